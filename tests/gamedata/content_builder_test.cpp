@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/base_edition.h"
+#include "content_builder/campaign_stage_content.h"
 #include "content_builder/full_realm.h"
 #include "content_builder/scenario_builder.h"
 #include "content_builder/full_realm_tribes.h"
@@ -35,8 +37,20 @@
 #include "core/memory/memory_allocator.h"
 #include "core/resource/knil_bundle.h"
 #include "core/resource/res_manager.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/campaign_stage.h"
+#include "gamedata/heika.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/item.h"
+#include "gamedata/kizuna.h"
 #include "gamedata/net_config.h"
 #include "gamedata/person.h"
+#include "gamedata/petition.h"
+#include "gamedata/rank.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/skill.h"
+#include "gamedata/tactics.h"
+#include "gamedata/technology.h"
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/system_data.h"
 #include "platform/config/run_script.h"
@@ -916,6 +930,120 @@ TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
         EXPECT_EQ(g.pGetGameBlock()->nGetAt<SGameBlock::kForceOrder>(i), i < kFullRealmForceNum ? static_cast<int32_t>(i) : -1);
     }
     EXPECT_EQ(g.pGetGameBlock()->nGet<SGameBlock::kEmperor>(), -1);
+}
+
+// Whether a Shift-JIS name reads as a name: not empty, no Latin letter or digit in either width, and
+// no two-byte character cut in half at its end.
+bool bReadsAsName(const char* name)
+{
+    if (name == nullptr || name[0] == '\0') {
+        return false;
+    }
+    for (const char* p = name; *p != '\0';) {
+        const auto c = static_cast<uint8_t>(p[0]);
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            if (p[1] == '\0') {
+                return false;
+            }
+            const uint32_t code = c << 8 | static_cast<uint8_t>(p[1]);
+            if (code >= 0x824F && code <= 0x829A) {  // the full-width digits and letters
+                return false;
+            }
+            p += 2;
+            continue;
+        }
+        if (std::isalnum(c) != 0) {
+            return false;
+        }
+        ++p;
+    }
+    return true;
+}
+
+// Every record of the catalogues a player reads by name carries an invented name of its own: the
+// plans, arms, tactics, skills, technologies, ranks, city techniques, petitions, items, campaign
+// stages and bonds, none a word and a number, none given twice within its table.
+TEST_F(FullRealmLoadTest, CatalogueRecordsCarryNamesOfTheirOwn)
+{
+    WriteFullRealmContent();
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    struct SCase {
+        const char* pszKind;
+        int32_t nCount;
+        const char* (*name)(CGameData&, int32_t);  // null: no record in this slot
+    };
+    const SCase cases[] = {
+        {"plan", g.cGetHisakuElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) { return d.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n))->strGetName(); }},
+        {"arm", g.cGetHeikaElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) { return d.cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(n))->strGetName(); }},
+        {"tactic", g.cGetTacticsElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) { return d.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n))->strGetName(); }},
+        {"skill", static_cast<int32_t>(CPerson::kSkillNum),
+         [](CGameData& d, int32_t n) { return d.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n))->strGetName(); }},
+        {"technology", CTechnology::kTechnologyNum,
+         [](CGameData& d, int32_t n) {
+             return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n))->strGetName();
+         }},
+        {"rank", CRank::kRankNum,
+         [](CGameData& d, int32_t n) { return d.cGetRankElement()->pcGetRank(static_cast<ERank>(n))->strGetName(); }},
+        {"city technique", g.cGetCityTechElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) { return d.cGetCityTechElement()->pcGetCityTech(static_cast<ECityTech>(n))->strGetName(); }},
+        {"petition", static_cast<int32_t>(CPetitionElement::kCapacity),
+         [](CGameData& d, int32_t n) { return d.cGetPetitionElement()->pcGetPetition(static_cast<EPetition>(n))->strGetName(); }},
+        {"item", CItem::kItemNum,
+         [](CGameData& d, int32_t n) -> const char* {
+             const CItem* item = d.cGetItemElement()->pcGetItem(static_cast<EItem>(n));
+             return item != nullptr && item->IsDataValid() ? item->strGetName() : nullptr;
+         }},
+        {"campaign stage", static_cast<int32_t>(kSampleCampaignStageNum),
+         [](CGameData& d, int32_t n) {
+             return d.cGetCampaignStageElement()->pcGetCampaignStage(static_cast<ECampaignStage>(n))->strGetName();
+         }},
+        {"bond", static_cast<int32_t>(CKizunaElement::kCapacity),
+         [](CGameData& d, int32_t n) { return d.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(n))->strGetName(); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszKind);
+        EXPECT_GT(c.nCount, 0);
+        std::map<std::string, int32_t> seen;
+        for (int32_t n = 0; n < c.nCount; ++n) {
+            const char* name = c.name(g, n);
+            if (name == nullptr) {
+                continue;
+            }
+            EXPECT_TRUE(bReadsAsName(name)) << c.pszKind << " " << n;
+            const auto [at, fresh] = seen.emplace(name, n);
+            EXPECT_TRUE(fresh) << c.pszKind << "s " << at->second << " and " << n << " share a name";
+        }
+    }
+}
+
+// A text longer than its field is cut before the first character that does not fit whole: a
+// two-byte character is never split, and the field always ends in a zero.
+TEST(ContentBuilderTest, PutTextCutsLongTextsAtACharacter)
+{
+    struct SCase {
+        const char* pszText;
+        size_t uiCapacity;
+        const char* pszKept;
+    };
+    const SCase cases[] = {
+        {"\x82\xab\x82\xe3\x82\xa4", 5, "\x82\xab\x82\xe3"},  // two of three kana fit
+        {"\x82\xab\x82\xe3\x82\xa4", 4, "\x82\xab"},            // the second would be cut
+        {"\x82\xac", 2, ""},                                     // one byte left: nothing fits
+        {"\xb7\xad\xb3", 3, "\xb7\xad"},                          // half-width kana are one byte
+        {"ab\x82\xac", 4, "ab"},
+        {"\x8b\x52\x95\xba", 9, "\x8b\x52\x95\xba"},            // a text that fits is kept whole
+    };
+    for (const SCase& c : cases) {
+        std::vector<uint8_t> field(c.uiCapacity + 1, 0xEE);  // the byte past the field stays untouched
+        PutText(field.data(), c.uiCapacity, c.pszText);
+        EXPECT_STREQ(reinterpret_cast<const char*>(field.data()), c.pszKept) << c.pszText << " in " << c.uiCapacity;
+        EXPECT_EQ(field[c.uiCapacity], 0xEE);
+    }
 }
 
 // The full realm's game fits a save slot and comes back from its image byte for byte.

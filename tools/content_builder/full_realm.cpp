@@ -12,6 +12,7 @@
 #include "content_builder/btl_formation_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/campaign_stage_content.h"
+#include "content_builder/catalogue_names.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
@@ -95,6 +96,10 @@ CScenarioBuilder MakeFullRealmScenario0()
     FillFullRealmLand(builder);
     FillFullRealmPeople(builder);
     FillTravelers(builder);
+    static_assert(kFullRealmPlanNum <= kHandNamedRecords + std::size(kMadePlanNames) &&
+                  kFullRealmArmNum <= kHandNamedRecords + std::size(kMadeArmNames) &&
+                  kFullRealmTacticNum <= kHandNamedRecords + std::size(kMadeTacticNames),
+                  "every plan, arm and tactic of the full realm has a name");
     FillCatalogues(builder, SCatalogueCounts{kFullRealmPlanNum, kFullRealmArmNum, kFullRealmTacticNum});
     builder.SetCount(DATA_KIND_FOREIGNER, kFullRealmTribeNum);
     const SFullRealmPeople& people = GetFullRealmPeople();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/catalogue_names.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/item.h"
@@ -389,8 +390,7 @@ constexpr SItemKind kFameItemKind = kItemKinds[std::size(kItemKinds) - 1];  // a
 constexpr size_t kFameItemColour = 5;
 constexpr int32_t kSpecialFirst = 179;
 constexpr int32_t kSpecialLast = 188;
-constexpr char kSpecialWord[] = "\x94\xe9\x95\xf3";  // treasure
-constexpr char kSpecialReading[] = "\x82\xd0\x82\xd9\x82\xa4";
+static_assert(std::size(kSpecialItemNames) == kSpecialLast - kSpecialFirst + 1);
 
 void FillItemRecords(CScenarioBuilder& builder, const SFullRealmLand& land, const SFullRealmPeople& people)
 {
@@ -406,8 +406,8 @@ void FillItemRecords(CScenarioBuilder& builder, const SFullRealmLand& land, cons
         std::string name;
         std::string reading;
         if (special) {
-            name = kSpecialWord + FullWidthNumber(slot - kSpecialFirst + 1);
-            reading = kSpecialReading;
+            name = kSpecialItemNames[slot - kSpecialFirst].pszName;
+            reading = kSpecialItemNames[slot - kSpecialFirst].pszRuby;
         } else {
             // Colour and kind together name each item once.
             const size_t turn = slot / std::size(kItemKinds) + slot % std::size(kItemKinds);

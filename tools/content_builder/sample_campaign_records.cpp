@@ -1,11 +1,12 @@
-// The sample campaign's records in the scenario: the 15 stages (their leading officer, name, ranks 1 to 5,
-// the officers joining by each of the three missions, four officers of the sample left to the cards,
-// and the stages a clear opens) and the 50 bonds
-// over the sample officers (up to three conditions on the campaign officer's abilities or skills).
+// The sample campaign's records in the scenario: the 15 stages (their leading officer, invented name,
+// ranks 1 to 5, the officers joining by each of the three missions, four officers of the sample left
+// to the cards, and the stages a clear opens) and the 50 named bonds over the sample officers (up to
+// three conditions on the campaign officer's abilities or skills).
 #include <cstdint>
-#include <string>
+#include <iterator>
 
 #include "content_builder/campaign_stage_content.h"
+#include "content_builder/catalogue_names.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/campaign_stage.h"
@@ -16,6 +17,7 @@ namespace content_builder {
 namespace {
 
 constexpr int32_t kBondNum = 50;
+static_assert(std::size(kBondNames) == kBondNum && std::size(kCampaignStageNames) == kSampleCampaignStageNum);
 constexpr int32_t kJoinNum = 3;
 // The stages' joining officers come from the first twelve officers of the sample; the last four join
 // no stage and are the cards a first win can still give.
@@ -32,9 +34,7 @@ void FillCampaignRecords(CScenarioBuilder& builder)
     for (int32_t stage = 0; stage < kSampleCampaignStageNum; ++stage) {
         builder.EditRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage), [&](S& r) {
             r.Set<S::kPerson>(stage % static_cast<int32_t>(kSampleOfficerNum));
-            // "Battle" and its number: "第1戦" .. "第15戦".
-            const std::string name = "\x91\xe6" + std::to_string(stage + 1) + "\x90\xed";
-            PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
+            PutText(r.pbyGet<S::kName>(), S::kName.uiLength, kCampaignStageNames[stage].pszName);
             r.Set<S::kGrade>(1 + stage / 3);
             for (uint32_t k = 0; k < 5; ++k) {
                 const int32_t joining = static_cast<int32_t>(k) < kJoinNum
@@ -51,9 +51,7 @@ void FillCampaignRecords(CScenarioBuilder& builder)
     for (int32_t bond = 0; bond < kBondNum; ++bond) {
         builder.EditRecord<K>(DATA_KIND_KIZUNA, static_cast<uint32_t>(bond), [&](K& r) {
             r.Set<K::kNumber>(bond);
-            // "Bond" and its letter and digit.
-            const char name[] = {'\xe3', '\x4a', static_cast<char>('A' + bond / 10), static_cast<char>('0' + bond % 10), 0};
-            PutText(r.pbyGet<K::kName>(), K::kName.uiLength, name);
+            PutText(r.pbyGet<K::kName>(), K::kName.uiLength, kBondNames[bond].pszName);
             // One to three conditions: abilities at rising thresholds, every fifth bond a skill first.
             const uint32_t conditions = 1 + static_cast<uint32_t>(bond % 3);
             for (uint32_t i = 0; i < K::kParamNum; ++i) {

@@ -1,10 +1,12 @@
 // The sample realms' catalogues: the secret plans, troop arms and tactics (the counted tables'
-// records: the first three named by hand, the others made by rule), and every skill, technology and
-// rank with a made-up name, and the duel cards.
+// records: the first three named by hand, the others made by rule with invented names, each with an
+// explanation of its kind), every skill, technology and rank with its invented name and explanation,
+// and the duel cards.
 #include <cstdint>
 #include <iterator>
 #include <string>
 
+#include "content_builder/catalogue_names.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/heika.h"
@@ -21,14 +23,6 @@ namespace content_builder {
 namespace {
 
 
-// Shift-JIS pieces the generated names are made of.
-constexpr char kSkillWord[] = "\x8b\x5a";        // skill
-constexpr char kSkillReading[] = "\x82\xac";     // its reading
-constexpr char kTechWord[] = "\x8b\x5a\x8f\x70";  // technique
-constexpr char kTechReading[] = "\x82\xac\x82\xb6\x82\xe5\x82\xc2";
-constexpr char kRankWord[] = "\x8a\xaf";  // office
-constexpr char kRankReading[] = "\x82\xa9\x82\xf1";
-constexpr char kSampleExplanation[] = "\x90\xe0\x96\xbe";  // "explanation"
 // A technology's short texts: "attack" with the level's value, as percent or as a number.
 constexpr char kTechShortPercent[] = "\x8d\x55\x8c\x82" "Lv+%d%%";
 constexpr char kTechShortNumber[] = "\x8d\x55\x8c\x82" "Lv+%d";
@@ -87,21 +81,19 @@ constexpr int32_t kBattlePlanMs = 30'000;
 constexpr int32_t kBattlePlanStepMs = 5'000;
 
 // The records named by hand; the technologies' first ones strengthen these arms.
-constexpr uint32_t kHandNamed = 3;
+constexpr uint32_t kHandNamed = kHandNamedRecords;
+static_assert(std::size(kSkillNames) == CPerson::kSkillNum && std::size(kTechnologyNames) == CTechnology::kTechnologyNum &&
+              std::size(kRankNames) == CRank::kRankNum);
 static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) == kHandNamed &&
               std::size(kSampleTactics) == kHandNamed);
 
-// Names of the records made by rule: a word and a full-width number, and the word's reading.
-constexpr char kPlanWord[] = "\x8d\xf4";  // plan
-constexpr char kPlanReading[] = "\x82\xb3\x82\xad";
-constexpr char kArmWord[] = "\x95\xba";  // soldiers
-constexpr char kArmReading[] = "\x82\xd6\x82\xa2";
-constexpr char kTacticWord[] = "\x96\x40";  // method
-constexpr char kTacticReading[] = "\x82\xd9\x82\xa4";
 // Arms 3..11 are the siege and special troop arms the strategy layer counts, 12.. further arms of
 // the three plain kinds.
 constexpr uint32_t kFirstPlainAgain = 12;
 constexpr int32_t kEquipSiege = 3;
+// An explanation for every skill, every equipment kind of the arms and every category of tactics.
+static_assert(std::size(kSkillExplanations) == CPerson::kSkillNum && std::size(kArmExplanations) == kEquipSiege + 1 &&
+              std::size(kTacticExplanations) == 3);
 
 // A record made by rule, with its name kept alive for PutText.
 template <class TRecord>
@@ -115,9 +107,10 @@ SMade<SSamplePlan> MakePlan(uint32_t slot, uint32_t count)
     if (slot < kHandNamed) {
         return {kSamplePlans[slot].pszName, kSamplePlans[slot]};
     }
-    SMade<SSamplePlan> made{kPlanWord + FullWidthNumber(slot), {}};
+    const SMadeName& name = MadeName(kMadePlanNames, slot);
+    SMade<SSamplePlan> made{name.pszName, {}};
     const int32_t n = static_cast<int32_t>(slot);
-    made.record = {nullptr, kPlanReading, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4,
+    made.record = {nullptr, name.pszRuby, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4,
                    static_cast<int32_t>((slot + 1) % count)};
     // The battle plans (10..19, 30..34) are of the battle kind, and their time field is a battle time:
     // the plan's effect lasts that long (its strength before the strategists' bonus) and the battle
@@ -134,11 +127,12 @@ SMade<SSampleArm> MakeArm(uint32_t slot)
     if (slot < kHandNamed) {
         return {kSampleArms[slot].pszName, kSampleArms[slot]};
     }
-    SMade<SSampleArm> made{kArmWord + FullWidthLetter(slot), {}};
+    const SMadeName& name = MadeName(kMadeArmNames, slot);
+    SMade<SSampleArm> made{name.pszName, {}};
     const int32_t n = static_cast<int32_t>(slot);
     const bool siege = slot < kFirstPlainAgain;
     made.record = {nullptr,
-                   kArmReading,
+                   name.pszRuby,
                    siege ? kEquipSiege : n % 3,
                    60 + 10 * (n % 6),
                    siege || n % 3 == 2 ? 80 + 5 * (n % 5) : 0,
@@ -153,9 +147,10 @@ SMade<SSampleTactic> MakeTactic(uint32_t slot)
     if (slot < kHandNamed) {
         return {kSampleTactics[slot].pszName, kSampleTactics[slot]};
     }
-    SMade<SSampleTactic> made{kTacticWord + FullWidthNumber(slot), {}};
+    const SMadeName& name = MadeName(kMadeTacticNames, slot);
+    SMade<SSampleTactic> made{name.pszName, {}};
     const int32_t n = static_cast<int32_t>(slot);
-    made.record = {nullptr, kTacticReading, 30 + 10 * (n % 5), n % 2, 10 + n % 20, n % 3};
+    made.record = {nullptr, name.pszRuby, 30 + 10 * (n % 5), n % 2, 10 + n % 20, n % 3};
     return made;
 }
 
@@ -172,7 +167,7 @@ void FillPlans(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
-        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kPlanExplanations[p.nType == HISAKU_TYPE_BATTLE ? 1 : 0]);
         r.Set<S::kKensakuSkill>(p.nKensakuSkill);
         // Every plan made by rule can be brought to completion by a search.
         r.Set<S::kKensakuFlag>(slot >= kHandNamed ? 1 : 0);
@@ -195,7 +190,7 @@ void FillArms(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, a.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kArmExplanations[a.nEquipType]);
         r.Set<S::kEquipType>(a.nEquipType);
         r.Set<S::kDirectAttack>(a.nDirect);
         r.Set<S::kIndirectAttack>(a.nIndirect);
@@ -219,7 +214,7 @@ void FillTactics(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kTacticExplanations[t.nEquipCategory]);
         r.Set<S::kCost>(t.nCost);
         r.Set<S::kRangeY>(1);
         r.Set<S::kRangeX>(1);
@@ -238,10 +233,11 @@ void FillSkills(CScenarioBuilder& builder)
     using S = SSkillSaveData;
     builder.EditAllRecords<S>(DATA_KIND_SKILL, [](S& r, uint32_t slot) {
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, (kSkillWord + FullWidthLetter(slot)).c_str());
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, (kSkillReading + FullWidthLetter(slot)).c_str());
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
-        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSampleExplanation);
+        const SMadeName& name = kSkillNames[slot];
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, name.pszRuby);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSkillExplanations[slot]);
+        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSkillExplanations[slot]);
     });
 }
 
@@ -250,9 +246,12 @@ void FillTechnologies(CScenarioBuilder& builder)
     using S = STechnologySaveData;
     builder.EditAllRecords<S>(DATA_KIND_TECHNOLOGY, [](S& r, uint32_t slot) {
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, (kTechWord + FullWidthLetter(slot)).c_str());
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, kTechReading);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        const SMadeName& name = kTechnologyNames[slot];
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, name.pszRuby);
+        const size_t explained = std::size(kTechnologyExplanations) - 1;
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength,
+                kTechnologyExplanations[slot < explained ? slot : explained]);
         for (uint32_t level = 0; level < S::kShortExpNum; ++level) {
             PutText(r.pbyGet<S::kShortExp>() + level * S::kShortExpBytes, S::kShortExpBytes,
                     slot % 2 == 0 ? kTechShortPercent : kTechShortNumber);
@@ -275,8 +274,8 @@ void FillRanks(CScenarioBuilder& builder)
     builder.EditAllRecords<S>(DATA_KIND_RANK, [](S& r, uint32_t slot) {
         const int32_t n = static_cast<int32_t>(slot);
         r.Set<S::kNumber>(n);
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, (kRankWord + FullWidthNumber(slot)).c_str());
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, kRankReading);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, kRankNames[slot].pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, kRankNames[slot].pszRuby);
         r.Set<S::kSoldier>(1000 + 100 * n);
         r.Set<S::kKind>(n % 4);
         r.Set<S::kBonus>(n % 6);
@@ -285,7 +284,7 @@ void FillRanks(CScenarioBuilder& builder)
         // so a sovereign has ranks below his own to grant.
         r.Set<S::kIkai>((CRank::kRankNum - 1 - n) / 6);
         r.Set<S::kSovereign>(n < 5 ? 1 : 0);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kRankExplanations[n < 5 ? 0 : 1]);
     });
 }
 

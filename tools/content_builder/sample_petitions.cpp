@@ -1,10 +1,13 @@
-// The sample realms' petition table: 100 petitions made by rule with made-up names. The first 60
-// train an ability (each ability in turn), the other 40 teach one of the 20 skills to an officer who
+// The sample realms' petition table: 100 petitions made by rule with invented names. The first 60
+// train an ability (each ability in turn, at fifteen places), the other 40 teach one of the 20
+// skills (each named as the skill's teaching, then as its secret art) to an officer who
 // reaches a value in the ability they train; costs, wound risks, the fame they need and the fame they
 // bring rise with the petition's number.
 #include <cstdint>
+#include <iterator>
 #include <string>
 
+#include "content_builder/catalogue_names.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/petition.h"
 
@@ -16,9 +19,24 @@ constexpr uint32_t kPetitionTrainingNum = 60;
 constexpr int32_t kPetitionSkillNum = 20;
 constexpr int32_t kPetitionNoOfficer = -1;
 constexpr int32_t kPetitionNoSkill = -1;
-// "Training" and "learning", the words the names are made of.
-const std::string kPetitionTrainingWord = "\x92\x62\x98\x42";
-const std::string kPetitionLearningWord = "\x8f\x43\x93\xbe";
+// The words after a skill's name in a learning's name: "teaching" for the first twenty learnings,
+// "secret art" after them.
+constexpr char kPetitionTeachingWord[] = "\x93\x60\x8e\xf6";
+constexpr char kPetitionSecretWord[] = "\x94\xe9\x93\x60";
+static_assert(std::size(kPetitionPlaceNames) * std::size(kPetitionPracticeNames) == kPetitionTrainingNum);
+
+// A petition's name: a training's is its place and its ability's practice, a learning's its skill's
+// teaching or secret art.
+std::string PetitionName(uint32_t slot)
+{
+    if (slot < kPetitionTrainingNum) {
+        return std::string(kPetitionPlaceNames[slot / std::size(kPetitionPracticeNames)].pszName) +
+               kPetitionPracticeNames[slot % std::size(kPetitionPracticeNames)].pszName;
+    }
+    const uint32_t learning = slot - kPetitionTrainingNum;
+    return std::string(kSkillNames[learning % kPetitionSkillNum].pszName) +
+           (learning < static_cast<uint32_t>(kPetitionSkillNum) ? kPetitionTeachingWord : kPetitionSecretWord);
+}
 
 }  // namespace
 
@@ -30,8 +48,7 @@ void FillPetitions(CScenarioBuilder& builder)
         const bool training = slot < kPetitionTrainingNum;
         const int32_t ability = n % 4;
         r.Set<S::kNumber>(n);
-        const std::string name = (training ? kPetitionTrainingWord : kPetitionLearningWord) + FullWidthNumber(slot);
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, PetitionName(slot).c_str());
         r.Set<S::kRaisedAbility>(ability);
         r.Set<S::kNeedMeisei>(100 * (n / 20));
         r.Set<S::kGoldCost>(100 + 50 * (n % 5));

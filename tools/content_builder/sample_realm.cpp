@@ -4,6 +4,7 @@
 // their houses support, and one army in the field with its leader's troop unit.
 #include <cstdint>
 
+#include "content_builder/catalogue_names.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/realm/butai.h"
@@ -92,7 +93,7 @@ constexpr SSampleCityType kSampleCityTypes[CCityType::kCityTypeNum] = {
 };
 
 // The first city techniques: name, reading, the building kind each needs and the sum of levels of
-// that kind. Further techniques are named by rule.
+// that kind. Further techniques are made by rule, with invented names.
 struct SSampleCityTech {
     const char* pszName;
     const char* pszRuby;
@@ -112,9 +113,6 @@ struct SSampleHeldTech {
 };
 constexpr SSampleHeldTech kSampleHeldTechs[] = {{0, 0, 0}, {0, 1, 2}, {2, 0, 1}};
 
-// A generated technique's name: "technique" and a full-width number; its reading.
-constexpr char kCityTechWord[] = "\x8b\x5a";  // technique
-constexpr char kCityTechReading[] = "\x82\xac";
 
 // The army in the field: its leader, who commands the one troop unit, from his district and city.
 constexpr int32_t kSampleArmyLeader = kSampleArmyOfficer;
@@ -303,8 +301,9 @@ void FillCityTechs(CScenarioBuilder& builder, uint32_t count, uint32_t cities)
             return;
         }
         // By rule: the building kinds in turn, a level sum of 1 to 4.
-        PutText(r.pbyGet<T::kName>(), T::kName.uiLength, (kCityTechWord + FullWidthNumber(slot)).c_str());
-        PutText(r.pbyGet<T::kRuby>(), T::kRuby.uiLength, kCityTechReading);
+        const SMadeName& name = MadeName(kMadeCityTechNames, slot);
+        PutText(r.pbyGet<T::kName>(), T::kName.uiLength, name.pszName);
+        PutText(r.pbyGet<T::kRuby>(), T::kRuby.uiLength, name.pszRuby);
         r.SetAt<T::kHouse>(0, static_cast<int32_t>(slot % CHouseDesign::kKindNum));
         r.SetAt<T::kRequiredLv>(0, static_cast<int32_t>(1 + slot % 4));
     });

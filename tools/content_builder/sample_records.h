@@ -9,6 +9,7 @@
 
 #include "content_builder/scenario_builder.h"
 #include "core/lowlib/raw_field.h"
+#include "core/lowlib/sjis_string.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
@@ -21,29 +22,15 @@ constexpr int32_t kNone = -1;
 // The age at which an officer of the sample realms comes of age.
 constexpr int32_t kDebutAge = 16;
 
-// Copies text and its terminating zero into a field of capacity bytes (the rest cleared); the sample
-// texts always fit.
+// Copies text and its terminating zero into a field of capacity bytes (the rest cleared). A text
+// longer than the field (a reading, most often) is cut before the first Shift-JIS character that
+// does not fit whole, never inside one.
 inline void PutText(uint8_t* field, size_t capacity, const char* text)
 {
     std::memset(field, 0, capacity);
-    const size_t length = std::strlen(text);
-    std::memcpy(field, text, length < capacity ? length : capacity - 1);
-}
-
-// A full-width letter (A, B, ... for i = 0, 1, ...; i below 26) in Shift-JIS.
-inline std::string FullWidthLetter(uint32_t i)
-{
-    return std::string{static_cast<char>(0x82), static_cast<char>(0x60 + i)};
-}
-// A number below 100 in full-width digits in Shift-JIS.
-inline std::string FullWidthNumber(uint32_t n)
-{
-    std::string out;
-    if (n >= 10) {
-        out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n / 10)};
+    if (capacity > 0) {
+        szStrNCpy(reinterpret_cast<char*>(field), text, static_cast<uint32_t>(capacity - 1));
     }
-    out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n % 10)};
-    return out;
 }
 
 // Every entry of an array field of a record set to value.

@@ -2,7 +2,8 @@
 // (its cells, its line-breaking rules) breaks a line at the window's edge wherever a character no
 // longer fits, as Japanese wants; an English text carries its own line feeds, so that the edge never
 // falls inside a word. Each parameter is laid out as wide as it may come (a name of four full-width
-// characters, a number of five digits), a called message as its text.
+// characters, a number of five digits), a called message as its text. And the battle tutorial's
+// pages shown online, where there is no player officer to address, name none.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -260,6 +261,56 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " words cut at the window's edge (write a line feed before them):\n"
                                 << shown;
+}
+
+// The officers a text names: the slots of its officer parameters.
+std::vector<uint32_t> OfficerSlots(const msgc::SText& text)
+{
+    std::vector<uint32_t> slots;
+    for (const msgc::STextItem& item : text) {
+        if (item.eKind != msgc::STextItem::PARAM) {
+            continue;
+        }
+        for (const msgc::SOperand& op : item.param.operands) {
+            if (op.eKind == msgc::SOperand::OBJECT && op.eObject == MSG_OBJ_PERSON) {
+                slots.push_back(op.uiSlot);
+            }
+        }
+    }
+    return slots;
+}
+
+TEST(MessageLayout, TheTutorialsOnlinePagesNameNoPlayerOfficer)
+{
+    // Online the tutorial's speaker is its adviser alone (officer slot 0); the offline page in its
+    // place greets the player's officer (slot 1).
+    struct SCase {
+        uint32_t uiOnline;
+        uint32_t uiOffline;
+    };
+    const SCase cases[] = {
+        {6922, 6921},  // the war council's first page
+        {6926, 6925},  // the battle's opening
+        {6838, 6928},  // the time left
+        {6945, 6944},  // what each side sees
+        {6957, 6956},  // an officer fallen
+    };
+    const std::vector<msgc::SMessage> messages = ReadContent();
+    std::map<uint32_t, const msgc::SMessage*> byNumber;
+    for (const msgc::SMessage& m : messages) {
+        byNumber[m.uiNumber] = &m;
+    }
+    for (const SCase& c : cases) {
+        ASSERT_EQ(byNumber.count(c.uiOnline), 1u) << c.uiOnline;
+        ASSERT_EQ(byNumber.count(c.uiOffline), 1u) << c.uiOffline;
+        for (const msgc::SAlternative& alt : byNumber[c.uiOnline]->alternatives) {
+            for (const uint32_t slot : OfficerSlots(alt.text)) {
+                EXPECT_EQ(slot, 0u) << "message " << c.uiOnline << " names officer " << slot;
+            }
+        }
+    }
+    const std::vector<uint32_t> greeting = OfficerSlots(byNumber[6921]->alternatives.front().text);
+    EXPECT_NE(std::find(greeting.begin(), greeting.end(), 1u), greeting.end());
 }
 
 }  // namespace
