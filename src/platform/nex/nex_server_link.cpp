@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -288,10 +289,9 @@ bool CNexServerLink::bQueueLogin()
     uint8_t frame[gameserver::kFrameHeaderSize + 96];
     const size_t size = gameserver::uiEncodeLoginRequest(frame, sizeof(frame), id, m_uiLoginGameServerId,
                                                          m_strLoginKey.c_str(), m_strLoginAccount.c_str());
-    std::fill(m_strLoginKey.begin(), m_strLoginKey.end(), '\0');
-    m_strLoginKey.clear();
+    WipeLoginKey();
     const bool queued = bQueue(frame, size);
-    std::memset(frame, 0, sizeof(frame));
+    OPENSSL_cleanse(frame, sizeof(frame));
     return queued;
 }
 
@@ -353,9 +353,15 @@ void CNexServerLink::ForgetLogin()
     m_bLoginQueued = false;
     m_uiPrincipalId = 0;
     // The key and the token are wiped, not only dropped.
-    std::fill(m_strLoginKey.begin(), m_strLoginKey.end(), '\0');
+    WipeLoginKey();
+    OPENSSL_cleanse(m_szToken, sizeof(m_szToken));
+}
+
+// OpenSSL's cleanse, which the compiler cannot leave out as a store nothing reads afterwards.
+void CNexServerLink::WipeLoginKey()
+{
+    OPENSSL_cleanse(m_strLoginKey.data(), m_strLoginKey.size());
     m_strLoginKey.clear();
-    std::memset(m_szToken, 0, sizeof(m_szToken));
 }
 
 void CNexServerLink::Fail(nn::nex::qResult outcome, const std::string& reason)

@@ -96,6 +96,7 @@ private:
     bool bQueue(const uint8_t* bytes, size_t size);
     bool bQueueLogin();
     void ForgetLogin();
+    void WipeLoginKey();
 
     EOnlineBackend m_eBackend = EOnlineBackend::Null;
     EState m_eState = STATE_IDLE;
