@@ -56,16 +56,7 @@ void EnqueueEvent(NuroNexEvent kind, uint32_t code, uintptr_t data)
     NexEvent::enqueue(kind, static_cast<int32_t>(code), reinterpret_cast<void*>(data));
 }
 
-// Posts a request that sets the adapter busy; on failure the busy state is taken back.
-int32_t nPostBusy(NexMessageType type)
-{
-    s_pContext->asyncState = Nex::NEX_ASYNC_BUSY;
-    const int32_t posted = s_Queue.postRequest(type, 0);
-    if (posted != NURO_RESULT_SUCCESS) {
-        s_pContext->asyncState = Nex::NEX_ASYNC_IDLE;
-    }
-    return posted;
-}
+int32_t nPostBusy(NexMessageType type) { return Nex::postBusy(type, 0); }
 
 // Stops and joins the worker whatever the queue can still take.
 void StopWorker()
@@ -205,6 +196,18 @@ void HandleResult(const NexResultMessage& result)
 }  // namespace
 
 NexMesssageQueue* Nex::getNexMessageQueue() { return &s_Queue; }
+
+int32_t Nex::notStarted() { return nNotStarted(); }
+
+int32_t Nex::postBusy(NexMessageType type, uintptr_t value)
+{
+    s_pContext->asyncState = NEX_ASYNC_BUSY;
+    const int32_t posted = s_Queue.postRequest(type, value);
+    if (posted != NURO_RESULT_SUCCESS) {
+        s_pContext->asyncState = NEX_ASYNC_IDLE;
+    }
+    return posted;
+}
 
 Nex::Context* Nex::getContext() { return s_pContext; }
 
@@ -404,6 +407,7 @@ void Nex::reset()
     context->blackListRequestCount = 0;
     ReleaseContextBlock(reinterpret_cast<void**>(&context->blockList), "reset");
     context->blockListCount = 0;
+    rankingDiscardEntries();
 }
 
 void Nex::cleanup2()

@@ -43,6 +43,12 @@ bool bMakeToken(char (&out)[kTokenMax + 1])
     return true;
 }
 
+CGameServerRankings* pDefaultRankings()
+{
+    static CGameServerRankings s_Rankings{std::string()};
+    return &s_Rankings;
+}
+
 }  // namespace
 
 SServerTime ServerTimeNow()
@@ -55,9 +61,10 @@ SServerTime ServerTimeNow()
                        static_cast<uint8_t>(utc.tm_min), static_cast<uint8_t>(utc.tm_sec > 59 ? 59 : utc.tm_sec)};
 }
 
-CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts)
+CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings)
     : m_pfnClock(clock != nullptr ? clock : &ServerTimeNow), m_Buffer(kFrameBufferSize),
-      m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts())
+      m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts()),
+      m_pRankings(rankings != nullptr ? rankings : pDefaultRankings())
 {
 }
 
@@ -143,9 +150,32 @@ bool CGameServerSession::bHandle(const SFrameView& frame)
         Append(answer, uiEncodeUniqueIdReply(answer, sizeof(answer), request.uiRequestId, m_pAccounts->ullNextUniqueId()));
         return true;
     default:
+        return bHandleFamily(request);
+    }
+}
+
+bool CGameServerSession::bHandleFamily(const SGameServerRequest& request)
+{
+    if (!isRankingOp(request.uiOp)) {
         AppendStatus(request.uiRequestId, OP_ERROR, STATUS_UNKNOWN_OP);
         return false;
     }
+    SRankingRequest ranking;
+    if (!bDecodeRankingRequest(request.uiOp, request.pBody, request.uiBodySize, &ranking)) {
+        AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+        return false;
+    }
+    SRankingReply reply;
+    const uint32_t status = m_pRankings->uiHandle(m_uiPrincipalId, ranking, &reply);
+    std::vector<uint8_t> body;
+    if (status != STATUS_OK || !bEncodeRankingReply(request.uiOp, reply, &body)) {
+        AppendStatus(request.uiRequestId, request.uiOp, status != STATUS_OK ? status : STATUS_MALFORMED);
+        return true;
+    }
+    std::vector<uint8_t> frame(kFrameBufferSize);
+    Append(frame.data(),
+           uiEncodeFamilyReply(frame.data(), frame.size(), request.uiRequestId, request.uiOp, body.data(), body.size()));
+    return true;
 }
 
 void CGameServerSession::AppendStatus(uint32_t requestId, uint16_t op, uint32_t status)

@@ -32,6 +32,7 @@
 #include "support/online/game_server_fixture.h"
 #include "support/online/library_allocator.h"
 #include "support/online/library_events.h"
+#include "support/online/nex_null_test.h"
 
 namespace nex_adapter_test {
 
@@ -55,27 +56,12 @@ NuroNexStartupParam StartupBlock(uint32_t flags = kAllServices)
 
 constexpr NuroNexOpenParam kOpen{17, 0, 0};
 
-class NexAdapter : public online_support::CStartedLibraryTest {
+class NexAdapter : public online_support::CNexNullTest {
 protected:
     void SetUp() override
     {
-        CStartedLibraryTest::SetUp();
-        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        nn::act::Initialize();
+        CNexNullTest::SetUp();
         g_Events.Clear();
-    }
-    void TearDown() override
-    {
-        if (Nex::getContext() != nullptr) {
-            nuroNexCleanup();
-        }
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::SteppedClockStop();
-        CStartedLibraryTest::TearDown();
     }
     void Startup(uint32_t flags = kAllServices)
     {
