@@ -179,6 +179,7 @@ void HandleResult(const NexResultMessage& result)
     }
     for (const SIdleResult& idle : kIdleResults) {
         if (idle.kind == result.kind) {
+            Nex::storageComplete(result.kind);
             context->asyncState = Nex::NEX_ASYNC_IDLE;
             EnqueueEvent(idle.event, result.code, result.value);
             return;
@@ -268,6 +269,10 @@ int32_t Nex::startup2()
     }
     if (context->stackBlock != nullptr && (context->serviceFlags & NURO_NEX_SERVICE_STORAGE) != 0) {
         context->storageClient = pTakeContextBlock(kStorageClientSize, "startup2");
+        // Clear: the data-store client is made in it only at a login.
+        if (context->storageClient != nullptr) {
+            std::memset(context->storageClient, 0, kStorageClientSize);
+        }
     }
     const bool storageHeld = (context->serviceFlags & NURO_NEX_SERVICE_STORAGE) == 0 || context->storageClient != nullptr;
     if (context->stackBlock != nullptr && storageHeld) {
@@ -408,6 +413,7 @@ void Nex::reset()
     ReleaseContextBlock(reinterpret_cast<void**>(&context->blockList), "reset");
     context->blockListCount = 0;
     rankingDiscardEntries();
+    storageRelease();
 }
 
 void Nex::cleanup2()

@@ -7,6 +7,7 @@
 #include "online/nex/nex_allocator.h"
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_ranking.h"
+#include "online/nex/nex_storage.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -171,6 +172,10 @@ int32_t NexThread::login()
             ok = false;
         }
     }
+    // The data store's bind outcome is not the login's.
+    if (ok && (context->serviceFlags & NURO_NEX_SERVICE_STORAGE) != 0) {
+        NexStorage::bind(facade);
+    }
     if (!ok) {
         NexRanking::unbind();
         if (matchmaking) {
@@ -199,6 +204,7 @@ int32_t NexThread::logout()
         DropLoginClient<nn::nex::NATTraversalClient>(&m_pNatTraversalClient, "logout");
     }
     NexRanking::unbind();
+    NexStorage::unbind();
     if (facade != nullptr) {
         GameServerLogout(facade);
         ReleaseFacade("logout");

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "online/net/nuro_core.h"
+#include "online/nex/nex_adapter_call.h"
 #include "online/nex/nex_allocator.h"
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_thread.h"
@@ -558,62 +559,51 @@ bool NexRanking::serve(const NexMessage& request, int32_t* code)
 
 using Nuro::Nex;
 
-namespace {
-
-// Runs call on the adapter, or answers not-started.
-template <typename Call>
-int32_t nOnAdapter(Call call)
-{
-    return Nex::getContext() == nullptr ? Nex::notStarted() : call();
-}
-
-}  // namespace
-
 int32_t nuroNexRankingWrite(const NuroNexRankingWriteParam* param)
 {
-    return nOnAdapter([&] { return Nex::rankingWrite(param); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingWrite(param); });
 }
 int32_t nuroNexRankingWriteCommonData(const NuroNexRankingCommonData* record)
 {
-    return nOnAdapter([&] { return Nex::rankingWriteCommonData(record); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingWriteCommonData(record); });
 }
 int32_t nuroNexRankingReadCommonData(NuroNexRankingCommonData* record)
 {
-    return nOnAdapter([&] { return Nex::rankingReadCommonData(record); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingReadCommonData(record); });
 }
 int32_t nuroNexRankingReadByOwn(const NuroNexRankingReadByOwnParam* param, NuroNexRanking* handle)
 {
-    return nOnAdapter([&] { return Nex::rankingReadByOwn(param, handle); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingReadByOwn(param, handle); });
 }
 int32_t nuroNexRankingReadByRange(const NuroNexRankingReadByRangeParam* param, NuroNexRanking* handle)
 {
-    return nOnAdapter([&] { return Nex::rankingReadByRange(param, handle); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingReadByRange(param, handle); });
 }
 int32_t nuroNexRankingReadByUser(const NuroNexRankingReadByUserParam* param, NuroNexRanking* handle)
 {
-    return nOnAdapter([&] { return Nex::rankingReadByUser(param, handle); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingReadByUser(param, handle); });
 }
 int32_t nuroNexRankingDelete(const NuroNexRankingDeleteParam* param)
 {
-    return nOnAdapter([&] { return Nex::rankingDelete(param); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingDelete(param); });
 }
-int32_t nuroNexRankingDeleteAll() { return nOnAdapter([] { return Nex::rankingDeleteAll(); }); }
-int32_t nuroNexRankingDeleteCommonData() { return nOnAdapter([] { return Nex::rankingDeleteCommonData(); }); }
+int32_t nuroNexRankingDeleteAll() { return Nuro::nOnAdapter([] { return Nex::rankingDeleteAll(); }); }
+int32_t nuroNexRankingDeleteCommonData() { return Nuro::nOnAdapter([] { return Nex::rankingDeleteCommonData(); }); }
 int32_t nuroNexRankingDiscard(NuroNexRanking* handle)
 {
-    return nOnAdapter([&] { return Nex::rankingDiscard(handle); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingDiscard(handle); });
 }
 int32_t nuroNexRankingGetScoreNum(const NuroNexRanking* handle)
 {
-    return nOnAdapter([&] { return Nex::rankingGetScoreNum(handle); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingGetScoreNum(handle); });
 }
 int32_t nuroNexRankingGetScoreInfo(const NuroNexRanking* handle, int32_t index, NuroNexRankingScoreInfo* info)
 {
-    return nOnAdapter([&] { return Nex::rankingGetScoreInfo(handle, index, info); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingGetScoreInfo(handle, index, info); });
 }
 int32_t nuroNexRankingGetRankingInfo(const NuroNexRanking* handle, NuroNexRankingInfo* info)
 {
-    return nOnAdapter([&] { return Nex::rankingGetRankingInfo(handle, info); });
+    return Nuro::nOnAdapter([&] { return Nex::rankingGetRankingInfo(handle, info); });
 }
 int32_t nuroNexRankingGetGameData(const NuroNexRanking* handle, int32_t index, void* buffer, uint32_t size)
 {

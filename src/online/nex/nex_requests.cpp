@@ -1,9 +1,10 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
 // the worker does and whether it answers. The families whose handlers belong to the gathering,
-// message and data-store layers answer "not built" (the invalid-parameter code) until those
+// and message layers answer "not built" (the invalid-parameter code) until those
 // layers exist, so that no request is left without its result.
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_ranking.h"
+#include "online/nex/nex_storage.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -26,6 +27,8 @@ enum class EHandling : uint8_t {
     NotBuilt,
     // Served by the rankings.
     Ranking,
+    // Served by the data-store storage.
+    Storage,
 };
 
 constexpr uint32_t kRequestTypeCount = 52;
@@ -63,12 +66,12 @@ constexpr SRequestRow kRequestRows[] = {
     {NEX_MESSAGE_RANKING_DELETE_SCORE, EHandling::Ranking},
     {NEX_MESSAGE_RANKING_DELETE_SCORE_ALL, EHandling::Ranking},
     {NEX_MESSAGE_RANKING_DELETE_COMMON, EHandling::Ranking},
-    {NEX_MESSAGE_STORAGE_SET_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_GET_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_DELETE_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_SEARCH_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_GET_EVAL, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_EVAL, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_SET_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_GET_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_DELETE_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_SEARCH_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_GET_EVAL, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_EVAL, EHandling::Storage},
 };
 
 struct SRequestTable {
@@ -114,6 +117,13 @@ bool NexThread::serve(const NexMessage& request)
         int32_t code = NURO_NEX_ERROR_INVALID_PARAM;
         NexRanking::serve(request, &code);
         AnswerRequest(request.type, code);
+        return true;
+    }
+    case EHandling::Storage: {
+        int32_t code = NURO_NEX_ERROR_INVALID_PARAM;
+        uintptr_t value = 0;
+        NexStorage::serve(request, &code, &value);
+        Nex::getNexMessageQueue()->postResult(request.type, static_cast<uint32_t>(code), value);
         return true;
     }
     case EHandling::Nothing:

@@ -51,9 +51,13 @@ enum EGameServerStatus : uint32_t {
     STATUS_NO_LOGIN = 8,
     // What a family request names does not exist.
     STATUS_NOT_FOUND = 9,
+    // The account may not have what it asked for (another account's object).
+    STATUS_DENIED = 10,
+    // The object's period is over.
+    STATUS_EXPIRED = 11,
 };
 
-// Whether op belongs to one of the service families (rankings), whose bodies their own codecs read.
+// Whether op belongs to one of the service families (rankings, data store), whose bodies their own codecs read.
 bool isFamilyOp(uint16_t op);
 
 // The longest session token (hexadecimal characters).

@@ -1,14 +1,11 @@
 // The game-server stand-in's rankings and their file.
 #include "platform/gameserver/gameserver_ranking.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <utility>
 
+#include "platform/gameserver/gameserver_body.h"
+#include "platform/gameserver/gameserver_data_file.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/kernel/os_byte_cursor.h"
 
@@ -23,79 +20,9 @@ constexpr uint32_t kRankingVersion = 1;
 constexpr size_t kRankingFileMax = 64u << 20;
 constexpr uint32_t kRankingRecordsMax = 1u << 20;
 
-bool bReadBytes8(CByteReader& r, std::vector<uint8_t>* out, size_t max)
-{
-    uint8_t length = 0;
-    if (!r.bReadU8(&length) || length > max) {
-        return false;
-    }
-    out->resize(length);
-    return r.bReadBytes(out->data(), length);
-}
-
-bool bWriteBytes8(CByteWriter& w, const std::vector<uint8_t>& bytes)
-{
-    return w.bWriteU8(static_cast<uint32_t>(bytes.size())) && w.bWriteBytes(bytes.data(), bytes.size());
-}
-
 }  // namespace
 
 std::string strRankingFilePath(const std::string& dataDir) { return dataDir + "/rankings"; }
-
-bool bWriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            break;
-        }
-        written += static_cast<size_t>(wrote);
-    }
-    const bool whole = written == bytes.size() && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool bReadFileWhole(const std::string& path, size_t maxSize, std::vector<uint8_t>* out, bool* missing)
-{
-    out->clear();
-    *missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *missing = errno == ENOENT;
-        return false;
-    }
-    uint8_t chunk[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof(chunk));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0 || out->size() + static_cast<size_t>(got) > maxSize) {
-            ok = false;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        out->insert(out->end(), chunk, chunk + got);
-    }
-    ::close(fd);
-    return ok;
-}
 
 CGameServerRankings::CGameServerRankings(std::string dataDir)
     : m_strFile(dataDir.empty() ? std::string() : strRankingFilePath(dataDir))
@@ -104,27 +31,15 @@ CGameServerRankings::CGameServerRankings(std::string dataDir)
 
 bool CGameServerRankings::bLoad(std::string* error)
 {
-    if (m_strFile.empty()) {
-        return true;
-    }
     std::vector<uint8_t> bytes;
-    bool missing = false;
-    if (!bReadFileWhole(m_strFile, kRankingFileMax, &bytes, &missing)) {
-        if (missing) {
-            return true;
-        }
-        *error = "the ranking file " + m_strFile + " cannot be read";
-        return false;
+    const EDataFile read = eReadDataFile(m_strFile, kRankingFileMax, "ranking", &bytes, error);
+    if (read != DATA_FILE_READ) {
+        return read == DATA_FILE_NONE;
     }
     CByteReader r(bytes.data(), bytes.size());
-    uint32_t magic = 0;
-    uint32_t version = 0;
     uint64_t sequence = 0;
     uint32_t scores = 0;
-    r.bReadU32(&magic);
-    r.bReadU32(&version);
-    r.bReadU64(&sequence);
-    r.bReadCount32(&scores, kRankingRecordsMax);
+    const bool header = bReadDataHeader(r, kRankingMagic, kRankingVersion, &sequence, &scores, kRankingRecordsMax);
     std::map<uint32_t, std::map<uint32_t, SScore>> table;
     for (uint32_t i = 0; r.bOk() && i < scores; ++i) {
         SScore score;
@@ -136,7 +51,7 @@ bool CGameServerRankings::bLoad(std::string* error)
         r.bReadU8(&score.score.uiOrderBy);
         r.bReadU8(&score.score.uiUpdateMode);
         r.bReadU64(&score.score.ullParam);
-        if (!bReadBytes8(r, &score.score.groups, kRankingGroupsMax) || score.uiPrincipalId == 0 ||
+        if (!bReadBytes8(r, &score.score.groups, 0, kRankingGroupsMax) || score.uiPrincipalId == 0 ||
             score.ullSequence > sequence) {
             break;
         }
@@ -148,13 +63,13 @@ bool CGameServerRankings::bLoad(std::string* error)
     for (uint32_t i = 0; r.bOk() && i < commons; ++i) {
         uint32_t principal = 0;
         std::vector<uint8_t> data;
-        if (!r.bReadU32(&principal) || !bReadBytes8(r, &data, kRankingCommonMax) || principal == 0 || data.empty()) {
+        if (!r.bReadU32(&principal) || !bReadBytes8(r, &data, 1, kRankingCommonMax) || principal == 0 || data.empty()) {
             break;
         }
         common[principal] = std::move(data);
     }
-    if (!r.bAtEnd() || magic != kRankingMagic || version != kRankingVersion) {
-        *error = "the ranking file " + m_strFile + " is damaged; the server does not use it";
+    if (!header || !r.bAtEnd()) {
+        *error = strDamagedDataFile("ranking", m_strFile);
         return false;
     }
     m_Scores = std::move(table);
@@ -177,10 +92,7 @@ void CGameServerRankings::Save()
     size += m_Common.size() * (4 + 1 + kRankingCommonMax);
     std::vector<uint8_t> bytes(size);
     CByteWriter w(bytes.data(), bytes.size());
-    w.bWriteU32(kRankingMagic);
-    w.bWriteU32(kRankingVersion);
-    w.bWriteU64(m_ullSequence);
-    w.bWriteU32(scores);
+    bWriteDataHeader(w, kRankingMagic, kRankingVersion, m_ullSequence, scores);
     for (const auto& [category, players] : m_Scores) {
         for (const auto& [principal, score] : players) {
             w.bWriteU32(principal);
@@ -191,13 +103,13 @@ void CGameServerRankings::Save()
             w.bWriteU8(score.score.uiOrderBy);
             w.bWriteU8(score.score.uiUpdateMode);
             w.bWriteU64(score.score.ullParam);
-            bWriteBytes8(w, score.score.groups);
+            bWriteBytes8(w, score.score.groups, 0, kRankingGroupsMax);
         }
     }
     w.bWriteU32(static_cast<uint32_t>(m_Common.size()));
     for (const auto& [principal, data] : m_Common) {
         w.bWriteU32(principal);
-        bWriteBytes8(w, data);
+        bWriteBytes8(w, data, 1, kRankingCommonMax);
     }
     bytes.resize(w.uiGetSize());
     m_bSaved = w.bOk() && bWriteFileWhole(m_strFile, bytes);

@@ -61,9 +61,4 @@ private:
 
 std::string strRankingFilePath(const std::string& dataDir);
 
-// Writes bytes to path whole: into a temporary file beside it, then renamed over it.
-bool bWriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes);
-// Reads a whole file of at most maxSize bytes; false when missing (*missing true) or unreadable.
-bool bReadFileWhole(const std::string& path, size_t maxSize, std::vector<uint8_t>* out, bool* missing);
-
 }  // namespace plat::gameserver

@@ -1,45 +1,12 @@
 // The ranking family's bodies, encoded and decoded field by field.
 #include "platform/gameserver/gameserver_ranking_wire.h"
 
-#include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_body.h"
 #include "platform/kernel/os_byte_cursor.h"
 
 namespace plat::gameserver {
 
 namespace {
-
-// Writes a body of at most one frame's payload into out; false when it did not fit.
-template <typename Write>
-bool bEncodeBody(std::vector<uint8_t>* out, Write write)
-{
-    out->assign(kFrameMaxPayload, 0);
-    CByteWriter writer(out->data(), out->size());
-    if (!write(writer) || !writer.bOk()) {
-        out->clear();
-        return false;
-    }
-    out->resize(writer.uiGetSize());
-    return true;
-}
-
-// A byte string of a one-byte length, at most max bytes; minimum 0 or 1.
-bool bWriteBytes8(CByteWriter& w, const std::vector<uint8_t>& bytes, size_t min, size_t max)
-{
-    if (bytes.size() < min || bytes.size() > max) {
-        return false;
-    }
-    return w.bWriteU8(static_cast<uint32_t>(bytes.size())) && w.bWriteBytes(bytes.data(), bytes.size());
-}
-
-bool bReadBytes8(CByteReader& r, std::vector<uint8_t>* out, size_t min, size_t max)
-{
-    uint8_t length = 0;
-    if (!r.bReadU8(&length) || length < min || length > max) {
-        return false;
-    }
-    out->resize(length);
-    return r.bReadBytes(out->data(), length);
-}
 
 bool bWriteOrder(CByteWriter& w, const SRankingOrder& order)
 {

@@ -49,6 +49,12 @@ CGameServerRankings* pDefaultRankings()
     return &s_Rankings;
 }
 
+CGameServerDataStore* pDefaultStore()
+{
+    static CGameServerDataStore s_Store{std::string()};
+    return &s_Store;
+}
+
 }  // namespace
 
 SServerTime ServerTimeNow()
@@ -61,10 +67,11 @@ SServerTime ServerTimeNow()
                        static_cast<uint8_t>(utc.tm_min), static_cast<uint8_t>(utc.tm_sec > 59 ? 59 : utc.tm_sec)};
 }
 
-CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings)
+CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings,
+                                       CGameServerDataStore* store)
     : m_pfnClock(clock != nullptr ? clock : &ServerTimeNow), m_Buffer(kFrameBufferSize),
       m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts()),
-      m_pRankings(rankings != nullptr ? rankings : pDefaultRankings())
+      m_pRankings(rankings != nullptr ? rankings : pDefaultRankings()), m_pStore(store != nullptr ? store : pDefaultStore())
 {
 }
 
@@ -156,20 +163,36 @@ bool CGameServerSession::bHandle(const SFrameView& frame)
 
 bool CGameServerSession::bHandleFamily(const SGameServerRequest& request)
 {
-    if (!isRankingOp(request.uiOp)) {
+    uint32_t status = STATUS_MALFORMED;
+    std::vector<uint8_t> body;
+    if (isRankingOp(request.uiOp)) {
+        SRankingRequest ranking;
+        SRankingReply reply;
+        if (!bDecodeRankingRequest(request.uiOp, request.pBody, request.uiBodySize, &ranking)) {
+            AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+            return false;
+        }
+        status = m_pRankings->uiHandle(m_uiPrincipalId, ranking, &reply);
+        if (status == STATUS_OK && !bEncodeRankingReply(request.uiOp, reply, &body)) {
+            status = STATUS_MALFORMED;
+        }
+    } else if (isDataStoreOp(request.uiOp)) {
+        SStoreRequest store;
+        SStoreReply reply;
+        if (!bDecodeStoreRequest(request.uiOp, request.pBody, request.uiBodySize, &store)) {
+            AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+            return false;
+        }
+        status = m_pStore->uiHandle(m_uiPrincipalId, uiDayNumber(m_pfnClock()), store, &reply);
+        if (status == STATUS_OK && !bEncodeStoreReply(request.uiOp, reply, &body)) {
+            status = STATUS_MALFORMED;
+        }
+    } else {
         AppendStatus(request.uiRequestId, OP_ERROR, STATUS_UNKNOWN_OP);
         return false;
     }
-    SRankingRequest ranking;
-    if (!bDecodeRankingRequest(request.uiOp, request.pBody, request.uiBodySize, &ranking)) {
-        AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
-        return false;
-    }
-    SRankingReply reply;
-    const uint32_t status = m_pRankings->uiHandle(m_uiPrincipalId, ranking, &reply);
-    std::vector<uint8_t> body;
-    if (status != STATUS_OK || !bEncodeRankingReply(request.uiOp, reply, &body)) {
-        AppendStatus(request.uiRequestId, request.uiOp, status != STATUS_OK ? status : STATUS_MALFORMED);
+    if (status != STATUS_OK) {
+        AppendStatus(request.uiRequestId, request.uiOp, status);
         return true;
     }
     std::vector<uint8_t> frame(kFrameBufferSize);

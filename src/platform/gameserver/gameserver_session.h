@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gameserver/gameserver_accounts.h"
+#include "platform/gameserver/gameserver_datastore.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
@@ -21,9 +22,10 @@ SServerTime ServerTimeNow();
 class CGameServerSession {
 public:
     // accounts checks the logins and hands out the ids; null: the title's default identity, with
-    // principal ids kept in memory. rankings answers the ranking family; null: rankings in memory.
+    // principal ids kept in memory. rankings and store answer the ranking and data-store families;
+    // null: kept in memory.
     explicit CGameServerSession(ServerClock clock = &ServerTimeNow, CGameServerAccounts* accounts = nullptr,
-                                CGameServerRankings* rankings = nullptr);
+                                CGameServerRankings* rankings = nullptr, CGameServerDataStore* store = nullptr);
 
     // Takes bytes from the console; the answers are appended to the output.
     void OnBytes(const uint8_t* data, size_t size);
@@ -51,6 +53,7 @@ private:
     std::vector<uint8_t> m_Output;
     CGameServerAccounts* m_pAccounts;
     CGameServerRankings* m_pRankings;
+    CGameServerDataStore* m_pStore;
     uint32_t m_uiPrincipalId = 0;
     bool m_bHello = false;
     bool m_bClosing = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/gameserver/gameserver_datastore.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
 #include "platform/kernel/os_time.h"
@@ -23,6 +24,7 @@ std::deque<std::pair<std::string, nn::nex::qResult>> s_Outcomes;
 std::optional<gameserver::SServerTime> s_ServerTime;
 std::deque<std::pair<std::string, std::vector<uint8_t>>> s_Replies;
 std::optional<gameserver::CGameServerRankings> s_Rankings;
+std::optional<gameserver::CGameServerDataStore> s_Store;
 
 }  // namespace
 
@@ -146,6 +148,22 @@ uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vect
         }
         return status;
     }
+    if (gameserver::isDataStoreOp(op)) {
+        gameserver::SStoreRequest request;
+        if (!gameserver::bDecodeStoreRequest(op, body.data(), body.size(), &request)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        if (!s_Store) {
+            s_Store.emplace(std::string());
+        }
+        gameserver::SStoreReply answer;
+        const uint32_t today = gameserver::uiDayNumber(s_ServerTime ? *s_ServerTime : gameserver::SServerTime{2026, 1, 1, 0, 0, 0});
+        const uint32_t status = s_Store->uiHandle(principalId, today, request, &answer);
+        if (status == gameserver::STATUS_OK && !gameserver::bEncodeStoreReply(op, answer, reply)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        return status;
+    }
     return gameserver::STATUS_UNKNOWN_OP;
 }
 
@@ -157,6 +175,7 @@ void NexNullReset()
     s_ServerTime.reset();
     s_Replies.clear();
     s_Rankings.reset();
+    s_Store.reset();
 }
 
 }  // namespace plat::nex
