@@ -229,6 +229,8 @@ int32_t NexStorage::getObject(uintptr_t /*value*/)
     Nex::Context* context = Nex::getContext();
     NexDataStoreClient* made = client();
     nn::nex::ProtocolCallContext call;
+    // Written when the call ends, after the wait below: it lives as long as the call.
+    uint32_t readSize = 0;
     bool started = false;
     if (made != nullptr && made->GetUseHttps()) {
         if (context->storageReadMode == 2) {
@@ -242,7 +244,6 @@ int32_t NexStorage::getObject(uintptr_t /*value*/)
                     param.persistenceTarget = context->storageGetParam.persistenceTarget;
                 }
             }
-            uint32_t readSize = 0;
             started = made->GetObject(&call, param, static_cast<uint8_t*>(context->storageReadBuffer),
                                       context->storageReadSize, &readSize);
         }
