@@ -383,6 +383,41 @@ TEST_F(NexRanking, DeletesRemoveTheOwnScoresAndCloseReleasesTheHeldResult)
     Close();
 }
 
+TEST_F(NexRanking, AnAllocationThatFailsRefusesTheRequestAndLeavesNothingBehind)
+{
+    using online_support::CLibraryAllocator;
+    StartAndOpen();
+    ASSERT_EQ(Await(nuroNexRankingWrite(&g_Write)).second, 0);
+    ASSERT_EQ(Await(nuroNexRankingReadByOwn(&g_Own, &m_Handle)).second, 0);
+    struct SCase {
+        const char* name;
+        // The allocation from now on that fails.
+        uint32_t failing;
+        int32_t (*call)(NuroNexRanking* handle);
+        // Whether the request empties the held result before its allocation.
+        bool empties;
+    };
+    const SCase cases[] = {
+        {"write: the score's copy", 1, kOperations[0].call, false},
+        {"write common: the record's copy", 1, kOperations[1].call, false},
+        {"write common: the bytes", 2, kOperations[1].call, false},
+        {"read own: the entry", 1, kOperations[3].call, true},
+        {"read range: the entries", 1, kOperations[4].call, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t held = nHeld();
+        const int32_t blocks = CLibraryAllocator::rHeld().load();
+        CLibraryAllocator::FailCall(c.failing);
+        EXPECT_EQ(c.call(&m_Handle), NURO_NEX_ERROR_NO_MEMORY);
+        CLibraryAllocator::rFailAt() = 0;
+        EXPECT_EQ(Nex::isReady(), NURO_RESULT_SUCCESS) << "nothing queued";
+        EXPECT_EQ(nHeld(), c.empties ? 0 : held);
+        EXPECT_EQ(CLibraryAllocator::rHeld().load(), blocks - (c.empties && held > 0 ? 1 : 0)) << "no block kept";
+    }
+    Close();
+}
+
 // Over TLS to the game-server stand-in on a thread: four consoles in one category, a tie among them.
 class NexRankingServer : public NexRanking {
 protected:

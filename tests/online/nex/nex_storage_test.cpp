@@ -15,6 +15,8 @@
 #include "online/net/nuro_core.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "online/nex/nex_storage.h"
+#include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex_storage.h"
 #include "platform/act/act.h"
 #include "platform/gameserver/gameserver_datastore.h"
@@ -29,13 +31,17 @@ using Nuro::Nex;
 using SEvent = online_support::CEventRecorder::SEvent;
 
 online_support::CEventRecorder g_Events;
-// The data id of the last write or delete event's record.
+// The data id of the last write or delete event's record, and whether that event had one.
 uint64_t g_ullEventDataId = 0;
+bool g_bEventRecord = false;
 
 int32_t RecordEvent(NuroNexEvent event, int32_t value, const void* data)
 {
-    if ((event == NURO_NEX_EVENT_STORAGE_WRITE || event == NURO_NEX_EVENT_STORAGE_DELETE) && data != nullptr) {
-        g_ullEventDataId = static_cast<const NuroNexStorageResult*>(data)->dataId;
+    if (event == NURO_NEX_EVENT_STORAGE_WRITE || event == NURO_NEX_EVENT_STORAGE_DELETE) {
+        g_bEventRecord = data != nullptr;
+        if (data != nullptr) {
+            g_ullEventDataId = static_cast<const NuroNexStorageResult*>(data)->dataId;
+        }
     }
     g_Events.Record(static_cast<int>(event), value);
     return 0;
@@ -327,6 +333,52 @@ TEST_F(NexStorage, ServerOutcomesMapToTheAccessCodeOrThePlatformFailure)
     std::vector<uint8_t> read;
     EXPECT_EQ(Read(IdPath(id), 8, &read), NURO_NEX_ERROR_NETWORK);
     EXPECT_EQ(read, std::vector<uint8_t>(8, 0xEE));
+    Close();
+}
+
+TEST_F(NexStorage, TheServiceClientsAreMadeAtTheLoginOverHttpsAndGoneAfterTheLogout)
+{
+    const NuroNexStartupParam block{&RecordEvent, 0x15, 0};
+    ASSERT_EQ(nuroNexStartup(&block), NURO_RESULT_SUCCESS);
+    const size_t before = g_Events.uiCount();
+    ASSERT_EQ(nuroNexOpen(&kOpen), NURO_RESULT_SUCCESS);
+    g_Events.PollUntil(before + 1);
+    const auto* store = static_cast<const Nuro::NexDataStoreClient*>(Nex::getContext()->storageClient);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->GetUseHttps());
+    EXPECT_NE(_nuroNexGetRankingClient(), nullptr);
+    const size_t closing = g_Events.uiCount();
+    ASSERT_EQ(nuroNexClose(), NURO_RESULT_SUCCESS);
+    g_Events.PollUntil(closing + 1);
+    EXPECT_EQ(_nuroNexGetRankingClient(), nullptr);
+    EXPECT_EQ(Nex::getContext()->storageClient, nullptr) << "its block goes with the close";
+    nuroNexCleanup();
+}
+
+TEST_F(NexStorage, NoMemoryForTheWriteCopyOrTheResultRecordSendsNothing)
+{
+    using online_support::CLibraryAllocator;
+    StartAndOpen();
+    const uint64_t id = Write(IdPath(0), Bytes(8, 1));
+    const std::vector<uint8_t> bytes = Bytes(8, 2);
+    NuroNexStoragePath path = IdPath(id);
+    const int32_t blocks = CLibraryAllocator::rHeld().load();
+    CLibraryAllocator::FailCall(1);
+    EXPECT_EQ(nuroNexStorageWrite(&path, bytes.data(), 8), NURO_NEX_ERROR_NO_MEMORY);
+    CLibraryAllocator::rFailAt() = 0;
+    EXPECT_EQ(Nex::isReady(), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), blocks);
+
+    // The request's node is the first allocation, the worker's result record the second: without
+    // the record the delete is not sent, and its event comes without data.
+    const uint32_t deletes = plat::nex::uiNexJournalCountOf("DataStoreClient::DeleteObject");
+    CLibraryAllocator::FailCall(2);
+    EXPECT_EQ(Await(nuroNexStorageDelete(&path)), (SEvent{NURO_NEX_EVENT_STORAGE_DELETE, NURO_NEX_ERROR_NO_MEMORY}));
+    CLibraryAllocator::rFailAt() = 0;
+    EXPECT_FALSE(g_bEventRecord);
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("DataStoreClient::DeleteObject"), deletes);
+    std::vector<uint8_t> read;
+    EXPECT_EQ(Read(path, 8, &read), 0) << "the object is still there";
     Close();
 }
 
