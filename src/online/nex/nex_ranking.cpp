@@ -397,7 +397,9 @@ int32_t NexRanking::getCommonData(uintptr_t value)
     const int32_t result = nWaitCall(started, &call);
     if (result == NURO_RESULT_SUCCESS) {
         const size_t count = received.size() < record->size ? received.size() : record->size;
-        std::memcpy(record->data, received.data(), count);
+        if (count != 0) {
+            std::memcpy(record->data, received.data(), count);
+        }
     }
     return result;
 }
