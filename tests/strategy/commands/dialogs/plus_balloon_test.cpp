@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/item.h"
@@ -38,22 +37,17 @@ TEST_F(PlusBalloonTest, PlusShowsAndHidesTheCursorsBalloonAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pcName);
         pGetBalloonInfo()->Hide();
-        std::string seen;
-        m_Screen.EveryFrame([&] { seen += pGetBalloonInfo()->isVisible() ? '1' : '0'; });
-        m_Screen.Play("wait 3\npress PLUS\nwait 3\npress PLUS\nwait 3\npress B\nwait 4\npress B\nwait 2\n", [&] {
-            c.run(m_Screen.pHeap());
-            return 0;
-        });
-        m_Screen.EveryFrame(nullptr);
-        // Hidden while the dialog opens, shown after the first press, hidden again after the second:
-        // each run of equal frames told once.
-        std::string runs;
-        for (const char frame : seen) {
-            if (runs.empty() || runs.back() != frame) {
-                runs += frame;
-            }
-        }
-        EXPECT_EQ(runs, "010") << seen;
+        // Hidden while the dialog opens, shown after the first press, hidden again after the second.
+        EXPECT_EQ(m_Screen.strRunsWhile([] { return pGetBalloonInfo()->isVisible(); },
+                                        [&] {
+                                            m_Screen.Play("wait 3\npress PLUS\nwait 3\npress PLUS\nwait 3\npress B\n"
+                                                          "wait 4\npress B\nwait 2\n",
+                                                          [&] {
+                                                              c.run(m_Screen.pHeap());
+                                                              return 0;
+                                                          });
+                                        }),
+                  "010");
     }
     CBalloonInfoManager::Destroy();
 }
