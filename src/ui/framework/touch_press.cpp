@@ -12,10 +12,10 @@ namespace touch_press {
 
 namespace {
 
-// The first button, from the highest child down, that holds the point and that no other view covers
-// there; views that are hidden or disabled are passed over with all they hold.
+// The first visible button, from the highest child down, that holds the point and that no other view
+// covers there; disabled views are passed over with all they hold (as the pointer's search does).
 CButton* pcSearch(CView* view, const CNPOINT& point) {
-    if (view == nullptr || !view->isEnable() || !view->isVisible()) {
+    if (view == nullptr || !view->isEnable()) {
         return nullptr;
     }
     for (CView* child = view->pcGetLastChild(); child != nullptr; child = child->pcGetPrevView()) {
@@ -24,7 +24,7 @@ CButton* pcSearch(CView* view, const CNPOINT& point) {
         }
     }
     CButton* button = dynamic_cast<CButton*>(view);
-    if (button != nullptr && button->isInViewAbs(point) && !button->isOverlap(point)) {
+    if (button != nullptr && button->isVisible() && button->isInViewAbs(point) && !button->isOverlap(point)) {
         return button;
     }
     return nullptr;

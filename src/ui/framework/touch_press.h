@@ -9,7 +9,7 @@ class CView;
 
 namespace touch_press {
 
-// The button a player touching the point sees on top: enabled and visible along its whole chain,
+// The button a player touching the point sees on top: visible, enabled along its whole chain,
 // containing the point and covered by no other view there; searched under the modal view if there is
 // one, else under the active window and then the other open windows. Null when there is none.
 CButton* pcButtonAt(const CNPOINT& point);
