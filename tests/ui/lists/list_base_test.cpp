@@ -14,7 +14,9 @@
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/lists/list_base.h"
+#include "ui/lists/list_base_variants.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/list_ctrl_fixture.h"
@@ -222,6 +224,29 @@ TEST_F(ListBaseTest, AListThatCannotBeMadeAnswersWithoutWaiting)
     EXPECT_EQ(Select("press A\n", 0, 1, LBMODE_NORMAL, {}, &tiny), -1);
     EXPECT_EQ(m_nFrames, 0);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The building list's gold panel shows the corps' maximum, an arrow and the gold left: both values
+// are drawn.
+TEST_F(ListBaseTest, TheBuildingListsGoldPanelShowsTheMaximumAndWhatIsLeft)
+{
+    std::vector<CSelData> none(1);
+    bool both = false;
+    bool arrow = false;
+    Run("wait 3\npress B\nwait 2\n", [&] {
+        return nSelectHouseListBaseMain(none.data(), 0, 0, 1, LBMODE_NORMAL, nullptr, &Provider, m_Tabs.data(),
+                                        CListBase::IMAGE_LIST_NONE, 0x1000, CANCEL_CLOSE, &m_Heap, 32);
+    }, {{2, [&] {
+             const auto* list = dynamic_cast<CPanelListBase*>(g_WindowSystem.pGetModalView());
+             ASSERT_NE(list, nullptr);
+             const CParamView2* gold = list->pGetPanel(1);
+             ASSERT_NE(gold, nullptr);
+             both = gold->rGetSlot(CParamView2::SPRITE_RIGHT).pSprite != nullptr &&
+                    gold->rGetSlot(CParamView2::SPRITE_RIGHT2).pSprite != nullptr;
+             arrow = gold->rGetSlot(CParamView2::SPRITE_ARROW).pSprite != nullptr;
+         }}});
+    EXPECT_TRUE(both);
+    EXPECT_TRUE(arrow);
 }
 
 // ======== the line source ========
