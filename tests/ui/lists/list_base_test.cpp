@@ -113,6 +113,7 @@ TEST_F(ListBaseTest, TheWindowStandsInTheBandWithTheListRegionBesideTheMargin)
     CREGION list;
     int32_t tabs = 0;
     bool arrows = false;
+    CNPOINT tabAt[2];
     const int32_t result = Select("wait 3\npress B\nwait 2\n", 0, 1, LBMODE_NORMAL, {{2, [&] {
                                                                                         CListBase* l = pList();
                                                                                         ASSERT_NE(l, nullptr);
@@ -121,12 +122,20 @@ TEST_F(ListBaseTest, TheWindowStandsInTheBandWithTheListRegionBesideTheMargin)
                                                                                         tabs = l->nGetTabCount();
                                                                                         arrows = l->pGetArrow(0) != nullptr &&
                                                                                                  l->pGetArrow(1) != nullptr;
+                                                                                        for (int32_t t = 0; t < 2; ++t) {
+                                                                                            const CQuorStrButton* b = l->pGetTabButton(t);
+                                                                                            ASSERT_NE(b, nullptr);
+                                                                                            tabAt[t] = b->ptGetAreaPosAbs();
+                                                                                        }
                                                                                     }}});
     EXPECT_EQ(result, -1);
     EXPECT_EQ(band, CREGION(0, 0, 1280, 720));
     EXPECT_EQ(list, CREGION(170, 180, 982, 394));
     EXPECT_EQ(tabs, 2);
     EXPECT_TRUE(arrows);
+    // The tabs stand on one line 76 above the list, the first 22 right of it, 94 apart on the screen.
+    EXPECT_EQ(tabAt[0], CNPOINT(192, 104));
+    EXPECT_EQ(tabAt[1], CNPOINT(286, 104));
     // The regions by formula on other screens.
     EXPECT_EQ(CListBase::rcBand(1920, 1080), CREGION(0, 90, 1920, 899));
     EXPECT_EQ(CListBase::rcBand(854, 480), CREGION(0, 0, 854, 480));
