@@ -32,6 +32,11 @@ constexpr int32_t kFirstColourLayerPart = 4954;
 constexpr int32_t kFirstIconPart = 4962;
 constexpr int32_t kLastIconPart = 4969;
 // The middle map's icons by level: 4865, 4868, 4871, 4874, each with its focused picture after it.
+// The force map's idle-officer badge and its two flags (a district's, a sovereign city's, the latter
+// tinted by the relation's colour).
+constexpr int32_t kIdleBadgePart = 4952;
+constexpr int32_t kDistrictFlagPart = 4970;
+constexpr int32_t kSovereignFlagPart = 4971;
 constexpr int32_t kFirstMiddleIconPart = 4865;
 constexpr int32_t kLastMiddleIconPart = 4875;
 
@@ -795,6 +800,40 @@ SPartColour IconPixel(int32_t level, bool colourLayer, bool focused, bool tinted
     return focused ? Mix(colour, kWhite, 0.25) : colour;
 }
 
+// A flag on its pole (12 x 16 as drawn, scaled to the part): a district's cream pennant, a sovereign
+// city's white banner for the relation's tint.
+SPartColour FlagPixel(bool sovereign, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const double fx = (x + 0.5) * 12.0 / std::max<int32_t>(size.uiWidth, 1);
+    const double fy = (y + 0.5) * 16.0 / std::max<int32_t>(size.uiHeight, 1);
+    if (fx < 2) {
+        return fy < 16 ? SPartColour{60, 40, 24, 255} : kClear;  // the pole
+    }
+    const double reach = sovereign ? 12 : 12 - std::abs(fy - 5) * 2;
+    if (fy < 1 || fy > (sovereign ? 10 : 9) || fx > reach) {
+        return kClear;
+    }
+    const bool edge = fy < 2 || fy > (sovereign ? 9 : 8) || fx > reach - 1;
+    return edge ? SPartColour{50, 40, 30, 255} : (sovereign ? kWhite : SPartColour{236, 222, 180, 255});
+}
+
+// The idle-officer badge: a gold disc with a dark rim and a light mark.
+SPartColour BadgePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const double r = std::hypot(x + 0.5 - size.uiWidth / 2.0, y + 0.5 - size.uiHeight / 2.0) * 12.0 /
+                     std::max<int32_t>(std::min(size.uiWidth, size.uiHeight), 1);
+    if (r > 6) {
+        return kClear;
+    }
+    if (r > 4.8) {
+        return SPartColour{60, 40, 10, 255};
+    }
+    const double cx = (x + 0.5) * 12.0 / std::max<int32_t>(size.uiWidth, 1);
+    const double cy = (y + 0.5) * 12.0 / std::max<int32_t>(size.uiHeight, 1);
+    const bool mark = std::abs(cx - 6) < 1 && (cy < 6.5 || (cy > 7.5 && cy < 9));
+    return mark ? SPartColour{255, 250, 230, 255} : SPartColour{222, 170, 50, 255};
+}
+
 }  // namespace land_map_cpp
 
 const SLandPicture& ForceMapLand()
@@ -816,7 +855,8 @@ bool bIsLandPart(int32_t part)
     using namespace land_map_cpp;
     return part == kCountryMapPart || (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) ||
            part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) ||
-           (part >= kFirstColourLayerPart && part <= kLastIconPart) ||
+           (part >= kFirstColourLayerPart && part <= kLastIconPart) || part == kIdleBadgePart ||
+           part == kDistrictFlagPart || part == kSovereignFlagPart ||
            (part >= kFirstMiddleIconPart && part <= kLastMiddleIconPart && (part - kFirstMiddleIconPart) % 3 != 2);
 }
 
@@ -834,6 +874,12 @@ SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     }
     if (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) {
         return TerritoryPixel(MiddleMapLand(), part - kFirstAreaPart, size, x, y);
+    }
+    if (part == kIdleBadgePart) {
+        return BadgePixel(size, x, y);
+    }
+    if (part == kDistrictFlagPart || part == kSovereignFlagPart) {
+        return FlagPixel(part == kSovereignFlagPart, size, x, y);
     }
     if (part >= kFirstMiddleIconPart && part <= kLastMiddleIconPart) {
         const int32_t index = part - kFirstMiddleIconPart;

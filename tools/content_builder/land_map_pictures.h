@@ -50,7 +50,8 @@ const std::vector<SLandLink>& LandLinks();
 inline constexpr SPartColour kLandRoadColour{112, 74, 38, 255};
 inline constexpr SPartColour kLandSeaRouteColour{236, 230, 206, 255};
 
-// Whether the player's set draws this part from the land (the maps, pieces, areas and city icons),
+// Whether the player's set draws this part from the land (the maps, pieces, areas, city icons, the
+// force map's flags and idle-officer badge),
 // and its pixel x, y at this size.
 bool bIsLandPart(int32_t part);
 SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
