@@ -136,11 +136,16 @@ std::vector<float> Distance(int32_t w, int32_t h, const std::vector<uint8_t>& fr
     return d;
 }
 
+// A link of the city graph (lower city first), drawn as a road.
+struct SLandLink {
+    int32_t nFrom;
+    int32_t nTo;
+};
+
 // The realm's cities as the base scenario holds them.
 struct SRealmCity {
     std::string strName;  // Shift-JIS
     int32_t nType = 0;
-    int32_t anNearby[SCitySaveData::kNearby.uiCount] = {};
 };
 struct SRealm {
     std::array<SRealmCity, kCities> cities;
@@ -159,7 +164,6 @@ SRealm ReadRealm()
         realm.cities[c].nType = r.nGet<SCitySaveData::kType>();
         for (uint32_t i = 0; i < SCitySaveData::kNearby.uiCount; ++i) {
             const int32_t n = r.nGetAt<SCitySaveData::kNearby>(i);
-            realm.cities[c].anNearby[i] = n;
             if (n > c && n < kCities) {
                 realm.links.push_back({c, n});
             }
@@ -847,8 +851,6 @@ const SLandPicture& MiddleMapLand()
     static const SLandPicture land = land_map_cpp::MakeMiddleMapLand();
     return land;
 }
-
-const std::vector<SLandLink>& LandLinks() { return land_map_cpp::Realm().links; }
 
 bool bIsLandPart(int32_t part)
 {

@@ -39,13 +39,6 @@ struct SLandPicture {
 const SLandPicture& ForceMapLand();
 const SLandPicture& MiddleMapLand();
 
-// The links of the city graph the maps draw as roads: each pair (lower city first) once.
-struct SLandLink {
-    int32_t nFrom;
-    int32_t nTo;
-};
-const std::vector<SLandLink>& LandLinks();
-
 // The colours of a road over the land and of a sea route's dashes.
 inline constexpr SPartColour kLandRoadColour{112, 74, 38, 255};
 inline constexpr SPartColour kLandSeaRouteColour{236, 230, 206, 255};
