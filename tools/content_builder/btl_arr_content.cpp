@@ -2,6 +2,7 @@
 #include "content_builder/btl_arr_content.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/archive_writer.h"
@@ -20,6 +21,16 @@ CNPOINT ptPicture(const CNPOINT& square) { return CNPOINT(square.x * 12, square.
 void Append(std::vector<SArrRecord>& out, const std::vector<SArrRecord>& records)
 {
     out.insert(out.end(), records.begin(), records.end());
+}
+
+// An object's records on its drawn pictures from firstPart on (instead of the plain octagons).
+std::vector<SArrRecord> Drawn(std::vector<SArrRecord> records, uint32_t firstPart)
+{
+    for (SArrRecord& r : records) {
+        r.uiColorPart += firstPart;
+        r.uiDepthPart += firstPart;
+    }
+    return records;
 }
 
 }  // namespace
@@ -54,10 +65,11 @@ Bytes BuildArrDataFile(const std::vector<SArrRecord>& records, int64_t count)
     return out;
 }
 
-std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares)
+std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares,
+                                  uint32_t firstPart)
 {
     std::vector<SArrRecord> out;
-    uint32_t part = 0;
+    uint32_t part = firstPart;
     for (uint32_t kind : kinds) {
         out.push_back({kind, square, ptPicture(square), CNPOINT(squares * 12, squares * 21 / 2), part, part});
         ++part;
@@ -77,20 +89,110 @@ std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south)
     return south ? ArrObject({25, 26, 27}, square, 2) : ArrObject({22, 23, 24}, square, 2);
 }
 
+// A drawn object's pixel (x, y of 64 x 64), 0 where it is see-through: picture p of kObjectPictureNum.
+uint32_t dwObjectPixel(uint32_t p, int32_t x, int32_t y)
+{
+    constexpr uint32_t kLine = 0xFF2A1E16u;
+    constexpr uint32_t kSides[] = {0xFFC83C30u, 0xFF3C5AC8u};
+    constexpr uint32_t kFlags[] = {0xFFA0A0A0u, 0xFFC83C30u, 0xFF3C5AC8u, 0xFF8C5C30u};
+    const double cx = x - 31.5;
+    const double cy = y - 31.5;
+    const double r = std::hypot(cx, cy);
+    if (p >= kHeadQuartersPicture && p < kFortPicture) {
+        // A command tent from above: a square roof of the side's colour and white in stripes round a
+        // pole with its banner, a dark edge.
+        const int32_t d = std::max(std::abs(x * 2 - 63), std::abs(y * 2 - 63)) / 2;
+        if (d > 29) {
+            return 0;
+        }
+        if (d > 27 || (x > 28 && x < 35 && y > 28 && y < 35)) {
+            return kLine;
+        }
+        if (y >= 12 && y < 24 && x >= 34 && x < 52) {
+            return kSides[p - kHeadQuartersPicture];  // the banner
+        }
+        return (d / 5) % 2 == 0 ? kSides[p - kHeadQuartersPicture] : 0xFFEEE8DAu;
+    }
+    if (p >= kFortPicture && p < kGatePicture) {
+        // A round palisade of stakes round a wooden watchtower under the fort's flag.
+        if (r > 31) {
+            return 0;
+        }
+        if (r > 25) {
+            const int32_t stake = static_cast<int32_t>((std::atan2(cy, cx) + 3.1416) * 60 / 6.2832);
+            return r > 30 || stake % 2 == 0 ? 0xFF5A3A1Eu : 0xFF9A6A3Au;
+        }
+        if (std::abs(cx) < 10 && std::abs(cy) < 10) {
+            return std::abs(cx) > 8.5 || std::abs(cy) > 8.5 ? kLine : 0xFF8A6038u;
+        }
+        if (y >= 6 && y < 18 && x >= 32 && x < 50) {
+            return kFlags[p - kFortPicture];
+        }
+        if (x == 31 && y >= 6 && y < 22) {
+            return kLine;
+        }
+        return 0xFFB89466u;  // the yard
+    }
+    if (p >= kGatePicture && p < kTreesPicture) {
+        // A gate of planks with iron bands; battered, then broken open.
+        const uint32_t state = p - kGatePicture;
+        if (x < 2 || y < 2 || x > 61 || y > 61) {
+            return kLine;
+        }
+        if (state == 2 && std::abs(cx) < 14 + (y * 7) % 5) {
+            return 0;  // the gap where it broke
+        }
+        if (state >= 1 && (std::abs(cx * 1.3 - cy + 10) < 1.5 || std::abs(cx * 0.7 + cy - 18) < 1.5)) {
+            return kLine;  // cracks
+        }
+        if ((y > 14 && y < 20) || (y > 43 && y < 49)) {
+            return 0xFF3C3A3Au;
+        }
+        return x % 10 < 2 ? 0xFF5E3C20u : 0xFF94602Eu;
+    }
+    // A stand of trees: three crowns, lit from the upper left.
+    const double crowns[3][3] = {{22, 24, 16}, {42, 26, 14}, {32, 44, 15}};
+    for (const auto& c : crowns) {
+        const double dx = x - c[0];
+        const double dy = y - c[1];
+        const double d = std::hypot(dx, dy);
+        if (d < c[2]) {
+            if (d > c[2] - 1.5) {
+                return 0xFF1E3418u;
+            }
+            return dx + dy < -c[2] * 0.4 ? 0xFF5A9A44u : 0xFF3A7230u;
+        }
+    }
+    return 0;
+}
+
 Bytes BuildObjectPictureArchive(uint32_t n, bool depth)
 {
     constexpr int32_t kSide = 64;
     constexpr int32_t kPictures = 4;
     constexpr int32_t kCut = 14;  // the octagon's corners cut off
     constexpr uint8_t kColours[kPictures][3] = {{0xD0, 0x40, 0x30}, {0x30, 0x60, 0xD0}, {0x90, 0x90, 0x90}, {0x80, 0x58, 0x30}};
+    const int32_t drawn = static_cast<int32_t>(std::min<uint32_t>(n, kObjectPictureNum));
     SG1TTexture texture;
-    texture.uiLog2Width = 8;
+    texture.uiLog2Width = drawn > kPictures ? 10 : 8;
     texture.uiLog2Height = 6;
     const int32_t width = 1 << texture.uiLog2Width;
     Bytes& pixels = texture.levels.emplace_back(static_cast<size_t>(width) * kSide * 4, 0);
-    for (int32_t k = 0; k < kPictures; ++k) {
+    for (int32_t k = 0; k < drawn; ++k) {
         for (int32_t y = 0; y < kSide; ++y) {
             for (int32_t x = 0; x < kSide; ++x) {
+                uint8_t* p = &pixels[(static_cast<size_t>(y) * width + k * kSide + x) * 4];
+                if (k >= kPictures) {
+                    const uint32_t c = dwObjectPixel(static_cast<uint32_t>(k), x, y);
+                    if (c == 0) {
+                        continue;
+                    }
+                    for (int32_t ch = 0; ch < 3; ++ch) {
+                        p[ch] = depth ? 0x80 : static_cast<uint8_t>(c >> (16 - 8 * ch));
+                    }
+                    p[3] = 0xFF;
+                    continue;
+                }
                 const int32_t dx = std::min(x, kSide - 1 - x);
                 const int32_t dy = std::min(y, kSide - 1 - y);
                 if (dx + dy < kCut) {
@@ -98,7 +200,6 @@ Bytes BuildObjectPictureArchive(uint32_t n, bool depth)
                 }
                 // A darker rim two pixels wide along the octagon's edges.
                 const bool rim = dx < 2 || dy < 2 || dx + dy < kCut + 2;
-                uint8_t* p = &pixels[(static_cast<size_t>(y) * width + k * kSide + x) * 4];
                 for (int32_t c = 0; c < 3; ++c) {
                     p[c] = depth ? 0x80 : static_cast<uint8_t>(rim ? kColours[k][c] / 2 : kColours[k][c]);
                 }
@@ -112,8 +213,8 @@ Bytes BuildObjectPictureArchive(uint32_t n, bool depth)
     }
     std::vector<SUiPartRecord> records;
     for (uint32_t i = 0; i < n; ++i) {
-        records.push_back(i < kPictures ? SUiPartRecord{static_cast<uint16_t>(i * kSide), 0, kSide, kSide, 0}
-                                        : SUiPartRecord{0, 0, 1, 1, 0});
+        records.push_back(static_cast<int32_t>(i) < drawn ? SUiPartRecord{static_cast<uint16_t>(i * kSide), 0, kSide, kSide, 0}
+                                                         : SUiPartRecord{0, 0, 1, 1, 0});
     }
     return BuildUiPartArchive(records, g1t);
 }
@@ -137,33 +238,33 @@ std::vector<SContentResource> BuildSampleArrangements()
     // scenery.
     const SSampleCastleObjects& o = GetSampleCastleObjects();
     std::vector<SArrRecord> castle;
-    Append(castle, ArrHeadQuarters(o.aHeadQuarters[0]));
-    Append(castle, ArrHeadQuarters(o.aHeadQuarters[1]));
-    Append(castle, ArrFort(o.aForts[0], true));
-    Append(castle, ArrFort(o.aForts[1], false));
-    Append(castle, ArrGate(o.aGates[0], false));
-    Append(castle, ArrGate(o.aGates[1], true));
-    Append(castle, ArrGate(o.aGates[2], true));
-    Append(castle, ArrObject({12}, CNPOINT(40, 110), 2));
-    Append(castle, ArrObject({44}, CNPOINT(100, 100), 1));
+    Append(castle, Drawn(ArrHeadQuarters(o.aHeadQuarters[0]), kHeadQuartersPicture));
+    Append(castle, Drawn(ArrHeadQuarters(o.aHeadQuarters[1]), kHeadQuartersPicture));
+    Append(castle, Drawn(ArrFort(o.aForts[0], true), kFortPicture));
+    Append(castle, Drawn(ArrFort(o.aForts[1], false), kFortPicture));
+    Append(castle, Drawn(ArrGate(o.aGates[0], false), kGatePicture));
+    Append(castle, Drawn(ArrGate(o.aGates[1], true), kGatePicture));
+    Append(castle, Drawn(ArrGate(o.aGates[2], true), kGatePicture));
+    Append(castle, ArrObject({12}, CNPOINT(40, 110), 2, kTreesPicture));
+    Append(castle, ArrObject({44}, CNPOINT(100, 100), 1, kTreesPicture));
     out.push_back({uiArrDataFileID(kSampleCastleStage), BuildArrDataFile(castle)});
     // The field: both camps, a neutral fort and an effect fort, two gates facing south (the second the
     // map's barrier gate), scenery.
     std::vector<SArrRecord> field;
-    Append(field, ArrHeadQuarters(CNPOINT(60, 110)));
-    Append(field, ArrHeadQuarters(CNPOINT(60, 70)));
-    Append(field, ArrFort(CNPOINT(80, 90), false));
-    Append(field, ArrFort(CNPOINT(40, 90), false));
-    Append(field, ArrGate(CNPOINT(70, 100), true));
-    Append(field, ArrGate(CNPOINT(74, 100), true));
-    Append(field, ArrObject({48}, CNPOINT(90, 80), 1));
+    Append(field, Drawn(ArrHeadQuarters(CNPOINT(60, 110)), kHeadQuartersPicture));
+    Append(field, Drawn(ArrHeadQuarters(CNPOINT(60, 70)), kHeadQuartersPicture));
+    Append(field, Drawn(ArrFort(CNPOINT(80, 90), false), kFortPicture));
+    Append(field, Drawn(ArrFort(CNPOINT(40, 90), false), kFortPicture));
+    Append(field, Drawn(ArrGate(CNPOINT(70, 100), true), kGatePicture));
+    Append(field, Drawn(ArrGate(CNPOINT(74, 100), true), kGatePicture));
+    Append(field, ArrObject({48}, CNPOINT(90, 80), 1, kTreesPicture));
     out.push_back({uiArrDataFileID(kSampleFieldStage), BuildArrDataFile(field)});
     // The versus stage: both camps and two forts, neutral on a versus stage.
     std::vector<SArrRecord> versus;
-    Append(versus, ArrHeadQuarters(CNPOINT(64, 110)));
-    Append(versus, ArrHeadQuarters(CNPOINT(64, 70)));
-    Append(versus, ArrFort(CNPOINT(50, 90), false));
-    Append(versus, ArrFort(CNPOINT(80, 90), false));
+    Append(versus, Drawn(ArrHeadQuarters(CNPOINT(64, 110)), kHeadQuartersPicture));
+    Append(versus, Drawn(ArrHeadQuarters(CNPOINT(64, 70)), kHeadQuartersPicture));
+    Append(versus, Drawn(ArrFort(CNPOINT(50, 90), false), kFortPicture));
+    Append(versus, Drawn(ArrFort(CNPOINT(80, 90), false), kFortPicture));
     out.push_back({uiArrDataFileID(kSampleVsStage), BuildArrDataFile(versus)});
     // The city maps: a few buildings each.
     for (uint32_t stage : kSampleCityStages) {

@@ -26,10 +26,21 @@ struct SArrRecord {
 };
 // The file of the records (the count the records' number unless count says otherwise).
 Bytes BuildArrDataFile(const std::vector<SArrRecord>& records, int64_t count = -1);
-// The records of an object of some squares at a square, each of the kinds in turn (its pictures).
-std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares);
-// Record kinds of the sample's objects: a headquarters (kinds 0, 1), a three-image fort (2..4), a
-// four-image fort (83..86), a gate facing west (22..24) or south (25..27).
+// The records of an object of some squares at a square, each of the kinds in turn, on the parts from
+// firstPart on (its pictures).
+std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares,
+                                  uint32_t firstPart = 0);
+// The drawn pictures of the field-object groups (BuildObjectPictureArchive): a headquarters' tent in
+// each side's colour, a fort's four images (a palisade with a watchtower under a grey, red, blue or
+// brown flag), a gate's three (whole, battered, broken) and a stand of trees.
+inline constexpr uint32_t kHeadQuartersPicture = 4;
+inline constexpr uint32_t kFortPicture = 6;
+inline constexpr uint32_t kGatePicture = 10;
+inline constexpr uint32_t kTreesPicture = 13;
+inline constexpr uint32_t kObjectPictureNum = 14;
+// Record kinds of the sample's objects (on parts from 0; the sample's arrangements move them onto
+// their drawn pictures): a headquarters (kinds 0, 1), a three-image fort (2..4), a four-image fort
+// (83..86), a gate facing west (22..24) or south (25..27).
 std::vector<SArrRecord> ArrHeadQuarters(const CNPOINT& square);
 std::vector<SArrRecord> ArrFort(const CNPOINT& square, bool fourImages);
 std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south);
@@ -38,7 +49,9 @@ Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows);
 
 // A decoded UI-part archive of a field-object texture group of n parts, as the sample's records use
 // them: parts 0 to 3 are 64 x 64 pictures of an octagon with transparent corners (colour pictures:
-// red, blue, grey and brown; depth pictures: one grey), the other parts a pixel of the sheet.
+// red, blue, grey and brown; depth pictures: one grey), parts 4 to 13 (as many as n holds) the drawn
+// objects above at 64 x 64 (their depth pictures one grey where they are opaque), the other parts a
+// pixel of the sheet.
 Bytes BuildObjectPictureArchive(uint32_t n, bool depth);
 
 // The arrangement files of the sample stages and the two per-map resources.

@@ -10,6 +10,7 @@
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/btl_stage_design.h"
+#include "content_builder/stage_ground_pictures.h"
 #include "content_builder/g1t_writer.h"
 
 namespace content_builder {
@@ -99,17 +100,11 @@ Bytes PictureFile(uint32_t format, uint32_t log2W, uint32_t log2H, int32_t w, in
 // A depth picture's texel: the 24-bit depth in R, G, B, opaque.
 uint32_t dwDepthTexel(int32_t depth) { return 0xFF000000u | (static_cast<uint32_t>(depth) & 0xFFFFFFu); }
 
-// A map picture's pixel: the terrain's colour, a little darker on the squares' edges.
-uint32_t dwMapPixel(const std::vector<uint8_t>& terrain, int32_t sx, int32_t sy, bool edge)
+// A battle map picture's pixel (x, y) of the 3,072 x 2,688 map (12 pixels a square across, 10.5
+// down), drawn at this many picture pixels a square.
+uint32_t dwGroundAt(const SStageDesign& design, int32_t x, int32_t y, double pixelsPerSquare)
 {
-    const uint32_t base = dwTerrainColour(terrain[static_cast<size_t>(sx) * kSquareSide + sy]);
-    const int32_t shade = edge ? -14 : 0;
-    uint32_t out = 0xFF000000u;
-    for (int32_t shift : {16, 8, 0}) {
-        const int32_t c = std::clamp(static_cast<int32_t>(base >> shift & 0xFFu) + shade, 0, 255);
-        out |= static_cast<uint32_t>(c) << shift;
-    }
-    return out;
+    return dwStageGroundPixel(design.terrain, (x + 0.5) / kBattlePixelsX, (y + 0.5) * 2 / 21, pixelsPerSquare);
 }
 
 // ---- derived tables ----
@@ -280,9 +275,7 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
     constexpr int32_t kMapW = 3072;
     constexpr int32_t kMapH = 2688;
     out.push_back({uiBmpFileID(stage), PictureFile(kG1TFormatBC1, 12, 12, kMapW, kMapH, [&](int32_t x, int32_t y) {
-                       const int32_t sx = x / kBattlePixelsX;
-                       const int32_t sy = y * 2 / 21;
-                       return dwMapPixel(design.terrain, sx, sy, x % kBattlePixelsX == 0 || (y * 2) % 21 < 2);
+                       return dwGroundAt(design, x, y, kBattlePixelsX);
                    })});
     out.push_back({uiDepthFileID(stage), PictureFile(kG1TFormatRGBA8, 10, 10, kMapW / 4, kMapH / 4, [](int32_t, int32_t y) {
                        return dwDepthTexel(nDepthAtRow(4 * y + 2));
@@ -295,7 +288,7 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
     out.push_back({uiMinimapFileID(stage), PictureFile(kG1TFormatRGBA8, 8, 8, kMini, kMini, [&](int32_t x, int32_t y) {
                        const int32_t bx = 304 + x * 2508 / kMini;
                        const int32_t by = 580 + y * 1653 / kMini;
-                       return dwMapPixel(design.terrain, bx / kBattlePixelsX, by * 2 / 21, false);
+                       return dwGroundAt(design, bx, by, kBattlePixelsX * kMini / 2508.0);
                    })});
     // The mid map: the same part of the map, 512 x 354 in a texture of 512 x 512, with the squares'
     // edges.
@@ -305,8 +298,7 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
         out.push_back({mid, PictureFile(kG1TFormatRGBA8, 9, 9, kMidW, kMidH, [&](int32_t x, int32_t y) {
                            const int32_t bx = 304 + x * 2508 / kMidW;
                            const int32_t by = 580 + y * 1653 / kMidH;
-                           const bool edge = bx % kBattlePixelsX == 0 || (by * 2) % 21 < 2;
-                           return dwMapPixel(design.terrain, bx / kBattlePixelsX, by * 2 / 21, edge);
+                           return dwGroundAt(design, bx, by, kBattlePixelsX * kMidW / 2508.0);
                        })});
     }
     return out;
@@ -341,9 +333,7 @@ std::vector<SContentResource> CityStageResources(uint32_t stage, const SStageDes
     constexpr int32_t kCityW = 1280;
     constexpr int32_t kCityH = kCityPictureHeight;
     out.push_back({uiBmpFileID(stage), PictureFile(kG1TFormatBC1, 11, 10, kCityW, kCityH, [&](int32_t x, int32_t y) {
-                       const int32_t sx = x / 5;
-                       const int32_t sy = y * kSquareSide / kCityH;
-                       return dwMapPixel(design.terrain, sx, sy, x % 5 == 0);
+                       return dwStageGroundPixel(design.terrain, (x + 0.5) / 5.0, (y + 0.5) * kSquareSide / kCityH, 5.0);
                    })});
     out.push_back({uiDepthFileID(stage), PictureFile(kG1TFormatRGBA8, 10, 9, kCityW / 2, kCityH / 2, [](int32_t, int32_t y) {
                        return dwDepthTexel(nDepthAtRow(2 * y + 1));

@@ -11,6 +11,46 @@
 
 namespace content_builder {
 
+namespace btl_stage_design {
+
+// Terrain kinds the designs use.
+enum : uint8_t {
+    kMountain = 0,
+    kCampA = 1,
+    kCampB = 2,
+    kFort = 3,
+    kPlain = 4,
+    kMeadow = 5,
+    kRoad = 6,
+    kPath = 7,
+    kWall = 8,
+    kRampart = 9,
+    kMarsh = 10,
+    kGate = 11,
+    kBarredGate = 12,
+    kTower = 13,
+    kHill = 14,
+    kHilltop = 15,
+    kForest = 16,
+    kDenseForest = 17,
+    kTier2 = 18,
+    kWater = 19,
+    kTier1 = 20,
+    kSlopeHigh = 21,
+    kSlopeLow = 22,
+    kRoughRoad = 23,
+    kRoughPath = 24,
+    kDeepWater = 25,
+    kRock = 26,
+    kRoof = 27,
+    kRamp3 = 28,
+    kRamp2 = 29,
+    kRamp1 = 30,
+    kBramble = 31,
+};
+
+}  // namespace btl_stage_design
+
 struct SStageDesign {
     std::vector<uint8_t> terrain;  // 256 x 256 squares, index sx x 256 + sy
     // Written with the old terrain kinds (a version "2001" height file).

@@ -8,6 +8,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/land_map_pictures.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_card_directions.h"
 #include "content_builder/sample_unit_icon_parts.h"
@@ -114,12 +115,15 @@ bool isOnCursorFrameBand(int32_t piece, const SIdCodedPartSize& size, int32_t x,
            (row == 0 && y < kCursorFrameBand) || (row == 2 && y >= size.uiHeight - kCursorFrameBand);
 }
 
-// The force map's parts (4943-5014) in the sizes the map draws them: the country map at half the
-// display (stretched to it), the cursor's frames, the badge, the soldier plate, the icon layers and
-// icons, the two flags, the portrait's frame, mask and face, and each country's piece (an invented
-// size; a test that needs them in their layout gives sizes of its own).
+// The force map's parts (4943-5014) in the sizes the map draws them: the country map at the map's
+// reference frame (the player's set letters the cities' names on it), the cursor's frames, the badge,
+// the soldier plate, the icon layers and icons, the two flags, the portrait's frame, mask and face,
+// and each country's piece at its city's area (land_map_pictures.h).
 SIdCodedPartSize ForceMapPartSize(int32_t part)
 {
+    if (const SIdCodedPartSize land = LandPartSize(part); land.uiWidth != 0) {
+        return land;
+    }
     if (part >= 4944 && part <= 4951) {
         return {68, 64};
     }
@@ -127,8 +131,6 @@ SIdCodedPartSize ForceMapPartSize(int32_t part)
         return {24, 24};
     }
     switch (part) {
-    case 4943:
-        return {640, 360};
     case 4952:
         return {12, 12};
     case 4953:

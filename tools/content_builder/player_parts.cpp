@@ -9,10 +9,27 @@
 #include <string>
 
 #include "content_builder/colour_mix.h"
+#include "content_builder/land_map_pictures.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 
 namespace content_builder {
+
+// The painter the labels are lettered with, opened once; null where the font is missing (the labels
+// then stay blank, and the builder says so once).
+font_builder::IGlyphPainter* pcPlayerLetterPainter()
+{
+    static const std::unique_ptr<font_builder::IGlyphPainter> s_Painter = [] {
+        std::string error;
+        std::unique_ptr<font_builder::IGlyphPainter> painter =
+            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
+        if (painter == nullptr) {
+            std::fprintf(stderr, "content builder: the player's buttons stay unlettered: %s\n", error.c_str());
+        }
+        return painter;
+    }();
+    return s_Painter.get();
+}
 
 namespace player_parts_cpp {
 
@@ -150,21 +167,7 @@ SPartColour Blend(const SPartColour& from, const SPartColour& to, int32_t amount
     return MixColour(from, to, std::clamp(amount, 0, whole), whole, EMixRounding::NEAREST);
 }
 
-// The painter the labels are lettered with, opened once; null where the font is missing (the labels
-// then stay blank, and the builder says so once).
-font_builder::IGlyphPainter* pcLabelPainter()
-{
-    static const std::unique_ptr<font_builder::IGlyphPainter> s_Painter = [] {
-        std::string error;
-        std::unique_ptr<font_builder::IGlyphPainter> painter =
-            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
-        if (painter == nullptr) {
-            std::fprintf(stderr, "content builder: the player's buttons stay unlettered: %s\n", error.c_str());
-        }
-        return painter;
-    }();
-    return s_Painter.get();
-}
+font_builder::IGlyphPainter* pcLabelPainter() { return pcPlayerLetterPainter(); }
 
 // The area of a part its face covers: the whole part, or a room button's label plate.
 struct SFaceArea {
@@ -453,6 +456,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     using namespace player_parts_cpp;
     if (const SPlayerPart* row = pcFindPlayerPart(part); row != nullptr) {
         return TablePixel(*row, part, size, x, y);
+    }
+    if (bIsLandPart(part)) {
+        return LandPartPixel(part, size, x, y);
     }
     if (white) {
         return kWhite;

@@ -11,7 +11,15 @@
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/part_look.h"
 
+namespace font_builder {
+class IGlyphPainter;
+}
+
 namespace content_builder {
+
+// The outline font's painter the player's set letters with, opened once; null where the font is
+// missing (the lettering then stays blank, and the builder says so once).
+font_builder::IGlyphPainter* pcPlayerLetterPainter();
 
 // What a part is.
 enum class EPartRole {

@@ -7,6 +7,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/player_parts.h"
 #include "events/event_map_layout.h"
 #include "ui/framework/parts_mgr_rows.h"
 

@@ -15,6 +15,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "shell/frame_pump.h"
+#include "strategy/screen/force_map_layout.h"
 #include "ui/widgets/flags_manager.h"
 
 namespace {
@@ -23,30 +24,9 @@ constexpr int32_t kFmIconCityTechFirst = 12;  // city technologies 12..15 show t
 constexpr int32_t kFmIconCityTechLast = 15;
 constexpr int32_t kFmIconLevelSumSmall = 20;
 constexpr int32_t kFmIconLevelSumMiddle = 40;
-constexpr int32_t kFmReferenceWidth = 1280;
-constexpr int32_t kFmReferenceHeight = 720;
+constexpr int32_t kFmReferenceWidth = kForceMapReferenceWidth;
+constexpr int32_t kFmReferenceHeight = kForceMapReferenceHeight;
 constexpr int32_t kFmHouseKindsNoBadge[] = {3, 5, 6};
-
-// Area rectangle (x, y, w, h) and anchor (x, y) of every city in the reference frame.
-struct FmSCityLayout {
-    int16_t x, y, w, h, ax, ay;
-};
-constexpr FmSCityLayout kFmLayout[CTacMainBase::kCityNum] = {
-    {955, 13, 244, 136, 1048, 76}, {794, 42, 168, 116, 832, 121}, {675, 91, 136, 84, 768, 123},
-    {717, 155, 128, 72, 796, 167}, {678, 160, 96, 112, 718, 234}, {582, 137, 124, 148, 651, 211},
-    {747, 198, 68, 48, 780, 216},  {800, 180, 200, 92, 856, 210}, {835, 225, 132, 136, 908, 310},
-    {813, 259, 72, 100, 844, 297}, {740, 225, 112, 64, 807, 257}, {707, 261, 128, 56, 739, 283},
-    {666, 307, 112, 48, 702, 317}, {703, 273, 156, 128, 774, 351}, {567, 231, 160, 104, 621, 292},
-    {433, 262, 160, 72, 512, 305}, {253, 249, 268, 72, 404, 298}, {244, 162, 164, 112, 340, 223},
-    {791, 335, 104, 68, 837, 358}, {735, 378, 148, 64, 818, 413}, {834, 351, 112, 108, 898, 388},
-    {913, 351, 96, 96, 966, 377},  {822, 406, 220, 184, 981, 421}, {719, 417, 192, 168, 781, 458},
-    {571, 320, 132, 36, 647, 332}, {635, 353, 88, 48, 693, 368},  {564, 354, 112, 60, 626, 380},
-    {661, 363, 84, 72, 721, 413},  {500, 328, 112, 68, 551, 363}, {557, 395, 176, 68, 652, 428},
-    {606, 440, 148, 96, 695, 492}, {486, 437, 168, 136, 606, 470}, {655, 512, 100, 96, 704, 552},
-    {574, 498, 96, 96, 620, 537},  {469, 389, 104, 100, 540, 411}, {315, 303, 200, 76, 452, 345},
-    {296, 347, 156, 72, 378, 390}, {368, 361, 176, 146, 438, 453}, {217, 394, 200, 104, 353, 444},
-    {201, 461, 312, 192, 357, 521},
-};
 
 // Icon parts by level 1..4: colour layer, icon.
 constexpr int32_t kFmIconParts[4][2] = {{4954, 4962}, {4956, 4964}, {4958, 4966}, {4960, 4968}};
@@ -124,13 +104,13 @@ CREGION CForceMap::rgReferenceArea(int32_t city)
     if (!FmIsCityIndex(city)) {
         return CREGION();
     }
-    const FmSCityLayout& l = kFmLayout[city];
+    const SForceMapCityLayout& l = kForceMapCityLayout[city];
     return CREGION(l.x, l.y, l.w, l.h);
 }
 
 CNPOINT CForceMap::ptReferenceAnchor(int32_t city)
 {
-    return FmIsCityIndex(city) ? CNPOINT(kFmLayout[city].ax, kFmLayout[city].ay) : CNPOINT();
+    return FmIsCityIndex(city) ? CNPOINT(kForceMapCityLayout[city].ax, kForceMapCityLayout[city].ay) : CNPOINT();
 }
 
 CREGION CForceMap::rgGetCityIcon(int32_t city) { return FmIsCityIndex(city) ? s_fmargCityIcon[city] : CREGION(); }

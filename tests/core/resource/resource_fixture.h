@@ -145,7 +145,9 @@ class ResourceFixture : public ::testing::Test {
 protected:
     // Room for every buffer of the memory caches and for the movie manager's pool and file buffer.
     static constexpr uint32_t kSystemBlockSize = 320u << 20;
-    static constexpr uint32_t kWorkHeapSize = 16u << 20;
+    // The work heap as large as the program's general work heap (the country map's archive alone
+    // unpacks to 5 MB there).
+    static constexpr uint32_t kWorkHeapSize = 0x2600000;
     static constexpr uint32_t kHeapSize = 8u << 20;
 
     void SetUp() override

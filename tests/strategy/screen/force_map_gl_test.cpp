@@ -107,8 +107,8 @@ protected:
         const std::vector<widget_parts_fixture::SOwnGroup> own = {
             {0, 1400, 0, 226, {}},
             {1, 1398, 227, 290, {}},
-            {284, 1850, 4943, 4943, Sizes(4943, 4943)},
-            {285, 1851, 4944, 5014, Sizes(4944, 5014)},
+            {284, 1850, 4943, 4943, Sizes(4943, 4943), content_builder::EIdCodedLayout::ROWS, m_eMapLook},
+            {285, 1851, 4944, 5014, Sizes(4944, 5014), content_builder::EIdCodedLayout::ROWS, m_eMapLook},
         };
         StartScreen({}, own);
         ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
@@ -164,6 +164,8 @@ protected:
     }
 
     static constexpr uint32_t kScreenHeap = 48u << 20;
+    // The look of the map's own groups (284, 285).
+    content_builder::EPartLook m_eMapLook = content_builder::EPartLook::ID_CODED;
     std::unique_ptr<uint8_t[]> m_pMemory;
     ovra::CMemoryAllocator m_ScreenHeap;
     CCloudManager m_Clouds;
@@ -222,6 +224,28 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
         TearDownMap(map);
     }
     pGetPartsMgr()->UnLoad(cloudGroup, -1, nullptr);
+}
+
+// The map as the player sees it: the country map, the territories in their owners' colours, the city
+// icons and names from the player's set.
+class ForceMapPlayerGl : public ForceMapGl {
+protected:
+    ForceMapPlayerGl() { m_eMapLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(ForceMapPlayerGl, TheCountryAsThePlayerSeesIt)
+{
+    CForceMap map;
+    ShowMap(map);
+    // Pointing at a city's place finds that city's piece (its pixels hit), for every city.
+    for (int32_t city = 0; city < 40; ++city) {
+        const CNPOINT anchor = CForceMap::ptReferenceAnchor(city);
+        for (int32_t other = 0; other < 40; ++other) {
+            EXPECT_EQ(map.rGetPieceButton(other).isInViewAbs(anchor), other == city) << city << " " << other;
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("force_map_player", Picture()));
+    TearDownMap(map);
 }
 
 // A creation that stops at the clouds leaves the parts it made; Destroy releases all of them and the

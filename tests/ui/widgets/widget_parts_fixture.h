@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/player_parts.h"
 #include "core/fs/input_stream.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
@@ -23,7 +24,7 @@
 namespace widget_parts_fixture {
 
 // A group with an archive of the test's own: its parts first..last, of the sizes given (none: the
-// sample content's id-coded sizes), packed so.
+// sample content's id-coded sizes), packed so, id-coded or drawn as the player's set draws them.
 struct SOwnGroup {
     int32_t nGroup;
     uint32_t uiArchive;
@@ -31,6 +32,7 @@ struct SOwnGroup {
     uint32_t uiLast;
     std::vector<content_builder::SIdCodedPartSize> aSizes;
     content_builder::EIdCodedLayout eLayout = content_builder::EIdCodedLayout::ROWS;
+    content_builder::EPartLook eLook = content_builder::EPartLook::ID_CODED;
 };
 
 class WidgetPartsFixture : public restest::ResourceFixture {
@@ -87,8 +89,8 @@ protected:
             EXPECT_EQ(sizes.size(), g.uiLast - g.uiFirst + 1) << "group " << g.nGroup;
             // An id past the bundles has no place in them: its archive would land on another's.
             EXPECT_LT(g.uiArchive, kResIdCount) << "group " << g.nGroup;
-            m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
-                static_cast<int32_t>(g.uiFirst), sizes, g.eLayout));
+            m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildPartArchive(
+                g.eLook, g.nGroup, static_cast<int32_t>(g.uiFirst), sizes, g.eLayout));
         }
     }
     // The group table with those groups' archives and ranges (the rows that held their parts left

@@ -106,8 +106,9 @@ struct SShownGauge {
     std::vector<int32_t> aOtherParts;
 };
 
-// The gauges over the gates and forts: each connected patch of a base plate (parts 2398 and 2399), with
-// the parts of the battle's sheet (2310 to 2552) other than the bar pictures and the plates inside it.
+// The gauges over the gates and forts: each connected patch of a base plate (parts 2398 and 2399) of 16
+// pixels or more, with the parts of the battle's sheet (2310 to 2552) other than the bar pictures and the
+// plates inside it.
 std::vector<SShownGauge> ShownGauges(const plat::SGx2Frame& frame)
 {
     const int32_t width = static_cast<int32_t>(frame.uiWidth);
@@ -146,6 +147,10 @@ std::vector<SShownGauge> ShownGauges(const plat::SGx2Frame& frame)
                     open.push_back(next);
                 }
             }
+        }
+        // A speck of the drawn field whose colour happens to decode as a plate is no gauge.
+        if ((right - left + 1) * (bottom - top + 1) < 16) {
+            continue;
         }
         SShownGauge gauge{CREGION(left, top, right - left + 1, bottom - top + 1), {}};
         for (int32_t y = top; y <= bottom; ++y) {

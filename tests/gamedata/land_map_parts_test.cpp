@@ -1,0 +1,252 @@
+// The country as the player's set draws it, read back from the loaded UI parts: on the force map
+// (the country map 4943 and the territory pieces 4975 + city, at the 1280 x 720 display where the
+// pieces stand 1:1 in their areas) and on the middle map (its background 1130 and the areas 1131 +
+// city), pointing at a city's place hits that city's piece or area and no other's, and no two
+// territories overlap; every link of the realm's city graph has its road (or sea route) drawn along
+// it; every city's name is lettered near its place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content_builder/full_realm.h"
+#include "content_builder/land_map_pictures.h"
+#include "sample_group_fixture.h"
+#include "strategy/screen/force_map_layout.h"
+#include "strategy/screen/middle_map_layout.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_surface.h"
+
+namespace land_map_parts_test {
+
+using content_builder::EPartLook;
+using content_builder::SPartColour;
+
+constexpr int32_t kCities = 40;
+
+// A map: the groups of its picture and of its territories, their first parts, and each city's area
+// and place on it; the scale of its drawing (1 on the force map).
+struct SMapCase {
+    const char* pszName;
+    int32_t nPictureGroup;
+    int32_t nPicturePart;
+    int32_t nTerritoryGroup;
+    int32_t nFirstTerritory;
+    double dScale;
+};
+constexpr SMapCase kMaps[] = {
+    {"force map", 284, 4943, 285, 4975, 1.0},
+    {"middle map", 84, 1130, 84, 1131, 0.62},
+};
+
+CREGION rgArea(const SMapCase& map, int32_t city)
+{
+    if (map.nPicturePart == 4943) {
+        const SForceMapCityLayout& l = kForceMapCityLayout[city];
+        return CREGION(l.x, l.y, l.w, l.h);
+    }
+    return kMiddleMapCityLayout[city].rgArea;
+}
+
+CNPOINT ptCity(const SMapCase& map, int32_t city)
+{
+    if (map.nPicturePart == 4943) {
+        return CNPOINT(kForceMapCityLayout[city].ax, kForceMapCityLayout[city].ay);
+    }
+    return kMiddleMapCityLayout[city].ptCity;
+}
+
+// A loaded part's pixels (R lowest, A highest) with its size.
+struct SPixels {
+    int32_t nWidth = 0;
+    int32_t nHeight = 0;
+    std::vector<uint32_t> words;
+    uint32_t dwAt(int32_t x, int32_t y) const
+    {
+        return x >= 0 && y >= 0 && x < nWidth && y < nHeight ? words[static_cast<size_t>(y) * nWidth + x] : 0;
+    }
+};
+
+bool isNear(uint32_t word, const SPartColour& colour, int32_t tolerance)
+{
+    const int32_t r = static_cast<int32_t>(word & 0xFF);
+    const int32_t g = static_cast<int32_t>((word >> 8) & 0xFF);
+    const int32_t b = static_cast<int32_t>((word >> 16) & 0xFF);
+    return std::abs(r - colour.r) <= tolerance && std::abs(g - colour.g) <= tolerance &&
+           std::abs(b - colour.b) <= tolerance;
+}
+
+class LandMapParts : public scn_test::SampleGroupFixture {
+protected:
+    SPixels Pixels(int32_t part)
+    {
+        SPixels pixels;
+        CREGION region;
+        const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &region);
+        if (surface == nullptr) {
+            return pixels;
+        }
+        pixels.nWidth = region.width;
+        pixels.nHeight = region.height;
+        for (int32_t y = 0; y < region.height; ++y) {
+            for (int32_t x = 0; x < region.width; ++x) {
+                pixels.words.push_back(surface->dwGetPixel(region.x + x, region.y + y));
+            }
+        }
+        return pixels;
+    }
+
+    // The map's picture and its 40 territories in the player's look; the groups are left unloaded.
+    void LoadMap(const SMapCase& map, SPixels& picture, std::vector<SPixels>& territories)
+    {
+        LoadSampleGroup(map.nPictureGroup, EPartLook::PLAYER);
+        if (map.nTerritoryGroup != map.nPictureGroup) {
+            picture = Pixels(map.nPicturePart);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(map.nPictureGroup), 0, nullptr);
+            LoadSampleGroup(map.nTerritoryGroup, EPartLook::PLAYER);
+        } else {
+            picture = Pixels(map.nPicturePart);
+        }
+        for (int32_t c = 0; c < kCities; ++c) {
+            territories.push_back(Pixels(map.nFirstTerritory + c));
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(map.nTerritoryGroup), 0, nullptr);
+    }
+};
+
+// Hit by its pixels (a pixel of alpha 0 lets the pointer through): the territory of city c at a
+// point of the map, each territory standing 1:1 in its area.
+bool isHit(const SMapCase& map, const std::vector<SPixels>& territories, int32_t c, const CNPOINT& p)
+{
+    const CREGION area = rgArea(map, c);
+    if (p.x < area.x || p.y < area.y || p.x >= area.x + area.width || p.y >= area.y + area.height) {
+        return false;
+    }
+    return (territories[c].dwAt(p.x - area.x, p.y - area.y) >> 24) != 0;
+}
+
+TEST_F(LandMapParts, PointingAtACityOnEitherMapHitsThatCityAlone)
+{
+    for (const SMapCase& map : kMaps) {
+        SCOPED_TRACE(map.pszName);
+        SPixels picture;
+        std::vector<SPixels> territories;
+        LoadMap(map, picture, territories);
+        ASSERT_EQ(territories.size(), static_cast<size_t>(kCities));
+        for (int32_t c = 0; c < kCities; ++c) {
+            const CREGION area = rgArea(map, c);
+            ASSERT_EQ(territories[c].nWidth, area.width) << "city " << c;
+            ASSERT_EQ(territories[c].nHeight, area.height) << "city " << c;
+        }
+        // The city's place and the ring around it hit the city and no other.
+        for (int32_t c = 0; c < kCities; ++c) {
+            const CNPOINT place = ptCity(map, c);
+            for (const CNPOINT offset : {CNPOINT(0, 0), CNPOINT(-4, 0), CNPOINT(4, 0), CNPOINT(0, -4), CNPOINT(0, 4)}) {
+                const CNPOINT p = place + offset;
+                EXPECT_TRUE(isHit(map, territories, c, p)) << "city " << c << " at " << p.x << ", " << p.y;
+                for (int32_t d = 0; d < kCities; ++d) {
+                    EXPECT_TRUE(d == c || !isHit(map, territories, d, p))
+                        << "city " << d << " hit at city " << c << "'s place " << p.x << ", " << p.y;
+                }
+            }
+        }
+        // Nowhere do two territories overlap, and each is a good share of its area, not a dot.
+        std::vector<int32_t> hits(kCities, 0);
+        for (int32_t y = 0; y < picture.nHeight; y += 2) {
+            for (int32_t x = 0; x < picture.nWidth; x += 2) {
+                int32_t count = 0;
+                for (int32_t c = 0; c < kCities; ++c) {
+                    if (isHit(map, territories, c, CNPOINT(x, y))) {
+                        ++count;
+                        ++hits[c];
+                    }
+                }
+                ASSERT_LE(count, 1) << x << ", " << y;
+            }
+        }
+        for (int32_t c = 0; c < kCities; ++c) {
+            const CREGION area = rgArea(map, c);
+            EXPECT_GT(hits[c] * 4 * 8, area.width * area.height) << "city " << c << " holds under an eighth of its area";
+        }
+    }
+}
+
+TEST_F(LandMapParts, EveryLinkOfTheCityGraphHasItsRoadDrawnAlongIt)
+{
+    const content_builder::SCityMap& graph = content_builder::GetFullRealmMap();
+    for (const SMapCase& map : kMaps) {
+        SCOPED_TRACE(map.pszName);
+        SPixels picture;
+        std::vector<SPixels> territories;
+        LoadMap(map, picture, territories);
+        ASSERT_GT(picture.nWidth, 0);
+        // A road pixel within two pixels of a point (a sea route's dashes leave gaps of three).
+        const auto isRoadNear = [&](int32_t x, int32_t y) {
+            for (int32_t dy = -2; dy <= 2; ++dy) {
+                for (int32_t dx = -2; dx <= 2; ++dx) {
+                    const uint32_t word = picture.dwAt(x + dx, y + dy);
+                    if (isNear(word, content_builder::kLandRoadColour, 12) ||
+                        isNear(word, content_builder::kLandSeaRouteColour, 12)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        int32_t links = 0;
+        for (int32_t a = 0; a < kCities; ++a) {
+            for (const int32_t b : graph.anNearby[a]) {
+                if (b <= a || b >= kCities) {
+                    continue;
+                }
+                ++links;
+                const CNPOINT from = ptCity(map, a);
+                const CNPOINT to = ptCity(map, b);
+                const double length = std::hypot(to.x - from.x, to.y - from.y);
+                // Away from the cities' marks at both ends; a name lettered over a road may hide a
+                // little of it.
+                const double margin = 22 * map.dScale;
+                int32_t samples = 0;
+                int32_t drawn = 0;
+                for (double t = margin; t <= length - margin; t += 3) {
+                    const int32_t x = static_cast<int32_t>(std::lround(from.x + (to.x - from.x) * t / length));
+                    const int32_t y = static_cast<int32_t>(std::lround(from.y + (to.y - from.y) * t / length));
+                    ++samples;
+                    drawn += isRoadNear(x, y) ? 1 : 0;
+                }
+                EXPECT_GE(drawn * 10, samples * 9) << "the road from city " << a << " to city " << b << ": " << drawn
+                                                   << " of " << samples << " points drawn";
+            }
+        }
+        EXPECT_GT(links, kCities);
+        // A control: across the open sea away from every link, no road.
+        EXPECT_FALSE(isRoadNear(3, picture.nHeight - 3));
+    }
+}
+
+TEST_F(LandMapParts, EveryCitysNameIsLetteredNearItsPlace)
+{
+    constexpr SPartColour kInk{34, 26, 18, 255};
+    for (const SMapCase& map : kMaps) {
+        SCOPED_TRACE(map.pszName);
+        SPixels picture;
+        std::vector<SPixels> territories;
+        LoadMap(map, picture, territories);
+        for (int32_t c = 0; c < kCities; ++c) {
+            const CNPOINT place = ptCity(map, c);
+            const int32_t reach = static_cast<int32_t>(std::lround(60 * map.dScale));
+            int32_t ink = 0;
+            for (int32_t y = place.y - reach; y <= place.y + reach; ++y) {
+                for (int32_t x = place.x - reach; x <= place.x + reach; ++x) {
+                    ink += isNear(picture.dwAt(x, y), kInk, 30) ? 1 : 0;
+                }
+            }
+            EXPECT_GE(ink, 12) << "city " << c;
+        }
+    }
+}
+
+}  // namespace land_map_parts_test
