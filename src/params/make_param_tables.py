@@ -234,9 +234,16 @@ def main():
             text = "&SParam::str_empty"
             value = "&SParam::i_none"
             colour = "&SParam::e_none" if row.colour != "-" else "nullptr"
-        lines.append("    {%d, %d, %d, %s, %s, %s, %s, %s, %s, %d},  // %d %s %s" % (
+        # A built row of a shared order tells the sort its orders over the values.
+        value_order = value_order_desc = "nullptr"
+        if row.built and row.order != "custom":
+            value_order = "&param_order::" + SHARED_ORDERS[row.order]
+            if descending:
+                value_order_desc = "&param_order::" + SHARED_ORDERS[row.descending]
+        lines.append("    {%d, %d, %d, %s, %s, %s, %s, %s, %s, %d, %s, %s},  // %d %s %s" % (
             row.align, row.align2, row.width, literal(row.title), text, compare, compare_desc, value, colour,
-            1 if row.ascending else 0, row.index, row.stem, row.title_text.replace("\\", "/")))
+            1 if row.ascending else 0, value_order, value_order_desc, row.index, row.stem,
+            row.title_text.replace("\\", "/")))
     lines += ["    {%d, %d, -1, \"\", nullptr, nullptr, nullptr, nullptr, nullptr, 0}," % end, "};", "",
               "// What the table's lines do not say: each row's stem, comparators, colour function and state.",
               "constexpr SParamColumnInfo kColumnInfo[kColumnNum] = {"]
