@@ -285,4 +285,67 @@ TEST(ParamSortByValues, EveryOrderEndsAsItsComparatorsPutTheRows)
     }
 }
 
+// How often the counted text below was read: the text a row's object holds, null for a row without.
+uint32_t s_uiTextReads = 0;
+const char* strCountedText(const CSelData* row)
+{
+    ++s_uiTextReads;
+    return static_cast<const char*>(row->pGetData());
+}
+int32_t nTextAscending(const CSelData* a, const CSelData* b)
+{
+    return param_order::nReading(strCountedText(a), strCountedText(b));
+}
+int32_t nTextDescending(const CSelData* a, const CSelData* b)
+{
+    return param_order::nReadingDesc(strCountedText(a), strCountedText(b));
+}
+// Column 0 names its reading orders over the counted text and column 1, with the same comparators,
+// does not; column 2 names only the ascending one (its descending comparator the ascending negated),
+// column 3 the same without it.
+constexpr LIST_PARAM kTextColumns[4] = {
+    {.pfnCompare = &nTextAscending,
+     .pfnCompareDesc = &nTextDescending,
+     .pfnOrderText = &strCountedText,
+     .pfnTextOrder = &param_order::nReading,
+     .pfnTextOrderDesc = &param_order::nReadingDesc},
+    {.pfnCompare = &nTextAscending, .pfnCompareDesc = &nTextDescending},
+    {.pfnCompare = &nTextAscending, .pfnOrderText = &strCountedText, .pfnTextOrder = &param_order::nReading},
+    {.pfnCompare = &nTextAscending},
+};
+const LIST_PARAM* pcTextColumn(int32_t column)
+{
+    return &kTextColumns[column];
+}
+
+// Texts with ties, empty ones and rows without a text, more of them than the first room for the
+// texts holds: sorted by the texts, each read once, the rows end as the comparators put them.
+TEST(ParamSortByValues, TextOrdersEndAsTheirComparatorsPutTheRows)
+{
+    constexpr uint32_t kRowNum = 400;
+    const char* const texts[] = {"ka", "a", "", "kaki", "sa", "a", "tsukimi no hanami no yuuge, tsuki no kage, hana no iro, yoru no kaze, mizu no oto"};
+    std::vector<std::string> words;
+    for (uint32_t i = 0; i < kRowNum; ++i) {
+        words.push_back(std::string(texts[(i * 7919u) % 7u]) + (i % 4 == 0 ? "" : std::to_string(i % 9)));
+    }
+    std::vector<CSelData> start;
+    for (uint32_t i = 0; i < kRowNum; ++i) {
+        start.emplace_back(i % 11 == 0 ? nullptr : words[i].data());
+    }
+    for (int32_t column : {0, 2}) {
+        for (int32_t ascending = 0; ascending < 2; ++ascending) {
+            SCOPED_TRACE(std::to_string(column) + (ascending != 0 ? " ascending" : " descending"));
+            std::vector<CSelData> byRows = start;
+            ASSERT_TRUE(sort_func::bParamSort(byRows.data(), kRowNum, &pcTextColumn, column + 1, ascending));
+            std::vector<CSelData> byTexts = start;
+            s_uiTextReads = 0;
+            ASSERT_TRUE(sort_func::bParamSort(byTexts.data(), kRowNum, &pcTextColumn, column, ascending));
+            EXPECT_EQ(s_uiTextReads, kRowNum);
+            for (uint32_t i = 0; i < kRowNum; ++i) {
+                ASSERT_EQ(byTexts[i].pGetData(), byRows[i].pGetData()) << i;
+            }
+        }
+    }
+}
+
 }  // namespace param_sort_test
