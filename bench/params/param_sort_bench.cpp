@@ -1,6 +1,6 @@
 // Sorting 1,500 officer rows by ten catalogue columns: the catalogue's column sort against
-// std::stable_sort with the column's comparator called directly, measured side by side (goal: at most
-// 1.5 times the reference's time).
+// std::stable_sort with the column's comparator called directly, measured side by side (goal: no slower
+// than the reference).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint32_t kPersonNum = 1500;
-constexpr double kGoal = 1.0 / 1.5;
+constexpr double kGoal = 1.0;
 
 using S = SPersonSaveData;
 

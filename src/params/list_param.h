@@ -19,6 +19,12 @@ using PFN_LIST_TEXT = const char* (*)(void* object);
 using PFN_LIST_VALUE = int32_t (*)(void* object);
 // The font colour of a record's cell text; kListColourOfLine keeps the line's own colour.
 using PFN_LIST_COLOUR = EFontColor (*)(void* object);
+// An order of two rows' values: negative puts the first row first, positive the second.
+using PFN_LIST_VALUE_ORDER = int32_t (*)(int32_t a, int32_t b);
+// The text a row is ordered by (a ring buffer's will do: the sort copies it at once), null for a row
+// without its record; and an order of two rows' texts.
+using PFN_LIST_ROW_TEXT = const char* (*)(const CSelData* row);
+using PFN_LIST_TEXT_ORDER = int32_t (*)(const char* a, const char* b);
 // A tab's line hook: called with a null area, the line's object, two zeros, scratch point and value
 // and the colour set to 0; it may set the colour of the line. Nobody reads its result.
 using PFN_LIST_LINE_HOOK = int32_t (*)(CSelArea* area, void* object, int32_t, int32_t, CNPOINT& point,
@@ -26,7 +32,7 @@ using PFN_LIST_LINE_HOOK = int32_t (*)(CSelArea* area, void* object, int32_t, in
 
 inline constexpr EFontColor kListColourOfLine = static_cast<EFontColor>(0xFFFFFFFFu);
 
-// One column, its ten fields in this order. The rows of a kind's table are numbered from 0 and the
+// One column, its ten fields in this order, and the value orders its sort may read instead. The rows of a kind's table are numbered from 0 and the
 // number is the column's identity; the end row has the width -1, an empty title and no functions.
 struct LIST_PARAM {
     // Where the cell text stands: 0 left, 1 centred, 2 right.
@@ -47,6 +53,16 @@ struct LIST_PARAM {
     PFN_LIST_COLOUR pfnColour = nullptr;
     // 1: the first sort request on the column sorts ascending; 0: descending.
     int32_t isDefaultAscending = 0;
+    // Set only where the ascending comparator is this order over the two rows' values (pfnValue), and
+    // the descending comparator is pfnValueOrderDesc over them (or, both null, the ascending order
+    // negated): the column sort then reads each row's value once instead of at every comparison.
+    PFN_LIST_VALUE_ORDER pfnValueOrder = nullptr;
+    PFN_LIST_VALUE_ORDER pfnValueOrderDesc = nullptr;
+    // Likewise where the comparators are these orders over the rows' texts (pfnOrderText): the sort
+    // then reads each row's text once.
+    PFN_LIST_ROW_TEXT pfnOrderText = nullptr;
+    PFN_LIST_TEXT_ORDER pfnTextOrder = nullptr;
+    PFN_LIST_TEXT_ORDER pfnTextOrderDesc = nullptr;
 };
 
 // A column's length in the list's character cells of 10 pixels: its width / 10, so that a width that

@@ -13,6 +13,10 @@ shared order. @STEM takes the comparators of another stem (written by hand). COL
 font-colour function or -. A later row is not built yet: it shows the empty text, has the value -1
 and ties every pair (its comparators are still those of @STEM when it names one).
 
+A line "text STEM reading|object-reading" says that the hand-written comparators of STEM are that
+reading order of param_order.h (own descending: its descending form) over the rows' texts, which the
+hand-written t_STEM gives; the column sort then reads each row's text once.
+
 After a [tabs] line come the tab sets: "list KEY "TITLE" HOOK: COLUMNS" (a column list and its
 title, HOOK a line hook or -), "tab KEY "TITLE" HOOK = LIST" (another title or hook over the column
 list of LIST, which it shares), "set N: KEYS" (a tab set ended by the empty tab record; without keys,
@@ -42,6 +46,12 @@ SHARED_ORDERS = {
     "none": "nNone",
 }
 
+# The text orders a "text" line may name: the ascending and the descending one.
+TEXT_ORDERS = {
+    "reading": ("nReading", "nReadingDesc"),
+    "object-reading": ("nObjectReading", "nObjectReadingDesc"),
+}
+
 ROW = re.compile(r'(\d+)\s+([a-z][a-z0-9_]*)\s+"((?:[^"\\]|\\.)*)"\s+(-?\d+)\s+([012])\s+([012])\s+'
                  r'(ascending|descending)\s+([a-z-]+)/([a-z-]+)(?:@([a-z][a-z0-9_]*))?\s+(-|e_[a-z0-9_]+)\s+'
                  r'(built|later)')
@@ -66,6 +76,7 @@ def read_table(path):
     tabs = {}
     sets = []
     related = []
+    text_orders = {}
     in_tabs = False
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
@@ -119,6 +130,13 @@ def read_table(path):
             if words[0] == "kind" and len(words) == 3:
                 kind = (words[1], words[2])
                 continue
+            if words[0] == "text" and len(words) == 3:
+                if words[2] not in TEXT_ORDERS:
+                    fail(where, "unknown text order %s" % words[2])
+                if words[1] in text_orders:
+                    fail(where, "text order of %s given twice" % words[1])
+                text_orders[words[1]] = words[2]
+                continue
             if words[0] == "end" and len(words) == 3:
                 end = (int(words[1]), int(words[2]))
                 continue
@@ -156,6 +174,13 @@ def read_table(path):
             rows.append(row)
     if kind is None or end is None or not rows:
         fail(path, "the kind, the end row and the rows are needed")
+    for row in rows:
+        row.text_order = None
+        if row.order == "custom" and (row.built or row.compare_stem):
+            row.text_order = text_orders.get(row.compare_stem or row.stem)
+    for stem in text_orders:
+        if not any(row.text_order and (row.compare_stem or row.stem) == stem for row in rows):
+            fail(path, "no custom row orders by the text of %s" % stem)
     return kind, rows, end, lists, tabs, sets, related
 
 
@@ -195,6 +220,8 @@ def main():
                 for name in (ascending, descending):
                     if name:
                         declare("    static int32_t %s(const CSelData* a, const CSelData* b);" % name)
+            if row.text_order:
+                declare("    static const char* t_%s(const CSelData* row);" % (row.compare_stem or row.stem))
         elif row.built:
             for name, order in ((ascending, row.order), (descending, row.descending)):
                 if name:
@@ -234,9 +261,23 @@ def main():
             text = "&SParam::str_empty"
             value = "&SParam::i_none"
             colour = "&SParam::e_none" if row.colour != "-" else "nullptr"
-        lines.append("    {%d, %d, %d, %s, %s, %s, %s, %s, %s, %d},  // %d %s %s" % (
+        # A built row of a shared order tells the sort its orders over the values.
+        value_order = value_order_desc = "nullptr"
+        if row.built and row.order != "custom":
+            value_order = "&param_order::" + SHARED_ORDERS[row.order]
+            if descending:
+                value_order_desc = "&param_order::" + SHARED_ORDERS[row.descending]
+        # And a custom row over a text order its text function and orders.
+        order_text = text_order = text_order_desc = "nullptr"
+        if row.text_order:
+            order_text = function("t_" + (row.compare_stem or row.stem))
+            text_order = "&param_order::" + TEXT_ORDERS[row.text_order][0]
+            if descending:
+                text_order_desc = "&param_order::" + TEXT_ORDERS[row.text_order][1]
+        lines.append("    {%d, %d, %d, %s, %s, %s, %s, %s, %s, %d, %s, %s, %s, %s, %s},  // %d %s %s" % (
             row.align, row.align2, row.width, literal(row.title), text, compare, compare_desc, value, colour,
-            1 if row.ascending else 0, row.index, row.stem, row.title_text.replace("\\", "/")))
+            1 if row.ascending else 0, value_order, value_order_desc, order_text, text_order, text_order_desc,
+            row.index, row.stem, row.title_text.replace("\\", "/")))
     lines += ["    {%d, %d, -1, \"\", nullptr, nullptr, nullptr, nullptr, nullptr, 0}," % end, "};", "",
               "// What the table's lines do not say: each row's stem, comparators, colour function and state.",
               "constexpr SParamColumnInfo kColumnInfo[kColumnNum] = {"]

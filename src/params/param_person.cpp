@@ -173,13 +173,17 @@ int32_t SParamPerson::i_name(void* object)
     return nNumberOf(pcOf(object));
 }
 
+const char* SParamPerson::t_rubi(const CSelData* row)
+{
+    return strRowRuby(row);
+}
 int32_t SParamPerson::less_rubi_acend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReading(strRowRuby(a), strRowRuby(b));
+    return param_order::nReading(t_rubi(a), t_rubi(b));
 }
 int32_t SParamPerson::less_rubi_decend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReadingDesc(strRowRuby(a), strRowRuby(b));
+    return param_order::nReadingDesc(t_rubi(a), t_rubi(b));
 }
 
 const char* SParamPerson::str_rubi(void* object)

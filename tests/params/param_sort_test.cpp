@@ -1,7 +1,8 @@
 // The sort requests of a list on a tab: a column's default order first, the same request again
 // reversing it and a third one starting over, another column or tab starting with its default, the
-// position behind the last column standing for the selection; the colour of a line; and a sort that
-// cannot get its scratch memory, which keeps the rows and says so.
+// position behind the last column standing for the selection; the colour of a line; a sort that
+// cannot get its scratch memory, which keeps the rows and says so; and a column that names its orders
+// over the values, sorted by reading each row's value once into the very order its comparators give.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/system/system_test_support.h"
 #include "params/catalogue_fixture.h"
 #include "params/param_force.h"
+#include "params/param_order.h"
 #include "params/param_sort.h"
 
 namespace param_sort_test {
@@ -202,6 +204,148 @@ TEST_F(ParamSortScratchTest, NoScratchKeepsTheRowsAndIsReported)
     EXPECT_TRUE(sort_func::bParamSort(rows.data(), 100, &pcIntColumn, 0, 1));
     EXPECT_EQ(rows[0].pGetData(), &values[99]);
     EXPECT_TRUE(m_Logged.empty());
+}
+
+// How often the counted value below was read, and the value itself.
+uint32_t s_uiValueReads = 0;
+int32_t nCountedValue(void* object)
+{
+    ++s_uiValueReads;
+    return *static_cast<int32_t*>(object);
+}
+
+// Two columns over the counted value with the same comparators: column 0 names its orders over the
+// values (Desc null: the ascending order negated), column 1 does not, so it sorts by its comparators.
+// Lie: column 0 also has a descending comparator that its value orders do not name.
+template <int32_t (*Order)(int32_t, int32_t), int32_t (*Desc)(int32_t, int32_t), bool Lie = false>
+struct SOrderColumns {
+    static constexpr PFN_LIST_COMPARE kDesc =
+        Desc != nullptr ? &param_order::nRowOrder<Desc != nullptr ? Desc : Order, &nCountedValue> : nullptr;
+    static constexpr LIST_PARAM kColumns[2] = {
+        {.pfnCompare = &param_order::nRowOrder<Order, &nCountedValue>,
+         .pfnCompareDesc = Lie ? &param_order::nRowOrder<param_order::nCountDesc, &nCountedValue> : kDesc,
+         .pfnValue = &nCountedValue,
+         .pfnValueOrder = Order,
+         .pfnValueOrderDesc = Desc},
+        {.pfnCompare = &param_order::nRowOrder<Order, &nCountedValue>,
+         .pfnCompareDesc = Lie ? &param_order::nRowOrder<param_order::nCountDesc, &nCountedValue> : kDesc,
+         .pfnValue = &nCountedValue},
+    };
+    static const LIST_PARAM* Get(int32_t column) { return &kColumns[column]; }
+};
+
+// Every shared order, in both directions, over values with many ties and some below 0 (the stored
+// amount's and its negation's are no strict order, so only the same merge over the same answers
+// gives the same rows): sorted by the values, each read once, the rows end as the comparators put
+// them. A descending comparator the value orders do not name is used as it is.
+TEST(ParamSortByValues, EveryOrderEndsAsItsComparatorsPutTheRows)
+{
+    struct SCase {
+        const char* pszName;
+        PFN_GET_LIST_PARAM pfnGetter;
+        bool bReadsOnce[2];  // ascending, descending
+    };
+    using namespace param_order;
+    const SCase cases[] = {
+        {"count", &SOrderColumns<nCount, nullptr>::Get, {true, true}},
+        {"count/desc-count", &SOrderColumns<nCount, nCountDesc>::Get, {true, true}},
+        {"stored", &SOrderColumns<nStoredAmount, nullptr>::Get, {true, true}},
+        {"signed", &SOrderColumns<nSigned, nullptr>::Get, {true, true}},
+        {"flag", &SOrderColumns<nFlag, nullptr>::Get, {true, true}},
+        {"year", &SOrderColumns<nYear, nullptr>::Get, {true, true}},
+        {"none", &SOrderColumns<nNone, nullptr>::Get, {true, true}},
+        {"own descending", &SOrderColumns<nCount, nullptr, true>::Get, {true, false}},
+    };
+    constexpr uint32_t kRowNum = 300;
+    std::vector<int32_t> values(kRowNum);
+    std::vector<CSelData> start;
+    for (uint32_t i = 0; i < kRowNum; ++i) {
+        values[i] = static_cast<int32_t>((i * 7919u) % 13u) - 4;
+        start.emplace_back(&values[i], i % 3 != 0, static_cast<int32_t>(i % 5 == 0));
+    }
+    for (const SCase& c : cases) {
+        for (int32_t ascending = 0; ascending < 2; ++ascending) {
+            SCOPED_TRACE(std::string(c.pszName) + (ascending != 0 ? " ascending" : " descending"));
+            std::vector<CSelData> byRows = start;
+            ASSERT_TRUE(sort_func::bParamSort(byRows.data(), kRowNum, c.pfnGetter, 1, ascending));
+            std::vector<CSelData> byValues = start;
+            s_uiValueReads = 0;
+            ASSERT_TRUE(sort_func::bParamSort(byValues.data(), kRowNum, c.pfnGetter, 0, ascending));
+            if (c.bReadsOnce[ascending == 0 ? 1 : 0]) {
+                EXPECT_EQ(s_uiValueReads, kRowNum);
+            } else {
+                EXPECT_GT(s_uiValueReads, kRowNum);
+            }
+            for (uint32_t i = 0; i < kRowNum; ++i) {
+                ASSERT_EQ(byValues[i].pGetData(), byRows[i].pGetData()) << i;
+                ASSERT_EQ(byValues[i].isSelectable(), byRows[i].isSelectable()) << i;
+                ASSERT_EQ(byValues[i].isSelected(), byRows[i].isSelected()) << i;
+            }
+        }
+    }
+}
+
+// How often the counted text below was read: the text a row's object holds, null for a row without.
+uint32_t s_uiTextReads = 0;
+const char* strCountedText(const CSelData* row)
+{
+    ++s_uiTextReads;
+    return static_cast<const char*>(row->pGetData());
+}
+int32_t nTextAscending(const CSelData* a, const CSelData* b)
+{
+    return param_order::nReading(strCountedText(a), strCountedText(b));
+}
+int32_t nTextDescending(const CSelData* a, const CSelData* b)
+{
+    return param_order::nReadingDesc(strCountedText(a), strCountedText(b));
+}
+// Column 0 names its reading orders over the counted text and column 1, with the same comparators,
+// does not; column 2 names only the ascending one (its descending comparator the ascending negated),
+// column 3 the same without it.
+constexpr LIST_PARAM kTextColumns[4] = {
+    {.pfnCompare = &nTextAscending,
+     .pfnCompareDesc = &nTextDescending,
+     .pfnOrderText = &strCountedText,
+     .pfnTextOrder = &param_order::nReading,
+     .pfnTextOrderDesc = &param_order::nReadingDesc},
+    {.pfnCompare = &nTextAscending, .pfnCompareDesc = &nTextDescending},
+    {.pfnCompare = &nTextAscending, .pfnOrderText = &strCountedText, .pfnTextOrder = &param_order::nReading},
+    {.pfnCompare = &nTextAscending},
+};
+const LIST_PARAM* pcTextColumn(int32_t column)
+{
+    return &kTextColumns[column];
+}
+
+// Texts with ties, empty ones and rows without a text, more of them than the first room for the
+// texts holds: sorted by the texts, each read once, the rows end as the comparators put them.
+TEST(ParamSortByValues, TextOrdersEndAsTheirComparatorsPutTheRows)
+{
+    constexpr uint32_t kRowNum = 400;
+    const char* const texts[] = {"ka", "a", "", "kaki", "sa", "a", "tsukimi no hanami no yuuge, tsuki no kage, hana no iro, yoru no kaze, mizu no oto"};
+    std::vector<std::string> words;
+    for (uint32_t i = 0; i < kRowNum; ++i) {
+        words.push_back(std::string(texts[(i * 7919u) % 7u]) + (i % 4 == 0 ? "" : std::to_string(i % 9)));
+    }
+    std::vector<CSelData> start;
+    for (uint32_t i = 0; i < kRowNum; ++i) {
+        start.emplace_back(i % 11 == 0 ? nullptr : words[i].data());
+    }
+    for (int32_t column : {0, 2}) {
+        for (int32_t ascending = 0; ascending < 2; ++ascending) {
+            SCOPED_TRACE(std::to_string(column) + (ascending != 0 ? " ascending" : " descending"));
+            std::vector<CSelData> byRows = start;
+            ASSERT_TRUE(sort_func::bParamSort(byRows.data(), kRowNum, &pcTextColumn, column + 1, ascending));
+            std::vector<CSelData> byTexts = start;
+            s_uiTextReads = 0;
+            ASSERT_TRUE(sort_func::bParamSort(byTexts.data(), kRowNum, &pcTextColumn, column, ascending));
+            EXPECT_EQ(s_uiTextReads, kRowNum);
+            for (uint32_t i = 0; i < kRowNum; ++i) {
+                ASSERT_EQ(byTexts[i].pGetData(), byRows[i].pGetData()) << i;
+            }
+        }
+    }
 }
 
 }  // namespace param_sort_test

@@ -93,6 +93,11 @@ TEST(ParamTableFile, GeneratedRowsReadBackAsTheirTableFile)
             EXPECT_EQ(info.bBuilt, f.bBuilt ? 1 : 0);
             EXPECT_EQ(row.pfnText == &SParam::str_empty, !f.bBuilt);
             EXPECT_EQ(row.pfnValue == &SParam::i_none, !f.bBuilt);
+            // A built column of a shared order lets the sort read its values; a custom one never.
+            const bool custom = f.strCompare.rfind("custom/", 0) == 0;
+            EXPECT_EQ(row.pfnValueOrder != nullptr, f.bBuilt && !custom);
+            EXPECT_EQ(row.pfnValueOrderDesc != nullptr, row.pfnValueOrder != nullptr && row.pfnCompareDesc != nullptr);
+            EXPECT_TRUE(row.pfnOrderText == nullptr || custom);
         }
         const LIST_PARAM& end = *kind->pfnGetListParam(static_cast<int32_t>(kind->uiColumnNum));
         EXPECT_EQ(end.uiAlign, file.uiEndAlign);
