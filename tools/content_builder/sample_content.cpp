@@ -10,6 +10,7 @@
 
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/sample_records.h"
+#include "content_builder/face_painter.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_word_list.h"
@@ -249,7 +250,9 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
     files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile()});
-    for (SContentFile& bundle : BuildSampleBundles(resources, look)) {
+    const std::vector<SFaceLook> officers =
+        look == EPartLook::PLAYER && !scenarios.empty() ? FaceLooksOfScenario(*scenarios[0].pBuilder) : std::vector<SFaceLook>{};
+    for (SContentFile& bundle : BuildSampleBundles(resources, look, officers)) {
         files.push_back(std::move(bundle));
     }
     return files;

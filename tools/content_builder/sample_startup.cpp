@@ -18,6 +18,7 @@
 #include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_frame_shape_parts.h"
 #include "content_builder/effect_content.h"
+#include "content_builder/face_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/player_parts.h"
@@ -282,7 +283,8 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     return writers;
 }
 
-std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look)
+std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look,
+                                             const std::vector<SFaceLook>& officers)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
     for (SBundleWriter& writer : SampleBundleWriters(look)) {
@@ -293,6 +295,23 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     // The resources given replace the sample's own.
     for (const SContentResource& resource : resources) {
         Place(members, resource.uiId, resource.data);
+    }
+    if (look == EPartLook::PLAYER) {
+        std::map<uint32_t, SFaceLook> byFace;
+        std::vector<uint32_t> faces;
+        for (const SFaceLook& officer : officers) {
+            byFace.emplace(officer.uiFace, officer);
+            faces.push_back(officer.uiFace);
+        }
+        const auto lookOf = [&byFace](uint32_t face) {
+            const auto it = byFace.find(face);
+            return it != byFace.end() ? it->second : FaceLookOfNumber(face);
+        };
+        for (uint32_t b = 0; b < kResBundleCount; ++b) {
+            for (auto& [member, data] : members[b]) {
+                data = RepaintPortraitFile(kResBundleStartIds[b] + member, data, lookOf, faces);
+            }
+        }
     }
     std::vector<SContentFile> files;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
