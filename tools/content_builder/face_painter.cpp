@@ -2,12 +2,11 @@
 #include "content_builder/face_painter.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/parallel_each.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/game_block.h"
@@ -547,23 +546,9 @@ Bytes RepaintPortraitFile(uint32_t fileId, const Bytes& file, const std::functio
         bFaceOfPortraitFile(fileId, i, &face, &size);
         faces.push_back(look(face));
     }
-    // The faces are painted and packed on a few threads, each taking the next face left.
+    // The faces are painted and packed on a few threads.
     std::vector<Bytes> data(faces.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < faces.size(); i = next++) {
-            data[i] = BuildPortraitTexture(size, FacePixels(size, faces[i]));
-        }
-    };
-    std::vector<std::thread> threads;
-    const uint32_t helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
-    for (uint32_t t = 0; t < helpers && faces.size() > 8; ++t) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    ForEachOnThreads(faces.size(), [&](size_t i) { data[i] = BuildPortraitTexture(size, FacePixels(size, faces[i])); });
     return BuildLinkImageFile(images, data);
 }
 
