@@ -1,5 +1,6 @@
-// The painted faces as a person sees them: a sheet of twenty of the realm's officers, men and women
-// of several ages and forces, each in the portrait, list and icon sizes.
+// The painted pictures as a person sees them: a sheet of twenty of the realm's officers, men and women
+// of several ages and forces, each in the portrait, list and icon sizes; a sheet of the item stills,
+// one of each thing an item can be.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "content_builder/face_painter.h"
 #include "content_builder/full_realm.h"
+#include "content_builder/item_painter.h"
 #include "content_builder/sample_portraits.h"
 #include "platform/gx2/gl/picture_golden.h"
 
@@ -56,6 +58,25 @@ TEST(FacePainterTest, TwentyOfficersFacesInThreeSizes)
         Place(sheet, 3, officers[i], i * (kPortraitWidth[3] + kGap), below + kPortraitHeight[2] + kGap);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("face_sheet", sheet));
+}
+
+TEST(FacePainterTest, ItemStillsOfEveryThing)
+{
+    constexpr uint32_t kThings = 9;
+    constexpr uint32_t kGap = 4;
+    const uint32_t cell = kPortraitWidth[4] + kGap;
+    const uint32_t w = 5 * cell;
+    const uint32_t h = 2 * (kPortraitHeight[4] + kGap);
+    plat::SGx2Frame sheet = {w, h, std::vector<uint8_t>(size_t{w} * h * 4, 0)};
+    const uint32_t side = 1u << kPortraitLog2Side[4];
+    for (uint32_t t = 0; t < kThings; ++t) {
+        const Bytes pixels = ItemPixels(SItemLook{t * 3, static_cast<EItemThing>(t)});
+        for (uint32_t row = 0; row < kPortraitHeight[4]; ++row) {
+            std::copy_n(pixels.begin() + (size_t{row} * side) * 4, size_t{kPortraitWidth[4]} * 4,
+                        sheet.Pixels.begin() + ((size_t{t / 5} * (kPortraitHeight[4] + kGap) + row) * w + (t % 5) * cell) * 4);
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("item_stills", sheet));
 }
 
 }  // namespace face_painter_test

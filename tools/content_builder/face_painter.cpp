@@ -8,6 +8,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/parallel_each.h"
 #include "content_builder/sample_portraits.h"
+#include "content_builder/shape_distance.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/game_block.h"
 #include "gamedata/person.h"
@@ -60,30 +61,9 @@ uint32_t uiPart(uint32_t face, uint32_t part, uint32_t n)
     return z % n;
 }
 
-// Signed distances (negative inside) in head units.
-float Ellipse(float x, float y, float cx, float cy, float rx, float ry)
-{
-    const float dx = (x - cx) / rx;
-    const float dy = (y - cy) / ry;
-    return (std::sqrt(dx * dx + dy * dy) - 1.0f) * std::min(rx, ry);
-}
-
-float Capsule(float x, float y, float ax, float ay, float bx, float by, float r)
-{
-    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-    const float len = dx * dx + dy * dy;
-    const float t = len > 0 ? std::clamp((px * dx + py * dy) / len, 0.0f, 1.0f) : 0.0f;
-    const float ex = px - dx * t, ey = py - dy * t;
-    return std::sqrt(ex * ex + ey * ey) - r;
-}
-
-float Box(float x, float y, float cx, float cy, float hx, float hy, float round)
-{
-    const float qx = std::fabs(x - cx) - hx + round;
-    const float qy = std::fabs(y - cy) - hy + round;
-    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - round;
-}
+using shape::Box;
+using shape::Capsule;
+using shape::Ellipse;
 
 // The parts of a face, chosen once per picture.
 struct SFaceParts {
@@ -473,6 +453,11 @@ bool bFaceOfPortraitFile(uint32_t fileId, uint32_t index, uint32_t* face, uint32
     static constexpr uint32_t kPlain[4] = {555, 556, 553, 554};
     static constexpr uint32_t kAlternative[4] = {801, 802, 799, 800};
     static constexpr uint32_t kSpecial[4] = {1851, 1852, 1849, 1850};
+    if (fileId == kItemStillFile) {
+        *size = 4;
+        *face = index;
+        return true;
+    }
     for (uint32_t s = 0; s < 4; ++s) {
         if (fileId == kPlain[s] || fileId == kAlternative[s] || fileId == kSpecial[s]) {
             *size = s;
@@ -485,7 +470,8 @@ bool bFaceOfPortraitFile(uint32_t fileId, uint32_t index, uint32_t* face, uint32
     return false;
 }
 
-std::vector<uint32_t> PaintedFaceIndices(uint32_t fileId, const Bytes& file, const std::vector<uint32_t>& officers)
+std::vector<uint32_t> PaintedFaceIndices(uint32_t fileId, const Bytes& file, const std::vector<uint32_t>& officers,
+                                         const std::vector<uint32_t>& stills)
 {
     uint32_t face = 0;
     uint32_t size = 0;
@@ -506,7 +492,14 @@ std::vector<uint32_t> PaintedFaceIndices(uint32_t fileId, const Bytes& file, con
     // The officers' faces the file's kind holds: a plain file the faces without an alternative index, an
     // alternative file those with one; the special files none of them.
     const bool alternative = bFaceOfPortraitFile(fileId, 0, &face, &size) && face == kao_face::uiAltFace(0);
-    const bool plain = face == 0;
+    const bool plain = face == 0 && size < 4;
+    if (size == 4) {
+        for (const uint32_t still : stills) {
+            if (still < 0x400u) {
+                indices.push_back(still);
+            }
+        }
+    }
     for (const uint32_t officer : officers) {
         const int32_t alt = kao_face::nAltIndex(officer);
         if (officer < kao_face::kFaceNum && ((plain && alt < 0) || (alternative && alt >= 0))) {
@@ -518,10 +511,10 @@ std::vector<uint32_t> PaintedFaceIndices(uint32_t fileId, const Bytes& file, con
     return indices;
 }
 
-Bytes RepaintPortraitFile(uint32_t fileId, const Bytes& file, const std::function<SFaceLook(uint32_t)>& look,
-                          const std::vector<uint32_t>& officers)
+Bytes RepaintPortraitFile(uint32_t fileId, const Bytes& file, const std::function<Bytes(uint32_t, uint32_t)>& paint,
+                          const std::vector<uint32_t>& officers, const std::vector<uint32_t>& stills)
 {
-    const std::vector<uint32_t> indices = PaintedFaceIndices(fileId, file, officers);
+    const std::vector<uint32_t> indices = PaintedFaceIndices(fileId, file, officers, stills);
     uint32_t face = 0;
     uint32_t size = 0;
     if (indices.empty() || !bFaceOfPortraitFile(fileId, 0, &face, &size)) {
@@ -540,15 +533,15 @@ Bytes RepaintPortraitFile(uint32_t fileId, const Bytes& file, const std::functio
                                        : SUiPartRecord{0, 0, kPortraitWidth[size], kPortraitHeight[size], 0};
         images.push_back(SLinkImage{rect, 0xFFFFFFFFu});
     }
-    std::vector<SFaceLook> faces;
+    std::vector<uint32_t> faces;
     for (const uint32_t i : indices) {
         images[i].uiData = static_cast<uint32_t>(faces.size());
         bFaceOfPortraitFile(fileId, i, &face, &size);
-        faces.push_back(look(face));
+        faces.push_back(face);
     }
-    // The faces are painted and packed on a few threads.
+    // The pictures are painted and packed on a few threads.
     std::vector<Bytes> data(faces.size());
-    ForEachOnThreads(faces.size(), [&](size_t i) { data[i] = BuildPortraitTexture(size, FacePixels(size, faces[i])); });
+    ForEachOnThreads(faces.size(), [&](size_t i) { data[i] = BuildPortraitTexture(size, paint(size, faces[i])); });
     return BuildLinkImageFile(images, data);
 }
 

@@ -38,20 +38,26 @@ std::vector<SFaceLook> FaceLooksOfScenario(const CScenarioBuilder& scenario);
 // at that size.
 Bytes FacePixels(uint32_t size, const SFaceLook& look);
 
-// Which face (or still) image `index` of a portrait file shows, or false for a file that holds no faces.
+// The item stills' portrait file: image n is item still n.
+inline constexpr uint32_t kItemStillFile = 557;
+
+// Which face or item still image `index` of a portrait file shows, and the picture size (0 to 3 faces, 4
+// the item stills); false for a file that holds neither.
 bool bFaceOfPortraitFile(uint32_t fileId, uint32_t index, uint32_t* face, uint32_t* size);
 
 // The images of a portrait file the player's look paints: those it draws, and the faces of the officers
 // given that a file of its kind holds (a plain file those without an alternative index, an alternative
-// file those with one), so that every officer of the realm has his face in every size. Empty for a file
-// that is not a portrait file or cannot be read.
-std::vector<uint32_t> PaintedFaceIndices(uint32_t fileId, const Bytes& file, const std::vector<uint32_t>& officers);
+// file those with one), or in the item stills' file the stills given, so that every officer and item of
+// the realm has his picture in every size. Empty for a file that is not a portrait file or cannot be
+// read.
+std::vector<uint32_t> PaintedFaceIndices(uint32_t fileId, const Bytes& file, const std::vector<uint32_t>& officers,
+                                         const std::vector<uint32_t>& stills = {});
 
 // A portrait file of the sample's ("LINK" image file of G1T textures) with the images PaintedFaceIndices
-// gives painted as the face of look(face), the others empty, the rectangles kept (an image added takes
-// its size's picture rectangle). A file that is not a portrait file, or cannot be read, comes back as
-// it is.
-Bytes RepaintPortraitFile(uint32_t fileId, const Bytes& file, const std::function<SFaceLook(uint32_t)>& look,
-                          const std::vector<uint32_t>& officers = {});
+// gives painted as paint(size, face or still) gives their RGBA8 pixels, the others empty, the
+// rectangles kept (an image added takes its size's picture rectangle). A file that is not a portrait
+// file, or cannot be read, comes back as it is.
+Bytes RepaintPortraitFile(uint32_t fileId, const Bytes& file, const std::function<Bytes(uint32_t, uint32_t)>& paint,
+                          const std::vector<uint32_t>& officers, const std::vector<uint32_t>& stills = {});
 
 }  // namespace content_builder

@@ -250,9 +250,11 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
     files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile()});
-    const std::vector<SFaceLook> officers =
-        look == EPartLook::PLAYER && !scenarios.empty() ? FaceLooksOfScenario(*scenarios[0].pBuilder) : std::vector<SFaceLook>{};
-    for (SContentFile& bundle : BuildSampleBundles(resources, look, officers)) {
+    SRealmLooks looks;
+    if (look == EPartLook::PLAYER && !scenarios.empty()) {
+        looks = {FaceLooksOfScenario(*scenarios[0].pBuilder), ItemLooksOfScenario(*scenarios[0].pBuilder)};
+    }
+    for (SContentFile& bundle : BuildSampleBundles(resources, look, looks)) {
         files.push_back(std::move(bundle));
     }
     return files;

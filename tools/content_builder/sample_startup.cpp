@@ -19,6 +19,7 @@
 #include "content_builder/sample_frame_shape_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/face_painter.h"
+#include "content_builder/item_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/player_parts.h"
@@ -284,7 +285,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
 }
 
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look,
-                                             const std::vector<SFaceLook>& officers)
+                                             const SRealmLooks& looks)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
     for (SBundleWriter& writer : SampleBundleWriters(look)) {
@@ -299,17 +300,27 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     if (look == EPartLook::PLAYER) {
         std::map<uint32_t, SFaceLook> byFace;
         std::vector<uint32_t> faces;
-        for (const SFaceLook& officer : officers) {
+        for (const SFaceLook& officer : looks.officers) {
             byFace.emplace(officer.uiFace, officer);
             faces.push_back(officer.uiFace);
         }
-        const auto lookOf = [&byFace](uint32_t face) {
-            const auto it = byFace.find(face);
-            return it != byFace.end() ? it->second : FaceLookOfNumber(face);
+        std::map<uint32_t, SItemLook> byStill;
+        std::vector<uint32_t> stills;
+        for (const SItemLook& item : looks.items) {
+            byStill.emplace(item.uiStill, item);
+            stills.push_back(item.uiStill);
+        }
+        const auto paint = [&](uint32_t size, uint32_t number) {
+            if (size == 4) {
+                const auto it = byStill.find(number);
+                return ItemPixels(it != byStill.end() ? it->second : ItemLookOfNumber(number));
+            }
+            const auto it = byFace.find(number);
+            return FacePixels(size, it != byFace.end() ? it->second : FaceLookOfNumber(number));
         };
         for (uint32_t b = 0; b < kResBundleCount; ++b) {
             for (auto& [member, data] : members[b]) {
-                data = RepaintPortraitFile(kResBundleStartIds[b] + member, data, lookOf, faces);
+                data = RepaintPortraitFile(kResBundleStartIds[b] + member, data, paint, faces, stills);
             }
         }
     }
