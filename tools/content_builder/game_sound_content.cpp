@@ -123,7 +123,20 @@ SeBytes BuildVoiceFile(int32_t id)
 
 SeBytes BuildPlayerVoiceFile(const std::string& path)
 {
-    return BuildSoundStreamset({BuildWiiVoice(SynthVoice(path, kVoiceRate), kVoiceRate)});
+    // Each voice sound encoded once.
+    static std::mutex s_lock;
+    static std::map<uint32_t, SeBytes> s_sounds;
+    const uint32_t key = uiVoiceSoundKey(path);
+    {
+        std::lock_guard<std::mutex> hold(s_lock);
+        const auto found = s_sounds.find(key);
+        if (found != s_sounds.end()) {
+            return found->second;
+        }
+    }
+    SeBytes file = BuildSoundStreamset({BuildWiiVoice(SynthVoice(path, kVoiceRate), kVoiceRate)});
+    std::lock_guard<std::mutex> hold(s_lock);
+    return s_sounds.emplace(key, std::move(file)).first->second;
 }
 
 SeBytes BuildSixChannelMusic()

@@ -337,7 +337,7 @@ std::vector<int16_t> SynthSoundEffect(ESeKind kind, uint32_t variant, uint32_t r
     return CSound(0.05, rate).Take(0.0);
 }
 
-std::vector<int16_t> SynthVoice(const std::string& path, uint32_t rate)
+uint32_t uiVoiceSoundKey(const std::string& path)
 {
     // The speaker's kind from the file's name (its first field), the syllables from the rest.
     const size_t slash = path.find_last_of('\\');
@@ -348,6 +348,14 @@ std::vector<int16_t> SynthVoice(const std::string& path, uint32_t rate)
     for (size_t i = 0; i < name.size(); ++i) {
         (i < cut ? speaker : line) = ((i < cut ? speaker : line) ^ static_cast<uint8_t>(name[i])) * 16777619u;
     }
+    return speaker % kVoiceKinds * kVoiceLines + (line ^ (line >> 16)) % kVoiceLines;
+}
+
+std::vector<int16_t> SynthVoice(const std::string& path, uint32_t rate)
+{
+    const uint32_t key = uiVoiceSoundKey(path);
+    const uint32_t speaker = key / kVoiceLines;
+    const uint32_t line = (key % kVoiceLines) * 2654435761u;
     // Six kinds of voice: low, middle and high men, an old man, a woman, a young woman.
     static const struct {
         double dPitch;

@@ -47,7 +47,12 @@ ESeKind SeKindOfProgram(int32_t bank, uint32_t program, uint32_t* variant);
 std::vector<int16_t> SynthSoundEffect(ESeKind kind, uint32_t variant, uint32_t rate);
 
 // A voice file's syllables at rate: a voiced sound (a buzz through two moving formants) whose pitch
-// and formants follow its speaker's kind of voice, taken from the file's name.
+// and formants follow its speaker's kind of voice, taken from the file's name. Six kinds of voice
+// speak 24 lines each: the sound of a file is that of its key (kind times lines plus line), so that
+// the builder makes each of them once.
+inline constexpr uint32_t kVoiceKinds = 6;
+inline constexpr uint32_t kVoiceLines = 24;
+uint32_t uiVoiceSoundKey(const std::string& path);
 std::vector<int16_t> SynthVoice(const std::string& path, uint32_t rate);
 
 }  // namespace content_builder
