@@ -21,7 +21,9 @@
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/base_edition.h"
 #include "content_builder/campaign_stage_content.h"
+#include "content_builder/face_painter.h"
 #include "content_builder/full_realm.h"
+#include "content_builder/large_realm.h"
 #include "content_builder/scenario_builder.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/game_shader_resources.h"
@@ -168,7 +170,8 @@ Bytes KnilMember(const Bytes& bundle, uint32_t index)
 
 // The default content folder holds the player's UI parts: each bundle there holds what the id-coded
 // folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
-// groups and the event map's group, which are the player's as the builder draws them now.
+// groups and the event map's group, which are the player's as the builder draws them now, and the
+// portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize).
 TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
 {
     std::map<uint32_t, Bytes> player;
@@ -193,7 +196,11 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             const uint32_t id = kResBundleStartIds[b] + i;
             const auto own = player.find(id);
             const Bytes member = KnilMember(shown, i);
-            if (own != player.end()) {
+            uint32_t face = 0;
+            uint32_t size = 0;
+            if (bFaceOfPortraitFile(id, 0, &face, &size)) {
+                EXPECT_TRUE(member != KnilMember(coded, i)) << "resource " << id;
+            } else if (own != player.end()) {
                 EXPECT_TRUE(member == own->second) << "resource " << id;
                 changed += member != KnilMember(coded, i) ? 1u : 0u;
             } else {
@@ -1265,6 +1272,39 @@ public:
             m_Files[r.uiId] = &r.data;
         }
     }
+    // The portrait files of a content folder's bundles.
+    explicit CRealmPortraits(const std::string& root)
+    {
+        for (const uint32_t* ids : {kPlain, kAlternative}) {
+            for (uint32_t size = 0; size < 4; ++size) {
+                for (uint32_t b = 0; b < kResBundleCount; ++b) {
+                    if (ids[size] >= kResBundleStartIds[b] && ids[size] < kResBundleStartIds[b + 1]) {
+                        if (m_Bundles.count(b) == 0) {
+                            m_Bundles[b] = ReadWholeFile(strHostPath(root, kResBundleNames[b]));
+                        }
+                        m_Read[ids[size]] = KnilMember(m_Bundles[b], ids[size] - kResBundleStartIds[b]);
+                        m_Files[ids[size]] = &m_Read[ids[size]];
+                    }
+                }
+            }
+        }
+    }
+    // The bytes of a face's picture in a size (empty when it is not drawn).
+    Bytes Picture(uint32_t face, uint32_t size) const
+    {
+        const int32_t alt = kao_face::nAltIndex(face);
+        const Bytes& file = *m_Files.at(alt >= 0 ? kAlternative[size] : kPlain[size]);
+        const uint32_t n = alt >= 0 ? static_cast<uint32_t>(alt) : face;
+        if (!bHas(face, size)) {
+            return {};
+        }
+        const size_t entry = size_t{uiWord(file, 8)} + size_t{8} * n;
+        const size_t at = uiWord(file, entry);
+        const size_t length = uiWord(file, entry + 4);
+        return at + length <= file.size() ? Bytes(file.begin() + static_cast<std::ptrdiff_t>(at),
+                                                  file.begin() + static_cast<std::ptrdiff_t>(at + length))
+                                          : Bytes{};
+    }
     bool bHasFiles() const
     {
         for (uint32_t size = 0; size < 4; ++size) {
@@ -1284,16 +1324,19 @@ public:
 private:
     static constexpr uint32_t kPlain[4] = {555, 556, 553, 554};
     static constexpr uint32_t kAlternative[4] = {801, 802, 799, 800};
+    static uint32_t uiWord(const Bytes& file, size_t at)
+    {
+        return at + 4 <= file.size() ? (uint32_t{file[at]} << 24 | uint32_t{file[at + 1]} << 16 |
+                                        uint32_t{file[at + 2]} << 8 | uint32_t{file[at + 3]})
+                                     : 0u;
+    }
     static bool bDrawn(const Bytes& file, uint32_t n)
     {
-        const auto word = [&](size_t at) {
-            return at + 4 <= file.size() ? (uint32_t{file[at]} << 24 | uint32_t{file[at + 1]} << 16 |
-                                            uint32_t{file[at + 2]} << 8 | uint32_t{file[at + 3]})
-                                         : 0u;
-        };
-        return n < word(4) && word(word(8) + size_t{8} * n + 4) != 0;
+        return n < uiWord(file, 4) && uiWord(file, uiWord(file, 8) + size_t{8} * n + 4) != 0;
     }
     std::map<uint32_t, const Bytes*> m_Files;
+    std::map<uint32_t, Bytes> m_Bundles;
+    std::map<uint32_t, Bytes> m_Read;
 };
 
 // The realm's portrait files: the campaign's cards and council draw any officer of the realm, and a new
@@ -1336,6 +1379,68 @@ TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersFaceInEverySize)
         EXPECT_TRUE(portraits.bHas(1351, size) == (size != 0));
         EXPECT_TRUE(portraits.bHas(vacant, size) == (size != 0)) << vacant;
         EXPECT_FALSE(portraits.bHas(kFullRealmPortraitOfficers + 10, size));
+    }
+}
+
+// The faces of a scenario's named officers.
+std::set<uint32_t> OfficerFaces(const CScenarioBuilder& realm)
+{
+    std::set<uint32_t> faces;
+    for (uint32_t n = 0; n < realm.uiGetRecordCount(DATA_KIND_PERSON); ++n) {
+        using S = SPersonSaveData;
+        const S r = realm.GetRecord<S>(DATA_KIND_PERSON, n);
+        if (r.pbyGet<S::kSeiName>()[0] != 0 || r.pbyGet<S::kMeiName>()[0] != 0) {
+            faces.insert(static_cast<uint32_t>(r.nGet<S::kFace>()));
+        }
+    }
+    return faces;
+}
+
+// The player's content shows painted faces: every officer of the realm has his own in every size, not
+// the id-coded picture of the same place, and the first hundred faces are each unlike the others in the
+// sizes that lists and cards show. The large realm's content paints its officers' faces into the same
+// files (some of them the full realm does not draw large).
+TEST(ContentBuilderTest, ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize)
+{
+    const CRealmPortraits player(QUOR_DEFAULT_CONTENT_DIR);
+    const CRealmPortraits coded(QUOR_DEFAULT_CONTENT_DIR "/../content_id_coded");
+    ASSERT_TRUE(player.bHasFiles());
+    const std::set<uint32_t> faces = OfficerFaces(MakeFullRealmScenario0());
+    ASSERT_GT(faces.size(), 100u);
+    const std::set<uint32_t> large = OfficerFaces(MakeLargeRealmScenario0());
+    ASSERT_GT(large.size(), faces.size());
+    const std::vector<uint32_t> largeFaces(large.begin(), large.end());
+    for (const SContentResource& file : FullRealmPortraitResources()) {
+        uint32_t face = 0;
+        uint32_t size = 0;
+        if (!bFaceOfPortraitFile(file.uiId, 0, &face, &size) || size > 3 || face >= kao_face::kSpecialFirst) {
+            continue;
+        }
+        SCOPED_TRACE(file.uiId);
+        const std::vector<uint32_t> painted = PaintedFaceIndices(file.uiId, file.data, largeFaces);
+        const bool alternative = face != 0;
+        for (const uint32_t officer : large) {
+            const int32_t alt = kao_face::nAltIndex(officer);
+            if ((alt >= 0) == alternative) {
+                const uint32_t index = alt >= 0 ? static_cast<uint32_t>(alt) : officer;
+                EXPECT_TRUE(std::binary_search(painted.begin(), painted.end(), index)) << officer;
+            }
+        }
+    }
+    for (uint32_t size = 0; size < 4; ++size) {
+        SCOPED_TRACE(size);
+        for (const uint32_t face : faces) {
+            const Bytes painted = player.Picture(face, size);
+            ASSERT_FALSE(painted.empty()) << face;
+            EXPECT_TRUE(painted != coded.Picture(face, size)) << face;
+        }
+    }
+    for (const uint32_t size : {1u, 2u, 3u}) {
+        std::set<Bytes> seen;
+        for (uint32_t face = 0; face < 100; ++face) {
+            seen.insert(player.Picture(face, size));
+        }
+        EXPECT_EQ(seen.size(), 100u) << "size " << size;
     }
 }
 

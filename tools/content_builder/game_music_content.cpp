@@ -1,11 +1,13 @@
-// The game's music files: plain looping tones for the ".dsp" names and the interactive playlists and
-// loops for the ".atslu" names, each in a stream set.
+// The game's music files: pieces composed by code for the ".dsp" names, and the interactive playlists
+// and loops for the ".atslu" names (their tone pieces for the tests, composed pieces for the game).
 #include "content_builder/game_music_content.h"
 
 #include "content_builder/bgm_stream_content.h"
+#include "content_builder/parallel_each.h"
 #include "platform/kernel/os_byte_order.h"
 #include "sound/res/sndres.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -28,12 +30,14 @@ uint32_t Align32(uint32_t n) { return (n + 31u) & ~31u; }
 
 uint32_t uiPieceMs(const SMusicPiece& piece) { return piece.uiSamples * 1000u / kMusicRate; }
 
-// Appends each piece's stream behind the tables (on 32-byte boundaries); their offsets and sizes.
-void AppendPieces(SeBytes& out, const std::vector<SMusicPiece>& pieces, std::vector<uint32_t>& offsets,
-                  std::vector<uint32_t>& sizes)
+// Appends each piece's stream behind the tables (on 32-byte boundaries), the one given or a tone of the
+// piece's; their offsets and sizes.
+void AppendPieces(SeBytes& out, const std::vector<SMusicPiece>& pieces, const std::vector<SeBytes>* streams,
+                  std::vector<uint32_t>& offsets, std::vector<uint32_t>& sizes)
 {
-    for (const SMusicPiece& piece : pieces) {
-        const SeBytes stream = BuildMusicPieceStream(piece);
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const SMusicPiece& piece = pieces[p];
+        const SeBytes stream = streams != nullptr && p < streams->size() ? (*streams)[p] : BuildMusicPieceStream(piece);
         out.resize(Align32(static_cast<uint32_t>(out.size())), 0);
         offsets.push_back(static_cast<uint32_t>(out.size()));
         sizes.push_back(static_cast<uint32_t>(stream.size()));
@@ -61,7 +65,7 @@ SeBytes BuildMusicPieceStream(const SMusicPiece& piece)
     return BuildBgmStream(spec);
 }
 
-SeBytes BuildPlaylistStream(const SPlaylistSpec& spec)
+SeBytes BuildPlaylistStream(const SPlaylistSpec& spec, const std::vector<SeBytes>* streams)
 {
     const uint32_t nodes = static_cast<uint32_t>(spec.nodes.size());
     const uint32_t fragments = static_cast<uint32_t>(spec.fragments.size());
@@ -87,7 +91,7 @@ SeBytes BuildPlaylistStream(const SPlaylistSpec& spec)
     }
     std::vector<uint32_t> offsets;
     std::vector<uint32_t> sizes;
-    AppendPieces(out, spec.fragments, offsets, sizes);
+    AppendPieces(out, spec.fragments, streams, offsets, sizes);
     for (uint32_t i = 0; i < fragments; ++i) {
         const uint32_t at = fragmentTable + 16 * i;
         PutBe(out, at, 4, offsets[i]);
@@ -98,7 +102,7 @@ SeBytes BuildPlaylistStream(const SPlaylistSpec& spec)
     return out;
 }
 
-SeBytes BuildLoopsStream(const SLoopsSpec& spec)
+SeBytes BuildLoopsStream(const SLoopsSpec& spec, const std::vector<SeBytes>* streams)
 {
     const uint32_t sections = static_cast<uint32_t>(spec.sections.size());
     const uint32_t sectionTable = kHeadBytes;
@@ -149,7 +153,7 @@ SeBytes BuildLoopsStream(const SLoopsSpec& spec)
     }
     std::vector<uint32_t> offsets;
     std::vector<uint32_t> sizes;
-    AppendPieces(out, spec.sections, offsets, sizes);
+    AppendPieces(out, spec.sections, streams, offsets, sizes);
     for (uint32_t s = 0; s < sections; ++s) {
         const SMusicPiece& piece = spec.sections[s];
         const uint32_t e = sectionTable + 40 * s;
@@ -226,22 +230,114 @@ SeBytes BuildInteractiveMusicStream(const std::string& name)
     return {};
 }
 
+bool bComposedMusicOf(const std::string& name, SMusicPieceSpec* spec)
+{
+    static const struct {
+        const char* pcName;
+        SMusicPieceSpec spec;
+    } kPieces[] = {
+        {"SND\\BGM\\Common\\BGM01.dsp", {EMusicMood::TITLE, 0, 8, 1}},
+        {"SND\\BGM\\Strategy\\BGM02.dsp", {EMusicMood::PEACE, 0, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM03.dsp", {EMusicMood::TENSION, 0, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM04.dsp", {EMusicMood::PEACE, 1, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM05.dsp", {EMusicMood::TENSION, 1, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM06.dsp", {EMusicMood::PEACE, 2, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM07.dsp", {EMusicMood::TENSION, 2, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM08.dsp", {EMusicMood::PEACE, 3, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM09.dsp", {EMusicMood::TENSION, 3, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM10.dsp", {EMusicMood::PEACE, 4, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM11.dsp", {EMusicMood::TENSION, 4, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM12.dsp", {EMusicMood::PEACE, 5, 8, 0}},
+        {"SND\\BGM\\Strategy\\BGM13.dsp", {EMusicMood::EVENT, 4, 8, 0}},
+        {"SND\\BGM\\Battle\\BGM22.dsp", {EMusicMood::BATTLE, 1, 8, 0}},
+        {"SND\\BGM\\Battle\\BGM23.dsp", {EMusicMood::VICTORY, 0, 4, 0}},
+        {"SND\\BGM\\Common\\BGM24.dsp", {EMusicMood::DEFEAT, 0, 4, 0}},
+        {"SND\\BGM\\Common\\BGM25.dsp", {EMusicMood::PEACE, 6, 8, 0}},
+        {"SND\\BGM\\Common\\BGM26.dsp", {EMusicMood::EVENT, 0, 8, 0}},
+        {"SND\\BGM\\Common\\BGM28.dsp", {EMusicMood::EVENT, 1, 8, 0}},
+        {"SND\\BGM\\Common\\BGM29.dsp", {EMusicMood::EVENT, 2, 8, 0}},
+        {"SND\\BGM\\Common\\BGM31.dsp", {EMusicMood::TENSION, 5, 8, 0}},
+        {"SND\\BGM\\Common\\BGM35.dsp", {EMusicMood::EVENT, 3, 8, 0}},
+        {"SND\\BGM\\Common\\BGM_J03.dsp", {EMusicMood::VICTORY, 1, 8, 1}},
+    };
+    for (const auto& piece : kPieces) {
+        if (name == piece.pcName) {
+            *spec = piece.spec;
+            return true;
+        }
+    }
+    return false;
+}
+
+SeBytes BuildComposedMusicStream(const SComposedMusic& music, bool loop)
+{
+    SBgmStreamSpec spec;
+    spec.uiRate = kMusicRate;
+    spec.channels = {music.left, music.right};
+    spec.uiLoopStart = music.uiLoopStart;
+    spec.bLoop = loop;
+    return BuildBgmStream(spec);
+}
+
+namespace {
+
+// The pieces of an interactive stream composed: the battle's calm, battle and victory sections, the
+// strategy screen's loops and fragments, each its own variant; the sections and fragments keep their
+// states, lead-ins and links, with the composed lengths.
+std::vector<SeBytes> ComposePieces(std::vector<SMusicPiece>& pieces, const std::string& name)
+{
+    std::vector<SeBytes> streams;
+    const bool battle = name.find("QUOR_BATTLE") != std::string::npos;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        static constexpr EMusicMood kBattleMoods[] = {EMusicMood::TENSION, EMusicMood::BATTLE, EMusicMood::VICTORY};
+        SMusicPieceSpec spec;
+        spec.eMood = battle ? kBattleMoods[std::min<size_t>(p, 2)] : EMusicMood::PEACE;
+        spec.uiVariant = static_cast<uint32_t>(battle ? 10 + p : 7 + p + name.size() % 5 * 3);
+        spec.uiBars = pieces[p].bLoop ? 4 : 2;
+        const SComposedMusic music = ComposeMusic(spec);
+        pieces[p].uiSamples = static_cast<uint32_t>(music.left.size());
+        streams.push_back(BuildComposedMusicStream(music, pieces[p].bLoop));
+    }
+    return streams;
+}
+
+}  // namespace
+
+SeBytes BuildComposedInteractiveStream(const std::string& name)
+{
+    SLoopsSpec loops = SampleLoops(name);
+    if (!loops.sections.empty()) {
+        const std::vector<SeBytes> streams = ComposePieces(loops.sections, name);
+        return BuildLoopsStream(loops, &streams);
+    }
+    SPlaylistSpec playlist = SamplePlaylist(name);
+    if (!playlist.fragments.empty()) {
+        const std::vector<SeBytes> streams = ComposePieces(playlist.fragments, name);
+        return BuildPlaylistStream(playlist, &streams);
+    }
+    return {};
+}
+
 std::vector<SMusicFile> BuildGameMusicFiles()
 {
-    std::vector<SMusicFile> files;
+    std::vector<std::string> names;
     std::set<std::string> seen;
     for (const SBgmFile& row : BgmFileTable) {
-        if (row.path == nullptr || !seen.insert(row.path).second) {
-            continue;
+        if (row.path != nullptr && seen.insert(row.path).second) {
+            names.push_back(row.path);
         }
-        SeBytes stream = BuildInteractiveMusicStream(row.path);
-        if (stream.empty()) {
-            // A plain tone of half a second whose pitch tells the file's first id.
-            stream = BuildMusicPieceStream(Piece(0, 200.0 + 10.0 * row.id, 9, 0, true));
+    }
+    // Composed on a few threads.
+    std::vector<SMusicFile> files(names.size());
+    ForEachOnThreads(names.size(), [&](size_t i) {
+        SMusicPieceSpec spec;
+        SeBytes stream = BuildComposedInteractiveStream(names[i]);
+        if (stream.empty() && bComposedMusicOf(names[i], &spec)) {
+            stream = BuildComposedMusicStream(ComposeMusic(spec), true);
         }
         // The music manager opens each file as the one stream of a stream set it describes itself.
-        files.push_back({row.path, std::move(stream)});
-    }
+        files[i] = {names[i], std::move(stream)};
+    });
     return files;
 }
 

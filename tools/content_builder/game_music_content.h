@@ -1,7 +1,9 @@
-// The game's music files named by the music table: each ".dsp" file one plain "WiiBGM" stream (half a
-// second of a stereo tone, looping), and the four ".atslu" files interactive streams: "ATSP" playlists and "ATSL" loops over short stereo streams, with states and transitions a
-// test can follow (each fragment or section a tone of its own pitch).
+// The game's music files named by the music table: each ".dsp" file one plain "WiiBGM" stream, a looping
+// piece composed by code (music_composer.h), and the four ".atslu" files interactive streams: "ATSP"
+// playlists and "ATSL" loops over short stereo streams, with states and transitions a test can follow
+// (the tests' pieces each a tone of its own pitch, the game's composed).
 #pragma once
+#include "content_builder/music_composer.h"
 #include "content_builder/se_bank_content.h"
 
 #include <cstdint>
@@ -63,9 +65,10 @@ struct SLoopsSpec {
     uint32_t uiPrepareTime = 0;
 };
 
-// The interactive streams themselves (header, tables, then each piece's "WiiBGM" stream).
-SeBytes BuildPlaylistStream(const SPlaylistSpec& spec);
-SeBytes BuildLoopsStream(const SLoopsSpec& spec);
+// The interactive streams themselves (header, tables, then each piece's "WiiBGM" stream: the streams
+// given, one a piece, or a tone of each piece's).
+SeBytes BuildPlaylistStream(const SPlaylistSpec& spec, const std::vector<SeBytes>* streams = nullptr);
+SeBytes BuildLoopsStream(const SLoopsSpec& spec, const std::vector<SeBytes>* streams = nullptr);
 // A piece's stereo "WiiBGM" stream.
 SeBytes BuildMusicPieceStream(const SMusicPiece& piece);
 
@@ -79,7 +82,14 @@ struct SMusicFile {
     std::string name;
     SeBytes bytes;
 };
-// Every distinct file of the music table: the bare stream, which the music manager opens as stream 0.
+// The composed piece of a plain music file of the music table; false for another name.
+bool bComposedMusicOf(const std::string& name, SMusicPieceSpec* spec);
+// A composed piece's stereo "WiiBGM" stream, looping from its loop start to its end.
+SeBytes BuildComposedMusicStream(const SComposedMusic& music, bool loop);
+// The interactive stream of the named ".atslu" file with composed pieces (empty for another name).
+SeBytes BuildComposedInteractiveStream(const std::string& name);
+// Every distinct file of the music table, composed: the bare stream, which the music manager opens
+// as stream 0.
 std::vector<SMusicFile> BuildGameMusicFiles();
 
 }  // namespace content_builder

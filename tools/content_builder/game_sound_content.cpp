@@ -1,9 +1,11 @@
 // The game's sound content: the banks of the bank table, the voices of the voice table and the
-// six-channel in-memory music.
+// six-channel in-memory music; the tests' tones and the player's synthesised sounds.
 #include "content_builder/game_sound_content.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/game_music_content.h"
+#include "content_builder/parallel_each.h"
 #include "content_builder/sound_container_content.h"
+#include "content_builder/sound_effect_synth.h"
 #include "sound/res/sndres.h"
 
 #include <algorithm>
@@ -43,16 +45,22 @@ uint32_t uiBankPrograms(int32_t bank)
 
 double GameBankProgramHz(uint32_t program) { return 200.0 + 25.0 * program; }
 
-SSeBankFiles BuildGameSoundBank(int32_t bank)
+namespace {
+
+// A bank of the game's banks with the sound of each program that pcmOf(n) gives, as 16-bit PCM or (the
+// player's longer sounds, so that the banks stay small) DSP-ADPCM.
+template <class F>
+SSeBankFiles BuildBank(int32_t bank, F&& pcmOf, bool adpcm)
 {
     SSeBankSpec spec;
     const uint32_t programs = uiBankPrograms(bank);
     spec.samples.resize(programs);
     spec.programs.resize(programs);
     for (uint32_t n = 0; n < programs; ++n) {
-        spec.samples[n].pcm = SeTone(GameBankProgramHz(n), kBankToneMs, kBankRate, 0.5);
-        spec.samples[n].uiRate = kBankRate;  // 16-bit PCM
-        spec.samples[n].nLengthMs = static_cast<int32_t>(kBankToneMs);
+        spec.samples[n].pcm = pcmOf(n);
+        spec.samples[n].uiRate = kBankRate;
+        spec.samples[n].bAdpcm = adpcm;
+        spec.samples[n].nLengthMs = static_cast<int32_t>(spec.samples[n].pcm.size() * 1000 / kBankRate);
         spec.programs[n].parts = {SSePartSpec{}};
         spec.programs[n].parts[0].sSample = static_cast<int16_t>(n);
         if (bank == 6) {
@@ -63,6 +71,22 @@ SSeBankFiles BuildGameSoundBank(int32_t bank)
     }
     const SSeBankFiles bare = BuildSeBank(spec);
     return {WrapSoundBankFile("WBH_", bare.header), WrapSoundBankFile("WBD_", bare.data)};
+}
+
+}  // namespace
+
+SSeBankFiles BuildGameSoundBank(int32_t bank)
+{
+    return BuildBank(bank, [](uint32_t n) { return SeTone(GameBankProgramHz(n), kBankToneMs, kBankRate, 0.5); }, false);
+}
+
+SSeBankFiles BuildPlayerSoundBank(int32_t bank)
+{
+    return BuildBank(bank, [bank](uint32_t n) {
+        uint32_t variant = 0;
+        const ESeKind kind = SeKindOfProgram(bank, n, &variant);
+        return SynthSoundEffect(kind, variant, kBankRate);
+    }, true);
 }
 
 SeBytes BuildWiiVoice(const std::vector<int16_t>& pcm, uint32_t rate)
@@ -97,6 +121,24 @@ SeBytes BuildVoiceFile(int32_t id)
     return found->second;
 }
 
+SeBytes BuildPlayerVoiceFile(const std::string& path)
+{
+    // Each voice sound encoded once.
+    static std::mutex s_lock;
+    static std::map<uint32_t, SeBytes> s_sounds;
+    const uint32_t key = uiVoiceSoundKey(path);
+    {
+        std::lock_guard<std::mutex> hold(s_lock);
+        const auto found = s_sounds.find(key);
+        if (found != s_sounds.end()) {
+            return found->second;
+        }
+    }
+    SeBytes file = BuildSoundStreamset({BuildWiiVoice(SynthVoice(path, kVoiceRate), kVoiceRate)});
+    std::lock_guard<std::mutex> hold(s_lock);
+    return s_sounds.emplace(key, std::move(file)).first->second;
+}
+
 SeBytes BuildSixChannelMusic()
 {
     SBgmStreamSpec spec;
@@ -111,14 +153,16 @@ std::vector<SGameSoundFile> BuildGameSoundFiles()
 {
     std::vector<SGameSoundFile> files;
     for (const SSoundBank& bank : SoundBankTable) {
-        SSeBankFiles built = BuildGameSoundBank(bank.id);
+        SSeBankFiles built = BuildPlayerSoundBank(bank.id);
         files.push_back({std::string(bank.name) + ".hdw", std::move(built.header)});
         files.push_back({std::string(bank.name) + ".bdw", std::move(built.data)});
     }
     const SVoiceData* voices = VoiceDataTable();
-    for (int32_t row = 0; voices != nullptr && row < kVoiceCount; ++row) {
-        files.push_back({voices[row].path, BuildVoiceFile(voices[row].id)});
-    }
+    const size_t first = files.size();
+    files.resize(first + (voices != nullptr ? kVoiceCount : 0));
+    ForEachOnThreads(files.size() - first, [&](size_t row) {
+        files[first + row] = {voices[row].path, BuildPlayerVoiceFile(voices[row].path)};
+    });
     files.push_back({kSixChannelMusicName, BuildSixChannelMusic()});
     for (SMusicFile& music : BuildGameMusicFiles()) {
         files.push_back({std::move(music.name), std::move(music.bytes)});

@@ -10,6 +10,7 @@
 
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/sample_records.h"
+#include "content_builder/face_painter.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_word_list.h"
@@ -249,7 +250,11 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
     files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile()});
-    for (SContentFile& bundle : BuildSampleBundles(resources, look)) {
+    SRealmLooks looks;
+    if (look == EPartLook::PLAYER && !scenarios.empty()) {
+        looks = {FaceLooksOfScenario(*scenarios[0].pBuilder), ItemLooksOfScenario(*scenarios[0].pBuilder)};
+    }
+    for (SContentFile& bundle : BuildSampleBundles(resources, look, looks)) {
         files.push_back(std::move(bundle));
     }
     return files;

@@ -46,16 +46,7 @@ void Put(Bytes& pixels, uint32_t side, uint32_t x, uint32_t y, const uint8_t (&r
     std::memcpy(&pixels[(size_t{y} * side + x) * 4], rgba, 4);
 }
 
-Bytes BuildPicture(uint32_t size, uint32_t number)
-{
-    SG1TTexture texture;
-    texture.uiFormat = kFormatOfSize[size];
-    texture.uiLog2Width = kPortraitLog2Side[size];
-    texture.uiLog2Height = kPortraitLog2Side[size];
-    texture.levels.push_back(PortraitPixels(size, number));
-    Bytes g1t;
-    return bBuildG1T({texture}, &g1t) ? g1t : Bytes{};
-}
+Bytes BuildPicture(uint32_t size, uint32_t number) { return BuildPortraitTexture(size, PortraitPixels(size, number)); }
 
 Bytes BuildPortraitFile(const SPortraitFile& file)
 {
@@ -168,6 +159,17 @@ Bytes PortraitPixels(uint32_t size, uint32_t number)
         }
     }
     return pixels;
+}
+
+Bytes BuildPortraitTexture(uint32_t size, const Bytes& pixels)
+{
+    SG1TTexture texture;
+    texture.uiFormat = kFormatOfSize[size];
+    texture.uiLog2Width = kPortraitLog2Side[size];
+    texture.uiLog2Height = kPortraitLog2Side[size];
+    texture.levels.push_back(pixels);
+    Bytes g1t;
+    return bBuildG1T({texture}, &g1t) ? g1t : Bytes{};
 }
 
 const std::vector<SContentResource>& SamplePortraitResources()

@@ -34,6 +34,8 @@ inline constexpr uint32_t kPortraitLog2Side[5] = {9, 8, 6, 5, 8};
 // The RGBA8 pixels of a picture of a size: a silhouette in a colour of the number over a light
 // ground inside the picture rectangle, the number in dark digits at the bottom, transparent outside.
 Bytes PortraitPixels(uint32_t size, uint32_t number);
+// A picture's G1T texture in its size's texture side and format, from its RGBA8 pixels.
+Bytes BuildPortraitTexture(uint32_t size, const Bytes& pixels);
 
 // The image files (ids 553-557, 799-802, 1848-1852, 1854) and the face lists, as resources; built
 // once per process.

@@ -18,6 +18,8 @@
 #include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_frame_shape_parts.h"
 #include "content_builder/effect_content.h"
+#include "content_builder/face_painter.h"
+#include "content_builder/item_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/player_parts.h"
@@ -282,7 +284,8 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     return writers;
 }
 
-std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look)
+std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look,
+                                             const SRealmLooks& looks)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
     for (SBundleWriter& writer : SampleBundleWriters(look)) {
@@ -293,6 +296,33 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     // The resources given replace the sample's own.
     for (const SContentResource& resource : resources) {
         Place(members, resource.uiId, resource.data);
+    }
+    if (look == EPartLook::PLAYER) {
+        std::map<uint32_t, SFaceLook> byFace;
+        std::vector<uint32_t> faces;
+        for (const SFaceLook& officer : looks.officers) {
+            byFace.emplace(officer.uiFace, officer);
+            faces.push_back(officer.uiFace);
+        }
+        std::map<uint32_t, SItemLook> byStill;
+        std::vector<uint32_t> stills;
+        for (const SItemLook& item : looks.items) {
+            byStill.emplace(item.uiStill, item);
+            stills.push_back(item.uiStill);
+        }
+        const auto paint = [&](uint32_t size, uint32_t number) {
+            if (size == 4) {
+                const auto it = byStill.find(number);
+                return ItemPixels(it != byStill.end() ? it->second : ItemLookOfNumber(number));
+            }
+            const auto it = byFace.find(number);
+            return FacePixels(size, it != byFace.end() ? it->second : FaceLookOfNumber(number));
+        };
+        for (uint32_t b = 0; b < kResBundleCount; ++b) {
+            for (auto& [member, data] : members[b]) {
+                data = RepaintPortraitFile(kResBundleStartIds[b] + member, data, paint, faces, stills);
+            }
+        }
     }
     std::vector<SContentFile> files;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {

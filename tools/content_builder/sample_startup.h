@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/face_painter.h"
+#include "content_builder/item_painter.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_content.h"
 
@@ -47,9 +49,15 @@ inline constexpr EIdCodedLayout kMiddleMapLayout = EIdCodedLayout::SHELVES;
 std::vector<SBundleWriter> SampleBundleWriters(EPartLook look = EPartLook::ID_CODED);
 // The 17 resource bundles, each with the member count of its id range: the resources of the sample's
 // writers and the further resources given (which replace the sample's own) are members, every other
-// member is empty.
+// member is empty. In the player's look the portrait files show painted faces and item stills, those
+// of the realm's officers and items given as they look (face_painter.h, item_painter.h), any other
+// from its number.
+struct SRealmLooks {
+    std::vector<SFaceLook> officers;
+    std::vector<SItemLook> items;
+};
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {},
-                                             EPartLook look = EPartLook::ID_CODED);
+                                             EPartLook look = EPartLook::ID_CODED, const SRealmLooks& looks = {});
 
 // The content-delivery source folder's files, relative to that folder: the card task's one data file,
 // a resource bundle whose member 1 is the delivered online configuration and member 2 the login

@@ -84,6 +84,10 @@ SFrame EncodeFrame(const int16_t* x, uint32_t count, int16_t yn1, int16_t yn2, b
                 }
                 h2 = h1;
                 h1 = y;
+                // A candidate already no better than the best cannot win: the rest of it is not tried.
+                if (bestError >= 0.0 && error >= bestError) {
+                    break;
+                }
             }
             if (bestError < 0.0 || error < bestError) {
                 bestError = error;

@@ -27,29 +27,51 @@ constexpr uint32_t kBalloonY = 36;
 constexpr uint32_t kBalloonWidth = 324;
 constexpr uint32_t kBalloonHeight = 266;
 
-TEST(CouncilBalloonGl, TheCouncilShowsTheUnitsComboPartnerInItsBalloon)
-{
 #ifdef QUOR_PROGRAM
-    const fs::path work = fs::temp_directory_path() / ("quor_council_balloon_" + std::to_string(::getpid()));
+// The council's frame with the balloon shown, of a run on the content folder; empty when the run fails.
+plat::SGx2Frame CouncilFrame(const std::string& content, const std::string& name)
+{
+    const fs::path work = fs::temp_directory_path() / ("quor_" + name + "_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump") && fs::create_directories(work / "save"));
+    if (!fs::create_directories(work / "dump") || !fs::create_directories(work / "save")) {
+        return {};
+    }
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
         picture_golden::strFrameList(kBalloonFrame, kBalloonFrame) + " '" + QUOR_PROGRAM +
-        "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_CONTENT_DIR + "' '--save=" + (work / "save").string() +
+        "' --headless --clock=stepped --gpu=gl '--content=" + content + "' '--save=" + (work / "save").string() +
         "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=1 '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
         "/../../scripts/council_balloon.txt' '--battle-log=" + (work / "log.txt").string() + "' > '" +
         (work / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const int status = std::system(command.c_str());
     const std::vector<plat::SGx2Frame> frames =
         picture_golden::ReadDumpedFrames((work / "dump").string(), kBalloonFrame, kBalloonFrame);
-    ASSERT_EQ(frames.size(), 1u);
-    ASSERT_EQ(frames[0].uiWidth, 1280u);
-    const plat::SGx2Frame balloon =
-        picture_golden::CropAt(frames[0], kBalloonX, kBalloonY, kBalloonWidth, kBalloonHeight);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_combo_balloon", balloon));
     fs::remove_all(work, ignored);
+    return status == 0 && frames.size() == 1 ? frames[0] : plat::SGx2Frame{};
+}
+#endif
+
+TEST(CouncilBalloonGl, TheCouncilShowsTheUnitsComboPartnerInItsBalloon)
+{
+#ifdef QUOR_PROGRAM
+    const plat::SGx2Frame frame = CouncilFrame(QUOR_CONTENT_DIR, "council_balloon");
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    const plat::SGx2Frame balloon = picture_golden::CropAt(frame, kBalloonX, kBalloonY, kBalloonWidth, kBalloonHeight);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_combo_balloon", balloon));
+#else
+    GTEST_SKIP() << "the program is not built with the tests";
+#endif
+}
+
+// The same council on the player's content: the officers' painted faces in the council's views and in
+// the balloon, the whole screen at half size.
+TEST(CouncilBalloonGl, TheCouncilShowsTheOfficersPaintedFaces)
+{
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+    const plat::SGx2Frame frame = CouncilFrame(QUOR_PLAYER_CONTENT_DIR, "council_faces");
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_player_faces", picture_golden::HalfSize(frame)));
 #else
     GTEST_SKIP() << "the program is not built with the tests";
 #endif

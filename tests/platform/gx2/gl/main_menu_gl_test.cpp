@@ -13,6 +13,7 @@
 // the program's stepped clock, so the sovereign frame shows the same phase of the pulse in every run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/text_golden.h"
 
 namespace main_menu_gl_test {
 
@@ -38,7 +40,8 @@ constexpr int32_t kOptionsFrame = 749;
 
 // The program played by the start-up script named, with the frames listed dumped under work/dump (every
 // frame when none is listed); further options after the script's. Its exit status.
-int32_t RunScript(const fs::path& work, const std::string& script, const std::string& frames, const std::string& extra)
+int32_t RunScript(const fs::path& work, const std::string& script, const std::string& frames, const std::string& extra,
+                  const std::string& environment = "")
 {
     std::error_code ignored;
     fs::remove_all(work, ignored);
@@ -46,7 +49,7 @@ int32_t RunScript(const fs::path& work, const std::string& script, const std::st
         return -1;
     }
     const std::string path = std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/" + script;
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "'" +
+    const std::string command = environment + "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "'" +
                                 (frames.empty() ? std::string() : " QUOR_GPU_DUMP_FRAMES=" + frames) + " '" +
                                 QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl '--input=" + path +
                                 "' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (work / "save").string() + "'" +
@@ -88,14 +91,60 @@ void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool hal
     }
 }
 
+// The loudness of a dumped TV sound file (RIFF WAV, 44-byte header, 16-bit stereo at 32,000 Hz) in
+// half seconds: a line each, the start in seconds and the level of both channels in whole decibels
+// under full scale ("-" for silence).
+std::string strSoundLevels(const fs::path& wav)
+{
+    std::FILE* file = std::fopen(wav.string().c_str(), "rb");
+    if (file == nullptr) {
+        return "no sound file\n";
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[65536];
+    for (size_t n = 0; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) {
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    std::fclose(file);
+    constexpr size_t kHeader = 44;
+    constexpr size_t kWindow = 16000 * 4;
+    std::string out;
+    for (size_t at = kHeader; at + kWindow <= bytes.size(); at += kWindow) {
+        double sum = 0.0;
+        for (size_t i = at; i < at + kWindow; i += 2) {
+            const double s = static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8);
+            sum += s * s;
+        }
+        const double rms = std::sqrt(sum / (kWindow / 2)) / 32768.0;
+        char line[48];
+        if (rms < 1e-5) {
+            std::snprintf(line, sizeof(line), "%5.1f  -\n", static_cast<double>(at - kHeader) / (kWindow * 2));
+        } else {
+            std::snprintf(line, sizeof(line), "%5.1f  %.0f dB\n", static_cast<double>(at - kHeader) / (kWindow * 2),
+                          20.0 * std::log10(rms));
+        }
+        out += line;
+    }
+    return out;
+}
+
+// The room walk's pictures, and its sound in the null sink's dump: the logo movies' sound, the quiet
+// title, the decide sound, the menu's music fading in (from the title's press on) and the menu's
+// cursor and cancel sounds, as levels against tests/startup/golden/title_music_levels.txt.
 TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
 {
     const fs::path work = fs::temp_directory_path() / ("quor_main_menu_" + std::to_string(::getpid()));
-    const std::vector<SShot> shots = {{kNewGameFrame, "main_menu"}, {kOptionsFrame, "main_menu_options"}};
-    ASSERT_EQ(RunScript(work, "room_walk.txt", strShotFrames(shots), ""), 0);
-    ExpectShots(work, shots, true);
+    const fs::path audio = fs::temp_directory_path() / ("quor_main_menu_audio_" + std::to_string(::getpid()));
     std::error_code ignored;
+    fs::remove_all(audio, ignored);
+    ASSERT_TRUE(fs::create_directories(audio));
+    const std::vector<SShot> shots = {{kNewGameFrame, "main_menu"}, {kOptionsFrame, "main_menu_options"}};
+    ASSERT_EQ(RunScript(work, "room_walk.txt", strShotFrames(shots), "", "QUOR_AUDIO_DUMP='" + audio.string() + "' "), 0);
+    ExpectShots(work, shots, true);
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_STARTUP_GOLDEN_DIR) + "/title_music_levels.txt",
+                                           strSoundLevels(audio / "tv.wav")));
     fs::remove_all(work, ignored);
+    fs::remove_all(audio, ignored);
 }
 
 // The frame of the sovereign selection with the pointer on a city, its force's areas pulsing, and of
