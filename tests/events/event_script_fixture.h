@@ -16,6 +16,7 @@
 #include "events/event_file_name.h"
 #include "events/event_script_file.h"
 #include "events/event_script_player.h"
+#include "support/event_set_folder.h"
 #include "support/temp_dir.h"
 
 namespace event_test {
@@ -38,16 +39,7 @@ protected:
     }
 
     // Compiles source (whole sets) into the content folder.
-    void Compile(const std::string& source) {
-        const evb::SCompileResult result = evb::Compile(source);
-        ASSERT_TRUE(result.bOk) << result.strError;
-        for (const evb::SOutputFile& file : result.aFile) {
-            const std::filesystem::path path = m_Folder.Path() / file.strName;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(file.aBytes.data()), static_cast<std::streamsize>(file.aBytes.size()));
-        }
-    }
+    void Compile(const std::string& source) { ASSERT_EQ(testsupport::strCompileEventSets(m_Folder.Path(), source), ""); }
 
     // The bytes of a chunk whose commands are body (without its end), compiled and read back.
     Bytes Chunk(const std::string& body) {

@@ -13,7 +13,8 @@
 # arrows fly in the shown battle and none in the map war;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450 on, every fiftieth tick;
-# a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once; a duel
+# a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once, and its
+# pages of advice from the war council on; a duel
 # forced by the order file in the tutorial battle and played by the player's script logs its line and
 # settles its loser;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
@@ -445,6 +446,26 @@ foreach(line IN LISTS steps)
 endforeach()
 if(NOT u_status EQUAL 0 OR NOT u_err STREQUAL "" OR NOT seen MATCHES "^0;2;3;5;6" OR NOT again STREQUAL "")
   set(failures "${failures}\n  the tutorial battle (status ${u_status}) logs the steps '${seen}' (again: '${again}')")
+  set(keep_work ON)
+endif()
+# Its pages of advice, as the player reaches the battle from his command screen: the war council's
+# three pages of type 0, then the opening's first step (6925), all spoken by one adviser to the player's
+# ruler, the council's before the first step.
+file(STRINGS "${work}/tutorial.txt" page_lines REGEX "^(page|tutorial) ")
+set(pages "")
+set(speakers "")
+foreach(line IN LISTS page_lines)
+  if(line MATCHES "^page ([0-9]+) speaker ([0-9-]+) ")
+    list(APPEND pages ${CMAKE_MATCH_1})
+    list(APPEND speakers ${CMAKE_MATCH_2})
+  elseif(line MATCHES "^tutorial 0 " AND NOT pages STREQUAL "")
+    list(APPEND pages "step0")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES speakers)
+list(LENGTH speakers speaker_count)
+if(NOT pages MATCHES "^6921;6923;6924;step0;6925(;|$)" OR NOT speaker_count EQUAL 1)
+  set(failures "${failures}\n  the tutorial battle shows the pages '${pages}' spoken by '${speakers}'")
   set(keep_work ON)
 endif()
 

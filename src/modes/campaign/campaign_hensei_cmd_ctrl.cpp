@@ -116,6 +116,8 @@ void CStrategyCampaignHenseiCmdCtrl::PostProcess(SStrategyCampaignHenseiCmdParam
     LoadCampaignParts();
     CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
     if (data == nullptr) {
+        // No record to settle, but the borrowed armies still go back empty for the next battle.
+        AllClearGunzei();
         return;
     }
     if (!CBalloonInfoManager::isCreated()) {

@@ -167,6 +167,14 @@ std::string strTutorial(int32_t tick, int32_t step)
     return line;
 }
 
+std::string strPage(int32_t tick, int32_t message, int32_t speaker)
+{
+    char line[80];
+    std::snprintf(line, sizeof(line), "page %d speaker %d tick %d\n", static_cast<int>(message),
+                  static_cast<int>(speaker), static_cast<int>(tick));
+    return line;
+}
+
 std::string strCouncil(int32_t side, int32_t plan, int32_t result)
 {
     char line[64];

@@ -57,6 +57,9 @@ std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3
 std::string strEvent(int32_t tick, int32_t list, int32_t event);
 // A tutorial step's line: "tutorial <step> tick <t>".
 std::string strTutorial(int32_t tick, int32_t step);
+// A page of advice an officer spoke to the player: "page <message> speaker <officer> tick <t>" (the
+// tick the battle stood at; 0 before its first).
+std::string strPage(int32_t tick, int32_t message, int32_t speaker);
 // The war council's end: the player's side, the plan chosen (-1 none) and the council's result (1
 // decided, 0 quit).
 std::string strCouncil(int32_t side, int32_t plan, int32_t result);

@@ -40,6 +40,7 @@
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/tac_demo_play.h"
+#include "text/mes_transcript.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/input_script.h"
@@ -71,6 +72,9 @@ struct SBattleLog {
     // line at the first tick.
     bool bPlanSeen = false;
     uint32_t auiPlan[btl::kSideNum][2] = {};
+    // A tutorial battle logs the pages its officers speak: the message window's entries written so far.
+    bool bPages = false;
+    uint32_t uiPagesWritten = 0;
 };
 
 // An order to replay: the order (its step in nTick), side and queue.
@@ -208,11 +212,24 @@ void WritePlanButtons(SBattleLog& log, CBtlSceneManager& scene)
 
 // After each tick: the header before the first, the tick's line and every tenth tick the units' lines
 // when asked for; the bound of ticks cuts the battle short.
+// The pages of advice spoken since the last call, at the tick the battle stands at.
+void WritePages(SBattleLog& log, int32_t tick)
+{
+    const uint32_t count = log.bPages ? mes_transcript::uiGetCount() : 0;
+    for (; log.uiPagesWritten < count; ++log.uiPagesWritten) {
+        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(log.uiPagesWritten);
+        if (entry != nullptr && entry->eKind == MES_KIND_PERSON && entry->message.nMessage >= 0) {
+            bWrite(log, battle_log::strPage(tick, entry->message.nMessage, entry->nSpeaker));
+        }
+    }
+}
+
 void OnTick(void* context, CBtlSceneManager& scene)
 {
     SBattleLog& log = *static_cast<SBattleLog*>(context);
     const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
     WriteHeaderOnce(log, scene);
+    WritePages(log, scene.nGetTick());
     bWrite(log, battle_log::strTick(scene));
     WritePlanButtons(log, scene);
     log.strOutcome = battle_log::strOutcome();
@@ -240,6 +257,7 @@ void OnTutorial(void* context, int32_t step)
     SBattleLog& log = *static_cast<SBattleLog*>(context);
     if (g_pBtlSceneManager != nullptr) {
         WriteHeaderOnce(log, *g_pBtlSceneManager);
+        WritePages(log, g_pBtlSceneManager->nGetTick());
         bWrite(log, battle_log::strTutorial(g_pBtlSceneManager->nGetTick(), step));
     }
 }
@@ -402,6 +420,10 @@ bool bRun()
     }
     SBattleLog log;
     log.uiMark = plat::uiFsFaultMark();
+    log.bPages = tutorial;
+    if (tutorial) {
+        mes_transcript::Clear();
+    }
     const FSStatus opened = run.strLog.empty() ? log.out.nOpenStandardOutput() : log.out.nOpen(run.strLog.c_str());
     if (opened != FS_STATUS_OK) {
         plat::FsReportFailure("cannot write the battle log", log.uiMark);
@@ -418,7 +440,11 @@ bool bRun()
         plat::RunScriptRefuse(("--battle-input=" + run.strInput + ": " + why).c_str());
         return false;
     }
-    bTacHandGameToComputer();
+    // A player reaches the tutorial from his command screen: his force stays his, and its ruler is the
+    // officer the tutorial's adviser speaks to. Every other battle is the computer's.
+    if (!tutorial) {
+        bTacHandGameToComputer();
+    }
     LiftNewGameFade();
 
     EGunzei armies[btl::kArmyNum];
@@ -532,6 +558,7 @@ bool bRun()
         scene->SetDuelObserver(nullptr, nullptr);
         scene->SetTutorialObserver(nullptr, nullptr);
         WriteHeaderOnce(log, *scene);
+        WritePages(log, scene->nGetTick());
         bWrite(log, battle_log::strEnd(*scene, log.strOutcome));
     }
     if (campaign) {

@@ -234,6 +234,25 @@ TEST_F(CampaignSortieTest, TheAftermathFollowsTheOutcome)
     }
 }
 
+// Without campaign record 0 there is nothing to settle after the battle, but the four borrowed
+// armies are emptied all the same: the next battle must not find them holding this one's officers.
+TEST_F(CampaignSortieTest, TheArmiesAreEmptiedWithoutACampaignRecord)
+{
+    ASSERT_EQ(CCampaignDataManager::pcGetCampaignData(0), nullptr);
+    MakeStage(0);
+    SEndHook hook{&m_Clock, 0};
+    SetRenderSceneHook(&EndFrame, &hook);
+    g_StandInJournal.Clear();
+    SStrategyCampaignHenseiCmdParam param = Formation(static_cast<ECampaignStage>(0));
+    Ctrl::PostProcess(param, nullptr);
+    ASSERT_GE(hook.nFrames, 20) << "the battle ran";
+    EXPECT_LT(g_StandInJournal.nFind("CAfterBattleCtrl::DoCommand"), 0);
+    for (const int32_t n : {0, 1, 10, 11}) {
+        EXPECT_FALSE(Army(n).IsUsed()) << n;
+        EXPECT_EQ(Army(n).eGetButai(0), -1) << n;
+    }
+}
+
 // The result screen's record of a fought battle: the player's side and the winner words, the army
 // numbers of the armies with a commander, and each group's starting, remaining and wounded soldiers
 // from the stage's reserves and troops and the troop tables.

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "battle/scene/combo_util.h"
+#include "evb_content.h"
+#include "events/event_environment.h"
+#include "events/event_manager.h"
 #include "rules/growth_fixture.h"
 #include "rules/quorfunc.h"
 #include "shell/game_system.h"
+#include "support/event_set_folder.h"
 #include "support/realm_ids.h"
+#include "support/temp_dir.h"
 #include "text/mes_transcript.h"
 #include "text/narration.h"
 #include "text/person_mes.h"
@@ -504,7 +509,6 @@ TEST_F(CKanshakuTest, TheNextGradeIsTheFirstEligibleRankNobodyHoldsElseTheFirstE
         ExecuteGetKanshaku(pcForce(0));
 
         EXPECT_EQ(pcPerson(1)->eGetRank(), c.nNewRank == -1 ? c.nRank : c.nNewRank);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("EventPullTrigger"), c.nNewRank == -1 ? 0u : 1u);
         EXPECT_EQ(Shown(), c.nNewRank == -1 ? std::vector<int32_t>{} : std::vector<int32_t>{10102});
     }
 }
@@ -561,7 +565,6 @@ TEST_F(CKanshakuTest, AHighRankBringsLoyaltyAndSoldiersAndAComputerForceAsksNoEv
     EXPECT_EQ(pcPerson(5)->nGetChuuseiBase(), 100);
     EXPECT_EQ(pcPerson(6)->nGetChuuseiBase(), 120);
     EXPECT_EQ(pcCity(0)->nGetSoldier(), 31'000);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("EventPullTrigger"), 0u);
     EXPECT_EQ(SoundEffects(), std::vector<int32_t>{21});
     EXPECT_EQ(Shown(), std::vector<int32_t>{10102});
 }
@@ -600,8 +603,6 @@ TEST_F(CKanshakuTest, TheTopRankNeedsTheSealAndAtMostTwoHolders) {
         ExecuteGetKanshaku(pcForce(0));
 
         EXPECT_EQ(pcPerson(1)->eGetRank(), c.nNewRank == -1 ? 10 : c.nNewRank);
-        // Rank 0 is presented through the event system even for a computer force.
-        EXPECT_EQ(g_StandInJournal.uiCountOf("EventPullTrigger"), c.nNewRank == 0 ? 1u : 0u);
     }
 }
 
@@ -630,6 +631,83 @@ TEST_F(CKanshakuTest, TheTopRankUnderAnEmperorClearsHimRaisesFaithAndNarratesNot
     EXPECT_EQ(pcForce(0)->nGetFaith(), 1300);
     EXPECT_EQ(SoundEffects(), std::vector<int32_t>{21});
     EXPECT_EQ(Shown(), std::vector<int32_t>{});
+}
+
+// The rank's event, over an event set with one rank trigger whose chunk counts its plays in variable
+// 50 and keeps the situation's rank and force in 51 and 52: a player's force, and any force granted
+// the top rank, is asked; the event that plays presents the rank, so that the promotion's own chime
+// and narration are left out, while the rank is granted all the same. A computer force promoted below
+// the top is never asked and is narrated as without events.
+class CKanshakuEventTest : public CKanshakuTest {
+protected:
+    void SetUp() override {
+        CKanshakuTest::SetUp();
+        ASSERT_TRUE(m_Mount.bMount(m_Folder.str()));
+        const std::string error = testsupport::strCompileEventSets(
+            m_Folder.Path(),
+            "set ECF00000\nbounds 600 70 300\nkey 0x1234ABCD\ninclude 0 1 2 3 4 5\n"
+            "trigger 8 chunk 0 event 1 chapter 0 flags repeat\ncondition\nend\nsimple\nend\nresult\nend\nend\n"
+            "chunk 0\nsubstitute 50 add var(50) num(1)\nsubstitute 51 value var(8)\nsubstitute 52 value var(9)\nend\n");
+        ASSERT_EQ(error, "");
+        Event()->Initialize(static_cast<EPerson>(0), 1);
+        for (const int32_t v : {50, 51, 52}) {
+            EventEnvironmentUpdatable()->SetVariable(static_cast<EEventScriptVariable>(v), v == 50 ? 0 : -1);
+        }
+    }
+    void TearDown() override {
+        Event()->Terminate();
+        m_Mount.Unmount();
+        CKanshakuTest::TearDown();
+    }
+    static int32_t Var(int32_t n) { return EventEnvironment()->GetVariable(static_cast<EEventScriptVariable>(n)); }
+
+    testsupport::CTempDir m_Folder{"quor_kanshaku_events"};
+    evb::CContentMount m_Mount;
+};
+
+TEST_F(CKanshakuEventTest, ThePlayersForceAndTheTopRankArePresentedByTheirEvent) {
+    struct SCase {
+        const char* pszName;
+        bool bPlayer;
+        bool bTop;  // only rank 0 within reach, the seal held
+        int32_t nNewRank;
+        bool bEvent;
+    };
+    const SCase cases[] = {
+        {"the player's force", true, false, 20, true},
+        {"a computer force", false, false, 20, false},
+        {"a computer force granted the top rank", false, true, 0, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        Meisei(20, c.bTop ? 9999 : 500);
+        for (const int32_t r : {21, 22, 23}) {
+            Meisei(r, c.bTop ? 9999 : 500);
+        }
+        if (c.bTop) {
+            Ikai(0, 4);
+            Meisei(0, 100);
+            g_GameData.cGetItemElement()->pGetRecord(178)->pbyGet<SItemSaveData::kName>()[0] = 'I';
+        }
+        Ruler(0, 1, 10, c.bPlayer);
+        Rebuild();
+        pcForce(0)->SetFaith(1000);
+
+        ExecuteGetKanshaku(pcForce(0));
+
+        EXPECT_EQ(pcPerson(1)->eGetRank(), c.nNewRank);
+        EXPECT_EQ(Var(50), c.bEvent ? 1 : 0);
+        if (c.bEvent) {
+            EXPECT_EQ(Var(51), c.nNewRank);
+            EXPECT_EQ(Var(52), 0);
+            EXPECT_EQ(SoundEffects(), std::vector<int32_t>{});
+            EXPECT_EQ(Shown(), std::vector<int32_t>{});
+        } else {
+            EXPECT_EQ(Shown(), std::vector<int32_t>{10102});
+        }
+    }
 }
 
 }  // namespace turn_bonus_test

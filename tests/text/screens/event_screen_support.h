@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "event_builder.h"
+#include "support/event_set_folder.h"
 #include "events/event_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -21,15 +22,8 @@
 namespace event_screen_support {
 
 inline ::testing::AssertionResult InstallEventSet(const std::filesystem::path& content, const std::string& set) {
-    const evb::SCompileResult compiled = evb::Compile(set);
-    if (!compiled.bOk) {
-        return ::testing::AssertionFailure() << compiled.strError;
-    }
-    for (const evb::SOutputFile& file : compiled.aFile) {
-        const std::filesystem::path path = content / file.strName;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(file.aBytes.data()), static_cast<std::streamsize>(file.aBytes.size()));
+    if (const std::string error = testsupport::strCompileEventSets(content, set); !error.empty()) {
+        return ::testing::AssertionFailure() << error;
     }
     Event()->Initialize(static_cast<EPerson>(0), 1);
     return ::testing::AssertionSuccess();
