@@ -302,10 +302,11 @@ TEST_F(KaisouGl, TheReminiscencePlaysItsEntriesOnTheMapToItsEnd) {
         const CEvMapView* map = window->pGetMapView();
         EXPECT_EQ(map->eGetAreaForce(kTakenCity), 0);
         EXPECT_EQ(map->eGetAreaForce(35), -1);
-        EXPECT_EQ(map->nGetPlaceId(1), static_cast<int32_t>(kTakenCity));
-        EXPECT_STREQ(map->pGetPoint(1)->szName, CEvMapView::pGetPlace(kNamedCity)->pszName);
-        EXPECT_FALSE(map->pcGetPointSprite(0)->isVisible());
-        EXPECT_TRUE(map->pcGetPointSprite(1)->isVisible());
+        // The first entry's point was erased, so the second entry's point takes its free slot.
+        EXPECT_EQ(map->nGetPlaceId(0), static_cast<int32_t>(kTakenCity));
+        EXPECT_STREQ(map->pGetPoint(0)->szName, CEvMapView::pGetPlace(kNamedCity)->pszName);
+        EXPECT_TRUE(map->pcGetPointSprite(0)->isVisible());
+        EXPECT_FALSE(map->pcGetPointSprite(1)->isVisible());
         const CImageSprite* portrait = window->pGetPersonStills()->pcGetSprite(STILL_POS_RIGHT);
         portraitShown = portrait != nullptr && portrait->isVisible() ? 1 : 0;
     };
