@@ -4,7 +4,6 @@
 // first open has made it, no worker exists and the list is read without it.
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "online/net/nuro_core.h"
 #include "online/nex/nex_lock_order.h"
@@ -30,17 +29,20 @@ bool NexMember::isWellFormed() const
     return (nameLength == 0 || nameLength == kNameSize) && (state == kStateInactive || state == kStateActive);
 }
 
+CNexMemberLock::CNexMemberLock()
+{
+    Nex::Context* context = Nex::getContext();
+    if (context != nullptr && context->mutexesMade) {
+        m_oLock.emplace(&context->contextMutex, NexLockLevel::Context);
+    }
+}
+
 namespace {
 
 // The member table of the started adapter under the context mutex, for the life of a scope.
 class CMemberTable {
 public:
-    CMemberTable() : m_pContext(Nex::getContext())
-    {
-        if (m_pContext != nullptr && m_pContext->mutexesMade) {
-            m_oLock.emplace(&m_pContext->contextMutex, NexLockLevel::Context);
-        }
-    }
+    CMemberTable() : m_pContext(Nex::getContext()) {}
     // False while the adapter is not started: every query then answers as for an empty list.
     explicit operator bool() const { return m_pContext != nullptr; }
     NexMemberTable* operator->() const { return &m_pContext->members; }
@@ -55,7 +57,7 @@ public:
 
 private:
     Nex::Context* m_pContext;
-    std::optional<CNexLock> m_oLock;
+    CNexMemberLock m_Lock;
 };
 
 bool bReceiveEnabled()

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/lowlib/raw_field.h"
+#include "online/nex/nex_lock_order.h"
 
 namespace Nuro {
 
@@ -62,6 +64,18 @@ struct NexMemberTable {
     uint32_t ownerPrincipalId;
     // Set when the application buffer is to be published again.
     uint8_t republishRequest;
+};
+
+// Holds the adapter context's mutex, which guards the member table, for the life of a scope; before
+// the first open has made the mutex no other thread exists and nothing is locked.
+class CNexMemberLock {
+public:
+    CNexMemberLock();
+    CNexMemberLock(const CNexMemberLock&) = delete;
+    CNexMemberLock& operator=(const CNexMemberLock&) = delete;
+
+private:
+    std::optional<CNexLock> m_oLock;
 };
 
 }  // namespace Nuro

@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "online/net/nuro_core.h"
+#include "online/nex/nex_matching.h"
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
 #include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_settings.h"
+#include "platform/nex/nex_station.h"
 #include "support/online/library_allocator.h"
 #include "support/online/library_events.h"
 
@@ -360,6 +363,122 @@ TEST_F(NexMembers, GatheringQueriesAnswerNoSessionUntilReceivingAndCheckTheirSlo
     EXPECT_EQ(nuroNexMatchingGetLocalSlot(), NURO_NEX_ERROR_NOT_STARTED);
     EXPECT_FALSE(nuroNexMatchingMemberIsValid(nullptr, 0));
     EXPECT_EQ(Nex::connectionIdFromSlot(0), 0u);
+}
+
+// The results the worker has posted, as {kind, code, value}.
+std::vector<std::vector<uint64_t>> TakeResults()
+{
+    std::vector<std::vector<uint64_t>> results;
+    Nuro::NexResultMessage result{};
+    while (Nex::getNexMessageQueue()->takeResult(&result)) {
+        results.push_back({result.kind, result.code, result.value});
+    }
+    return results;
+}
+
+// The station callbacks, with the worker's object made but no worker running.
+class NexMemberStations : public NexMembers {
+protected:
+    void SetUp() override
+    {
+        NexMembers::SetUp();
+        ASSERT_EQ(Nuro::NexThread::createInstance(), NURO_RESULT_SUCCESS);
+        plat::nex::NexNullStationsBegin(10);
+    }
+    void TearDown() override
+    {
+        plat::nex::NexNullStationsEnd();
+        Nuro::NexThread::deleteInstance();
+        NexMembers::TearDown();
+    }
+    static void End(uint32_t type, uint32_t id)
+    {
+        nn::nex::Station station(id);
+        nn::nex::StationOperation op(type, &station);
+        Nuro::NexMatching::stationOperationEndCallback(&op);
+    }
+};
+
+TEST_F(NexMemberStations, AConnectedStationActivatesItsMemberAndIsAnnouncedOnlyOnASettledMember)
+{
+    struct SCase {
+        const char* name;
+        uint8_t opening;
+        uint8_t joining;
+        uint32_t ownPrincipal;
+        bool announced;
+    };
+    for (const SCase& c : {SCase{"a settled member", 0, 0, 2000, true}, SCase{"opening", 1, 0, 2000, false},
+                           SCase{"joining", 0, 1, 2000, false}, SCase{"the owner", 0, 0, 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        Fill({Record(20, 1000), Record(10, 2000, 0), Record(30, 3000, 0)}, 3);
+        Nex::Context* context = Nex::getContext();
+        context->gatheringOpening = c.opening;
+        context->gatheringJoining = c.joining;
+        context->ownPrincipalId.store(c.ownPrincipal);
+        rTable().ownerPrincipalId = 1000;
+        rTable().ownStationId = 0;
+        rTable().memberCount = 1;
+        End(nn::nex::StationOperation::kStationConnected, 30);
+        EXPECT_TRUE(Nex::isMemberValid(2));
+        EXPECT_EQ(rTable().ownStationId, 10u) << "the own station id is the local station's handle";
+        EXPECT_EQ(Nex::getNumMember(), 2u);
+        const auto results = TakeResults();
+        if (c.announced) {
+            EXPECT_EQ(results, (std::vector<std::vector<uint64_t>>{{Nuro::NEX_MESSAGE_MEMBER_JOINED, 0, 30}}));
+        } else {
+            EXPECT_TRUE(results.empty());
+        }
+    }
+}
+
+TEST_F(NexMemberStations, AStationNotYetListedGetsABareRecordInTheFirstFreeSlot)
+{
+    Fill({Record(20, 1000), Record(40, 4000, 0), Record(10, 2000)}, 3);
+    End(nn::nex::StationOperation::kStationConnected, 50);
+    const NexMember& bare = rTable().records[1];
+    EXPECT_EQ(bare.uiConnectionId(), 50u);
+    EXPECT_EQ(bare.uiState(), 0u);
+    EXPECT_EQ(bare.uiNameLength(), 0u);
+    EXPECT_EQ(bare.uiPrincipalId(), 0u);
+    EXPECT_TRUE(TakeResults().empty());
+
+    // Without a session, or without an operation or its station, nothing changes.
+    plat::nex::NexNullStationsEnd();
+    End(nn::nex::StationOperation::kStationConnected, 60);
+    nn::nex::StationOperation noStation(nn::nex::StationOperation::kStationConnected, nullptr);
+    Nuro::NexMatching::stationOperationEndCallback(&noStation);
+    Nuro::NexMatching::stationOperationEndCallback(nullptr);
+    EXPECT_EQ(Nex::slotFromConnectionId(60), kNoMember);
+    EXPECT_EQ(rTable().length, 3u);
+}
+
+TEST_F(NexMemberStations, AStationThatGoesDeactivatesEveryMemberMissingFromTheSession)
+{
+    plat::nex::pNexNullStationAdd(20);
+    plat::nex::pNexNullStationAdd(30);
+    Fill({Record(10, 1000), Record(20, 2000), Record(30, 3000), Record(40, 4000, 0)}, 4);
+    rTable().slotMask = 0x7;
+    rTable().ownStationId = 10;
+    rTable().hostStationId = 10;
+    plat::nex::NexNullStationRemove(30);
+    End(nn::nex::StationOperation::kStationGone, 30);
+    EXPECT_FALSE(Nex::isMemberValid(2));
+    EXPECT_EQ(Nex::connectionIdFromSlot(2), 30u) << "the poll empties the slot when it reports it";
+    EXPECT_TRUE(Nex::isMemberValid(1));
+    EXPECT_EQ(rTable().slotMask, 0x3u);
+    EXPECT_EQ(Nex::getNumMember(), 2u);
+    EXPECT_EQ(rTable().republishRequest, 1u) << "the host publishes its buffer again";
+    EXPECT_EQ(TakeResults(), (std::vector<std::vector<uint64_t>>{{Nuro::NEX_MESSAGE_MEMBER_LEFT, 0, 30}}));
+
+    // A member's console asks no republish; without a session nothing is reduced.
+    rTable().republishRequest = 0;
+    rTable().hostStationId = 20;
+    plat::nex::NexNullStationsEnd();
+    End(nn::nex::StationOperation::kStationGone, 20);
+    EXPECT_TRUE(Nex::isMemberValid(1));
+    EXPECT_EQ(rTable().republishRequest, 0u);
+    EXPECT_TRUE(TakeResults().empty());
 }
 
 // The poll's handling of member results, with the worker running over the null backend.
