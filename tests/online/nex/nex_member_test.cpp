@@ -568,4 +568,13 @@ TEST_F(NexMemberPoll, GatheringAndOwnerResultsPointAtTheOwnAndOwnerSlots)
     EXPECT_EQ(*static_cast<const int32_t*>(g_Events[0].data), kNoMember);
 }
 
+TEST_F(NexMemberPoll, TheOwnRecordAfterAnOpenNamesTheAccountInTwentyTwoBytes)
+{
+    const NexMember self = Nex::makeSelfMemberData(7);
+    const std::string expected = std::string("quor-player-1") + std::string(22 - 13, '\0');
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(self.pName()), 22), expected);
+    EXPECT_EQ(self.uiPrincipalId(), Nex::getContext()->ownPrincipalId.load());
+    EXPECT_NE(self.uiPrincipalId(), 0u);
+}
+
 }  // namespace nex_member_test
