@@ -7,7 +7,7 @@
 # recruited (joining a force; an officer who appears in a force's service counts as appearing only),
 # returning (a captive joining again the force he was taken from: no officer new to any force) and
 # dying. With --checks it also prints how the run fares against the long-game
-# goals (cities changing hands in every 24-month span, negotiations every year, officers coming and
+# goals (cities changing hands in every 24-month span, battles and negotiations every year, officers coming and
 # going within a factor of two, no force a year at the gold limit or without food for its army;
 # returning captives neither come nor go).
 # A test tool: it reads only the chronicle's text.
@@ -156,9 +156,10 @@ def checks(years, streaks):
         spans.append(sum(y.counts["cities change hands"] for y in span))
     out.append("cities changing hands per 24 months: " + " ".join(str(n) for n in spans) +
                ("; every span" if all(spans) else "; NOT every span"))
-    negotiations = [y.counts["negotiations"] for y in years]
-    out.append("negotiations per year: " + " ".join(str(n) for n in negotiations) +
-               ("; every year" if all(negotiations) else "; NOT every year"))
+    for name in ("battles", "negotiations"):
+        per_year = [y.counts[name] for y in years]
+        out.append(f"{name} per year: " + " ".join(str(n) for n in per_year) +
+                   ("; every year" if all(per_year) else "; NOT every year"))
     came = sum(y.counts["officers appear"] + y.counts["officers join"] for y in years)
     died = sum(y.counts["officers die"] for y in years)
     within = came <= 2 * died and died <= 2 * came

@@ -393,6 +393,8 @@ void CEvMapView::ErasePoint(uint32_t place) {
     for (int32_t slot = 0; slot < kPointNum; ++slot) {
         if (place == static_cast<uint32_t>(-1) || m_anPlace[slot] == static_cast<int32_t>(place)) {
             UnregisterPoint(slot, 1);
+            // The slot is free again: a map that draws and erases its points in turn never runs out.
+            m_anPlace[slot] = -1;
         }
     }
 }

@@ -33,8 +33,6 @@ constexpr EAdjustParam kParamShuubokuSoldier = static_cast<EAdjustParam>(390);
 constexpr int32_t kGrowMax = 120;
 constexpr int32_t kShownSkill = 4;
 constexpr int32_t kTriggerPetition = 0;
-constexpr ERank kRankShuuboku = static_cast<ERank>(69);
-constexpr ERank kRankShuubokuLimit = static_cast<ERank>(56);
 constexpr int32_t kSeGrowUp = 23;
 constexpr int32_t kSeGrowCap = 21;
 constexpr uint32_t kMsgGrowUpSpeech = 5149;
@@ -198,7 +196,7 @@ bool IsGettableShuushishi(const CForce* force) {
         return false;
     }
     if (pcBound(cGetRankElement()->pcGetRank(ruler->eGetRank())) != nullptr &&
-        nRankIkai(ruler->eGetRank()) >= nRankIkai(kRankShuuboku)) {
+        nRankIkai(ruler->eGetRank()) >= nRankIkai(kRankShuushishi)) {
         return false;
     }
     int32_t count = 0;
@@ -223,7 +221,7 @@ bool IsGettableShuuboku(const CForce* force) {
     if (ruler == nullptr) {
         return false;
     }
-    if (ruler->eGetRank() != kRankShuuboku || nRankIkai(ruler->eGetRank()) >= nRankIkai(kRankShuubokuLimit)) {
+    if (ruler->eGetRank() != kRankShuushishi || nRankIkai(ruler->eGetRank()) >= nRankIkai(kRankShuuboku)) {
         return false;
     }
     return force->CalcTotalAllSoldier() >= nGetAdjustParam(kParamShuubokuSoldier);

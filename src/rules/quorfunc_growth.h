@@ -15,6 +15,10 @@ enum EGrowUpTrigger : int32_t;
 
 namespace quorfunc {
 
+// The two province titles of a force's ruler: the inspector's rank, then the governor's above it.
+inline constexpr ERank kRankShuushishi = static_cast<ERank>(69);
+inline constexpr ERank kRankShuuboku = static_cast<ERank>(56);
+
 // Raises ability param of the officer by up to amount (0 or more), or grants him skill (amount below
 // 0), within the growth caps of tuning parameters 447 / 448 (trigger 0) or 449 (other triggers);
 // a growth is never stored above 120. speech lets the officer say his line, narrate the narrations.

@@ -173,6 +173,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     if (!config.strInputScript.empty()) {
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayInputFrame, nullptr);
+        input_script::SetPointHook([](const char*) { s_InputPlayer.PointReached(); });
     }
     plat::SetHeadlessRun(config.HeadlessRun);
     plat::SetHeadlessBattle(config.HeadlessBattle);

@@ -30,6 +30,9 @@ uint32_t s_uiOffMainThread = 0;
 
 // The real time the orderly end's wait gives the worker before the platform clock moves on.
 constexpr uint32_t kExitPollMicroseconds = 1000;
+// The most real time a poll on the stepped clock waits for the worker to serve the job's calls (a disk
+// that takes longer is a fault: the job then goes on as on the real clock).
+constexpr uint32_t kSettleMicroseconds = 10000000;
 
 // One frame of a modal wait: a sixtieth of a second, in platform ticks.
 constexpr int64_t kFrameTicks = kTicksPerSecond / 60;
@@ -261,6 +264,12 @@ int32_t CSaveLoad::Update(int32_t pump)
         if (!bIsLive(this)) {
             return 0;
         }
+    }
+    // On the stepped clock each call the job issued is served before its completions are looked at, so
+    // that a job takes the same frames however long the host's disk takes (a test's pictures and its
+    // script's presses keep their frames on a loaded machine).
+    if (isBusy() && plat::bSteppedClockActive()) {
+        static_cast<void>(plat::bSaveSettleClient(&m_Client, kSettleMicroseconds));
     }
     plat::SaveRunCompletions();
     FinishPendingEnd();

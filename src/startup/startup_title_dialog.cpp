@@ -31,9 +31,10 @@ constexpr int32_t kLogoPart = 5179;
 constexpr int32_t kLinePart = 5187;
 constexpr int32_t kPromptPart = 1263;
 constexpr uint32_t kSkyPicture = 23;
-// The groups the title holds while open, and those its sprites are drawn from.
+// The groups the title holds while open, and those its sprites are drawn from: the bottom line's
+// part lies in group 278, which nothing else holds.
 constexpr int32_t kOpenGroups[] = {82, 46, 86};
-constexpr int32_t kSpriteGroups[] = {86, 290};
+constexpr int32_t kSpriteGroups[] = {86, 290, 278};
 // The elements' sizes: the logo by title mode, the bottom line, the prompt.
 constexpr CNPOINT kLogoSize{652, 384};
 constexpr CNPOINT kWideLogoSize{820, 320};

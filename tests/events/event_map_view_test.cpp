@@ -93,14 +93,25 @@ TEST_F(EventMapView, SixteenPointSlotsThePlaceTableAndItsNames) {
         EXPECT_NE(m_Map.nGetPlaceId(slot), 60);
     }
 
-    // Erasing a place empties its slot but keeps it taken; -1 empties every slot.
+    // Erasing a place empties its slot and frees it for the next point; -1 empties every slot.
     m_Map.ErasePoint(53);
     EXPECT_EQ(m_Map.pGetPoint(1)->x, -1);
     EXPECT_FALSE(PointShown(1));
-    EXPECT_EQ(m_Map.nGetPlaceId(1), 53);
+    EXPECT_EQ(m_Map.nGetPlaceId(1), -1);
+    m_Map.DrawPoint(60, 1);
+    EXPECT_EQ(m_Map.nGetPlaceId(1), 60);
+    EXPECT_TRUE(PointShown(1));
     m_Map.ErasePoint(static_cast<uint32_t>(-1));
     for (int32_t slot = 0; slot < CEvMapView::kPointNum; ++slot) {
         EXPECT_FALSE(PointShown(slot)) << slot;
+        EXPECT_EQ(m_Map.nGetPlaceId(slot), -1) << slot;
+    }
+    // A map that has drawn and erased sixteen points still draws sixteen more.
+    for (uint32_t p = 40; p < 56; ++p) {
+        m_Map.DrawPoint(p, 1);
+    }
+    for (int32_t slot = 0; slot < CEvMapView::kPointNum; ++slot) {
+        EXPECT_TRUE(PointShown(slot)) << slot;
     }
     // Slots out of range are ignored.
     m_Map.RegisterPoint(16, 10, 10, "x", 1);

@@ -2,7 +2,8 @@
 // the server sends, cut into frames and each decoded as a reply. A frame beyond the bound stops the
 // stream at its header; a reply that decodes names a known op, carries terminated names and, for a
 // server time, a date and time of the calendar; a reply re-encoded from what was decoded decodes to
-// the same fields.
+// the same fields. A ranking or data-store reply's body that decodes holds bounded entries and
+// encodes back to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +12,9 @@
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_datastore_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
+#include "platform/gameserver/gameserver_ranking_wire.h"
 
 namespace {
 
@@ -41,8 +44,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz_env::Check(view.header.uiPayloadSize <= kFrameMaxPayload);
         SGameServerReply reply{};
         if (bDecodeReply(view, &reply)) {
-            fuzz_env::Check(reply.uiOp == OP_HELLO || reply.uiOp == OP_BYE || reply.uiOp == OP_TIME ||
+            fuzz_env::Check((reply.uiOp >= OP_HELLO && reply.uiOp <= OP_UNIQUE_ID) || isFamilyOp(reply.uiOp) ||
                             reply.uiOp == OP_ERROR);
+            SRankingReply ranking;
+            if (isRankingOp(reply.uiOp) && reply.uiStatus == STATUS_OK &&
+                bDecodeRankingReply(reply.uiOp, reply.pBody, reply.uiBodySize, kRankingReadMax, &ranking)) {
+                fuzz_env::Check(ranking.entries.size() <= kRankingReadMax);
+                for (const SRankingEntry& entry : ranking.entries) {
+                    fuzz_env::Check(entry.groups.size() <= kRankingGroupsMax);
+                    fuzz_env::Check(entry.commonData.size() <= kRankingCommonMax);
+                }
+                std::vector<uint8_t> again;
+                fuzz_env::Check(bEncodeRankingReply(reply.uiOp, ranking, &again));
+                fuzz_env::Check(again.size() == reply.uiBodySize &&
+                                (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
+            }
+            SStoreReply store;
+            if (isDataStoreOp(reply.uiOp) && reply.uiStatus == STATUS_OK &&
+                bDecodeStoreReply(reply.uiOp, reply.pBody, reply.uiBodySize, kStoreSearchMax, &store)) {
+                fuzz_env::Check(store.data.size() <= kStoreObjectMax && store.metas.size() <= kStoreSearchMax);
+                for (const SStoreMeta& meta : store.metas) {
+                    fuzz_env::Check(meta.strName.size() <= kStoreNameMax && meta.tags.size() <= kStoreTagsMax &&
+                                    meta.ratings.size() <= kStoreRatingSlotsMax);
+                }
+                std::vector<uint8_t> again;
+                fuzz_env::Check(bEncodeStoreReply(reply.uiOp, store, &again));
+                fuzz_env::Check(again.size() == reply.uiBodySize &&
+                                (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
+            }
             fuzz_env::Check(std::memchr(reply.szServer, '\0', sizeof(reply.szServer)) != nullptr);
             if (reply.uiStatus == STATUS_OK && reply.uiOp == OP_TIME) {
                 fuzz_env::Check(isServerTimeValid(reply.time));

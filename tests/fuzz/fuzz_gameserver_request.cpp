@@ -1,7 +1,8 @@
 // Fuzz target for the game-server stand-in's side of a link: the input is the byte stream a console
 // sends, given to a session in parts whose sizes the input's first byte sets. Whatever arrives, the
-// session's answers are whole frames that the console's decoder takes, a link that closes ends with
-// an error or a bye, and nothing is answered after it.
+// session's answers are whole frames that the console's decoder takes (the ranking and data-store
+// bodies of successful answers too), a link that closes ends with an error or a bye, and nothing is
+// answered after it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,8 +10,10 @@
 
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/gameserver/gameserver_datastore_wire.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_protocol.h"
+#include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/gameserver/gameserver_session.h"
 
 namespace {
@@ -57,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SGameServerReply reply{};
         fuzz_env::Check(bDecodeReply(view, &reply));
         fuzz_env::Check(std::memchr(reply.szServer, '\0', sizeof(reply.szServer)) != nullptr);
+        if (reply.uiStatus == STATUS_OK && isRankingOp(reply.uiOp)) {
+            SRankingReply ranking;
+            fuzz_env::Check(bDecodeRankingReply(reply.uiOp, reply.pBody, reply.uiBodySize, kRankingReadMax, &ranking));
+        } else if (reply.uiStatus == STATUS_OK && isDataStoreOp(reply.uiOp)) {
+            SStoreReply store;
+            fuzz_env::Check(bDecodeStoreReply(reply.uiOp, reply.pBody, reply.uiBodySize, kStoreSearchMax, &store));
+        }
         last = reply;
         any = true;
         assembler.Consume();

@@ -4,6 +4,8 @@
 // realm by the invariants the computer-only run checks every month; and its cities' incomes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -247,6 +249,54 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
         courting += favoured > 0 ? 1 : 0;
     }
     EXPECT_EQ(courting, forceNum - 1);
+}
+
+// The realm is laid out unevenly, so that the computer's sorties (which want an attack of 120 percent
+// of the target and its best helper together) find weak targets: three capitals of twelve plots and
+// many soldiers, each the seat of a great house whose sovereign is of the highest nature rank and
+// whose land borders a lesser house of two cities; small towns of two or three plots, at least a third of the
+// realm, none with a fifth of a capital's soldiers.
+TEST_F(CLargeRealmTest, GreatCapitalsStandAmongSmallTowns) {
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    const auto city = [](int32_t c) { return g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)); };
+    const auto force = [](int32_t f) { return pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))); };
+    int32_t leastCapital = INT32_MAX;
+    int32_t mostTown = 0;
+    int32_t towns = 0;
+    std::set<int32_t> greatHouses;
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        const CCity* here = city(c);
+        ASSERT_NE(here, nullptr) << c;
+        if (here->nGetHouseSlotNum() == CHouse::kHousePerCity) {
+            leastCapital = std::min(leastCapital, here->nGetSoldier());
+            const CForce* owner = force(here->eGetForce());
+            ASSERT_NE(owner, nullptr) << c;
+            EXPECT_GE(owner->CalcTotalCityNum(), 4) << "capital " << c;
+            const CPerson* sovereign = g_GameData.cGetPersonElement()->pcGetPerson(owner->eGetSovereign());
+            ASSERT_NE(sovereign, nullptr) << c;
+            EXPECT_EQ(sovereign->pGetLocationCity(), here) << "capital " << c;
+            EXPECT_EQ(sovereign->nGetNatureRank(), 3) << "capital " << c;
+            greatHouses.insert(here->eGetForce());
+        } else if (here->nGetHouseSlotNum() <= 3) {
+            mostTown = std::max(mostTown, here->nGetSoldier());
+            ++towns;
+        }
+    }
+    EXPECT_EQ(greatHouses.size(), 3u);
+    EXPECT_GE(towns, CCity::kCityNum / 3);
+    EXPECT_GE(leastCapital, 5 * mostTown);
+    for (const int32_t great : greatHouses) {
+        bool bordersLesser = false;
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            for (uint32_t n = 0; city(c)->eGetForce() == great && n < static_cast<uint32_t>(CCity::kNearbyNum); ++n) {
+                const CCity* nearby = city(c)->eGetNearbyCity(n) != -1 ? city(city(c)->eGetNearbyCity(n)) : nullptr;
+                const CForce* other = nearby != nullptr ? force(nearby->eGetForce()) : nullptr;
+                bordersLesser = bordersLesser || (other != nullptr && other->CalcTotalCityNum() == 2);
+            }
+        }
+        EXPECT_TRUE(bordersLesser) << "great house " << great;
+    }
 }
 
 // A city's income of each output is its base, every house's own income above nothing and its idle

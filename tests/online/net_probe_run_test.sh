@@ -13,9 +13,11 @@ data=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_probe_XXXXXX")
 pid=
 refusing_pid=
 refusing=
+services_pid=
+services=
 finish() {
-    for p in $pid $refusing_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-    rm -rf "$data" ${refusing:+"$refusing"}
+    for p in $pid $refusing_pid $services_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+    rm -rf "$data" ${refusing:+"$refusing"} ${services:+"$services"}
 }
 trap finish EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -94,4 +96,54 @@ rc=$?
 echo "$out"
 [ "$rc" -eq 1 ] || fail "the probe that trusts another certificate exited $rc"
 grep -q '^server hello failed' <<<"$out" || fail "no 'server hello failed'"
+# Rankings and the data store on a server of their own: two consoles' scores read by range from a
+# third, a 4 KiB object written and read back with the same SHA-256 (OpenSSL's tool computes the
+# file's), and the same lines after the server restarts on its data folder.
+services=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_probe_XXXXXX")
+start_services() {
+    rm -f "$services/lines"
+    mkfifo "$services/lines"
+    "$server" --data "$services/data" >"$services/lines" 2>&1 &
+    services_pid=$!
+    exec 4<"$services/lines"
+    while IFS= read -r -t 120 line <&4; do
+        case "$line" in "listening 127.0.0.1:"*) return 0 ;; esac
+    done
+    fail "the services' server named no listening address"
+}
+stop_services() {
+    kill "$services_pid" 2>/dev/null; wait "$services_pid" 2>/dev/null
+    services_pid=
+    exec 4<&-
+}
+run_as() {
+    printf "start\ndevice-up\nnex-startup 0x15\nopen\npoll 60\n$2\nclose\npoll 30\nnex-cleanup\ncleanup\n" |
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$services/data" timeout 120 "$probe" --account "$1"
+}
+head -c 4096 /dev/urandom >"$services/object"
+sum=$(openssl dgst -sha256 -r "$services/object" | cut -d' ' -f1)
+start_services
+run_as 1 'rank-write 3 900' | grep -qx 'rank-write 0' || fail "the first score was not written"
+run_as 2 'rank-write 3 700' | grep -qx 'rank-write 0' || fail "the second score was not written"
+out=$(run_as 3 "rank-read range 0 10 3\nstore-write $services/object")
+echo "$out"
+ranks=$(grep '^rank [0-9]' <<<"$out")
+grep -Eq '^rank 1 pid [0-9]+ score 900$' <<<"$(sed -n 1p <<<"$ranks")" || fail "no 'rank 1 ... score 900' first"
+grep -Eq '^rank 2 pid [0-9]+ score 700$' <<<"$(sed -n 2p <<<"$ranks")" || fail "no 'rank 2 ... score 700' second"
+id=$(sed -n 's/^store id \([0-9]*\) size 4096 sha256 .*/\1/p' <<<"$out")
+[ -n "$id" ] || fail "the object was not written"
+grep -qx "store id $id size 4096 sha256 $sum" <<<"$out" || fail "the written object's SHA-256 is not the file's"
+before=$(run_as 4 "rank-read range 0 10 3\nstore-read $id" | grep -E '^(rank [0-9]|store read)')
+grep -qx "store read $id size 4096 sha256 $sum" <<<"$before" || fail "the object read back is not the one written"
+stop_services
+start_services
+after=$(run_as 4 "rank-read range 0 10 3\nstore-read $id" | grep -E '^(rank [0-9]|store read)')
+echo "$after"
+[ "$before" = "$after" ] || fail "the restarted server answers otherwise"
+stop_services
+printf 'junk' >"$services/data/rankings"
+"$server" --data "$services/data" >"$services/damaged" 2>&1
+[ $? -eq 1 ] || fail "the server started on a damaged ranking file"
+[ "$(wc -l <"$services/damaged")" -eq 1 ] && grep -q 'ranking file .* is damaged' "$services/damaged" ||
+    fail "the damaged ranking file was not refused with one line"
 echo PASS

@@ -230,14 +230,14 @@ TEST_F(GrowUpTest, AfterTheGameEndedTheGrowthHappensSilently) {
 
 class TitleTest : public CGrowthTest {
 protected:
-    static constexpr int32_t kRankShuuboku = 69;
-    static constexpr int32_t kRankLimit = 56;
+    static constexpr int32_t kRankShuushishi = 69;
+    static constexpr int32_t kRankShuuboku = 56;
 
     void SetUp() override {
         CGrowthTest::SetUp();
         BuildFamily(false);  // force 0: districts 0 (cities 0, 3) and 1 (city 1)
-        Ikai(kRankShuuboku, 10);
-        Ikai(kRankLimit, 14);
+        Ikai(kRankShuushishi, 10);
+        Ikai(kRankShuuboku, 14);
         Ikai(30, 9);
         Ikai(31, 10);
         Ikai(32, 12);
@@ -259,7 +259,7 @@ TEST_F(TitleTest, ShuushishiNeedsAGradeBelowRank69AndAPrincipalCity) {
         {"no rank record counts as grade 0", -1, 0, true},
         {"grade equal to rank 69's", 31, 0, false},
         {"grade above rank 69's", 32, 0, false},
-        {"rank 69 itself", kRankShuuboku, 0, false},
+        {"rank 69 itself", kRankShuushishi, 0, false},
         {"no principal city", 30, kNone, false},
         {"a principal city of another force", 30, 2, false},
     };
@@ -282,16 +282,16 @@ TEST_F(TitleTest, ShuubokuNeedsRank69ItsGradeAndTheSoldiers) {
         int32_t nSoldier;
         bool bExpected;
     } cases[] = {
-        {"rank 69, grade below rank 56's, soldiers at P390", kRankShuuboku, 10, 5000, true},
-        {"one soldier short", kRankShuuboku, 10, 4999, false},
-        {"rank 69 whose grade equals rank 56's", kRankShuuboku, 14, 9000, false},
+        {"rank 69, grade below rank 56's, soldiers at P390", kRankShuushishi, 10, 5000, true},
+        {"one soldier short", kRankShuushishi, 10, 4999, false},
+        {"rank 69 whose grade equals rank 56's", kRankShuushishi, 14, 9000, false},
         {"rank 68 with any number of soldiers", 68, 10, 900000, false},
         {"no rank", -1, 10, 900000, false},
     };
     SetParam(390, 5000);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        Ikai(kRankShuuboku, c.nGrade69);
+        Ikai(kRankShuushishi, c.nGrade69);
         Person(family::kSovereign).Rank(c.nRank);
         // Split over two districts: the total counts every district of the force.
         pcCity(0)->SetSoldier(c.nSoldier / 2);

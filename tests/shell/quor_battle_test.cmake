@@ -6,7 +6,7 @@
 # with an end reason and then the result before its end line; the player's input script into the
 # shown battle gives his orders, and its log replays alike; the pointer on the enemy's fort (standing at
 # its city's fort endurance) sends his units against it (fort 0: target 38); side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
-# taps on a face button of the touch script select its unit for the next order; the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
+# taps on a face button of the touch script select its unit for the next order; the tactic and plan script gives the player's tactic and plan orders; the plan gauge script fills his plan button's gauge to 100 and darkens its name at the plan's end; the route script's unit, selected alone and sent on, shows route arrows; the defender's deployment script
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
 # battle;
@@ -344,6 +344,46 @@ file(STRINGS "${work}/tactic.txt" tactic_orders REGEX "^order [0-9]+ 0 m 9 ")
 file(STRINGS "${work}/tactic.txt" plan_orders REGEX "^order [0-9]+ 0 m 10 0 11 ")
 if(NOT t_status EQUAL 0 OR NOT t_err STREQUAL "" OR tactic_orders STREQUAL "" OR plan_orders STREQUAL "")
   set(failures "${failures}\n  the tactic and plan script (status ${t_status}) gives the tactic orders '${tactic_orders}' and the plan orders '${plan_orders}'")
+  set(keep_work ON)
+endif()
+
+# The plan gauge script: the player's plan invoked early; his command bar's plan button fills its gauge
+# tick by tick through the plan's time (the log's plan lines, written as the button changes) and shows
+# the plan's name dark once the plan has ended, with the gauge full.
+run(pg --battle=first --battle-shown --battle-ticks=530
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/plan_gauge.txt" "--battle-log=${work}/gauge.txt")
+file(STRINGS "${work}/gauge.txt" gauge_lines REGEX "^plan [0-9]+ side 0 ")
+set(gauge_last -1)
+set(gauge_fault "")
+set(gauge_steps 0)
+foreach(line IN LISTS gauge_lines)
+  string(REGEX REPLACE "^plan [0-9]+ side 0 gauge ([0-9]+) name ([0-9a-f]+)$" "\\1;\\2" fields "${line}")
+  list(GET fields 0 percent)
+  list(GET fields 1 colour)
+  if(percent LESS_EQUAL gauge_last)
+    set(gauge_fault "the gauge falls or stands at '${line}'")
+  endif()
+  if(percent LESS 100 AND NOT colour STREQUAL "40404040")
+    set(gauge_fault "the name is not lit while the plan runs at '${line}'")
+  endif()
+  set(gauge_last ${percent})
+  set(gauge_colour ${colour})
+  math(EXPR gauge_steps "${gauge_steps} + 1")
+endforeach()
+if(NOT pg_status EQUAL 0 OR NOT pg_err STREQUAL "" OR gauge_steps LESS 50 OR NOT gauge_last EQUAL 100 OR
+   NOT gauge_colour STREQUAL "40101010" OR NOT gauge_fault STREQUAL "")
+  set(failures "${failures}\n  the plan gauge script (status ${pg_status}) shows ${gauge_steps} gauge steps to ${gauge_last} with the name ${gauge_colour} at the end: ${gauge_fault}")
+  set(keep_work ON)
+endif()
+
+# The route script: the player's first unit, selected alone and sent up the field, shows its route as
+# route arrows (the log's route arrows started and in flight), with no move of another unit.
+run(ra --battle=first --battle-shown --battle-ticks=60
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/select_and_route.txt" "--battle-log=${work}/route.txt")
+file(STRINGS "${work}/route.txt" route_moves REGEX "^order [0-9]+ 0 m 1 1 ")
+file(STRINGS "${work}/route.txt" route_shown REGEX "^tick .* route [1-9][0-9]*,[1-9][0-9]*$")
+if(NOT ra_status EQUAL 0 OR NOT ra_err STREQUAL "" OR route_moves STREQUAL "" OR route_shown STREQUAL "")
+  set(failures "${failures}\n  the route script (status ${ra_status}) gives the move '${route_moves}' and no tick with route arrows in flight")
   set(keep_work ON)
 endif()
 

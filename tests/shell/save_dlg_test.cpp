@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gamedata/stand_in_journal.h"
@@ -381,20 +382,52 @@ TEST_F(SaveDlgTest, PageChangesAreIgnoredWhileASlotIsSaved)
     EXPECT_EQ(dialog.nGetPage(), 0);
 }
 
+// On the stepped clock a save takes the same frames however slowly the host's disk serves it: a worker
+// held up at every step of its calls leaves the frame count as it was.
+TEST_F(SaveDlgTest, ASaveTakesTheSameFramesWhateverTheDiskTakes)
+{
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    uint32_t frames = 0;
+    SetRenderSceneHook([](void* context) { ++*static_cast<uint32_t*>(context); }, &frames);
+    const auto save = [&frames](int32_t slot) {
+        frames = 0;
+        SSaveLoadCmdParam param{};
+        param.anWord[SSaveLoadCmdParam::kWordSave] = 1;
+        param.anWord[SSaveLoadCmdParam::kWordSlot] = slot;
+        CSaveWaitDlg wait;
+        EXPECT_TRUE(wait.Create(CSaveWaitDlg::kId, 100, nullptr, nullptr));
+        wait.SetParam(param);
+        EXPECT_EQ(wait.DoModal(nullptr), 0);
+        EXPECT_EQ(wait.nGetFailed(), 0);
+        wait.Destroy();
+        return frames;
+    };
+    const uint32_t quick = save(6);
+    EXPECT_GT(quick, 0u);
+    plat::SaveFaultSetHook([](void*, plat::ESaveStep, const char*) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); },
+                           nullptr);
+    EXPECT_EQ(save(7), quick);
+    plat::SaveFaultClear();
+    EXPECT_TRUE(stdfs::exists(SlotFile(7)));
+    SetRenderSceneHook(nullptr, nullptr);
+    plat::SteppedClockStop();
+}
+
 // The wait window: ten animation frames a second of the platform clock, parts 2955..2966 in a ring;
 // the job judged by its own success flag.
 TEST_F(SaveDlgTest, TheWaitWindowAnimatesOnThePlatformClockAndJudgesTheJobByItsSuccessFlag)
 {
-    // The clock moves 50 ms in each of the first 27 frames (1.35 s in all), then stands still: the
-    // animation follows the clock, not the frames.
+    // The clock moves 450 ms in each of the job's first three frames (1.35 s in all), then stands
+    // still: the animation follows the clock, not the frames. (On the stepped clock a job takes the
+    // same frames whatever the host's disk does: each poll waits until the worker has served it.)
     plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
     struct SClock {
         uint32_t uiFrames = 0;
     } clock;
     SetRenderSceneHook(
         [](void* context) {
-            if (++static_cast<SClock*>(context)->uiFrames <= 27) {
-                plat::SteppedClockAdvance(OSMillisecondsToTicks(50));
+            if (++static_cast<SClock*>(context)->uiFrames <= 3) {
+                plat::SteppedClockAdvance(OSMillisecondsToTicks(450));
             }
         },
         &clock);
@@ -408,7 +441,7 @@ TEST_F(SaveDlgTest, TheWaitWindowAnimatesOnThePlatformClockAndJudgesTheJobByItsS
     EXPECT_EQ(wait.DoModal(nullptr), 0);
     EXPECT_EQ(wait.nGetFailed(), 0);
     EXPECT_TRUE(stdfs::exists(SlotFile(6)));
-    ASSERT_GT(clock.uiFrames, 28u);
+    ASSERT_GT(clock.uiFrames, 3u);
     EXPECT_NEAR(wait.fGetElapsed(), 1.35f, 0.001f);
     EXPECT_EQ(wait.nGetAnimePart(), 2956);
     wait.Destroy();

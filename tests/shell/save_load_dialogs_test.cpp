@@ -824,6 +824,30 @@ TEST_F(LoadDialogRun, ATabTouchedDuringASlideTakesItsPageAndTheFocusKeepsItsRow)
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
 }
 
+// The panel touched over the last tab, as the player touches it (the touch goes the whole way from the
+// panel to the button under it): the dialog slides to that tab's page. Not touched, it stays on the
+// first.
+TEST_F(LoadDialogRun, APanelTouchOverATabTurnsToItsPage)
+{
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "not touched");
+        CSavedataLoadDlg dialog;
+        int32_t page = -1;
+        m_Steps = {{3,
+                    [&] {
+                        const CView* tab = dialog.pcGetScreen()->pcGetTab(2);
+                        const CNPOINT at = tab->ptGetAreaPosAbs();
+                        const std::string touch = "touch " + std::to_string(at.x + tab->rcGetArea().width / 2) + " " +
+                                                  std::to_string(at.y + tab->rcGetArea().height / 2) + "\n";
+                        Script((touched ? touch : "") + "wait 40\npress B\nwait 2\n");
+                    }},
+                   {40, [&] { page = dialog.pGetView()->nGetCurrentPage(); }}};
+        EXPECT_EQ(RunLoad(dialog, "wait 60\n", nullptr), CSavedataLoadDlg::kResultCancel);
+        EXPECT_EQ(page, touched ? 2 : 0);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    }
+}
+
 // With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
 // change the page and end the dialog without asking again.
 TEST_F(LoadDialogRun, TabAndCancelPushesNeverOpenTheConfirmation)

@@ -99,10 +99,13 @@ constexpr int32_t kMoveCommand = 12;
 constexpr int32_t kMoveMonths = 2;
 // The tribe's army, on the lands of the last city.
 constexpr int32_t kTribeCity = kCities - 1;
-// The sovereigns' nature ranks (0 C .. 3 S) by turns. A force's rating is its sovereign's rank, and
-// the computer weighs negotiations, plans and the like only in the months its rating allows: with
-// every sovereign at C no force of the realm ever sent an envoy.
-constexpr int32_t kSovereignNatureRanks[] = {3, 1, 2, 0};
+// The sovereigns' nature ranks (0 C .. 3 S): a great house's sovereign is of the highest, the lesser
+// houses' by turns of the three others. A force's rating is its sovereign's rank, and the computer
+// weighs sorties, negotiations, plans and the like only in the months its rating allows (the sortie's
+// wake turn comes sooner by a step per rank): with every sovereign at C no force of the realm ever
+// sent an envoy; the ambitious great houses march most often.
+constexpr int32_t kGreatSovereignNatureRank = 3;
+constexpr int32_t kSovereignNatureRanks[] = {2, 1, 0};
 // The tuning parameter of the gold from which a force takes no more gold, and the large realm's value.
 constexpr size_t kParamNoMoreGold = 367;
 constexpr int32_t kNoMoreGold = 100000;
@@ -184,6 +187,59 @@ bool bNeighbours(const SLargeLand& land, int32_t f, int32_t g) {
     return false;
 }
 
+// What a city is worth: the seat of a great house (a capital, the three great cities of the realm), the
+// seat of a lesser house or of a great house's other district (a market town), or a small town. The
+// computer sends an army only when the source's attack (its soldiers less what it keeps at home
+// against its strongest other enemy neighbour) reaches 120 percent and more of the target's soldiers
+// and its best helper's together: between cities of like size that never happens, so the realm's
+// worth is laid out unevenly, as its three great houses against the lesser ones around them.
+enum class ELargeTier { GREAT, SEAT, TOWN };
+
+bool bGreatHouse(int32_t force) {
+    for (const SLargeForceLand& l : kaLargeForceLands) {
+        if (l.nForce == force) {
+            return l.anDistrictCities[0] + l.anDistrictCities[1] + l.anDistrictCities[2] > 2;
+        }
+    }
+    return false;
+}
+
+ELargeTier eTierOf(const SLargeLand& land, int32_t c) {
+    const int32_t district = land.anCityDistrict[static_cast<size_t>(c)];
+    const int32_t force = land.anDistrictForce[static_cast<size_t>(district)];
+    if (land.anForceSeat[static_cast<size_t>(force)] == c && bGreatHouse(force)) {
+        return ELargeTier::GREAT;
+    }
+    return land.aDistrictCities[static_cast<size_t>(district)].front() == c ? ELargeTier::SEAT : ELargeTier::TOWN;
+}
+
+// By tier: the soldiers at the start, the building plots (the most a city can ever build, so the most
+// soldiers, gold and food it can raise a month), the serving officers and the lowest and the spread
+// of their abilities. A capital starts with ten times a market town's soldiers (120,000 stays below
+// the 150,000 five units lead, so its army is still the sum of its officers' units) and raises them
+// with two recruiting offices of the third level on twelve plots, worked by abler officers; a market
+// town has five plots and one recruiting office of the first level; a small town's two plots hold a
+// market and fields and no recruiting office, so that it gains soldiers only as its force sends them.
+// Over a hundred and twenty months of seeds 1 to 9, a capital of 40,000 let the houses grow alike
+// again and the wars die down (34 spans or years without a city changing hands, a battle or a
+// negotiation); of 80,000, 22; of 120,000, 16; of 200,000, 18. 49, 26 and 19 serving officers keep
+// the realm near a thousand, as the benchmarks want.
+struct SLargeTierPlan {
+    int32_t nSoldiers;
+    int32_t nPlots;
+    uint32_t uiServing;
+    int32_t nAbilityLow;
+    int32_t nAbilitySpread;
+};
+constexpr SLargeTierPlan kaLargeTierPlans[] = {
+    {120000, CHouse::kHousePerCity, 49, 60, 36}, // GREAT
+    {12000, 5, 26, 40, 50},                       // SEAT
+    {4000, 2, 19, 30, 45},                        // TOWN
+};
+const SLargeTierPlan& TierPlan(const SLargeLand& land, int32_t c) {
+    return kaLargeTierPlans[static_cast<size_t>(eTierOf(land, c))];
+}
+
 class CLargePeopleMaker {
 public:
     explicit CLargePeopleMaker(const SLargeLand& land) : m_Land(land) {
@@ -239,7 +295,8 @@ private:
     // An officer by rule from his number: his name (one of the tables' family names and a given name
     // of two characters), age, abilities,
     // arms, tactic, skills, a secret plan for every fourth, a rank for half the serving ones.
-    int32_t nAdd(int32_t mibun, int32_t district, int32_t location, int32_t age) {
+    int32_t nAdd(int32_t mibun, int32_t district, int32_t location, int32_t age, int32_t abilityLow = 35,
+                 int32_t abilitySpread = 55) {
         const int32_t n = nNextNumber();
         const uint32_t u = static_cast<uint32_t>(n);
         SFullOfficer o{};
@@ -266,7 +323,7 @@ private:
         o.nFavorite = kNone;
         o.nHate = kNone;
         for (uint32_t a = 0; a < 4; ++a) {
-            o.anAbility[a] = 35 + static_cast<int32_t>((u * 37 + a * 53 + u / 7) % 55);
+            o.anAbility[a] = abilityLow + static_cast<int32_t>((u * 37 + a * 53 + u / 7) % static_cast<uint32_t>(abilitySpread));
         }
         const int32_t force = district != kNone ? m_Land.anDistrictForce[static_cast<size_t>(district)] : kNone;
         o.nAffinity = force != kNone ? 10 + 8 * force + n % 7 : static_cast<int32_t>((u * 13) % 150);
@@ -286,9 +343,11 @@ private:
         const bool districtSeat = m_Land.aDistrictCities[static_cast<size_t>(district)].front() == c;
         const bool forceSeat = m_Land.anForceSeat[static_cast<size_t>(force)] == c;
         std::vector<int32_t>& serving = m_People.aServing[static_cast<size_t>(c)];
-        for (uint32_t k = 0; k < kLargeRealmServingPerCity; ++k) {
+        const SLargeTierPlan& plan = TierPlan(m_Land, c);
+        for (uint32_t k = 0; k < plan.uiServing; ++k) {
             // Ages 25 to 68: the eldest die within the first years.
-            serving.push_back(nAdd(kMibunGeneki, district, c, k == 0 ? 55 : 25 + (c * 7 + static_cast<int32_t>(k) * 5) % 44));
+            serving.push_back(nAdd(kMibunGeneki, district, c, k == 0 ? 55 : 25 + (c * 7 + static_cast<int32_t>(k) * 5) % 44,
+                                   plan.nAbilityLow, plan.nAbilitySpread));
         }
         const int32_t head = serving.front();
         m_People.anGovernor[static_cast<size_t>(c)] = head;
@@ -299,7 +358,8 @@ private:
         if (forceSeat) {
             m_People.anSovereign[static_cast<size_t>(force)] = head;
             Get(head).nRank = 4;
-            Get(head).nNatureRank = kSovereignNatureRanks[static_cast<size_t>(force) % std::size(kSovereignNatureRanks)];
+            Get(head).nNatureRank = bGreatHouse(force) ? kGreatSovereignNatureRank
+                                                       : kSovereignNatureRanks[static_cast<size_t>(force) % std::size(kSovereignNatureRanks)];
         }
         for (uint32_t k = 0; k < kLargeRealmFreePerCity; ++k) {
             nAdd(kMibunZaiya, kNone, c, 22 + static_cast<int32_t>(k) * 9);
@@ -323,16 +383,16 @@ void FillLargeCities(CScenarioBuilder& builder, const SLargeLand& land, const SL
             return;
         }
         const int32_t c = static_cast<int32_t>(slot);
-        const int32_t district = land.anCityDistrict[slot];
-        const bool districtSeat = land.aDistrictCities[static_cast<size_t>(district)].front() == c;
-        const bool forceSeat = land.anForceSeat[static_cast<size_t>(land.anDistrictForce[static_cast<size_t>(district)])] == c;
-        r.Set<S::kDistrict>(district);
+        r.Set<S::kDistrict>(land.anCityDistrict[slot]);
         r.Set<S::kTaishu>(people.anGovernor[slot]);
-        r.Set<S::kSoldier>(forceSeat ? 15000 : districtSeat ? 10000 : 6000 + 1000 * (c % 5));
+        const SLargeTierPlan& plan = TierPlan(land, c);
+        r.Set<S::kSoldier>(plan.nSoldiers + 1000 * (c % 3));
         r.Set<S::kWoundSoldier>(c % 3 == 0 ? 500 : 0);
         r.Set<S::kSecurity>(500 + (c * 37) % 400);
-        r.Set<S::kType>(forceSeat ? 4 : c % 6 == 4 ? 5 : c % 6);
-        r.Set<S::kHouseSlotNum>(forceSeat ? CHouse::kHousePerCity : 8);
+        // A capital is a walled city (more of everything); the others plain, mountain, harbour,
+        // stronghold or border towns by turns.
+        r.Set<S::kType>(eTierOf(land, c) == ELargeTier::GREAT ? 4 : c % 6 == 4 ? 5 : c % 6);
+        r.Set<S::kHouseSlotNum>(plan.nPlots);
     });
 }
 
@@ -390,28 +450,35 @@ void FillLargeForces(CScenarioBuilder& builder, const SLargePeople& people) {
     });
 }
 
-// Every city: a market, fields and a recruiting office, and one more kind of facility by turns; a
-// force's seat has every kind, a district's seat a second market being built.
+// The buildings by tier: a capital has a market and fields of the third level, two recruiting offices
+// of the third and every other kind of facility, with three plots left to build on; a market town a
+// market and fields of the second level, a recruiting office, one more kind of facility by turns and,
+// at a great house's district seat, a second market being built; a small town a market and fields of
+// the first level on its two plots.
 void PlaceLargeHouses(CScenarioBuilder& builder, const SLargeLand& land) {
     for (int32_t c = 0; c < kCities; ++c) {
+        const ELargeTier tier = eTierOf(land, c);
         const int32_t district = land.anCityDistrict[static_cast<size_t>(c)];
-        const bool districtSeat = land.aDistrictCities[static_cast<size_t>(district)].front() == c;
-        const bool forceSeat = land.anForceSeat[static_cast<size_t>(land.anDistrictForce[static_cast<size_t>(district)])] == c;
-        const int32_t level = forceSeat ? 3 : districtSeat ? 2 : 1;
+        const bool lesserSeat = land.anForceSeat[static_cast<size_t>(land.anDistrictForce[static_cast<size_t>(district)])] == c;
+        const int32_t level = tier == ELargeTier::GREAT ? 3 : tier == ELargeTier::SEAT ? 2 : 1;
         int32_t plot = 0;
         PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, level), true);
         PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_HATAKE, level), true);
-        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_BOHEIJO, 1), true);
-        if (forceSeat) {
+        if (tier == ELargeTier::TOWN) {
+            continue;
+        }
+        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_BOHEIJO, tier == ELargeTier::GREAT ? 3 : 1), true);
+        if (tier == ELargeTier::GREAT) {
+            PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_BOHEIJO, 3), true);
             for (int32_t kind = HOUSE_DESIGN_KIND_KOUBOU; kind < HOUSE_DESIGN_KIND_NUM; ++kind) {
                 PutHouse(builder, c, plot++, nHouseDesign(static_cast<EHouseDesignKind>(kind), 1 + kind % 2), true);
             }
-        } else {
+        } else if (tier == ELargeTier::SEAT) {
             const int32_t kind = HOUSE_DESIGN_KIND_KOUBOU + c % (HOUSE_DESIGN_KIND_NUM - HOUSE_DESIGN_KIND_KOUBOU);
             PutHouse(builder, c, plot++, nHouseDesign(static_cast<EHouseDesignKind>(kind), 1), true);
-        }
-        if (districtSeat && !forceSeat) {
-            PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, 1), false);
+            if (!lesserSeat) {
+                PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, 1), false);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // quor_game_server: the game-server stand-in as a program. It listens on 127.0.0.1 (another address
-// only with --listen) on the given port or an ephemeral one, keeps its port file, certificate and key
-// in its data folder, prints "listening ADDR:PORT" and one line per console linked and unlinked, and
+// only with --listen) on the given port or an ephemeral one, keeps its port file, certificate, key,
+// principal ids, rankings and data store in its data folder (a damaged ranking or data-store file
+// stops the start with one line), prints "listening ADDR:PORT" and one line per console linked and unlinked, and
 // runs until it is interrupted (SIGINT or SIGTERM). The title's game-server id and access key that a
 // login must present are QUOR_ONLINE_GAME_SERVER_ID and QUOR_ONLINE_ACCESS_KEY, as on the console.
 #include <pthread.h>
@@ -23,7 +24,8 @@ constexpr char kUsage[] =
     "usage: quor_game_server [--port N] [--listen ADDR] [--data DIR]\n"
     "  --port N       the port to listen on (default: an ephemeral port, written to DIR/port)\n"
     "  --listen ADDR  the numeric address to listen on (default 127.0.0.1: this machine only)\n"
-    "  --data DIR     the data folder: port file, certificate (cert.pem) and key (default:\n"
+    "  --data DIR     the data folder: port file, certificate (cert.pem), key, principal ids,\n"
+    "                 rankings and data store (default:\n"
     "                 $XDG_STATE_HOME/quor/game_server or ~/.local/state/quor/game_server)\n"
     "  --fail login=CODE  refuses every login with the status CODE (1 to 4294967295)\n";
 

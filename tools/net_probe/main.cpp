@@ -18,6 +18,7 @@
 //   poll N         N frames                                  (events as they come: "device hangup RESULT",
 //                                                             "event nex KIND VALUE")
 //   cleanup        the device layer and the library core     -> "cleanup CODE"
+//   rank-... and store-...  the adapter's rankings and data store (probe_services.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
 #include <cinttypes>
@@ -40,6 +41,7 @@
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_server_link.h"
 #include "platform/nex/nex_settings.h"
+#include "tools/net_probe/probe_services.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ int32_t ProbeNexCallback(NuroNexEvent event, int32_t value, const void* data)
     if (value != 0) {
         g_pProbe->bFailed = true;
     }
+    probe::NoteEvent(event, value, data);
     return COnlineManager::NuroNexCallback(event, value, data);
 }
 
@@ -267,7 +270,10 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
     } else if (command == "cleanup") {
         Cleanup(false);
     } else {
-        return false;
+        static const probe::SServiceHooks kHooks{[] { Frame(); }, &Result, &Print};
+        if (probe::eRunServiceCommand(command, words, kHooks) != probe::SERVICE_DONE) {
+            return false;
+        }
     }
     std::string extra;
     return !(words >> extra);

@@ -458,8 +458,12 @@ void CUnitFormation::ClearTacticsEffect(STacticsEffect* slot)
             }
             m_pProvoker = nullptr;
             m_StateStack.Reset();
-            m_nProvokedTimer = 0;
-            m_dwLatent &= ~(kLatentLastStand | kLatentWar100);
+            // The provoked bits are also the last stand's and the war-100 ability's: they go only with
+            // a provocation still running.
+            if (m_nProvokedTimer > 0) {
+                m_nProvokedTimer = 0;
+                m_dwLatent &= ~(kLatentLastStand | kLatentWar100);
+            }
         }
         if ((bits & kEffectSeal) != 0) {
             m_dwState &= ~kUnitSealed;

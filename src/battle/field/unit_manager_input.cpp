@@ -56,6 +56,13 @@ bool bSelectable(const U& unit)
     return bPlayerUnit(unit) && (unit.dwGetState() & kUnselectable) == 0 && !unit.isOutOfPlay();
 }
 bool bSelected(const U& unit) { return (unit.dwGetDispFlags() & U::kDispSelected) != 0; }
+// The unit's icon flashes once (a unit newly under the pointer, pressed or taken into a drag).
+void Flash(const U& unit)
+{
+    if (CUnitIcon* icon = unit.pcGetIcon()) {
+        icon->StartFlush();
+    }
+}
 void SetDisp(U& unit, uint32_t bits, bool on)
 {
     unit.SetDispFlags(on ? unit.dwGetDispFlags() | bits : unit.dwGetDispFlags() & ~bits);
@@ -179,7 +186,9 @@ void CUnitManager::UpdateFocus(const CNPOINT& screenPoint)
         U* target = static_cast<U*>(m_pFocusTarget);
         target->SetState(target->dwGetState() | 0x10000u);
     }
-    (void)previous;
+    if (best != previous) {
+        Flash(*best);
+    }
 }
 
 void CUnitManager::OnMouseLeftDown(const CNPOINT& point)
@@ -192,6 +201,7 @@ void CUnitManager::OnMouseLeftDown(const CNPOINT& point)
     IBtlFocusableObj* target = scene->pcGetFocusableObj();
     if (target != nullptr && target == m_pFocus && bSelectable(*m_pFocus) && !bSelected(*m_pFocus)) {
         SetDisp(*m_pFocus, U::kDispPending, true);
+        Flash(*m_pFocus);
     }
     if (target != nullptr && target->eGetObjType() == BTL_OBJ_HEADQUARTERS) {
         const int32_t side = target->eGetBattleSide();
@@ -235,6 +245,9 @@ void CUnitManager::OnMouseMove(const CNPOINT& point, int32_t dragging)
         if (unit != nullptr && unit->isCreated() && bPlayerSide(unit->nGetUnitID() / btl::kUnitSlotsPerSide) &&
             bCheckRegionOverlap(*unit, screen) && bSelectable(*unit)) {
             SetDisp(*unit, U::kDispPending, true);
+            if ((pendingBefore & 1u << unit->nGetUnitID()) == 0) {
+                Flash(*unit);
+            }
         }
     }
     CBtlObjManager* objects = g_pBtlObjManager;
@@ -265,7 +278,6 @@ void CUnitManager::OnMouseMove(const CNPOINT& point, int32_t dragging)
         }
     }
     objects->UpdateSpriteColor(&hits);
-    (void)pendingBefore;
 }
 
 void CUnitManager::OnMouseLeftUp(const CNPOINT& point)

@@ -218,13 +218,14 @@ void CBtlCameraManager::SetKeyboardCommand(uint32_t frameTime)
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     const E_DIRECTIOIN_HORIZONTAL horizontal = m_eStickH;
     const E_DIRECTIOIN_VERTICAL vertical = m_eStickV;
-    m_eStickH = DIRECTION_H_NONE;
-    m_eStickV = DIRECTION_V_NONE;
     m_StickCommand.nKind = SFocusCommand::kNone;
-    // Input is inhibited while a cut-in runs.
-    if (scene != nullptr && scene->isCutinRunning() != 0) {
+    // While the scene holds its input (a cut-in queued or playing, a duel, a prompt or the battle's
+    // menu open, a battle run without display) the stick scrolls nothing, and its directions wait.
+    if (scene != nullptr && scene->isInputInhibited()) {
         return;
     }
+    m_eStickH = DIRECTION_H_NONE;
+    m_eStickV = DIRECTION_V_NONE;
     // The step grows with the frame time and the player's scroll speed.
     const int32_t speed = scene != nullptr ? scene->nGetScrollSpeed() : 0;
     const int32_t step = static_cast<int32_t>(frameTime * 8.0 * (0.25 * speed + 0.5));

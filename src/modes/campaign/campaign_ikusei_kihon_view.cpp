@@ -99,6 +99,9 @@ constexpr LayoutHelper::SLayout kDecideFocus{262, 449, 788, 56};
 constexpr int32_t kButtonPart = 303;
 constexpr int32_t kTabPart = 876;
 constexpr int32_t kTabGroupParts = 82;
+// The tab captions' colours: normal, and pushed or focused.
+constexpr EFontColor kTabFontNormal = static_cast<EFontColor>(37);
+constexpr EFontColor kTabFontLit = static_cast<EFontColor>(38);
 constexpr int32_t kLineGroup = 50;
 constexpr int32_t kLineFirst = 577;
 constexpr int32_t kLineLast = 579;
@@ -371,6 +374,8 @@ void CCampaignIkuseiKihonView::CreateGroupButton()
         tab->Create(uiGetId() + 0x1000 + static_cast<uint32_t>(t), uiGetPriority() + 1, CREGION(94 * t, 0, 104, 48),
                     m_pcGroup != nullptr ? static_cast<CField*>(m_pcGroup) : this, m_pAllocator);
         LayoutHelper::SetButtonMultiParts(tab, static_cast<ESurfaceParts>(kTabPart));
+        tab->SetFontType(FONT_TYPE_24);
+        tab->SetFontColor(kTabFontNormal, kTabFontLit, kTabFontLit, kTabFontLit, kTabFontNormal, kTabFontNormal);
         tab->SetString(kTabCaption[t], nullptr, TEXT_LOCATE_CENTER);
         m_apcTab[t] = tab;
         if (m_pcGroup != nullptr) {

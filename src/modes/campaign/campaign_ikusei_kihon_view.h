@@ -136,6 +136,7 @@ public:
     float fGetTabTimer() const { return m_fTabTimer; }
     // The tab image's sprite (null when the image could not be made).
     const CQuorSprite* pcGetTabSprite() const { return m_pcTabSprite; }
+    const CQuorStrButton* pcGetTabButton(int32_t t) const { return t >= 0 && t < kTabNum ? m_apcTab[t] : nullptr; }
     CParamView2* pcGetParam1(int32_t i) const { return i >= 0 && i < kParam1Num ? m_apcParam1[i] : nullptr; }
     CParamView2* pcGetParam2(int32_t i) const { return i >= 0 && i < kParam2Num ? m_apcParam2[i] : nullptr; }
     CMarkerView* pcGetMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }

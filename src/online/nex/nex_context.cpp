@@ -56,16 +56,7 @@ void EnqueueEvent(NuroNexEvent kind, uint32_t code, uintptr_t data)
     NexEvent::enqueue(kind, static_cast<int32_t>(code), reinterpret_cast<void*>(data));
 }
 
-// Posts a request that sets the adapter busy; on failure the busy state is taken back.
-int32_t nPostBusy(NexMessageType type)
-{
-    s_pContext->asyncState = Nex::NEX_ASYNC_BUSY;
-    const int32_t posted = s_Queue.postRequest(type, 0);
-    if (posted != NURO_RESULT_SUCCESS) {
-        s_pContext->asyncState = Nex::NEX_ASYNC_IDLE;
-    }
-    return posted;
-}
+int32_t nPostBusy(NexMessageType type) { return Nex::postBusy(type, 0); }
 
 // Stops and joins the worker whatever the queue can still take.
 void StopWorker()
@@ -202,6 +193,7 @@ void HandleResult(const NexResultMessage& result)
     }
     for (const SIdleResult& idle : kIdleResults) {
         if (idle.kind == result.kind) {
+            Nex::storageComplete(result.kind);
             context->asyncState = Nex::NEX_ASYNC_IDLE;
             EnqueueEvent(idle.event, result.code, result.value);
             return;
@@ -219,6 +211,18 @@ void HandleResult(const NexResultMessage& result)
 }  // namespace
 
 NexMesssageQueue* Nex::getNexMessageQueue() { return &s_Queue; }
+
+int32_t Nex::notStarted() { return nNotStarted(); }
+
+int32_t Nex::postBusy(NexMessageType type, uintptr_t value)
+{
+    s_pContext->asyncState = NEX_ASYNC_BUSY;
+    const int32_t posted = s_Queue.postRequest(type, value);
+    if (posted != NURO_RESULT_SUCCESS) {
+        s_pContext->asyncState = NEX_ASYNC_IDLE;
+    }
+    return posted;
+}
 
 Nex::Context* Nex::getContext() { return s_pContext; }
 
@@ -279,6 +283,10 @@ int32_t Nex::startup2()
     }
     if (context->stackBlock != nullptr && (context->serviceFlags & NURO_NEX_SERVICE_STORAGE) != 0) {
         context->storageClient = pTakeContextBlock(kStorageClientSize, "startup2");
+        // Clear: the data-store client is made in it only at a login.
+        if (context->storageClient != nullptr) {
+            std::memset(context->storageClient, 0, kStorageClientSize);
+        }
     }
     const bool storageHeld = (context->serviceFlags & NURO_NEX_SERVICE_STORAGE) == 0 || context->storageClient != nullptr;
     if (context->stackBlock != nullptr && storageHeld) {
@@ -420,6 +428,8 @@ void Nex::reset()
     context->blackListRequestCount = 0;
     ReleaseContextBlock(reinterpret_cast<void**>(&context->blockList), "reset");
     context->blockListCount = 0;
+    rankingDiscardEntries();
+    storageRelease();
 }
 
 void Nex::cleanup2()

@@ -6,6 +6,8 @@
 #include "online/net/nuro_core.h"
 #include "online/nex/nex_allocator.h"
 #include "online/nex/nex_error.h"
+#include "online/nex/nex_ranking.h"
+#include "online/nex/nex_storage.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -165,8 +167,17 @@ int32_t NexThread::login()
             utility->Unbind();
             DestroyLoginObject(utility, "login");
         }
+        if (ok && NexRanking::bind(facade) != NURO_RESULT_SUCCESS) {
+            _nuroSetLastError(NURO_NEX_ERROR_NO_MEMORY);
+            ok = false;
+        }
+    }
+    // The data store's bind outcome is not the login's.
+    if (ok && (context->serviceFlags & NURO_NEX_SERVICE_STORAGE) != 0) {
+        NexStorage::bind(facade);
     }
     if (!ok) {
+        NexRanking::unbind();
         if (matchmaking) {
             DropLoginClient<nn::nex::MatchmakeExtensionClient>(&m_pMatchmakeClient, "login");
             DropLoginClient<nn::nex::NATTraversalClient>(&m_pNatTraversalClient, "login");
@@ -192,6 +203,8 @@ int32_t NexThread::logout()
         DropLoginClient<nn::nex::MatchmakeExtensionClient>(&m_pMatchmakeClient, "logout");
         DropLoginClient<nn::nex::NATTraversalClient>(&m_pNatTraversalClient, "logout");
     }
+    NexRanking::unbind();
+    NexStorage::unbind();
     if (facade != nullptr) {
         GameServerLogout(facade);
         ReleaseFacade("logout");

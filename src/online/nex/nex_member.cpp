@@ -341,11 +341,7 @@ using Nuro::Nex;
 namespace {
 
 // A matching entry called while the adapter is not started.
-int32_t nMatchingNotStarted()
-{
-    _nuroSetLastError(NURO_NEX_ERROR_NOT_STARTED);
-    return NURO_NEX_ERROR_NOT_STARTED;
-}
+int32_t nMatchingNotStarted() { return Nex::notStarted(); }
 
 bool bStarted() { return Nex::getContext() != nullptr; }
 

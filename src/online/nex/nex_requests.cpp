@@ -1,8 +1,10 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
 // the worker does and whether it answers. The families whose handlers belong to the gathering,
-// message, ranking and data-store layers answer "not built" (the invalid-parameter code) until those
+// and message layers answer "not built" (the invalid-parameter code) until those
 // layers exist, so that no request is left without its result.
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_ranking.h"
+#include "online/nex/nex_storage.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -23,6 +25,10 @@ enum class EHandling : uint8_t {
     Success,
     // Answers {type, not built}.
     NotBuilt,
+    // Served by the rankings.
+    Ranking,
+    // Served by the data-store storage.
+    Storage,
 };
 
 constexpr uint32_t kRequestTypeCount = 52;
@@ -51,21 +57,21 @@ constexpr SRequestRow kRequestRows[] = {
     {NEX_MESSAGE_LOCK, EHandling::NotBuilt},
     {NEX_MESSAGE_UNLOCK, EHandling::NotBuilt},
     {NEX_MESSAGE_CLOSE_WHILE_OPENING, EHandling::Nothing},
-    {NEX_MESSAGE_RANKING_UPLOAD_SCORE, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_UPLOAD_COMMON_DATA, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_GET_COMMON_DATA, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_READ_BY_OWN, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_READ_BY_RANGE, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_READ_BY_USER, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_DELETE_SCORE, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_DELETE_SCORE_ALL, EHandling::NotBuilt},
-    {NEX_MESSAGE_RANKING_DELETE_COMMON, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_SET_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_GET_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_DELETE_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_SEARCH_OBJECT, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_GET_EVAL, EHandling::NotBuilt},
-    {NEX_MESSAGE_STORAGE_EVAL, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_UPLOAD_SCORE, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_UPLOAD_COMMON_DATA, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_GET_COMMON_DATA, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_READ_BY_OWN, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_READ_BY_RANGE, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_READ_BY_USER, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_DELETE_SCORE, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_DELETE_SCORE_ALL, EHandling::Ranking},
+    {NEX_MESSAGE_RANKING_DELETE_COMMON, EHandling::Ranking},
+    {NEX_MESSAGE_STORAGE_SET_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_GET_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_DELETE_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_SEARCH_OBJECT, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_GET_EVAL, EHandling::Storage},
+    {NEX_MESSAGE_STORAGE_EVAL, EHandling::Storage},
 };
 
 struct SRequestTable {
@@ -107,6 +113,19 @@ bool NexThread::serve(const NexMessage& request)
     case EHandling::NotBuilt:
         AnswerRequest(request.type, NURO_NEX_ERROR_INVALID_PARAM);
         return true;
+    case EHandling::Ranking: {
+        int32_t code = NURO_NEX_ERROR_INVALID_PARAM;
+        NexRanking::serve(request, &code);
+        AnswerRequest(request.type, code);
+        return true;
+    }
+    case EHandling::Storage: {
+        int32_t code = NURO_NEX_ERROR_INVALID_PARAM;
+        uintptr_t value = 0;
+        NexStorage::serve(request, &code, &value);
+        Nex::getNexMessageQueue()->postResult(request.type, static_cast<uint32_t>(code), value);
+        return true;
+    }
     case EHandling::Nothing:
     case EHandling::None:
         return true;

@@ -67,6 +67,7 @@ public:
 
     nn::nex::NgsFacade* getNgsFacade() const { return m_pNgsFacade.load(); }
     void* getRankingClient() const { return m_pRankingClient; }
+    void setRankingClient(void* client) { m_pRankingClient = client; }
     // Whether the network device is down (a logout then ends the link without a round trip).
     static bool isForceDisconnect();
     // Whether a NEX peer session exists (none before the gathering layer makes one).

@@ -11,7 +11,10 @@
 #include <cstdint>
 
 #include "online/nex/nex_member.h"
+#include "online/nex/nex_message_queue.h"
 #include "online/nex/nuro_nex_event.h"
+#include "online/nex/nuro_nex_ranking.h"
+#include "online/nex/nuro_nex_storage.h"
 #include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_thread.h"
 
@@ -132,6 +135,36 @@ public:
             uint32_t offset;
             uint32_t length;
         } rankingOrder;
+        // The rankings' held result and the copies of the request the worker serves.
+        nn::nex::RankingRankData* rankingEntries;
+        uint32_t rankingEntryNum;
+        uint32_t rankingTotal;
+        struct {
+            uint32_t category;
+            uint32_t mode;
+            nn::nex::RankingOrderParam orderParam;
+            uint32_t offset;
+            uint32_t length;
+        } rankingRangeParam;
+        NuroNexRankingReadByUserParam rankingUserParam;
+        // The storage request the worker serves and the held parameters of the path builders.
+        NuroNexStoragePath storagePath;
+        // 0: read the object; 1: read with storageGetParam; 2: read meta data with storageMetaParams.
+        uint32_t storageReadMode;
+        void* storageReadBuffer;
+        uint32_t storageReadSize;
+        void* storageWriteBuffer;
+        uint32_t storageWriteSize;
+        nn::nex::DataStorePreparePostParam storagePostParam;
+        nn::nex::DataStorePrepareGetParam storageGetParam;
+        nn::nex::qVector<nn::nex::DataStoreGetMetaParam> storageMetaParams;
+        nn::nex::qVector<nn::nex::DataStoreMetaInfo>* storageMetaInfos;
+        nn::nex::qVector<nn::nex::qResult>* storageMetaResults;
+        nn::nex::DataStoreSearchParam storageSearchParam;
+        nn::nex::DataStoreSearchResult* storageSearchResult;
+        int32_t storageRateValue;
+        NuroNexStorageRatingInfo* storageRatingInfos;
+        uint32_t storageRatingInfoNum;
         // The owner-absence counter of the worker's presence check.
         uint32_t ownerAbsence;
         // Whether the dispatch mutexes and the error processing were made by startup2.
@@ -167,6 +200,40 @@ public:
     static NexMesssageQueue* getNexMessageQueue();
     // Reads the current account's id into the context: 0, or the no-account codes.
     static int32_t getAccountId();
+    // The answer of a call while the adapter is not started: the not-started code, recorded.
+    static int32_t notStarted();
+    // Sets the adapter busy and posts {type, value}; on failure the busy state is taken back.
+    static int32_t postBusy(NexMessageType type, uintptr_t value);
+
+    // Rankings (the C functions of nuro_nex_ranking.h forward to these).
+    static int32_t rankingWrite(const NuroNexRankingWriteParam* param);
+    static int32_t rankingWriteCommonData(const NuroNexRankingCommonData* record);
+    static int32_t rankingReadCommonData(NuroNexRankingCommonData* record);
+    static int32_t rankingReadByOwn(const NuroNexRankingReadByOwnParam* param, NuroNexRanking* handle);
+    static int32_t rankingReadByRange(const NuroNexRankingReadByRangeParam* param, NuroNexRanking* handle);
+    static int32_t rankingReadByUser(const NuroNexRankingReadByUserParam* param, NuroNexRanking* handle);
+    static int32_t rankingDelete(const NuroNexRankingDeleteParam* param);
+    static int32_t rankingDeleteAll();
+    static int32_t rankingDeleteCommonData();
+    static int32_t rankingDiscard(NuroNexRanking* handle);
+    static int32_t rankingGetScoreNum(const NuroNexRanking* handle);
+    static int32_t rankingGetScoreInfo(const NuroNexRanking* handle, int32_t index, NuroNexRankingScoreInfo* info);
+    static int32_t rankingGetRankingInfo(const NuroNexRanking* handle, NuroNexRankingInfo* info);
+    static int32_t rankingGetGameData(const NuroNexRanking* handle, int32_t index, void* buffer, uint32_t size);
+    // Releases the held entries (the reads, the discard, the reset and the cleanup).
+    static void rankingDiscardEntries();
+
+    // Data-store storage (the C functions of nuro_nex_storage.h forward to these).
+    static int32_t storageRead(const NuroNexStoragePath* path, void* buffer, uint32_t size);
+    static int32_t storageWrite(const NuroNexStoragePath* path, const void* data, uint32_t size);
+    static int32_t storageDelete(const NuroNexStoragePath* path);
+    static int32_t storageSearch(const NuroNexStorageGetListParam* param);
+    static int32_t storageRate(const NuroNexStoragePath* path, int32_t value);
+    static int32_t storageGetRate(const NuroNexStoragePath* path, NuroNexStorageRatingInfo* infos, uint32_t count);
+    // What the poll does when a storage request's result arrives, before the event.
+    static void storageComplete(NexMessageType kind);
+    // Releases the write copy (the reset and the cleanup).
+    static void storageRelease();
 
     // The member table (nex_member.cpp). Slots index the table; a negative slot is no slot.
     using Member = NexMember;

@@ -112,7 +112,10 @@ struct SLink {
     CGameServerSession session;
     size_t uiSent = 0;
 
-    SLink(ServerClock clock, CGameServerAccounts* accounts) : session(clock, accounts) {}
+    SLink(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings, CGameServerDataStore* store)
+        : session(clock, accounts, rankings, store)
+    {
+    }
     ~SLink()
     {
         SSL_free(ssl);
@@ -191,6 +194,11 @@ bool CGameServer::bStart(const SGameServerSettings& settings, std::string* error
     }
     m_pAccounts = std::make_unique<CGameServerAccounts>(settings.uiGameServerId, settings.strAccessKey, settings.strDataDir);
     m_pAccounts->SetFailLogin(settings.uiFailLogin);
+    m_pRankings = std::make_unique<CGameServerRankings>(settings.strDataDir);
+    m_pStore = std::make_unique<CGameServerDataStore>(settings.strDataDir);
+    if (!m_pRankings->bLoad(reason) || !m_pStore->bLoad(reason)) {
+        return false;
+    }
     m_pContext = pMakeServerContext(m_strCertificate, key, reason);
     if (m_pContext == nullptr) {
         return false;
@@ -327,7 +335,7 @@ void CGameServer::Run()
                 if (fd < 0) {
                     break;
                 }
-                auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get());
+                auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get(), m_pRankings.get(), m_pStore.get());
                 link->fd = fd;
                 link->strPeer = strPeerName(fd);
                 link->ssl = SSL_new(m_pContext);

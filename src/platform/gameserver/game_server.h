@@ -3,6 +3,8 @@
 // ephemeral one) unless another address is given, writes its port into the data folder's port file,
 // and keeps its key and self-signed certificate there (made on the first start). Each console's link
 // is answered by a session of its own; the server writes one line per console linked and unlinked.
+// Its rankings and data store live in the data folder too; a damaged ranking or store file stops the
+// start with its reason.
 #pragma once
 
 #include <atomic>
@@ -66,6 +68,8 @@ private:
 
     SGameServerSettings m_Settings;
     std::unique_ptr<CGameServerAccounts> m_pAccounts;
+    std::unique_ptr<CGameServerRankings> m_pRankings;
+    std::unique_ptr<CGameServerDataStore> m_pStore;
     SSL_CTX* m_pContext = nullptr;
     int m_nListenFd = -1;
     int m_anWakeFd[2] = {-1, -1};

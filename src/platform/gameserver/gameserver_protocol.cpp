@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/kernel/os_byte_cursor.h"
 
 namespace plat::gameserver {
@@ -44,9 +46,11 @@ bool bWriteTime(CByteWriter& w, const SServerTime& time)
            w.bWriteU8(time.uiMinute) && w.bWriteU8(time.uiSecond);
 }
 
-bool isKnownRequest(uint16_t op) { return op >= OP_HELLO && op <= OP_UNIQUE_ID; }
+bool isKnownRequest(uint16_t op) { return (op >= OP_HELLO && op <= OP_UNIQUE_ID) || isFamilyOp(op); }
 
 }  // namespace
+
+bool isFamilyOp(uint16_t op) { return isRankingOp(op) || isDataStoreOp(op); }
 
 EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* out)
 {
@@ -57,6 +61,11 @@ EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* ou
         return STATUS_UNKNOWN_OP;
     }
     CByteReader reader(frame.pPayload, frame.header.uiPayloadSize);
+    if (isFamilyOp(frame.header.uiOp)) {
+        out->pBody = frame.pPayload;
+        out->uiBodySize = frame.header.uiPayloadSize;
+        return STATUS_OK;
+    }
     if (frame.header.uiOp == OP_HELLO) {
         reader.bReadU16(&out->uiVersion);
         reader.bReadString8(out->szClient, kNameMax);
@@ -94,6 +103,11 @@ bool bDecodeReply(const SFrameView& frame, SGameServerReply* out)
     CByteReader reader(frame.pPayload, frame.header.uiPayloadSize);
     if (!reader.bReadU32(&out->uiStatus)) {
         return false;
+    }
+    if (isFamilyOp(out->uiOp)) {
+        out->pBody = frame.pPayload + reader.uiGetOffset();
+        out->uiBodySize = static_cast<uint32_t>(reader.uiGetLeft());
+        return out->uiStatus == STATUS_OK || out->uiBodySize == 0;
     }
     if (out->uiStatus == STATUS_OK && out->uiOp == OP_HELLO) {
         reader.bReadU16(&out->uiVersion);
@@ -169,6 +183,20 @@ size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, ui
 {
     const uint16_t replyOp = op == OP_ERROR ? op : static_cast<uint16_t>(op | kReplyBit);
     return uiEncodeFrame(out, capacity, requestId, replyOp, [status](CByteWriter& w) { return w.bWriteU32(status); });
+}
+
+size_t uiEncodeFamilyRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, const uint8_t* body,
+                             size_t size)
+{
+    return uiEncodeFrame(out, capacity, requestId, op, [body, size](CByteWriter& w) { return w.bWriteBytes(body, size); });
+}
+
+size_t uiEncodeFamilyReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, const uint8_t* body,
+                           size_t size)
+{
+    return uiEncodeFrame(out, capacity, requestId, static_cast<uint16_t>(op | kReplyBit), [body, size](CByteWriter& w) {
+        return w.bWriteU32(STATUS_OK) && w.bWriteBytes(body, size);
+    });
 }
 
 }  // namespace plat::gameserver

@@ -49,7 +49,16 @@ enum EGameServerStatus : uint32_t {
     STATUS_BAD_ACCOUNT = 7,
     // A request that needs a login before it.
     STATUS_NO_LOGIN = 8,
+    // What a family request names does not exist.
+    STATUS_NOT_FOUND = 9,
+    // The account may not have what it asked for (another account's object).
+    STATUS_DENIED = 10,
+    // The object's period is over.
+    STATUS_EXPIRED = 11,
 };
+
+// Whether op belongs to one of the service families (rankings, data store), whose bodies their own codecs read.
+bool isFamilyOp(uint16_t op);
 
 // The longest session token (hexadecimal characters).
 constexpr size_t kTokenMax = 32;
@@ -74,6 +83,9 @@ struct SGameServerRequest {
     uint32_t uiGameServerId;
     char szAccessKey[kNameMax + 1];
     char szAccountId[kNameMax + 1];
+    // A family request's body, inside the frame.
+    const uint8_t* pBody;
+    uint32_t uiBodySize;
 };
 
 // Decodes a request: STATUS_OK, or the status the server answers (STATUS_MALFORMED,
@@ -95,6 +107,9 @@ struct SGameServerReply {
     char szToken[kTokenMax + 1];
     // OP_UNIQUE_ID on success.
     uint64_t ullUniqueId;
+    // A family reply's body after the status, inside the frame.
+    const uint8_t* pBody;
+    uint32_t uiBodySize;
 };
 
 // Decodes a reply; false for a frame that is no reply, a payload that does not fit its op, a string
@@ -116,5 +131,11 @@ size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, 
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time);
 // A reply of the status alone (a failure, a bye, or OP_ERROR).
 size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status);
+// A family request or a successful family reply (the status before the body): the frame's size, or
+// 0 when it does not fit.
+size_t uiEncodeFamilyRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, const uint8_t* body,
+                             size_t size);
+size_t uiEncodeFamilyReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, const uint8_t* body,
+                           size_t size);
 
 }  // namespace plat::gameserver

@@ -43,6 +43,18 @@ bool bMakeToken(char (&out)[kTokenMax + 1])
     return true;
 }
 
+CGameServerRankings* pDefaultRankings()
+{
+    static CGameServerRankings s_Rankings{std::string()};
+    return &s_Rankings;
+}
+
+CGameServerDataStore* pDefaultStore()
+{
+    static CGameServerDataStore s_Store{std::string()};
+    return &s_Store;
+}
+
 }  // namespace
 
 SServerTime ServerTimeNow()
@@ -55,9 +67,11 @@ SServerTime ServerTimeNow()
                        static_cast<uint8_t>(utc.tm_min), static_cast<uint8_t>(utc.tm_sec > 59 ? 59 : utc.tm_sec)};
 }
 
-CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts)
+CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings,
+                                       CGameServerDataStore* store)
     : m_pfnClock(clock != nullptr ? clock : &ServerTimeNow), m_Buffer(kFrameBufferSize),
-      m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts())
+      m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts()),
+      m_pRankings(rankings != nullptr ? rankings : pDefaultRankings()), m_pStore(store != nullptr ? store : pDefaultStore())
 {
 }
 
@@ -143,9 +157,48 @@ bool CGameServerSession::bHandle(const SFrameView& frame)
         Append(answer, uiEncodeUniqueIdReply(answer, sizeof(answer), request.uiRequestId, m_pAccounts->ullNextUniqueId()));
         return true;
     default:
+        return bHandleFamily(request);
+    }
+}
+
+bool CGameServerSession::bHandleFamily(const SGameServerRequest& request)
+{
+    uint32_t status = STATUS_MALFORMED;
+    std::vector<uint8_t> body;
+    if (isRankingOp(request.uiOp)) {
+        SRankingRequest ranking;
+        SRankingReply reply;
+        if (!bDecodeRankingRequest(request.uiOp, request.pBody, request.uiBodySize, &ranking)) {
+            AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+            return false;
+        }
+        status = m_pRankings->uiHandle(m_uiPrincipalId, ranking, &reply);
+        if (status == STATUS_OK && !bEncodeRankingReply(request.uiOp, reply, &body)) {
+            status = STATUS_MALFORMED;
+        }
+    } else if (isDataStoreOp(request.uiOp)) {
+        SStoreRequest store;
+        SStoreReply reply;
+        if (!bDecodeStoreRequest(request.uiOp, request.pBody, request.uiBodySize, &store)) {
+            AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+            return false;
+        }
+        status = m_pStore->uiHandle(m_uiPrincipalId, uiDayNumber(m_pfnClock()), store, &reply);
+        if (status == STATUS_OK && !bEncodeStoreReply(request.uiOp, reply, &body)) {
+            status = STATUS_MALFORMED;
+        }
+    } else {
         AppendStatus(request.uiRequestId, OP_ERROR, STATUS_UNKNOWN_OP);
         return false;
     }
+    if (status != STATUS_OK) {
+        AppendStatus(request.uiRequestId, request.uiOp, status);
+        return true;
+    }
+    std::vector<uint8_t> frame(kFrameBufferSize);
+    Append(frame.data(),
+           uiEncodeFamilyReply(frame.data(), frame.size(), request.uiRequestId, request.uiOp, body.data(), body.size()));
+    return true;
 }
 
 void CGameServerSession::AppendStatus(uint32_t requestId, uint16_t op, uint32_t status)

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/gameserver/gameserver_accounts.h"
+#include "platform/gameserver/gameserver_datastore.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_protocol.h"
+#include "platform/gameserver/gameserver_ranking.h"
 
 namespace plat::gameserver {
 
@@ -20,8 +22,10 @@ SServerTime ServerTimeNow();
 class CGameServerSession {
 public:
     // accounts checks the logins and hands out the ids; null: the title's default identity, with
-    // principal ids kept in memory.
-    explicit CGameServerSession(ServerClock clock = &ServerTimeNow, CGameServerAccounts* accounts = nullptr);
+    // principal ids kept in memory. rankings and store answer the ranking and data-store families;
+    // null: kept in memory.
+    explicit CGameServerSession(ServerClock clock = &ServerTimeNow, CGameServerAccounts* accounts = nullptr,
+                                CGameServerRankings* rankings = nullptr, CGameServerDataStore* store = nullptr);
 
     // Takes bytes from the console; the answers are appended to the output.
     void OnBytes(const uint8_t* data, size_t size);
@@ -39,6 +43,8 @@ private:
     // Answers one frame; false when the link ends with it.
     bool bHandle(const SFrameView& frame);
     void AppendStatus(uint32_t requestId, uint16_t op, uint32_t status);
+    // Answers a request of a service family; false when the link ends with it.
+    bool bHandleFamily(const SGameServerRequest& request);
     void Append(const uint8_t* bytes, size_t size);
 
     ServerClock m_pfnClock;
@@ -46,6 +52,8 @@ private:
     CFrameAssembler m_Assembler;
     std::vector<uint8_t> m_Output;
     CGameServerAccounts* m_pAccounts;
+    CGameServerRankings* m_pRankings;
+    CGameServerDataStore* m_pStore;
     uint32_t m_uiPrincipalId = 0;
     bool m_bHello = false;
     bool m_bClosing = false;

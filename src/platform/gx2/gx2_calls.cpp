@@ -281,6 +281,7 @@ void Gx2CallLayerInit()
 
 void Gx2CallLayerShutdown()
 {
+    Gx2WriteLastFrameDump();
     Gx2SetExecutingState(nullptr);
     s_bMainKnown.store(false);
     s_uiMainGeneration.fetch_add(1, std::memory_order_release);

@@ -20,6 +20,9 @@ SGx2Frame s_Presented[2] = {};
 bool s_bPresented[2] = {};
 std::vector<uint64_t> s_Hashes;
 uint32_t s_uiPresents = 0;
+// The last present's TV frame and its number, kept for a dump of the last frame only.
+SGx2Frame s_LastDump = {};
+uint32_t s_uiLastDump = 0;
 
 int32_t nTargetSlot(uint32_t target)
 {
@@ -169,6 +172,19 @@ void Gx2NotePresent()
             }
         }
     }
+    if (s_pScanned[0] != nullptr && bGx2DumpsLast() && bGx2CaptureColorBuffer(*s_pScanned[0], &s_LastDump)) {
+        s_uiLastDump = s_uiPresents;
+    }
+    // A present without a TV frame leaves the names for the next one.
+    const std::vector<std::string> named = s_pScanned[0] != nullptr ? Gx2TakeNextPresentNames() : std::vector<std::string>{};
+    SGx2Frame frame;
+    if (!named.empty() && bGx2CaptureColorBuffer(*s_pScanned[0], &frame)) {
+        for (const std::string& path : named) {
+            if (!bGx2WritePng(path, frame, EGx2PngPacking::Fast)) {
+                std::fprintf(stderr, "gx2: cannot write %s\n", path.c_str());
+            }
+        }
+    }
     if (!s_bCapture) {
         s_pScanned[0] = nullptr;
         s_pScanned[1] = nullptr;
@@ -193,6 +209,17 @@ void Gx2NotePresent()
     s_pScanned[1] = nullptr;
 }
 
+void Gx2WriteLastFrameDump()
+{
+    const std::lock_guard<std::mutex> lock(s_CaptureLock);
+    if (s_uiLastDump != 0 && bGx2DumpsLast() &&
+        !bGx2WritePng(strGx2DumpPath(s_uiLastDump, "tv"), s_LastDump, EGx2PngPacking::Fast)) {
+        std::fprintf(stderr, "gx2: cannot write %s\n", strGx2DumpPath(s_uiLastDump, "tv").c_str());
+    }
+    s_LastDump = {};
+    s_uiLastDump = 0;
+}
+
 void Gx2ResetFrameCapture()
 {
     const std::lock_guard<std::mutex> lock(s_CaptureLock);
@@ -205,6 +232,8 @@ void Gx2ResetFrameCapture()
     s_bPresented[1] = false;
     s_Hashes.clear();
     s_uiPresents = 0;
+    s_LastDump = {};
+    s_uiLastDump = 0;
 }
 
 }  // namespace plat

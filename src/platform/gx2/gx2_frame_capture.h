@@ -33,5 +33,7 @@ std::vector<uint64_t> Gx2PresentedHashes();
 void Gx2NoteScanOut(const GX2ColorBuffer* buffer, uint32_t target);
 void Gx2NotePresent();
 void Gx2ResetFrameCapture();
+// Writes the frame a dump of the last frame kept (at the GPU's shut-down), and forgets it.
+void Gx2WriteLastFrameDump();
 
 }  // namespace plat

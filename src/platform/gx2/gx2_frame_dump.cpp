@@ -3,6 +3,8 @@
 
 #include <png.h>
 
+#include "platform/gx2/gx2_frame_capture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,14 +16,32 @@ namespace {
 std::mutex s_DumpLock;
 std::string s_strFolder;
 std::vector<uint32_t> s_Frames;
+bool s_bLast = false;
+bool s_bNone = false;
+// Names asked for the next present's TV frame, under s_DumpLock.
+std::vector<std::string> s_NextNames;
 
-bool bParseFrames(const std::string& text, std::vector<uint32_t>* out)
+// True when a word of the list at i is word (followed by the list's end or a comma).
+bool bWordAt(const std::string& text, size_t i, const char* word)
+{
+    const size_t n = std::char_traits<char>::length(word);
+    return text.compare(i, n, word) == 0 && (i + n == text.size() || text[i + n] == ',');
+}
+
+bool bParseFrames(const std::string& text, std::vector<uint32_t>* out, bool* last, bool* none)
 {
     out->clear();
+    *last = false;
+    *none = false;
     uint64_t value = 0;
     bool digits = false;
     for (size_t i = 0; i <= text.size(); ++i) {
         const char c = i < text.size() ? text[i] : ',';
+        if (!digits && (bWordAt(text, i, "last") || bWordAt(text, i, "none"))) {
+            *(text[i] == 'l' ? last : none) = true;
+            i += 4;
+            continue;
+        }
         if (c >= '0' && c <= '9') {
             value = value * 10 + static_cast<uint64_t>(c - '0');
             digits = true;
@@ -44,7 +64,9 @@ bool bParseFrames(const std::string& text, std::vector<uint32_t>* out)
 bool bGx2SetFrameDump(const std::string& folder, const std::string& frames, std::string* error)
 {
     std::vector<uint32_t> list;
-    if (!frames.empty() && !bParseFrames(frames, &list)) {
+    bool last = false;
+    bool none = false;
+    if (!frames.empty() && !bParseFrames(frames, &list, &last, &none)) {
         if (error != nullptr) {
             *error = "frame list not understood: " + frames;
         }
@@ -53,6 +75,15 @@ bool bGx2SetFrameDump(const std::string& folder, const std::string& frames, std:
     const std::lock_guard<std::mutex> lock(s_DumpLock);
     s_strFolder = folder;
     s_Frames = list;
+    s_bLast = last;
+    s_bNone = none;
+    if (last) {
+        // A program may end without shutting the GPU down (its battle run ends the process): the last
+        // frame is written on the way out all the same.
+        static const bool registered = [] { return std::atexit([] { Gx2WriteLastFrameDump(); }) == 0; }();
+        static_cast<void>(registered);
+    }
+    s_NextNames.clear();
     return true;
 }
 
@@ -77,7 +108,7 @@ bool bGx2DumpsPresent(uint32_t present)
         return false;
     }
     if (s_Frames.empty()) {
-        return true;
+        return !s_bLast && !s_bNone;
     }
     for (const uint32_t frame : s_Frames) {
         if (frame == present) {
@@ -85,6 +116,31 @@ bool bGx2DumpsPresent(uint32_t present)
         }
     }
     return false;
+}
+
+void Gx2DumpNextPresentAs(const std::string& name)
+{
+    const std::lock_guard<std::mutex> lock(s_DumpLock);
+    if (!s_strFolder.empty() && !name.empty()) {
+        s_NextNames.push_back(name);
+    }
+}
+
+std::vector<std::string> Gx2TakeNextPresentNames()
+{
+    const std::lock_guard<std::mutex> lock(s_DumpLock);
+    std::vector<std::string> names;
+    names.swap(s_NextNames);
+    for (std::string& name : names) {
+        name = s_strFolder + "/" + name + ".png";
+    }
+    return names;
+}
+
+bool bGx2DumpsLast()
+{
+    const std::lock_guard<std::mutex> lock(s_DumpLock);
+    return !s_strFolder.empty() && s_bLast;
 }
 
 std::string strGx2DumpPath(uint32_t present, const char* target)

@@ -1,7 +1,11 @@
 // Writing presented frames to PNG files: QUOR_GPU_DUMP=<folder> (read at GX2Init) writes the TV
 // frame of every present, or only of the presents listed in QUOR_GPU_DUMP_FRAMES (numbers from 1,
 // separated by commas), as <folder>/tv_<number, six digits>.png, and the GamePad's frame beside it
-// as drc_<number>.png. Fixed settings (8-bit RGBA, no time chunk): the same frame always gives the
+// as drc_<number>.png. "last" in the list keeps the TV frame of each present in memory and writes
+// only the last one presented, when the GPU shuts down or the process ends (a long run whose test reads only its end
+// leaves one file instead of thousands); "none" dumps no numbered present. A name asked for (Gx2DumpNextPresentAs: an input script's
+// dump line) writes the next present's TV frame as <folder>/<name>.png, whatever the list says, so
+// that a test finds a picture by what the program did rather than by its frame number. Fixed settings (8-bit RGBA, no time chunk): the same frame always gives the
 // same file. The dumps are packed for speed (a run may dump thousands of frames), pictures kept
 // for good (goldens) for size.
 #pragma once
@@ -21,6 +25,13 @@ bool bGx2SetFrameDump(const std::string& folder, const std::string& frames, std:
 void Gx2FrameDumpFromEnvironment();
 // Whether the present with this number (from 1) is dumped.
 bool bGx2DumpsPresent(uint32_t present);
+// The next present's TV frame is also written as <folder>/<name>.png (nothing without a folder);
+// name holds only letters, digits and underscores (the caller checks).
+void Gx2DumpNextPresentAs(const std::string& name);
+// The paths asked for the next present, taken (the present writes them).
+std::vector<std::string> Gx2TakeNextPresentNames();
+// Whether the last present's TV frame is kept and written at shut-down ("last" in the list).
+bool bGx2DumpsLast();
 // How a PNG's pixels are packed: small (filters chosen row by row, compression 6), or fast
 // (unfiltered rows, compression 1: about a fifth of the time, twice the size).
 enum class EGx2PngPacking { Small, Fast };

@@ -79,6 +79,7 @@ qResult NgsFacade::Login(ProtocolCallContext* context, uint32_t gameServerId, co
         account[0] = '\0';
     }
     m_Credentials = Credentials();
+    m_Credentials.m_pLink = &m_Link;
     const bool started = m_Link.bLogin(context, gameServerId, key, account, &m_Credentials.m_uiPrincipalId);
     for (char& c : key) {
         c = '\0';

@@ -72,10 +72,13 @@ private:
 class Credentials {
 public:
     uint32_t GetPrincipalID() const { return m_uiPrincipalId; }
+    // The link the login was made on (the service clients bound to these credentials call on it).
+    plat::nex::CNexServerLink* pGetLink() const { return m_pLink; }
 
 private:
     friend class NgsFacade;
     uint32_t m_uiPrincipalId = 0;
+    plat::nex::CNexServerLink* m_pLink = nullptr;
 };
 
 class RendezVous {

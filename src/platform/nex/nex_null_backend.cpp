@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/gameserver/gameserver_datastore.h"
+#include "platform/gameserver/gameserver_protocol.h"
+#include "platform/gameserver/gameserver_ranking.h"
 #include "platform/kernel/os_time.h"
 
 namespace plat::nex {
@@ -19,6 +22,9 @@ SNexCall s_aCalls[kNexJournalCapacity];
 uint32_t s_uiCalls = 0;
 std::deque<std::pair<std::string, nn::nex::qResult>> s_Outcomes;
 std::optional<gameserver::SServerTime> s_ServerTime;
+std::deque<std::pair<std::string, std::vector<uint8_t>>> s_Replies;
+std::optional<gameserver::CGameServerRankings> s_Rankings;
+std::optional<gameserver::CGameServerDataStore> s_Store;
 
 }  // namespace
 
@@ -103,12 +109,73 @@ gameserver::SServerTime NexNullServerTime()
                                    static_cast<uint8_t>(calendar.min), static_cast<uint8_t>(calendar.sec)};
 }
 
+void NexNullScriptReply(const char* op, std::vector<uint8_t> body)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    s_Replies.emplace_back(op, std::move(body));
+}
+
+bool bNexNullTakeReply(const char* op, std::vector<uint8_t>* body)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    for (auto it = s_Replies.begin(); it != s_Replies.end(); ++it) {
+        if (it->first == op) {
+            *body = std::move(it->second);
+            s_Replies.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vector<uint8_t>& body,
+                              std::vector<uint8_t>* reply)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    reply->clear();
+    if (gameserver::isRankingOp(op)) {
+        gameserver::SRankingRequest request;
+        if (!gameserver::bDecodeRankingRequest(op, body.data(), body.size(), &request)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        if (!s_Rankings) {
+            s_Rankings.emplace(std::string());
+        }
+        gameserver::SRankingReply answer;
+        const uint32_t status = s_Rankings->uiHandle(principalId, request, &answer);
+        if (status == gameserver::STATUS_OK && !gameserver::bEncodeRankingReply(op, answer, reply)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        return status;
+    }
+    if (gameserver::isDataStoreOp(op)) {
+        gameserver::SStoreRequest request;
+        if (!gameserver::bDecodeStoreRequest(op, body.data(), body.size(), &request)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        if (!s_Store) {
+            s_Store.emplace(std::string());
+        }
+        gameserver::SStoreReply answer;
+        const uint32_t today = gameserver::uiDayNumber(s_ServerTime ? *s_ServerTime : gameserver::SServerTime{2026, 1, 1, 0, 0, 0});
+        const uint32_t status = s_Store->uiHandle(principalId, today, request, &answer);
+        if (status == gameserver::STATUS_OK && !gameserver::bEncodeStoreReply(op, answer, reply)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        return status;
+    }
+    return gameserver::STATUS_UNKNOWN_OP;
+}
+
 void NexNullReset()
 {
     std::lock_guard<std::mutex> lock(s_NullLock);
     s_uiCalls = 0;
     s_Outcomes.clear();
     s_ServerTime.reset();
+    s_Replies.clear();
+    s_Rankings.reset();
+    s_Store.reset();
 }
 
 }  // namespace plat::nex

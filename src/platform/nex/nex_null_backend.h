@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/nex/nex_result.h"
@@ -33,7 +34,17 @@ nn::nex::qResult NexNullTakeOutcome(const char* op);
 // The server time the null backend answers; unset, the platform clock's calendar time.
 void NexNullSetServerTime(const gameserver::SServerTime& time);
 gameserver::SServerTime NexNullServerTime();
-// No journal, nothing scripted.
+// The next successful call of op answers body (a family reply's body after its status) instead of
+// the in-process server's answer: a test's way to send what no sound server sends.
+void NexNullScriptReply(const char* op, std::vector<uint8_t> body);
+// Takes the reply scripted for op; false when none is.
+bool bNexNullTakeReply(const char* op, std::vector<uint8_t>* body);
+// The null backend's in-process game server for the service families: answers principalId's request
+// of op (its body) with a status and, on success, the reply's body. Its rankings and data store are
+// kept in memory until the reset; the store's day is the scripted server time's (else 2026-01-01).
+uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vector<uint8_t>& body,
+                              std::vector<uint8_t>* reply);
+// No journal, nothing scripted, the in-process server emptied.
 void NexNullReset();
 
 }  // namespace plat::nex

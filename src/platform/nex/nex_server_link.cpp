@@ -80,6 +80,9 @@ CNexServerLink::~CNexServerLink()
     if (m_pBuffer != nullptr) {
         m_pfnFree(m_pBuffer);
     }
+    if (m_pOutput != nullptr) {
+        m_pfnFree(m_pOutput);
+    }
 }
 
 const char* CNexServerLink::pszGetSecurity() const
@@ -97,7 +100,7 @@ bool CNexServerLink::bAddPending(uint16_t op, nn::nex::ProtocolCallContext* cont
         return false;
     }
     const uint32_t requestId = m_uiNextId++;
-    m_aPending[m_uiPending++] = SPending{requestId, op, context, out, nullptr, nullptr};
+    m_aPending[m_uiPending++] = SPending{requestId, op, context, out, nullptr, nullptr, nullptr, 0, {}};
     context->SetInProgress();
     if (id != nullptr) {
         *id = requestId;
@@ -180,7 +183,8 @@ bool CNexServerLink::bStartLoopback(std::string* reason, nn::nex::qResult* outco
     if (m_pBuffer == nullptr) {
         m_pfnFree = nn::nex::GetBasicFreeFunction();
         m_pBuffer = static_cast<uint8_t*>(nn::nex::GetBasicAllocFunction()(gameserver::kFrameBufferSize));
-        if (m_pBuffer == nullptr) {
+        m_pOutput = static_cast<uint8_t*>(nn::nex::GetBasicAllocFunction()(gameserver::kFrameBufferSize));
+        if (m_pBuffer == nullptr || m_pOutput == nullptr) {
             *outcome = kResultUnknown;
             *reason = "no memory for the link's buffer";
             return false;
@@ -330,6 +334,52 @@ bool CNexServerLink::bAcquireUniqueId(nn::nex::ProtocolCallContext* context, uin
     return true;
 }
 
+bool CNexServerLink::bCallFamily(nn::nex::ProtocolCallContext* context, const char* name, uint16_t op,
+                                 const std::vector<uint8_t>& body, IFamilyReply* reply)
+{
+    if (reply == nullptr || !isLoggedIn()) {
+        return false;
+    }
+    uint32_t id = 0;
+    if (!bAddPending(op, context, nullptr, &id)) {
+        return false;
+    }
+    SPending& pending = m_aPending[m_uiPending - 1];
+    pending.pReply = reply;
+    if (m_eBackend == EOnlineBackend::Null) {
+        NexJournalRecord(name, op, body.size());
+        const nn::nex::qResult outcome = NexNullTakeOutcome(name);
+        if (outcome.IsFailure()) {
+            // A scripted failure ends the call as it is, with no answer read.
+            pending.pReply = nullptr;
+            pending.uiNullStatus = outcome.GetCode();
+        } else if (bNexNullTakeReply(name, &pending.nullBody)) {
+            pending.uiNullStatus = gameserver::STATUS_OK;
+        } else {
+            pending.uiNullStatus = uiNexNullServeFamily(m_uiPrincipalId, op, body, &pending.nullBody);
+        }
+        return true;
+    }
+    std::vector<uint8_t> frame(gameserver::kFrameBufferSize);
+    const size_t size = gameserver::uiEncodeFamilyRequest(frame.data(), frame.size(), id, op, body.data(), body.size());
+    if (size == 0 || !bQueue(frame.data(), size)) {
+        CompletePending(m_uiPending - 1, kResultUnknown);
+    }
+    return true;
+}
+
+void CNexServerLink::CompleteFamily(uint32_t index, uint32_t status, const uint8_t* body, size_t size)
+{
+    IFamilyReply* reply = m_aPending[index].pReply;
+    if (reply == nullptr) {
+        CompletePending(index, nn::nex::qResult(status));
+    } else if (status != gameserver::STATUS_OK) {
+        CompletePending(index, reply->Refused(status));
+    } else {
+        CompletePending(index, reply->bRead(body, size) ? nn::nex::qResult{} : kResultProtocolFailure);
+    }
+}
+
 void CNexServerLink::Disconnect()
 {
     if (m_eState == STATE_IDLE && m_uiPending == 0) {
@@ -437,6 +487,8 @@ void CNexServerLink::DispatchNull()
                 m_uiLoginRefusal = outcome.GetCode();
             }
             CompletePending(0, outcome);
+        } else if (gameserver::isFamilyOp(pending.uiOp)) {
+            CompleteFamily(0, pending.uiNullStatus, pending.nullBody.data(), pending.nullBody.size());
         } else if (pending.uiOp == gameserver::OP_UNIQUE_ID) {
             const nn::nex::qResult outcome = NexNullTakeOutcome("ServerLink::AcquireUniqueId");
             if (outcome.IsSuccess()) {
@@ -520,11 +572,11 @@ bool CNexServerLink::bAdvanceHandshake()
 
 bool CNexServerLink::bQueue(const uint8_t* bytes, size_t size)
 {
-    if (size == 0 || size > sizeof(m_aOutput) - m_uiOutput) {
+    if (size == 0 || m_pOutput == nullptr || size > gameserver::kFrameBufferSize - m_uiOutput) {
         Fail(kResultUnknown, "the link's output is full");
         return false;
     }
-    std::memcpy(m_aOutput + m_uiOutput, bytes, size);
+    std::memcpy(m_pOutput + m_uiOutput, bytes, size);
     m_uiOutput += size;
     return true;
 }
@@ -534,7 +586,7 @@ bool CNexServerLink::bFlush()
     m_bWantsWrite = false;
     size_t sent = 0;
     while (sent < m_uiOutput) {
-        const int written = SSL_write(m_pSsl, m_aOutput + sent, static_cast<int>(m_uiOutput - sent));
+        const int written = SSL_write(m_pSsl, m_pOutput + sent, static_cast<int>(m_uiOutput - sent));
         if (written > 0) {
             sent += static_cast<size_t>(written);
             continue;
@@ -547,7 +599,9 @@ bool CNexServerLink::bFlush()
         Fail(kResultLinkClosed, "the game server closed the link");
         return false;
     }
-    std::memmove(m_aOutput, m_aOutput + sent, m_uiOutput - sent);
+    if (sent != 0) {
+        std::memmove(m_pOutput, m_pOutput + sent, m_uiOutput - sent);
+    }
     m_uiOutput -= sent;
     return true;
 }
@@ -623,6 +677,10 @@ bool CNexServerLink::bHandleFrame(const gameserver::SFrameView& frame)
         if (m_bLoginQueued && !bQueueLogin()) {
             return false;
         }
+        return true;
+    }
+    if (gameserver::isFamilyOp(reply.uiOp)) {
+        CompleteFamily(index, reply.uiStatus, reply.pBody, reply.uiBodySize);
         return true;
     }
     if (reply.uiStatus != gameserver::STATUS_OK) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_protocol.h"
@@ -20,6 +21,18 @@ typedef struct ssl_st SSL;
 typedef struct ssl_ctx_st SSL_CTX;
 
 namespace plat::nex {
+
+// What a family call does with its reply: read a successful reply's body into the caller's objects
+// (false refuses the body whole: the call then fails as a protocol failure), and name the outcome of
+// a refusal status. Lives until its call ends.
+class IFamilyReply {
+public:
+    virtual bool bRead(const uint8_t* body, size_t size) = 0;
+    virtual nn::nex::qResult Refused(uint32_t status) const = 0;
+
+protected:
+    ~IFamilyReply() = default;
+};
 
 class CNexServerLink final : public IDispatchable {
 public:
@@ -43,6 +56,11 @@ public:
     void Logout();
     // Asks a unique id for rankings; context completes with *out filled. False without a login.
     bool bAcquireUniqueId(nn::nex::ProtocolCallContext* context, uint64_t* out);
+    // Sends a request of a service family (op and its body) for the login; context completes once
+    // the server has answered, reply having read the answer. name is the call's name in the null
+    // backend's journal and scripts. False without a login or while the link's calls are full.
+    bool bCallFamily(nn::nex::ProtocolCallContext* context, const char* name, uint16_t op,
+                     const std::vector<uint8_t>& body, IFamilyReply* reply);
     bool isLoggedIn() const { return IsConnected() && m_uiPrincipalId != 0; }
     // The server's time when it accepted the login, and the platform clock's ticks then.
     nn::nex::DateTime GetLoginTime() const { return m_LoginTime; }
@@ -77,6 +95,10 @@ private:
         nn::nex::DateTime* pTime;
         uint32_t* pPrincipal;
         uint64_t* pUniqueId;
+        IFamilyReply* pReply;
+        // The null backend's answer, made when the call starts: its status and body.
+        uint32_t uiNullStatus;
+        std::vector<uint8_t> nullBody;
     };
     static constexpr uint32_t kMaxPending = 8;
 
@@ -87,6 +109,7 @@ private:
     void Fail(nn::nex::qResult outcome, const std::string& reason);
     void Close();
     void DispatchNull();
+    void CompleteFamily(uint32_t index, uint32_t status, const uint8_t* body, size_t size);
     void DispatchLoopback(uint32_t budgetMs);
     bool bStartLoopback(std::string* reason, nn::nex::qResult* outcome);
     bool bAdvanceHandshake();
@@ -116,7 +139,8 @@ private:
     uint8_t* m_pBuffer = nullptr;
     nn::nex::BasicFreeFunction m_pfnFree = nullptr;
     gameserver::CFrameAssembler m_Assembler{nullptr, 0};
-    uint8_t m_aOutput[256] = {};
+    // Bytes waiting to be sent (a whole frame fits), from NEX's basic memory like the frame buffer.
+    uint8_t* m_pOutput = nullptr;
     size_t m_uiOutput = 0;
     bool m_bRegistered = false;
     // The login waiting for the hello, its values (the key a secret), and what the server answered.

@@ -105,6 +105,10 @@ void SaveCancelClient(FSClient* client);
 // Waits until a completion of the client is queued, at most microseconds of real time (the worker's
 // I/O takes real time whatever the platform clock does); true when one is queued.
 bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds);
+// Waits until the worker has served every call the client issued (none queued or running: their
+// completions, if any, are queued), at most microseconds of real time; true when it has. On a stepped
+// clock this keeps the frames a save takes from following how long the host's disk took.
+bool bSaveSettleClient(const FSClient* client, uint32_t microseconds);
 // True while the client has an issued call whose completion has not run (or been dropped).
 bool bSaveClientHasCall(const FSClient* client);
 

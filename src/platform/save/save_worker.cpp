@@ -307,6 +307,16 @@ bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds)
     return g_idle.wait_for(lock, std::chrono::microseconds(microseconds), ready);
 }
 
+bool bSaveSettleClient(const FSClient* client, uint32_t microseconds)
+{
+    std::unique_lock<std::mutex> lock(s_lockSaveWorker);
+    auto settled = [client] {
+        return g_pRunning != client &&
+               std::none_of(g_queue.begin(), g_queue.end(), [client](const SCommand& c) { return c.pClient == client; });
+    };
+    return g_idle.wait_for(lock, std::chrono::microseconds(microseconds), settled);
+}
+
 bool bSaveClientHasCall(const FSClient* client)
 {
     std::lock_guard<std::mutex> guard(s_lockSaveWorker);

@@ -134,6 +134,14 @@ std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled)
     return line;
 }
 
+std::string strPlan(int32_t tick, int32_t side, uint32_t percent, uint32_t nameColour)
+{
+    char line[80];
+    std::snprintf(line, sizeof(line), "plan %d side %d gauge %u name %08x\n", static_cast<int>(tick),
+                  static_cast<int>(side), static_cast<unsigned>(percent), static_cast<unsigned>(nameColour));
+    return line;
+}
+
 std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3], int32_t rounds, int32_t code)
 {
     char line[200];

@@ -6,7 +6,8 @@
 // per side), after which a campaign battle's line of the troops its units kept; a line per
 // executed order (its step, side, queue, type and parameters) and, on request, a line per unit in use
 // every tenth tick (slot, state, head position, troops, wounded, flags), on request the battle
-// AI's line per side at each AI step, a line per cut-in started, in play order, and a line per duel.
+// AI's line per side at each AI step, a line per cut-in started, in play order, a line per duel, and
+// a line per change of a side's secret-plan button (its gauge or its name's colour).
 // Order lines read back give the orders to replay.
 #pragma once
 
@@ -45,6 +46,9 @@ std::string strAi(int32_t tick, int32_t side);
 std::string strAlgoChange(int32_t tick, int32_t side, uint32_t before, uint32_t after);
 // A started cut-in's line: "cutin <tick> <kind> <p1>,<p2>,<p3> instant <0|1> enabled <0|1>".
 std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled);
+// A side's secret-plan button as its command bar shows it: "plan <tick> side <s> gauge <percent> name
+// <the plan name's colour, hex>".
+std::string strPlan(int32_t tick, int32_t side, uint32_t percent, uint32_t nameColour);
 // A duel's line: "duel <tick> <slot A> <slot B> winner <w> loser <l> margin <m> rounds <n> code <c>"
 // (the two slots of the pair by side, -1 for none; the result's words; the duel rules' code).
 std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3], int32_t rounds, int32_t code);

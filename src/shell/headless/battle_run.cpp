@@ -67,6 +67,10 @@ struct SBattleLog {
     std::string strOutcome = battle_log::strOutcome();
     // The council's line, written after the header (whose placement follows the council).
     std::string strCouncil;
+    // Each side's secret-plan button as last written (gauge percent, name colour); taken without a
+    // line at the first tick.
+    bool bPlanSeen = false;
+    uint32_t auiPlan[btl::kSideNum][2] = {};
 };
 
 // An order to replay: the order (its step in nTick), side and queue.
@@ -187,6 +191,21 @@ void WriteHeaderOnce(SBattleLog& log, const CBtlSceneManager& scene)
     }
 }
 
+// A line for each side whose secret-plan button changed since the last tick.
+void WritePlanButtons(SBattleLog& log, CBtlSceneManager& scene)
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        const CBtlCommandWindow& bar = scene.rGetCommandWindow(side);
+        const uint32_t now[2] = {bar.uiGetHisakuPercent(), bar.rGetPlanName().dwGetColour()};
+        if (log.bPlanSeen && (now[0] != log.auiPlan[side][0] || now[1] != log.auiPlan[side][1])) {
+            bWrite(log, battle_log::strPlan(scene.nGetTick(), side, now[0], now[1]));
+        }
+        log.auiPlan[side][0] = now[0];
+        log.auiPlan[side][1] = now[1];
+    }
+    log.bPlanSeen = true;
+}
+
 // After each tick: the header before the first, the tick's line and every tenth tick the units' lines
 // when asked for; the bound of ticks cuts the battle short.
 void OnTick(void* context, CBtlSceneManager& scene)
@@ -195,6 +214,7 @@ void OnTick(void* context, CBtlSceneManager& scene)
     const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
     WriteHeaderOnce(log, scene);
     bWrite(log, battle_log::strTick(scene));
+    WritePlanButtons(log, scene);
     log.strOutcome = battle_log::strOutcome();
     if (run.bUnits && scene.nGetTick() % 10 == 0) {
         bWrite(log, battle_log::strUnits());

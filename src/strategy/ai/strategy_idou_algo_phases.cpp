@@ -119,7 +119,8 @@ void CStrategyIdouAlgo::CommitMove(const CPerson* person, const CCity* from, con
     SStrategyIdouCmdParam param;
     param.aePerson[0] = person->eGetNumber();
     param.nPersonNum = 1;
-    param.nTerm = city_util::nGetIdouNeedTurn(from, target);
+    // The turns are read from the destination's side: its cost table towards the origin.
+    param.nTerm = city_util::nGetIdouNeedTurn(target, from);
     param.eTargetCity = target->eGetNumber();
     param.bNoMsg = 1;
     CStrategyIdouCmdCtrl::PostProcess(param);

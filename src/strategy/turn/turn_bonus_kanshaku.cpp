@@ -16,13 +16,13 @@ namespace {
 
 using realm_lookup::pcValidForce;
 using realm_lookup::pcValidPerson;
+using quorfunc::kRankShuuboku;
+using quorfunc::kRankShuushishi;
 
 constexpr int32_t kNoKanshaku = -1;
 constexpr ERank kRankTop = static_cast<ERank>(0);      // the highest rank; a few rulers at most hold it
 constexpr ERank kRankSecond = static_cast<ERank>(1);
 constexpr ERank kRankThird = static_cast<ERank>(2);
-constexpr ERank kRankShuuboku = static_cast<ERank>(56);
-constexpr ERank kRankShuushishi = static_cast<ERank>(69);
 constexpr int32_t kKanshakuThirdGrade = 9;           // the grade from which rank 2 may be reached
 constexpr int32_t kKanshakuTopHolderMax = 2;         // rank 0 while at most two rulers hold it
 constexpr EForce kKanshakuEmperorForce = static_cast<EForce>(28);

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/gx2/gx2_frame_dump.h"
 #include "platform/swkbd/swkbd.h"
 #include "platform/swkbd/utf8.h"
 #include "ui/framework/cafe_pad_manager.h"
@@ -197,6 +198,17 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         action->keyboard.uiFrames = static_cast<uint32_t>(n);
         return true;
     }
+    if (verb == "dump") {
+        const bool named = w.size() == 2 && !w[1].empty() && w[1].size() <= 64 &&
+                           w[1].find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                               std::string::npos;
+        if (!named) {
+            *why = "dump needs a name of letters, digits and underscores";
+            return false;
+        }
+        action->strDump = w[1];
+        return true;
+    }
     if (verb == "await") {
         if (w.size() != 2 ||
             (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots && w[1] != kPointBattle &&
@@ -217,9 +229,18 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
 namespace {
 // The points reached, by name; touched by the frame loop's thread only.
 std::map<std::string, uint32_t> s_Points;
+PFN_POINT_REACHED s_pfnPointHook = nullptr;
 }  // namespace
 
-void ReachPoint(const char* name) { ++s_Points[name];}
+void ReachPoint(const char* name)
+{
+    ++s_Points[name];
+    if (s_pfnPointHook != nullptr) {
+        s_pfnPointHook(name);
+    }
+}
+
+void SetPointHook(PFN_POINT_REACHED hook) { s_pfnPointHook = hook; }
 
 uint32_t uiPointCount(const std::string& name)
 {
@@ -262,28 +283,52 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
             return false;
         }
         if (!action.strAwait.empty()) {
-            m_Queue.push_back(SQueued{false, {}, {}, action.strAwait, ++awaits[action.strAwait]});
+            m_Queue.push_back(SQueued{false, {}, {}, action.strAwait, ++awaits[action.strAwait], {}});
+        }
+        if (!action.strDump.empty()) {
+            m_Queue.push_back(SQueued{false, {}, {}, {}, 0, action.strDump});
         }
         if (action.bKeyboard) {
-            m_Queue.push_back(SQueued{true, {}, action.keyboard, {}, 0});
+            m_Queue.push_back(SQueued{true, {}, action.keyboard, {}, 0, {}});
         }
         for (const SInputFrame& frame : action.frames) {
-            m_Queue.push_back(SQueued{false, frame, {}, {}, 0});
+            m_Queue.push_back(SQueued{false, frame, {}, {}, 0, {}});
         }
     }
     return true;
 }
 
+void CInputPlayer::TakeUnframed()
+{
+    while (!m_Queue.empty() && (m_Queue.front().bKeyboard || !m_Queue.front().strDump.empty())) {
+        const SQueued& front = m_Queue.front();
+        if (front.bKeyboard) {
+            plat::SwkbdScriptAnswer(front.keyboard.strText.c_str(), front.keyboard.bOk, front.keyboard.uiFrames);
+        } else {
+            plat::Gx2DumpNextPresentAs(front.strDump);
+        }
+        m_Queue.pop_front();
+    }
+}
+
+void CInputPlayer::PointReached()
+{
+    if (!m_Queue.empty() && !m_Queue.front().strAwait.empty() &&
+        uiPointCount(m_Queue.front().strAwait) >= m_Queue.front().uiAwaitCount) {
+        m_Queue.pop_front();
+        TakeUnframed();
+    }
+}
+
 VPADStatus CInputPlayer::NextSample()
 {
-    while (!m_Queue.empty() && (m_Queue.front().bKeyboard || !m_Queue.front().strAwait.empty())) {
-        const SQueued& front = m_Queue.front();
-        if (!front.strAwait.empty()) {
-            if (uiPointCount(front.strAwait) < front.uiAwaitCount) {
-                return MakeSample(SInputFrame{});
-            }
-        } else {
-            plat::SwkbdScriptAnswer(front.keyboard.strText.c_str(), front.keyboard.bOk, front.keyboard.uiFrames);
+    for (;;) {
+        TakeUnframed();
+        if (m_Queue.empty() || m_Queue.front().strAwait.empty()) {
+            break;
+        }
+        if (uiPointCount(m_Queue.front().strAwait) < m_Queue.front().uiAwaitCount) {
+            return MakeSample(SInputFrame{});
         }
         m_Queue.pop_front();
     }

@@ -11,6 +11,10 @@
 //   drag <x0> <y0> <x1> <y1> <frames> the panel touched from the first point to the second over
 //                                    frames + 1 frames, then released
 //   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
+//   dump <name>                      (takes no frame) the TV frame presented at the end of this
+//                                    frame is written as <name>.png into QUOR_GPU_DUMP's folder
+//                                    (letters, digits and underscores); right after an await, the
+//                                    frame in which the point was reached
 //   await <point>                    nothing held until the program has reached that point once more
 //                                    (the n-th await of a point waits for its n-th reaching); points:
 //                                    title (the title listens for its press), menu (the main menu has
@@ -67,6 +71,7 @@ struct SInputAction {
     bool bKeyboard = false;
     SKeyboardAnswer keyboard;
     std::string strAwait;
+    std::string strDump;
 };
 
 // The points a script can wait for, reached by the program as it goes.
@@ -91,6 +96,10 @@ void ReachPoint(const char* name);
 uint32_t uiPointCount(const std::string& name);
 // Forgets every point reached (a new run).
 void ResetPoints();
+// Told each time a point is reached (the program's input player, so that a dump right after an await
+// takes the frame that reached the point); null for none.
+using PFN_POINT_REACHED = void (*)(const char* name);
+void SetPointHook(PFN_POINT_REACHED hook);
 
 // The most frames one line may stand for.
 constexpr int64_t kMaxFrames = 100000;
@@ -120,6 +129,9 @@ public:
     // with nothing held once the script is played.
     VPADStatus NextSample();
     bool bDone() const { return m_Queue.empty(); }
+    // A point was reached: when the script waits for it and that wait is now over, the wait is passed
+    // and the dumps right after it are asked for this frame's present.
+    void PointReached();
 
 private:
     struct SQueued {
@@ -129,7 +141,11 @@ private:
         // An await: the point, and how often it must have been reached.
         std::string strAwait;
         uint32_t uiAwaitCount = 0;
+        // A frame dump's name.
+        std::string strDump;
     };
+    // Takes the keyboard answers and dumps at the queue's head.
+    void TakeUnframed();
     std::deque<SQueued> m_Queue;
 };
 

@@ -187,7 +187,8 @@ public:
     virtual int32_t on_ls_down(EVENT_DATA* event);
     virtual int32_t on_rs_down(EVENT_DATA* event);         // false
     virtual void on_direction_down(EVENT_DATA* event);     // nothing
-    // Touch handlers: false.
+    // Touch handlers: false. A tap, a flick and a drag's end press the button under the touch when
+    // it began on that button too (touch_press.h).
     virtual int32_t on_tap(EVENT_DATA* event);
     virtual int32_t on_double_tap(EVENT_DATA* event);
     virtual int32_t on_drag_start(EVENT_DATA* event);

@@ -4,6 +4,7 @@
 
 #include "platform/kernel/os_time.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/touch_press.h"
 #include "ui/framework/window_system.h"
 
 namespace view_handlers_cpp {
@@ -288,13 +289,27 @@ QUOR_VIEW_UNCONSUMED(on_r1_ignore_up)
 QUOR_VIEW_UNCONSUMED(on_r2_ignore_up)
 QUOR_VIEW_UNCONSUMED(on_r3_ignore_up)
 QUOR_VIEW_UNCONSUMED(on_rs_down)
-QUOR_VIEW_UNCONSUMED(on_tap)
 QUOR_VIEW_UNCONSUMED(on_double_tap)
 QUOR_VIEW_UNCONSUMED(on_drag_start)
 QUOR_VIEW_UNCONSUMED(on_drag)
-QUOR_VIEW_UNCONSUMED(on_drag_end)
-QUOR_VIEW_UNCONSUMED(on_flick)
 #undef QUOR_VIEW_UNCONSUMED
+
+// A touch that ends (a tap, a flick or the end of a drag) presses the button under it, unless the
+// view the touch went to handles touches itself.
+int32_t CView::on_tap(EVENT_DATA* event) {
+    touch_press::PressAtTouchEnd(event);
+    return 0;
+}
+
+int32_t CView::on_drag_end(EVENT_DATA* event) {
+    touch_press::PressAtTouchEnd(event);
+    return 0;
+}
+
+int32_t CView::on_flick(EVENT_DATA* event) {
+    touch_press::PressAtTouchEnd(event);
+    return 0;
+}
 
 void CView::on_direction_down(EVENT_DATA* /*event*/) {}
 

@@ -596,3 +596,11 @@ void CImageListBase::SetBtnBalloonVisible(int32_t visible)
     m_nBalloonVisible = visible;
     ForEachButton([&](CImageListBtn* button) { button->SetBalloonVisible(visible); });
 }
+
+void CImageListBase::UpdateCursorBalloon()
+{
+    const CView* focus = g_WindowSystem.pGetFocusView();
+    if (m_pcFocusedButton != nullptr && focus != nullptr && (focus == this || focus->pcGetParentView() == this)) {
+        m_pcFocusedButton->UpdateBalloon();
+    }
+}

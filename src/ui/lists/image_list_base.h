@@ -131,6 +131,10 @@ public:
     void SetBalloonEnableRgn(const CREGION& region);
     void SetBtnBalloonVisible(int32_t visible);
     int32_t nGetBtnBalloonVisible() const { return m_nBalloonVisible; }
+    // While the list or one of its buttons holds the input focus, the button under the cursor shows or
+    // hides its balloon as the switch now says (the buttons keep only the switch; their balloons follow
+    // it at the next cursor move otherwise).
+    void UpdateCursorBalloon();
     // The animation's distance exceeds P slots / 2 × P slots.
     bool bMovingFar() const;
     bool bMovingTooFar() const;

@@ -478,9 +478,9 @@ void CListBase::CreateIndexButton(uint32_t priority, CNPOINT origin)
             if (button == nullptr) {
                 continue;
             }
+            // Placed in the group, which itself stands at origin: 22 + 94 i right of origin, on its line.
             button->Create(kTabIdBase + static_cast<uint32_t>(i), priority,
-                           CREGION(origin.x + 22 + kTabStep * i, origin.y, kTabWidth, kTabHeight), m_pTabGroup,
-                           m_pAllocator);
+                           CREGION(22 + kTabStep * i, 0, kTabWidth, kTabHeight), m_pTabGroup, m_pAllocator);
             button->SetImageID(part, part, part, part, part, part, 1);
             button->SetFontType(FONT_TYPE_24);
             button->SetFontColor(static_cast<EFontColor>(37), static_cast<EFontColor>(38), static_cast<EFontColor>(38),

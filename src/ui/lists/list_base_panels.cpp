@@ -42,7 +42,7 @@ void LoadGroup(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cas
 
 // ======== panels ========
 
-CParamView2* CPanelListBase::pMakePanel(int32_t i, const CREGION& region, int32_t captionWidth)
+CParamView2* CPanelListBase::pMakePanel(int32_t i, const CREGION& region, int32_t captionWidth, bool split)
 {
     if (i < 0 || i >= kPanelMax || pGetAllocator() == nullptr) {
         return nullptr;
@@ -54,7 +54,8 @@ CParamView2* CPanelListBase::pMakePanel(int32_t i, const CREGION& region, int32_
     const CParamView2::SLayoutParamBase base{region.x, region.y, region.width, region.height};
     const int32_t valueWidth = region.width - captionWidth - 20;
     const CParamView2::SLayoutParam layout{10, captionWidth, TEXT_LOCATE_LEFT, captionWidth + 10,
-                                           valueWidth > 0 ? valueWidth : 0, TEXT_LOCATE_RIGHT, 0};
+                                           valueWidth > 0 ? valueWidth : 0, TEXT_LOCATE_RIGHT,
+                                           split ? CParamView2::kStyleSplit : 0};
     panel->Create(0, m_uiPriority + kPanelPriority, &base, &layout, this, pGetAllocator(), 20);
     m_apPanel[i] = panel;
     return panel;
@@ -325,7 +326,8 @@ void CHouseListBase::CreateParam()
     if (CParamView2* panel = pMakePanel(0, CREGION(x - 41, y - 106, 210, 36), 110)) {
         panel->set_left("選択施設数");
     }
-    if (CParamView2* panel = pMakePanel(1, CREGION(x + 169, y - 106, 300, 36), 80)) {
+    // The corps' gold: the maximum, an arrow and what is left after the chosen buildings.
+    if (CParamView2* panel = pMakePanel(1, CREGION(x + 169, y - 106, 300, 36), 80, true)) {
         panel->set_left("軍団金");
     }
     const CForce* force = pRowForce();

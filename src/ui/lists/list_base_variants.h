@@ -46,9 +46,9 @@ public:
     const CREGION& rcGetList() const { return m_rgList; }
 
 protected:
-    // Panel i over region (relative to the screen) with a caption of captionWidth and a value after it;
-    // null when it cannot be made.
-    CParamView2* pMakePanel(int32_t i, const CREGION& region, int32_t captionWidth);
+    // Panel i over region (relative to the screen) with a caption of captionWidth and a value after it
+    // (with split, a first value, an arrow and a second value); null when it cannot be made.
+    CParamView2* pMakePanel(int32_t i, const CREGION& region, int32_t captionWidth, bool split = false);
     // A gauge sprite: a frame of parts 736 to 738 or a bar of part 997 at the place; null when it
     // cannot be made.
     CImageSprite* pMakeSprite(int32_t i, const CREGION& region, bool bar);

@@ -215,7 +215,6 @@ void CBalloonInfo::UpdatePosition()
 
 void CBalloonInfo::UpdateData()
 {
-    g_StandInJournal.Record("CBalloonInfo::UpdateData", m_eKind);
     if (m_eKind == kKindNone) {
         if (m_pSurface != nullptr) {
             m_pSurface->DrawFillClear(0);

@@ -48,6 +48,7 @@ public:
     void SetStrColor(uint32_t normal, uint32_t push, uint32_t off, uint32_t focus, uint32_t pushFocus, uint32_t offFocus);
     // Font types 0 to 3; others are ignored.
     void SetFontType(EFontType type);
+    EFontType eGetFontType() const { return m_eFontType; }
     void SetSpacing(int32_t character, int32_t line)
     {
         m_nCharSpacing = character;

@@ -5,6 +5,7 @@
 // map wars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/field/focusable_obj_list.h"
@@ -105,6 +106,36 @@ TEST_F(UnitTacticsTest, AgitationAddsToTheTimeLeft)
     unit.ClearAllTacticsEffect();
     unit.SetTacticsEffect(&caster, pcTactic(40));
     EXPECT_EQ(unit.nGetAgitationTimer(), 6'000);
+}
+
+// Ending a provoking slot cast by the provoker forgets the provoker; the provoked bits (shared with the
+// last stand and the war-100 ability) go only with a provocation still timed, so a unit whose provoked
+// time has run out keeps a last stand it holds.
+TEST_F(UnitTacticsTest, EndingAProvocationKeepsALastStandOnceItsTimeIsOut)
+{
+    constexpr uint32_t kBits = U::kLatentLastStand | U::kLatentWar100;
+    struct SCase {
+        int32_t nTimer;
+        uint32_t dwLatentAfter;
+    };
+    const SCase cases[] = {{0, kBits | U::kLatentWise}, {-100, kBits | U::kLatentWise}, {1'500, U::kLatentWise}};
+    Tactic(27, 5'000, 1).Set<T::kFlags>(0x20 >> 5);
+    int32_t slot = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nTimer);
+        U& caster = Make(16 + slot, 1'000, ptNode(44, 40 + slot * 4));
+        U& unit = Make(slot, 1'000, ptNode(40, 40 + slot * 4));
+        ++slot;
+        ASSERT_GE(unit.SetTacticsEffect(&caster, pcTactic(27)), 0);
+        ASSERT_EQ(unit.pcGetProvoker(), &caster);
+        unit.SetProvokedTimer(c.nTimer);
+        unit.SetLatent(kBits | U::kLatentWise);
+        unit.ClearTacticsEffect(static_cast<ETactics>(27));
+        EXPECT_EQ(unit.pcGetProvoker(), nullptr);
+        EXPECT_FALSE(unit.bIsTacticsEffected(static_cast<ETactics>(27)));
+        EXPECT_EQ(unit.nGetProvokedTimer(), std::min(c.nTimer, 0));
+        EXPECT_EQ(unit.dwGetLatent(), c.dwLatentAfter);
+    }
 }
 
 // The tactic-range list: tactic 31 reaches only agitated or provoked units; tactics 32, 33, 34 and 44

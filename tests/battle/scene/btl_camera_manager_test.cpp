@@ -178,6 +178,37 @@ TEST_F(BtlCameraTest, TimedCommandsMoveTheFocusAndTheLockRefusesNewOnes)
     EXPECT_EQ(m_Camera.rGetStickCommand().nKind, SFocusCommand::kStick);
 }
 
+// While the scene holds its input the stick scrolls nothing and its direction waits: a battle prompt
+// open, a duel running; once input is free again the waiting direction scrolls.
+TEST_F(BtlCameraTest, TheStickWaitsWhileTheSceneHoldsItsInput)
+{
+    const CNPOINT start(1500, 1300);
+    struct SCase {
+        const char* pszName;
+        void (*pfnHold)(CBtlSceneManager&, int32_t);
+    };
+    const SCase cases[] = {
+        {"a prompt", [](CBtlSceneManager& s, int32_t on) { s.SetBattlePromptOpen(on); }},
+        {"a duel", [](CBtlSceneManager& s, int32_t on) { s.SetRunningSingleCombat(on); }},
+    };
+    ASSERT_FALSE(m_Scene.isInputInhibited());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Camera.SetFocusDirect(start);
+        c.pfnHold(m_Scene, 1);
+        m_Camera.SetAnalogStickCommand(DIRECTION_H_LEFT, DIRECTION_V_NONE);
+        Update(100);
+        EXPECT_EQ(m_Camera.ptGetFocus(), start);
+        EXPECT_EQ(m_Camera.rGetStickCommand().nKind, SFocusCommand::kNone);
+        c.pfnHold(m_Scene, 0);
+        Update(100);
+        EXPECT_LT(m_Camera.ptGetFocus().x, start.x) << "the waiting direction scrolls";
+        EXPECT_EQ(m_Camera.ptGetFocus().y, start.y);
+        Update(100);
+        EXPECT_EQ(m_Camera.rGetStickCommand().nKind, SFocusCommand::kNone) << "and is used up";
+    }
+}
+
 // Homing sits on the unit's commander every update as he moves; the stick ends the homing and
 // scrolls instead. A move to a unit that is gone leaves the focus and ends in time.
 TEST_F(BtlCameraTest, HomingFollowsAMovingUnitUntilTheStickTakesOver)

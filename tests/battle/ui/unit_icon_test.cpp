@@ -152,6 +152,81 @@ TEST_F(UnitIconTest, TheHighlightShowsTheManagersFrameCopy)
     }
 }
 
+// The pointer coming onto a unit (here onto its icon) flashes that unit's icon once; staying on it,
+// or leaving for open ground, starts no flash; coming back to it after another unit flashes it again.
+// Pressing the player's unit, and a drag's rectangle taking it in, flash it too.
+TEST_F(UnitIconTest, AUnitNewlyUnderThePointerFlashesItsIcon)
+{
+    // The player commands side 0's first army; the opening has played.
+    m_Param = Record(1000, 1000, {0, 10});
+    CreateScene(m_Param, 0, 0);
+    m_Scene.SetCouncilView(0);
+    m_Scene.SetBattleInputOpen(1);
+    ASSERT_NE(Unit(0).pcGetIcon(), nullptr);
+    ASSERT_NE(Unit(16).pcGetIcon(), nullptr);
+    // The enemy unit seen and drawn.
+    m_Units.SetSeenMask(0, ~0u);
+    Unit(16).SetAlpha(255);
+    const CNPOINT anchors[2] = {CNPOINT(300, 200), CNPOINT(700, 200)};
+    Place(Icon(0), anchors[0]);
+    Place(Icon(16), anchors[1]);
+    const auto flash = [this](int32_t slot) { return Icon(slot).rGetFlash().nValue; };
+    const auto runOut = [&] {
+        CUnitIcon::rGetFrame().uiStep = 20;
+        for (int32_t k = 0; k < 40; ++k) {
+            Icon(0).ManagedDraw();
+            Icon(16).ManagedDraw();
+        }
+        ASSERT_EQ(flash(0), 0);
+        ASSERT_EQ(flash(16), 0);
+    };
+    struct SStep {
+        const char* pszName;
+        int32_t nAim;  // -1: open ground
+        bool bFlash0;
+        bool bFlash16;
+    };
+    const SStep steps[] = {{"onto unit 0", 0, true, false},     {"staying on unit 0", 0, false, false},
+                           {"onto unit 16", 16, false, true},   {"open ground", -1, false, false},
+                           {"back onto unit 0", 0, true, false}};
+    runOut();
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.pszName);
+        const CNPOINT point = step.nAim < 0 ? CNPOINT(1000, 600) : anchors[step.nAim == 0 ? 0 : 1] + CNPOINT(20, 20);
+        m_Units.UpdateFocus(point);
+        ASSERT_EQ(m_Units.pcGetFocusUnit(), step.nAim < 0 ? nullptr : &Unit(step.nAim));
+        EXPECT_EQ(flash(0) > 0, step.bFlash0);
+        EXPECT_EQ(flash(16) > 0, step.bFlash16);
+        runOut();
+    }
+    // Pressed while under the pointer already, the player's unit flashes as it becomes pending; a
+    // drag's rectangle coming over it flashes it once, not again while the rectangle keeps it.
+    ASSERT_NE(Unit(0).dwGetDispFlags() & U::kDispPlayers, 0u);
+    const CNPOINT on = anchors[0] + CNPOINT(20, 20);
+    m_Units.UpdateFocus(on);
+    runOut();
+    m_Units.OnMouseLeftDown(on);
+    EXPECT_NE(Unit(0).dwGetDispFlags() & U::kDispPending, 0u);
+    EXPECT_GT(flash(0), 0) << "pressed";
+    runOut();
+    // A move without a drag ends the press's pending state.
+    m_Units.OnMouseMove(on, 0);
+    EXPECT_EQ(Unit(0).dwGetDispFlags() & U::kDispPending, 0u);
+    SBtlInputState& input = m_Scene.rGetInput();
+    input.nRangeSelect = 1;
+    input.ptRangeStart = anchors[0] - CNPOINT(40, 20);
+    const CNPOINT corner = anchors[0] + CNPOINT(120, 60);
+    m_Units.OnMouseMove(corner, 1);
+    EXPECT_NE(Unit(0).dwGetDispFlags() & U::kDispPending, 0u);
+    EXPECT_GT(flash(0), 0) << "taken into the drag";
+    runOut();
+    m_Units.OnMouseMove(corner + CNPOINT(4, 0), 1);
+    EXPECT_NE(Unit(0).dwGetDispFlags() & U::kDispPending, 0u);
+    EXPECT_EQ(flash(0), 0) << "kept by the drag";
+    input.nRangeSelect = 0;
+    m_Units.OnMouseMove(corner, 0);
+}
+
 // A made icon shows nothing until its first drawing places it; alpha 0 hides the icon and refreshes its
 // numbers with 0; the default direction draws no leader line; a unit 192 pixels from the line's start
 // gets all 96 dots, a farther one 96 dots that stop short.

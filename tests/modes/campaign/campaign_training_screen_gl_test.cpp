@@ -39,6 +39,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/quor_str_button.h"
 
 namespace campaign_training_screen_gl_test {
 
@@ -250,6 +251,14 @@ TEST_F(CampaignTrainingScreenGlTest, TheBasicViewColoursChangesAndSwitchesTabsOn
                  EXPECT_EQ(view->IsMarkerGlow(m.nSkill + 1), m.bGlow) << m.nSkill;
              }
              EXPECT_STREQ(view->pszGetValue1(CCampaignIkuseiKihonView::PARAM0_TOUSOTSU), "62");
+             // The two tabs are captioned in the tab font and colours: 37 at rest, 38 pushed.
+             for (int32_t t = 0; t < CCampaignIkuseiKihonView::kTabNum; ++t) {
+                 const CQuorStrButton* tab = view->pcGetTabButton(t);
+                 ASSERT_NE(tab, nullptr);
+                 EXPECT_EQ(tab->eGetFontType(), FONT_TYPE_24) << t;
+                 EXPECT_EQ(tab->eGetFontColor(BTN_STATE_NORMAL), 37) << t;
+                 EXPECT_EQ(tab->eGetFontColor(BTN_STATE_PUSH), 38) << t;
+             }
              // The glow's clock counts this screen's three frames only, not the time of a screen run
              // before on the restarted clock (its phase is in the picture).
              ASSERT_NE(view->pcGetMarker(4), nullptr);

@@ -32,6 +32,7 @@
 #include "support/online/game_server_fixture.h"
 #include "support/online/library_allocator.h"
 #include "support/online/library_events.h"
+#include "support/online/nex_null_test.h"
 
 namespace nex_adapter_test {
 
@@ -55,27 +56,12 @@ NuroNexStartupParam StartupBlock(uint32_t flags = kAllServices)
 
 constexpr NuroNexOpenParam kOpen{17, 0, 0};
 
-class NexAdapter : public online_support::CStartedLibraryTest {
+class NexAdapter : public online_support::CNexNullTest {
 protected:
     void SetUp() override
     {
-        CStartedLibraryTest::SetUp();
-        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        nn::act::Initialize();
+        CNexNullTest::SetUp();
         g_Events.Clear();
-    }
-    void TearDown() override
-    {
-        if (Nex::getContext() != nullptr) {
-            nuroNexCleanup();
-        }
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::SteppedClockStop();
-        CStartedLibraryTest::TearDown();
     }
     void Startup(uint32_t flags = kAllServices)
     {
@@ -362,7 +348,8 @@ TEST_F(NexAdapter, AnUnbuiltFamilyAnswersNotBuiltSoNothingHangs)
     } cases[] = {
         {Nuro::NEX_MESSAGE_BLACKLIST_ADD, NURO_NEX_EVENT_ADD_BLACK_LIST, 0},
         {Nuro::NEX_MESSAGE_RANKING_UPLOAD_SCORE, NURO_NEX_EVENT_RANKING_WRITE, NURO_NEX_ERROR_INVALID_PARAM},
-        {Nuro::NEX_MESSAGE_STORAGE_SEARCH_OBJECT, NURO_NEX_EVENT_STORAGE_SEARCH, NURO_NEX_ERROR_INVALID_PARAM},
+        // A search with no result object cannot start: the platform failure.
+        {Nuro::NEX_MESSAGE_STORAGE_SEARCH_OBJECT, NURO_NEX_EVENT_STORAGE_SEARCH, NURO_NEX_ERROR_NETWORK},
         {Nuro::NEX_MESSAGE_FIND, NURO_NEX_EVENT_GATHERING_SEARCH, NURO_NEX_ERROR_INVALID_PARAM},
     };
     for (const auto& c : cases) {

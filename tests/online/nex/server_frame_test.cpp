@@ -12,7 +12,9 @@
 
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_paths.h"
+#include "platform/gameserver/gameserver_datastore_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
+#include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/gameserver/gameserver_session.h"
 #include "platform/gameserver/gameserver_tls.h"
 #include "platform/nex/nex_call_context.h"
@@ -85,6 +87,10 @@ TEST(GameServerSession, AnswersFramesByTheirSizeAndOp)
         {"an unknown op", 0x0042, 0, 0, OP_ERROR, STATUS_UNKNOWN_OP, true},
         {"a reply sent as a request", OP_TIME | kReplyBit, 0, 0, OP_ERROR, STATUS_UNKNOWN_OP, true},
         {"a hello without its name", OP_HELLO, 2, 0, OP_ERROR, STATUS_MALFORMED, true},
+        {"a ranking body that does not fit", OP_RANKING_GET, 3, 0, OP_ERROR, STATUS_MALFORMED, true},
+        {"a data-store body that does not fit", OP_STORE_SEARCH, 200, 0, OP_ERROR, STATUS_MALFORMED, true},
+        {"a ranking request before the login", OP_RANKING_GET_COMMON, 8, 0, OP_RANKING_GET_COMMON, STATUS_NO_LOGIN, false},
+        {"a data-store request before the login", OP_STORE_DELETE, 14, 0, OP_STORE_DELETE, STATUS_NO_LOGIN, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

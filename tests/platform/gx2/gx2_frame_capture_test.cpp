@@ -1,9 +1,10 @@
 // Frame capture on the null backend (memory as the CPU left it): format conversion, hashes of
-// presented frames, and PNG dumps of the listed presents with fixed settings.
+// presented frames, and PNG dumps of the listed presents (or of the last one only) with fixed settings.
 #include "platform/gx2/gx2_frame_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,58 @@ TEST_F(Gx2FrameCapture, DumpsTheListedPresentsAsPng)
     // Fixed settings: the same frame, the same bytes.
     EXPECT_EQ(second, third);
     EXPECT_FALSE(fs::exists(dir.str() + "/drc_000002.png"));
+    plat::bGx2SetFrameDump("", "", nullptr);
+}
+
+// "last" keeps each present's TV frame and writes only the last one, when the GPU shuts down: a
+// frame listed beside it is written at its present as before; a word that only begins with "last"
+// is refused.
+TEST_F(Gx2FrameCapture, DumpsOnlyTheLastPresentAtShutDown)
+{
+    testsupport::CTempDir dir;
+    std::string error;
+    EXPECT_FALSE(plat::bGx2SetFrameDump(dir.str(), "lastly", &error));
+    EXPECT_FALSE(plat::bGx2SetFrameDump(dir.str(), "1,last,", &error));
+    EXPECT_FALSE(plat::bGx2SetFrameDump(dir.str(), "nonesuch", &error));
+    ASSERT_TRUE(plat::bGx2SetFrameDump(dir.str(), "1,last", &error)) << error;
+    SBuffer tv;
+    MakeBuffer(&tv, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, 5, 3);
+    for (uint8_t frame = 1; frame <= 4; ++frame) {
+        tv.Memory[0] = frame;
+        GX2CopyColorBufferToScanBuffer(&tv.Buffer, GX2_SCAN_TARGET_TV);
+        GX2SwapScanBuffers();
+    }
+    // Drawn after the last present: not what the dump holds.
+    tv.Memory[0] = 99;
+    namespace fs = std::filesystem;
+    const auto files = [&dir] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir.str())) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(files(), (std::vector<std::string>{"tv_000001.png"}));
+    GX2Shutdown();
+    EXPECT_EQ(files(), (std::vector<std::string>{"tv_000001.png", "tv_000004.png"}));
+    // Fixed settings: the file is the one the fourth frame's pixels give.
+    tv.Memory[0] = 4;
+    plat::SGx2Frame fourth;
+    ASSERT_TRUE(plat::bGx2CaptureColorBuffer(tv.Buffer, &fourth));
+    ASSERT_TRUE(plat::bGx2WritePng(dir.str() + "/expected.png", fourth, plat::EGx2PngPacking::Fast));
+    EXPECT_EQ(strRead(dir.str() + "/tv_000004.png"), strRead(dir.str() + "/expected.png"));
+
+    // "none": no numbered present; a frame asked for by name is written all the same.
+    GX2Init(nullptr, 0);
+    ASSERT_TRUE(plat::bGx2SetFrameDump(dir.str(), "none", &error)) << error;
+    plat::Gx2DumpNextPresentAs("named");
+    GX2CopyColorBufferToScanBuffer(&tv.Buffer, GX2_SCAN_TARGET_TV);
+    GX2SwapScanBuffers();
+    GX2SwapScanBuffers();
+    EXPECT_EQ(strRead(dir.str() + "/named.png"), strRead(dir.str() + "/expected.png"));
+    EXPECT_FALSE(fs::exists(dir.str() + "/tv_000005.png"));
+    EXPECT_FALSE(fs::exists(dir.str() + "/tv_000006.png"));
     plat::bGx2SetFrameDump("", "", nullptr);
 }
 

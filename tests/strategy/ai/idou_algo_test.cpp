@@ -113,7 +113,7 @@ protected:
     }
     CStrategyIdouAlgo* pAlgo() { return static_cast<CStrategyIdouAlgo*>(m_Manager.pGetAlgo(COMMAND_ALGO_IDOU)); }
     // Runs the decision for district d; the moves committed as (officer, destination), each checked to
-    // be one quiet officer with the turns his move takes.
+    // be one quiet officer with the turns his move takes (read from the destination towards his city).
     std::vector<std::vector<int32_t>> Run(int32_t d = kDistrict) {
         const std::vector<ECity> before = Locations();
         EXPECT_TRUE(bRunDecision(COMMAND_ALGO_IDOU, d));
@@ -127,7 +127,7 @@ protected:
             }
             EXPECT_EQ(f[0], 1);
             EXPECT_EQ(f[3], 1);
-            EXPECT_EQ(f[1], city_util::nGetIdouNeedTurn(pcCity(before[static_cast<uint32_t>(f[4])]), pcCity(f[2])));
+            EXPECT_EQ(f[1], city_util::nGetIdouNeedTurn(pcCity(f[2]), pcCity(before[static_cast<uint32_t>(f[4])])));
             moves.push_back({f[4], f[2]});
         }
         return moves;
@@ -227,6 +227,29 @@ TEST_F(CIdouAlgoTest, TempOfficersGoBackToTheInteriorAndMainOfficersToTheFront) 
     // city, go back; then the interior's one officer who can take orders goes to the front.
     EXPECT_EQ(Run(), (V{{63, kInterior}, {64, kInterior}, {65, kInterior}, {18, realm::kFrontCity}}));
     EXPECT_EQ(Moves().size(), 4u);
+}
+
+// Each move's turns are read from the destination's side, whose cost table the decision works out
+// afresh before it picks a mover: an origin's older table (here three turns each way, where the road
+// takes one) is not what the move takes.
+TEST_F(CIdouAlgoTest, AMovesTurnsAreReadFromTheDestinationsSide) {
+    CrowdTheFront();
+    constexpr int32_t kParamCostPerTurn = 48;
+    SetParam(kParamCostPerTurn, 10);
+    CDistrict* district = pcDistrict(kDistrict);
+    ASSERT_NE(district, nullptr);
+    m_Manager.UpdateEveryDistrictTempData(district->pGetForce());
+    pcCity(realm::kFrontCity)->GetCityCostData().anCost[kInterior] = 30;
+    pcCity(kInterior)->GetCityCostData().anCost[realm::kFrontCity] = 30;
+    CStrategyBaseAlgo* decision = pAlgo();
+    decision->Update(district, nullptr, 1);
+    std::vector<std::vector<int32_t>> moves;
+    for (uint32_t i = 0; i < CommitNames().size(); ++i) {
+        const std::vector<int32_t> f = CommitFields(i);
+        ASSERT_EQ(f.size(), 5u);
+        moves.push_back({f[4], f[2], f[1]});
+    }
+    EXPECT_EQ(moves, (V{{63, kInterior, 1}, {64, kInterior, 1}, {65, kInterior, 1}, {18, realm::kFrontCity, 1}}));
 }
 
 TEST_F(CIdouAlgoTest, GatesAndCitiesHeldBackByTheirPermissionTurn) {

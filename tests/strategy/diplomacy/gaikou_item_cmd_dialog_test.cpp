@@ -159,20 +159,14 @@ TEST_F(GaikouItemCmdDialogTest, PlusShowsAndHidesTheCursorsBalloonAtOnce) {
     for (const SKindCase& k : Kinds()) {
         SCOPED_TRACE(k.pszName);
         pGetBalloonInfo()->Hide();
-        std::string seen;
-        m_Screen.EveryFrame([&] { seen += pGetBalloonInfo()->isVisible() ? '1' : '0'; });
         SStrategyGaikouHoryoCmdParam record = Record(k.eKind, true, kCandidates);
-        RunDialog(k, record, "wait 3\npress PLUS\nwait 3\npress PLUS\nwait 3\npress B\nwait 2\n");
-        m_Screen.EveryFrame(nullptr);
-        // Hidden while the dialog opens, shown after the first press, hidden again after the second:
-        // the frames' states, each run of equal frames told once.
-        std::string runs;
-        for (const char c : seen) {
-            if (runs.empty() || runs.back() != c) {
-                runs += c;
-            }
-        }
-        EXPECT_EQ(runs, "010") << seen;
+        // Hidden while the dialog opens, shown after the first press, hidden again after the second.
+        EXPECT_EQ(m_Screen.strRunsWhile([] { return pGetBalloonInfo()->isVisible(); },
+                                        [&] {
+                                            RunDialog(k, record,
+                                                      "wait 3\npress PLUS\nwait 3\npress PLUS\nwait 3\npress B\nwait 2\n");
+                                        }),
+                  "010");
     }
     CBalloonInfoManager::Destroy();
 }

@@ -37,6 +37,21 @@ public:
     }
     // Runs at every scripted frame before its input (none: an empty action).
     void EveryFrame(Action action) { m_EveryFrame = std::move(action); }
+    // Whether what is watched holds at each frame while run plays, as '1' and '0', each run of equal
+    // frames told once ("010": off, on for a while, off again).
+    template <class FWatch, class FRun>
+    std::string strRunsWhile(FWatch watch, FRun run) {
+        std::string runs;
+        EveryFrame([&] {
+            const char frame = watch() ? '1' : '0';
+            if (runs.empty() || runs.back() != frame) {
+                runs += frame;
+            }
+        });
+        run();
+        EveryFrame(nullptr);
+        return runs;
+    }
     void Note(const std::string& line) { Log(line); }
     using ModalScriptFixture::ClearJournal;
     const std::string& strLog() const { return m_strLog; }

@@ -39,6 +39,9 @@
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/framework/system_manager.h"
+#include "ui/framework/touch_press.h"
+#include "ui/framework/window_system.h"
 
 namespace tac_main_input_test {
 namespace {
@@ -348,6 +351,43 @@ TEST_F(TacMainInputTest, FocusPreviewsPushOpensRightClickCloses)
     screen.SetActive(0);
     screen.EventHandle(push);
     EXPECT_EQ(screen.IsShowSubCmdBtn(), 0);
+}
+
+// A touch lifted over a main command of the registered screen reaches that button through the screen's
+// views: its push opens its menu, which takes the focus to its first command; a touch that leaves the
+// button before it is lifted opens nothing.
+TEST_F(TacMainInputTest, ATouchOnAMainCommandOpensItsMenu)
+{
+    CForceMap screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    screen.SetActive(1);
+    screen.bAddToManager();  // the children join the screen (no sprite manager here to take the sprites)
+    ASSERT_TRUE(g_SystemManager.bInit(nullptr));
+    g_WindowSystem.SetModalView(&screen);
+    CView* military = screen.pcGetButton(6);
+    ASSERT_NE(military, nullptr);
+    const CNPOINT centre = military->ptGetAreaPosAbs() + CNPOINT(military->rcGetArea().width / 2,
+                                                                  military->rcGetArea().height / 2);
+    const auto lift = [](CNPOINT down, CNPOINT up) {
+        EVENT_DATA touch{};
+        touch.touch.xDown = down.x;
+        touch.touch.yDown = down.y;
+        touch.touch.x = up.x;
+        touch.touch.y = up.y;
+        touch_press::PressAtTouchEnd(&touch);
+    };
+    lift(centre, CNPOINT(centre.x, centre.y + 300));
+    EXPECT_EQ(screen.nGetSubCmdMenu(), -1);
+    lift(centre, centre);
+    EXPECT_EQ(screen.nGetSubCmdMenu(), 2);
+    EXPECT_EQ(screen.IsShowSubCmdBtn(), 1);
+    // The open menu takes the focus to its first command.
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), screen.pcGetButton(17));
+    g_WindowSystem.SetFocusView(nullptr, 1);
+    g_WindowSystem.SetModalView(nullptr);
+    screen.bRemoveFromManager();
+    screen.Destroy();
+    g_SystemManager.Term();
 }
 
 // A refused sortie changes nothing and shows nothing; the tabs switch by push.

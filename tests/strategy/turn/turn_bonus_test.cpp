@@ -509,6 +509,44 @@ TEST_F(CKanshakuTest, TheNextGradeIsTheFirstEligibleRankNobodyHoldsElseTheFirstE
     }
 }
 
+// The province titles come before any other promotion: a ruler below the inspector's grade with a
+// principal city becomes inspector (rank 69); the inspector with P390 soldiers becomes governor (56).
+TEST_F(CKanshakuTest, TheInspectorsTitleLeadsToTheGovernorsAndNoFurther) {
+    struct SCase {
+        const char* pszName;
+        int32_t nRank;
+        bool bPrincipal;
+        int32_t nSoldier;
+        int32_t nNewRank;  // -1: none
+    };
+    const std::vector<SCase> cases = {
+        {"grade 9 with a principal city: inspector", 30, true, 0, 69},
+        {"grade 9 without a principal city: no title", 30, false, 9000, -1},
+        {"the inspector with the soldiers: governor", 69, false, 5000, 56},
+        {"the inspector with a principal city and the soldiers: governor", 69, true, 5000, 56},
+        {"the inspector one soldier short", 69, true, 4999, -1},
+        {"the governor is not made inspector again", 56, true, 9000, -1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        Ikai(30, 9);
+        Ikai(69, 10);
+        Ikai(56, 14);
+        SetParam(390, 5000);
+        Ruler(0, 1, c.nRank);
+        Rebuild();
+        g_GameData.cGetCityElement()->pGetRecord(0)->Set<SCitySaveData::kPrincipal>(c.bPrincipal ? 1 : 0);
+        pcCity(0)->SetSoldier(c.nSoldier);
+
+        ExecuteGetKanshaku(pcForce(0));
+
+        EXPECT_EQ(pcPerson(1)->eGetRank(), c.nNewRank == -1 ? c.nRank : c.nNewRank);
+        EXPECT_EQ(Shown(), c.nNewRank == -1 ? std::vector<int32_t>{} : std::vector<int32_t>{10102});
+    }
+}
+
 TEST_F(CKanshakuTest, AHighRankBringsLoyaltyAndSoldiersAndAComputerForceAsksNoEvent) {
     Ruler(0, 1, 2);
     Officer(5, 0, 0).Chuusei(40);

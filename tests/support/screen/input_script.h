@@ -180,6 +180,10 @@ private:
             *why = "await belongs to the program's scripts: wait on a text with on message";
             return false;
         }
+        if (!action.strDump.empty()) {
+            *why = "dump belongs to the program's scripts: a screen test reads its frames itself";
+            return false;
+        }
         Enqueue(m_Queue, action, false);
         return true;
     }

@@ -147,12 +147,15 @@ TEST_F(MarkerViewTest, BalloonsOfTheRecords)
         c.set(marker);
         EXPECT_EQ(marker.nGetBalloonKind(), c.nKind);
         g_StandInJournal.Clear();
+        const uint32_t draws = pGetBalloonInfo()->uiGetDrawCount();
         marker.OnMouseMove(nullptr);
         EXPECT_TRUE(pGetBalloonInfo()->isVisible());
         EXPECT_EQ(pGetBalloonInfo()->rgGetAnchor(), CREGION(110, 70, 120, 32));
         EXPECT_EQ(pGetBalloonInfo()->nGetSide(), 1);
         EXPECT_EQ(pGetBalloonInfo()->nGetType(), c.nType);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CBalloonInfo::UpdateData"), 1u);
+        EXPECT_EQ(pGetBalloonInfo()->uiGetDrawCount(), draws + 1) << "the new record is drawn once";
+        marker.OnMouseMove(nullptr);
+        EXPECT_EQ(pGetBalloonInfo()->uiGetDrawCount(), draws + 1) << "the same record is not drawn again";
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBalloonInfo::BringToTop"), 0u);
         marker.OnKillFocus();
         EXPECT_FALSE(pGetBalloonInfo()->isVisible());

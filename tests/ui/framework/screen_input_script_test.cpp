@@ -11,9 +11,11 @@
 
 #include "gfx/device/device_fixture.h"
 #include "platform/fs/fs_client.h"
+#include "platform/gx2/gx2_frame_dump.h"
 #include "platform/ngc/ngc.h"
 #include "platform/swkbd/swkbd.h"
 #include "support/screen/screen_content.h"
+#include "support/temp_dir.h"
 #include "ui/framework/cafe_word_filter.h"
 #include "ui/framework/pad_test_fixture.h"
 #include "ui/framework/system_manager.h"
@@ -168,6 +170,10 @@ TEST(ScreenInputScriptParse, BadLinesAreRefusedWithTheirNumber) {
         {"await", "await needs a point"},
         {"await room", "await needs a point"},
         {"await title", "await belongs to the program's scripts"},
+        {"dump", "dump needs a name"},
+        {"dump ../map", "dump needs a name"},
+        {"dump a b", "dump needs a name"},
+        {"dump map", "dump belongs to the program's scripts"},
     };
     for (const auto& c : cases) {
         screen_test::CInputScript script;
@@ -207,6 +213,48 @@ TEST(InputPlayerAwait, AnAwaitHoldsUntilItsPointIsReached) {
     EXPECT_EQ(player.NextSample().hold, b);
     EXPECT_EQ(player.NextSample().hold, 0u);
     EXPECT_TRUE(player.bDone());
+    input_script::ResetPoints();
+}
+
+// A dump line takes no frame: the frame presented at the end of the frame that reaches it is written
+// under its name; right after an await, that is the frame in which the point was reached (the hook the
+// program installs), not the next one; a dump with no folder to write into asks for nothing.
+TEST(InputPlayerAwait, ADumpTakesTheFrameItIsReachedIn) {
+    testsupport::CTempDir dir;
+    ASSERT_TRUE(plat::bGx2SetFrameDump(dir.str(), "", nullptr));
+    input_script::SetPointHook(nullptr);
+    input_script::ResetPoints();
+    input_script::CInputPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.bParse("wait 1\ndump first\nawait title\ndump title\ndump again\nwait 1\n", &error)) << error;
+    EXPECT_EQ(player.NextSample().hold, 0u);
+    EXPECT_TRUE(plat::Gx2TakeNextPresentNames().empty()) << "the wait's frame comes first";
+    EXPECT_EQ(player.NextSample().hold, 0u);
+    EXPECT_EQ(plat::Gx2TakeNextPresentNames(), (std::vector<std::string>{dir.str() + "/first.png"}));
+    EXPECT_EQ(player.NextSample().hold, 0u);
+    EXPECT_TRUE(plat::Gx2TakeNextPresentNames().empty()) << "held at the await";
+    input_script::ReachPoint(input_script::kPointTitle);
+    EXPECT_TRUE(plat::Gx2TakeNextPresentNames().empty()) << "without the hook: at the next frame";
+    player.NextSample();
+    EXPECT_EQ(plat::Gx2TakeNextPresentNames(), (std::vector<std::string>{dir.str() + "/title.png", dir.str() + "/again.png"}));
+    EXPECT_TRUE(player.bDone());
+
+    static input_script::CInputPlayer s_Hooked;
+    ASSERT_TRUE(s_Hooked.bParse("await menu\ndump menu\nwait 1\n", &error)) << error;
+    input_script::SetPointHook([](const char*) { s_Hooked.PointReached(); });
+    EXPECT_EQ(s_Hooked.NextSample().hold, 0u);
+    input_script::ReachPoint(input_script::kPointTitle);
+    EXPECT_TRUE(plat::Gx2TakeNextPresentNames().empty()) << "another point";
+    input_script::ReachPoint(input_script::kPointMenu);
+    EXPECT_EQ(plat::Gx2TakeNextPresentNames(), (std::vector<std::string>{dir.str() + "/menu.png"}));
+    EXPECT_EQ(s_Hooked.NextSample().hold, 0u);
+    EXPECT_TRUE(s_Hooked.bDone());
+    input_script::SetPointHook(nullptr);
+
+    plat::bGx2SetFrameDump("", "", nullptr);
+    ASSERT_TRUE(player.bParse("dump nowhere\nwait 1\n", &error)) << error;
+    player.NextSample();
+    EXPECT_TRUE(plat::Gx2TakeNextPresentNames().empty());
     input_script::ResetPoints();
 }
 

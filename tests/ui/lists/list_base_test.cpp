@@ -14,7 +14,9 @@
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/lists/list_base.h"
+#include "ui/lists/list_base_variants.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/list_ctrl_fixture.h"
@@ -111,6 +113,7 @@ TEST_F(ListBaseTest, TheWindowStandsInTheBandWithTheListRegionBesideTheMargin)
     CREGION list;
     int32_t tabs = 0;
     bool arrows = false;
+    CNPOINT tabAt[2];
     const int32_t result = Select("wait 3\npress B\nwait 2\n", 0, 1, LBMODE_NORMAL, {{2, [&] {
                                                                                         CListBase* l = pList();
                                                                                         ASSERT_NE(l, nullptr);
@@ -119,12 +122,20 @@ TEST_F(ListBaseTest, TheWindowStandsInTheBandWithTheListRegionBesideTheMargin)
                                                                                         tabs = l->nGetTabCount();
                                                                                         arrows = l->pGetArrow(0) != nullptr &&
                                                                                                  l->pGetArrow(1) != nullptr;
+                                                                                        for (int32_t t = 0; t < 2; ++t) {
+                                                                                            const CQuorStrButton* b = l->pGetTabButton(t);
+                                                                                            ASSERT_NE(b, nullptr);
+                                                                                            tabAt[t] = b->ptGetAreaPosAbs();
+                                                                                        }
                                                                                     }}});
     EXPECT_EQ(result, -1);
     EXPECT_EQ(band, CREGION(0, 0, 1280, 720));
     EXPECT_EQ(list, CREGION(170, 180, 982, 394));
     EXPECT_EQ(tabs, 2);
     EXPECT_TRUE(arrows);
+    // The tabs stand on one line 76 above the list, the first 22 right of it, 94 apart on the screen.
+    EXPECT_EQ(tabAt[0], CNPOINT(192, 104));
+    EXPECT_EQ(tabAt[1], CNPOINT(286, 104));
     // The regions by formula on other screens.
     EXPECT_EQ(CListBase::rcBand(1920, 1080), CREGION(0, 90, 1920, 899));
     EXPECT_EQ(CListBase::rcBand(854, 480), CREGION(0, 0, 854, 480));
@@ -222,6 +233,29 @@ TEST_F(ListBaseTest, AListThatCannotBeMadeAnswersWithoutWaiting)
     EXPECT_EQ(Select("press A\n", 0, 1, LBMODE_NORMAL, {}, &tiny), -1);
     EXPECT_EQ(m_nFrames, 0);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The building list's gold panel shows the corps' maximum, an arrow and the gold left: both values
+// are drawn.
+TEST_F(ListBaseTest, TheBuildingListsGoldPanelShowsTheMaximumAndWhatIsLeft)
+{
+    std::vector<CSelData> none(1);
+    bool both = false;
+    bool arrow = false;
+    Run("wait 3\npress B\nwait 2\n", [&] {
+        return nSelectHouseListBaseMain(none.data(), 0, 0, 1, LBMODE_NORMAL, nullptr, &Provider, m_Tabs.data(),
+                                        CListBase::IMAGE_LIST_NONE, 0x1000, CANCEL_CLOSE, &m_Heap, 32);
+    }, {{2, [&] {
+             const auto* list = dynamic_cast<CPanelListBase*>(g_WindowSystem.pGetModalView());
+             ASSERT_NE(list, nullptr);
+             const CParamView2* gold = list->pGetPanel(1);
+             ASSERT_NE(gold, nullptr);
+             both = gold->rGetSlot(CParamView2::SPRITE_RIGHT).pSprite != nullptr &&
+                    gold->rGetSlot(CParamView2::SPRITE_RIGHT2).pSprite != nullptr;
+             arrow = gold->rGetSlot(CParamView2::SPRITE_ARROW).pSprite != nullptr;
+         }}});
+    EXPECT_TRUE(both);
+    EXPECT_TRUE(arrow);
 }
 
 // ======== the line source ========

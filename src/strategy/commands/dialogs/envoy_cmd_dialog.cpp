@@ -230,6 +230,7 @@ int32_t CEnvoyCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     for (CImageListCtrl* list : {m_pcTargetList, m_pcPersonList}) {
         if (list != nullptr) {
             list->SetBtnBalloonVisible(m_nBalloons);
+            list->UpdateCursorBalloon();
         }
     }
     return 0;

@@ -170,6 +170,7 @@ void ToggleBalloons(CImageListCtrl* list, int32_t& shown) {
     PlayDialogSE(kBalloonSE);
     shown = shown != 0 ? 0 : 1;
     list->SetBtnBalloonVisible(shown);
+    list->UpdateCursorBalloon();
 }
 
 void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,

@@ -804,6 +804,7 @@ int32_t CHoubiCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     for (CImageListCtrl* list : m_apcItemList) {
         if (list != nullptr) {
             list->SetBtnBalloonVisible(m_nBalloons);
+            list->UpdateCursorBalloon();
         }
     }
     return 1;

@@ -317,6 +317,7 @@ int32_t CIdouCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     for (CImageListCtrl* list : {m_pcCityList, m_pcPersonList}) {
         if (list != nullptr) {
             list->SetBtnBalloonVisible(m_nBalloons);
+            list->UpdateCursorBalloon();
         }
     }
     return 0;

@@ -121,6 +121,10 @@ constexpr const char* kGuideTexts[4][2] = {
     {"\x87\x61\x8f\xee\x95\xf1\x90\xd8\x91\xd6", nullptr},
 };
 
+// The strategist-effect row: its value (the word) ends at x 180, where the append (the amount) begins.
+constexpr int32_t kEffectValueWidth = 60;
+constexpr CParamView2::SAppendLayoutParam kEffectAppend{180, 52, TEXT_LOCATE_LEFT, 0};
+
 CParamView2::SLayoutParam RowLayout(const CParamView2::SLayoutParamBase& region) {
     const int32_t caption = region.w / 2;
     return CParamView2::SLayoutParam{8, caption - 8, TEXT_LOCATE_LEFT, caption, region.w - caption - 8,
@@ -367,10 +371,11 @@ void CShutsujinCmdDialog::CreateRows() {
     const uint32_t priority = rGetParam().uiPriority + 2;
     const uint32_t id = rGetParam().uiDialogId + 0x100;
     const auto make = [&](CParamView2*& row, uint32_t rowId, const CParamView2::SLayoutParamBase& region,
-                          const char* label) {
+                          const char* label, int32_t valueWidth = 0) {
         row = pNewWidgetObject<CParamView2>(allocator);
         if (row != nullptr) {
-            const CParamView2::SLayoutParam layout = RowLayout(region);
+            CParamView2::SLayoutParam layout = RowLayout(region);
+            layout.nValueWidth = valueWidth > 0 ? valueWidth : layout.nValueWidth;
             row->Create(rowId, priority, &region, &layout, view, allocator, kFontSize);
             row->set_left(label);
         }
@@ -383,7 +388,11 @@ void CShutsujinCmdDialog::CreateRows() {
         make(m_apcHeader[i], id + 0x20 + static_cast<uint32_t>(i),
              CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "");
     }
-    make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect);
+    // The effect's word in a narrower value, its amount in an append just after it.
+    make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect, kEffectValueWidth);
+    if (m_pcEffect != nullptr) {
+        m_pcEffect->CreateAppend(&kEffectAppend, 1, 0);
+    }
 }
 
 void CShutsujinCmdDialog::CreateLine() {
@@ -614,11 +623,12 @@ void CShutsujinCmdDialog::UpdateStrategistEffect() {
     const int32_t effect = strategist != nullptr ? strategist->nGetStrategistEffect() : 0;
     char text[kTextBytes];
     if (effect > 0) {
-        std::snprintf(text, sizeof(text), "%s+%d", kLabelTouchi, effect);
+        std::snprintf(text, sizeof(text), "+%d", effect);
     } else {
         text[0] = '\0';
     }
-    m_pcEffect->set_right(text);
+    m_pcEffect->set_right(effect > 0 ? kLabelTouchi : "");
+    m_pcEffect->set_append(0, text);
 }
 
 void CShutsujinCmdDialog::SetHeader(int32_t i, const char* text) {

@@ -180,6 +180,8 @@ public:
     // The officer view of unit row and the strategist's view.
     const CShutsujinPersonView* pcGetPersonView(int32_t row) const { return bRow(row) ? m_apcPersonView[row] : nullptr; }
     const CShutsujinStrategistView* pcGetStrategistView() const { return m_pcStrategistView; }
+    // The strategist-effect row: "統率" and the effect as its append.
+    const CParamView2* pcGetEffectRow() const { return m_pcEffect; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 

@@ -44,7 +44,8 @@ std::vector<std::string> TickLines(const fs::path& log)
     return lines;
 }
 
-// The number of the last television frame dumped into dump (0 for none).
+// The number of the last television frame dumped into dump (0 for none): of every frame dumped, or the
+// one frame a dump of the last frame only leaves.
 int32_t nLastFrame(const fs::path& dump)
 {
     int32_t last = 0;
@@ -58,12 +59,13 @@ int32_t nLastFrame(const fs::path& dump)
 }
 
 // Runs the program's shown battle with the renderer given (dumping its frames into dump when not
-// empty); false when it does not end with status 0.
+// empty: every frame, or only the last one when lastOnly); false when it does not end with status 0.
 bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, const fs::path& log,
-                const char* script = "field_overview.txt", int32_t ticks = kTicks)
+                const char* script = "field_overview.txt", int32_t ticks = kTicks, bool lastOnly = false)
 {
 #ifdef QUOR_PROGRAM
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + dump.string() + "' '" + QUOR_PROGRAM +
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + dump.string() + "' " +
+                                (lastOnly ? "QUOR_GPU_DUMP_FRAMES=last '" : "'") + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=" + gpu + " '--content=" + QUOR_CONTENT_DIR +
                                 "' '--save=" + (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
                                 "/../boss' --new=0 --seed=1 --battle=first --battle-shown" +
@@ -72,7 +74,7 @@ bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, con
                                 (work / "out.txt").string() + "' 2>&1";
     return std::system(command.c_str()) == 0;
 #else
-    (void)work, (void)gpu, (void)dump, (void)log, (void)script, (void)ticks;
+    (void)work, (void)gpu, (void)dump, (void)log, (void)script, (void)ticks, (void)lastOnly;
     return false;
 #endif
 }
@@ -227,7 +229,7 @@ TEST(BattleFieldGl, ASelectedUnitShowsItsDestinationFlag)
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "destination_flag.txt", 45));
+    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "destination_flag.txt", 45, true));
     const int32_t last = nLastFrame(work / "dump");
     ASSERT_GT(last, 0);
     char file[32];
@@ -262,7 +264,7 @@ TEST(BattleFieldGl, TheClashAtTheGateShowsBothSidesFiguresShadowsAndBanners)
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "field_clash.txt", kClashTicks));
+    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "field_clash.txt", kClashTicks, true));
     EXPECT_EQ(static_cast<int32_t>(TickLines(work / "shown.txt").size()), kClashTicks);
     const int32_t last = nLastFrame(work / "dump");
     ASSERT_GT(last, 0);

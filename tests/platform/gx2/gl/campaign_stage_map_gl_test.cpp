@@ -2,7 +2,9 @@
 // tests/modes/campaign/scripts/stage_map.txt (the title, Campaign, a new campaign with its opening and
 // explanations, R, the cursor walked to stage 1 and back, ZL and back, START, the start menu and yes,
 // then Quit and yes) on the gl backend: the run ends by itself with status 0 and leaves the campaign
-// file in its save folder, saved on the first visit of the map; its frame of the map (stage 0 open, the
+// file in its save folder, saved on the first visit of the map; the frames the script's dump lines name
+// (each taken a fixed number of script frames after the point the script awaited last, so that how
+// long the start-up took on a loaded machine does not move them): its frame of the map (stage 0 open, the
 // stages beyond it locked, the roads between them inside the viewport, the information band with the
 // stage officer's portrait, the rows and mission rows, and the balloon), at half size, against
 // tests/modes/campaign/golden/campaign_stage_map.png. The campaign officer is made at random (his name
@@ -41,26 +43,27 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
-    // The map shown once the new campaign's opening and explanations are over and the balloon is
-    // open; the gl run ends there, the whole walk runs without a renderer. (The title listens after
-    // the two logo movies.)
-    constexpr int32_t kMapFrame = 1827;
-    // The campaign officer's creation dialog, open and not yet filled at random.
-    constexpr int32_t kDialogFrame = 927;
-    // The campaign's opening event (1001), played on its own: its narration over the full black.
-    constexpr int32_t kEventFrame = 1028;
-    constexpr int32_t kWindow = picture_golden::kFrameWindow;
+    // The walk's script names the frames it dumps (its dump lines, each a fixed number of the
+    // script's frames after the point it awaited last): the officer's creation dialog, open and not yet
+    // filled at random; the campaign's opening event (1001) played on its own, its narration over the
+    // full black; the map once the new campaign's opening and explanations are over and the balloon is
+    // open. The gl run ends a little after the map's frame (on a quiet machine frame 1,827); the whole
+    // walk runs without a renderer.
+    constexpr int32_t kGlFrames = 1827 + 120;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
-                                    picture_golden::strFrameList(kDialogFrame - kWindow, kDialogFrame + kWindow) + "," +
-                                    picture_golden::strFrameList(kEventFrame - kWindow, kEventFrame + kWindow) + "," +
-                                    picture_golden::strFrameList(kMapFrame - kWindow, kMapFrame + kWindow) +
-                                    " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
+                                    "' --headless --clock=stepped --gpu=" + gpu +
                                     " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
                                     "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                     (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
         return std::system(command.c_str());
+    };
+    const auto dumped = [&](const char* name) {
+        plat::SGx2Frame frame = {};
+        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
+            << name << " was not dumped";
+        return frame;
     };
     EXPECT_EQ(run("null", "20000"), 0);
     bool found = false;
@@ -69,37 +72,26 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     }
     EXPECT_TRUE(found) << "the campaign file is saved on the first visit";
     fs::remove_all(work / "save", ignored);
-    ASSERT_EQ(run("gl", std::to_string(kMapFrame + kWindow + 1)), 0);
-    std::vector<plat::SGx2Frame> dialogs =
-        picture_golden::ReadDumpedFrames((work / "dump").string(), kDialogFrame - kWindow, kDialogFrame + kWindow);
-    const plat::SGx2Frame& dialog = dialogs[kWindow];
+    fs::remove_all(work / "dump", ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_EQ(run("gl", std::to_string(kGlFrames)), 0);
+    const plat::SGx2Frame dialog = dumped("campaign_new_officer");
     ASSERT_EQ(dialog.uiWidth, 1280u);
     uint64_t lit = 0;
     for (size_t i = 0; i + 3 < dialog.Pixels.size(); i += 4) {
         lit += dialog.Pixels[i] + dialog.Pixels[i + 1] + dialog.Pixels[i + 2] > 60 ? 1 : 0;
     }
     EXPECT_GT(lit, dialog.Pixels.size() / 4 / 2) << "the creation dialog is seen, not left under the menu's fade-out";
-    for (plat::SGx2Frame& shown : dialogs) {
-        shown = picture_golden::HalfSize(shown);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_new_officer", picture_golden::HalfSize(dialog)));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_opening_event",
+                                              picture_golden::HalfSize(dumped("campaign_opening_event"))));
+    plat::SGx2Frame map = dumped("campaign_stage_map");
+    ASSERT_EQ(map.uiWidth, 1280u);
+    // The campaign officer's portrait and name row (screen pixels).
+    for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36}}) {
+        picture_golden::Blank(map, x0, y0, w, h);
     }
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_new_officer", dialogs, kWindow));
-    std::vector<plat::SGx2Frame> events =
-        picture_golden::ReadDumpedFrames((work / "dump").string(), kEventFrame - kWindow, kEventFrame + kWindow);
-    for (plat::SGx2Frame& shown : events) {
-        shown = picture_golden::HalfSize(shown);
-    }
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_opening_event", events, kWindow));
-    std::vector<plat::SGx2Frame> maps =
-        picture_golden::ReadDumpedFrames((work / "dump").string(), kMapFrame - kWindow, kMapFrame + kWindow);
-    ASSERT_EQ(maps[kWindow].uiWidth, 1280u);
-    for (plat::SGx2Frame& map : maps) {
-        // The campaign officer's portrait and name row (screen pixels).
-        for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36}}) {
-            picture_golden::Blank(map, x0, y0, w, h);
-        }
-        map = picture_golden::HalfSize(map);
-    }
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", maps, kWindow));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", picture_golden::HalfSize(map)));
     fs::remove_all(work, ignored);
 #endif
 }

@@ -47,10 +47,10 @@ protected:
         WidgetGlFixture::SetUp();
         // The system manager in use, as in the program: the title runs only where frames reach it.
         ASSERT_TRUE(g_SystemManager.bInit(nullptr));
-        // The frame's and the title's groups, the captions, the switch base, the focus frame, the
-        // narration bar, the progress window's button and gauge; its panels (68, 69) as groups of
-        // the test's own.
-        StartScreen({82, 86, 289, 290, 83, 88, 79, 235, 240, 6, 113},
+        // The frame's and the title's groups (the bottom line's 278 among them), the captions, the
+        // switch base, the focus frame, the narration bar, the progress window's button and gauge; its
+        // panels (68, 69) as groups of the test's own.
+        StartScreen({82, 86, 289, 290, 83, 88, 79, 235, 240, 6, 113, 278},
                     {{68, 1842, 667, 675, {}}, {69, 1845, 676, 684, {}}});
         m_bUp = true;
     }

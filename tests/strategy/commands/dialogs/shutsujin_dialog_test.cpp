@@ -32,9 +32,11 @@
 #include "strategy/turn/turn_after_battle_foreigner.h"
 #include "support/text_golden.h"
 #include "rules/cmd_ctrl_util.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/dialogs/marker_view.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/panes/balloon_beside.h"
 #include "ui/panes/balloon_info.h"
@@ -982,6 +984,48 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
         dialog.bRemoveFromManager();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The strategist-effect row: "統率" in its value and the effect's amount "+n" in its append, both empty
+// without a strategist.
+TEST_F(ShutsujinDialogTest, TheStrategistEffectRowNamesTheAbilityAndAppendsTheAmount) {
+    m_Screen.Start(kGroups);
+    SetParam(1147, 0);  // every officer is strategist enough for an effect of at least 1
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                       CShutsujinCmdDialog::kFrameDecideY, 4);
+    const int32_t effect = pcPerson(16)->nGetStrategistEffect();
+    ASSERT_GT(effect, 0);
+    for (const int32_t strategist : {16, -1}) {
+        SCOPED_TRACE(strategist);
+        record.eStrategist = static_cast<EPerson>(strategist);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const CParamView2* row = dialog.pcGetEffectRow();
+        ASSERT_NE(row, nullptr);
+        ClearDrawCalls();
+        dialog.UpdateAll();
+        // The last text drawn into each of the two slots ("(none)": nothing drawn).
+        std::string value = "(none)";
+        std::string amount = "(none)";
+        for (uint32_t i = 0; const SDrawCall* call = pGetDrawCall(i); ++i) {
+            if (call->eCall == EDrawCall::TEXT && call->pTarget == row->rGetSlot(CParamView2::SPRITE_RIGHT).pSurface) {
+                value = call->szText;
+            } else if (call->eCall == EDrawCall::TEXT &&
+                       call->pTarget == row->rGetSlot(CParamView2::SPRITE_APPEND).pSurface) {
+                amount = call->szText;
+            }
+        }
+        EXPECT_EQ(value, strategist >= 0 ? "\x93\x9d\x97\xa6" : "");
+        EXPECT_EQ(amount, strategist >= 0 ? "+" + std::to_string(effect) : "");
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
 }
 
 // The header's army line by type: nothing in a sortie; the kingdom and the soldiers of army 1 in a

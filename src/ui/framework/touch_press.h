@@ -1,0 +1,23 @@
+// A touch lifted over a button presses it: the GamePad's taps and short touches reach the buttons
+// as a touch begin, a pointer press and a pointer release at the touch point.
+#pragma once
+
+#include "ui/framework/event_record.h"
+
+class CButton;
+class CView;
+
+namespace touch_press {
+
+// The button a player touching the point sees on top: visible, enabled along its whole chain,
+// containing the point and covered by no other view there; searched under the modal view if there is
+// one, else under the active window and then the other open windows. Null when there is none.
+CButton* pcButtonAt(const CNPOINT& point);
+
+// The touch of the event ended (a tap, a flick or a drag's end): when its start point and its end
+// point lie on the same button, that button takes the focus and then a touch begin, a pointer press
+// and a pointer release at the end point, so it clicks as under the pointer (one press sound, a
+// refusal where it cannot be pushed). Nothing for a null event or a touch that began elsewhere.
+void PressAtTouchEnd(const EVENT_DATA* event);
+
+}  // namespace touch_press
