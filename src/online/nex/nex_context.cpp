@@ -146,8 +146,10 @@ void HandleResult(const NexResultMessage& result)
                                                                      : NURO_NEX_EVENT_GATHERING_CREATE;
         uintptr_t data = result.value;
         if (result.kind == NEX_MESSAGE_OPEN) {
+            s_nOpenSlot = Nex::getLocalSlot();
             data = reinterpret_cast<uintptr_t>(&s_nOpenSlot);
         } else if (result.kind == NEX_MESSAGE_JOIN) {
+            s_nJoinSlot = Nex::getLocalSlot();
             data = reinterpret_cast<uintptr_t>(&s_nJoinSlot);
         }
         EnqueueEvent(event, result.code, data);
@@ -170,7 +172,19 @@ void HandleResult(const NexResultMessage& result)
     case NEX_MESSAGE_NEX_ERROR:
         EnqueueEvent(NURO_NEX_EVENT_OFFLINE, result.code, 0);
         return;
+    case NEX_MESSAGE_MEMBER_LEFT: {
+        // The member is told gone at once, while its record still names it; then its slot is emptied.
+        const int32_t slot = Nex::slotFromId(result.value);
+        Nex::disableMember(result.value);
+        if (context->eventCallback != nullptr) {
+            context->eventCallback(NURO_NEX_EVENT_MEMBER_LEAVE, static_cast<int32_t>(result.code),
+                    reinterpret_cast<const void*>(static_cast<intptr_t>(slot)));
+        }
+        Nex::deleteMember(result.value);
+        return;
+    }
     case NEX_MESSAGE_OWNER_CHANGED:
+        s_nOwnerSlot = Nex::getOwnerSlot();
         EnqueueEvent(NURO_NEX_EVENT_OWNER_CHANGE, s_nOwnerSlot < 0 ? static_cast<uint32_t>(NURO_NEX_ERROR_NOT_READY) : result.code,
                 reinterpret_cast<uintptr_t>(&s_nOwnerSlot));
         return;
@@ -306,8 +320,10 @@ int32_t Nex::getAccountId()
         return NURO_NEX_ERROR_NO_NETWORK_ACCOUNT;
     }
     static_assert(sizeof(context->accountId) >= nn::act::kAccountIdSize);
+    // The member record copies all 22 bytes: a shorter id ends with zero bytes.
+    std::memset(context->accountId, 0, sizeof(context->accountId));
     if (nn::act::GetAccountIdEx(context->accountId, slot).IsFailure()) {
-        return NURO_NEX_ERROR_NO_NETWORK_ACCOUNT;
+        return NURO_NEX_ERROR_INVALID_PARAM;
     }
     return NURO_RESULT_SUCCESS;
 }

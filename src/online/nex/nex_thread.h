@@ -73,6 +73,10 @@ public:
     // Whether a NEX peer session exists (none before the gathering layer makes one).
     bool hasSession() const { return m_pNetZ != nullptr; }
     bool isInGathering() const { return m_bInGathering.load(); }
+    // Whether this console is tearing its peer session down (worker thread).
+    bool isLeaving() const { return m_uiLeaving != 0; }
+    // Deactivates the members whose station has gone from the peer session (nex_member_stations.cpp).
+    void reduceMemberList();
     // Scheduler dispatches made in passes (tests read it).
     uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "online/nex/nex_member.h"
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nuro_nex_event.h"
 #include "online/nex/nuro_nex_ranking.h"
@@ -113,9 +114,15 @@ public:
         uint32_t natTimeout;
         // Room reserved for the member table.
         uint32_t memberCapacity;
+        // The members of the current gathering and the ids around them (under contextMutex).
+        NexMemberTable members;
+        // Set from an open or a join of a gathering until it completes.
+        uint8_t gatheringOpening;
+        uint8_t gatheringJoining;
         // The own principal id, set by a successful login (worker).
         std::atomic<uint32_t> ownPrincipalId;
-        char accountId[17];
+        // The account id text, zero bytes after it (the member record's name).
+        char accountId[NexMember::kNameSize];
         uint64_t rankingUniqueId;
         bool acquireUniqueId;
         void* storageClient;
@@ -227,6 +234,45 @@ public:
     static void storageComplete(NexMessageType kind);
     // Releases the write copy (the reset and the cleanup).
     static void storageRelease();
+
+    // The member table (nex_member.cpp). Slots index the table; a negative slot is no slot.
+    using Member = NexMember;
+    static uint32_t connectionIdFromSlot(int32_t slot);
+    static int32_t slotFromConnectionId(uint32_t id);
+    static int32_t slotFromId(uint32_t id) { return slotFromConnectionId(id); }
+    static uint32_t idFromSlot(int32_t slot) { return connectionIdFromSlot(slot); }
+    static int32_t getLocalSlot();
+    static int32_t getSessionLocalSlot() { return getLocalSlot(); }
+    static int32_t getOwnerSlot();
+    static int32_t getSessionOwnerSlot() { return getOwnerSlot(); }
+    static uint32_t getMyConnectionId() { return connectionIdFromSlot(getLocalSlot()); }
+    static uint16_t getMaxMember();
+    static uint16_t getNumMember();
+    static bool isNexValid() { return true; }
+    // Copies the first size bytes (at most 40) of the slot's record.
+    static int32_t getMemberName(int32_t slot, void* buffer, uint32_t size);
+    static bool isMemberValid(int32_t slot);
+    static bool sessionIsValid();
+    static int32_t getSlotNum();
+    static int32_t getMemberNum();
+    static int32_t getMemberId(int32_t slot, uint32_t* id);
+    static int32_t getMemberName(int32_t slot, char16_t* name);
+    static bool memberIsValid(int32_t slot);
+    static int32_t getMemberAddr(int32_t slot, void* address);
+    static int32_t lookupMemberId(const void* address);
+    static int32_t grantOwnership(int32_t slot);
+    static Member makeSelfMemberData(uint32_t stationId);
+    // False when the table is full (the record is dropped).
+    static bool addMember(const Member& record);
+    static void disableMember(uint32_t connectionId);
+    static void deleteMember(uint32_t connectionId);
+    static void clearMemberList();
+    static uint32_t numValidMember();
+    static void updateMember();
+    static bool memberIsValidAll();
+    // Merges the host's list of n records (n * 40 bytes at records). A list that is longer than
+    // the maximum member count or holds a malformed record is refused whole: false, nothing changed.
+    static bool mergeMemberList(const void* records, uint32_t n);
 };
 
 }  // namespace Nuro

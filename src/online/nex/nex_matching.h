@@ -1,0 +1,19 @@
+// The gathering layer's NEX callbacks (worker thread, inside NEX dispatch, one at a time).
+#pragma once
+
+namespace nn::nex {
+class StationOperation;
+}  // namespace nn::nex
+
+namespace Nuro {
+
+class NexMatching {
+public:
+    // Reads the operation's type only.
+    static void stationOperationBeginCallback(nn::nex::StationOperation* op);
+    // Keeps the member table: a station that has connected here becomes active (or gets a bare
+    // record until the host's list names it), a station that has gone is deactivated.
+    static void stationOperationEndCallback(nn::nex::StationOperation* op);
+};
+
+}  // namespace Nuro
