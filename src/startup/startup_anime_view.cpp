@@ -12,6 +12,7 @@
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -226,7 +227,7 @@ void CStartupAnimeView::DeleteNarButton()
         if (g_WindowSystem.pGetFocusView() == button) {
             g_WindowSystem.SetFocusView(nullptr, 1);
         }
-        if (button->pcGetParentView() == this) {
+        if (isChildView(*this, button)) {
             DelView(button);
         }
         button->Destroy();
@@ -438,7 +439,7 @@ void CStartupAnimeView::Destroy()
 bool CStartupAnimeView::bAddToManager()
 {
     for (CQuorNarButton* button : m_apcButton) {
-        if (button != nullptr && button->pcGetParentView() != this) {
+        if (button != nullptr && !isChildView(*this, button)) {
             AddView(button);
         }
     }

@@ -24,6 +24,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -379,12 +380,12 @@ void CStartupCampaignView::SetVisible(int32_t visible)
 bool CStartupCampaignView::bAddToManager()
 {
     for (CParamView2* row : m_apcRow) {
-        if (row != nullptr && row->pcGetParentView() != this) {
+        if (row != nullptr && !isChildView(*this, row)) {
             AddView(row);
         }
     }
     for (CMarkerView* marker : m_apcMarker) {
-        if (marker != nullptr && marker->pcGetParentView() != this) {
+        if (marker != nullptr && !isChildView(*this, marker)) {
             AddView(marker);
         }
     }
@@ -393,7 +394,7 @@ bool CStartupCampaignView::bAddToManager()
             sprite->bAddToManager();
         }
     }
-    if (m_pcStart != nullptr && m_pcStart->pcGetParentView() != this) {
+    if (m_pcStart != nullptr && !isChildView(*this, m_pcStart)) {
         AddView(m_pcStart);
     }
     return CView::bAddToManager();

@@ -15,6 +15,7 @@
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
@@ -226,7 +227,7 @@ bool CStartupCollaboBaseView::bAddToManager()
     if (m_pcText != nullptr) {
         m_pcText->bAddToManager();
     }
-    if (m_pcButton != nullptr && m_pcButton->pcGetParentView() != this) {
+    if (m_pcButton != nullptr && !isChildView(*this, m_pcButton)) {
         AddView(m_pcButton);
     }
     return CView::bAddToManager();
@@ -382,7 +383,7 @@ bool CStartupCollaboBaseCharaView::bAddToManager()
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->bAddToManager();
     }
-    if (m_pcList != nullptr && m_pcList->pcGetParentView() != this) {
+    if (m_pcList != nullptr && !isChildView(*this, m_pcList)) {
         AddView(m_pcList);
     }
     return CView::bAddToManager();

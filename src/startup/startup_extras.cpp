@@ -21,6 +21,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -218,7 +219,7 @@ void CExtrasMenuDlg::EventHandle(SEventRecord& record)
 
 bool CExtrasMenuDlg::bAddToManager()
 {
-    if (pcGetBaseView() != nullptr && pcGetBaseView()->pcGetParentView() != this) {
+    if (pcGetBaseView() != nullptr && !isChildView(*this, pcGetBaseView())) {
         AddView(pcGetBaseView());
     }
     for (CImageSprite* emblem : m_apcEmblem) {

@@ -14,6 +14,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -336,7 +337,7 @@ void CStartupEntryMenuView::SetVisible(int32_t visible)
 bool CStartupEntryMenuView::bAddToManager()
 {
     for (CQuorButton* button : m_apcButton) {
-        if (button != nullptr && button->pcGetParentView() != this) {
+        if (button != nullptr && !isChildView(*this, button)) {
             AddView(button);
         }
     }

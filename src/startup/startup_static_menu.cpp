@@ -12,6 +12,7 @@
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -146,7 +147,7 @@ void CStartupMainView::DeleteGroupButton()
     if (m_pcGroup == nullptr) {
         return;
     }
-    if (m_pcGroup->pcGetParentView() == this) {
+    if (isChildView(*this, m_pcGroup)) {
         DelView(m_pcGroup);
     }
     m_pcGroup->Destroy();
@@ -302,7 +303,7 @@ void CStartupMainView::Destroy()
 
 bool CStartupMainView::bAddToManager()
 {
-    if (m_pcGroup != nullptr && m_pcGroup->pcGetParentView() != this) {
+    if (m_pcGroup != nullptr && !isChildView(*this, m_pcGroup)) {
         AddView(m_pcGroup);
     }
     for (CImageSprite* s : m_apcBar) {

@@ -135,6 +135,32 @@ TEST_F(StartupMainMenuTest, EachRoomClosesTheMenuWithItsStatusAndKind)
     }
 }
 
+// A touch on a room button's label chooses that room: the buttons stand in the scene's view tree. A
+// touch beside the buttons chooses nothing, and the cancel key then quits.
+TEST_F(StartupMainMenuTest, ATouchOnARoomButtonChoosesThatRoom)
+{
+    const struct {
+        const char* pszName;
+        int32_t nX;
+        int32_t nY;
+        ESTARTUP_STATUS eStatus;
+        E_GAMECREATE_MAINVIEW eEntry;
+    } cases[] = {
+        {"load", 230, 592, STARTUP_STATUS_LOAD, GAMECREATE_MAINVIEW_LOAD},
+        {"campaign", 888, 592, STARTUP_STATUS_CAMPAIGN, GAMECREATE_MAINVIEW_CAMPAIGN},
+        {"options", 1048, 600, STARTUP_STATUS_OPTIONS, GAMECREATE_MAINVIEW_OPTION},
+        {"beside the buttons", 640, 200, STARTUP_STATUS_QUIT, GAMECREATE_MAINVIEW_QUIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CDavrOpeningStartAnimeDialog menu;
+        const std::string touch = "touch " + std::to_string(c.nX) + " " + std::to_string(c.nY) + "\n";
+        EXPECT_EQ(RunMenu(menu, "wait 10\n" + touch + "wait 30\npress B\nwait 30\n"), 1);
+        EXPECT_EQ(menu.eGetResultStatus(), c.eStatus);
+        EXPECT_EQ(menu.eGetEntry(), c.eEntry);
+    }
+}
+
 // A push in the menu's fade-in (the first 250 ms) chooses nothing; the cancel key does nothing either,
 // and the same push after the fade-in closes the menu. The focused Load room waits for the fade-in's
 // end before it fades in.

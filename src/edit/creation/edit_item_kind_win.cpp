@@ -15,6 +15,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/pane_parts.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -244,7 +245,7 @@ void CEditItemKindWin::SetVisible(int32_t visible) { CView::SetVisible(visible);
 
 bool CEditItemKindWin::bAddToManager()
 {
-    if (m_pcCaption != nullptr && m_pcCaption->pcGetParentView() != this) {
+    if (m_pcCaption != nullptr && !isChildView(*this, m_pcCaption)) {
         AddView(m_pcCaption);
     }
     edit_view_parts::AddChildViews(*this, m_apcPlate);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "startup/newgame/newgame_view_parts.h"
+#include "ui/widgets/child_button.h"
 
 class CDialog;
 class CKeyGuideHelper;
@@ -36,7 +37,7 @@ template <class T, size_t N>
 void AddChildViews(CView& parent, T* const (&items)[N])
 {
     for (T* item : items) {
-        if (item != nullptr && item->pcGetParentView() != &parent) {
+        if (item != nullptr && !isChildView(parent, item)) {
             parent.AddView(item);
         }
     }

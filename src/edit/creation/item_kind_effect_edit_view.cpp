@@ -16,6 +16,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/pane_parts.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -368,7 +369,7 @@ void CItemKindEffectEditView::SetVisible(int32_t visible)
 bool CItemKindEffectEditView::bAddToManager()
 {
     for (CParamView2* row : m_apcCaption) {
-        if (row != nullptr && row->pcGetParentView() != this) {
+        if (row != nullptr && !isChildView(*this, row)) {
             AddView(row);
         }
     }
@@ -376,7 +377,7 @@ bool CItemKindEffectEditView::bAddToManager()
     edit_view_parts::AddChildViews(*this, m_apcNumber);
     edit_view_parts::AddChildViews(*this, m_apcButton);
     for (CRadioButtonView* group : {m_pcKindGroup, m_pcEffectGroup}) {
-        if (group != nullptr && group->pcGetParentView() != this) {
+        if (group != nullptr && !isChildView(*this, group)) {
             AddView(group);
         }
     }

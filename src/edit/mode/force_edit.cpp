@@ -57,6 +57,8 @@ constexpr int32_t kOriginalFirst = 17;
 constexpr int32_t kOriginalLast = 21;
 constexpr int32_t kTechnologyMarkers = 17;
 constexpr SLayout kRowLayout = {10, 150, 0, 170, 180, 2, 0};
+// The plan row's two appended cells over its value's place: the active plan and its remaining term.
+constexpr CParamView2::SAppendLayoutParam kPlanAppends[2] = {{170, 120, 0, 0}, {290, 60, 0, 0}};
 constexpr CREGION kMinimap = {600, 40, 380, 260};
 // The main dialog's separator lines under the header and above the technology markers.
 constexpr CREGION kSeparators[2] = {{40, 58, 540, 4}, {40, 334, 540, 4}};
@@ -474,7 +476,8 @@ void CForceEdit::UpdateParam()
             if (counter >= 1) {
                 std::snprintf(m_szCounter, sizeof(m_szCounter), "\x8a\xfa\x8a\xd4%2d", static_cast<int>(counter));  // 期間
             }
-            row->set_right(SParamForce::str_hisakuactive(working), m_szCounter);
+            row->set_append(0, SParamForce::str_hisakuactive(working));
+            row->set_append(1, m_szCounter);
         } else if (r == kRowFriendship && m_pcReal->IsPlayers()) {
             row->set_right("-");
         } else {
@@ -559,6 +562,7 @@ void CForceEdit::CreateViews()
             m_apcRow[r]->set_left(kBaseFame);
         } else if (r == kRowPlan) {
             m_apcRow[r]->set_left(kActivePlan);
+            m_apcRow[r]->CreateAppend(kPlanAppends, 2, 0);
         } else {
             m_apcRow[r]->set_left(Column(kColumns[r]));
         }

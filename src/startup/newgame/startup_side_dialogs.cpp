@@ -9,6 +9,7 @@
 #include "rules/realm_lookup.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -344,7 +345,7 @@ void CStartupScenarioSelectDialog::EnterCancelButton()
 
 bool CStartupScenarioSelectDialog::bAddToManager()
 {
-    if (CView* base = pcGetDialogView(); base != nullptr && base->pcGetParentView() != this) {
+    if (CView* base = pcGetDialogView(); base != nullptr && !isChildView(*this, base)) {
         AddView(base);
     }
     return CStrategyBaseCmdDialog2::bAddToManager();

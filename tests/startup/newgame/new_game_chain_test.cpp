@@ -156,6 +156,9 @@ TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
     CView* shown = nullptr;
     int32_t frames = 0;
     m_EveryFrame = [&] {
+        // The sounds so far into the transcript and the journal emptied, so that the whole walk's
+        // sounds stay within the journal's capacity.
+        ClearJournal();
         CView* modal = g_WindowSystem.pGetModalView();
         const std::string step = StepOf(modal);
         if (modal != shown) {

@@ -1,6 +1,7 @@
 // Edit mode's force editor as the display shows it on the gl backend, over the sample content's realm
 // with id-coded UI parts and the synthetic font: the main dialog of the first force (its header and
-// information rows, technology markers, page buttons and minimap), compared with
+// information rows, the plan row with a plan under way and its term, technology markers, page buttons
+// and minimap), compared with
 // tests/edit/golden/force_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it); then the "勢力" page and the
 // two technology pages pushed, each run over the hidden editor, and the runs left by the waits'
 // cancels, which leave the force as it was.
@@ -33,6 +34,10 @@ protected:
 
 TEST_F(ForceEditGl, TheMainDialogAndItsPages)
 {
+    // A plan under way, whose name and remaining term stand side by side on the plan row.
+    const SForceSaveData original = *Force()->pGetRecord();
+    Force()->SetHisakuActive(static_cast<EHisaku>(1));
+    Force()->SetHisakuCounter(3);
     const SForceSaveData before = *Force()->pGetRecord();
     const SForceSaveData2 before2 = *Force()->pGetRecord2();
     const auto run = [this] { CForceEditCtrl::DoCommand(&m_Heap, &m_Heap, static_cast<EForce>(m_nForce), 0); };
@@ -68,6 +73,7 @@ TEST_F(ForceEditGl, TheMainDialogAndItsPages)
     EXPECT_EQ(std::memcmp(Force()->pGetRecord(), &before, sizeof(before)), 0);
     EXPECT_EQ(std::memcmp(Force()->pGetRecord2(), &before2, sizeof(before2)), 0);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    *Force()->pGetRecord() = original;
 }
 
 }  // namespace force_edit_gl_test
