@@ -334,12 +334,13 @@ uint32_t nLastPackedIndex(const TEntry* entries, uint32_t n) {
 }
 
 // Calls work(std::integral_constant<uint32_t, Keys>) for the stored count of Keys to kPackedKeysMax
-// keys; nothing for none.
+// keys (no more than the kind's state has slots for); nothing for none.
 template <class TKind, uint32_t Keys = 1, class FWork>
 void ForPackedKeyCount(FWork work) {
+    constexpr uint32_t kSlots = std::remove_reference_t<decltype(TKind::rState())>::kSlots;
     if (TKind::rState().uiKeyCount == Keys) {
         work(std::integral_constant<uint32_t, Keys>{});
-    } else if constexpr (Keys < kPackedKeysMax) {
+    } else if constexpr (Keys < kPackedKeysMax && Keys < kSlots) {
         ForPackedKeyCount<TKind, Keys + 1>(work);
     }
 }
