@@ -105,20 +105,30 @@ uint32_t VoiceToneMs(int32_t id) { return 50 + 50 * static_cast<uint32_t>(id % 6
 
 double VoiceToneHz(int32_t id) { return 150.0 + 25.0 * static_cast<double>(id % 16); }
 
+// The file cached under key, built by build() the first time it is asked for (builds may run on
+// several threads at once; the build itself runs outside the lock).
+template <class TKey, class FBuild>
+SeBytes CachedVoiceFile(std::mutex& lock, std::map<TKey, SeBytes>& cache, TKey key, FBuild build)
+{
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        const auto found = cache.find(key);
+        if (found != cache.end()) {
+            return found->second;
+        }
+    }
+    SeBytes file = build();
+    std::lock_guard<std::mutex> hold(lock);
+    return cache.emplace(key, std::move(file)).first->second;
+}
+
 SeBytes BuildVoiceFile(int32_t id)
 {
     static std::mutex s_lock;
     static std::map<int32_t, SeBytes> s_tones;
-    const int32_t key = id % 48;
-    std::lock_guard<std::mutex> hold(s_lock);
-    auto found = s_tones.find(key);
-    if (found == s_tones.end()) {
-        found = s_tones
-                    .emplace(key, BuildSoundStreamset({BuildWiiVoice(
-                                      SeTone(VoiceToneHz(id), VoiceToneMs(id), kVoiceRate, 0.5), kVoiceRate)}))
-                    .first;
-    }
-    return found->second;
+    return CachedVoiceFile(s_lock, s_tones, id % 48, [id] {
+        return BuildSoundStreamset({BuildWiiVoice(SeTone(VoiceToneHz(id), VoiceToneMs(id), kVoiceRate, 0.5), kVoiceRate)});
+    });
 }
 
 SeBytes BuildPlayerVoiceFile(const std::string& path)
@@ -126,17 +136,8 @@ SeBytes BuildPlayerVoiceFile(const std::string& path)
     // Each voice sound encoded once.
     static std::mutex s_lock;
     static std::map<uint32_t, SeBytes> s_sounds;
-    const uint32_t key = uiVoiceSoundKey(path);
-    {
-        std::lock_guard<std::mutex> hold(s_lock);
-        const auto found = s_sounds.find(key);
-        if (found != s_sounds.end()) {
-            return found->second;
-        }
-    }
-    SeBytes file = BuildSoundStreamset({BuildWiiVoice(SynthVoice(path, kVoiceRate), kVoiceRate)});
-    std::lock_guard<std::mutex> hold(s_lock);
-    return s_sounds.emplace(key, std::move(file)).first->second;
+    return CachedVoiceFile(s_lock, s_sounds, uiVoiceSoundKey(path),
+                           [&path] { return BuildSoundStreamset({BuildWiiVoice(SynthVoice(path, kVoiceRate), kVoiceRate)}); });
 }
 
 SeBytes BuildSixChannelMusic()
