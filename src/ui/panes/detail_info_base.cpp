@@ -15,6 +15,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/group_button.h"
+#include "ui/widgets/focus_callback.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -695,6 +696,15 @@ void CDetailsInfoBase::StartPageFocus(CView* first)
         TogglePageFocus(nullptr);
     } else if (first != nullptr && first->isVisible()) {
         TogglePageFocus(first);
+    }
+}
+
+void CDetailsInfoBase::InitializePageFocus(EG1T group, int32_t partA, int32_t partB)
+{
+    InitializeFocus(pcGetDialogView(), nullptr, kPageFocusPriority, group, DialogPart(partA), DialogPart(partB));
+    if (CFocusCallback* frame = pcGetFocusCallback(); frame != nullptr) {
+        frame->SetAnimationFlag(1);
+        SetPulseStyle(1);
     }
 }
 

@@ -74,6 +74,7 @@ public:
     static constexpr int32_t kPageWidth = 852;
     static constexpr int32_t kPageHeight = 362;
     static constexpr float kSlideSeconds = 0.4f;
+    static constexpr int32_t kPageFocusPriority = 3594;  // the page focus frame above the pane
     // Control ids from the base id.
     static constexpr uint32_t kBaseId = 0x10000;
     static constexpr uint32_t kListId = 0x1000;
@@ -211,6 +212,9 @@ protected:
     void* pTakeListCursor();
     // START: leaves the page focus, or enters it on first when first is shown.
     void StartPageFocus(CView* first);
+    // The page's focus frame over the content view (no start position, the panes' priority offset)
+    // drawn from the frame parts of group, pulsing: pad moves then place it at once.
+    void InitializePageFocus(EG1T group, int32_t partA, int32_t partB);
     // Each view of an array that exists as a child of parent (nothing without parent).
     template <class T, size_t N>
     static void AddChildViews(CView* parent, T* const (&views)[N])

@@ -998,7 +998,7 @@ void CDetailsInfoCity::Open()
     SetKindPresent(1, 1);
     SetKindPresent(2, m_nShortcutMode != 0 ? 0 : 1);
     CreateTechNavigation();
-    InitializeFocus(pcGetDialogView(), nullptr, 3594, static_cast<EG1T>(281), DialogPart(4900), DialogPart(4900));
+    InitializePageFocus(static_cast<EG1T>(281), 4900, 4900);
     SwitchScroll();
     UpdateAll();
     m_nOpened = 1;

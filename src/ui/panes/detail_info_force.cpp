@@ -702,7 +702,7 @@ void CDetailsInfoForce::Open()
             AddFocusList(m_apcBox[b], &m_aBoxFocus[b]);
         }
     }
-    InitializeFocus(pcGetDialogView(), nullptr, 3594, static_cast<EG1T>(23), DialogPart(360), DialogPart(368));
+    InitializePageFocus(static_cast<EG1T>(23), 360, 368);
     SwitchScroll();
     UpdateAll();
 }

@@ -757,7 +757,7 @@ void CDetailsInfoPerson::Open()
     SwitchScroll();
     UpdateAll();
     CreateSkillNavigation();
-    InitializeFocus(pcGetDialogView(), nullptr, 3594, static_cast<EG1T>(84), DialogPart(1190), DialogPart(1190));
+    InitializePageFocus(static_cast<EG1T>(84), 1190, 1190);
 }
 
 void CDetailsInfoPerson::Close()

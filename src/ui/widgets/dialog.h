@@ -56,6 +56,7 @@ public:
     int32_t nGetCursorFocusIndex() const;
     // Dialogs whose frame pulses set it: pad moves then place the frame at once.
     void SetPulseStyle(int32_t on) { m_nPulseStyle = on; }
+    int32_t isPulseStyle() const { return m_nPulseStyle; }
 
     // The pad repeats move the focus as the view does; a change moves the frame.
     int32_t on_lu_rdown(EVENT_DATA* event) override;

@@ -24,6 +24,7 @@
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/panes/di_technology_view.h"
+#include "ui/widgets/focus_callback.h"
 
 namespace city_force_pane_test {
 
@@ -445,6 +446,37 @@ TEST_F(CityForcePaneTest, AForcePaneWithoutARecordCanBeClosed)
     EXPECT_TRUE(seen);
     EXPECT_EQ(r.nCancelled, 0);
     EXPECT_EQ(r.nExit, 5);
+}
+
+
+// The panes' focus frames pulse (their pad moves then place the frame at once): the city pane's,
+// also once START has taken the focus into its technology grid, and the force pane's.
+TEST_F(CityForcePaneTest, ThePageFocusFramesPulse)
+{
+    std::vector<std::string> seen;
+    const auto frame = [&seen](CDetailsInfoBase* pane, const char* when) {
+        const CFocusCallback* focus = pane->pcGetFocusCallback();
+        const std::string pulse = focus == nullptr ? " no frame" : " pulse " + std::to_string(focus->isPulse());
+        seen.push_back(std::string(when) + pulse + " style " + std::to_string(pane->isPulseStyle()));
+    };
+    OpenCity(kCityA,
+             {{3,
+               [&frame] {
+                   CDetailsInfoCity* pane = pCity();
+                   frame(pane, "city");
+                   pane->on_st_up(nullptr);
+                   frame(pane, "grid");
+                   pane->on_st_up(nullptr);
+                   pane->on_rd_up(nullptr);
+               }}},
+             1);
+    OpenForce(kForceA, {{3, [&frame] {
+                             frame(pForce(), "force");
+                             pForce()->on_rd_up(nullptr);
+                         }}},
+              1);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"city pulse 1 style 1", "grid pulse 1 style 1", "force pulse 1 style 1"}));
 }
 
 }  // namespace city_force_pane_test

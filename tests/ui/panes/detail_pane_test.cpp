@@ -21,6 +21,7 @@
 #include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/hisaku_info.h"
+#include "ui/widgets/focus_callback.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/quor_str_button.h"
 
@@ -197,7 +198,9 @@ TEST_F(DetailPaneTest, ThreePagesByTab)
         seen.push_back(std::string(when) + ": tab " + std::to_string(pane->uiGetTab()) + " basic " +
                        std::to_string(pane->pcGetBasicRow(0)->isVisible()) + " family " +
                        std::to_string(pane->pcGetFamilyRow(0)->isVisible()) + " plate " +
-                       std::to_string(pane->pcGetPlate(0)->isVisible()));
+                       std::to_string(pane->pcGetPlate(0)->isVisible()) + " pulse " +
+                       std::to_string(pane->pcGetFocusCallback() != nullptr && pane->pcGetFocusCallback()->isPulse() &&
+                                      pane->isPulseStyle() != 0));
     };
     uint32_t repeat = CDetailsInfoBase::kRepeatPrev;
     EVENT_DATA held{};
@@ -215,11 +218,11 @@ TEST_F(DetailPaneTest, ThreePagesByTab)
           {92, [&] { pPane()->on_l1_rdown(nullptr); }},
           {115, [&] { look("wrapped"); }},
           {116, [] { pPane()->on_ru_up(nullptr); }}});
-    EXPECT_EQ(seen, (std::vector<std::string>{"open: tab 0 basic 1 family 0 plate 0",
-                                              "family: tab 1 basic 0 family 1 plate 0",
-                                              "plans: tab 2 basic 0 family 0 plate 1",
-                                              "held: tab 0 basic 1 family 0 plate 0",
-                                              "wrapped: tab 2 basic 0 family 0 plate 1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"open: tab 0 basic 1 family 0 plate 0 pulse 1",
+                                              "family: tab 1 basic 0 family 1 plate 0 pulse 1",
+                                              "plans: tab 2 basic 0 family 0 plate 1 pulse 1",
+                                              "held: tab 0 basic 1 family 0 plate 0 pulse 1",
+                                              "wrapped: tab 2 basic 0 family 0 plate 1 pulse 1"}));
 }
 
 // Moving the list cursor shows another officer at once; the "名品" kind is present, and enabled only
