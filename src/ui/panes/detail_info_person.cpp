@@ -20,6 +20,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_mibun.h"
 #include "text/msg_args.h"
+#include "text/msg_text_util.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
@@ -403,6 +404,18 @@ uint32_t CDetailsInfoPerson::dwChipColour(uint32_t word)
     return out;
 }
 
+int32_t CDetailsInfoPerson::nBiographyText(const char* biography, char* out, uint32_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    out[0] = '\0';
+    if (biography == nullptr) {
+        return 0;
+    }
+    return ConvertAutoLFString(out, size, biography, kBiographyColumns, kBiographyLines, KINSOKU_HANG);
+}
+
 void CDetailsInfoPerson::AbilityAppend(int32_t base, int32_t effective, char* out, uint32_t size)
 {
     if (effective > base) {
@@ -556,8 +569,10 @@ void CDetailsInfoPerson::UpdatePerson()
     if (m_apcSprite[2] != nullptr && m_apcSprite[2]->pGetSurface() != nullptr) {
         CQuorSurface* text = m_apcSprite[2]->pGetSurface();
         text->DrawFillClear(0);
-        LayoutHelper::DrawTextInRegion(text, CREGION(10, 8, 520, 236), SParamPerson::str_retsuden(person),
-                                       TEXT_LOCATE_LEFT, C(0), static_cast<EFontType>(0));
+        char lines[kBiographyTextSize];
+        nBiographyText(SParamPerson::str_retsuden(person), lines, sizeof(lines));
+        LayoutHelper::DrawTextInRegion(text, CREGION(10, 8, 520, 236), lines, TEXT_LOCATE_LEFT, C(0),
+                                       static_cast<EFontType>(0));
     }
     if (m_apcSprite[1] != nullptr && m_apcSprite[1]->pGetSurface() != nullptr) {
         CQuorSurface* face = m_apcSprite[1]->pGetSurface();

@@ -28,6 +28,10 @@ public:
     static constexpr int32_t kSkillNum = 20;
     static constexpr int32_t kPlateNum = 5;
     static constexpr int32_t kCampaignPlans = 38;
+    static constexpr int32_t kBiographyColumns = 50;
+    static constexpr int32_t kBiographyLines = 10;
+    // Ten lines of fifty columns, their line feeds and the colour codes repeated after each break.
+    static constexpr uint32_t kBiographyTextSize = 1024;
     static constexpr uint32_t kSkillMarkerId = 4864;
     static constexpr uint32_t kTabButtonId = 4352;
     static constexpr uint32_t kNarrowButtonId = 4608;
@@ -68,6 +72,9 @@ public:
     static void AbilityAppend(int32_t base, int32_t effective, char* out, uint32_t size);
     // The colour chip's colour word: each byte b of the force colour as b x 64 / 255 (64 is full).
     static uint32_t dwChipColour(uint32_t word);
+    // The biography page's text: the biography broken into lines of at most 50 columns, 10 lines at
+    // most, characters that may not begin a line hanging past the width; its number of lines.
+    static int32_t nBiographyText(const char* biography, char* out, uint32_t size);
     // The title row's caption from the name, courtesy name and their readings.
     static void TitleCaption(const char* name, const char* azaname, const char* rubi, const char* azarubi, char* out,
                              uint32_t size);

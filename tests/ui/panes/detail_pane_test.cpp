@@ -3,6 +3,7 @@
 // narrow-down, the officer pane's pages by tab, its paging, skill grid, campaign variant and plates.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,28 @@ TEST(DetailPaneFrame, AbilityAppendChipColourAndTitleCaption)
     CDetailsInfoPerson::TitleCaption("AAAAAAAA", "BBBBBBBB", "r", "s", text, sizeof(text));
     EXPECT_EQ(std::string(text).substr(0, 16), "AAAAAAAA\x81\x69" "BBBBBB");
     EXPECT_EQ(std::string(text).substr(18, 6), "r(s)  ");
+}
+
+// The biography page breaks the biography into lines of 50 columns (a double-byte character is two)
+// and keeps at most ten of them.
+TEST(DetailPaneFrame, TheBiographyIsBrokenIntoTenLinesOfFiftyColumns)
+{
+    char text[CDetailsInfoPerson::kBiographyTextSize];
+    const std::string wide = std::string(30, 'a') + std::string(20, ' ') + "\x89\xc4\x89\xc4" + std::string(70, 'b');
+    EXPECT_EQ(CDetailsInfoPerson::nBiographyText(wide.c_str(), text, sizeof(text)), 3);
+    std::vector<std::string> lines;
+    for (const char* p = text; *p != '\0';) {
+        const char* end = std::strchr(p, '\n');
+        lines.emplace_back(p, end != nullptr ? static_cast<size_t>(end - p) : std::strlen(p));
+        p = end != nullptr ? end + 1 : p + lines.back().size();
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].size(), 50u);
+    EXPECT_EQ(lines[1], "\x89\xc4\x89\xc4" + std::string(46, 'b'));
+    EXPECT_EQ(lines[2], std::string(24, 'b'));
+    EXPECT_EQ(CDetailsInfoPerson::nBiographyText(std::string(2000, 'c').c_str(), text, sizeof(text)), 10);
+    EXPECT_EQ(CDetailsInfoPerson::nBiographyText(nullptr, text, sizeof(text)), 0);
+    EXPECT_STREQ(text, "");
 }
 
 class DetailPaneTest : public modal_script_fixture::ModalScriptFixture {
