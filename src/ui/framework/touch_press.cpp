@@ -12,6 +12,8 @@ namespace touch_press {
 
 namespace {
 
+PFN_FOCUS_TAKEN s_pfnFocusTaken = nullptr;
+
 // The first visible button, from the highest child down, that holds the point and that no other view
 // covers there; disabled views are passed over with all they hold (as the pointer's search does).
 CButton* pcSearch(CView* view, const CNPOINT& point) {
@@ -55,6 +57,8 @@ CButton* pcButtonAt(const CNPOINT& point) {
     return nullptr;
 }
 
+void SetFocusTakenHook(PFN_FOCUS_TAKEN hook) { s_pfnFocusTaken = hook; }
+
 void PressAtTouchEnd(const EVENT_DATA* event) {
     CWindowSystem* system = g_SystemManager.pGetWindowSystem();
     if (event == nullptr || system == nullptr) {
@@ -67,6 +71,9 @@ void PressAtTouchEnd(const EVENT_DATA* event) {
     }
     if (system->pGetFocusView() != button) {
         system->SetFocusView(button, 0);
+        if (s_pfnFocusTaken != nullptr && system->pGetFocusView() == button) {
+            s_pfnFocusTaken(button);
+        }
     }
     EVENT_DATA press = *event;
     press.ptPos = end;

@@ -14,6 +14,11 @@ namespace touch_press {
 // one, else under the active window and then the other open windows. Null when there is none.
 CButton* pcButtonAt(const CNPOINT& point);
 
+// Called with the button a touch has just given the focus, before it is pressed: the dialogs of the
+// widgets above install it so that their focus frame follows a tap as it follows the pad.
+using PFN_FOCUS_TAKEN = void (*)(CView* view);
+void SetFocusTakenHook(PFN_FOCUS_TAKEN hook);
+
 // The touch of the event ended (a tap, a flick or a drag's end): when its start point and its end
 // point lie on the same button, that button takes the focus and then a touch begin, a pointer press
 // and a pointer release at the end point, so it clicks as under the pointer (one press sound, a

@@ -4,9 +4,30 @@
 #include <algorithm>
 
 #include "ui/framework/system_manager.h"
+#include "ui/framework/touch_press.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/focus_callback.h"
 #include "ui/widgets/widget_alloc.h"
+
+namespace {
+
+// A tap gave view the focus: the nearest dialog above it that has a focus frame places the frame on
+// view's piece at once, as a jumping pad move would.
+void FollowTouchedFocus(CView* view)
+{
+    for (CView* up = view; up != nullptr; up = up->pcGetParentView()) {
+        CDialog* dialog = dynamic_cast<CDialog*>(up);
+        if (dialog != nullptr && dialog->pcGetFocusCallback() != nullptr) {
+            dialog->UpdateFocus(view, 1);
+            return;
+        }
+    }
+}
+
+// Installed as the program starts, before any touch can arrive.
+[[maybe_unused]] const bool s_bTouchHookInstalled = (touch_press::SetFocusTakenHook(&FollowTouchedFocus), true);
+
+}  // namespace
 
 CDialog::CDialog(uint32_t id, uint32_t priority, const CREGION& area, CField* parent,
                  ovra::IMemoryAllocator* allocator)

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "ui/framework/button.h"
+#include "ui/framework/touch_press.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "widget_screen_fixture.h"
@@ -396,6 +398,55 @@ TEST_F(DialogFocusTest, PadMovesGlideOrJumpTheFrame)
     Down();
     EXPECT_EQ(g_WindowSystem.pGetFocusView(), &m_aPiece[2]);
     EXPECT_EQ(frame->rcGetDrawn(), CREGION(20, 120, 100, 30));
+}
+
+// A button that draws nothing of its own.
+class CPlainButton : public CButton {
+public:
+    using CButton::CButton;
+    void DrawButton(int32_t /*pushed*/) override {}
+    void PlaySE(int32_t /*id*/) override {}
+};
+
+// A tap on a button of the dialog gives it the focus and places the frame on its piece at once, as the
+// pad moves it; a tap on a button outside the focus list hides the frame, as a pad move there does.
+TEST_F(DialogFocusTest, ATapMovesTheFrameOntoTheTappedButton)
+{
+    CPlainButton listed(20, 101, CREGION(20, 170, 100, 20), m_pDialog.get(), &m_Heap);
+    CPlainButton unlisted(21, 101, CREGION(180, 20, 100, 30), m_pDialog.get(), &m_Heap);
+    SLayout listedLayout{20, 170, 100, 20};
+    for (CPlainButton* button : {&listed, &unlisted}) {
+        m_pDialog->AddView(button);
+        button->SetPushable(1);
+    }
+    m_pDialog->AddFocusList(&listed, &listedLayout);
+    m_pDialog->InitializeFocus(m_pDialog.get(), nullptr, 5);
+    CFocusCallback* frame = m_pDialog->pcGetFocusCallback();
+    g_WindowSystem.SetModalView(m_pDialog.get());
+    g_WindowSystem.SetFocusView(&m_aPiece[0], 0);
+    m_pDialog->UpdateFocus(1);
+    const auto tap = [](int32_t x, int32_t y) {
+        EVENT_DATA event{};
+        event.touch.x = x;
+        event.touch.y = y;
+        event.touch.xDown = x;
+        event.touch.yDown = y;
+        touch_press::PressAtTouchEnd(&event);
+    };
+    tap(150, 275);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &listed);
+    EXPECT_EQ(frame->eGetState(), CFocusCallbackBase::FOCUS_REST);
+    EXPECT_EQ(frame->rcGetDrawn(), CREGION(20, 170, 100, 20));
+    EXPECT_TRUE(frame->pcGetSprite()->isVisible());
+    tap(300, 130);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &unlisted);
+    EXPECT_FALSE(frame->pcGetSprite()->isVisible());
+    g_WindowSystem.SetFocusView(nullptr, 1);
+    g_WindowSystem.SetCaptureView(nullptr);
+    g_WindowSystem.SetModalView(nullptr);
+    m_pDialog->AllDeleteFocusList();
+    m_pDialog->DelView(&listed);
+    m_pDialog->DelView(&unlisted);
 }
 
 // Without an allocator no frame is made; a second frame replaces the first; a frame released twice is
