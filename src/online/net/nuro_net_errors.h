@@ -15,6 +15,8 @@ constexpr int32_t NURO_NET_ERROR_CALLBACK = static_cast<int32_t>(0x80280005u);
 constexpr int32_t NURO_NET_ERROR_INVALID_SIZE = static_cast<int32_t>(0x80280006u);
 constexpr int32_t NURO_NET_ERROR_ALREADY_STARTED = static_cast<int32_t>(0x80280008u);
 constexpr int32_t NURO_NET_ERROR_NOT_STARTED = static_cast<int32_t>(0x80280009u);
+// The network interface has no such operation yet.
+constexpr int32_t NURO_NET_ERROR_NOT_SUPPORTED = static_cast<int32_t>(0x80280007u);
 // The virtual socket could not be created.
 constexpr int32_t NURO_NET_ERROR_SOCKET_CREATE = static_cast<int32_t>(0x8028000au);
 // An inconsistent queue, an unexpected event bit, a queue kind not listed.
