@@ -21,6 +21,8 @@ constexpr int32_t NURO_NET_ERROR_NOT_SUPPORTED = static_cast<int32_t>(0x80280007
 constexpr int32_t NURO_NET_ERROR_SOCKET_CREATE = static_cast<int32_t>(0x8028000au);
 // An inconsistent queue, an unexpected event bit, a queue kind not listed.
 constexpr int32_t NURO_NET_ERROR_INCONSISTENT = static_cast<int32_t>(0x8028000bu);
+// The platform refused a communicate thread.
+constexpr int32_t NURO_NET_ERROR_THREAD_CREATE = static_cast<int32_t>(0x80281401u);
 // A wait on a socket's request event failed.
 constexpr int32_t NURO_NET_ERROR_EVENT_WAIT = static_cast<int32_t>(0x8028080bu);
 // No live socket (or no stream object) under the handle.
