@@ -281,6 +281,74 @@ TEST_F(NetSockets, ConnectStepThatFailsReportsTheOpenFailedAndFreesTheSocket)
     EXPECT_EQ(CLibraryAllocator::rHeld().load(), m_nHeld + 2);
 }
 
+uint32_t s_uiCryptoCreated = 0;
+uint32_t s_uiCryptoDestroyed = 0;
+
+int32_t CreateCrypto(const NuroNetOpenParam* /*param*/, uint32_t* context)
+{
+    ++s_uiCryptoCreated;
+    *context = 0xC0DE;
+    return 0;
+}
+
+void DestroyCrypto(const uint32_t* context)
+{
+    if (*context == 0xC0DE) {
+        ++s_uiCryptoDestroyed;
+    }
+}
+
+TEST_F(NetSockets, OpensThatDoNotFitTheirWorkBufferFailAndGiveItBack)
+{
+    StartTestNetwork();
+    // Work buffers too small for the event objects, for the stream object's rings, for its byte
+    // buffers: each fails with no memory; just short of the smallest that opens, the banks get fewer
+    // than 32 bytes each and fail as a bad size. Every failure gives the buffer back.
+    auto open = [&](uint32_t workBufferSize) {
+        NuroNetOpenParam param = StreamParam(3, NURO_NET_FLAG_NO_THREAD);
+        param.workBufferSize = workBufferSize;
+        NuroNetSocket handle{};
+        const int32_t result = Open(param, &handle);
+        EXPECT_EQ(handle.index, result == 0 ? 0 : 0xFFFF);
+        if (result == 0) {
+            nuroNetClose(&handle);
+            _nuroNetPoll();
+        }
+        EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
+        EXPECT_EQ(CLibraryAllocator::rHeld().load(), m_nHeld + 2);
+        return result;
+    };
+    uint32_t smallest = 32;
+    while (smallest < 65536 && open(smallest) != 0) {
+        smallest += 32;
+    }
+    ASSERT_LT(smallest, 65536u);
+    EXPECT_EQ(open(smallest - 32), NURO_NET_ERROR_INVALID_SIZE);
+    for (const uint32_t size : {64u, 2048u, smallest - 4096}) {
+        EXPECT_EQ(open(size), NURO_NET_ERROR_NO_MEMORY) << size;
+    }
+    // The one allocation of an open refused by the allocator.
+    NuroNetSocket handle{};
+    CLibraryAllocator::FailCall(1);
+    EXPECT_EQ(Open(StreamParam(3, NURO_NET_FLAG_NO_THREAD), &handle), NURO_NET_ERROR_NO_MEMORY);
+    EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
+
+    // An installed crypto interface is created with the stream and destroyed with it.
+    s_uiCryptoCreated = 0;
+    s_uiCryptoDestroyed = 0;
+    static const NuroNetExternalCryptoInterface kCrypto{&CreateCrypto, &DestroyCrypto};
+    _nuroNetSetExternalCryptoInterface(&kCrypto);
+    NuroNetOpenParam param = StreamParam(3, NURO_NET_FLAG_NO_THREAD);
+    param.options = 0x4;
+    ASSERT_EQ(Open(param, &handle), 0);
+    EXPECT_EQ(s_uiCryptoCreated, 1u);
+    ASSERT_EQ(nuroNetClose(&handle), 0);
+    _nuroNetPoll();
+    EXPECT_EQ(s_uiCryptoDestroyed, 1u);
+    _nuroNetResetExternalCryptoInterface();
+    EXPECT_EQ(Open(param, &handle), NURO_NET_ERROR_INVALID_PARAM);
+}
+
 TEST_F(NetSockets, TableIsBoundedAndAHandleOfAReusedSlotIsRefused)
 {
     StartTestNetwork();
