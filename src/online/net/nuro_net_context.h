@@ -15,7 +15,8 @@ struct NuroNetSocketObject;
 using NuroNetEventCallback = int32_t (*)(int32_t kind, int32_t error, const void* record);
 
 struct NuroNetContext {
-    NuroNetEventCallback callback;
+    // Replaced on the main thread while communicate threads raise their events through it.
+    std::atomic<NuroNetEventCallback> callback;
     const NuroNetInterface* interface;
     int32_t allocatorType;
     NuroNetSocketObject* socketTable;

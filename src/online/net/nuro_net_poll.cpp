@@ -398,8 +398,7 @@ NuroNetEventCallback _nuroNetSetModuleCallback(NuroNetEventCallback callback)
     if (context == nullptr) {
         return nullptr;
     }
-    const NuroNetEventCallback previous = context->callback;
-    context->callback = callback;
+    const NuroNetEventCallback previous = context->callback.exchange(callback);
     return previous;
 }
 
@@ -410,11 +409,12 @@ int32_t _nuroNetEventCallback(int32_t kind, int32_t error, NuroNetSocketObject* 
         _nuroSetLastError(error);
     }
     const NuroNetContext* context = _GetNetContext();
-    if (context == nullptr || context->callback == nullptr) {
+    const NuroNetEventCallback callback = context != nullptr ? context->callback.load() : nullptr;
+    if (callback == nullptr) {
         return 0;
     }
     if (socket == nullptr) {
-        return context->callback(kind, error, nullptr);
+        return callback(kind, error, nullptr);
     }
     NuroNetEventRecord record{};
     record.socket.serial = static_cast<uint16_t>(socket->serial.load());
@@ -424,7 +424,7 @@ int32_t _nuroNetEventCallback(int32_t kind, int32_t error, NuroNetSocketObject* 
         record.port = *port;
     }
     record.extra = extra;
-    return context->callback(kind, error, &record);
+    return callback(kind, error, &record);
 }
 
 int32_t _nuroNetHeartbeat(NuroNetSocketObject* socket)

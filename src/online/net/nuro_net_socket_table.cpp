@@ -36,7 +36,7 @@ int32_t _nuroNetStartup(const NuroNetStartupParam* param, const NuroNetInterface
     }
     NuroNetContext* context = new (memory) NuroNetContext{};
     context->threadPriority = _nuroNetThreadCheckPriority(param->threadPriority) ? param->threadPriority : kDefaultPriority;
-    context->callback = param->callback;
+    context->callback.store(param->callback);
     context->allocatorType = param->allocatorType;
     context->socketCount = param->socketCount;
     // The table's size in 64 bits: a count the allocator's 32-bit size cannot hold is refused.

@@ -493,6 +493,35 @@ TEST_F(NetSockets, ThreadedSocketsFailedClosedEarlyRefusedOrHeldBack)
     EXPECT_EQ(CLibraryAllocator::rHeld().load(), m_nHeld + 2);
 }
 
+TEST_F(NetSockets, LibraryPollRunsTheTransportPollAndTheOwnersCallbackCanBeReplaced)
+{
+    const NuroNetStartupParam param{&RecordEvent, 3, 17, 0};
+    ASSERT_EQ(nuroNetInetStartup(&param), 0);
+    // The Internet's network sides cannot be made yet: the test's network stands in below module 40.
+    m_Net = TestInterface();
+    _GetNetContext()->interface = &m_Net;
+    NuroNetSocket handle{};
+    ASSERT_EQ(Open(StreamParam(3, NURO_NET_FLAG_NO_THREAD), &handle), 0);
+    nuroPoll();
+    EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_OPEN, 0}}));
+    EXPECT_TRUE(_nuroNetSocketIsEstablished(&handle));
+
+    // A callback put in front gets the events until the previous one is put back.
+    static std::vector<int32_t> s_Front;
+    s_Front.clear();
+    const NuroNetEventCallback previous = _nuroNetSetModuleCallback([](int32_t kind, int32_t, const void*) {
+        s_Front.push_back(kind);
+        return 0;
+    });
+    EXPECT_EQ(previous, &RecordEvent);
+    ASSERT_EQ(nuroNetClose(&handle), 0);
+    nuroPoll();
+    EXPECT_EQ(s_Front, (std::vector<int32_t>{NURO_NET_EV_CLOSED}));
+    EXPECT_TRUE(s_Events.empty());
+    EXPECT_NE(_nuroNetSetModuleCallback(previous), nullptr);
+    EXPECT_EQ(nuroNetInetCleanup(), 0);
+}
+
 TEST_F(NetSockets, AddressesCompareByConnectionIdAndPortsByTheirWord)
 {
     NuroNetAddr a{{0, 2, 1, 0, 77, 88}};
