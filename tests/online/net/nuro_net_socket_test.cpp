@@ -349,6 +349,27 @@ TEST_F(NetSockets, OpensThatDoNotFitTheirWorkBufferFailAndGiveItBack)
     EXPECT_EQ(Open(param, &handle), NURO_NET_ERROR_INVALID_PARAM);
 }
 
+TEST_F(NetSockets, SocketWithoutThreadLostIsReportedOnceAndClosedAtTheOwnersClose)
+{
+    StartTestNetwork();
+    NuroNetSocket handle{};
+    ASSERT_EQ(Open(StreamParam(3, NURO_NET_FLAG_NO_THREAD), &handle), 0);
+    NuroNetSocketObject* socket = pObject(handle);
+    _nuroNetPoll();
+    EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_OPEN, 0}}));
+    // The data calls find the connection gone.
+    socket->lostCode.store(static_cast<uint32_t>(NURO_NET_ERROR_CONNECTION_LOST));
+    socket->state.store(NURO_NET_STATE_LOST);
+    _nuroNetPoll();
+    _nuroNetPoll();
+    EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_LOST, NURO_NET_ERROR_CONNECTION_LOST}}));
+    EXPECT_EQ(socket->state.load(), NURO_NET_STATE_LOST);
+    ASSERT_EQ(nuroNetClose(&handle), 0);
+    _nuroNetPoll();
+    EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_CLOSED, 0}}));
+    EXPECT_EQ(pObject(handle), nullptr);
+}
+
 TEST_F(NetSockets, TableIsBoundedAndAHandleOfAReusedSlotIsRefused)
 {
     StartTestNetwork();
