@@ -15,10 +15,14 @@ constexpr int32_t NURO_NET_ERROR_CALLBACK = static_cast<int32_t>(0x80280005u);
 constexpr int32_t NURO_NET_ERROR_INVALID_SIZE = static_cast<int32_t>(0x80280006u);
 constexpr int32_t NURO_NET_ERROR_ALREADY_STARTED = static_cast<int32_t>(0x80280008u);
 constexpr int32_t NURO_NET_ERROR_NOT_STARTED = static_cast<int32_t>(0x80280009u);
+// The network interface has no such operation yet.
+constexpr int32_t NURO_NET_ERROR_NOT_SUPPORTED = static_cast<int32_t>(0x80280007u);
 // The virtual socket could not be created.
 constexpr int32_t NURO_NET_ERROR_SOCKET_CREATE = static_cast<int32_t>(0x8028000au);
 // An inconsistent queue, an unexpected event bit, a queue kind not listed.
 constexpr int32_t NURO_NET_ERROR_INCONSISTENT = static_cast<int32_t>(0x8028000bu);
+// The platform refused a communicate thread.
+constexpr int32_t NURO_NET_ERROR_THREAD_CREATE = static_cast<int32_t>(0x80281401u);
 // A wait on a socket's request event failed.
 constexpr int32_t NURO_NET_ERROR_EVENT_WAIT = static_cast<int32_t>(0x8028080bu);
 // No live socket (or no stream object) under the handle.

@@ -1,0 +1,82 @@
+// Opening and closing a transport socket: everything it needs is built inside its own work buffer
+// (three event objects, the communicate-thread record, and a stream object for a connecting,
+// datagram or accepted socket or a server object for a listening one), then its network side is made
+// and its communicate thread started (or, without a thread, it connects or listens at once). Every
+// failing step undoes the steps before it, so a failed open leaves nothing allocated; a close takes it
+// all down in the reverse order.
+#pragma once
+
+#include <cstdint>
+
+#include "online/net/nuro_net_buffer.h"
+#include "online/net/nuro_net_queue.h"
+#include "online/net/nuro_net_socket.h"
+
+// The external crypto interface: create (open parameters, the crypto-context word) and destroy (a
+// copy of the word).
+struct NuroNetExternalCryptoInterface {
+    int32_t (*create)(const NuroNetOpenParam* param, uint32_t* context);
+    void (*destroy)(const uint32_t* context);
+};
+
+// The Internet stream object of a connecting, datagram or accepted socket.
+struct NuroNetInetStream {
+    NuroNetSocketBuffer sendBuffer;
+    NuroNetSocketBuffer receiveBuffer;
+    NuroNetPacketQueue sendQueue;
+    NuroNetPacketQueue receiveQueue;
+    NuroNetBankBuffer sendBank;
+    NuroNetBankBuffer receiveBank;
+    NuroNetThreadDataQueue sendRequestQueue;
+    NuroNetThreadDataQueue receiveReturnQueue;
+    NuroNetThreadDataQueue sendDoneQueue;
+    NuroNetThreadDataQueue receiveRecordQueue;
+    uint32_t sendSize;
+    // Plus 8 for a chunk socket.
+    uint32_t receiveSize;
+    uint32_t sendInterval;
+    uint32_t idleInterval;
+    uint32_t receiveInterval;
+    uint32_t lastActiveTime;
+    uint32_t lastSendTime;
+    uint32_t lastIdleTime;
+    uint32_t sendDeferred;
+    // While set, a newly connected socket is held back in state 3.
+    std::atomic<uint32_t> establishWait;
+    uint32_t cryptoContext;
+    const NuroNetExternalCryptoInterface* crypto;
+    uint32_t synAcked;
+};
+
+// The server object of a listening socket: the parameters every accepted socket is opened with.
+struct NuroNetInetServer {
+    NuroNetOpenParam param;
+};
+
+constexpr uint32_t NURO_NET_STREAM_SLOT_SIZE = 32;
+// The stack a socket's open asks for its communicate thread.
+constexpr uint32_t NURO_NET_THREAD_STACK_REQUEST = 4096;
+
+int32_t _nuroNetInitClientOpen(NuroNetSocketObject* socket, const NuroNetOpenParam* param, uint32_t extra);
+int32_t _nuroNetInitAcceptClientOpen(NuroNetSocketObject* socket, int32_t virtualSocket, const NuroNetAddr* address,
+                                     const NuroNetPort* port, const NuroNetOpenParam* param, uint32_t listenerIndex,
+                                     uint32_t listenerSerial);
+int32_t _nuroNetInitServerOpen(NuroNetSocketObject* socket, const NuroNetOpenParam* param, uint32_t extra);
+void _nuroNetInitClientClose(NuroNetSocketObject* socket);
+void _nuroNetInitServerClose(NuroNetSocketObject* socket);
+
+int32_t nuroNetInitClientInitialize(NuroNetInetStream** stream, NuroNetWorkBuffer* work, const NuroNetOpenParam* param);
+void nuroNetInitClientFinalize(NuroNetInetStream* stream);
+int32_t nuroNetInitServerInitialize(NuroNetInetServer** server, NuroNetWorkBuffer* work, const NuroNetOpenParam* param);
+int32_t nuroNetInitAllEventInitialize(NuroNetSocketObject* socket, NuroNetWorkBuffer* work);
+void nuroNetInitAllEventFinalize(NuroNetSocketObject* socket);
+int32_t nuroNetInitAllPacketQueueInitialize(NuroNetInetStream* stream, const NuroNetOpenParam* param);
+void nuroNetInitAllPacketQueueFinalize(NuroNetInetStream* stream);
+int32_t nuroNetInitAllThreadDataQueueInitialize(NuroNetInetStream* stream, NuroNetWorkBuffer* work, uint32_t typeWord,
+                                                uint32_t capacity);
+void nuroNetInitAllThreadDataQueueFinalize(NuroNetInetStream* stream);
+int32_t nuroNetInitAllBufferInitialize(NuroNetInetStream* stream, NuroNetWorkBuffer* work, const NuroNetOpenParam* param);
+void nuroNetInitAllBufferFinalize(NuroNetInetStream* stream);
+
+void _nuroNetSetExternalCryptoInterface(const NuroNetExternalCryptoInterface* crypto);
+void _nuroNetResetExternalCryptoInterface();
