@@ -364,5 +364,15 @@ void CImageListPersonBtn::DrawMarker(CQuorSurface* state)
 void CImageListPersonBtn::UpdateBalloon()
 {
     const int32_t type = nGetBalloonType();
-    ShowBalloon(type >= 0 && type <= 6 ? static_cast<const void*>(pcGetPerson()) : nullptr, true);
+    const CPerson* person = pcGetPerson();
+    if (type == kBalloonSummon) {
+        // The officer and the city he would be called to.
+        ShowBalloon(person, true, pcGetCity());
+    } else if (type == kBalloonForces) {
+        // The officer's force beside the reference force, for a row that holds an officer.
+        const CForce* own = person != nullptr ? image_list_person_btn_cpp::pcForceOf(person->eGetForce()) : nullptr;
+        ShowBalloon(own, true, person != nullptr ? pcGetForce() : nullptr);
+    } else {
+        ShowBalloon(type >= 0 && type <= 6 ? static_cast<const void*>(person) : nullptr, true);
+    }
 }

@@ -75,6 +75,10 @@ public:
     static constexpr uint32_t kColumnAbilityFirst = 15;
     static constexpr uint32_t kColumnAbilityLast = 18;
     // The officer table's skill columns start here (column - 116 is the skill).
+    // The balloon kinds that carry a second record: an officer with the city he is called to, and the
+    // officer's force with the reference force.
+    static constexpr int32_t kBalloonSummon = 1;
+    static constexpr int32_t kBalloonForces = 12;
     static constexpr uint32_t kColumnSkillFirst = 116;
     static constexpr uint32_t kColumnEnd = 240;
     // The marker parts of the relation to the reference force, by rule.

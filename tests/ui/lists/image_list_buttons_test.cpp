@@ -276,4 +276,44 @@ TEST_F(ImageListMarkerTest, FacilityButtonsFillTheBalloonSlotsOfTheirKind)
     CBalloonInfoManager::Destroy();
 }
 
+// An officer button fills the balloon's slots by its kind: the officer alone; the officer and the
+// city he is called to (kind 1); his force and the reference force (kind 12); and no force for a row
+// without an officer.
+TEST_F(ImageListMarkerTest, OfficerButtonsFillTheBalloonSlotsOfTheirKind)
+{
+    ASSERT_FALSE(CBalloonInfoManager::isCreated());
+    CBalloonInfoManager::Create(nullptr);  // no surface, but the slots are kept
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    ASSERT_NE(balloon, nullptr);
+    const auto slot = [balloon](CBalloonInfo::E_BALLOON_DATA s) { return static_cast<const void*>(balloon->pGetData(s)); };
+    CSelData row(pcPerson(20));
+    CSelData empty;
+    CImageListPersonBtn button(nullptr, nullptr, nullptr, static_cast<enDiffSize>(0), static_cast<enDiffSize>(0),
+                               CNPOINT(96, 122), CNPOINT(96, 122), CNPOINT(48, 61), CImageListPersonBtn::MARKER_NONE);
+    button.SetCity(pcCity(0));
+    button.SetForce(pcForce(0));
+    struct SCase {
+        CSelData* pRow;
+        int32_t nType;
+        const void *p0, *p1;
+    };
+    const SCase cases[] = {
+        {&row, 0, pcPerson(20), nullptr},
+        {&row, 6, pcPerson(20), nullptr},
+        {&row, 1, pcPerson(20), pcCity(0)},
+        {&row, 12, pcForce(1), pcForce(0)},
+        {&empty, 12, nullptr, nullptr},
+        {&row, 13, nullptr, nullptr},
+    };
+    for (const SCase& c : cases) {
+        button.SetData(c.pRow);
+        button.SetBalloonType(c.nType);
+        button.UpdateBalloon();
+        EXPECT_EQ(balloon->nGetType(), c.nType);
+        EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_0), c.p0) << c.nType;
+        EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_1), c.p1) << c.nType;
+    }
+    CBalloonInfoManager::Destroy();
+}
+
 }  // namespace image_list_buttons_test
