@@ -271,7 +271,13 @@ void CListBaseDL::SetDrawLineColor(uint32_t row, int32_t cursor, uint32_t /*pres
     using namespace list_base_cpp;
     CDrawListLine::SetDrawLineColor(row, cursor, 0);
     const bool selectable = IsSelectable(row);
-    if (IsSelected(row)) {
+    const CSelData* line = m_pData != nullptr && m_pData->m_pRows != nullptr && row < m_pData->m_uiCount
+                               ? &m_pData->m_pRows[row]
+                               : nullptr;
+    if (line != nullptr && !line->isSelectable() && !selectable) {
+        // A row that may not be chosen at all is greyed, even when it arrived chosen.
+        m_eFontColor = kColourUnselectable;
+    } else if (IsSelected(row)) {
         m_eFontColor = cursor != 0 ? kColourChosenCursor : kColourChosen;
     } else if (!selectable) {
         m_eFontColor = kColourUnselectable;

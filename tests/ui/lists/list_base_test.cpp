@@ -396,7 +396,7 @@ TEST_F(ListBaseLineTest, CellTextsAndLineColours)
         int32_t nColour;
     };
     const SCase cases[] = {{0, 0, false, true, 0}, {0, 1, false, true, 30}, {1, 0, true, true, 31},
-                           {1, 1, true, true, 32}, {2, 0, false, false, 33}, {2, 1, true, false, 32}};
+                           {1, 1, true, true, 32}, {2, 0, false, false, 33}, {2, 1, true, false, 33}};
     for (const SCase& c : cases) {
         m_Rows[c.uiRow].SetSelected(c.bChosen);
         m_Rows[c.uiRow].SetSelectable(c.bSelectable);
