@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/field/btl_map_stage_ids.h"
+#include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/face_painter.h"
@@ -170,8 +171,9 @@ Bytes KnilMember(const Bytes& bundle, uint32_t index)
 
 // The default content folder holds the player's UI parts: each bundle there holds what the id-coded
 // folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
-// groups and the event map's group, which are the player's as the builder draws them now, and the
-// portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize).
+// groups and the event map's group, which are the player's as the builder draws them now, the
+// portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize),
+// and the event stills, which only the player's set holds.
 TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
 {
     std::map<uint32_t, Bytes> player;
@@ -185,6 +187,7 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
         }
     }
     uint32_t changed = 0;
+    uint32_t stills = 0;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
         SCOPED_TRACE(kResBundleNames[b]);
         const Bytes shown = ReadWholeFile(strHostPath(QUOR_DEFAULT_CONTENT_DIR, kResBundleNames[b]));
@@ -203,6 +206,11 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             } else if (own != player.end()) {
                 EXPECT_TRUE(member == own->second) << "resource " << id;
                 changed += member != KnilMember(coded, i) ? 1u : 0u;
+            } else if (KnilMember(coded, i).empty() && !member.empty()) {
+                // Where the id-coded set holds nothing, an event still of its size.
+                const bool small = member.size() == size_t{400} * 224 * 4;
+                EXPECT_TRUE(member == EventStillPixels(id, small ? 400 : 576, small ? 224 : 432)) << "resource " << id;
+                stills += 1;
             } else {
                 EXPECT_TRUE(member == KnilMember(coded, i)) << "resource " << id;
             }
@@ -210,6 +218,8 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     }
     // Most groups look otherwise: those of the player's table and every id-coded group.
     EXPECT_GT(changed, 50u);
+    // Among them the stills of a force's fall and of a research's reward.
+    EXPECT_GE(stills, 2u);
 }
 
 // The card task's delivered file is a resource bundle small enough to be taken whole: member 2 is

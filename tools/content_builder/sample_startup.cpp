@@ -19,6 +19,7 @@
 #include "content_builder/sample_frame_shape_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/face_painter.h"
+#include "content_builder/event_still_painter.h"
 #include "content_builder/item_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -322,6 +323,19 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
             for (auto& [member, data] : members[b]) {
                 data = RepaintPortraitFile(kResBundleStartIds[b] + member, data, paint, faces, stills);
             }
+        }
+        // The event stills, where no other resource holds the id (the id-coded set has none).
+        const auto taken = [&members](uint32_t id) {
+            for (uint32_t b = 0; b < kResBundleCount; ++b) {
+                if (id >= kResBundleStartIds[b] && id < kResBundleStartIds[b + 1]) {
+                    const auto it = members[b].find(id - kResBundleStartIds[b]);
+                    return it != members[b].end() && !it->second.empty();
+                }
+            }
+            return true;
+        };
+        for (SContentResource& still : EventStillResources(taken)) {
+            Place(members, still.uiId, std::move(still.data));
         }
     }
     std::vector<SContentFile> files;
