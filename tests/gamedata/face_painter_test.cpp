@@ -81,15 +81,16 @@ TEST(FacePainterTest, ItemStillsOfEveryThing)
 }
 
 // The fallen castle and the study are the pictures of a force's fall and of a research's reward
-// (1471, 1472); a castle, a field of banners and a hall besides. Each at half size.
+// (1471, 1472), the grave that of an officer's death (1473); a castle, a field of banners and a hall
+// besides. Each at half size.
 TEST(FacePainterTest, EventStillsOfEveryScene)
 {
-    constexpr uint32_t kPictures[] = {1471, 1472, 1506, 1504, 1508, 1494};
+    constexpr uint32_t kPictures[] = {1471, 1472, 1473, 1506, 1504, 1508, 1494};
     constexpr uint32_t kW = 288;
     constexpr uint32_t kH = 216;
     constexpr uint32_t kGap = 4;
     const uint32_t w = 3 * (kW + kGap);
-    const uint32_t h = 2 * (kH + kGap);
+    const uint32_t h = 3 * (kH + kGap);
     plat::SGx2Frame sheet = {w, h, std::vector<uint8_t>(size_t{w} * h * 4, 0)};
     for (size_t i = 0; i < std::size(kPictures); ++i) {
         const bool small = kPictures[i] == 1494;
@@ -108,6 +109,7 @@ TEST(FacePainterTest, EventStillsOfEveryScene)
     }
     EXPECT_EQ(EventSceneOfPicture(1471), EEventScene::FALLEN_CASTLE);
     EXPECT_EQ(EventSceneOfPicture(1472), EEventScene::STUDY);
+    EXPECT_EQ(EventSceneOfPicture(1473), EEventScene::MOURNING);
     EXPECT_TRUE(picture_golden::MatchesGolden("event_stills", sheet));
 }
 

@@ -6,6 +6,7 @@
 
 #include "content_builder/parallel_each.h"
 #include "content_builder/shape_distance.h"
+#include "ui/dialogs/hanyou_still.h"
 
 namespace content_builder {
 
@@ -66,6 +67,8 @@ public:
             return Hall(x, y);
         case EEventScene::BANNERS:
             return Banners(x, y);
+        case EEventScene::MOURNING:
+            return Mourning(x, y);
         case EEventScene::FALLEN_CASTLE:
         case EEventScene::CASTLE:
         default:
@@ -193,6 +196,30 @@ private:
         return c;
     }
 
+    SRgb Mourning(float x, float y) const
+    {
+        // A grave mound under a dusk sky, a white mourning banner beside it, incense smoke rising.
+        SRgb c = Mix(SRgb{70, 60, 90}, SRgb{220, 150, 110}, y / 0.62f);
+        c = Paint(c, Hill(x, 0.62f, 0.06f, 2.4f) - y, SRgb{80, 76, 84});
+        if (y > 0.62f) {
+            c = Mix(SRgb{92, 100, 70}, SRgb{56, 64, 44}, (y - 0.62f) / 0.38f);
+        }
+        const float cx = m_fAspect * 0.5f;
+        c = Paint(c, std::max(Ellipse(x, y, cx, 0.74f, 0.22f, 0.14f), y - 0.74f), SRgb{110, 96, 70});
+        c = Paint(c, Box(x, y, cx, 0.62f, 0.03f, 0.1f, 0.01f), SRgb{176, 170, 160});
+        c = Paint(c, Box(x, y, cx, 0.78f, 0.1f, 0.02f, 0.0f), SRgb{120, 110, 100});
+        c = Paint(c, Capsule(x, y, cx - 0.3f, 0.82f, cx - 0.3f, 0.3f, 0.004f), SRgb{60, 44, 30});
+        const float wave = 0.01f * std::sin(y * 30.0f);
+        c = Paint(c, Box(x + wave, y, cx - 0.27f, 0.5f, 0.025f, 0.18f, 0.0f), SRgb{236, 234, 228});
+        c = Paint(c, Box(x, y, cx + 0.12f, 0.8f, 0.025f, 0.015f, 0.004f), SRgb{150, 120, 60});
+        for (int32_t k = 0; k < 5; ++k) {
+            const float sy = 0.76f - k * 0.07f;
+            const float d = Ellipse(x, y, cx + 0.12f + 0.02f * std::sin(k * 1.9f), sy, 0.012f + k * 0.006f, 0.03f);
+            c = Mix(c, SRgb{200, 200, 206}, 0.35f * std::clamp(-d / 0.02f, 0.0f, 1.0f));
+        }
+        return c;
+    }
+
     SRgb Hall(float x, float y) const
     {
         // A palace hall: red pillars, a carpet running to the dais, a throne under a gold screen.
@@ -234,6 +261,24 @@ private:
 EEventScene EventSceneOfPicture(uint32_t picture)
 {
     using namespace event_still_painter_cpp;
+    // The general-purpose stills: 0 to 2 an officer's, a woman's and a sovereign's death, 7 and 8 a
+    // research of troops and of anything else.
+    constexpr int32_t kDeaths = 3;
+    constexpr int32_t kTroops = 7;
+    constexpr int32_t kOther = 8;
+    for (int32_t kind = 0; kind < CHanyouStill::kKinds; ++kind) {
+        if (static_cast<int32_t>(picture) == CHanyouStill::nGetStillPicture(kind)) {
+            if (kind < kDeaths) {
+                return EEventScene::MOURNING;
+            }
+            if (kind == kTroops) {
+                return EEventScene::BANNERS;
+            }
+            if (kind == kOther) {
+                return EEventScene::STUDY;
+            }
+        }
+    }
     if (picture == kFallPicture) {
         return EEventScene::FALLEN_CASTLE;
     }

@@ -2,7 +2,7 @@
 // narration (a force's fall, a research's reward, the realm's events), painted as scenes of the realm
 // in the still sizes the background loader reads (uncompressed rows of 32-bit pixels): a castle on its
 // hill by day, a fallen castle burning at dusk, a scholar's study, a field of banners before a
-// battle, a palace hall; the colours and the lie of the land varied by the picture's number.
+// battle, a palace hall, a grave mourned at dusk; the colours and the lie of the land varied by the picture's number.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,13 @@
 
 namespace content_builder {
 
-enum class EEventScene : uint32_t { CASTLE, FALLEN_CASTLE, STUDY, BANNERS, HALL };
+enum class EEventScene : uint32_t { CASTLE, FALLEN_CASTLE, STUDY, BANNERS, HALL, MOURNING };
 
-// The scene of a still picture (a resource id of the event stills' runs).
+// The scene of a still picture (a resource id of the event stills' runs): the general-purpose stills'
+// by their kinds (an officer's death mourned at his grave, a research's drill of troops or its study),
+// the others by number.
 EEventScene EventSceneOfPicture(uint32_t picture);
+
 
 // The picture's pixels, R, G, B, A bytes row by row from the top, at width x height.
 Bytes EventStillPixels(uint32_t picture, uint32_t width, uint32_t height);
