@@ -56,7 +56,20 @@ constexpr SOSCalendarTime kSteppedClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0
 // The player's input script of --input, played into the GamePad from the first frame.
 input_script::CInputPlayer s_InputPlayer;
 
-void PlayInputFrame(void* /*context*/) { vpad_script::PushSample(s_InputPlayer.NextSample()); }
+// A headless run has nobody to go on once its input script is played: unless something else ends it
+// (an exit count, months, a battle or a duel), it ends in order this many presented frames after the
+// script's last frame, time for an end the script began (a quit's fade) and a dump of its last frame.
+constexpr uint32_t kScriptPlayedEndFrames = 300;
+bool s_bEndWhenScriptPlayed = false;
+
+void PlayInputFrame(void* /*context*/)
+{
+    vpad_script::PushSample(s_InputPlayer.NextSample());
+    if (s_bEndWhenScriptPlayed && s_InputPlayer.bDone()) {
+        s_bEndWhenScriptPlayed = false;
+        plat::ProcSetExitAfterFrames(kScriptPlayedEndFrames);
+    }
+}
 
 #ifdef QUOR_HAVE_AUDIO_DEVICE
 // The desktop's audio device; on the real clock, where it cannot be opened, the timed null sink.
@@ -170,6 +183,9 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     }
     plat::SetRunScript(config.RunScript);
     // The player's input script drives a GamePad from the first frame.
+    s_bEndWhenScriptPlayed = config.bHeadless && !config.strInputScript.empty() && config.uiExitAfterFrames == 0 &&
+                             config.HeadlessRun.nMonths <= 0 && !config.HeadlessBattle.bActive &&
+                             !config.HeadlessBattle.bDuel;
     if (!config.strInputScript.empty()) {
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayInputFrame, nullptr);

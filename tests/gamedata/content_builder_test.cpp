@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/dialogs/hanyou_still.h"
 #include "battle/field/btl_map_stage_ids.h"
+#include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/face_painter.h"
@@ -170,8 +172,9 @@ Bytes KnilMember(const Bytes& bundle, uint32_t index)
 
 // The default content folder holds the player's UI parts: each bundle there holds what the id-coded
 // folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
-// groups and the event map's group, which are the player's as the builder draws them now, and the
-// portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize).
+// groups and the event map's group, which are the player's as the builder draws them now, the
+// portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize),
+// and the event stills, which only the player's set holds or paints over the id-coded ones.
 TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
 {
     std::map<uint32_t, Bytes> player;
@@ -185,6 +188,7 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
         }
     }
     uint32_t changed = 0;
+    uint32_t stills = 0;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
         SCOPED_TRACE(kResBundleNames[b]);
         const Bytes shown = ReadWholeFile(strHostPath(QUOR_DEFAULT_CONTENT_DIR, kResBundleNames[b]));
@@ -203,6 +207,23 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             } else if (own != player.end()) {
                 EXPECT_TRUE(member == own->second) << "resource " << id;
                 changed += member != KnilMember(coded, i) ? 1u : 0u;
+            } else if (std::find(std::begin(kHanyouStillPictures), std::end(kHanyouStillPictures), static_cast<int32_t>(id)) !=
+                       std::end(kHanyouStillPictures)) {
+                // The general-purpose stills painted over the id-coded ones (1471 is also a force's fall's).
+                EXPECT_TRUE(member != KnilMember(coded, i) && member.size() == KnilMember(coded, i).size()) << "resource " << id;
+                if (id == 1471) {
+                    EXPECT_TRUE(member == EventStillPixels(id, 576, 432)) << "resource " << id;
+                    stills += 1;
+                }
+            } else if (KnilMember(coded, i).empty() && !member.empty()) {
+                // Where the id-coded set holds nothing, an event still of its size; that of a research's
+                // reward as the painter paints it.
+                const bool small = member.size() == size_t{400} * 224 * 4;
+                EXPECT_TRUE(small || member.size() == size_t{576} * 432 * 4) << "resource " << id;
+                if (id == 1472) {
+                    EXPECT_TRUE(member == EventStillPixels(id, 576, 432)) << "resource " << id;
+                    stills += 1;
+                }
             } else {
                 EXPECT_TRUE(member == KnilMember(coded, i)) << "resource " << id;
             }
@@ -210,6 +231,8 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     }
     // Most groups look otherwise: those of the player's table and every id-coded group.
     EXPECT_GT(changed, 50u);
+    // Among them the stills of a force's fall and of a research's reward.
+    EXPECT_EQ(stills, 2u);
 }
 
 // The card task's delivered file is a resource bundle small enough to be taken whole: member 2 is

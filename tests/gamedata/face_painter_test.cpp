@@ -1,11 +1,12 @@
 // The painted pictures as a person sees them: a sheet of twenty of the realm's officers, men and women
 // of several ages and forces, each in the portrait, list and icon sizes; a sheet of the item stills,
-// one of each thing an item can be.
+// one of each thing an item can be; a sheet of the event stills, one of each scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "content_builder/event_still_painter.h"
 #include "content_builder/face_painter.h"
 #include "content_builder/full_realm.h"
 #include "content_builder/item_painter.h"
@@ -77,6 +78,51 @@ TEST(FacePainterTest, ItemStillsOfEveryThing)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("item_stills", sheet));
+}
+
+// The fallen castle and the study are the pictures of a force's fall and of a research's reward
+// (1471, 1472), the grave that of an officer's death (1473); a castle, a field of banners and a hall
+// besides. Each at half size.
+TEST(FacePainterTest, EventStillsOfEveryScene)
+{
+    constexpr uint32_t kPictures[] = {1471, 1472, 1473, 1506, 1504, 1508, 1494};
+    constexpr uint32_t kW = 288;
+    constexpr uint32_t kH = 216;
+    constexpr uint32_t kGap = 4;
+    const uint32_t w = 3 * (kW + kGap);
+    const uint32_t h = 3 * (kH + kGap);
+    plat::SGx2Frame sheet = {w, h, std::vector<uint8_t>(size_t{w} * h * 4, 0)};
+    for (size_t i = 0; i < std::size(kPictures); ++i) {
+        const bool small = kPictures[i] == 1494;
+        const uint32_t pw = small ? 400 : 576;
+        const uint32_t ph = small ? 224 : 432;
+        const Bytes pixels = EventStillPixels(kPictures[i], pw, ph);
+        ASSERT_EQ(pixels.size(), size_t{pw} * ph * 4);
+        const uint32_t x0 = static_cast<uint32_t>(i % 3) * (kW + kGap);
+        const uint32_t y0 = static_cast<uint32_t>(i / 3) * (kH + kGap);
+        for (uint32_t y = 0; y < ph / 2; ++y) {
+            for (uint32_t x = 0; x < pw / 2; ++x) {
+                std::copy_n(pixels.begin() + (size_t{2 * y} * pw + 2 * x) * 4, 4,
+                            sheet.Pixels.begin() + (size_t{y0 + y} * w + x0 + x) * 4);
+            }
+        }
+    }
+    EXPECT_EQ(EventSceneOfPicture(1471), EEventScene::FALLEN_CASTLE);
+    EXPECT_EQ(EventSceneOfPicture(1472), EEventScene::STUDY);
+    EXPECT_EQ(EventSceneOfPicture(1473), EEventScene::MOURNING);
+    EXPECT_TRUE(picture_golden::MatchesGolden("event_stills", sheet));
+}
+
+// The stills go only where no other resource is: an id the content gives something else keeps it.
+TEST(FacePainterTest, EventStillsLeaveTakenIdsAlone)
+{
+    const std::vector<SContentResource> stills =
+        EventStillResources([](uint32_t id) { return id != 1471 && id != 1472 && id != 1494; });
+    ASSERT_EQ(stills.size(), 3u);
+    EXPECT_EQ(stills[0].uiId, 1471u);
+    EXPECT_EQ(stills[0].data.size(), size_t{576} * 432 * 4);
+    EXPECT_EQ(stills[2].uiId, 1494u);
+    EXPECT_EQ(stills[2].data.size(), size_t{400} * 224 * 4);
 }
 
 }  // namespace face_painter_test

@@ -19,6 +19,7 @@
 #include "content_builder/sample_frame_shape_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/face_painter.h"
+#include "content_builder/event_still_painter.h"
 #include "content_builder/item_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -29,6 +30,7 @@
 #include "content_builder/sample_separator_parts.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "content_builder/soldier_shadow_content.h"
+#include "ui/dialogs/hanyou_still.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
@@ -322,6 +324,27 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
             for (auto& [member, data] : members[b]) {
                 data = RepaintPortraitFile(kResBundleStartIds[b] + member, data, paint, faces, stills);
             }
+        }
+        // The event stills: the general-purpose ones (id-coded in the widget pictures) painted as
+        // their scenes, the others where no other resource holds the id (the id-coded set has none).
+        const auto member = [&members](uint32_t id) -> Bytes* {
+            for (uint32_t b = 0; b < kResBundleCount; ++b) {
+                if (id >= kResBundleStartIds[b] && id < kResBundleStartIds[b + 1]) {
+                    const auto it = members[b].find(id - kResBundleStartIds[b]);
+                    return it != members[b].end() && !it->second.empty() ? &it->second : nullptr;
+                }
+            }
+            return nullptr;
+        };
+        for (int32_t kind = 0; kind < CHanyouStill::kKinds; ++kind) {
+            const uint32_t id = static_cast<uint32_t>(CHanyouStill::nGetStillPicture(kind));
+            if (Bytes* data = member(id); data != nullptr && data->size() == size_t{kStillWidth} * kStillHeight * 4) {
+                *data = EventStillPixels(id, kStillWidth, kStillHeight);
+            }
+        }
+        const auto taken = [&member](uint32_t id) { return member(id) != nullptr || id >= kResIdCount; };
+        for (SContentResource& still : EventStillResources(taken)) {
+            Place(members, still.uiId, std::move(still.data));
         }
     }
     std::vector<SContentFile> files;

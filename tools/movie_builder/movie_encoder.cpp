@@ -53,6 +53,8 @@ public:
         if (s & 0x40) Fill(x, x + w, mid - t / 2, mid - t / 2 + t, c);
     }
 
+    SRgb* pPixels() { return m_Pixels.data(); }
+
     // Full-range BT.601 into the frame's three planes.
     void ToYuv(AVFrame* f) const
     {
@@ -85,8 +87,12 @@ private:
     std::vector<SRgb> m_Pixels;
 };
 
-void DrawFrame(CPicture& picture, uint32_t n, uint32_t width, uint32_t height)
+void DrawFrame(CPicture& picture, uint32_t n, uint32_t width, uint32_t height, const SMovieSpec& spec)
 {
+    if (spec.paint) {
+        spec.paint(n, picture.pPixels());
+        return;
+    }
     picture.Fill(0, width, 0, height, SRgb{24, 24, 24});
     for (uint32_t k = 0; k < kBandCount; ++k) {
         uint32_t x0, x1, y0, y1;
@@ -240,7 +246,7 @@ bool bWriteVideo(SEncoder& e, const SMovieSpec& spec, uint32_t n, std::string& e
         return false;
     }
     CPicture picture(spec.width, spec.height);
-    DrawFrame(picture, n, spec.width, spec.height);
+    DrawFrame(picture, n, spec.width, spec.height, spec);
     picture.ToYuv(f);
     f->pts = n;
     const uint32_t ms = n * 1000 / spec.framesPerSecond;

@@ -1,13 +1,16 @@
 // The sample movies' encoder: MP4 files of H.264 video and AAC audio made with libavcodec and
-// libavformat. Each frame shows its number as three coloured bands and large digits; each second of
-// sound is a tone of a known frequency. The tests make their own movies with it (no audio, no
+// libavformat. Each frame shows its number as three coloured bands and large digits, unless the movie
+// paints its own pictures; each second of sound is a tone of a known frequency. The tests make their own movies with it (no audio, no
 // video, six channels, fragmented).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace movie_builder {
+
+struct SRgb;
 
 struct SMovieSpec {
     uint32_t width = 192;
@@ -21,6 +24,8 @@ struct SMovieSpec {
     bool fragmented = false;
     // Times (ms) at which a key frame is forced besides the one every second.
     std::vector<uint32_t> keyFramesMs;
+    // Paints frame n into width x height pixels (row by row) instead of its number; null: numbered.
+    std::function<void(uint32_t n, SRgb* pixels)> paint;
 };
 
 struct SRgb {

@@ -2,6 +2,8 @@
 // one to three, the duel movies as long as the duel's phases with a key frame at each phase's start.
 #include "sample_movies.h"
 
+#include "movie_scenes.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -22,6 +24,8 @@ constexpr uint32_t kDuelPhaseEndsMs[] = {3000,  6000,  10000, 17000, 23500, 2900
 
 }  // namespace
 
+std::span<const uint32_t> DuelPhaseEndsMs() { return kDuelPhaseEndsMs; }
+
 SMovieSpec SampleMovieSpec(int32_t id)
 {
     SMovieSpec spec;
@@ -40,7 +44,21 @@ SMovieSpec SampleMovieSpec(int32_t id)
     return spec;
 }
 
-bool bWriteSampleMovies(const std::string& root, std::string& error)
+SMovieSpec SampleMovieSpec(int32_t id, EMovieLook look)
+{
+    SMovieSpec spec = SampleMovieSpec(id);
+    if (look == EMovieLook::PLAYER) {
+        const uint32_t rate = spec.framesPerSecond;
+        const uint32_t width = spec.width;
+        const uint32_t height = spec.height;
+        spec.paint = [id, rate, width, height](uint32_t frame, SRgb* pixels) {
+            PaintMovieScene(id, frame, rate, width, height, pixels);
+        };
+    }
+    return spec;
+}
+
+bool bWriteSampleMovies(const std::string& root, EMovieLook look, std::string& error)
 {
     // The movies are encoded on a few threads at once (the duel movies take seconds each); each
     // movie's bytes are the same whichever thread encodes it.
@@ -51,8 +69,10 @@ bool bWriteSampleMovies(const std::string& root, std::string& error)
             const std::filesystem::path path = std::filesystem::path(root) / movie_table::kMovieFiles[id];
             std::error_code ec;
             std::filesystem::create_directories(path.parent_path(), ec);
+            // A new file: one linked from another content folder keeps that folder's movie.
+            std::filesystem::remove(path, ec);
             std::string why;
-            if (!bEncodeMovie(path.string(), SampleMovieSpec(id), why)) {
+            if (!bEncodeMovie(path.string(), SampleMovieSpec(id, look), why)) {
                 std::lock_guard<std::mutex> guard(lock);
                 if (error.empty()) {
                     error = path.string() + ": " + why;

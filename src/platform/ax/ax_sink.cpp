@@ -5,6 +5,7 @@
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_state.h"
 
+#include <algorithm>
 #include <string>
 
 namespace plat {
@@ -49,12 +50,28 @@ void WriteWavHeader(std::FILE* file, uint32_t channels, uint32_t dataBytes)
     std::fwrite(h, 1, sizeof(h), file);
 }
 
+// The most sound bytes a WAV file's header can count (its RIFF size counts 36 more).
+constexpr uint64_t kWavMaxDataBytes = 0xFFFFFFFFull - 36;
+
 // The header of a dump's file with the sizes of the frames written so far, the file then written on.
 void UpdateDumpHeader(std::FILE* file, uint32_t channels, uint32_t frames)
 {
     WriteWavHeader(file, channels, frames * kAxFrameSamples * channels * 2);
     std::fseek(file, 0, SEEK_END);
     std::fflush(file);
+}
+
+// Closes the dump's files with their headers whole (the audio lock held).
+void CloseDump(SAxState& s)
+{
+    for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
+        if (s.dump[d] != nullptr) {
+            const uint32_t channels = AxFinalChannels(d);
+            WriteWavHeader(s.dump[d], channels, s.dumpFrames * kAxFrameSamples * channels * 2);
+            std::fclose(s.dump[d]);
+            s.dump[d] = nullptr;
+        }
+    }
 }
 
 }  // namespace
@@ -100,6 +117,13 @@ bool bAxDumpOpen(const char* dir)
 void AxDumpFrame()
 {
     SAxState& s = AxState();
+    // A file may hold no more than its header can count: the dump ends there, its files whole.
+    const uint64_t widest = std::max(AxFinalChannels(AX_DEVICE_TV), AxFinalChannels(AX_DEVICE_DRC));
+    if (s.dump[0] != nullptr && (uint64_t{s.dumpFrames} + 1) * kAxFrameSamples * widest * 2 > kWavMaxDataBytes) {
+        CloseDump(s);
+        std::fprintf(stderr, "quor: audio dump: the files are full, the dump ends\n");
+        return;
+    }
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         if (s.dump[d] == nullptr) {
             continue;
@@ -127,15 +151,7 @@ void AxDumpFrame()
 void AxDumpClose()
 {
     CMutexLock lock(&AxState().lock);
-    SAxState& s = AxState();
-    for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
-        if (s.dump[d] != nullptr) {
-            const uint32_t channels = AxFinalChannels(d);
-            WriteWavHeader(s.dump[d], channels, s.dumpFrames * kAxFrameSamples * channels * 2);
-            std::fclose(s.dump[d]);
-            s.dump[d] = nullptr;
-        }
-    }
+    CloseDump(AxState());
 }
 
 }  // namespace plat
