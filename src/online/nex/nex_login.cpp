@@ -12,6 +12,7 @@
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
 #include "platform/nex/nex_ngs_facade.h"
+#include "platform/nex/nex_matchmake_client.h"
 
 namespace Nuro {
 
