@@ -430,6 +430,7 @@ void Nex::reset()
     context->blockListCount = 0;
     rankingDiscardEntries();
     storageRelease();
+    searchRelease();
 }
 
 void Nex::cleanup2()

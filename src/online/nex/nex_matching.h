@@ -2,6 +2,7 @@
 #pragma once
 
 namespace nn::nex {
+class JoinSessionOperation;
 class StationOperation;
 }  // namespace nn::nex
 
@@ -14,6 +15,9 @@ public:
     // Keeps the member table: a station that has connected here becomes active (or gets a bare
     // record until the host's list names it), a station that has gone is deactivated.
     static void stationOperationEndCallback(nn::nex::StationOperation* op);
+    // Denies a station that asks to join the peer session while participation is closed by a
+    // lock, and approves it otherwise.
+    static void joinApprovalCallback(nn::nex::JoinSessionOperation* op);
 };
 
 }  // namespace Nuro

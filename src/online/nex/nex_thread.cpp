@@ -199,6 +199,11 @@ bool NexThread::isForceDisconnect() { return _nuroDeviceIsDown(); }
 
 void NexThread::clear()
 {
+    if (Nex::Context* context = Nex::getContext()) {
+        context->gatheringOpening = 0;
+        context->gatheringJoining = 0;
+        context->gathering.kickPending = 0;
+    }
     m_uiWaitCount = 0;
     m_bLocked = false;
     m_bInGathering.store(false);

@@ -23,12 +23,12 @@ namespace nn::nex {
 
 class Credentials;
 
-// Outcomes of refused matchmaking calls: the gathering is gone, closed for participation, full,
-// already joined; parameters the server does not take.
+// Outcomes of refused matchmaking calls: the gathering is gone, already joined, full, closed for
+// participation; parameters the server does not take.
 constexpr uint32_t kMatchGatheringGone = 0x80030073u;
-constexpr uint32_t kMatchParticipationClosed = 0x800300C8u;
+constexpr uint32_t kMatchAlreadyJoined = 0x800300C8u;
 constexpr uint32_t kMatchGatheringFull = 0x800300CDu;
-constexpr uint32_t kMatchAlreadyJoined = 0x800300CEu;
+constexpr uint32_t kMatchParticipationClosed = 0x800300CEu;
 constexpr uint32_t kMatchInvalidArgument = 0x8001000Au;
 // Gathering flags: the gathering outlives its owner; the title's extra flag.
 constexpr uint32_t kGatheringFlagHostMigration = 0x10;

@@ -13,6 +13,7 @@
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
 #include "platform/kernel/os_time.h"
+#include "platform/nex/nex_netz.h"
 
 namespace plat::nex {
 
@@ -191,6 +192,7 @@ void NexNullReset()
     s_Rankings.reset();
     s_Store.reset();
     s_Gatherings.Clear();
+    NexNetZReset();
 }
 
 }  // namespace plat::nex
