@@ -17,6 +17,7 @@
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "platform/kernel/os_report.h"
 #include "platform/nex/nex_matchmake_client.h"
 #include "platform/nex/nex_netz.h"
 #include "platform/nex/nex_station.h"
@@ -164,7 +165,7 @@ int32_t NexThread::create()
     if (localHandle != host) {
         // The owner's own record takes the local station's handle while the ids take the session
         // host's; the two are expected to be one station.
-        NexError::ProcessError();
+        OSReport("nex: the local station %u is not the session host %u\n", localHandle, host);
     }
     {
         const CNexMemberLock lock;

@@ -110,6 +110,8 @@ public:
     uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
 
 private:
+    // Reports the peer session's fatal error (every pass while it stands).
+    void ReportFatalError();
     bool GameServerLogin(nn::nex::NgsFacade* facade);
     void GameServerLogout(nn::nex::NgsFacade* facade);
     void ReleaseFacade(const char* tag);

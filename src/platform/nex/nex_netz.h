@@ -11,6 +11,7 @@
 // only (and tests while no worker runs).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,11 +48,16 @@ public:
     // Ends the session; context completes at once.
     bool Terminate(CallContext* context);
     uint32_t GetLocalStationId() const { return m_uiLocalStation; }
+    // The session's fatal error: success while there is none.
+    qResult GetFatalError() const { return qResult(m_uiFatalError.load()); }
+    void SetFatalError(qResult error) { m_uiFatalError.store(error.GetCode()); }
 
 private:
     uint32_t m_uiLocalStation;
     bool m_bValid;
     bool m_bTerminateImmediately = true;
+    // Set by the platform (a test) on any thread, read by the worker.
+    std::atomic<uint32_t> m_uiFatalError{qResult::kSuccessCode};
 };
 
 class ProductFacade {

@@ -23,6 +23,7 @@
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/nex/nex_netz.h"
 #include "platform/nex/nex_null_backend.h"
+#include "platform/nex/nex_station.h"
 #include "support/online/game_server_fixture.h"
 #include "support/online/library_events.h"
 #include "support/online/nex_null_test.h"
@@ -446,6 +447,46 @@ TEST_F(NexGathering, AnOwnerWithHostMigrationOnlyEndsItsParticipation)
     ASSERT_EQ(listed.size(), 1u) << "the gathering outlives its owner";
     EXPECT_EQ(listed[0].uiOwnerId, kOther);
     ExpectNoSession();
+    Close();
+}
+
+TEST_F(NexGathering, TheWorkerKeepsRoundTripTimesRepublishesAfterAStationGoesAndReportsAFatalError)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    // A station connects before any list names it: a bare, inactive record in the next slot.
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(0x5555);
+    ASSERT_NE(station, nullptr);
+    station->SetRTT(40);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    ASSERT_EQ(Nex::slotFromConnectionId(0x5555), 1);
+    Nex::getContext()->members.records[0].SetRtt(77);
+    Nuro::NexThread::getInstance()->updateRtt();
+    EXPECT_EQ(Nex::getContext()->members.records[0].uiRtt(), 0u) << "the own record";
+    EXPECT_EQ(Nex::getContext()->members.records[1].uiRtt(), 40u);
+    // The station goes: the owner publishes its buffer again on the worker's next pass.
+    const uint32_t published = plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::UpdateApplicationBuffer");
+    plat::nex::NexNullStationRemove(0x5555);
+    nn::nex::Station gone(0x5555);
+    nn::nex::StationOperation left(nn::nex::StationOperation::kStationGone, &gone);
+    Nuro::NexMatching::stationOperationEndCallback(&left);
+    while (plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::UpdateApplicationBuffer") == published) {
+        nuroPoll();
+    }
+    // A fatal error of the session is reported as the platform failure while it stands.
+    const size_t before = g_Events.uiCount();
+    nn::nex::ProductFacade::GetInstance()->SetFatalError(nn::nex::qResult(0x80030099u));
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NETWORK}));
+    nn::nex::ProductFacade::GetInstance()->SetFatalError(nn::nex::qResult{});
+    // Reports of the passes before the error was cleared may still come ahead of the delete's.
+    ASSERT_EQ(nuroNexMatchingDeleteGathering(), NURO_RESULT_SUCCESS);
+    while (g_Events.At(g_Events.uiCount() - 1) != SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}) {
+        ASSERT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NETWORK}));
+        g_Events.PollUntil(g_Events.uiCount() + 1);
+    }
     Close();
 }
 
