@@ -13,6 +13,7 @@
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
+#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_basic_memory.h"
@@ -431,6 +432,7 @@ void Nex::reset()
     rankingDiscardEntries();
     storageRelease();
     searchRelease();
+    ClearReceiveData();
 }
 
 void Nex::cleanup2()

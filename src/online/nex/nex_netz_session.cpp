@@ -1,9 +1,10 @@
 // The gathering's peer session on the worker: the NAT session, the NetZ object with host migration,
 // the direct stream with its encryption under the gathering's session key, the owner's session
 // (create) and a member's join of the host's session (join), torn down again by deleteNetZ after
-// every failure past createNetZ; and the join approval that denies stations while the gathering is
-// locked. A member's join announcement (a system message to the host) is built by the send path;
-// until it exists a join fails with the building failure's code and tears its session down.
+// every failure past createNetZ; the join approval that denies stations while the gathering is
+// locked; and the hand-over of what the direct stream delivered to the receive queue. A member's
+// join announcement (a system message to the host) is built by the send path; until it exists a
+// join fails with the building failure's code and tears its session down.
 #include <cstring>
 #include <new>
 #include <string>
@@ -14,9 +15,11 @@
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_matching.h"
+#include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "online/nex/receive_queue_stand_in.h"
 #include "platform/kernel/os_report.h"
 #include "platform/nex/nex_matchmake_client.h"
 #include "platform/nex/nex_netz.h"
@@ -77,6 +80,28 @@ void NexMatching::joinApprovalCallback(nn::nex::JoinSessionOperation* op)
         op->Deny(nn::nex::qResult(nn::nex::JoinSessionOperation::kDenied));
     } else {
         op->Approve();
+    }
+}
+
+void NexMatching::receiveCallback(unsigned stationId, unsigned char* data, unsigned size)
+{
+    const NexThread* worker = NexThread::getInstance();
+    if (worker == nullptr || worker->isLeaving()) {
+        return;
+    }
+    const bool stored = bStoreReceiveData(stationId, data, size);
+    Nex::getNexMessageQueue()->postResult(NEX_MESSAGE_RECEIVE, stored ? 0 : static_cast<uint32_t>(NURO_NEX_ERROR_NO_MEMORY), 0);
+}
+
+void NexThread::receiveDirectStream()
+{
+    if (!nn::nex::DirectStream::IsEnabled()) {
+        return;
+    }
+    std::vector<nn::nex::DirectStream::ReceivedData> received;
+    nn::nex::DirectStream::GetReceivedData(&received);
+    for (nn::nex::DirectStream::ReceivedData& datum : received) {
+        NexMatching::receiveCallback(datum.stationId, datum.data.data(), static_cast<unsigned>(datum.data.size()));
     }
 }
 

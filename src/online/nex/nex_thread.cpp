@@ -114,6 +114,7 @@ bool NexThread::polling(uint32_t /*argument*/)
     }
     if (m_pNetZ != nullptr) {
         ReportFatalError();
+        receiveDirectStream();
     }
     Nex::Context* context = Nex::getContext();
     if (m_pNgsFacade.load() != nullptr && context->matchingPollFunction != nullptr) {

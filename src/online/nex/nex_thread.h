@@ -96,6 +96,8 @@ public:
     int32_t deleteNetZ();
     int32_t create();
     int32_t join();
+    // Hands what the direct stream delivered to the receive callback (a pass with a peer session).
+    void receiveDirectStream();
     // Whether this console owns the gathering (its principal id is the owner's).
     static bool isMaster();
     nn::nex::MatchmakeExtensionClient* getMatchmakeClient() const

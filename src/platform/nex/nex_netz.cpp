@@ -1,6 +1,9 @@
 // The peer session's stand-in: one NAT session, one NetZ object, one session, one direct stream.
 #include "platform/nex/nex_netz.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_settings.h"
@@ -13,13 +16,16 @@ struct SPeerState {
     nn::nex::NetZ* netZ = nullptr;
     bool sessionActive = false;
     uint32_t hostStation = 0;
-    bool streamEnabled = false;
+    std::atomic<bool> streamEnabled{false};
     bool encryptionRequired = false;
     size_t keySize = 0;
     nn::nex::JoinApprovalCallback approval = nullptr;
     nn::nex::StationOperationCallback begin = nullptr;
     nn::nex::StationOperationCallback end = nullptr;
     std::string playerName;
+    // Delivered by another thread (a test), taken by the worker.
+    std::mutex receivedLock;
+    std::vector<nn::nex::DirectStream::ReceivedData> received;
 };
 
 SPeerState& rPeer()
@@ -177,7 +183,13 @@ std::string StationCallbacks::GetLocalPlayerName() { return rPeer().playerName; 
 
 void DirectStream::Enable() { rPeer().streamEnabled = true; }
 
-void DirectStream::Disable() { rPeer().streamEnabled = false; }
+void DirectStream::Disable()
+{
+    SPeerState& peer = rPeer();
+    peer.streamEnabled = false;
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    peer.received.clear();
+}
 
 bool DirectStream::IsEnabled() { return rPeer().streamEnabled; }
 
@@ -188,6 +200,14 @@ qResult DirectStream::Send(uint32_t stationId, uint32_t type, uint32_t /*flags*/
         return plat::nex::kResultNotConnected;
     }
     return plat::nex::NexNullTakeOutcome("DirectStream::Send");
+}
+
+void DirectStream::GetReceivedData(std::vector<ReceivedData>* out)
+{
+    SPeerState& peer = rPeer();
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    out->clear();
+    out->swap(peer.received);
 }
 
 void StreamSettings::SetIsEncryptionRequired(bool required) { rPeer().encryptionRequired = required; }
@@ -226,6 +246,16 @@ bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial)
     return op.IsApproved();
 }
 
+void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data)
+{
+    SPeerState& peer = rPeer();
+    if (!peer.streamEnabled) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    peer.received.push_back(nn::nex::DirectStream::ReceivedData{stationId, std::move(data)});
+}
+
 void NexNetZReset()
 {
     SPeerState& peer = rPeer();
@@ -239,6 +269,8 @@ void NexNetZReset()
     peer.begin = nullptr;
     peer.end = nullptr;
     peer.playerName.clear();
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    peer.received.clear();
 }
 
 }  // namespace plat::nex

@@ -150,6 +150,12 @@ public:
     static bool IsEnabled();
     // qResult success when the datum was handed over.
     static qResult Send(uint32_t stationId, uint32_t type, uint32_t flags, const void* data, uint32_t size);
+    struct ReceivedData {
+        uint32_t stationId;
+        std::vector<uint8_t> data;
+    };
+    // Takes what arrived since the last call, in arrival order (nothing while not enabled).
+    static void GetReceivedData(std::vector<ReceivedData>* out);
 };
 
 class StreamSettings {
@@ -178,6 +184,9 @@ namespace plat::nex {
 // The null backend's join approval of a station asking to join the session here: the registered
 // callback's answer (approved when none is registered).
 bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial);
+// The null backend's delivery of a datum from a station to this console's direct stream (any
+// thread); dropped while the stream is not enabled.
+void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data);
 // Clears the peer session's stand-in state (the null backend's reset).
 void NexNetZReset();
 

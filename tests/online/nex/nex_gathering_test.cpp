@@ -18,6 +18,7 @@
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
@@ -128,6 +129,8 @@ std::vector<gs::SMatchGathering> Listed()
     EXPECT_EQ(uiOther(kOther + 100, browse, &reply), gs::STATUS_OK);
     return reply.gatherings;
 }
+
+const NuroNexMatchingSearchGatheringParam g_Search = SearchParam(4);
 
 class NexGathering : public online_support::CNexNullTest {
 protected:
@@ -487,6 +490,33 @@ TEST_F(NexGathering, TheWorkerKeepsRoundTripTimesRepublishesAfterAStationGoesAnd
         ASSERT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NETWORK}));
         g_Events.PollUntil(g_Events.uiCount() + 1);
     }
+    Close();
+}
+
+TEST_F(NexGathering, WhatTheDirectStreamDeliversWaitsInTheReceiveQueueWhileTheSessionIsUp)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, {1, 2, 3});
+    plat::nex::NexNullDirectStreamDeliver(0x6666, std::vector<uint8_t>(Nuro::kReceiveMessageMax + 1, 9));
+    plat::nex::NexNullDirectStreamDeliver(0x6666, {4});
+    while (Nuro::uiReceiveDataCount() < 2) {
+        nuroPoll();
+    }
+    uint32_t station = 0;
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
+    EXPECT_EQ(station, 0x5555u);
+    EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
+    EXPECT_EQ(station, 0x6666u) << "the over-long message was not stored";
+    EXPECT_EQ(data, (std::vector<uint8_t>{4}));
+    // With the session gone nothing is delivered any more.
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, {5});
+    ASSERT_EQ(Await(nuroNexMatchingBeginSearchGathering(&g_Search, &m_Info)).first, NURO_NEX_EVENT_GATHERING_SEARCH);
+    EXPECT_EQ(Nuro::uiReceiveDataCount(), 0u);
     Close();
 }
 
