@@ -326,6 +326,7 @@ void NexThread::serveGathering(const NexMessage& request)
         clear();
         const int32_t code = open();
         if (code != NURO_RESULT_SUCCESS) {
+            forgetSessionKey();
             PostGatheringResult(NEX_MESSAGE_OPEN, code);
             return;
         }
@@ -348,6 +349,9 @@ void NexThread::serveGathering(const NexMessage& request)
                 (void)unregisterGathering();
             }
         }
+        if (code != NURO_RESULT_SUCCESS) {
+            forgetSessionKey();
+        }
         s_CreateBlock = {0, 0};
         PostGatheringResult(NEX_MESSAGE_CREATE, code, &s_CreateBlock);
         return;
@@ -367,6 +371,7 @@ void NexThread::serveGathering(const NexMessage& request)
             }
             (void)endParticipate();
         }
+        forgetSessionKey();
         s_JoinBlock = {Nex::getLocalSlot(), 0};
         PostGatheringResult(NEX_MESSAGE_JOIN, code, &s_JoinBlock);
         return;

@@ -5,6 +5,8 @@
 // locked; and the hand-over of what the direct stream delivered to the receive queue. A member's
 // join announcement (a system message to the host) is built by the send path; until it exists a
 // join fails with the building failure's code and tears its session down.
+#include <openssl/crypto.h>
+
 #include <cstring>
 #include <new>
 #include <string>
@@ -144,6 +146,7 @@ int32_t NexThread::createNetZ()
 
 int32_t NexThread::deleteNetZ()
 {
+    int32_t code = NURO_RESULT_SUCCESS;
     Destroy<nn::nex::HostMigrationCallback>(&m_pHostMigrationCallback, "deleteNetZ");
     auto* netZ = static_cast<nn::nex::NetZ*>(m_pNetZ);
     if (netZ != nullptr && nn::nex::ProductFacade::GetInstance() == netZ) {
@@ -160,14 +163,22 @@ int32_t NexThread::deleteNetZ()
         m_uiLeaving = 0;
         m_uiConnectionLostReported = 0;
         if (!nn::nex::ConnectivityManager::StopNATSession()) {
-            return NURO_NEX_ERROR_NETWORK;
+            code = NURO_NEX_ERROR_NETWORK;
         }
     } else if (netZ != nullptr) {
         // Not the facade's object (it was never valid): released all the same.
         Destroy<nn::nex::NetZ>(&m_pNetZ, "deleteNetZ");
     }
     m_uiConnectionLostReported = 0;
-    return NURO_RESULT_SUCCESS;
+    forgetSessionKey();
+    return code;
+}
+
+void NexThread::forgetSessionKey()
+{
+    std::vector<uint8_t>& key = pSessionContext()->gathering.sessionKey;
+    OPENSSL_cleanse(key.data(), key.size());
+    key.clear();
 }
 
 int32_t NexThread::create()

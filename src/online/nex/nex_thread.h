@@ -96,6 +96,8 @@ public:
     int32_t deleteNetZ();
     int32_t create();
     int32_t join();
+    // Wipes the gathering's session key, a secret that ends with the session or a failed start.
+    static void forgetSessionKey();
     // Hands what the direct stream delivered to the receive callback (a pass with a peer session).
     void receiveDirectStream();
     // Whether this console owns the gathering (its principal id is the owner's).

@@ -165,6 +165,7 @@ protected:
     // Nothing of a peer session is left.
     static void ExpectNoSession()
     {
+        EXPECT_TRUE(Nex::getContext()->gathering.sessionKey.empty()) << "the key outlived its session";
         EXPECT_EQ(nn::nex::ProductFacade::GetInstance(), nullptr);
         EXPECT_FALSE(nn::nex::ConnectivityManager::IsNATSessionStarted());
         EXPECT_FALSE(nn::nex::DirectStream::IsEnabled());
