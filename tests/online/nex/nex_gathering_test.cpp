@@ -521,6 +521,55 @@ TEST_F(NexGathering, WhatTheDirectStreamDeliversWaitsInTheReceiveQueueWhileTheSe
     Close();
 }
 
+TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheSession)
+{
+    const uint32_t id = uiOtherGathering(kOther, 3, 508);
+    StartAndOpen();
+    ASSERT_EQ(nSearch(), 1);
+    const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+    struct SCase {
+        const char* op;
+        uint32_t outcome;
+        int32_t code;
+    };
+    const SCase joins[] = {
+        {"MatchMakingClient::GetSessionURLs", 0x80030073u, NURO_NEX_ERROR_NO_SESSION},
+        {"MatchMakingClient::GetSessionURLs", 0x80030001u, NURO_NEX_ERROR_JOIN},
+        {"Session::JoinSessionImpl", 0x80030002u, NURO_NEX_ERROR_JOIN},
+        {"Session::JoinSessionImpl.wait", 0x80030003u, NURO_NEX_ERROR_NETWORK},
+        {"ConnectivityManager::StartNATSession", 0x80030004u, NURO_NEX_ERROR_NAT_SESSION},
+        {"NetZ::IsValid", 0x80030005u, NURO_NEX_ERROR_NO_MEMORY},
+        {"MatchmakeExtensionClient::JoinMatchmakeSession", 0x800300CDu, NURO_NEX_ERROR_PARTICIPATION_FULL},
+    };
+    for (const SCase& c : joins) {
+        SCOPED_TRACE(c.op);
+        plat::nex::NexNullScriptOutcome(c.op, nn::nex::qResult(c.outcome));
+        EXPECT_EQ(Await(nuroNexMatchingJoinGathering(&join)), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, c.code}));
+        const std::vector<gs::SMatchGathering> listed = Listed();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].uiParticipants, 1u) << "the participation was ended";
+        ExpectNoSession();
+    }
+    // Auto-match: the server call fails, or this console owns the offered gathering and its session
+    // cannot be made (the gathering is then unregistered). The other console's gathering is closed
+    // so that the auto-match makes a new one.
+    ASSERT_EQ(uiOther(kOther, OnGathering(gs::OP_MATCH_CLOSE_PARTICIPATION, id)), gs::STATUS_OK);
+    const NuroNexMatchingOpenGatheringParam open = OpenParam(2);
+    const SCase opens[] = {
+        {"MatchmakeExtensionClient::AutoMatchmake", 0x80030006u, NURO_NEX_ERROR_NETWORK},
+        {"Session::CreateSession", 0x80030007u, NURO_NEX_ERROR_SESSION_CREATE},
+        {"MatchmakeExtensionClient::OpenParticipation", 0x80030008u, NURO_NEX_ERROR_SESSION_CREATE},
+    };
+    for (const SCase& c : opens) {
+        SCOPED_TRACE(c.op);
+        plat::nex::NexNullScriptOutcome(c.op, nn::nex::qResult(c.outcome));
+        EXPECT_EQ(Await(nuroNexMatchingOpenGathering(&open)), (SEvent{NURO_NEX_EVENT_GATHERING_OPEN, c.code}));
+        EXPECT_EQ(Listed().size(), 1u) << "only the other console's gathering is left";
+        ExpectNoSession();
+    }
+    Close();
+}
+
 class NexGatheringServer : public NexGathering {
 protected:
     void SetUp() override
