@@ -57,9 +57,9 @@ SMatchGathering CGameServerGatherings::Report(const SGathering& gathering)
     return info;
 }
 
-uint32_t CGameServerGatherings::uiCreate(uint32_t principalId, const SMatchGatheringSpec& spec, SMatchReply* reply)
+uint32_t CGameServerGatherings::uiCreate(uint32_t principalId, const SMatchOffer& offer, SMatchReply* reply)
 {
-    if (spec.uiMaxParticipants == 0 || spec.uiMaxParticipants < spec.uiMinParticipants) {
+    if (offer.uiMaxParticipants == 0 || offer.uiMaxParticipants < offer.uiMinParticipants) {
         return STATUS_BAD_PARAM;
     }
     SGathering gathering;
@@ -70,15 +70,15 @@ uint32_t CGameServerGatherings::uiCreate(uint32_t principalId, const SMatchGathe
     SMatchGathering& info = gathering.info;
     info.uiGatheringId = m_uiNextId++;
     info.uiOwnerId = principalId;
-    info.uiGameMode = spec.uiGameMode;
+    info.uiGameMode = offer.uiGameMode;
     for (size_t i = 0; i < kMatchAttributes; ++i) {
-        info.auiAttributes[i] = (spec.uiAttributeMask & (1u << i)) != 0 ? spec.auiAttributes[i] : 0;
+        info.auiAttributes[i] = (offer.uiAttributeMask & (1u << i)) != 0 ? offer.auiAttributes[i] : 0;
     }
-    info.uiMinParticipants = spec.uiMinParticipants;
-    info.uiMaxParticipants = spec.uiMaxParticipants;
-    info.uiSystemType = spec.uiSystemType;
-    info.uiFlags = spec.uiFlags;
-    info.bOpenParticipation = spec.bOpenParticipation;
+    info.uiMinParticipants = offer.uiMinParticipants;
+    info.uiMaxParticipants = offer.uiMaxParticipants;
+    info.uiSystemType = offer.uiSystemType;
+    info.uiFlags = offer.uiFlags;
+    info.bOpenParticipation = offer.bOpenParticipation;
     gathering.participants.push_back(principalId);
     reply->uiGatheringId = info.uiGatheringId;
     reply->sessionKey = gathering.sessionKey;
@@ -131,7 +131,7 @@ uint32_t CGameServerGatherings::uiHandle(uint32_t principalId, const SMatchReque
     }
     switch (request.uiOp) {
     case OP_MATCH_CREATE:
-        return uiCreate(principalId, request.spec, reply);
+        return uiCreate(principalId, request.offer, reply);
     case OP_MATCH_AUTO:
         if (request.bUseIdList) {
             for (const uint32_t id : request.idList) {
@@ -147,7 +147,7 @@ uint32_t CGameServerGatherings::uiHandle(uint32_t principalId, const SMatchReque
                 }
             }
         }
-        return uiCreate(principalId, request.spec, reply);
+        return uiCreate(principalId, request.offer, reply);
     case OP_MATCH_BROWSE: {
         uint32_t skipped = 0;
         for (const auto& [id, gathering] : m_Gatherings) {

@@ -50,7 +50,7 @@ private:
         // Participants in the order they came, the owner among them.
         std::vector<uint32_t> participants;
     };
-    uint32_t uiCreate(uint32_t principalId, const SMatchGatheringSpec& spec, SMatchReply* reply);
+    uint32_t uiCreate(uint32_t principalId, const SMatchOffer& offer, SMatchReply* reply);
     uint32_t uiJoin(uint32_t principalId, SGathering& gathering, SMatchReply* reply);
     uint32_t uiEnd(uint32_t principalId, uint32_t gatheringId);
     // Whether the gathering takes principalId now (open, room, not in it).

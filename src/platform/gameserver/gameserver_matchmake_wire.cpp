@@ -39,7 +39,7 @@ bool bReadAttributes(CByteReader& r, std::array<uint32_t, kMatchAttributes>* val
     return r.bOk();
 }
 
-bool bWriteSpec(CByteWriter& w, const SMatchGatheringSpec& s)
+bool bWriteOffer(CByteWriter& w, const SMatchOffer& s)
 {
     return w.bWriteU32(s.uiGameMode) && w.bWriteU8(s.uiAttributeMask) && bWriteAttributes(w, s.auiAttributes) &&
            w.bWriteU16(s.uiMinParticipants) && w.bWriteU16(s.uiMaxParticipants) && w.bWriteU8(s.uiSystemType) &&
@@ -47,7 +47,7 @@ bool bWriteSpec(CByteWriter& w, const SMatchGatheringSpec& s)
            bWriteText8(w, s.strDescription, kMatchDescriptionMax);
 }
 
-bool bReadSpec(CByteReader& r, SMatchGatheringSpec* s)
+bool bReadOffer(CByteReader& r, SMatchOffer* s)
 {
     uint8_t open = 0;
     const bool read = r.bReadU32(&s->uiGameMode) && r.bReadU8(&s->uiAttributeMask) &&
@@ -151,11 +151,11 @@ bool bEncodeMatchRequest(const SMatchRequest& q, std::vector<uint8_t>* out)
     return bEncodeBody(out, [&q](CByteWriter& w) {
         switch (q.uiOp) {
         case OP_MATCH_CREATE:
-            return bWriteSpec(w, q.spec);
+            return bWriteOffer(w, q.offer);
         case OP_MATCH_AUTO:
             return w.bWriteU8(q.bUseIdList ? 1 : 0) &&
                    (q.bUseIdList ? bWriteIds(w, q.idList, kMatchIdListMax) : bWriteCriteria(w, q.criteria)) &&
-                   bWriteSpec(w, q.spec);
+                   bWriteOffer(w, q.offer);
         case OP_MATCH_BROWSE:
             return bWriteCriteria(w, q.criteria) && w.bWriteU32(q.uiOffset) && q.uiSize <= kMatchBrowseMax &&
                    w.bWriteU32(q.uiSize);
@@ -176,12 +176,12 @@ bool bDecodeMatchRequest(uint16_t op, const uint8_t* body, size_t size, SMatchRe
     uint8_t useList = 0;
     switch (op) {
     case OP_MATCH_CREATE:
-        read = bReadSpec(r, &out->spec);
+        read = bReadOffer(r, &out->offer);
         break;
     case OP_MATCH_AUTO:
         read = r.bReadU8(&useList) && useList <= 1 &&
                (useList != 0 ? bReadIds(r, &out->idList, kMatchIdListMax) : bReadCriteria(r, &out->criteria)) &&
-               bReadSpec(r, &out->spec);
+               bReadOffer(r, &out->offer);
         out->bUseIdList = useList != 0;
         break;
     case OP_MATCH_BROWSE:

@@ -48,7 +48,7 @@ constexpr uint8_t kMatchAttributeValue = 1;
 constexpr uint8_t kMatchAttributeRange = 2;
 
 // A gathering as a console offers it (create, auto-match).
-struct SMatchGatheringSpec {
+struct SMatchOffer {
     uint32_t uiGameMode = 0;
     // Bit i set: attribute i is set to auiAttributes[i].
     uint8_t uiAttributeMask = 0;
@@ -89,7 +89,7 @@ struct SMatchGathering {
 struct SMatchRequest {
     uint16_t uiOp = 0;
     // CREATE, and the gathering AUTO offers.
-    SMatchGatheringSpec spec;
+    SMatchOffer offer;
     // AUTO: true matches among idList (in its order), false by criteria.
     bool bUseIdList = false;
     std::vector<uint32_t> idList;

@@ -28,19 +28,19 @@ void MatchmakeSession::SetAttribute(uint32_t index, uint32_t value)
     }
 }
 
-gs::SMatchGatheringSpec MatchmakeSession::Offer() const
+gs::SMatchOffer MatchmakeSession::Offer() const
 {
-    gs::SMatchGatheringSpec spec;
-    spec.uiGameMode = m_uiGameMode;
-    spec.uiAttributeMask = m_uiAttributeMask;
-    spec.auiAttributes = m_auiAttributes;
-    spec.uiMinParticipants = m_uiMin;
-    spec.uiMaxParticipants = m_uiMax;
-    spec.uiSystemType = static_cast<uint8_t>(m_uiSystemType);
-    spec.uiFlags = m_uiFlags;
-    spec.bOpenParticipation = m_bOpen;
-    spec.strDescription = m_strDescription.substr(0, gs::kMatchDescriptionMax);
-    return spec;
+    gs::SMatchOffer offer;
+    offer.uiGameMode = m_uiGameMode;
+    offer.uiAttributeMask = m_uiAttributeMask;
+    offer.auiAttributes = m_auiAttributes;
+    offer.uiMinParticipants = m_uiMin;
+    offer.uiMaxParticipants = m_uiMax;
+    offer.uiSystemType = static_cast<uint8_t>(m_uiSystemType);
+    offer.uiFlags = m_uiFlags;
+    offer.bOpenParticipation = m_bOpen;
+    offer.strDescription = m_strDescription.substr(0, gs::kMatchDescriptionMax);
+    return offer;
 }
 
 void MatchmakeSession::Take(const gs::SMatchGathering& gathering, const std::vector<uint8_t>& sessionKey)
@@ -156,7 +156,7 @@ bool MatchmakeExtensionClient::CreateMatchmakeSession(ProtocolCallContext* conte
         return false;
     }
     gs::SMatchRequest request = MatchCall(gs::OP_MATCH_CREATE);
-    request.spec = session.Offer();
+    request.offer = session.Offer();
     SCallOut out;
     out.pId = gatheringId;
     out.pKey = sessionKey;
@@ -172,7 +172,7 @@ bool MatchmakeExtensionClient::AutoMatchmake(ProtocolCallContext* context, const
     gs::SMatchRequest request = MatchCall(gs::OP_MATCH_AUTO);
     request.bUseIdList = true;
     request.idList.assign(gatheringIds.begin(), gatheringIds.end());
-    request.spec = offered.Offer();
+    request.offer = offered.Offer();
     SCallOut out;
     out.pJoined = joined;
     return bStart(context, "MatchmakeExtensionClient::AutoMatchmake", request, out);
@@ -187,7 +187,7 @@ bool MatchmakeExtensionClient::AutoMatchmake(ProtocolCallContext* context,
     }
     gs::SMatchRequest request = MatchCall(gs::OP_MATCH_AUTO);
     request.criteria = criteria.front().Wire();
-    request.spec = offered.Offer();
+    request.offer = offered.Offer();
     SCallOut out;
     out.pJoined = joined;
     return bStart(context, "MatchmakeExtensionClient::AutoMatchmake", request, out);

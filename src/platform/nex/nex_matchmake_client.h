@@ -59,7 +59,7 @@ public:
     const std::vector<uint8_t>& GetSessionKey() const { return m_SessionKey; }
 
     // The gathering as offered, and as the server reported it.
-    plat::gameserver::SMatchGatheringSpec Offer() const;
+    plat::gameserver::SMatchOffer Offer() const;
     void Take(const plat::gameserver::SMatchGathering& gathering, const std::vector<uint8_t>& sessionKey);
 
 private:

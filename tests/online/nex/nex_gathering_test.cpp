@@ -102,10 +102,10 @@ uint32_t uiOtherGathering(uint32_t principal, uint16_t max, size_t bufferSize, u
 {
     gs::SMatchRequest create;
     create.uiOp = gs::OP_MATCH_CREATE;
-    create.spec.uiGameMode = kGameMode;
-    create.spec.uiMaxParticipants = max;
-    create.spec.uiSystemType = 1;
-    create.spec.bOpenParticipation = true;
+    create.offer.uiGameMode = kGameMode;
+    create.offer.uiMaxParticipants = max;
+    create.offer.uiSystemType = 1;
+    create.offer.bOpenParticipation = true;
     gs::SMatchReply reply;
     EXPECT_EQ(uiOther(principal, create, &reply), gs::STATUS_OK);
     if (bufferSize != 0) {
@@ -413,7 +413,7 @@ TEST_F(NexGathering, AutoMatchMakesTheOwnerOrJoinsTheOldestFittingGathering)
     automatch.uiOp = gs::OP_MATCH_AUTO;
     automatch.criteria.uiGameMode = kGameMode;
     automatch.criteria.uiSystemType = 1;
-    automatch.spec.uiMaxParticipants = 2;
+    automatch.offer.uiMaxParticipants = 2;
     gs::SMatchReply reply;
     ASSERT_EQ(uiOther(kOther, automatch, &reply), gs::STATUS_OK);
     EXPECT_EQ(reply.uiGatheringId, listed[0].uiGatheringId);

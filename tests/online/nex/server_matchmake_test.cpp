@@ -16,18 +16,18 @@ namespace server_matchmake_test {
 
 using namespace plat::gameserver;
 
-SMatchGatheringSpec Spec(uint16_t max, uint32_t mode = 7, uint32_t flags = 0)
+SMatchOffer Offer(uint16_t max, uint32_t mode = 7, uint32_t flags = 0)
 {
-    SMatchGatheringSpec spec;
-    spec.uiGameMode = mode;
-    spec.uiAttributeMask = 0x01;
-    spec.auiAttributes[0] = 3;
-    spec.uiMaxParticipants = max;
-    spec.uiSystemType = 2;
-    spec.uiFlags = flags;
-    spec.bOpenParticipation = true;
-    spec.strDescription = "AutoMatch";
-    return spec;
+    SMatchOffer offer;
+    offer.uiGameMode = mode;
+    offer.uiAttributeMask = 0x01;
+    offer.auiAttributes[0] = 3;
+    offer.uiMaxParticipants = max;
+    offer.uiSystemType = 2;
+    offer.uiFlags = flags;
+    offer.bOpenParticipation = true;
+    offer.strDescription = "AutoMatch";
+    return offer;
 }
 
 SMatchCriteria Criteria(uint32_t mode = 7, bool vacant = false)
@@ -45,11 +45,11 @@ SMatchCriteria Criteria(uint32_t mode = 7, bool vacant = false)
 struct Server {
     CGameServerGatherings gatherings;
 
-    uint32_t Create(uint32_t principal, const SMatchGatheringSpec& spec)
+    uint32_t Create(uint32_t principal, const SMatchOffer& offer)
     {
         SMatchRequest request;
         request.uiOp = OP_MATCH_CREATE;
-        request.spec = spec;
+        request.offer = offer;
         SMatchReply reply;
         EXPECT_EQ(gatherings.uiHandle(principal, request, &reply), STATUS_OK);
         EXPECT_EQ(reply.sessionKey.size(), kMatchSessionKeySize);
@@ -70,7 +70,7 @@ struct Server {
         request.criteria = Criteria();
         request.bUseIdList = useIds;
         request.idList = std::move(ids);
-        request.spec = Spec(max);
+        request.offer = Offer(max);
         SMatchReply reply;
         EXPECT_EQ(gatherings.uiHandle(principal, request, &reply), STATUS_OK);
         return reply;
@@ -97,7 +97,7 @@ TEST(ServerMatchmake, AutoMatchJoinsTheOldestFittingGatheringElseMakesOne)
     EXPECT_EQ(first.gathering.uiParticipants, 1u);
     EXPECT_EQ(server.On(1, OP_MATCH_OPEN_PARTICIPATION, first.uiGatheringId), STATUS_OK);
     // A younger fitting gathering does not come first.
-    const uint32_t younger = server.Create(5, Spec(4));
+    const uint32_t younger = server.Create(5, Offer(4));
     // Console 2 joins the first, with its session key; console 3 finds it full and takes the younger.
     const SMatchReply second = server.Auto(2, 2);
     EXPECT_EQ(second.uiGatheringId, first.uiGatheringId);
@@ -106,7 +106,7 @@ TEST(ServerMatchmake, AutoMatchJoinsTheOldestFittingGatheringElseMakesOne)
     EXPECT_EQ(second.sessionKey, first.sessionKey);
     EXPECT_EQ(server.Auto(3, 2).uiGatheringId, younger);
     // With a gathering-id list only the listed ones count, in the list's order.
-    const uint32_t other = server.Create(6, Spec(4, 9));
+    const uint32_t other = server.Create(6, Offer(4, 9));
     EXPECT_EQ(server.Auto(4, 2, {99, other, younger}, true).uiGatheringId, other);
     // Nothing in the list takes it: a new gathering of its own.
     const SMatchReply fresh = server.Auto(7, 2, {first.uiGatheringId}, true);
@@ -117,7 +117,7 @@ TEST(ServerMatchmake, AutoMatchJoinsTheOldestFittingGatheringElseMakesOne)
 TEST(ServerMatchmake, JoinRefusalsAndWhoMayManageTheGathering)
 {
     Server server;
-    const uint32_t id = server.Create(1, Spec(2));
+    const uint32_t id = server.Create(1, Offer(2));
     SMatchReply reply;
     const struct {
         uint32_t principal;
@@ -148,15 +148,15 @@ TEST(ServerMatchmake, JoinRefusalsAndWhoMayManageTheGathering)
     // A maximum of 0 is no gathering.
     SMatchRequest bad;
     bad.uiOp = OP_MATCH_CREATE;
-    bad.spec = Spec(0);
+    bad.offer = Offer(0);
     EXPECT_EQ(server.gatherings.uiHandle(1, bad, &reply), STATUS_BAD_PARAM);
 }
 
 TEST(ServerMatchmake, TheOwnerLeavingEndsTheGatheringUnlessHostMigrationIsSet)
 {
     Server server;
-    const uint32_t plain = server.Create(1, Spec(4));
-    const uint32_t migrating = server.Create(1, Spec(4, 7, kMatchFlagHostMigration | kMatchFlagExtra));
+    const uint32_t plain = server.Create(1, Offer(4));
+    const uint32_t migrating = server.Create(1, Offer(4, 7, kMatchFlagHostMigration | kMatchFlagExtra));
     for (const uint32_t id : {plain, migrating}) {
         ASSERT_EQ(server.On(2, OP_MATCH_JOIN, id), STATUS_OK);
         ASSERT_EQ(server.On(3, OP_MATCH_JOIN, id), STATUS_OK);
@@ -177,10 +177,10 @@ TEST(ServerMatchmake, TheOwnerLeavingEndsTheGatheringUnlessHostMigrationIsSet)
 TEST(ServerMatchmake, BrowseFiltersByCriteriaAndRoomAndCarriesTheBuffer)
 {
     Server server;
-    const uint32_t full = server.Create(1, Spec(1));
-    const uint32_t roomy = server.Create(2, Spec(3));
-    server.Create(3, Spec(3, 8));
-    SMatchGatheringSpec outside = Spec(3);
+    const uint32_t full = server.Create(1, Offer(1));
+    const uint32_t roomy = server.Create(2, Offer(3));
+    server.Create(3, Offer(3, 8));
+    SMatchOffer outside = Offer(3);
     outside.auiAttributes[0] = 9;
     server.Create(4, outside);
     SMatchRequest update;
@@ -209,13 +209,13 @@ TEST(ServerMatchmake, WireBodiesRoundTripAndRefuseWhatDoesNotFit)
     SMatchRequest request;
     request.uiOp = OP_MATCH_AUTO;
     request.criteria = Criteria(7, true);
-    request.spec = Spec(4, 7, kMatchFlagHostMigration);
+    request.offer = Offer(4, 7, kMatchFlagHostMigration);
     std::vector<uint8_t> body;
     ASSERT_TRUE(bEncodeMatchRequest(request, &body));
     SMatchRequest read;
     ASSERT_TRUE(bDecodeMatchRequest(OP_MATCH_AUTO, body.data(), body.size(), &read));
-    EXPECT_EQ(read.spec.uiMaxParticipants, 4u);
-    EXPECT_EQ(read.spec.strDescription, "AutoMatch");
+    EXPECT_EQ(read.offer.uiMaxParticipants, 4u);
+    EXPECT_EQ(read.offer.strDescription, "AutoMatch");
     EXPECT_TRUE(read.criteria.bVacantOnly);
     // Short and long bodies, and a byte beyond its range, are refused whole.
     EXPECT_FALSE(bDecodeMatchRequest(OP_MATCH_AUTO, body.data(), body.size() - 1, &read));
@@ -257,7 +257,7 @@ TEST(ServerMatchmake, AConsoleThatLogsOutOrUnlinksLeavesItsGatherings)
     std::vector<uint8_t> frame(kFrameBufferSize);
     SMatchRequest request;
     request.uiOp = OP_MATCH_CREATE;
-    request.spec = Spec(2);
+    request.offer = Offer(2);
     std::vector<uint8_t> body;
     ASSERT_TRUE(bEncodeMatchRequest(request, &body));
     const auto create = [&](CGameServerSession& session) {
