@@ -179,6 +179,11 @@ void NexThread::isConnect()
         context->offline.store(true);
         PostWorkerResult(NEX_MESSAGE_NEX_ERROR, NURO_NEX_ERROR_NOT_READY);
     }
+    if (m_pNetZ != nullptr && nn::nex::Session::GetInstance() != nullptr && nn::nex::Session::CheckGameIsOver() &&
+        m_uiConnectionLostReported == 0) {
+        m_uiConnectionLostReported = 1;
+        PostWorkerResult(NEX_MESSAGE_DISCONNECTED, NURO_NEX_ERROR_SESSION_OVER);
+    }
 }
 
 void NexThread::checkOwnerPresence(bool ownerPresent)

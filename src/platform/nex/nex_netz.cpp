@@ -17,6 +17,7 @@ struct SPeerState {
     bool sessionActive = false;
     uint32_t hostStation = 0;
     std::atomic<bool> streamEnabled{false};
+    std::atomic<bool> gameOver{false};
     bool encryptionRequired = false;
     size_t keySize = 0;
     nn::nex::JoinApprovalCallback approval = nullptr;
@@ -167,6 +168,8 @@ Session* Session::GetInstance() { return rPeer().sessionActive ? &s_Session : nu
 
 uint32_t Session::GetHostStationId() const { return rPeer().hostStation; }
 
+bool Session::CheckGameIsOver() { return rPeer().gameOver.load(); }
+
 void StationCallbacks::RegisterOperationBeginCallback(StationOperationCallback callback) { rPeer().begin = callback; }
 
 void StationCallbacks::RegisterOperationEndCallback(StationOperationCallback callback) { rPeer().end = callback; }
@@ -256,9 +259,12 @@ void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data)
     peer.received.push_back(nn::nex::DirectStream::ReceivedData{stationId, std::move(data)});
 }
 
+void NexNullSetGameOver(bool over) { rPeer().gameOver.store(over); }
+
 void NexNetZReset()
 {
     SPeerState& peer = rPeer();
+    peer.gameOver.store(false);
     peer.natStarted = false;
     peer.netZ = nullptr;
     peer.sessionActive = false;

@@ -131,6 +131,8 @@ public:
     // Null while no session exists.
     static Session* GetInstance();
     uint32_t GetHostStationId() const;
+    // Whether the session has ended for this console (its host and peers are gone).
+    static bool CheckGameIsOver();
 };
 
 class StationCallbacks {
@@ -187,6 +189,8 @@ bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial);
 // The null backend's delivery of a datum from a station to this console's direct stream (any
 // thread); dropped while the stream is not enabled.
 void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data);
+// The null backend's session end as CheckGameIsOver reports it (any thread).
+void NexNullSetGameOver(bool over);
 // Clears the peer session's stand-in state (the null backend's reset).
 void NexNetZReset();
 

@@ -570,6 +570,39 @@ TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheS
     Close();
 }
 
+TEST_F(NexGathering, ASessionThatEndsOrAnOwnerThatStaysAwayIsReportedAsADisconnection)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    // The session ends: one report at the next periodic check, however many checks follow.
+    size_t before = g_Events.uiCount();
+    plat::nex::NexNullSetGameOver(true);
+    const uint32_t start = worker->getDispatchCount();
+    while (worker->getDispatchCount() < start + 3 * 1002 + 10) {
+        nuroPoll();
+    }
+    nuroPoll();
+    ASSERT_EQ(g_Events.uiCount(), before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
+    plat::nex::NexNullSetGameOver(false);
+    // The owner's record goes inactive here: after more than 30 presence checks the gathering counts
+    // as closed.
+    before = g_Events.uiCount();
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::getContext()->members.records[0].SetState(Nuro::NexMember::kStateInactive);
+    }
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_GATHERING_CLOSED}));
+    ASSERT_EQ(nuroNexMatchingLeaveGathering(), NURO_RESULT_SUCCESS);
+    while (g_Events.At(g_Events.uiCount() - 1).first != NURO_NEX_EVENT_GATHERING_LEAVE) {
+        g_Events.PollUntil(g_Events.uiCount() + 1);
+    }
+    Close();
+}
+
 class NexGatheringServer : public NexGathering {
 protected:
     void SetUp() override
