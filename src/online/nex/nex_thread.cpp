@@ -184,6 +184,12 @@ void NexThread::isConnect()
         m_uiConnectionLostReported = 1;
         PostWorkerResult(NEX_MESSAGE_DISCONNECTED, NURO_NEX_ERROR_SESSION_OVER);
     }
+    const auto* migration = static_cast<const nn::nex::HostMigrationCallback*>(m_pHostMigrationCallback);
+    if (migration != nullptr && !context->offline.load() && migration->SessionHostIsOrphan() &&
+        m_uiConnectionLostReported == 0) {
+        m_uiConnectionLostReported = 1;
+        PostWorkerResult(NEX_MESSAGE_DISCONNECTED, NURO_NEX_ERROR_SESSION_OVER);
+    }
 }
 
 void NexThread::checkOwnerPresence(bool ownerPresent)

@@ -18,6 +18,7 @@ struct SPeerState {
     uint32_t hostStation = 0;
     std::atomic<bool> streamEnabled{false};
     std::atomic<bool> gameOver{false};
+    std::atomic<bool> hostOrphan{false};
     bool encryptionRequired = false;
     size_t keySize = 0;
     nn::nex::JoinApprovalCallback approval = nullptr;
@@ -116,6 +117,8 @@ bool NetZ::Terminate(CallContext* context)
 NetZ* ProductFacade::GetInstance() { return rPeer().netZ; }
 
 void HostMigrationExtension::Register() { plat::nex::NexJournalRecord("HostMigrationExtension::Register"); }
+
+bool HostMigrationCallback::SessionHostIsOrphan() const { return rPeer().hostOrphan.load(); }
 
 bool StaticUpdateSessionHost(MatchmakeExtensionClient* /*client*/, uint32_t /*gatheringId*/) { return false; }
 
@@ -261,10 +264,13 @@ void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data)
 
 void NexNullSetGameOver(bool over) { rPeer().gameOver.store(over); }
 
+void NexNullSetHostOrphan(bool orphan) { rPeer().hostOrphan.store(orphan); }
+
 void NexNetZReset()
 {
     SPeerState& peer = rPeer();
     peer.gameOver.store(false);
+    peer.hostOrphan.store(false);
     peer.natStarted = false;
     peer.netZ = nullptr;
     peer.sessionActive = false;

@@ -81,6 +81,8 @@ public:
     }
     void Register(uint32_t gatheringId) { m_uiGatheringId = gatheringId; }
     uint32_t GetGatheringId() const { return m_uiGatheringId; }
+    // Whether the session's host has gone with no successor.
+    bool SessionHostIsOrphan() const;
     MatchmakeExtensionClient* GetClient() const { return m_pClient; }
     UpdateSessionHostFunction GetUpdate() const { return m_pfnUpdate; }
     uint32_t GetTimeout() const { return m_uiTimeout; }
@@ -189,8 +191,10 @@ bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial);
 // The null backend's delivery of a datum from a station to this console's direct stream (any
 // thread); dropped while the stream is not enabled.
 void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data);
-// The null backend's session end as CheckGameIsOver reports it (any thread).
+// The null backend's session end as CheckGameIsOver reports it, and the orphaned host as the
+// host-migration callback reports it (any thread).
 void NexNullSetGameOver(bool over);
+void NexNullSetHostOrphan(bool orphan);
 // Clears the peer session's stand-in state (the null backend's reset).
 void NexNetZReset();
 

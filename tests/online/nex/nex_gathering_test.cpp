@@ -570,7 +570,7 @@ TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheS
     Close();
 }
 
-TEST_F(NexGathering, ASessionThatEndsOrAnOwnerThatStaysAwayIsReportedAsADisconnection)
+TEST_F(NexGathering, ASessionThatEndsAnOrphanedHostOrAnOwnerThatStaysAwayIsReportedAsADisconnection)
 {
     StartAndOpen();
     const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
@@ -587,6 +587,19 @@ TEST_F(NexGathering, ASessionThatEndsOrAnOwnerThatStaysAwayIsReportedAsADisconne
     ASSERT_EQ(g_Events.uiCount(), before + 1);
     EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
     plat::nex::NexNullSetGameOver(false);
+    // A new session whose host is orphaned: reported once too.
+    ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()).first, NURO_NEX_EVENT_GATHERING_LEAVE);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    before = g_Events.uiCount();
+    plat::nex::NexNullSetHostOrphan(true);
+    const uint32_t again = worker->getDispatchCount();
+    while (worker->getDispatchCount() < again + 3 * 1002 + 10) {
+        nuroPoll();
+    }
+    nuroPoll();
+    ASSERT_EQ(g_Events.uiCount(), before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
+    plat::nex::NexNullSetHostOrphan(false);
     // The owner's record goes inactive here: after more than 30 presence checks the gathering counts
     // as closed.
     before = g_Events.uiCount();
