@@ -576,33 +576,27 @@ TEST_F(NexGathering, ASessionThatEndsAnOrphanedHostOrAnOwnerThatStaysAwayIsRepor
     const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
     ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
     Nuro::NexThread* worker = Nuro::NexThread::getInstance();
-    // The session ends: one report at the next periodic check, however many checks follow.
-    size_t before = g_Events.uiCount();
-    plat::nex::NexNullSetGameOver(true);
-    const uint32_t start = worker->getDispatchCount();
-    while (worker->getDispatchCount() < start + 3 * 1002 + 10) {
+    // Sets a loss, lets three periodic checks pass and takes the one event they made.
+    const auto reported = [worker](void (*set)(bool)) {
+        const size_t before = g_Events.uiCount();
+        set(true);
+        const uint32_t start = worker->getDispatchCount();
+        while (worker->getDispatchCount() < start + 3 * 1002 + 10) {
+            nuroPoll();
+        }
         nuroPoll();
-    }
-    nuroPoll();
-    ASSERT_EQ(g_Events.uiCount(), before + 1);
-    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
-    plat::nex::NexNullSetGameOver(false);
-    // A new session whose host is orphaned: reported once too.
+        set(false);
+        EXPECT_EQ(g_Events.uiCount(), before + 1) << "one report however many checks follow";
+        return g_Events.At(before);
+    };
+    EXPECT_EQ(reported(&plat::nex::NexNullSetGameOver), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
+    // A new session whose host is orphaned.
     ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()).first, NURO_NEX_EVENT_GATHERING_LEAVE);
     ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
-    before = g_Events.uiCount();
-    plat::nex::NexNullSetHostOrphan(true);
-    const uint32_t again = worker->getDispatchCount();
-    while (worker->getDispatchCount() < again + 3 * 1002 + 10) {
-        nuroPoll();
-    }
-    nuroPoll();
-    ASSERT_EQ(g_Events.uiCount(), before + 1);
-    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
-    plat::nex::NexNullSetHostOrphan(false);
+    EXPECT_EQ(reported(&plat::nex::NexNullSetHostOrphan), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
     // The owner's record goes inactive here: after more than 30 presence checks the gathering counts
     // as closed.
-    before = g_Events.uiCount();
+    const size_t before = g_Events.uiCount();
     {
         const Nuro::CNexMemberLock lock;
         Nex::getContext()->members.records[0].SetState(Nuro::NexMember::kStateInactive);
