@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -607,6 +608,29 @@ TEST_F(NexGathering, ASessionThatEndsAnOrphanedHostOrAnOwnerThatStaysAwayIsRepor
     while (g_Events.At(g_Events.uiCount() - 1).first != NURO_NEX_EVENT_GATHERING_LEAVE) {
         g_Events.PollUntil(g_Events.uiCount() + 1);
     }
+    Close();
+}
+
+TEST_F(NexGathering, AnAutoMatchAmongTheSearchedGatheringsTakesThemByPosition)
+{
+    uiOtherGathering(kOther, 3, 508);
+    const uint32_t second = uiOtherGathering(kOther + 1, 3, 508);
+    StartAndOpen();
+    ASSERT_EQ(nSearch(), 2);
+    NuroNexMatchingOpenGatheringParam open = OpenParam(2);
+    open.useGatheringList = 1;
+    // Position 1 is the second gathering: this console is placed there (and its join, not built past
+    // the session join yet, is rolled back).
+    open.gatheringIndices = {1};
+    EXPECT_EQ(Await(nuroNexMatchingOpenGathering(&open)).first, NURO_NEX_EVENT_GATHERING_OPEN);
+    EXPECT_EQ(Nex::getContext()->gathering.gatheringIds, (std::list<uint32_t>{second}));
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::GetSessionURLs"), 1u);
+    // Every position beyond the list: an empty id list, so the offered gathering is made.
+    open.gatheringIndices = {2, 7, -1};
+    ASSERT_EQ(Await(nuroNexMatchingOpenGathering(&open)), (SEvent{NURO_NEX_EVENT_GATHERING_OPEN, 0}));
+    EXPECT_TRUE(Nex::getContext()->gathering.gatheringIds.empty());
+    EXPECT_EQ(Listed().size(), 3u);
+    EXPECT_EQ(nuroNexMatchingGetOwnerSlot(), 0);
     Close();
 }
 
