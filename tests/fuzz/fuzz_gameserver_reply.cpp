@@ -2,7 +2,7 @@
 // the server sends, cut into frames and each decoded as a reply. A frame beyond the bound stops the
 // stream at its header; a reply that decodes names a known op, carries terminated names and, for a
 // server time, a date and time of the calendar; a reply re-encoded from what was decoded decodes to
-// the same fields. A ranking or data-store reply's body that decodes holds bounded entries and
+// the same fields. A ranking, data-store or matchmaking reply's body that decodes holds bounded entries and
 // encodes back to the same bytes.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
 
@@ -69,6 +70,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
                 std::vector<uint8_t> again;
                 fuzz_env::Check(bEncodeStoreReply(reply.uiOp, store, &again));
+                fuzz_env::Check(again.size() == reply.uiBodySize &&
+                                (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
+            }
+            SMatchReply match;
+            if (isMatchmakeOp(reply.uiOp) && reply.uiStatus == STATUS_OK &&
+                bDecodeMatchReply(reply.uiOp, reply.pBody, reply.uiBodySize, kMatchBrowseMax, &match)) {
+                fuzz_env::Check(match.gatherings.size() <= kMatchBrowseMax);
+                fuzz_env::Check(match.sessionKey.empty() || match.sessionKey.size() == kMatchSessionKeySize);
+                for (const SMatchGathering& gathering : match.gatherings) {
+                    fuzz_env::Check(gathering.applicationBuffer.size() <= kMatchBufferMax);
+                }
+                std::vector<uint8_t> again;
+                fuzz_env::Check(bEncodeMatchReply(reply.uiOp, match, &again));
                 fuzz_env::Check(again.size() == reply.uiBodySize &&
                                 (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
             }

@@ -19,6 +19,7 @@
 //                                                             "event nex KIND VALUE")
 //   cleanup        the device layer and the library core     -> "cleanup CODE"
 //   rank-... and store-...  the adapter's rankings and data store (probe_services.h)
+//   match-... and members   the adapter's gatherings and members (probe_matching.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
 #include <cinttypes>
@@ -41,6 +42,7 @@
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_server_link.h"
 #include "platform/nex/nex_settings.h"
+#include "tools/net_probe/probe_matching.h"
 #include "tools/net_probe/probe_services.h"
 
 namespace {
@@ -107,6 +109,7 @@ int32_t ProbeNexCallback(NuroNexEvent event, int32_t value, const void* data)
         g_pProbe->bFailed = true;
     }
     probe::NoteEvent(event, value, data);
+    probe::NoteMatchingEvent(event, value);
     return COnlineManager::NuroNexCallback(event, value, data);
 }
 
@@ -271,7 +274,11 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         Cleanup(false);
     } else {
         static const probe::SServiceHooks kHooks{[] { Frame(); }, &Result, &Print};
-        if (probe::eRunServiceCommand(command, words, kHooks) != probe::SERVICE_DONE) {
+        probe::EServiceCommand run = probe::eRunServiceCommand(command, words, kHooks);
+        if (run == probe::SERVICE_NOT_MINE) {
+            run = probe::eRunMatchingCommand(command, words, kHooks);
+        }
+        if (run != probe::SERVICE_DONE) {
             return false;
         }
     }

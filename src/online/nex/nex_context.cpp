@@ -13,6 +13,7 @@
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
+#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_basic_memory.h"
@@ -430,6 +431,8 @@ void Nex::reset()
     context->blockListCount = 0;
     rankingDiscardEntries();
     storageRelease();
+    searchRelease();
+    ClearReceiveData();
 }
 
 void Nex::cleanup2()

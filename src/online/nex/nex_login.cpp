@@ -12,6 +12,7 @@
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
 #include "platform/nex/nex_ngs_facade.h"
+#include "platform/nex/nex_matchmake_client.h"
 
 namespace Nuro {
 
@@ -198,6 +199,12 @@ int32_t NexThread::logout()
 {
     Nex::Context* context = Nex::getContext();
     nn::nex::NgsFacade* facade = m_pNgsFacade.load();
+    // A peer session still up (the gathering was not left) is torn down before its clients go.
+    if (m_pNetZ != nullptr) {
+        m_uiLeaving = 1;
+        Nex::clearMemberList();
+        (void)deleteNetZ();
+    }
     if ((context->serviceFlags & NURO_NEX_SERVICE_MATCHMAKING) != 0) {
         m_pHostMigrationCallback = nullptr;
         DropLoginClient<nn::nex::MatchmakeExtensionClient>(&m_pMatchmakeClient, "logout");

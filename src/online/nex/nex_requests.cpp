@@ -1,7 +1,7 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
-// the worker does and whether it answers. The families whose handlers belong to the gathering,
-// and message layers answer "not built" (the invalid-parameter code) until those
-// layers exist, so that no request is left without its result.
+// the worker does and whether it answers. The requests whose handlers belong to the message layer
+// (and the kick, which sends through it) answer "not built" (the invalid-parameter code) until that
+// layer exists, so that no request is left without its result.
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_ranking.h"
 #include "online/nex/nex_storage.h"
@@ -29,6 +29,8 @@ enum class EHandling : uint8_t {
     Ranking,
     // Served by the data-store storage.
     Storage,
+    // Served by the gatherings.
+    Gathering,
 };
 
 constexpr uint32_t kRequestTypeCount = 52;
@@ -47,15 +49,15 @@ constexpr SRequestRow kRequestRows[] = {
     {NEX_MESSAGE_BLACKLIST_REMOVE, EHandling::Success},
     {NEX_MESSAGE_SEND, EHandling::NotBuilt},
     {NEX_MESSAGE_SEND_DIRECT, EHandling::Nothing},
-    {NEX_MESSAGE_OPEN, EHandling::NotBuilt},
-    {NEX_MESSAGE_CREATE, EHandling::NotBuilt},
-    {NEX_MESSAGE_FIND, EHandling::NotBuilt},
-    {NEX_MESSAGE_JOIN, EHandling::NotBuilt},
-    {NEX_MESSAGE_LEAVE, EHandling::NotBuilt},
-    {NEX_MESSAGE_DELETE, EHandling::NotBuilt},
-    {NEX_MESSAGE_KICK, EHandling::NotBuilt},
-    {NEX_MESSAGE_LOCK, EHandling::NotBuilt},
-    {NEX_MESSAGE_UNLOCK, EHandling::NotBuilt},
+    {NEX_MESSAGE_OPEN, EHandling::Gathering},
+    {NEX_MESSAGE_CREATE, EHandling::Gathering},
+    {NEX_MESSAGE_FIND, EHandling::Gathering},
+    {NEX_MESSAGE_JOIN, EHandling::Gathering},
+    {NEX_MESSAGE_LEAVE, EHandling::Gathering},
+    {NEX_MESSAGE_DELETE, EHandling::Gathering},
+    {NEX_MESSAGE_KICK, EHandling::Gathering},
+    {NEX_MESSAGE_LOCK, EHandling::Gathering},
+    {NEX_MESSAGE_UNLOCK, EHandling::Gathering},
     {NEX_MESSAGE_CLOSE_WHILE_OPENING, EHandling::Nothing},
     {NEX_MESSAGE_RANKING_UPLOAD_SCORE, EHandling::Ranking},
     {NEX_MESSAGE_RANKING_UPLOAD_COMMON_DATA, EHandling::Ranking},
@@ -126,6 +128,9 @@ bool NexThread::serve(const NexMessage& request)
         Nex::getNexMessageQueue()->postResult(request.type, static_cast<uint32_t>(code), value);
         return true;
     }
+    case EHandling::Gathering:
+        serveGathering(request);
+        return true;
     case EHandling::Nothing:
     case EHandling::None:
         return true;

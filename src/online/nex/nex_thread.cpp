@@ -8,13 +8,16 @@
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
 #include "online/nex/nex_allocator.h"
+#include "online/nex/nex_error.h"
 #include "online/nex/nex_lock_order.h"
 #include "online/nex/nex_memory.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_call_context.h"
+#include "platform/nex/nex_netz.h"
 #include "platform/nex/nex_ngs_facade.h"
+#include "platform/nex/nex_station.h"
 
 namespace Nuro {
 
@@ -92,9 +95,7 @@ void NexThread::main(uint32_t argument)
             ++s_uiPassCounter;
         }
         if (m_pNetZ != nullptr && s_uiPassCounter % kOwnerCheckPasses == 0) {
-            // The member list belongs to the gathering layer; until it holds the owner as a valid
-            // member, the owner counts as present.
-            checkOwnerPresence(true);
+            checkOwnerPresence(Nex::getOwnerSlot() >= 0);
         }
     } while (m_bRunning.load());
 }
@@ -111,9 +112,22 @@ bool NexThread::polling(uint32_t /*argument*/)
     if (m_pNetZ != nullptr || m_pNgsFacade.load() != nullptr) {
         dispatch();
     }
+    if (m_pNetZ != nullptr) {
+        ReportFatalError();
+        receiveDirectStream();
+    }
     Nex::Context* context = Nex::getContext();
     if (m_pNgsFacade.load() != nullptr && context->matchingPollFunction != nullptr) {
         context->matchingPollFunction();
+    }
+    bool republish = false;
+    {
+        const CNexMemberLock lock;
+        republish = context->members.republishRequest != 0;
+        context->members.republishRequest = 0;
+    }
+    if (republish) {
+        (void)updateApplicationData();
     }
     return true;
 }
@@ -165,6 +179,17 @@ void NexThread::isConnect()
         context->offline.store(true);
         PostWorkerResult(NEX_MESSAGE_NEX_ERROR, NURO_NEX_ERROR_NOT_READY);
     }
+    if (m_pNetZ != nullptr && nn::nex::Session::GetInstance() != nullptr && nn::nex::Session::CheckGameIsOver() &&
+        m_uiConnectionLostReported == 0) {
+        m_uiConnectionLostReported = 1;
+        PostWorkerResult(NEX_MESSAGE_DISCONNECTED, NURO_NEX_ERROR_SESSION_OVER);
+    }
+    const auto* migration = static_cast<const nn::nex::HostMigrationCallback*>(m_pHostMigrationCallback);
+    if (migration != nullptr && !context->offline.load() && migration->SessionHostIsOrphan() &&
+        m_uiConnectionLostReported == 0) {
+        m_uiConnectionLostReported = 1;
+        PostWorkerResult(NEX_MESSAGE_DISCONNECTED, NURO_NEX_ERROR_SESSION_OVER);
+    }
 }
 
 void NexThread::checkOwnerPresence(bool ownerPresent)
@@ -180,10 +205,39 @@ void NexThread::checkOwnerPresence(bool ownerPresent)
     }
 }
 
+void NexThread::ReportFatalError()
+{
+    const nn::nex::NetZ* netZ = nn::nex::ProductFacade::GetInstance();
+    if (netZ == nullptr || !netZ->GetFatalError().IsFailure()) {
+        return;
+    }
+    NexError::ProcessErrorWithResult(netZ->GetFatalError());
+    PostWorkerResult(NEX_MESSAGE_NEX_ERROR, NURO_NEX_ERROR_NETWORK);
+}
+
 void NexThread::updateRtt()
 {
-    // The members' round-trip times come from the stations of a peer session, which the gathering
-    // layer makes; without one there is nothing to measure.
+    Nex::Context* context = Nex::getContext();
+    const nn::nex::StationManager* manager = nn::nex::StationManager::GetInstance();
+    if (m_pNetZ == nullptr || context == nullptr) {
+        return;
+    }
+    const CNexMemberLock lock;
+    NexMemberTable& table = context->members;
+    for (uint32_t slot = 0; slot < table.length; ++slot) {
+        NexMember& record = table.records[slot];
+        if (record.uiConnectionId() == table.ownStationId) {
+            record.SetRtt(0);
+            continue;
+        }
+        for (uint32_t i = 0; manager != nullptr && i < manager->GetStationCount(); ++i) {
+            const nn::nex::Station* station = manager->GetStation(i);
+            if (station != nullptr && station->GetHandle() == record.uiConnectionId()) {
+                record.SetRtt(station->GetRTT());
+                break;
+            }
+        }
+    }
 }
 
 bool NexThread::getServerTime(nn::nex::DateTime* out)
@@ -199,6 +253,11 @@ bool NexThread::isForceDisconnect() { return _nuroDeviceIsDown(); }
 
 void NexThread::clear()
 {
+    if (Nex::Context* context = Nex::getContext()) {
+        context->gatheringOpening = 0;
+        context->gatheringJoining = 0;
+        context->gathering.kickPending = 0;
+    }
     m_uiWaitCount = 0;
     m_bLocked = false;
     m_bInGathering.store(false);

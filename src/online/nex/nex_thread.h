@@ -12,6 +12,7 @@
 
 namespace nn::nex {
 class CallContext;
+class MatchmakeExtensionClient;
 class DateTime;
 class NgsFacade;
 class ProtocolCallContext;
@@ -75,12 +76,46 @@ public:
     bool isInGathering() const { return m_bInGathering.load(); }
     // Whether this console is tearing its peer session down (worker thread).
     bool isLeaving() const { return m_uiLeaving != 0; }
+    // Gatherings on the server (nex_gathering_worker.cpp) and their peer session (nex_netz_session.cpp):
+    // each step answers 0 or the adapter's code. serveGathering answers a gathering request.
+    void serveGathering(const NexMessage& request);
+    int32_t registerGathering();
+    int32_t unregisterGathering();
+    int32_t connect();
+    int32_t open();
+    int32_t participate(uint32_t index);
+    int32_t endParticipate();
+    int32_t leave();
+    int32_t delete_session();
+    int32_t lock();
+    int32_t unlock();
+    int32_t updateApplicationData();
+    int32_t remakeAppricationData();
+    int32_t find();
+    int32_t createNetZ();
+    int32_t deleteNetZ();
+    int32_t create();
+    int32_t join();
+    // Wipes the gathering's session key, a secret that ends with the session or a failed start.
+    static void forgetSessionKey();
+    // Hands what the direct stream delivered to the receive callback (a pass with a peer session).
+    void receiveDirectStream();
+    // Whether this console owns the gathering (its principal id is the owner's).
+    static bool isMaster();
+    nn::nex::MatchmakeExtensionClient* getMatchmakeClient() const
+    {
+        return static_cast<nn::nex::MatchmakeExtensionClient*>(m_pMatchmakeClient);
+    }
+    uint32_t getGatheringId() const { return m_uiGatheringId; }
+    bool isLocked() const { return m_bLocked; }
     // Deactivates the members whose station has gone from the peer session (nex_member_stations.cpp).
     void reduceMemberList();
     // Scheduler dispatches made in passes (tests read it).
     uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
 
 private:
+    // Reports the peer session's fatal error (every pass while it stands).
+    void ReportFatalError();
     bool GameServerLogin(nn::nex::NgsFacade* facade);
     void GameServerLogout(nn::nex::NgsFacade* facade);
     void ReleaseFacade(const char* tag);

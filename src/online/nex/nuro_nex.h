@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "online/nex/nex_gathering.h"
 #include "online/nex/nex_member.h"
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nuro_nex_event.h"
@@ -169,6 +170,8 @@ public:
         uint32_t ownerAbsence;
         // Whether the dispatch mutexes and the error processing were made by startup2.
         bool mutexesMade;
+        // The gathering requests' stored parameters, the application buffer and the search.
+        NexGatheringState gathering;
     };
 
     static int32_t startup(const NuroNexStartupParam* param);
@@ -270,6 +273,29 @@ public:
     static uint32_t numValidMember();
     static void updateMember();
     static bool memberIsValidAll();
+    // Gatherings (nex_gathering.cpp): each request checks, stores its parameters, posts and sets
+    // the adapter busy; 0, or the first failing check's code.
+    static int32_t createGathering(const NuroNexMatchingCreateGatheringParam* param);
+    static int32_t openGathering(const NuroNexMatchingOpenGatheringParam* param);
+    static int32_t joinGathering(const NuroNexMatchingJoinGatheringParam* param);
+    static int32_t leaveGathering();
+    static int32_t deleteGathering();
+    static int32_t rejectMember(NuroNexMatchingGathering* gathering, int32_t slot);
+    static int32_t setLock(int32_t lock);
+    static int32_t setLocalPlayerName(const char* name);
+    // Application buffer bytes 0 and 1, and the account id text with its length.
+    static void setApplicationData(int32_t memberCount, int32_t slotCount);
+    // The gathering search (nex_gathering_search.cpp).
+    static int32_t beginSearch(const NuroNexMatchingSearchGatheringParam* param, NuroNexMatchingSearchInfo* info);
+    static int32_t endSearch();
+    static int32_t getSearchNum();
+    static int32_t getSearchOwnerName(int32_t index, char16_t* name);
+    static int32_t getSearchSlotNum(int32_t index);
+    static int32_t getSearchMemberNum(int32_t index);
+    static int32_t getSearchUserData(int32_t index, char* buffer, int32_t size);
+    // Frees the result table (a new search, the reset and the cleanup).
+    static void searchRelease();
+
     // Merges the host's list of n records (n * 40 bytes at records). A list that is longer than
     // the maximum member count or holds a malformed record is refused whole: false, nothing changed.
     static bool mergeMemberList(const void* records, uint32_t n);

@@ -112,8 +112,9 @@ struct SLink {
     CGameServerSession session;
     size_t uiSent = 0;
 
-    SLink(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings, CGameServerDataStore* store)
-        : session(clock, accounts, rankings, store)
+    SLink(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings, CGameServerDataStore* store,
+          CGameServerGatherings* gatherings)
+        : session(clock, accounts, rankings, store, gatherings)
     {
     }
     ~SLink()
@@ -196,6 +197,7 @@ bool CGameServer::bStart(const SGameServerSettings& settings, std::string* error
     m_pAccounts->SetFailLogin(settings.uiFailLogin);
     m_pRankings = std::make_unique<CGameServerRankings>(settings.strDataDir);
     m_pStore = std::make_unique<CGameServerDataStore>(settings.strDataDir);
+    m_pGatherings = std::make_unique<CGameServerGatherings>();
     if (!m_pRankings->bLoad(reason) || !m_pStore->bLoad(reason)) {
         return false;
     }
@@ -335,7 +337,8 @@ void CGameServer::Run()
                 if (fd < 0) {
                     break;
                 }
-                auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get(), m_pRankings.get(), m_pStore.get());
+                auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get(), m_pRankings.get(), m_pStore.get(),
+                                                    m_pGatherings.get());
                 link->fd = fd;
                 link->strPeer = strPeerName(fd);
                 link->ssl = SSL_new(m_pContext);

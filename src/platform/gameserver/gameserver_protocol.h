@@ -55,6 +55,12 @@ enum EGameServerStatus : uint32_t {
     STATUS_DENIED = 10,
     // The object's period is over.
     STATUS_EXPIRED = 11,
+    // A gathering closed for participation, one without room, one the console is in already.
+    STATUS_CLOSED = 12,
+    STATUS_FULL = 13,
+    STATUS_ALREADY = 14,
+    // Values the server cannot take (a gathering of no participants).
+    STATUS_BAD_PARAM = 15,
 };
 
 // Whether op belongs to one of the service families (rankings, data store), whose bodies their own codecs read.

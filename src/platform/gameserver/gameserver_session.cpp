@@ -49,6 +49,12 @@ CGameServerRankings* pDefaultRankings()
     return &s_Rankings;
 }
 
+CGameServerGatherings* pDefaultGatherings()
+{
+    static CGameServerGatherings s_Gatherings;
+    return &s_Gatherings;
+}
+
 CGameServerDataStore* pDefaultStore()
 {
     static CGameServerDataStore s_Store{std::string()};
@@ -68,11 +74,19 @@ SServerTime ServerTimeNow()
 }
 
 CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts, CGameServerRankings* rankings,
-                                       CGameServerDataStore* store)
+                                       CGameServerDataStore* store, CGameServerGatherings* gatherings)
     : m_pfnClock(clock != nullptr ? clock : &ServerTimeNow), m_Buffer(kFrameBufferSize),
       m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts()),
-      m_pRankings(rankings != nullptr ? rankings : pDefaultRankings()), m_pStore(store != nullptr ? store : pDefaultStore())
+      m_pRankings(rankings != nullptr ? rankings : pDefaultRankings()), m_pStore(store != nullptr ? store : pDefaultStore()),
+      m_pGatherings(gatherings != nullptr ? gatherings : pDefaultGatherings())
 {
+}
+
+CGameServerSession::~CGameServerSession()
+{
+    if (m_uiPrincipalId != 0) {
+        m_pGatherings->LeaveAll(m_uiPrincipalId);
+    }
 }
 
 void CGameServerSession::OnBytes(const uint8_t* data, size_t size)
@@ -147,6 +161,9 @@ bool CGameServerSession::bHandle(const SFrameView& frame)
     }
     case OP_LOGOUT:
         AppendStatus(request.uiRequestId, OP_LOGOUT, m_uiPrincipalId != 0 ? STATUS_OK : STATUS_NO_LOGIN);
+        if (m_uiPrincipalId != 0) {
+            m_pGatherings->LeaveAll(m_uiPrincipalId);
+        }
         m_uiPrincipalId = 0;
         return true;
     case OP_UNIQUE_ID:
@@ -185,6 +202,17 @@ bool CGameServerSession::bHandleFamily(const SGameServerRequest& request)
         }
         status = m_pStore->uiHandle(m_uiPrincipalId, uiDayNumber(m_pfnClock()), store, &reply);
         if (status == STATUS_OK && !bEncodeStoreReply(request.uiOp, reply, &body)) {
+            status = STATUS_MALFORMED;
+        }
+    } else if (isMatchmakeOp(request.uiOp)) {
+        SMatchRequest match;
+        SMatchReply reply;
+        if (!bDecodeMatchRequest(request.uiOp, request.pBody, request.uiBodySize, &match)) {
+            AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+            return false;
+        }
+        status = m_pGatherings->uiHandle(m_uiPrincipalId, match, &reply);
+        if (status == STATUS_OK && !bEncodeMatchReply(request.uiOp, reply, &body)) {
             status = STATUS_MALFORMED;
         }
     } else {

@@ -10,6 +10,7 @@
 #include "platform/gameserver/gameserver_accounts.h"
 #include "platform/gameserver/gameserver_datastore.h"
 #include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_matchmake.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
 
@@ -23,9 +24,14 @@ class CGameServerSession {
 public:
     // accounts checks the logins and hands out the ids; null: the title's default identity, with
     // principal ids kept in memory. rankings and store answer the ranking and data-store families;
-    // null: kept in memory.
+    // null: kept in memory. gatherings answers the matchmaking family (null: kept in memory); a
+    // console that logs out or whose session ends leaves its gatherings.
     explicit CGameServerSession(ServerClock clock = &ServerTimeNow, CGameServerAccounts* accounts = nullptr,
-                                CGameServerRankings* rankings = nullptr, CGameServerDataStore* store = nullptr);
+                                CGameServerRankings* rankings = nullptr, CGameServerDataStore* store = nullptr,
+                                CGameServerGatherings* gatherings = nullptr);
+    ~CGameServerSession();
+    CGameServerSession(const CGameServerSession&) = delete;
+    CGameServerSession& operator=(const CGameServerSession&) = delete;
 
     // Takes bytes from the console; the answers are appended to the output.
     void OnBytes(const uint8_t* data, size_t size);
@@ -54,6 +60,7 @@ private:
     CGameServerAccounts* m_pAccounts;
     CGameServerRankings* m_pRankings;
     CGameServerDataStore* m_pStore;
+    CGameServerGatherings* m_pGatherings;
     uint32_t m_uiPrincipalId = 0;
     bool m_bHello = false;
     bool m_bClosing = false;

@@ -123,8 +123,8 @@ public:
     plat::nex::CNexServerLink& rGetLink() { return m_Link; }
 };
 
-// The matchmaking clients a login binds to its credentials (their calls belong to the gathering
-// layer); binding takes a login's credentials.
+// The NAT traversal client a login binds to its credentials; binding takes a login's credentials
+// (the matchmake client is nex_matchmake_client.h).
 class ServiceClient {
 public:
     bool Bind(Credentials* credentials)
@@ -138,7 +138,6 @@ public:
 private:
     bool m_bBound = false;
 };
-class MatchmakeExtensionClient : public ServiceClient {};
 class NATTraversalClient : public ServiceClient {};
 
 class UtilityClient {

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "platform/gameserver/gameserver_datastore.h"
+#include "platform/gameserver/gameserver_matchmake.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
 #include "platform/kernel/os_time.h"
+#include "platform/nex/nex_netz.h"
 
 namespace plat::nex {
 
@@ -25,6 +27,7 @@ std::optional<gameserver::SServerTime> s_ServerTime;
 std::deque<std::pair<std::string, std::vector<uint8_t>>> s_Replies;
 std::optional<gameserver::CGameServerRankings> s_Rankings;
 std::optional<gameserver::CGameServerDataStore> s_Store;
+gameserver::CGameServerGatherings s_Gatherings;
 
 }  // namespace
 
@@ -164,6 +167,18 @@ uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vect
         }
         return status;
     }
+    if (gameserver::isMatchmakeOp(op)) {
+        gameserver::SMatchRequest request;
+        if (!gameserver::bDecodeMatchRequest(op, body.data(), body.size(), &request)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        gameserver::SMatchReply answer;
+        const uint32_t status = s_Gatherings.uiHandle(principalId, request, &answer);
+        if (status == gameserver::STATUS_OK && !gameserver::bEncodeMatchReply(op, answer, reply)) {
+            return gameserver::STATUS_MALFORMED;
+        }
+        return status;
+    }
     return gameserver::STATUS_UNKNOWN_OP;
 }
 
@@ -176,6 +191,8 @@ void NexNullReset()
     s_Replies.clear();
     s_Rankings.reset();
     s_Store.reset();
+    s_Gatherings.Clear();
+    NexNetZReset();
 }
 
 }  // namespace plat::nex

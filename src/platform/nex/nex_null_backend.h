@@ -40,8 +40,9 @@ void NexNullScriptReply(const char* op, std::vector<uint8_t> body);
 // Takes the reply scripted for op; false when none is.
 bool bNexNullTakeReply(const char* op, std::vector<uint8_t>* body);
 // The null backend's in-process game server for the service families: answers principalId's request
-// of op (its body) with a status and, on success, the reply's body. Its rankings and data store are
-// kept in memory until the reset; the store's day is the scripted server time's (else 2026-01-01).
+// of op (its body) with a status and, on success, the reply's body. Its rankings, data store
+// and gatherings are kept in memory until the reset (a test plays another console by giving another
+// principal id); the store's day is the scripted server time's (else 2026-01-01).
 uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vector<uint8_t>& body,
                               std::vector<uint8_t>* reply);
 // No journal, nothing scripted, the in-process server emptied.

@@ -24,8 +24,14 @@ class Station : public DuplicatedObject {
 public:
     explicit Station(uint32_t id) : DuplicatedObject(id) {}
     uint32_t GetConnectionID() const { return GetHandle(); }
+    // The round-trip time to the station in milliseconds (the null backend's stations are given it).
+    uint32_t GetRTT() const { return m_uiRtt; }
+    void SetRTT(uint32_t rtt) { m_uiRtt = rtt; }
     // This console's station; null while no session exists.
     static Station* GetLocalInstance();
+
+private:
+    uint32_t m_uiRtt = 0;
 };
 
 class StationOperation {

@@ -83,13 +83,7 @@ protected:
     // The event that answers a request the call queued.
     SEvent Await(int32_t queued)
     {
-        EXPECT_EQ(queued, NURO_RESULT_SUCCESS);
-        if (queued != NURO_RESULT_SUCCESS) {
-            return SEvent{-1, queued};
-        }
-        const size_t before = g_Events.uiCount();
-        g_Events.PollUntil(before + 1);
-        return g_Events.At(before);
+        return g_Events.Await(queued);
     }
     int32_t nHeld() { return nuroNexRankingGetScoreNum(&m_Handle); }
     const nn::nex::RankingRankData& Entry(int32_t index)

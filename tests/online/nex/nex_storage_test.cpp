@@ -87,13 +87,7 @@ protected:
     }
     SEvent Await(int32_t queued)
     {
-        EXPECT_EQ(queued, NURO_RESULT_SUCCESS);
-        if (queued != NURO_RESULT_SUCCESS) {
-            return SEvent{-1, queued};
-        }
-        const size_t before = g_Events.uiCount();
-        g_Events.PollUntil(before + 1);
-        return g_Events.At(before);
+        return g_Events.Await(queued);
     }
     // Writes bytes through path; the new id (0 when the write failed).
     uint64_t Write(const NuroNexStoragePath& path, const std::vector<uint8_t>& bytes)

@@ -1,10 +1,14 @@
 // The online library's events as a test sees them: a recorder of (event, result) pairs that a layer's
-// callback appends to, and a poll driver that runs the library's poll until as many events have come
-// as the test waits for. The driver waits on the events, never on time: a layer's thread that works
-// on the stepped clock gives way, so the loop only yields between polls.
+// callback appends to, a poll driver that runs the library's poll until as many events have come
+// as the test waits for, and the wait for the event that answers one request. The driver waits on
+// the events, never on time: a layer's thread that works on the stepped clock gives way, so the
+// loop only yields between polls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -45,6 +49,19 @@ public:
             nuroPoll();
             std::this_thread::yield();
         }
+    }
+
+    // The event that answers a request the call queued (queued is the call's answer, expected 0);
+    // {-1, queued} when the call refused.
+    SEvent Await(int32_t queued) const
+    {
+        EXPECT_EQ(queued, 0);
+        if (queued != 0) {
+            return SEvent{-1, queued};
+        }
+        const size_t before = uiCount();
+        PollUntil(before + 1);
+        return At(before);
     }
 
 private:

@@ -1,0 +1,288 @@
+// The peer session's stand-in: one NAT session, one NetZ object, one session, one direct stream.
+#include "platform/nex/nex_netz.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/kernel/os_time.h"
+#include "platform/nex/nex_null_backend.h"
+#include "platform/nex/nex_settings.h"
+#include "platform/nex/nex_station.h"
+
+namespace {
+
+struct SPeerState {
+    bool natStarted = false;
+    nn::nex::NetZ* netZ = nullptr;
+    bool sessionActive = false;
+    uint32_t hostStation = 0;
+    std::atomic<bool> streamEnabled{false};
+    std::atomic<bool> gameOver{false};
+    std::atomic<bool> hostOrphan{false};
+    bool encryptionRequired = false;
+    size_t keySize = 0;
+    nn::nex::JoinApprovalCallback approval = nullptr;
+    nn::nex::StationOperationCallback begin = nullptr;
+    nn::nex::StationOperationCallback end = nullptr;
+    std::string playerName;
+    // Delivered by another thread (a test), taken by the worker.
+    std::mutex receivedLock;
+    std::vector<nn::nex::DirectStream::ReceivedData> received;
+};
+
+SPeerState& rPeer()
+{
+    static SPeerState s_Peer;
+    return s_Peer;
+}
+
+// The scripted outcome of op (recorded in the journal).
+bool bScriptedOk(const char* op, uint64_t arg = 0)
+{
+    plat::nex::NexJournalRecord(op, arg);
+    return plat::nex::NexNullTakeOutcome(op).IsSuccess();
+}
+
+bool bLoopback() { return plat::nex::GetOnlineSettings().eBackend == plat::nex::EOnlineBackend::Loopback; }
+
+nn::nex::Session s_Session;
+
+}  // namespace
+
+namespace nn::nex {
+
+bool ConnectivityManager::StartNATSession(CallContext* context)
+{
+    if (context == nullptr || !bScriptedOk("ConnectivityManager::StartNATSession")) {
+        return false;
+    }
+    context->SetInProgress();
+    const qResult outcome = plat::nex::NexNullTakeOutcome("ConnectivityManager::StartNATSession.wait");
+    rPeer().natStarted = outcome.IsSuccess();
+    context->Complete(outcome);
+    return true;
+}
+
+bool ConnectivityManager::StopNATSession()
+{
+    SPeerState& peer = rPeer();
+    const bool started = peer.natStarted;
+    peer.natStarted = false;
+    return bScriptedOk("ConnectivityManager::StopNATSession") && started;
+}
+
+bool ConnectivityManager::IsNATSessionStarted() { return rPeer().natStarted; }
+
+void InitDOClasses() {}
+
+NetZ::NetZ(uint32_t localStationId) : m_uiLocalStation(localStationId), m_bValid(bScriptedOk("NetZ::IsValid"))
+{
+    if (m_bValid) {
+        rPeer().netZ = this;
+    }
+}
+
+NetZ::~NetZ()
+{
+    SPeerState& peer = rPeer();
+    if (peer.netZ == this) {
+        peer.netZ = nullptr;
+        peer.sessionActive = false;
+        plat::nex::NexNullStationsEnd();
+    }
+}
+
+void NetZ::SetDOClassInitializationCallback(void (*callback)())
+{
+    if (callback != nullptr) {
+        callback();
+    }
+}
+
+void NetZ::SetNetworkTopology(uint32_t topology) { plat::nex::NexJournalRecord("NetZ::SetNetworkTopology", topology); }
+
+bool NetZ::Terminate(CallContext* context)
+{
+    plat::nex::NexJournalRecord("NetZ::Terminate", m_bTerminateImmediately ? 1 : 0);
+    SPeerState& peer = rPeer();
+    peer.sessionActive = false;
+    plat::nex::NexNullStationsEnd();
+    if (context != nullptr) {
+        context->SetInProgress();
+        context->Complete(qResult{});
+    }
+    return true;
+}
+
+NetZ* ProductFacade::GetInstance() { return rPeer().netZ; }
+
+void HostMigrationExtension::Register() { plat::nex::NexJournalRecord("HostMigrationExtension::Register"); }
+
+bool HostMigrationCallback::SessionHostIsOrphan() const { return rPeer().hostOrphan.load(); }
+
+bool StaticUpdateSessionHost(MatchmakeExtensionClient* /*client*/, uint32_t /*gatheringId*/) { return false; }
+
+void Session::RegisterJoinApprovalCallback(JoinApprovalCallback callback) { rPeer().approval = callback; }
+
+JoinApprovalCallback Session::GetJoinApprovalCallback() { return rPeer().approval; }
+
+bool Session::CreateSession(void* /*reserved*/, bool /*create*/)
+{
+    SPeerState& peer = rPeer();
+    if (peer.netZ == nullptr || !bScriptedOk("Session::CreateSession")) {
+        return false;
+    }
+    plat::nex::NexNullStationsBegin(peer.netZ->GetLocalStationId());
+    peer.hostStation = peer.netZ->GetLocalStationId();
+    peer.sessionActive = true;
+    return true;
+}
+
+bool Session::JoinSessionImpl(CallContext* context, const std::vector<uint32_t>& stations)
+{
+    SPeerState& peer = rPeer();
+    // The loopback backend does not carry the traffic between stations yet.
+    if (bLoopback() || peer.netZ == nullptr || context == nullptr || stations.empty() ||
+        !bScriptedOk("Session::JoinSessionImpl", stations.size())) {
+        return false;
+    }
+    context->SetInProgress();
+    const qResult outcome = plat::nex::NexNullTakeOutcome("Session::JoinSessionImpl.wait");
+    if (outcome.IsSuccess()) {
+        const uint32_t local = peer.netZ->GetLocalStationId();
+        plat::nex::NexNullStationsBegin(local);
+        peer.hostStation = stations.front();
+        peer.sessionActive = true;
+        for (const uint32_t id : stations) {
+            if (id == local) {
+                continue;
+            }
+            if (Station* station = plat::nex::pNexNullStationAdd(id); station != nullptr && peer.end != nullptr) {
+                StationOperation connected(StationOperation::kStationConnected, station);
+                peer.end(&connected);
+            }
+        }
+    }
+    context->Complete(outcome);
+    return true;
+}
+
+Session* Session::GetInstance() { return rPeer().sessionActive ? &s_Session : nullptr; }
+
+uint32_t Session::GetHostStationId() const { return rPeer().hostStation; }
+
+bool Session::CheckGameIsOver() { return rPeer().gameOver.load(); }
+
+void StationCallbacks::RegisterOperationBeginCallback(StationOperationCallback callback) { rPeer().begin = callback; }
+
+void StationCallbacks::RegisterOperationEndCallback(StationOperationCallback callback) { rPeer().end = callback; }
+
+StationOperationCallback StationCallbacks::GetOperationEndCallback() { return rPeer().end; }
+
+void StationCallbacks::SetLocalPlayerName(const std::string& name, uint32_t language)
+{
+    plat::nex::NexJournalRecord("Station::SetLocalPlayerName", name.size(), language);
+    rPeer().playerName = name;
+}
+
+std::string StationCallbacks::GetLocalPlayerName() { return rPeer().playerName; }
+
+void DirectStream::Enable() { rPeer().streamEnabled = true; }
+
+void DirectStream::Disable()
+{
+    SPeerState& peer = rPeer();
+    peer.streamEnabled = false;
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    peer.received.clear();
+}
+
+bool DirectStream::IsEnabled() { return rPeer().streamEnabled; }
+
+qResult DirectStream::Send(uint32_t stationId, uint32_t type, uint32_t /*flags*/, const void* data, uint32_t size)
+{
+    plat::nex::NexJournalRecord("DirectStream::Send", stationId, size);
+    if (!rPeer().streamEnabled || data == nullptr || type != kReliable) {
+        return plat::nex::kResultNotConnected;
+    }
+    return plat::nex::NexNullTakeOutcome("DirectStream::Send");
+}
+
+void DirectStream::GetReceivedData(std::vector<ReceivedData>* out)
+{
+    SPeerState& peer = rPeer();
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    out->clear();
+    out->swap(peer.received);
+}
+
+void StreamSettings::SetIsEncryptionRequired(bool required) { rPeer().encryptionRequired = required; }
+
+bool StreamSettings::GetIsEncryptionRequired() { return rPeer().encryptionRequired; }
+
+void StreamSettings::SetEncryptionKey(const std::vector<uint8_t>& key) { rPeer().keySize = key.size(); }
+
+size_t StreamSettings::GetEncryptionKeySize() { return rPeer().keySize; }
+
+int64_t Time::ConvertTimeoutToDeadline(uint32_t milliseconds)
+{
+    return OSGetTime() + OSMillisecondsToTicks(milliseconds);
+}
+
+void Network::SetP2PDataPacketSessionSignatureKey(const std::vector<uint8_t>& key)
+{
+    plat::nex::NexJournalRecord("Network::SetP2PDataPacketSessionSignatureKey", key.size());
+}
+
+}  // namespace nn::nex
+
+namespace plat::nex {
+
+bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial)
+{
+    nn::nex::JoinSessionOperation op(stationId);
+    if (nn::nex::JoinApprovalCallback callback = rPeer().approval) {
+        callback(&op);
+    } else {
+        op.Approve();
+    }
+    if (denial != nullptr) {
+        *denial = op.GetDenial();
+    }
+    return op.IsApproved();
+}
+
+void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data)
+{
+    SPeerState& peer = rPeer();
+    if (!peer.streamEnabled) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    peer.received.push_back(nn::nex::DirectStream::ReceivedData{stationId, std::move(data)});
+}
+
+void NexNullSetGameOver(bool over) { rPeer().gameOver.store(over); }
+
+void NexNullSetHostOrphan(bool orphan) { rPeer().hostOrphan.store(orphan); }
+
+void NexNetZReset()
+{
+    SPeerState& peer = rPeer();
+    peer.gameOver.store(false);
+    peer.hostOrphan.store(false);
+    peer.natStarted = false;
+    peer.netZ = nullptr;
+    peer.sessionActive = false;
+    peer.streamEnabled = false;
+    peer.encryptionRequired = false;
+    peer.keySize = 0;
+    peer.approval = nullptr;
+    peer.begin = nullptr;
+    peer.end = nullptr;
+    peer.playerName.clear();
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    peer.received.clear();
+}
+
+}  // namespace plat::nex

@@ -1,0 +1,674 @@
+// The adapter's gatherings as the session layer drives them, over the null backend's in-process
+// server (other consoles played by calling it with their principal ids) and over TLS to the
+// game-server stand-in: the requests' checks; the owner's create with its peer session, own member
+// and published application buffer, then lock, unlock and delete; each scripted failure along
+// create rolling back to no session with the gathering unregistered; auto-match as owner and into
+// another console's gathering; the search with gatherings of a short buffer dropped from both lists
+// so that a join by position takes the gathering listed there; participation refusals; leaving with
+// and without host migration. Every wait is for an event.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "online/net/nuro_core.h"
+#include "online/nex/nex_gathering.h"
+#include "online/nex/nex_matching.h"
+#include "online/nex/nex_thread.h"
+#include "online/nex/nuro_nex.h"
+#include "online/nex/nuro_nex_errors.h"
+#include "online/nex/receive_queue_stand_in.h"
+#include "platform/act/act.h"
+#include "platform/gameserver/gameserver_matchmake_wire.h"
+#include "platform/gameserver/gameserver_protocol.h"
+#include "platform/nex/nex_netz.h"
+#include "platform/nex/nex_null_backend.h"
+#include "platform/nex/nex_station.h"
+#include "support/online/game_server_fixture.h"
+#include "support/online/library_events.h"
+#include "support/online/nex_null_test.h"
+
+namespace nex_gathering_test {
+
+using Nuro::Nex;
+using SEvent = online_support::CEventRecorder::SEvent;
+namespace gs = plat::gameserver;
+
+online_support::CEventRecorder g_Events;
+
+int32_t RecordEvent(NuroNexEvent event, int32_t value, const void* /*data*/)
+{
+    g_Events.Record(static_cast<int>(event), value);
+    return 0;
+}
+
+constexpr uint32_t kMatching = 0x03;
+constexpr NuroNexOpenParam kOpen{17, 0, 0};
+constexpr uint32_t kOther = 0x9001;
+constexpr uint32_t kGameMode = 7;
+
+NuroNexMatchingCreateGatheringParam CreateParam(uint32_t maxMembers, uint32_t hostMigration = 0)
+{
+    return NuroNexMatchingCreateGatheringParam{kGameMode, hostMigration, maxMembers, 0, 0, {3, -1, -1, -1, -1, -1}, 5000};
+}
+
+NuroNexMatchingSearchGatheringParam SearchParam(int32_t maxResults)
+{
+    return NuroNexMatchingSearchGatheringParam{maxResults, kGameMode, 0, {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}};
+}
+
+NuroNexMatchingOpenGatheringParam OpenParam(uint32_t maxMembers)
+{
+    NuroNexMatchingOpenGatheringParam param;
+    param.gameMode = kGameMode;
+    param.maxMembers = maxMembers;
+    param.matchmakeSystem = 0;
+    param.extraFlag = 0;
+    param.useGatheringList = 0;
+    param.timeout = 5000;
+    nn::nex::MatchmakeSessionSearchCriteria criteria;
+    criteria.SetGameMode(kGameMode);
+    criteria.SetMatchmakeSystemType(1);
+    param.criteria.push_back(criteria);
+    return param;
+}
+
+// Another console's request to the in-process server: its status, reply into out.
+uint32_t uiOther(uint32_t principal, const gs::SMatchRequest& request, gs::SMatchReply* out = nullptr)
+{
+    std::vector<uint8_t> body;
+    std::vector<uint8_t> reply;
+    EXPECT_TRUE(gs::bEncodeMatchRequest(request, &body));
+    const uint32_t status = plat::nex::uiNexNullServeFamily(principal, request.uiOp, body, &reply);
+    gs::SMatchReply ignored;
+    if (status == gs::STATUS_OK) {
+        EXPECT_TRUE(gs::bDecodeMatchReply(request.uiOp, reply.data(), reply.size(), 100, out != nullptr ? out : &ignored));
+    }
+    return status;
+}
+
+gs::SMatchRequest OnGathering(uint16_t op, uint32_t id)
+{
+    gs::SMatchRequest request;
+    request.uiOp = op;
+    request.uiGatheringId = id;
+    return request;
+}
+
+// Another console's open gathering of game mode 7, type 1, with a buffer of bufferSize bytes
+// (0: none published); its id.
+uint32_t uiOtherGathering(uint32_t principal, uint16_t max, size_t bufferSize, uint8_t fill = 0)
+{
+    gs::SMatchRequest create;
+    create.uiOp = gs::OP_MATCH_CREATE;
+    create.offer.uiGameMode = kGameMode;
+    create.offer.uiMaxParticipants = max;
+    create.offer.uiSystemType = 1;
+    create.offer.bOpenParticipation = true;
+    gs::SMatchReply reply;
+    EXPECT_EQ(uiOther(principal, create, &reply), gs::STATUS_OK);
+    if (bufferSize != 0) {
+        gs::SMatchRequest update = OnGathering(gs::OP_MATCH_UPDATE_BUFFER, reply.uiGatheringId);
+        update.buffer.assign(bufferSize, fill);
+        update.buffer[0] = static_cast<uint8_t>(max);
+        EXPECT_EQ(uiOther(principal, update), gs::STATUS_OK);
+    }
+    return reply.uiGatheringId;
+}
+
+// What the in-process server lists for game mode 7, type 1.
+std::vector<gs::SMatchGathering> Listed()
+{
+    gs::SMatchRequest browse;
+    browse.uiOp = gs::OP_MATCH_BROWSE;
+    browse.criteria.uiGameMode = kGameMode;
+    browse.criteria.uiSystemType = 1;
+    browse.uiSize = 100;
+    gs::SMatchReply reply;
+    EXPECT_EQ(uiOther(kOther + 100, browse, &reply), gs::STATUS_OK);
+    return reply.gatherings;
+}
+
+const NuroNexMatchingSearchGatheringParam g_Search = SearchParam(4);
+
+class NexGathering : public online_support::CNexNullTest {
+protected:
+    void SetUp() override
+    {
+        CNexNullTest::SetUp();
+        g_Events.Clear();
+        ASSERT_TRUE(plat::bActSetAccountId("alpha"));
+    }
+    void StartAndOpen(uint32_t flags = kMatching)
+    {
+        const NuroNexStartupParam block{&RecordEvent, flags, 0};
+        ASSERT_EQ(nuroNexStartup(&block), NURO_RESULT_SUCCESS);
+        ASSERT_EQ(Await(nuroNexOpen(&kOpen)), (SEvent{NURO_NEX_EVENT_OPEN, 0}));
+    }
+    void Close()
+    {
+        ASSERT_EQ(Await(nuroNexClose()).first, NURO_NEX_EVENT_CLOSE);
+        nuroNexCleanup();
+    }
+    SEvent Await(int32_t queued)
+    {
+        return g_Events.Await(queued);
+    }
+    // Searches game mode 7: the result count.
+    int32_t nSearch(int32_t maxResults = 10)
+    {
+        const NuroNexMatchingSearchGatheringParam param = SearchParam(maxResults);
+        EXPECT_EQ(Await(nuroNexMatchingBeginSearchGathering(&param, &m_Info)), (SEvent{NURO_NEX_EVENT_GATHERING_SEARCH, 0}));
+        return nuroNexMatchingGetSearchGatheringNum(&m_Info);
+    }
+    // Nothing of a peer session is left.
+    static void ExpectNoSession()
+    {
+        EXPECT_TRUE(Nex::getContext()->gathering.sessionKey.empty()) << "the key outlived its session";
+        EXPECT_EQ(nn::nex::ProductFacade::GetInstance(), nullptr);
+        EXPECT_FALSE(nn::nex::ConnectivityManager::IsNATSessionStarted());
+        EXPECT_FALSE(nn::nex::DirectStream::IsEnabled());
+        EXPECT_FALSE(nn::nex::StreamSettings::GetIsEncryptionRequired());
+        EXPECT_EQ(Nex::getAsyncState(), Nex::NEX_ASYNC_IDLE);
+    }
+    NuroNexMatchingSearchInfo m_Info{0};
+};
+
+TEST_F(NexGathering, RequestsAreRefusedByTheirChecksInOrderAndPostNothing)
+{
+    // Without the matching service every request and the end of a search.
+    StartAndOpen(0x01);
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    const NuroNexMatchingOpenGatheringParam open = OpenParam(2);
+    const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+    const NuroNexMatchingSearchGatheringParam search = SearchParam(4);
+    const struct {
+        const char* name;
+        int32_t (*call)(const void*);
+        const void* arg;
+    } requests[] = {
+        {"create", [](const void* p) { return nuroNexMatchingCreateGathering(static_cast<const NuroNexMatchingCreateGatheringParam*>(p)); }, &create},
+        {"open", [](const void* p) { return nuroNexMatchingOpenGathering(static_cast<const NuroNexMatchingOpenGatheringParam*>(p)); }, &open},
+        {"join", [](const void* p) { return nuroNexMatchingJoinGathering(static_cast<const NuroNexMatchingJoinGatheringParam*>(p)); }, &join},
+        {"leave", [](const void*) { return nuroNexMatchingLeaveGathering(); }, nullptr},
+        {"delete", [](const void*) { return nuroNexMatchingDeleteGathering(); }, nullptr},
+        {"search", [](const void* p) {
+             NuroNexMatchingSearchInfo info{0};
+             return nuroNexMatchingBeginSearchGathering(static_cast<const NuroNexMatchingSearchGatheringParam*>(p), &info);
+         }, &search},
+    };
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.call(request.arg), NURO_NEX_ERROR_NO_MATCHING) << request.name;
+    }
+    EXPECT_EQ(nuroNexMatchingEndSearchGathering(&m_Info), NURO_NEX_ERROR_NO_MATCHING);
+    Close();
+
+    StartAndOpen();
+    // Bad arguments: no table is made and nothing is posted.
+    const NuroNexMatchingSearchGatheringParam none = SearchParam(0);
+    EXPECT_EQ(nuroNexMatchingBeginSearchGathering(&none, &m_Info), NURO_NEX_ERROR_INVALID_PARAM);
+    EXPECT_EQ(nuroNexMatchingBeginSearchGathering(&search, nullptr), NURO_NEX_ERROR_INVALID_PARAM);
+    EXPECT_EQ(nuroNexMatchingCreateGathering(nullptr), NURO_NEX_ERROR_INVALID_PARAM);
+    NuroNexMatchingOpenGatheringParam noCriteria = OpenParam(2);
+    noCriteria.criteria.clear();
+    EXPECT_EQ(nuroNexMatchingOpenGathering(&noCriteria), NURO_NEX_ERROR_INVALID_PARAM);
+    EXPECT_EQ(nuroNexMatchingJoinGathering(&join), NURO_NEX_ERROR_INVALID_PARAM) << "no search results";
+    EXPECT_EQ(Nex::getState(), Nex::NEX_STATE_OPEN);
+    // While one request is outstanding every other is busy and stores nothing.
+    ASSERT_EQ(nuroNexMatchingCreateGathering(&create), NURO_RESULT_SUCCESS);
+    const NuroNexMatchingCreateGatheringParam other = CreateParam(4);
+    EXPECT_EQ(nuroNexMatchingCreateGathering(&other), NURO_NEX_ERROR_NOT_READY);
+    EXPECT_EQ(nuroNexMatchingBeginSearchGathering(&search, &m_Info), NURO_NEX_ERROR_NOT_READY);
+    EXPECT_EQ(nuroNexMatchingGetSearchGatheringNum(&m_Info), NURO_NEX_ERROR_NOT_READY);
+    EXPECT_EQ(Nex::getContext()->gathering.createParam.maxMembers, 2u);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    Close();
+}
+
+TEST_F(NexGathering, TheOwnerCreatesPublishesLocksAndDeletes)
+{
+    StartAndOpen();
+    const uint32_t own = Nex::getContext()->ownPrincipalId.load();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    // The peer session: NetZ, NAT session, direct stream encrypted under the 32-byte session key.
+    EXPECT_NE(nn::nex::ProductFacade::GetInstance(), nullptr);
+    EXPECT_TRUE(nn::nex::DirectStream::IsEnabled());
+    EXPECT_TRUE(nn::nex::StreamSettings::GetIsEncryptionRequired());
+    EXPECT_EQ(nn::nex::StreamSettings::GetEncryptionKeySize(), 32u);
+    EXPECT_EQ(nn::nex::StationCallbacks::GetLocalPlayerName(), "alpha");
+    // The own record in slot 0, the owner's slot too; the queries agree.
+    EXPECT_EQ(nuroNexMatchingGetLocalSlot(), 0);
+    EXPECT_EQ(nuroNexMatchingGetOwnerSlot(), 0);
+    EXPECT_EQ(nuroNexMatchingGetMemberNum(nullptr), 1);
+    EXPECT_EQ(nuroNexMatchingGetSlotNum(nullptr), 4);
+    uint32_t id = 0;
+    ASSERT_EQ(nuroNexMatchingGetMemberNexId(nullptr, 0, &id), 0);
+    EXPECT_EQ(id, own);
+    EXPECT_EQ(_nuroNexGetStationIdFromSlot(0), own) << "the station is the principal's";
+    EXPECT_TRUE(nuroNexMatchingSessionIsValid(nullptr));
+    EXPECT_TRUE(Nuro::NexThread::getInstance()->isInGathering());
+    // Published: slot count, member count 1, the published flag and the owner's account id.
+    std::vector<gs::SMatchGathering> listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].uiOwnerId, own);
+    EXPECT_EQ(listed[0].uiMaxParticipants, 4u);
+    EXPECT_TRUE(listed[0].bOpenParticipation);
+    const std::vector<uint8_t>& buffer = listed[0].applicationBuffer;
+    ASSERT_EQ(buffer.size(), 508u);
+    EXPECT_EQ((std::vector<uint8_t>{buffer[0], buffer[1], buffer[3], buffer[4]}), (std::vector<uint8_t>{4, 1, 1, 0}));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer.data() + 12), 5), "alpha");
+    EXPECT_EQ(buffer[35], 5u);
+
+    // Locked: the server closes it, the buffer says so, and a station asking to join is denied.
+    nn::nex::qResult denial;
+    EXPECT_TRUE(plat::nex::bNexNullAskJoin(0x7777, &denial));
+    EXPECT_EQ(_nuroNexMatchingSetLock(1), 1);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_LOCK, 0}));
+    listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_FALSE(listed[0].bOpenParticipation);
+    EXPECT_EQ(listed[0].applicationBuffer[4], 1u);
+    EXPECT_EQ(uiOther(kOther, OnGathering(gs::OP_MATCH_JOIN, listed[0].uiGatheringId)), gs::STATUS_CLOSED);
+    EXPECT_FALSE(plat::nex::bNexNullAskJoin(0x7777, &denial));
+    EXPECT_EQ(denial.GetCode(), 0x8006000Cu);
+    EXPECT_EQ(_nuroNexMatchingSetLock(0), 1);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_UNLOCK, 0}));
+    EXPECT_TRUE(plat::nex::bNexNullAskJoin(0x7777, &denial));
+
+    // Deleted: the gathering is gone from the server, the list and the session with it.
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(nuroNexMatchingGetLocalSlot(), NURO_NEX_ERROR_NOT_READY);
+    EXPECT_FALSE(nuroNexMatchingSessionIsValid(nullptr));
+    ExpectNoSession();
+    Close();
+}
+
+TEST_F(NexGathering, EachFailureAlongCreateRollsBackToNoSessionAndNoGathering)
+{
+    struct SCase {
+        const char* op;
+        uint32_t outcome;
+        int32_t code;
+    };
+    const SCase cases[] = {
+        {"MatchmakeExtensionClient::CreateMatchmakeSession", 0x8001000Au, NURO_NEX_ERROR_INVALID_PARAM},
+        {"MatchmakeExtensionClient::CreateMatchmakeSession", 0x80030001u, NURO_NEX_ERROR_NETWORK},
+        {"ConnectivityManager::StartNATSession", 0x80030002u, NURO_NEX_ERROR_NAT_SESSION},
+        {"ConnectivityManager::StartNATSession.wait", 0x80030003u, NURO_NEX_ERROR_NETWORK},
+        {"NetZ::IsValid", 0x80030004u, NURO_NEX_ERROR_NO_MEMORY},
+        {"Session::CreateSession", 0x80030005u, NURO_NEX_ERROR_SESSION_CREATE},
+        {"MatchmakeExtensionClient::OpenParticipation", 0x80030006u, NURO_NEX_ERROR_SESSION_CREATE},
+    };
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.op);
+        plat::nex::NexNullScriptOutcome(c.op, nn::nex::qResult(c.outcome));
+        EXPECT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, c.code}));
+        EXPECT_TRUE(Listed().empty());
+        EXPECT_EQ(Nex::getNumMember(), 1u) << "a failed create leaves the list as it was";
+        EXPECT_EQ(nuroNexMatchingGetLocalSlot(), NURO_NEX_ERROR_NOT_READY);
+        ExpectNoSession();
+    }
+    // And then a create succeeds.
+    EXPECT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    Close();
+}
+
+TEST_F(NexGathering, SearchDropsShortBuffersFromBothListsSoAJoinTakesTheGatheringListed)
+{
+    const uint32_t first = uiOtherGathering(kOther, 4, 508, 0x11);
+    uiOtherGathering(kOther + 1, 4, 10);
+    const uint32_t third = uiOtherGathering(kOther + 2, 3, 508, 0x33);
+    const uint32_t full = uiOtherGathering(kOther + 3, 1, 508);
+    uiOtherGathering(kOther + 4, 4, 0);
+    StartAndOpen();
+    ASSERT_EQ(nSearch(), 2) << "the short and unpublished buffers and the full gathering are not listed";
+    EXPECT_EQ(nuroNexMatchingGetSearchSlotNum(&m_Info, 0), 4);
+    EXPECT_EQ(nuroNexMatchingGetSearchSlotNum(&m_Info, 1), 3);
+    EXPECT_EQ(nuroNexMatchingGetSearchMemberNum(&m_Info, 1), 1);
+    std::vector<char> beacon(472);
+    ASSERT_EQ(nuroNexMatchingGetSearchUserData(&m_Info, 1, beacon.data(), 472), 0);
+    EXPECT_EQ(beacon[0], 0x33);
+    const struct {
+        int32_t index;
+        int32_t size;
+    } bad[] = {{2, 472}, {-1, 472}, {0, 471}};
+    for (const auto& b : bad) {
+        EXPECT_EQ(nuroNexMatchingGetSearchUserData(&m_Info, b.index, beacon.data(), b.size), NURO_NEX_ERROR_INVALID_PARAM);
+    }
+    EXPECT_EQ(nuroNexMatchingGetSearchSlotNum(&m_Info, 2), NURO_NEX_ERROR_INVALID_PARAM);
+    EXPECT_EQ(Nex::getContext()->gathering.browseList.size(), 2u);
+    EXPECT_EQ(Nex::getContext()->gathering.browseList.back().GetID(), third);
+    // A search of one result keeps one; a bad search keeps the old table.
+    ASSERT_EQ(nSearch(1), 1);
+    EXPECT_EQ(Nex::getContext()->gathering.browseList.front().GetID(), first);
+    const NuroNexMatchingSearchGatheringParam none = SearchParam(-1);
+    EXPECT_EQ(nuroNexMatchingBeginSearchGathering(&none, &m_Info), NURO_NEX_ERROR_INVALID_PARAM);
+    EXPECT_EQ(nuroNexMatchingGetSearchGatheringNum(&m_Info), 1);
+    ASSERT_EQ(nSearch(), 2);
+
+    // The join by position 1 takes the third gathering: the server holds this console there until
+    // the join fails (the announcement to the host is not built yet) and is rolled back.
+    const NuroNexMatchingJoinGatheringParam join{1, 0, 1000, 0};
+    const SEvent joined = Await(nuroNexMatchingJoinGathering(&join));
+    EXPECT_EQ(joined.first, NURO_NEX_EVENT_GATHERING_JOIN);
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::JoinMatchmakeSession"), 1u);
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("Session::JoinSessionImpl"), 1u);
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::EndParticipation"), 1u);
+    for (const gs::SMatchGathering& g : Listed()) {
+        EXPECT_EQ(g.uiParticipants, 1u) << g.uiGatheringId;
+    }
+    EXPECT_EQ(Nex::getSlotNum(), 3) << "the slot count of the gathering at that position";
+    ExpectNoSession();
+    (void)full;
+    Close();
+}
+
+TEST_F(NexGathering, ParticipationRefusalsEndTheJoinWithThePartsCodes)
+{
+    const uint32_t id = uiOtherGathering(kOther, 2, 508);
+    StartAndOpen();
+    ASSERT_EQ(nSearch(), 1);
+    const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+    const struct {
+        const char* name;
+        uint16_t op;
+        int32_t code;
+        uint16_t undo;
+    } cases[] = {
+        {"closed", gs::OP_MATCH_CLOSE_PARTICIPATION, NURO_NEX_ERROR_PARTICIPATION_CLOSED, gs::OP_MATCH_OPEN_PARTICIPATION},
+        {"gone", gs::OP_MATCH_UNREGISTER, NURO_NEX_ERROR_NO_SESSION, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(uiOther(kOther, OnGathering(c.op, id)), gs::STATUS_OK);
+        EXPECT_EQ(Await(nuroNexMatchingJoinGathering(&join)), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, c.code})) << c.name;
+        EXPECT_EQ(plat::nex::uiNexJournalCountOf("Session::JoinSessionImpl"), 0u);
+        if (c.undo != 0) {
+            ASSERT_EQ(uiOther(kOther, OnGathering(c.undo, id)), gs::STATUS_OK);
+        }
+        ExpectNoSession();
+    }
+    Close();
+}
+
+TEST_F(NexGathering, AutoMatchMakesTheOwnerOrJoinsTheOldestFittingGathering)
+{
+    StartAndOpen();
+    const NuroNexMatchingOpenGatheringParam open = OpenParam(2);
+    // Nothing to join: this console owns the offered gathering, in slot 0.
+    ASSERT_EQ(Await(nuroNexMatchingOpenGathering(&open)), (SEvent{NURO_NEX_EVENT_GATHERING_OPEN, 0}));
+    EXPECT_EQ(nuroNexMatchingGetOwnerSlot(), 0);
+    std::vector<gs::SMatchGathering> listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].bOpenParticipation) << "the owner opened it";
+    // Another console auto-matches into it and it is full.
+    gs::SMatchRequest automatch;
+    automatch.uiOp = gs::OP_MATCH_AUTO;
+    automatch.criteria.uiGameMode = kGameMode;
+    automatch.criteria.uiSystemType = 1;
+    automatch.offer.uiMaxParticipants = 2;
+    gs::SMatchReply reply;
+    ASSERT_EQ(uiOther(kOther, automatch, &reply), gs::STATUS_OK);
+    EXPECT_EQ(reply.uiGatheringId, listed[0].uiGatheringId);
+    EXPECT_EQ(reply.gathering.uiParticipants, 2u);
+    // This console leaves without host migration: the gathering ends.
+    ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_LEAVE, 0}));
+    EXPECT_TRUE(Listed().empty());
+    ExpectNoSession();
+
+    // Another console's open gathering fits: this console is placed there (and its join, not built
+    // past the session join yet, is rolled back).
+    uiOtherGathering(kOther + 1, 3, 508);
+    const SEvent matched = Await(nuroNexMatchingOpenGathering(&open));
+    EXPECT_EQ(matched.first, NURO_NEX_EVENT_GATHERING_OPEN);
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("Session::CreateSession"), 1u) << "only the first open created one";
+    listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].uiParticipants, 1u);
+    ExpectNoSession();
+    Close();
+}
+
+TEST_F(NexGathering, AnOwnerWithHostMigrationOnlyEndsItsParticipation)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(3, 1);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    std::vector<gs::SMatchGathering> listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].uiFlags & 0x10u, 0x10u);
+    ASSERT_EQ(uiOther(kOther, OnGathering(gs::OP_MATCH_JOIN, listed[0].uiGatheringId)), gs::STATUS_OK);
+    ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_LEAVE, 0}));
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::UnregisterGathering"), 0u);
+    listed = Listed();
+    ASSERT_EQ(listed.size(), 1u) << "the gathering outlives its owner";
+    EXPECT_EQ(listed[0].uiOwnerId, kOther);
+    ExpectNoSession();
+    Close();
+}
+
+TEST_F(NexGathering, TheWorkerKeepsRoundTripTimesRepublishesAfterAStationGoesAndReportsAFatalError)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    // A station connects before any list names it: a bare, inactive record in the next slot.
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(0x5555);
+    ASSERT_NE(station, nullptr);
+    station->SetRTT(40);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    ASSERT_EQ(Nex::slotFromConnectionId(0x5555), 1);
+    Nex::getContext()->members.records[0].SetRtt(77);
+    Nuro::NexThread::getInstance()->updateRtt();
+    EXPECT_EQ(Nex::getContext()->members.records[0].uiRtt(), 0u) << "the own record";
+    EXPECT_EQ(Nex::getContext()->members.records[1].uiRtt(), 40u);
+    // The station goes: the owner publishes its buffer again on the worker's next pass.
+    const uint32_t published = plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::UpdateApplicationBuffer");
+    plat::nex::NexNullStationRemove(0x5555);
+    nn::nex::Station gone(0x5555);
+    nn::nex::StationOperation left(nn::nex::StationOperation::kStationGone, &gone);
+    Nuro::NexMatching::stationOperationEndCallback(&left);
+    while (plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::UpdateApplicationBuffer") == published) {
+        nuroPoll();
+    }
+    // A fatal error of the session is reported as the platform failure while it stands.
+    const size_t before = g_Events.uiCount();
+    nn::nex::ProductFacade::GetInstance()->SetFatalError(nn::nex::qResult(0x80030099u));
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NETWORK}));
+    nn::nex::ProductFacade::GetInstance()->SetFatalError(nn::nex::qResult{});
+    // Reports of the passes before the error was cleared may still come ahead of the delete's.
+    ASSERT_EQ(nuroNexMatchingDeleteGathering(), NURO_RESULT_SUCCESS);
+    while (g_Events.At(g_Events.uiCount() - 1) != SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}) {
+        ASSERT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NETWORK}));
+        g_Events.PollUntil(g_Events.uiCount() + 1);
+    }
+    Close();
+}
+
+TEST_F(NexGathering, WhatTheDirectStreamDeliversWaitsInTheReceiveQueueWhileTheSessionIsUp)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, {1, 2, 3});
+    plat::nex::NexNullDirectStreamDeliver(0x6666, std::vector<uint8_t>(Nuro::kReceiveMessageMax + 1, 9));
+    plat::nex::NexNullDirectStreamDeliver(0x6666, {4});
+    while (Nuro::uiReceiveDataCount() < 2) {
+        nuroPoll();
+    }
+    uint32_t station = 0;
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
+    EXPECT_EQ(station, 0x5555u);
+    EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
+    EXPECT_EQ(station, 0x6666u) << "the over-long message was not stored";
+    EXPECT_EQ(data, (std::vector<uint8_t>{4}));
+    // With the session gone nothing is delivered any more.
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, {5});
+    ASSERT_EQ(Await(nuroNexMatchingBeginSearchGathering(&g_Search, &m_Info)).first, NURO_NEX_EVENT_GATHERING_SEARCH);
+    EXPECT_EQ(Nuro::uiReceiveDataCount(), 0u);
+    Close();
+}
+
+TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheSession)
+{
+    const uint32_t id = uiOtherGathering(kOther, 3, 508);
+    StartAndOpen();
+    ASSERT_EQ(nSearch(), 1);
+    const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+    struct SCase {
+        const char* op;
+        uint32_t outcome;
+        int32_t code;
+    };
+    const SCase joins[] = {
+        {"MatchMakingClient::GetSessionURLs", 0x80030073u, NURO_NEX_ERROR_NO_SESSION},
+        {"MatchMakingClient::GetSessionURLs", 0x80030001u, NURO_NEX_ERROR_JOIN},
+        {"Session::JoinSessionImpl", 0x80030002u, NURO_NEX_ERROR_JOIN},
+        {"Session::JoinSessionImpl.wait", 0x80030003u, NURO_NEX_ERROR_NETWORK},
+        {"ConnectivityManager::StartNATSession", 0x80030004u, NURO_NEX_ERROR_NAT_SESSION},
+        {"NetZ::IsValid", 0x80030005u, NURO_NEX_ERROR_NO_MEMORY},
+        {"MatchmakeExtensionClient::JoinMatchmakeSession", 0x800300CDu, NURO_NEX_ERROR_PARTICIPATION_FULL},
+    };
+    for (const SCase& c : joins) {
+        SCOPED_TRACE(c.op);
+        plat::nex::NexNullScriptOutcome(c.op, nn::nex::qResult(c.outcome));
+        EXPECT_EQ(Await(nuroNexMatchingJoinGathering(&join)), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, c.code}));
+        const std::vector<gs::SMatchGathering> listed = Listed();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].uiParticipants, 1u) << "the participation was ended";
+        ExpectNoSession();
+    }
+    // Auto-match: the server call fails, or this console owns the offered gathering and its session
+    // cannot be made (the gathering is then unregistered). The other console's gathering is closed
+    // so that the auto-match makes a new one.
+    ASSERT_EQ(uiOther(kOther, OnGathering(gs::OP_MATCH_CLOSE_PARTICIPATION, id)), gs::STATUS_OK);
+    const NuroNexMatchingOpenGatheringParam open = OpenParam(2);
+    const SCase opens[] = {
+        {"MatchmakeExtensionClient::AutoMatchmake", 0x80030006u, NURO_NEX_ERROR_NETWORK},
+        {"Session::CreateSession", 0x80030007u, NURO_NEX_ERROR_SESSION_CREATE},
+        {"MatchmakeExtensionClient::OpenParticipation", 0x80030008u, NURO_NEX_ERROR_SESSION_CREATE},
+    };
+    for (const SCase& c : opens) {
+        SCOPED_TRACE(c.op);
+        plat::nex::NexNullScriptOutcome(c.op, nn::nex::qResult(c.outcome));
+        EXPECT_EQ(Await(nuroNexMatchingOpenGathering(&open)), (SEvent{NURO_NEX_EVENT_GATHERING_OPEN, c.code}));
+        EXPECT_EQ(Listed().size(), 1u) << "only the other console's gathering is left";
+        ExpectNoSession();
+    }
+    Close();
+}
+
+TEST_F(NexGathering, ASessionThatEndsAnOrphanedHostOrAnOwnerThatStaysAwayIsReportedAsADisconnection)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    // Sets a loss, lets three periodic checks pass and takes the one event they made.
+    const auto reported = [worker](void (*set)(bool)) {
+        const size_t before = g_Events.uiCount();
+        set(true);
+        const uint32_t start = worker->getDispatchCount();
+        while (worker->getDispatchCount() < start + 3 * 1002 + 10) {
+            nuroPoll();
+        }
+        nuroPoll();
+        set(false);
+        EXPECT_EQ(g_Events.uiCount(), before + 1) << "one report however many checks follow";
+        return g_Events.At(before);
+    };
+    EXPECT_EQ(reported(&plat::nex::NexNullSetGameOver), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
+    // A new session whose host is orphaned.
+    ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()).first, NURO_NEX_EVENT_GATHERING_LEAVE);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    EXPECT_EQ(reported(&plat::nex::NexNullSetHostOrphan), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
+    // The owner's record goes inactive here: after more than 30 presence checks the gathering counts
+    // as closed.
+    const size_t before = g_Events.uiCount();
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::getContext()->members.records[0].SetState(Nuro::NexMember::kStateInactive);
+    }
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_GATHERING_CLOSED}));
+    ASSERT_EQ(nuroNexMatchingLeaveGathering(), NURO_RESULT_SUCCESS);
+    while (g_Events.At(g_Events.uiCount() - 1).first != NURO_NEX_EVENT_GATHERING_LEAVE) {
+        g_Events.PollUntil(g_Events.uiCount() + 1);
+    }
+    Close();
+}
+
+TEST_F(NexGathering, AnAutoMatchAmongTheSearchedGatheringsTakesThemByPosition)
+{
+    uiOtherGathering(kOther, 3, 508);
+    const uint32_t second = uiOtherGathering(kOther + 1, 3, 508);
+    StartAndOpen();
+    ASSERT_EQ(nSearch(), 2);
+    NuroNexMatchingOpenGatheringParam open = OpenParam(2);
+    open.useGatheringList = 1;
+    // Position 1 is the second gathering: this console is placed there (and its join, not built past
+    // the session join yet, is rolled back).
+    open.gatheringIndices = {1};
+    EXPECT_EQ(Await(nuroNexMatchingOpenGathering(&open)).first, NURO_NEX_EVENT_GATHERING_OPEN);
+    EXPECT_EQ(Nex::getContext()->gathering.gatheringIds, (std::list<uint32_t>{second}));
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::GetSessionURLs"), 1u);
+    // Every position beyond the list: an empty id list, so the offered gathering is made.
+    open.gatheringIndices = {2, 7, -1};
+    ASSERT_EQ(Await(nuroNexMatchingOpenGathering(&open)), (SEvent{NURO_NEX_EVENT_GATHERING_OPEN, 0}));
+    EXPECT_TRUE(Nex::getContext()->gathering.gatheringIds.empty());
+    EXPECT_EQ(Listed().size(), 3u);
+    EXPECT_EQ(nuroNexMatchingGetOwnerSlot(), 0);
+    Close();
+}
+
+class NexGatheringServer : public NexGathering {
+protected:
+    void SetUp() override
+    {
+        NexGathering::SetUp();
+        plat::SteppedClockStop();
+        nuroCleanup();
+        NuroStartupParam param = online_support::StartupParam();
+        param.gameServerId = online_support::kTestGameServerId;
+        param.accessKey = u"0123abcd";
+        ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
+        ASSERT_TRUE(m_Server.bStart());
+        ASSERT_TRUE(plat::bActSetAccountId("alpha"));
+    }
+    online_support::CGameServerFixture m_Server;
+};
+
+TEST_F(NexGatheringServer, CreateSearchRefuseTheOwnJoinAndLeaveOverTls)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ASSERT_EQ(nSearch(), 1) << "the published gathering comes back from the server";
+    char16_t name[11] = {};
+    ASSERT_EQ(nuroNexMatchingGetSearchOwnerName(&m_Info, 0, name), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name), 5), "alpha");
+    EXPECT_EQ(nuroNexMatchingGetSearchSlotNum(&m_Info, 0), 2);
+    EXPECT_EQ(nuroNexMatchingGetSearchMemberNum(&m_Info, 0), 1);
+    // The server holds this console there already.
+    const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+    EXPECT_EQ(Await(nuroNexMatchingJoinGathering(&join)),
+              (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, NURO_NEX_ERROR_PARTICIPATION_REFUSED}));
+    ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_LEAVE, 0}));
+    EXPECT_EQ(nSearch(), 0);
+    Close();
+}
+
+}  // namespace nex_gathering_test
