@@ -1,8 +1,8 @@
 // The country as the player's set draws it, read back from the loaded UI parts: on the force map
 // (the country map 4943 and the territory pieces 4975 + city, at the 1280 x 720 display where the
-// pieces stand 1:1 in their areas) and on the middle map (its background 1130 and the areas 1131 +
-// city), pointing at a city's place hits that city's piece or area and no other's, and no two
-// territories overlap; every link of the realm's city graph has its road (or sea route) drawn along
+// pieces stand 1:1 in their areas), on the middle map (its background 1130 and the areas 1131 +
+// city) and on the event map (its masks 2611 + city), pointing at a city's place hits that city's
+// piece, area or mask and no other's, and no two territories overlap; every link of the realm's city graph has its road (or sea route) drawn along
 // it; every city's name is lettered near its place.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/sample_event_map.h"
+#include "events/event_map_layout.h"
 #include "sample_group_fixture.h"
 #include "strategy/screen/force_map_layout.h"
 #include "strategy/screen/middle_map_layout.h"
@@ -41,9 +43,15 @@ constexpr SMapCase kMaps[] = {
     {"force map", 284, 4943, 285, 4975, 1.0},
     {"middle map", 84, 1130, 84, 1131, 0.62},
 };
+// The event map: its masks (2611 + city) over its picture, a resource of its own, not a part; each
+// city's place the middle of its area.
+constexpr SMapCase kEventMap = {"event map", 137, -1, 137, 2611, 1.0};
 
 CREGION rgArea(const SMapCase& map, int32_t city)
 {
+    if (map.nPicturePart < 0) {
+        return kEvMapCityArea[city];
+    }
     if (map.nPicturePart == 4943) {
         const SForceMapCityLayout& l = kForceMapCityLayout[city];
         return CREGION(l.x, l.y, l.w, l.h);
@@ -53,6 +61,10 @@ CREGION rgArea(const SMapCase& map, int32_t city)
 
 CNPOINT ptCity(const SMapCase& map, int32_t city)
 {
+    if (map.nPicturePart < 0) {
+        const CREGION& a = kEvMapCityArea[city];
+        return CNPOINT(a.x + a.width / 2, a.y + a.height / 2);
+    }
     if (map.nPicturePart == 4943) {
         return CNPOINT(kForceMapCityLayout[city].ax, kForceMapCityLayout[city].ay);
     }
@@ -102,13 +114,21 @@ protected:
     // The map's picture and its 40 territories in the player's look; the groups are left unloaded.
     void LoadMap(const SMapCase& map, SPixels& picture, std::vector<SPixels>& territories)
     {
-        LoadSampleGroup(map.nPictureGroup, EPartLook::PLAYER);
-        if (map.nTerritoryGroup != map.nPictureGroup) {
-            picture = Pixels(map.nPicturePart);
-            pGetPartsMgr()->UnLoad(static_cast<EG1T>(map.nPictureGroup), 0, nullptr);
-            LoadSampleGroup(map.nTerritoryGroup, EPartLook::PLAYER);
+        if (map.nPicturePart < 0) {
+            // The event map's group is written with the map's picture, not with the UI groups.
+            m_Archive = content_builder::BuildEventMapGroupArchive(EPartLook::PLAYER);
+            ovra::CByteArrayInputStream stream;
+            stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
+            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(map.nPictureGroup), &stream));
+            picture.nWidth = kEvMapWidth;
+            picture.nHeight = kEvMapHeight;
         } else {
+            LoadSampleGroup(map.nPictureGroup, EPartLook::PLAYER);
             picture = Pixels(map.nPicturePart);
+            if (map.nTerritoryGroup != map.nPictureGroup) {
+                pGetPartsMgr()->UnLoad(static_cast<EG1T>(map.nPictureGroup), 0, nullptr);
+                LoadSampleGroup(map.nTerritoryGroup, EPartLook::PLAYER);
+            }
         }
         for (int32_t c = 0; c < kCities; ++c) {
             territories.push_back(Pixels(map.nFirstTerritory + c));
@@ -130,7 +150,7 @@ bool isHit(const SMapCase& map, const std::vector<SPixels>& territories, int32_t
 
 TEST_F(LandMapParts, PointingAtACityOnEitherMapHitsThatCityAlone)
 {
-    for (const SMapCase& map : kMaps) {
+    for (const SMapCase& map : {kMaps[0], kMaps[1], kEventMap}) {
         SCOPED_TRACE(map.pszName);
         SPixels picture;
         std::vector<SPixels> territories;

@@ -7,6 +7,7 @@
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/archive_writer.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/city_house_pictures.h"
 #include "content_builder/g1t_writer.h"
 
 namespace content_builder {
@@ -266,16 +267,9 @@ std::vector<SContentResource> BuildSampleArrangements()
     Append(versus, Drawn(ArrFort(CNPOINT(50, 90), false), kFortPicture));
     Append(versus, Drawn(ArrFort(CNPOINT(80, 90), false), kFortPicture));
     out.push_back({uiArrDataFileID(kSampleVsStage), BuildArrDataFile(versus)});
-    // The city maps: a few buildings each.
+    // The city maps: every house slot's buildings in a block of the town.
     for (uint32_t stage : kSampleCityStages) {
-        std::vector<SArrRecord> city;
-        for (int32_t k = 0; k < 6; ++k) {
-            std::vector<SArrRecord> house = ArrObject({61}, CNPOINT(40 + 30 * k, 60 + 20 * (k % 3)), 4);
-            // On a city map a picture stands where its square lies in the map's layout.
-            house[0].picture = ptCityLayout(house[0].square);
-            Append(city, house);
-        }
-        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(city)});
+        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(CityHouseRecords(uiCityMapOf(stage)))});
     }
     // Directions per map row (32 rows: 27 battle maps, 5 versus maps): side 0's camp faces north (6),
     // side 1's south (2).

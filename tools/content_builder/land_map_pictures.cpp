@@ -11,10 +11,12 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/player_parts.h"
+#include "events/event_map_layout.h"
 #include "font_builder/text_lettering.h"
 #include "gamedata/realm/city.h"
 #include "strategy/screen/force_map_layout.h"
 #include "strategy/screen/middle_map_layout.h"
+#include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
 
@@ -39,6 +41,19 @@ constexpr int32_t kDistrictFlagPart = 4970;
 constexpr int32_t kSovereignFlagPart = 4971;
 constexpr int32_t kFirstMiddleIconPart = 4865;
 constexpr int32_t kLastMiddleIconPart = 4875;
+// The event map's masks, one a city over its area: its group's parts from the sixth on.
+constexpr int32_t kEventMapGroup = 137;
+constexpr int32_t nFirstEventMaskPart()
+{
+    for (const SG1TKnownRow& row : kG1TNamedRows) {
+        if (row.uiGroup == kEventMapGroup) {
+            return static_cast<int32_t>(row.uiFirstPart) + 5;
+        }
+    }
+    return -1;
+}
+constexpr int32_t kFirstEventMaskPart = nFirstEventMaskPart();
+static_assert(kFirstEventMaskPart > 0);
 
 // The city kinds (the city record's type) drawn as castles: mountain strongholds, fortresses and
 // capitals; the others (plains, ports, frontiers) are towns.
@@ -186,6 +201,9 @@ struct SMapStyle {
     int32_t nNameGap;      // between the clear box and a name
     int32_t nKeepLand;     // radius around a city's place that stays land
     uint32_t uiSeed;
+    // The cities' marks, names and roads (a map whose screen puts its own points and names on it
+    // has none: its places are not the marks').
+    bool bCities = true;
 };
 
 struct SBox {
@@ -215,9 +233,11 @@ public:
         Terrain();
         Mountains();
         Rivers();
-        Marks();
-        Roads();
-        Names();
+        if (m_Style.bCities) {
+            Marks();
+            Roads();
+            Names();
+        }
     }
 
 private:
@@ -637,7 +657,8 @@ private:
     std::vector<double> m_Height;
 };
 
-SLandPicture MakeForceMapLand()
+// The force map's reference frame with each city's area and place, not yet drawn.
+SLandPicture ForceMapFrame()
 {
     SLandPicture picture;
     picture.nWidth = kForceMapReferenceWidth;
@@ -647,6 +668,12 @@ SLandPicture MakeForceMapLand()
         picture.argArea[c] = CREGION(l.x, l.y, l.w, l.h);
         picture.aptCity[c] = CNPOINT(l.ax, l.ay);
     }
+    return picture;
+}
+
+SLandPicture MakeForceMapLand()
+{
+    SLandPicture picture = ForceMapFrame();
     // The icon (24 x 24 about the anchor) and the soldier plate below it keep their place clear.
     const SMapStyle style{1.0, 14, CREGION(-13, -13, 38, 37), 1, 16, 0x51u};
     CLandPainter(picture, style).Paint();
@@ -668,9 +695,39 @@ SLandPicture MakeMiddleMapLand()
     return picture;
 }
 
+// The force map's country at its reference frame without the cities' marks, names and roads: the
+// campaign's stage map, whose screen lays its own stages and roads over it.
+SLandPicture MakeBareCountryLand()
+{
+    SLandPicture picture = ForceMapFrame();
+    SMapStyle style{1.0, 14, CREGION(-6, -6, 12, 12), 1, 12, 0x51u};
+    style.bCities = false;
+    CLandPainter(picture, style).Paint();
+    return picture;
+}
+
+// The event map at its 1,280 x 720: each city's place the middle of its area; no marks, names or
+// roads, as the event's screen puts its own points and names on it.
+SLandPicture MakeEventMapLand()
+{
+    SLandPicture picture;
+    picture.nWidth = kEvMapWidth;
+    picture.nHeight = kEvMapHeight;
+    for (int32_t c = 0; c < kCities; ++c) {
+        const CREGION& a = kEvMapCityArea[c];
+        picture.argArea[c] = a;
+        picture.aptCity[c] = CNPOINT(a.x + a.width / 2, a.y + a.height / 2);
+    }
+    SMapStyle style{1.0, 14, CREGION(-6, -6, 12, 12), 1, 12, 0x57u};
+    style.bCities = false;
+    CLandPainter(picture, style).Paint();
+    return picture;
+}
+
 // A territory pixel: the city's own land white (tinted by the owner's colour when drawn), faint
 // inside so that the land shows, strong along its border with a dark outer line; clear elsewhere.
-SPartColour TerritoryPixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x, int32_t y)
+SPartColour TerritoryPixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x, int32_t y,
+                           uint8_t inside = 84)
 {
     const CREGION& area = land.argArea[city];
     const int32_t px = area.x + x * area.width / std::max<int32_t>(size.uiWidth, 1);
@@ -697,7 +754,7 @@ SPartColour TerritoryPixel(const SLandPicture& land, int32_t city, const SIdCode
     if (border <= 3) {
         return SPartColour{255, 255, 255, 200};
     }
-    return SPartColour{255, 255, 255, 84};
+    return SPartColour{255, 255, 255, inside};
 }
 
 SPartColour PicturePixel(const SLandPicture& land, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -852,6 +909,18 @@ const SLandPicture& MiddleMapLand()
     return land;
 }
 
+const SLandPicture& BareCountryLand()
+{
+    static const SLandPicture land = land_map_cpp::MakeBareCountryLand();
+    return land;
+}
+
+const SLandPicture& EventMapLand()
+{
+    static const SLandPicture land = land_map_cpp::MakeEventMapLand();
+    return land;
+}
+
 bool bIsLandPart(int32_t part)
 {
     using namespace land_map_cpp;
@@ -859,6 +928,7 @@ bool bIsLandPart(int32_t part)
            part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) ||
            (part >= kFirstColourLayerPart && part <= kLastIconPart) || part == kIdleBadgePart ||
            part == kDistrictFlagPart || part == kSovereignFlagPart ||
+           (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) ||
            (part >= kFirstMiddleIconPart && part <= kLastMiddleIconPart && (part - kFirstMiddleIconPart) % 3 != 2);
 }
 
@@ -876,6 +946,10 @@ SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     }
     if (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) {
         return TerritoryPixel(MiddleMapLand(), part - kFirstAreaPart, size, x, y);
+    }
+    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) {
+        // Stronger inside than the strategy maps' pieces: the event map shows whose the land is.
+        return TerritoryPixel(EventMapLand(), part - kFirstEventMaskPart, size, x, y, 150);
     }
     if (part == kIdleBadgePart) {
         return BadgePixel(size, x, y);
@@ -904,6 +978,10 @@ SIdCodedPartSize LandPartSize(int32_t part)
     if (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) {
         const SForceMapCityLayout& l = kForceMapCityLayout[part - kFirstPiecePart];
         return {static_cast<uint16_t>(l.w), static_cast<uint16_t>(l.h)};
+    }
+    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) {
+        const CREGION& a = kEvMapCityArea[part - kFirstEventMaskPart];
+        return {static_cast<uint16_t>(a.width), static_cast<uint16_t>(a.height)};
     }
     return {0, 0};
 }

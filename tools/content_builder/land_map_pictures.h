@@ -38,6 +38,13 @@ struct SLandPicture {
 // 656 x 428; each built once per process.
 const SLandPicture& ForceMapLand();
 const SLandPicture& MiddleMapLand();
+// The force map's country without the cities' marks, names and roads (the campaign's stage map,
+// whose screen lays its own stages and roads over it).
+const SLandPicture& BareCountryLand();
+// The event map's country at its 1,280 x 720, without the cities' marks, names and roads (the
+// event's screen puts its own points and names on it); its masks (2611 + city) are the cities'
+// territories at their areas' sizes.
+const SLandPicture& EventMapLand();
 
 // The colours of a road over the land and of a sea route's dashes.
 inline constexpr SPartColour kLandRoadColour{112, 74, 38, 255};

@@ -1,5 +1,6 @@
-// The sample content's drawn pictures of the campaign's stage map: backdrop, clouds and the
-// information band's frame, separator and plate.
+// The sample content's drawn pictures of the campaign's stage map: the backdrop (the country as the
+// country map draws it, without its cities), clouds and the information band's frame, separator and
+// plate.
 #include "content_builder/sample_campaign_map_pictures.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/land_map_pictures.h"
 #include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
@@ -18,6 +20,9 @@ constexpr uint32_t kLog2Width = 8;
 constexpr uint32_t kLog2Height = 7;
 constexpr int32_t kWidth = 1 << kLog2Width;
 constexpr int32_t kHeight = 1 << kLog2Height;
+// The backdrop's picture, larger than the clouds': it shows the country's coasts, rivers and heights.
+constexpr uint32_t kBackdropLog2Width = 10;
+constexpr uint32_t kBackdropLog2Height = 9;
 
 // The band's groups, their first parts and the sides of their tiles.
 constexpr int32_t kBandGroup = 44;
@@ -46,36 +51,6 @@ float Bump(float x, float y, float cx, float cy, float rx, float ry)
     const float dy = (y - cy) / ry;
     const float d = dx * dx + dy * dy;
     return d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
-}
-
-// Land and sea: a coast winding down the picture, green hills inland, blue water beyond, a faint
-// grid of roads over the land.
-SPartColour Backdrop(int32_t x, int32_t y)
-{
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    const float coast = 196.0f + 18.0f * std::sin(fy / 17.0f) + 9.0f * std::sin(fy / 5.0f + 1.0f);
-    constexpr SPartColour kSea{40, 84, 132, 255};
-    constexpr SPartColour kShallow{72, 128, 168, 255};
-    constexpr SPartColour kLand{118, 140, 82, 255};
-    constexpr SPartColour kHill{92, 112, 60, 255};
-    constexpr SPartColour kSand{196, 180, 132, 255};
-    if (fx > coast + 4.0f) {
-        return Mix(kShallow, kSea, std::min(1.0f, (fx - coast - 4.0f) / 40.0f));
-    }
-    if (fx > coast) {
-        return kSand;
-    }
-    float hills = 0.0f;
-    constexpr float kHills[][4] = {{40, 30, 30, 18}, {110, 90, 40, 22}, {150, 28, 28, 16}, {70, 104, 26, 14}};
-    for (const auto& h : kHills) {
-        hills = std::max(hills, Bump(fx, fy, h[0], h[1], h[2], h[3]));
-    }
-    SPartColour land = Mix(kLand, kHill, hills);
-    if (x % 32 == 0 || y % 32 == 0) {
-        land = Mix(land, kSand, 0.35f);
-    }
-    return land;
 }
 
 // Clouds: white puffs over transparency, the second layer's puffs elsewhere than the first's.
@@ -137,9 +112,26 @@ Bytes BuildCampaignMapPicture(uint32_t resource)
     texture.uiLog2Width = kLog2Width;
     texture.uiLog2Height = kLog2Height;
     Bytes& pixels = texture.levels.emplace_back();
+    if (resource == kCampaignBackdrop) {
+        // The country as the country map draws it, without its cities: the screen stretches the
+        // picture over the whole screen and lays the stages and their roads over it.
+        const SLandPicture& land = BareCountryLand();
+        texture.uiLog2Width = kBackdropLog2Width;
+        texture.uiLog2Height = kBackdropLog2Height;
+        for (int32_t y = 0; y < 1 << kBackdropLog2Height; ++y) {
+            for (int32_t x = 0; x < 1 << kBackdropLog2Width; ++x) {
+                const int32_t lx = x * land.nWidth >> kBackdropLog2Width;
+                const int32_t ly = y * land.nHeight >> kBackdropLog2Height;
+                const SPartColour& p = land.pixels[static_cast<size_t>(ly) * land.nWidth + lx];
+                pixels.insert(pixels.end(), {p.r, p.g, p.b, 255});
+            }
+        }
+        Bytes file;
+        return bBuildG1T({texture}, &file) ? file : Bytes{};
+    }
     for (int32_t y = 0; y < kHeight; ++y) {
         for (int32_t x = 0; x < kWidth; ++x) {
-            const SPartColour p = resource == kCampaignBackdrop ? Backdrop(x, y) : Clouds(resource, x, y);
+            const SPartColour p = Clouds(resource, x, y);
             pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
         }
     }

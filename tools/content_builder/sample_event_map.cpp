@@ -7,6 +7,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/land_map_pictures.h"
 #include "content_builder/player_parts.h"
 #include "events/event_map_layout.h"
 #include "ui/framework/parts_mgr_rows.h"
@@ -32,20 +33,18 @@ Bytes BuildEventMapPicture()
     constexpr uint32_t kWidth = 1u << kPictureLog2Width;
     constexpr uint32_t kHeight = 1u << kPictureLog2Height;
     Bytes pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0);
-    auto fill = [&pixels](const CREGION& area, uint8_t r, uint8_t g, uint8_t b) {
-        for (int32_t y = area.y; y < area.y + area.height; ++y) {
-            for (int32_t x = area.x; x < area.x + area.width; ++x) {
-                const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-                pixels[at] = r;
-                pixels[at + 1] = g;
-                pixels[at + 2] = b;
-                pixels[at + 3] = 0xFF;
-            }
+    // The country drawn as the country map draws it: sea, coast, plains, hills, mountains, rivers and
+    // the roads between the cities.
+    const SLandPicture& land = EventMapLand();
+    for (int32_t y = 0; y < kEvMapHeight; ++y) {
+        for (int32_t x = 0; x < kEvMapWidth; ++x) {
+            const SPartColour& c = land.pixels[static_cast<size_t>(y) * land.nWidth + x];
+            const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+            pixels[at] = c.r;
+            pixels[at + 1] = c.g;
+            pixels[at + 2] = c.b;
+            pixels[at + 3] = 0xFF;
         }
-    };
-    fill(CREGION(0, 0, kEvMapWidth, kEvMapHeight), 0x20, 0x40, 0x80);
-    for (int32_t c = 0; c < kEvMapCityNum; ++c) {
-        fill(kEvMapCityArea[c], static_cast<uint8_t>(0x90 + c), static_cast<uint8_t>(0x80 + c), 0x50);
     }
     SG1TTexture texture;
     texture.uiFormat = kG1TFormatBC1;
@@ -56,22 +55,36 @@ Bytes BuildEventMapPicture()
     return bBuildG1T({texture}, &file) ? file : Bytes{};
 }
 
+static const SG1TKnownRow* pcEventMapRow()
+{
+    const SG1TKnownRow* row = std::find_if(std::begin(kG1TNamedRows), std::end(kG1TNamedRows),
+                                           [](const SG1TKnownRow& r) { return r.uiGroup == kMapGroup; });
+    return row == std::end(kG1TNamedRows) || row->uiArchiveId >= kResIdCount ? nullptr : row;
+}
+
+Bytes BuildEventMapGroupArchive(EPartLook look)
+{
+    const SG1TKnownRow* row = pcEventMapRow();
+    if (row == nullptr) {
+        return {};
+    }
+    std::vector<SIdCodedPartSize> sizes = {kPlateSize, kPointStripSize, kUnusedSize, kUnusedSize, kUnusedSize};
+    // The masks at their cities' areas, each the city's territory (in the player's set).
+    while (sizes.size() < row->uiLastPart - row->uiFirstPart + 1) {
+        const SIdCodedPartSize land = LandPartSize(static_cast<int32_t>(row->uiFirstPart + sizes.size()));
+        sizes.push_back(land.uiWidth != 0 ? land : kMaskSize);
+    }
+    return BuildPartArchive(look, static_cast<int32_t>(kMapGroup), static_cast<int32_t>(row->uiFirstPart), sizes,
+                            EIdCodedLayout::ROWS);
+}
+
 std::vector<SContentResource> SampleEventMapResources(EPartLook look)
 {
     std::vector<SContentResource> resources;
     resources.push_back({kEvMapPicture, BuildLzpArchive(BuildEventMapPicture())});
-    const SG1TKnownRow* row = std::find_if(std::begin(kG1TNamedRows), std::end(kG1TNamedRows),
-                                           [](const SG1TKnownRow& r) { return r.uiGroup == kMapGroup; });
-    if (row == std::end(kG1TNamedRows) || row->uiArchiveId >= kResIdCount) {
-        return resources;
+    if (const SG1TKnownRow* row = pcEventMapRow()) {
+        resources.push_back({row->uiArchiveId, BuildLzpArchive(BuildEventMapGroupArchive(look))});
     }
-    std::vector<SIdCodedPartSize> sizes = {kPlateSize, kPointStripSize, kUnusedSize, kUnusedSize, kUnusedSize};
-    while (sizes.size() < row->uiLastPart - row->uiFirstPart + 1) {
-        sizes.push_back(kMaskSize);
-    }
-    resources.push_back({row->uiArchiveId, BuildLzpArchive(BuildPartArchive(look, static_cast<int32_t>(kMapGroup),
-                                                                             static_cast<int32_t>(row->uiFirstPart),
-                                                                             sizes, EIdCodedLayout::ROWS))});
     return resources;
 }
 

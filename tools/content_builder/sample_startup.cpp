@@ -14,6 +14,7 @@
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_caption_pictures.h"
 #include "content_builder/sample_event_map.h"
+#include "content_builder/city_house_pictures.h"
 #include "content_builder/sample_field_objects.h"
 #include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_frame_shape_parts.h"
@@ -283,6 +284,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
     writers.push_back({"promotion parts", SamplePromotionPartResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});
+    writers.push_back({"city buildings", SampleCityHouseResources()});
     return writers;
 }
 

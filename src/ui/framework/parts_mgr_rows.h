@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1784 to 1804, 1806 and 1807, and the
-// single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids
+// single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1687 to 1691, 1703 to 1705, 1710 and 1712) are ids
 // of no battle or city map's file, cut-in picture, online image set or campaign battle's event file
 // (1716 to 1745). Those from 1784 on are ids of event stills (1783 to 1806), of which the sample writes
 // none; the newer ones are ids the game names for nothing.
@@ -176,4 +176,6 @@ inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
 
     // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
     {165, 1775, 3445, 3463},  {197, 1788, 4064, 4082},
+    // The city view's buildings: the city maps' colour (223) and depth (224) groups.
+    {223, 1687, 4572, 4583},  {224, 1691, 4592, 4601},
 };

@@ -9,6 +9,7 @@
 
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_map_stage_ids.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -277,6 +278,16 @@ TEST_F(BtlObjPicturesTest, TheCityViewShowsItsBuildingsFromPreloadToUnload)
     PreloadGroup(depth, true);
     for (SContentResource& r : BuildSampleArrangements()) {
         m_Resources[r.uiId] = std::move(r.data);
+    }
+    // Both city maps with six buildings of the test's own, each record on part 0.
+    std::vector<SArrRecord> city;
+    for (int32_t k = 0; k < 6; ++k) {
+        std::vector<SArrRecord> house = ArrObject({61}, CNPOINT(40 + 30 * k, 60 + 20 * (k % 3)), 4);
+        house[0].picture = ptCityLayout(house[0].square);
+        city.push_back(house[0]);
+    }
+    for (uint32_t stage : kSampleCityStages) {
+        m_Resources[btl_map_stage_ids::uiArrDataFileID(stage)] = BuildArrDataFile(city);
     }
     StartResources();
     m_Objects.SetCityDepthBias(-5);

@@ -15,12 +15,14 @@
 
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_map_stage_ids.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_path_finder.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/city_house_pictures.h"
 #include "core/fs/input_stream.h"
 #include "ui/framework/parts_mgr.h"
 #include "platform/gx2/gl/display_gl_fixture.h"
@@ -228,8 +230,12 @@ protected:
         ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
         for (EG1T group : {CBtlObjManager::GetColorG1TID(uiStage()), CBtlObjManager::GetZG1TID(uiStage())}) {
             const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
-            const content_builder::Bytes archive = content_builder::BuildObjectPictureArchive(
-                row.uiLastPart - row.uiFirstPart + 1, group == CBtlObjManager::GetZG1TID(uiStage()));
+            const uint32_t parts = row.uiLastPart - row.uiFirstPart + 1;
+            const bool depth = group == CBtlObjManager::GetZG1TID(uiStage());
+            // A city map's groups hold the city's buildings, a battle map's its field objects.
+            const content_builder::Bytes archive = btl_map_stage_ids::isCity(uiStage())
+                                                       ? content_builder::BuildCityHousePictureArchive(parts, depth)
+                                                       : content_builder::BuildObjectPictureArchive(parts, depth);
             ovra::CByteArrayInputStream stream;
             ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
             ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
@@ -307,14 +313,18 @@ TEST_F(CityObjectsPictureGl, TheCitysBuildings)
                          m_Map.GetCyMapBmp2(static_cast<EZoomMode>(0)) / 2));
     m_Objects.PreLoadForCity(m_ObjectHeap.pGet(), m_Surfaces.pGet());
     ASSERT_TRUE(m_Objects.EnterCity(stage, 20, m_ObjectHeap.pGet()));
-    ASSERT_GT(m_Objects.nGetArrDataNum(), 0);
-    for (uint32_t n = 0; n < static_cast<uint32_t>(m_Objects.nGetArrDataNum()); ++n) {
+    ASSERT_EQ(m_Objects.nGetArrDataNum(), content_builder::kCityHouseSlots * content_builder::kCityRecordsPerSlot);
+    // Each slot's house shown as the city view shows one: a vacant plot, a building site, then each
+    // kind of building in turn; the third focused by the city view.
+    const uint32_t parts[] = {content_builder::kCityVacantPart, content_builder::kCitySitePart};
+    for (int32_t slot = 0; slot < content_builder::kCityHouseSlots; ++slot) {
+        const uint32_t part = slot < 2 ? parts[slot] : content_builder::kCityHouseKindPart[(slot - 2) % 8];
+        const uint32_t n = static_cast<uint32_t>(slot * content_builder::kCityRecordsPerSlot) + part;
         ASSERT_NE(m_Objects.pcGetRecordSprite(n), nullptr) << n;
         m_Objects.pcGetRecordSprite(n)->SetVisible(1);
+        m_Objects.RedrawHouseSprite(n, part);
     }
-    // The second building in another picture, the third focused by the city view.
-    m_Objects.RedrawHouseSprite(1, 1);
-    m_Objects.SetFocus(2, 2);
+    m_Objects.SetFocus(2, static_cast<int32_t>(2 * content_builder::kCityRecordsPerSlot + content_builder::kCityHouseKindPart[0]));
     m_Objects.Update(CNPOINT(), 0);
     m_Objects.UpdateSpriteColor(nullptr);
     EXPECT_TRUE(picture_golden::MatchesGolden("city_objects", Frame()));

@@ -19,6 +19,7 @@
 #include "battle/field/focusable_obj_node_pool.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/city_house_pictures.h"
 #include "content_builder/sample_content.h"
 #include "core/fs/input_stream.h"
 #include "core/fs/cafe_file_system.h"
@@ -40,6 +41,7 @@
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/parts_mgr_rows.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_btn.h"
@@ -528,7 +530,7 @@ protected:
         for (bool depth : {false, true}) {
             const EG1T group = depth ? CBtlObjManager::GetZG1TID(50) : CBtlObjManager::GetColorG1TID(50);
             const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
-            const restest::Bytes archive = content_builder::BuildObjectPictureArchive(row.uiLastPart - row.uiFirstPart + 1, depth);
+            const restest::Bytes archive = ObjectPictureArchive(row.uiLastPart - row.uiFirstPart + 1, depth);
             ovra::CByteArrayInputStream stream;
             ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
             ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
@@ -551,6 +553,12 @@ protected:
             g_pFocusableObjNodePool = m_pSavedPool;
         }
         TacMainGl::TearDown();
+    }
+
+    // The archive the object groups are read from.
+    virtual restest::Bytes ObjectPictureArchive(uint32_t n, bool depth) const
+    {
+        return content_builder::BuildObjectPictureArchive(n, depth);
     }
 
     void ShowCity(ECity c, const char* golden)
@@ -745,6 +753,97 @@ TEST_F(TacMainGlTown, TheCityViewAfterSevenHundredFramesShowsItsTown)
     EXPECT_GE(clouds, 2);
     EXPECT_GE(shadows, 2);
     EXPECT_TRUE(picture_golden::MatchesGolden("city_view_town", Picture()));
+    view.bRemoveFromManager();
+    view.Close();
+    view.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// The town with the sample's own buildings: the city maps' arrangement of the sample, which stands
+// each house slot in a block of the town, and the city groups, as large as the program's rows of
+// them, with the sample's pictures, one a building kind.
+class TacMainGlTownBuildings : public TacMainGlTown {
+protected:
+    // The city groups as large as the program's rows of them.
+    std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const override
+    {
+        std::vector<widget_parts_fixture::SOwnGroup> groups;
+        for (const SG1TKnownRow& row : kG1TLoadedDerivedRows) {
+            if (row.uiGroup == static_cast<uint32_t>(CBtlObjManager::GetColorG1TID(50))) {
+                groups.push_back({static_cast<int32_t>(row.uiGroup), 1846, 6000, 6000 + row.uiLastPart - row.uiFirstPart, {}});
+            } else if (row.uiGroup == static_cast<uint32_t>(CBtlObjManager::GetZG1TID(50))) {
+                groups.push_back({static_cast<int32_t>(row.uiGroup), 1847, 5960, 5960 + row.uiLastPart - row.uiFirstPart, {}});
+            }
+        }
+        return groups;
+    }
+    void AddResources() override
+    {
+        TacMainGlTown::AddResources();
+        for (const content_builder::SContentResource& r : content_builder::BuildSampleArrangements()) {
+            m_Resources[r.uiId] = r.data;
+        }
+    }
+    restest::Bytes ObjectPictureArchive(uint32_t n, bool depth) const override
+    {
+        return content_builder::BuildCityHousePictureArchive(n, depth);
+    }
+};
+
+// Every house of city 0 stands in the town as the picture of its state and kind, at its own place;
+// the houses of different kinds show different pictures.
+TEST_F(TacMainGlTownBuildings, EveryHouseStandsAsItsKindsBuilding)
+{
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(67'000));
+    CTacDomainCity view;
+    const ECity city = static_cast<ECity>(0);
+    ASSERT_TRUE(view.Create(city, 1, &m_ScreenHeap));
+    view.Open();
+    view.ReflectMode();
+    view.bAddToManager();
+    view.SetUIVisible(1, 1, 1, 1, 1);
+    view.UpdateUI();
+    view.SetActive(1);
+    for (int32_t f = 0; f < 240; ++f) {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        view.Update();
+    }
+    const SG1TGroup& colours = pGetPartsMgr()->GetGroup(CBtlObjManager::GetColorG1TID(50));
+    const int32_t slots = CTacDomainCity::nSlotNum(cGetCityElement()->pcGetCity(city));
+    ASSERT_GT(slots, 3);
+    std::vector<CREGION> places;
+    std::map<uint32_t, int32_t> kinds;
+    for (int32_t slot = 0; slot < slots; ++slot) {
+        const CHouse* house = view.pcGetHouse(slot);
+        ASSERT_NE(house, nullptr) << slot;
+        const uint32_t object = CTacDomainCity::uiHouseObj(*house, slot, slots, false);
+        const uint32_t part = CTacDomainCity::uiHouseObj(*house, slot, slots, true) % CTacDomainCity::kObjPerSlot;
+        const CQuorSprite* sprite = m_Objects.pcGetRecordSprite(object);
+        ASSERT_NE(sprite, nullptr) << slot;
+        EXPECT_TRUE(sprite->isVisible()) << slot;
+        CREGION region;
+        ASSERT_NE(pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(colours.uiFirstPart + part), &region), nullptr)
+            << "house " << slot << " of state " << part << " has no picture";
+        EXPECT_EQ(sprite->pGetSurface(), pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(colours.uiFirstPart + part), nullptr));
+        EXPECT_EQ(sprite->rcGetSrcRegion().x, region.x) << slot;
+        EXPECT_EQ(sprite->rcGetSrcRegion().width, region.width) << slot;
+        // On the screen, and apart from every other house.
+        const CREGION area = sprite->rcGetArea();
+        EXPECT_GE(area.x, 0);
+        EXPECT_LE(area.x + area.width, widget_gl_fixture::kScreenWidth);
+        for (const CREGION& other : places) {
+            EXPECT_FALSE(area.x < other.x + other.width && other.x < area.x + area.width && area.y < other.y + other.height &&
+                         other.y < area.y + area.height)
+                << "house " << slot << " overlaps another";
+        }
+        places.push_back(area);
+        ++kinds[part];
+    }
+    EXPECT_GE(kinds.size(), 3u) << "the city's houses show too few kinds of building";
+    // The pins hidden (as the view hides them), so that the picture shows the buildings under them.
+    view.SetUIVisible(1, 1, 1, 0, 1);
+    view.Update();
+    EXPECT_TRUE(picture_golden::MatchesGolden("city_view_buildings", Picture()));
     view.bRemoveFromManager();
     view.Close();
     view.Destroy();

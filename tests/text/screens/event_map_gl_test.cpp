@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         WidgetGlFixture::SetUp();
         // The sample content's map picture and the archive of the map's parts.
-        for (const content_builder::SContentResource& r : content_builder::SampleEventMapResources()) {
+        for (const content_builder::SContentResource& r : content_builder::SampleEventMapResources(Look())) {
             m_Resources[r.uiId] = r.data;
         }
         StartMapScreen();
@@ -74,13 +74,16 @@ protected:
         WidgetGlFixture::TearDown();
     }
     virtual void StartMapScreen() { StartScreen({}, {}); }
+    // The set of UI parts the map's group is drawn in.
+    virtual content_builder::EPartLook Look() const { return content_builder::EPartLook::ID_CODED; }
+    void ShowTintedCitiesAndAPoint(const char* golden);
 
     std::unique_ptr<uint8_t[]> m_pHeapMemory;
     ovra::CMemoryAllocator m_MapHeap;
     std::vector<SForceSaveData> m_Forces;
 };
 
-TEST_F(EventMapGl, TintedCitiesAndABlinkingPointWithItsName) {
+void EventMapGl::ShowTintedCitiesAndAPoint(const char* golden) {
     CEvMapView map;
     map.Create(CEventBGManager::kMapViewId, CEventBGManager::kPriority, nullptr, &m_MapHeap);
     map.bAddToManager();
@@ -107,10 +110,20 @@ TEST_F(EventMapGl, TintedCitiesAndABlinkingPointWithItsName) {
     EXPECT_TRUE(map.pcGetPointSprite(0)->isVisible());
     EXPECT_STREQ(map.pGetPoint(0)->szName, CEvMapView::pGetPlace(kNamedCity)->pszName);
     const plat::SGx2Frame frame = Frame();
-    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_map_view", HalfSize(frame)));
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, golden, HalfSize(frame)));
     map.bRemoveFromManager();
     map.Destroy();
 }
+
+TEST_F(EventMapGl, TintedCitiesAndABlinkingPointWithItsName) { ShowTintedCitiesAndAPoint("event_map_view"); }
+
+// The same in the player's set: the drawn country under each city's territory in its owner's colour.
+class EventMapPlayerGl : public EventMapGl {
+protected:
+    content_builder::EPartLook Look() const override { return content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(EventMapPlayerGl, TheCountryWithItsOwnersTerritories) { ShowTintedCitiesAndAPoint("event_map_view_player"); }
 
 // Pixels of width x height in one colour, or in bands of two when stripes is set.
 content_builder::Bytes Picture(int32_t width, int32_t height, uint32_t top, uint32_t bottom) {
