@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content_builder/parallel_each.h"
+#include "content_builder/paint_mix.h"
 #include "content_builder/shape_distance.h"
 #include "ui/dialogs/hanyou_still.h"
 
@@ -27,13 +28,6 @@ using shape::Box;
 using shape::Capsule;
 using shape::Ellipse;
 
-uint32_t uiMix(uint32_t n, uint32_t k)
-{
-    uint32_t z = n * 0x9E3779B9u + k * 0x85EBCA6Bu;
-    z = (z ^ (z >> 15)) * 0x2C1B3C6Du;
-    return z ^ (z >> 13);
-}
-
 // The runs of still pictures by size: the event stills (576 x 432) and the small ones (400 x 224).
 struct SStillRun {
     uint32_t uiFirst;
@@ -54,8 +48,8 @@ public:
         : m_uiPicture(picture), m_eScene(EventSceneOfPicture(picture)), m_fAspect(aspect), m_fPixel(pixel)
     {
         static const SRgb kBanners[] = {{190, 40, 36}, {40, 80, 190}, {44, 140, 60}, {214, 180, 50}, {128, 50, 150}};
-        m_Banner = kBanners[uiMix(picture, 1) % 5];
-        m_fPhase = static_cast<float>(uiMix(picture, 2) % 628) / 100.0f;
+        m_Banner = kBanners[uiPaintMix(picture, 1) % 5];
+        m_fPhase = static_cast<float>(uiPaintMix(picture, 2) % 628) / 100.0f;
     }
 
     SRgb At(float x, float y) const
@@ -151,7 +145,7 @@ private:
             c = Paint(c, Box(x, y, 0.3f, sy, 0.22f, 0.01f, 0.0f), SRgb{70, 46, 28});
             for (int32_t s = 0; s < 7; ++s) {
                 const float px = 0.12f + s * 0.06f;
-                const SRgb scroll = uiMix(m_uiPicture, 10 + shelf * 7 + s) % 3 == 0 ? SRgb{200, 60, 50} : SRgb{226, 214, 180};
+                const SRgb scroll = uiPaintMix(m_uiPicture, 10 + shelf * 7 + s) % 3 == 0 ? SRgb{200, 60, 50} : SRgb{226, 214, 180};
                 c = Paint(c, Ellipse(x, y, px, sy - 0.035f, 0.024f, 0.024f), scroll);
                 c = Paint(c, Ellipse(x, y, px, sy - 0.035f, 0.008f, 0.008f), Shade(scroll, 0.7f));
             }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content_builder/sample_portraits.h"
+#include "content_builder/paint_mix.h"
 #include "content_builder/shape_distance.h"
 #include "gamedata/item.h"
 
@@ -23,20 +24,13 @@ using shape::Box;
 using shape::Capsule;
 using shape::Ellipse;
 
-uint32_t uiMix(uint32_t n, uint32_t k)
-{
-    uint32_t z = n * 0x9E3779B9u + k * 0x85EBCA6Bu;
-    z = (z ^ (z >> 15)) * 0x2C1B3C6Du;
-    return z ^ (z >> 13);
-}
-
 // The painter of one picture in units of the picture's half side (-1 to 1, y down).
 class CItemPaint {
 public:
     CItemPaint(const SItemLook& look, float pixel) : m_Look(look), m_fPixel(pixel)
     {
         static const SRgb kAccents[] = {{176, 40, 36}, {40, 96, 156}, {52, 120, 64}, {196, 150, 48}, {108, 60, 140}};
-        m_Accent = kAccents[uiMix(look.uiStill, 1) % 5];
+        m_Accent = kAccents[uiPaintMix(look.uiStill, 1) % 5];
     }
 
     SRgb At(float x, float y) const
@@ -63,7 +57,7 @@ private:
         switch (m_Look.eThing) {
         case EItemThing::HORSE: {
             // A horse's head and neck in profile, a mane, an eye and a bridle in the accent colour.
-            const SRgb coat = uiMix(m_Look.uiStill, 2) % 2 == 0 ? SRgb{236, 232, 224} : SRgb{128, 72, 40};
+            const SRgb coat = uiPaintMix(m_Look.uiStill, 2) % 2 == 0 ? SRgb{236, 232, 224} : SRgb{128, 72, 40};
             const float neck = Capsule(x, y, 0.2f, 0.55f, -0.05f, -0.2f, 0.28f);
             const float head = Capsule(x, y, -0.05f, -0.3f, -0.55f, 0.05f, 0.17f);
             c = Paint(c, std::min(neck, head), coat);
@@ -196,7 +190,7 @@ std::vector<SItemLook> ItemLooksOfScenario(const CScenarioBuilder& scenario)
     return looks;
 }
 
-SItemLook ItemLookOfNumber(uint32_t still) { return SItemLook{still, static_cast<EItemThing>(uiMix(still, 7) % 9)}; }
+SItemLook ItemLookOfNumber(uint32_t still) { return SItemLook{still, static_cast<EItemThing>(uiPaintMix(still, 7) % 9)}; }
 
 Bytes ItemPixels(const SItemLook& look)
 {
