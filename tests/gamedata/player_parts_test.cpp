@@ -18,6 +18,7 @@
 #include "sample_group_fixture.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/widgets/layout_helper.h"
 
 namespace player_parts_test {
 
@@ -206,7 +207,7 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         int32_t nRefused;
     };
     // Sortie (sub-command), Domestic (main command), Load (a room of the main menu).
-    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5144}};
+    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5143}};
     // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks.
     const SCase strips[] = {{739, 742, 745, 748}, {303, 306, 309, 312}};
     auto brightness = [](const std::vector<uint32_t>& pixels) {
@@ -272,6 +273,90 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         EXPECT_LT(brightness(looks[2]), brightness(looks[0]));
         EXPECT_LT(colourfulness(looks[3]), colourfulness(looks[0]) / 2);
     }
+}
+
+// Each room of the main menu takes its six state images from its base part as the plain buttons' table
+// gives them: every one of them is a part of that room's own, lettered with its name, in the state it
+// stands for, as large as the room's button (256 x 168, stretched over it; its highlight copies the
+// focused image unscaled).
+TEST(PlayerPartsTable, EachRoomsStatesAreItsOwnPartsInTheirStates)
+{
+    const struct {
+        int32_t nBase;
+        const char* pszLabel;
+    } rooms[] = {
+        {5140, "Load"}, {1213, "New game"}, {1217, "Online"}, {5136, "Edit"},
+        {5170, "Campaign"}, {1221, "Options"}, {1225, "Extras"},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.pszLabel);
+        ESurfaceParts ids[BTN_STATE_COUNT];
+        ASSERT_TRUE(LayoutHelper::bGetButtonSingleParts(static_cast<ESurfaceParts>(room.nBase), ids));
+        const bool ownPushFocus = ids[BTN_STATE_PUSH_FOCUS] != ids[BTN_STATE_PUSH];
+        const char expected[BTN_STATE_COUNT] = {'n', 'f', 'p', ownPushFocus ? 'q' : 'p', 'd', 'd'};
+        for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+            SCOPED_TRACE("state " + std::to_string(s) + ", part " + std::to_string(ids[s]));
+            const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(ids[s]);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->pcLabel, nullptr);
+            EXPECT_STREQ(row->pcLabel, room.pszLabel);
+            ASSERT_NE(row->pcStates, nullptr);
+            EXPECT_EQ(row->pcStates[ids[s] - row->nFirst], expected[s]);
+            EXPECT_GE(row->size.uiWidth, 254);
+            EXPECT_EQ(row->size.uiHeight, 168);
+        }
+    }
+}
+
+// The rooms' parts are as large as their buttons in both looks, but in the id-coded set, where they are
+// plain white, they share one place, so that the start-up groups stay small there (the screen tests
+// that load them read them into small heaps beside large maps).
+TEST_F(PlayerParts, TheIdCodedSetsLargeWhitePartsShareOnePlace)
+{
+    for (const int32_t first : {1213, 5136}) {
+        SCOPED_TRACE("part " + std::to_string(first));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(first);
+        ASSERT_NE(group, nullptr);
+        const std::map<int32_t, CREGION> coded = LoadedRegions(*group, EPartLook::ID_CODED);
+        const std::map<int32_t, CREGION> player = LoadedRegions(*group, EPartLook::PLAYER);
+        const CREGION& shared = coded.at(first);
+        for (int32_t part = first; part < first + 4; ++part) {
+            EXPECT_EQ(coded.at(part).x, shared.x) << part;
+            EXPECT_EQ(coded.at(part).y, shared.y) << part;
+            EXPECT_EQ(coded.at(part).width, 254) << part;
+            // The player's parts each have their own lettering, so their own place.
+            if (part > first) {
+                EXPECT_FALSE(player.at(part).x == player.at(first).x && player.at(part).y == player.at(first).y) << part;
+            }
+        }
+    }
+}
+
+// The start-up pictures of the player's set are pictures, not plain fills: the backdrop's sky, a gate
+// pillar, a cloud (see-through around it) and each room show several colours.
+TEST_F(PlayerParts, TheStartUpPicturesArePainted)
+{
+    constexpr int32_t kFirstPicture = 4692;
+    const struct {
+        int32_t nPicture;
+        bool bSeeThroughSomewhere;
+    } cases[] = {{33, false}, {11, false}, {1, true}, {22, false}, {21, false}, {0, false}, {10, false}, {28, false}};
+    const content_builder::SSampleUiGroup* group = pcGroupOf(kFirstPicture);
+    ASSERT_NE(group, nullptr);
+    LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("picture " + std::to_string(c.nPicture));
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(kFirstPicture + c.nPicture, &rc);
+        ASSERT_GE(rc.width, 24);
+        std::vector<uint32_t> colours(pixels);
+        std::sort(colours.begin(), colours.end());
+        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+        EXPECT_GE(colours.size(), 5u);
+        const bool seeThrough = std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0; });
+        EXPECT_EQ(seeThrough, c.bSeeThroughSomewhere);
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
 }
 
 // The frames drawn over what they frame stay see-through in the middle in the player's look, where

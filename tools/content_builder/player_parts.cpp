@@ -10,6 +10,7 @@
 
 #include "content_builder/colour_mix.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/startup_picture_painter.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 
@@ -33,17 +34,19 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter()
 
 namespace player_parts_cpp {
 
-// The main menu's room buttons stand 256 x 168 over the command bar, 160 apart, and show their part
-// from their top left: the part is the label plate alone, small enough that the start-up group's
-// texture stays within 256 x 256 (the start-up groups are read whole into a small work area). The
-// sub-commands' buttons are 56 x 36, the main commands' 80 x 64.
-constexpr SIdCodedPartSize kRoomButton{80, 28};
+// The main menu's room buttons stand 256 x 168 over the command bar, 160 apart: a button stretches its
+// picture over its area, and its focus highlight copies the picture unscaled from its top left, so a
+// room's part is as large as the button (two pixels narrower, so that two of them side by side with
+// their one-pixel borders fill a sheet 512 wide). The sub-commands' buttons are 56 x 36, the main
+// commands' 80 x 64.
+constexpr SIdCodedPartSize kRoomButton{254, 168};
 constexpr SIdCodedPartSize kMainCommand{80, 64};
 constexpr SIdCodedPartSize kSubCommand{56, 36};
-// A room button's label plate: its size and the centre of the bar's plate under the button, in the
-// button's pixels.
-constexpr int32_t kRoomFaceWidth = 80;
-constexpr int32_t kRoomFaceHeight = 28;
+// A room button's label plate: its size, its top and the centre of the bar's plate under the button,
+// in the button's pixels (the command bar covers the button from 103 down).
+constexpr int32_t kRoomFaceWidth = 148;
+constexpr int32_t kRoomFaceHeight = 40;
+constexpr int32_t kRoomFaceTop = 58;
 constexpr int32_t kRoomFaceCentre = 137;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 
@@ -113,20 +116,21 @@ constexpr SPlayerPart kTable[] = {
     {112, 116, EPartRole::BUTTON, "Rewards", "nfpde", kMainCommand},
     {117, 121, EPartRole::BUTTON, "Domestic", "nfpde", kMainCommand},
     {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
-    // The main menu's rooms. A room button takes six parts from its first, but the rooms' first parts
-    // lie four apart: a room's refused states are the next room's first two parts and show that
-    // room's name, so only a room whose next four parts are free has refused states of its own.
-    {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpq", kRoomButton},
-    {1217, 1220, EPartRole::ROOM_BUTTON, "Online", "nfpq", kRoomButton},
-    {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpq", kRoomButton},
-    {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpq", kRoomButton},
-    // The plates under the rooms' buttons (drawn stretched to 132 x 100), as high as the rooms' parts
-    // so that they share the texture's shelves.
-    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {66, 28}},
-    {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpq", kRoomButton},
-    {5140, 5145, EPartRole::ROOM_BUTTON, "Load", "nfpqde", kRoomButton},
+    // The main menu's rooms, each the size of its button: its four states from its first part and,
+    // for New game, Online and Options, a pushed-and-focused look of its own further on.
+    {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpd", kRoomButton},
+    {1303, 1303, EPartRole::ROOM_BUTTON, "New game", "q", kRoomButton},
+    {1217, 1220, EPartRole::ROOM_BUTTON, "Online", "nfpd", kRoomButton},
+    {1305, 1305, EPartRole::ROOM_BUTTON, "Online", "q", kRoomButton},
+    {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpd", kRoomButton},
+    {1306, 1306, EPartRole::ROOM_BUTTON, "Options", "q", kRoomButton},
+    {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpd", kRoomButton},
+    // The plates under the rooms' buttons.
+    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {132, 100}},
+    {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpd", kRoomButton},
+    {5140, 5143, EPartRole::ROOM_BUTTON, "Load", "nfpd", kRoomButton},
     // (5174, after the Campaign room's four, is that room's framed picture.)
-    {5170, 5173, EPartRole::ROOM_BUTTON, "Campaign", "nfpq", kRoomButton},
+    {5170, 5173, EPartRole::ROOM_BUTTON, "Campaign", "nfpd", kRoomButton},
 };
 
 // The look's colours (R, G, B, A).
@@ -179,13 +183,12 @@ struct SFaceArea {
 SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
 {
     if (row.eRole == EPartRole::ROOM_BUTTON) {
-        // A plate narrower than the 160 between rooms, so that neighbours never overlap, as near the
-        // middle of the bar's plate under the button as the part allows, at the button's top (the
-        // command bar is drawn over the button's lower part).
+        // A plate narrower than the 160 between rooms, so that neighbours never overlap, over the middle
+        // of the bar's plate under the button, just above the command bar.
         const int32_t width = std::min<int32_t>(kRoomFaceWidth, size.uiWidth);
         const int32_t height = std::min<int32_t>(kRoomFaceHeight, size.uiHeight);
         const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
-        const int32_t y = (size.uiHeight - height) / 2;
+        const int32_t y = std::clamp<int32_t>(kRoomFaceTop, 0, size.uiHeight - height);
         return SFaceArea{x, y, width, height};
     }
     return SFaceArea{0, 0, size.uiWidth, size.uiHeight};
@@ -459,6 +462,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     }
     if (bIsLandPart(part)) {
         return LandPartPixel(part, size, x, y);
+    }
+    if (bIsPaintedStartupPicture(part)) {
+        return StartupPicturePixel(part, size, x, y);
     }
     if (white) {
         return kWhite;
