@@ -359,6 +359,58 @@ TEST_F(PlayerParts, TheStartUpPicturesArePainted)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
 }
 
+// The troop arms' icon sheets are read in square cells (20 pixels large, 16 small; column by arm, row
+// by battle colour): each cell of the player's sheets is a roundel, opaque at its middle and clear at
+// its corners; the rows' colours differ; the arms' columns carry a light sign, the first none.
+TEST_F(PlayerParts, TheArmsSheetsHoldARoundelInEveryCell)
+{
+    const struct {
+        int32_t nPart;
+        int32_t nCell;
+    } sheets[] = {{5043, 20}, {5044, 16}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE("part " + std::to_string(sheet.nPart));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(sheet.nPart);
+        ASSERT_NE(group, nullptr);
+        LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(sheet.nPart, &rc);
+        ASSERT_EQ(rc.width, 18 * sheet.nCell);
+        ASSERT_EQ(rc.height, 4 * sheet.nCell);
+        auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x]; };
+        auto light = [](uint32_t p) { return (p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) > 180; };
+        uint32_t middles[4] = {};
+        for (int32_t row = 0; row < 4; ++row) {
+            for (int32_t column = 0; column < 18; ++column) {
+                SCOPED_TRACE("cell " + std::to_string(column) + ", " + std::to_string(row));
+                const int32_t x0 = column * sheet.nCell;
+                const int32_t y0 = row * sheet.nCell;
+                EXPECT_EQ(at(x0, y0) >> 24, 0u);
+                EXPECT_EQ(at(x0 + sheet.nCell - 1, y0 + sheet.nCell - 1) >> 24, 0u);
+                int32_t signs = 0;
+                for (int32_t y = y0 + sheet.nCell / 4; y < y0 + sheet.nCell * 3 / 4; ++y) {
+                    for (int32_t x = x0 + sheet.nCell / 4; x < x0 + sheet.nCell * 3 / 4; ++x) {
+                        EXPECT_EQ(at(x, y) >> 24, 255u);
+                        signs += light(at(x, y)) ? 1 : 0;
+                    }
+                }
+                if (column == 0) {
+                    EXPECT_EQ(signs, 0);
+                    middles[row] = at(x0 + sheet.nCell / 2, y0 + sheet.nCell / 2);
+                } else {
+                    EXPECT_GT(signs, 0);
+                }
+            }
+        }
+        for (int32_t a = 0; a < 4; ++a) {
+            for (int32_t b = a + 1; b < 4; ++b) {
+                EXPECT_NE(middles[a], middles[b]) << a << " " << b;
+            }
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+    }
+}
+
 // The frames drawn over what they frame stay see-through in the middle in the player's look, where
 // the id-coded set leaves them so; a dialog frame's middle piece is filled (its text stands on it).
 TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddles)

@@ -3,6 +3,7 @@
 #include "content_builder/player_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -86,6 +87,10 @@ constexpr SPlayerPart kTable[] = {
     {766, 768, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
     {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
     {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
+    // The troop arms' icon sheets, large (20-pixel cells) and small (16): 18 columns, a row for each of
+    // the four battle colours.
+    {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
+    {5044, 5044, EPartRole::ARMS_SHEET, nullptr, nullptr, {288, 64}},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -327,10 +332,53 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
     return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
 }
 
+// A pixel of a troop arms' icon sheet: in each square cell a roundel of the row's colour (grey, red,
+// blue, green) with a dark rim and, light on it, the sign of the column's arm: none for the first
+// column, then by turns a spear, a horseshoe (cavalry), a bow and a wheel (siege weapons).
+SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
+    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
+    const int32_t column = x / cell;
+    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
+    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float r = std::sqrt(u * u + v * v);
+    if (r > 0.47f) {
+        return kSeeThrough;
+    }
+    if (r > 0.40f) {
+        return kOutline;
+    }
+    bool sign = false;
+    if (column > 0) {
+        switch ((column - 1) % 4) {
+        case 0:  // a spear: a shaft and its head
+            sign = (std::fabs(u) < 0.05f && v > -0.2f && v < 0.3f) || (v <= -0.2f && v > -0.32f && std::fabs(u) < (v + 0.32f) * 0.9f);
+            break;
+        case 1:  // a horseshoe
+            sign = r > 0.16f && r < 0.27f && v < 0.12f;
+            break;
+        case 2:  // a bow and its string
+            sign = (std::fabs(std::sqrt((u + 0.12f) * (u + 0.12f) + v * v) - 0.3f) < 0.05f && u > -0.02f) ||
+                   (std::fabs(u + 0.02f) < 0.035f && std::fabs(v) < 0.28f);
+            break;
+        default:  // a wheel: its rim and spokes
+            sign = (r > 0.2f && r < 0.27f) || (r < 0.2f && (std::fabs(u) < 0.04f || std::fabs(v) < 0.04f));
+            break;
+        }
+    }
+    const SPartColour fill = Shade(kRowFills[rowIndex], static_cast<int32_t>(-60.0f * (v + 0.5f)) + 20);
+    return sign ? kLetter : fill;
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     if (row.eRole == EPartRole::STRIP) {
         return StripPixel(part, cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::ARMS_SHEET) {
+        return ArmsSheetPixel(size, x, y);
     }
     const SFaceArea face = FaceArea(row, size);
     if (x < face.x || y < face.y || x >= face.x + face.width || y >= face.y + face.height) {
