@@ -56,6 +56,10 @@ protected:
         }
         return pixels;
     }
+
+    // Loads the sample group holding part in look; the group's number, -1 (and a failure) for a part
+    // of no group of the sample.
+    int32_t nLoadGroupOf(int32_t part, EPartLook look);
 };
 
 const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
@@ -66,6 +70,17 @@ const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
         }
     }
     return nullptr;
+}
+
+int32_t PlayerParts::nLoadGroupOf(int32_t part, EPartLook look)
+{
+    const content_builder::SSampleUiGroup* group = pcGroupOf(part);
+    if (group == nullptr) {
+        ADD_FAILURE() << "part " << part << " is of no group of the sample";
+        return -1;
+    }
+    LoadSampleGroup(group->nGroup, look);
+    return group->nGroup;
 }
 
 TEST_F(PlayerParts, EveryPartOfEveryGroupHasTheSameSizeInBothLooks)
@@ -341,9 +356,8 @@ TEST_F(PlayerParts, TheStartUpPicturesArePainted)
         int32_t nPicture;
         bool bSeeThroughSomewhere;
     } cases[] = {{33, false}, {11, false}, {1, true}, {22, false}, {21, false}, {0, false}, {10, false}, {28, false}};
-    const content_builder::SSampleUiGroup* group = pcGroupOf(kFirstPicture);
-    ASSERT_NE(group, nullptr);
-    LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+    const int32_t group = nLoadGroupOf(kFirstPicture, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE("picture " + std::to_string(c.nPicture));
         CREGION rc;
@@ -356,7 +370,7 @@ TEST_F(PlayerParts, TheStartUpPicturesArePainted)
         const bool seeThrough = std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0; });
         EXPECT_EQ(seeThrough, c.bSeeThroughSomewhere);
     }
-    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
 // The troop arms' icon sheets are read in square cells (20 pixels large, 16 small; column by arm, row
@@ -370,9 +384,8 @@ TEST_F(PlayerParts, TheArmsSheetsHoldARoundelInEveryCell)
     } sheets[] = {{5043, 20}, {5044, 16}};
     for (const auto& sheet : sheets) {
         SCOPED_TRACE("part " + std::to_string(sheet.nPart));
-        const content_builder::SSampleUiGroup* group = pcGroupOf(sheet.nPart);
-        ASSERT_NE(group, nullptr);
-        LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+        const int32_t group = nLoadGroupOf(sheet.nPart, EPartLook::PLAYER);
+        ASSERT_GE(group, 0);
         CREGION rc;
         const std::vector<uint32_t> pixels = Pixels(sheet.nPart, &rc);
         ASSERT_EQ(rc.width, 18 * sheet.nCell);
@@ -407,7 +420,7 @@ TEST_F(PlayerParts, TheArmsSheetsHoldARoundelInEveryCell)
                 EXPECT_NE(middles[a], middles[b]) << a << " " << b;
             }
         }
-        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
     }
 }
 
