@@ -91,6 +91,9 @@ constexpr SPlayerPart kTable[] = {
     // the four battle colours.
     {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
     {5044, 5044, EPartRole::ARMS_SHEET, nullptr, nullptr, {288, 64}},
+    // The title's logo and its prompt between the logo and the bottom line.
+    {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
+    {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -208,7 +211,7 @@ char cStateOf(const SPlayerPart& row, int32_t part)
 
 // The label's lettering over a face: the letter height the face's height allows, smaller where the
 // label would not fit its width.
-std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height)
+std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height, int32_t largest = 28)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
     font_builder::IGlyphPainter* painter = pcLabelPainter();
@@ -216,7 +219,7 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
         return coverage;
     }
     const int32_t chars = static_cast<int32_t>(std::strlen(label));
-    int32_t cell = std::min<int32_t>(height * 11 / 20, 28);
+    int32_t cell = std::min<int32_t>(height * 11 / 20, largest);
     if (chars > 0) {
         cell = std::min(cell, (width - 6) * 2 / chars);
     }
@@ -486,7 +489,8 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     const int32_t innerWidth = face.width - 2 * kInset;
     const int32_t innerHeight = face.height - 2 * kInset;
-    const std::vector<uint8_t> inner = LetterFace(row->pcLabel, innerWidth, innerHeight);
+    const std::vector<uint8_t> inner =
+        LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {
         const int32_t ty = y + kInset + shift;

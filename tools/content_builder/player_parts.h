@@ -30,6 +30,8 @@ enum class EPartRole {
     ROOM_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
+    // The title's logo: a plate lettered as large as it allows.
+    LOGO,
     // A piece of a text button's three-part strip (ends around a stretched middle; the program letters
     // the button): drawn as a button face in the state of SPlayerPart::pcStates along the sides the
     // piece has, green for a decide button, red for a cancel one, brown for the others.
