@@ -193,7 +193,8 @@ void CStartupAnimeView::CreateNarButton()
         button->Create(uiGetId() + kFirstRoomId + static_cast<uint32_t>(i), uiGetPriority() + kButtonPriority,
                        CREGION(first.x + step * i, first.y, first.width, first.height), this, m_pAllocator);
         button->SetViewFlag(kFlagPixelHit, true);
-        button->SetImageID(static_cast<ESurfaceParts>(kButtonParts[i]));
+        // A room takes its state images from its base as the plain buttons' table gives them.
+        LayoutHelper::SetButtonSingleParts(button, static_cast<ESurfaceParts>(kButtonParts[i]));
         // The rooms' highlight pulses brighter and keeps its full alpha.
         button->SetFocusBlink(kFocusLevelHigh, CQuorButton::kFocusLevelLow, 255, kFocusAlphaMin);
         m_apcButton[i] = button;

@@ -103,7 +103,8 @@ void CStartupMainView::CreateNarButton()
         button->Create(uiGetId() + offset, uiGetPriority() + kButtonPriority,
                        CREGION(m_nCursorStep * i, 0, first.width, first.height), m_pcGroup, m_pAllocator);
         if (kButtonParts[i] != 0) {
-            button->SetImageID(static_cast<ESurfaceParts>(kButtonParts[i]));
+            // A room takes its state images from its base as the plain buttons' table gives them.
+            LayoutHelper::SetButtonSingleParts(button, static_cast<ESurfaceParts>(kButtonParts[i]));
         }
         if (m_pcGroup != nullptr) {
             m_pcGroup->AddButton(button);

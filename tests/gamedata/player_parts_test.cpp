@@ -18,6 +18,7 @@
 #include "sample_group_fixture.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/widgets/layout_helper.h"
 
 namespace player_parts_test {
 
@@ -55,6 +56,10 @@ protected:
         }
         return pixels;
     }
+
+    // Loads the sample group holding part in look; the group's number, -1 (and a failure) for a part
+    // of no group of the sample.
+    int32_t nLoadGroupOf(int32_t part, EPartLook look);
 };
 
 const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
@@ -65,6 +70,17 @@ const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
         }
     }
     return nullptr;
+}
+
+int32_t PlayerParts::nLoadGroupOf(int32_t part, EPartLook look)
+{
+    const content_builder::SSampleUiGroup* group = pcGroupOf(part);
+    if (group == nullptr) {
+        ADD_FAILURE() << "part " << part << " is of no group of the sample";
+        return -1;
+    }
+    LoadSampleGroup(group->nGroup, look);
+    return group->nGroup;
 }
 
 TEST_F(PlayerParts, EveryPartOfEveryGroupHasTheSameSizeInBothLooks)
@@ -206,7 +222,7 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         int32_t nRefused;
     };
     // Sortie (sub-command), Domestic (main command), Load (a room of the main menu).
-    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5144}};
+    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5143}};
     // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks.
     const SCase strips[] = {{739, 742, 745, 748}, {303, 306, 309, 312}};
     auto brightness = [](const std::vector<uint32_t>& pixels) {
@@ -271,6 +287,140 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         EXPECT_GT(brightness(looks[1]), brightness(looks[0]));
         EXPECT_LT(brightness(looks[2]), brightness(looks[0]));
         EXPECT_LT(colourfulness(looks[3]), colourfulness(looks[0]) / 2);
+    }
+}
+
+// Each room of the main menu takes its six state images from its base part as the plain buttons' table
+// gives them: every one of them is a part of that room's own, lettered with its name, in the state it
+// stands for, as large as the room's button (256 x 168, stretched over it; its highlight copies the
+// focused image unscaled).
+TEST(PlayerPartsTable, EachRoomsStatesAreItsOwnPartsInTheirStates)
+{
+    const struct {
+        int32_t nBase;
+        const char* pszLabel;
+    } rooms[] = {
+        {5140, "Load"}, {1213, "New game"}, {1217, "Online"}, {5136, "Edit"},
+        {5170, "Campaign"}, {1221, "Options"}, {1225, "Extras"},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.pszLabel);
+        ESurfaceParts ids[BTN_STATE_COUNT];
+        ASSERT_TRUE(LayoutHelper::bGetButtonSingleParts(static_cast<ESurfaceParts>(room.nBase), ids));
+        const bool ownPushFocus = ids[BTN_STATE_PUSH_FOCUS] != ids[BTN_STATE_PUSH];
+        const char expected[BTN_STATE_COUNT] = {'n', 'f', 'p', ownPushFocus ? 'q' : 'p', 'd', 'd'};
+        for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+            SCOPED_TRACE("state " + std::to_string(s) + ", part " + std::to_string(ids[s]));
+            const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(ids[s]);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->pcLabel, nullptr);
+            EXPECT_STREQ(row->pcLabel, room.pszLabel);
+            ASSERT_NE(row->pcStates, nullptr);
+            EXPECT_EQ(row->pcStates[ids[s] - row->nFirst], expected[s]);
+            EXPECT_GE(row->size.uiWidth, 254);
+            EXPECT_EQ(row->size.uiHeight, 168);
+        }
+    }
+}
+
+// The rooms' parts are as large as their buttons in both looks, but in the id-coded set, where they are
+// plain white, they share one place, so that the start-up groups stay small there (the screen tests
+// that load them read them into small heaps beside large maps).
+TEST_F(PlayerParts, TheIdCodedSetsLargeWhitePartsShareOnePlace)
+{
+    for (const int32_t first : {1213, 5136}) {
+        SCOPED_TRACE("part " + std::to_string(first));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(first);
+        ASSERT_NE(group, nullptr);
+        const std::map<int32_t, CREGION> coded = LoadedRegions(*group, EPartLook::ID_CODED);
+        const std::map<int32_t, CREGION> player = LoadedRegions(*group, EPartLook::PLAYER);
+        const CREGION& shared = coded.at(first);
+        for (int32_t part = first; part < first + 4; ++part) {
+            EXPECT_EQ(coded.at(part).x, shared.x) << part;
+            EXPECT_EQ(coded.at(part).y, shared.y) << part;
+            EXPECT_EQ(coded.at(part).width, 254) << part;
+            // The player's parts each have their own lettering, so their own place.
+            if (part > first) {
+                EXPECT_FALSE(player.at(part).x == player.at(first).x && player.at(part).y == player.at(first).y) << part;
+            }
+        }
+    }
+}
+
+// The start-up pictures of the player's set are pictures, not plain fills: the backdrop's sky, a gate
+// pillar, a cloud (see-through around it) and each room show several colours.
+TEST_F(PlayerParts, TheStartUpPicturesArePainted)
+{
+    constexpr int32_t kFirstPicture = 4692;
+    const struct {
+        int32_t nPicture;
+        bool bSeeThroughSomewhere;
+    } cases[] = {{33, false}, {11, false}, {1, true}, {22, false}, {21, false}, {0, false}, {10, false}, {28, false}};
+    const int32_t group = nLoadGroupOf(kFirstPicture, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("picture " + std::to_string(c.nPicture));
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(kFirstPicture + c.nPicture, &rc);
+        ASSERT_GE(rc.width, 24);
+        std::vector<uint32_t> colours(pixels);
+        std::sort(colours.begin(), colours.end());
+        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+        EXPECT_GE(colours.size(), 5u);
+        const bool seeThrough = std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0; });
+        EXPECT_EQ(seeThrough, c.bSeeThroughSomewhere);
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+}
+
+// The troop arms' icon sheets are read in square cells (20 pixels large, 16 small; column by arm, row
+// by battle colour): each cell of the player's sheets is a roundel, opaque at its middle and clear at
+// its corners; the rows' colours differ; the arms' columns carry a light sign, the first none.
+TEST_F(PlayerParts, TheArmsSheetsHoldARoundelInEveryCell)
+{
+    const struct {
+        int32_t nPart;
+        int32_t nCell;
+    } sheets[] = {{5043, 20}, {5044, 16}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE("part " + std::to_string(sheet.nPart));
+        const int32_t group = nLoadGroupOf(sheet.nPart, EPartLook::PLAYER);
+        ASSERT_GE(group, 0);
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(sheet.nPart, &rc);
+        ASSERT_EQ(rc.width, 18 * sheet.nCell);
+        ASSERT_EQ(rc.height, 4 * sheet.nCell);
+        auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x]; };
+        auto light = [](uint32_t p) { return (p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) > 180; };
+        uint32_t middles[4] = {};
+        for (int32_t row = 0; row < 4; ++row) {
+            for (int32_t column = 0; column < 18; ++column) {
+                SCOPED_TRACE("cell " + std::to_string(column) + ", " + std::to_string(row));
+                const int32_t x0 = column * sheet.nCell;
+                const int32_t y0 = row * sheet.nCell;
+                EXPECT_EQ(at(x0, y0) >> 24, 0u);
+                EXPECT_EQ(at(x0 + sheet.nCell - 1, y0 + sheet.nCell - 1) >> 24, 0u);
+                int32_t signs = 0;
+                for (int32_t y = y0 + sheet.nCell / 4; y < y0 + sheet.nCell * 3 / 4; ++y) {
+                    for (int32_t x = x0 + sheet.nCell / 4; x < x0 + sheet.nCell * 3 / 4; ++x) {
+                        EXPECT_EQ(at(x, y) >> 24, 255u);
+                        signs += light(at(x, y)) ? 1 : 0;
+                    }
+                }
+                if (column == 0) {
+                    EXPECT_EQ(signs, 0);
+                    middles[row] = at(x0 + sheet.nCell / 2, y0 + sheet.nCell / 2);
+                } else {
+                    EXPECT_GT(signs, 0);
+                }
+            }
+        }
+        for (int32_t a = 0; a < 4; ++a) {
+            for (int32_t b = a + 1; b < 4; ++b) {
+                EXPECT_NE(middles[a], middles[b]) << a << " " << b;
+            }
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
     }
 }
 

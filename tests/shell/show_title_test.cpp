@@ -20,7 +20,8 @@ class ShowTitle : public startup_test::StartupPictureFixture {
 protected:
     void SetUp() override
     {
-        SetUpWith({});
+        // The title loads the start-up groups 82 and 86 whole.
+        SetUpWith({}, kProgramWorkSize);
         ResetFramePump();
         CShowTitle::ResetOpenCount();
     }
@@ -84,6 +85,8 @@ TEST_F(ShowTitle, TheBackdropShowsTheBackgroundOverTheStandardRegion)
 
 TEST_F(ShowTitle, WithoutItsPictureTheBackdropStaysEmptyAndThePartGroupsStayLoaded)
 {
+    // The background's group holds its part without area.
+    LoadPictureGroup(CShowTitle::kBackgroundPicture, 0, 0);
     CShowTitle::Open();
     EXPECT_TRUE(CShowTitle::GetSprite().isInManager());
     EXPECT_TRUE(CShowTitle::GetSurface().isImage());

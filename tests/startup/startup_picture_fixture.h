@@ -27,9 +27,12 @@ namespace startup_test {
 class StartupPictureFixture : public scn_test::ContentFixture {
 protected:
     static constexpr uint32_t kWorkSize = 1u << 20;
+    // The program's general work heap, for a test that reads the sample's start-up groups whole (the
+    // main menu's room buttons, as large as the buttons, make group 86 a few MB).
+    static constexpr uint32_t kProgramWorkSize = 0x2600000;
 
-    // The content's resources besides the sample's groups.
-    void SetUpWith(const std::vector<content_builder::SContentResource>& resources)
+    // The content's resources besides the sample's groups, over a work heap of workSize bytes.
+    void SetUpWith(const std::vector<content_builder::SContentResource>& resources, uint32_t workSize = kWorkSize)
     {
         ContentFixture::SetUp();
         for (const content_builder::SContentFile& file : content_builder::BuildContentTree({}, resources)) {
@@ -37,8 +40,8 @@ protected:
         }
         ASSERT_TRUE(InitResManager(&m_Heap));
         ASSERT_TRUE(InitArchivesMgr(&m_Heap));
-        m_pWork.reset(new uint8_t[kWorkSize]);
-        ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWork.get(), kWorkSize, 4, 4, 16));
+        m_pWork.reset(new uint8_t[workSize]);
+        ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWork.get(), workSize, 4, 4, 16));
         InstallHeapHooks();
         ASSERT_TRUE(InitPartsMgr(pAllocator()));
         CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);

@@ -317,14 +317,42 @@ SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white)
 {
-    return BuildPaintedPartArchive(sizes, layout, [&](size_t i, int32_t x, int32_t y) {
-        return PaintIdCodedPixel(firstPart + static_cast<int32_t>(i), sizes[i], x, y, i < white.size() && white[i]);
-    });
+    // A large white part of the size of an earlier one shares that one's place: the white is the
+    // same, and the sheet stays small where many buttons as large as the screen's are white.
+    constexpr int32_t kSharedWhiteArea = 64 * 64;
+    std::vector<int32_t> sameAs(sizes.size(), -1);
+    for (size_t i = 0; i < sizes.size() && i < white.size(); ++i) {
+        if (!white[i] || static_cast<int32_t>(sizes[i].uiWidth) * sizes[i].uiHeight < kSharedWhiteArea) {
+            continue;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (white[j] && sameAs[j] < 0 && sizes[j].uiWidth == sizes[i].uiWidth &&
+                sizes[j].uiHeight == sizes[i].uiHeight) {
+                sameAs[i] = static_cast<int32_t>(j);
+                break;
+            }
+        }
+    }
+    return BuildPaintedPartArchive(
+        sizes, layout,
+        [&](size_t i, int32_t x, int32_t y) {
+            return PaintIdCodedPixel(firstPart + static_cast<int32_t>(i), sizes[i], x, y, i < white.size() && white[i]);
+        },
+        sameAs);
 }
 
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
-                              const std::function<SPartColour(size_t, int32_t, int32_t)>& paint)
+                              const std::function<SPartColour(size_t, int32_t, int32_t)>& paint,
+                              const std::vector<int32_t>& sameAs)
 {
+    // A part that shares an earlier one's place takes no room of its own.
+    auto shares = [&sameAs](size_t i) { return i < sameAs.size() && sameAs[i] >= 0 && static_cast<size_t>(sameAs[i]) < i; };
+    std::vector<SIdCodedPartSize> placed = sizes;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (shares(i)) {
+            placed[i] = SIdCodedPartSize{0, 0};
+        }
+    }
     // Each part stands in a cell one pixel larger on every side, the cell's border repeating the
     // part's rim: a picture stretched from a part samples between texels, and at its edges then takes
     // its own rim, not the neighbouring part of the sheet.
@@ -334,7 +362,12 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
     }
     // Places first, then the sheet's height.
     uint32_t used = 0;
-    const std::vector<SUiPartRecord> records = PlaceParts(sizes, layout, sheetWidth, &used);
+    std::vector<SUiPartRecord> records = PlaceParts(placed, layout, sheetWidth, &used);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (shares(i)) {
+            records[i] = records[static_cast<size_t>(sameAs[i])];
+        }
+    }
     SG1TTexture texture;
     texture.uiLog2Width = uiLog2Ceil(sheetWidth);
     texture.uiLog2Height = uiLog2Ceil(std::max(used, 1u));
@@ -342,7 +375,7 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
     Bytes& pixels = texture.levels.emplace_back(static_cast<size_t>(width) << texture.uiLog2Height << 2, 0);
     for (size_t i = 0; i < records.size(); ++i) {
         const SUiPartRecord& r = records[i];
-        if (r.width == 0 || r.height == 0) {
+        if (r.width == 0 || r.height == 0 || shares(i)) {
             continue;
         }
         // The cell, from one pixel outside the part to one pixel beyond it, the border repeating the
@@ -409,6 +442,34 @@ SIdCodedPartSize StartupPartSize(int32_t part)
         return {320, 54};
     case 4692 + 24: case 4692 + 25: case 4692 + 26: case 4692 + 27:
         return {64, 64};
+    // The main menu's rooms, clouds, gate pieces and new-game panels, at a quarter of the areas the
+    // scene stretches them over.
+    case 4692 + 0: case 4692 + 10:
+        return {238, 122};
+    case 4692 + 21: case 4692 + 22:
+        return {288, 139};
+    case 4692 + 1:
+        return {262, 111};
+    case 4692 + 31:
+        return {179, 75};
+    case 4692 + 35: case 4692 + 36:
+        return {120, 75};
+    case 4692 + 11: case 4692 + 15:
+        return {24, 162};
+    case 4692 + 12: case 4692 + 16:
+        return {32, 162};
+    case 4692 + 13: case 4692 + 17:
+        return {145, 38};
+    case 4692 + 14:
+        return {35, 25};
+    case 4692 + 18:
+        return {32, 25};
+    case 4692 + 2:
+        return {32, 20};
+    case 4692 + 3:
+        return {56, 20};
+    case 4692 + 28: case 4692 + 29: case 4692 + 8: case 4692 + 9:
+        return {144, 94};
     default:
         return {0, 0};
     }

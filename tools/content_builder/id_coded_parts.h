@@ -45,7 +45,8 @@ enum class EIdCodedLayout {
 // 256 pixels' width (wider when a part is) and as many rows as they need (a power of two). Each part
 // stands in a cell one pixel larger on every side that repeats its rim, so that a stretched picture
 // of it never takes a neighbour's pixels; parts of no width or height take no room. The parts white
-// marks (by index) are plain opaque white instead, rim and all. The pieces of the buttons' cursor
+// marks (by index) are plain opaque white instead, rim and all; a white part of 64 x 64 pixels or
+// more shares the place of the first white part of its size. The pieces of the buttons' cursor
 // frames (parts 351 to 377 and 387 to 395, 5270 to 5278) and of the dialogs' focus frame (769 to 777)
 // are drawn only on a band three pixels wide along the frame's outside and are see-through (alpha 0)
 // elsewhere, the middle piece wholly, so that a frame shows what it lies over; so is the strategy
@@ -61,9 +62,11 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
 SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // A decoded UI-part archive packed as BuildIdCodedPartArchive packs, each part's pixels painted by
-// paint (the part's index, x and y within it).
+// paint (the part's index, x and y within it); a part whose sameAs entry names an earlier part (by
+// index; -1 none) is painted as that one and shares its place.
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
-                              const std::function<SPartColour(size_t, int32_t, int32_t)>& paint);
+                              const std::function<SPartColour(size_t, int32_t, int32_t)>& paint,
+                              const std::vector<int32_t>& sameAs = {});
 
 // The sides of its whole a part draws: a piece of a nine-part frame (the frames, marker plates and
 // cursor frames of 8 x 8 pieces, the dialogs' band and plates among them) the sides it lies on, the
@@ -90,9 +93,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part);
 // 290): the frame's button looks, the help button and its plate, the two decorations, the choice
 // control's two arrows (in group 82 beside the frame's parts), the title's
 // prompt and logo, and the pictures the frame and the title stretch over the screen (the sky, the
-// backdrop, the bottom strip, the companion web's code pictures) at half their size or less, so that
-// group 82's texture stays within 256 x 256. 0 x 0 for any other part (the
-// other start-up pictures are IdCodedPartSize's 16 x 8).
+// backdrop, the bottom strip, the companion web's code pictures, and the main menu's rooms, clouds,
+// gate pieces and new-game panels) at half their size or less, so that group 82's texture stays
+// within 256 x 256. 0 x 0 for any other part (the other start-up pictures are IdCodedPartSize's
+// 16 x 8).
 SIdCodedPartSize StartupPartSize(int32_t part);
 
 }  // namespace content_builder

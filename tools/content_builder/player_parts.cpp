@@ -3,6 +3,7 @@
 #include "content_builder/player_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "content_builder/colour_mix.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/startup_picture_painter.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 
@@ -33,17 +35,19 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter()
 
 namespace player_parts_cpp {
 
-// The main menu's room buttons stand 256 x 168 over the command bar, 160 apart, and show their part
-// from their top left: the part is the label plate alone, small enough that the start-up group's
-// texture stays within 256 x 256 (the start-up groups are read whole into a small work area). The
-// sub-commands' buttons are 56 x 36, the main commands' 80 x 64.
-constexpr SIdCodedPartSize kRoomButton{80, 28};
+// The main menu's room buttons stand 256 x 168 over the command bar, 160 apart: a button stretches its
+// picture over its area, and its focus highlight copies the picture unscaled from its top left, so a
+// room's part is as large as the button (two pixels narrower, so that two of them side by side with
+// their one-pixel borders fill a sheet 512 wide). The sub-commands' buttons are 56 x 36, the main
+// commands' 80 x 64.
+constexpr SIdCodedPartSize kRoomButton{254, 168};
 constexpr SIdCodedPartSize kMainCommand{80, 64};
 constexpr SIdCodedPartSize kSubCommand{56, 36};
-// A room button's label plate: its size and the centre of the bar's plate under the button, in the
-// button's pixels.
-constexpr int32_t kRoomFaceWidth = 80;
-constexpr int32_t kRoomFaceHeight = 28;
+// A room button's label plate: its size, its top and the centre of the bar's plate under the button,
+// in the button's pixels (the command bar covers the button from 103 down).
+constexpr int32_t kRoomFaceWidth = 148;
+constexpr int32_t kRoomFaceHeight = 40;
+constexpr int32_t kRoomFaceTop = 58;
 constexpr int32_t kRoomFaceCentre = 137;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 
@@ -83,6 +87,13 @@ constexpr SPlayerPart kTable[] = {
     {766, 768, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
     {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
     {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
+    // The troop arms' icon sheets, large (20-pixel cells) and small (16): 18 columns, a row for each of
+    // the four battle colours.
+    {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
+    {5044, 5044, EPartRole::ARMS_SHEET, nullptr, nullptr, {288, 64}},
+    // The title's logo and its prompt between the logo and the bottom line.
+    {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
+    {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -113,20 +124,21 @@ constexpr SPlayerPart kTable[] = {
     {112, 116, EPartRole::BUTTON, "Rewards", "nfpde", kMainCommand},
     {117, 121, EPartRole::BUTTON, "Domestic", "nfpde", kMainCommand},
     {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
-    // The main menu's rooms. A room button takes six parts from its first, but the rooms' first parts
-    // lie four apart: a room's refused states are the next room's first two parts and show that
-    // room's name, so only a room whose next four parts are free has refused states of its own.
-    {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpq", kRoomButton},
-    {1217, 1220, EPartRole::ROOM_BUTTON, "Online", "nfpq", kRoomButton},
-    {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpq", kRoomButton},
-    {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpq", kRoomButton},
-    // The plates under the rooms' buttons (drawn stretched to 132 x 100), as high as the rooms' parts
-    // so that they share the texture's shelves.
-    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {66, 28}},
-    {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpq", kRoomButton},
-    {5140, 5145, EPartRole::ROOM_BUTTON, "Load", "nfpqde", kRoomButton},
+    // The main menu's rooms, each the size of its button: its four states from its first part and,
+    // for New game, Online and Options, a pushed-and-focused look of its own further on.
+    {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpd", kRoomButton},
+    {1303, 1303, EPartRole::ROOM_BUTTON, "New game", "q", kRoomButton},
+    {1217, 1220, EPartRole::ROOM_BUTTON, "Online", "nfpd", kRoomButton},
+    {1305, 1305, EPartRole::ROOM_BUTTON, "Online", "q", kRoomButton},
+    {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpd", kRoomButton},
+    {1306, 1306, EPartRole::ROOM_BUTTON, "Options", "q", kRoomButton},
+    {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpd", kRoomButton},
+    // The plates under the rooms' buttons.
+    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {132, 100}},
+    {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpd", kRoomButton},
+    {5140, 5143, EPartRole::ROOM_BUTTON, "Load", "nfpd", kRoomButton},
     // (5174, after the Campaign room's four, is that room's framed picture.)
-    {5170, 5173, EPartRole::ROOM_BUTTON, "Campaign", "nfpq", kRoomButton},
+    {5170, 5173, EPartRole::ROOM_BUTTON, "Campaign", "nfpd", kRoomButton},
 };
 
 // The look's colours (R, G, B, A).
@@ -179,13 +191,12 @@ struct SFaceArea {
 SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
 {
     if (row.eRole == EPartRole::ROOM_BUTTON) {
-        // A plate narrower than the 160 between rooms, so that neighbours never overlap, as near the
-        // middle of the bar's plate under the button as the part allows, at the button's top (the
-        // command bar is drawn over the button's lower part).
+        // A plate narrower than the 160 between rooms, so that neighbours never overlap, over the middle
+        // of the bar's plate under the button, just above the command bar.
         const int32_t width = std::min<int32_t>(kRoomFaceWidth, size.uiWidth);
         const int32_t height = std::min<int32_t>(kRoomFaceHeight, size.uiHeight);
         const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
-        const int32_t y = (size.uiHeight - height) / 2;
+        const int32_t y = std::clamp<int32_t>(kRoomFaceTop, 0, size.uiHeight - height);
         return SFaceArea{x, y, width, height};
     }
     return SFaceArea{0, 0, size.uiWidth, size.uiHeight};
@@ -200,7 +211,7 @@ char cStateOf(const SPlayerPart& row, int32_t part)
 
 // The label's lettering over a face: the letter height the face's height allows, smaller where the
 // label would not fit its width.
-std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height)
+std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height, int32_t largest = 28)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
     font_builder::IGlyphPainter* painter = pcLabelPainter();
@@ -208,7 +219,7 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
         return coverage;
     }
     const int32_t chars = static_cast<int32_t>(std::strlen(label));
-    int32_t cell = std::min<int32_t>(height * 11 / 20, 28);
+    int32_t cell = std::min<int32_t>(height * 11 / 20, largest);
     if (chars > 0) {
         cell = std::min(cell, (width - 6) * 2 / chars);
     }
@@ -324,10 +335,53 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
     return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
 }
 
+// A pixel of a troop arms' icon sheet: in each square cell a roundel of the row's colour (grey, red,
+// blue, green) with a dark rim and, light on it, the sign of the column's arm: none for the first
+// column, then by turns a spear, a horseshoe (cavalry), a bow and a wheel (siege weapons).
+SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
+    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
+    const int32_t column = x / cell;
+    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
+    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float r = std::sqrt(u * u + v * v);
+    if (r > 0.47f) {
+        return kSeeThrough;
+    }
+    if (r > 0.40f) {
+        return kOutline;
+    }
+    bool sign = false;
+    if (column > 0) {
+        switch ((column - 1) % 4) {
+        case 0:  // a spear: a shaft and its head
+            sign = (std::fabs(u) < 0.05f && v > -0.2f && v < 0.3f) || (v <= -0.2f && v > -0.32f && std::fabs(u) < (v + 0.32f) * 0.9f);
+            break;
+        case 1:  // a horseshoe
+            sign = r > 0.16f && r < 0.27f && v < 0.12f;
+            break;
+        case 2:  // a bow and its string
+            sign = (std::fabs(std::sqrt((u + 0.12f) * (u + 0.12f) + v * v) - 0.3f) < 0.05f && u > -0.02f) ||
+                   (std::fabs(u + 0.02f) < 0.035f && std::fabs(v) < 0.28f);
+            break;
+        default:  // a wheel: its rim and spokes
+            sign = (r > 0.2f && r < 0.27f) || (r < 0.2f && (std::fabs(u) < 0.04f || std::fabs(v) < 0.04f));
+            break;
+        }
+    }
+    const SPartColour fill = Shade(kRowFills[rowIndex], static_cast<int32_t>(-60.0f * (v + 0.5f)) + 20);
+    return sign ? kLetter : fill;
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     if (row.eRole == EPartRole::STRIP) {
         return StripPixel(part, cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::ARMS_SHEET) {
+        return ArmsSheetPixel(size, x, y);
     }
     const SFaceArea face = FaceArea(row, size);
     if (x < face.x || y < face.y || x >= face.x + face.width || y >= face.y + face.height) {
@@ -435,7 +489,8 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     const int32_t innerWidth = face.width - 2 * kInset;
     const int32_t innerHeight = face.height - 2 * kInset;
-    const std::vector<uint8_t> inner = LetterFace(row->pcLabel, innerWidth, innerHeight);
+    const std::vector<uint8_t> inner =
+        LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {
         const int32_t ty = y + kInset + shift;
@@ -459,6 +514,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     }
     if (bIsLandPart(part)) {
         return LandPartPixel(part, size, x, y);
+    }
+    if (bIsPaintedStartupPicture(part)) {
+        return StartupPicturePixel(part, size, x, y);
     }
     if (white) {
         return kWhite;

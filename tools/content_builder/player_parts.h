@@ -30,10 +30,15 @@ enum class EPartRole {
     ROOM_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
+    // The title's logo: a plate lettered as large as it allows.
+    LOGO,
     // A piece of a text button's three-part strip (ends around a stretched middle; the program letters
     // the button): drawn as a button face in the state of SPlayerPart::pcStates along the sides the
     // piece has, green for a decide button, red for a cancel one, brown for the others.
     STRIP,
+    // A sheet of the troop arms' icons: square cells (the part's height over four rows of colours),
+    // one column for each icon, each a roundel in its row's colour with its arm's sign.
+    ARMS_SHEET,
 };
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,
