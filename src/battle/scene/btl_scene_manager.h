@@ -784,6 +784,11 @@ public:
         m_pfnTutorialObserver = observer;
         m_pTutorialObserverContext = context;
     }
+    // Nobody sits at the game (a headless battle the computer plays, set by its run): the screens that
+    // wait for the player alone go on at once: the deployment stands as it opens, the duel's tutorial
+    // page is read on and the computer plays the player's cards.
+    static void SetUnattended(bool on) { s_bUnattended = on; }
+    static bool isUnattended() { return s_bUnattended; }
     // The tutorial page flag: the council decided that the tutorial's pages are to run.
     void SetTutorialPage(int32_t page) { m_nTutorialPage = page; }
     int32_t nGetTutorialPage() const { return m_nTutorialPage; }
@@ -1145,6 +1150,7 @@ private:
     const CPerson* m_pTutorialAdviser = nullptr;
     const CPerson* m_pTutorialPlayer = nullptr;
     TutorialObserver m_pfnTutorialObserver = nullptr;
+    static inline bool s_bUnattended = false;
     void* m_pTutorialObserverContext = nullptr;
     int32_t m_nBattleInputOpen;
     int32_t m_nBattleStarted = 0;
