@@ -415,6 +415,6 @@ void CBtlSceneManager::FunctionSubCmd()
             SetZeroNinMode(false);
         }
     }
-    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nPaused != 0 ? kUIFlagPause : 0u);
+    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nShownPause != 0 ? kUIFlagPause : 0u);
     CView::bNoStickEmulate = 1;
 }

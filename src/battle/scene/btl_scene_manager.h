@@ -669,6 +669,11 @@ public:
     void SetVisibleForCameraSlide(int32_t show);
     int32_t isPaused() const { return m_nPaused; }
     void SetPaused(int32_t paused) { m_nPaused = paused; }
+    // The pause shown on the total-information window's button and by the pause sign: the player's
+    // pause as he asks for it, before it takes effect at the step's end (a cut-in's own pause is not
+    // shown).
+    int32_t isShownPause() const { return m_nShownPause; }
+    void SetShownPause(int32_t shown) { m_nShownPause = shown; }
     int32_t isCutinRunning() const { return m_nCutinRunning; }
     int32_t isBattleInputOpen() const { return m_nBattleInputOpen; }
     int32_t isCouncilView() const { return m_nCouncilView; }
@@ -1124,6 +1129,7 @@ private:
     int32_t m_nPaused;
     int32_t m_nPauseIsPlayers;
     int32_t m_nPauseRequest;
+    int32_t m_nShownPause;
     int32_t m_nBattleSpeed;
     int32_t m_nScrollSpeed;
     int32_t m_nCutinRunning;

@@ -429,6 +429,7 @@ TEST_F(BtlActionsTest, TheFunctionMenusButtons)
         Create();
         m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
         m_Scene.SetPaused(c.nPaused);
+        m_Scene.SetShownPause(c.nPaused);
         SetZeroNinMode(true);
         yes_no_script::Clear();
         if (c.nYes >= 0) {
