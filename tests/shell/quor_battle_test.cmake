@@ -468,6 +468,41 @@ if(NOT pages MATCHES "^6921;6923;6924;step0;6925(;|$)" OR NOT speaker_count EQUA
   set(failures "${failures}\n  the tutorial battle shows the pages '${pages}' spoken by '${speakers}'")
   set(keep_work ON)
 endif()
+# The other two tutorials as nobody plays them and as the player does. The siege tutorial (1) opens with
+# its grouping steps and runs its ticks: it holds no duel (its units meet at tick 11). The defence
+# tutorial (2) shows the council's pages, then the deployment's, and its opening steps: without a
+# player the placement stands as it opens; the player's script decides it with X, as its key guide says.
+run(t1 --battle=tutorial:1 --battle-shown --battle-ticks=12 "--battle-log=${work}/tutorial1.txt")
+file(STRINGS "${work}/tutorial1.txt" t1_lines REGEX "^(tutorial|duel|end) ")
+if(NOT t1_status EQUAL 0 OR NOT t1_err STREQUAL "" OR
+   NOT t1_lines MATCHES "^tutorial 41 tick 0;tutorial 42 tick 0;tutorial 43 tick 0;tutorial 44 tick 0;end [^;]* ticks 12 [^;]*$")
+  set(failures "${failures}\n  the siege tutorial (status ${t1_status}) logs '${t1_lines}'")
+  set(keep_work ON)
+endif()
+set(tutorial_deploy "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/tutorial_deploy.txt")
+run(t2 --battle=tutorial:2 --battle-shown --battle-ticks=12 "--battle-log=${work}/tutorial2.txt")
+run(t2s --battle=tutorial:2 --battle-shown --battle-ticks=12 --battle-player=1 "--battle-input=${tutorial_deploy}"
+  "--battle-log=${work}/tutorial2_played.txt")
+foreach(t2 t2 t2s)
+  if(t2 STREQUAL "t2")
+    set(t2_file "${work}/tutorial2.txt")
+  else()
+    set(t2_file "${work}/tutorial2_played.txt")
+  endif()
+  file(STRINGS "${t2_file}" t2_lines REGEX "^(page|tutorial|end) ")
+  string(REGEX REPLACE " speaker [0-9-]+ tick [0-9]+" "" t2_lines "${t2_lines}")
+  string(REGEX REPLACE " tick [0-9]+" "" t2_lines "${t2_lines}")
+  if(NOT ${t2}_status EQUAL 0 OR NOT ${t2}_err STREQUAL "" OR NOT t2_lines MATCHES
+     "^page 7075;page 7076;page 7077;page 7078;page 7079;page 7080;page 7082;page 7084;page 7085;page 7087;tutorial 64;tutorial 65;tutorial 66;tutorial 67;.*;end [^;]* ticks 12 [^;]*$")
+    set(failures "${failures}\n  the defence tutorial (${t2}, status ${${t2}_status}) logs '${t2_lines}'")
+    set(keep_work ON)
+  endif()
+endforeach()
+file(STRINGS "${work}/tutorial2_played.txt" t2_placement REGEX "^placement ")
+if(NOT t2_placement STREQUAL "placement 1 1 1 1 1 1")
+  set(failures "${failures}\n  the defence tutorial's deployment places '${t2_placement}'")
+  set(keep_work ON)
+endif()
 
 # A duel forced by the order file in the tutorial battle (whose duels need no roll and no strong
 # officer: the sample realm has no officer of war ability 90, which any other battle's duel needs),
@@ -508,6 +543,16 @@ if(duel_duel MATCHES "^duel [0-9]+ 0 16 winner (0|16) loser (0|16) margin ([0-9]
 endif()
 if(NOT duel_count EQUAL 1 OR NOT settled OR end_duel STREQUAL "" OR NOT duel_plain STREQUAL "")
   set(failures "${failures}\n  the forced duel of the tutorial battle: '${duel_duel}' (settled: ${settled}, ${after} against ${before} troops), the battle without it: '${duel_plain}'")
+  set(keep_work ON)
+endif()
+# Without the player's script nobody sits at the duel: its tutorial page is read on, the computer plays
+# both hands, and the battle runs its ticks.
+run(da --battle=tutorial:0 --battle-shown --battle-ticks=20 "--battle-orders=${work}/duel_orders.txt"
+  "--battle-log=${work}/tutorial_unattended.txt")
+file(STRINGS "${work}/tutorial_unattended.txt" unattended_lines REGEX "^(duel|end) ")
+if(NOT da_status EQUAL 0 OR NOT da_err STREQUAL "" OR
+   NOT unattended_lines MATCHES "^duel 3 0 16 winner (0|16) loser (0|16) margin [0-9]+ rounds [1-5] code -1;end [^;]* ticks 20 ")
+  set(failures "${failures}\n  the forced duel of the tutorial battle without a player (status ${da_status}): '${unattended_lines}'")
   set(keep_work ON)
 endif()
 

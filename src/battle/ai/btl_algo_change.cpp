@@ -373,7 +373,7 @@ void CBtlAlgoManager::ChangeFromBesieged(int32_t side, const SDefenceFacts& f)
         index = kAssult;
         return;
     }
-    if (m_bInitialSiege || (scene != nullptr && scene->nGetTutorialKind() != 0 && !scene->isOnlinePvP(0))) {
+    if (m_bInitialSiege || (scene != nullptr && scene->isTutorialOffline())) {
         if (f.bSiege) {
             m_bInitialSiege = false;
         }

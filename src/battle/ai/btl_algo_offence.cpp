@@ -166,7 +166,7 @@ void CBtlAlgoOffenceAllRound::ExecAllRetreat(EBTL_SIDE side)
         m_bNoFallback = true;
         return;
     }
-    if ((scene->nGetTutorialKind() != 0 && !scene->isOnlinePvP(0)) || scene->nGetForeignTribe() != 0 || scene->isCampaign() != 0) {
+    if (scene->isTutorialOffline() || scene->nGetForeignTribe() != 0 || scene->isCampaign() != 0) {
         return;
     }
     int32_t factor = 2;

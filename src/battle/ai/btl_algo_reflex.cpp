@@ -279,7 +279,7 @@ void CBtlAlgoCommon::ReflexGroupAssaultHeadQuarters(EBTL_SIDE side, CFocusableOb
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     if (headQuarters == nullptr ||
-        (side == BTL_SIDE_DEFENCE && scene != nullptr && scene->nGetTutorialKind() != 0 && !scene->isOnlinePvP(0))) {
+        (side == BTL_SIDE_DEFENCE && scene != nullptr && scene->isTutorialOffline())) {
         return;
     }
     CFocusableObjList work;

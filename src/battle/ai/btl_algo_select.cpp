@@ -111,7 +111,7 @@ void CBtlAlgoManager::SelectAlgo(int32_t side, int32_t atStart)
         return;
     }
     const uint32_t stage = scene->uiGetStageID();
-    if (bVersusStage(stage) && (scene->nGetTutorialKind() == 0 || scene->isOnlinePvP(0))) {
+    if (bVersusStage(stage) && !scene->isTutorialOffline()) {
         m_auiAlgo[side] = kAlgoConverged;
         return;
     }
@@ -176,7 +176,7 @@ void CBtlAlgoManager::SelectAlgoDefence(int32_t side, int32_t atStart)
     if (scene == nullptr || !btl::bSide(side)) {
         return;
     }
-    if (scene->nGetTutorialKind() != 0 && !scene->isOnlinePvP(0)) {
+    if (scene->isTutorialOffline()) {
         m_auiAlgo[side] = kAlgoAllRound;
         return;
     }

@@ -196,12 +196,12 @@ void CBtlObjFort::ChangeOwner(int32_t oldOwner, int32_t newOwner)
         }
     }
     if (isLocalSide(newOwner)) {
-        if (scene.nGetTutorialKind() == 0 && scene.isTutorialBattle() && !scene.isTutorialFlag(kCaptureHintStep)) {
+        if (scene.nGetTutorialType() == 0 && scene.isTutorialBattle() && !scene.isTutorialFlag(kCaptureHintStep)) {
             // The control scheme names the step that explains the next move.
             const CGame* game = pGetGame();
             const bool expert = game != nullptr && game->eGetBtlOpeMode() == static_cast<EBtlOpeMode>(2);
             ShowHint({{kCaptureHintStep, -1}, {14, -1}, {expert ? 16 : 15, -1}, {17, 31}, {18, 32}});
-        } else if (scene.nGetTutorialKind() == 1) {
+        } else if (scene.nGetTutorialType() == 1) {
             scene.TriggerTutorialTactics();
         }
     }
@@ -231,7 +231,7 @@ void CBtlObjFort::ShowRangeHint(void* fort, const CUnitFormation& unit)
 {
     const CBtlObjFort& self = *static_cast<const CBtlObjFort*>(fort);
     const CBtlSceneManager& scene = *g_pBtlSceneManager;
-    if (!isLocalSide(unit.eGetBattleSide()) || scene.nGetTutorialKind() != 1 || !scene.isTutorialBattle()) {
+    if (!isLocalSide(unit.eGetBattleSide()) || scene.nGetTutorialType() != 1 || !scene.isTutorialBattle()) {
         return;
     }
     const int32_t kind = self.m_nEffectKind;

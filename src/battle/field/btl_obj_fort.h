@@ -119,7 +119,7 @@ public:
     int32_t nGetTimeInRange(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anTimeInRange[unit] : 0; }
     int32_t nGetFirstShot(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anFirstShot[unit] : 0; }
 
-    // Tutorial steps of the fort hints: the capture's (tutorial kind 0) and the range's (kind 1).
+    // Tutorial steps of the fort hints: the capture's (tutorial type 0) and the range's (type 1).
     static constexpr int32_t kCaptureHintStep = 13;
     static constexpr int32_t kRangeHintStep = 51;
     static constexpr int32_t kRangeHintOrdinaryStep = 54;

@@ -301,7 +301,7 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
                     if (d < reach) {
                         door->SetEnemyInSight(true);
                         AddTo(unit, U::UNIT_LIST_SIGHT, door, d);
-                        if (scene != nullptr && scene->nGetTutorialKind() == 1) {
+                        if (scene != nullptr && scene->nGetTutorialType() == 1) {
                             scene->TriggerTutorialGateDestruction(door->ptGetCenter());
                         }
                     }

@@ -113,7 +113,7 @@ bool CBtlSingleCombatMain::bCanDoSingleCombat(CUnitFormation* const units[2], in
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     // 1. One duel a battle, none in a map war, none in the tutorial battles past the first.
     if (scene == nullptr || scene->isDoneSingleCombat() != 0 || scene->isMapWar() != 0 ||
-        (scene->nGetTutorialKind() != -1 && scene->nGetTutorialKind() != 0)) {
+        (scene->nGetTutorialType() != -1 && scene->nGetTutorialType() != 0)) {
         return false;
     }
     // 2. Two units of the two sides.

@@ -196,8 +196,9 @@ void CBtlSingleCombatUI::Tutorial()
     if (sprite != nullptr) {
         sprite->SetVisible(1);
     }
-    // The page stays until the decide or the cancel button is held.
-    while (g_WindowSystem.is_pad_decide() == 0 && g_WindowSystem.is_pad_cancel() == 0) {
+    // The page stays until the decide or the cancel button is held (read on at once when nobody sits at
+    // the game).
+    while (!CBtlSceneManager::isUnattended() && g_WindowSystem.is_pad_decide() == 0 && g_WindowSystem.is_pad_cancel() == 0) {
         Render(1);
     }
     btl_direction::FreeStill(m_pUIAllocator, page);

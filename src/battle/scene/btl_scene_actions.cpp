@@ -23,6 +23,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/technology.h"
+#include "modes/campaign/campaign_data.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -57,6 +58,8 @@ constexpr uint32_t kKinouViewId = 4096;
 constexpr uint32_t kKinouPriority = 0x50000;
 // The fade of the positional sound effects when the function menu opens.
 constexpr int32_t kMenuFadeMs = 1000;
+// The campaign record's result word of a campaign battle the player left through the function menu.
+constexpr int32_t kCampaignResultLeft = 4;
 
 int32_t nOpponent(int32_t side) { return side == 0 ? 1 : (side == 1 ? 0 : side); }
 
@@ -411,10 +414,14 @@ void CBtlSceneManager::FunctionSubCmd()
     if (menu.DoModal() == CBtlKinouWin::RET_START_MENU) {
         m_uiStateFlags = (m_uiStateFlags & ~kStateRunning) | kStateEndRequested;
         SetBtlQuitGame(true);
+        CCampaignData* campaign = isCampaign() != 0 ? CCampaignDataManager::pcGetCampaignData(0) : nullptr;
+        if (campaign != nullptr) {
+            campaign->SetBattleResult(kCampaignResultLeft);
+        }
         if (isZeroNinMode()) {
             SetZeroNinMode(false);
         }
     }
-    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nPaused != 0 ? kUIFlagPause : 0u);
+    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nShownPause != 0 ? kUIFlagPause : 0u);
     CView::bNoStickEmulate = 1;
 }

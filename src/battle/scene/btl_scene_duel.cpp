@@ -60,7 +60,8 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     }
     const int32_t localSide = m_aaeColor[1][0] == 0 && m_aaeColor[0][0] != 0 ? 1 : 0;
     const int32_t localArmy = units[localSide]->nGetGunzei();
-    if (nGetIninFlag(localArmy, kIninKindDuel) == 0 || noDisplay != 0) {
+    // With nobody at the game the computer plays the player's cards too.
+    if (nGetIninFlag(localArmy, kIninKindDuel) == 0 || noDisplay != 0 || isUnattended()) {
         autoPlay = 1;
     }
     const int32_t first = localArmy / btl::kArmiesPerSide;

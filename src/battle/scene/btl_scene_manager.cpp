@@ -219,6 +219,7 @@ void CBtlSceneManager::Initialize()
     m_nPaused = 0;
     m_nPauseIsPlayers = 1;
     m_nPauseRequest = 0;
+    m_nShownPause = 0;
     m_nBattleSpeed = 0;
     m_nScrollSpeed = 0;
     m_nCutinRunning = 0;

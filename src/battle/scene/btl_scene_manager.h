@@ -669,6 +669,11 @@ public:
     void SetVisibleForCameraSlide(int32_t show);
     int32_t isPaused() const { return m_nPaused; }
     void SetPaused(int32_t paused) { m_nPaused = paused; }
+    // The pause shown on the total-information window's button and by the pause sign: the player's
+    // pause as he asks for it, before it takes effect at the step's end (a cut-in's own pause is not
+    // shown).
+    int32_t isShownPause() const { return m_nShownPause; }
+    void SetShownPause(int32_t shown) { m_nShownPause = shown; }
     int32_t isCutinRunning() const { return m_nCutinRunning; }
     int32_t isBattleInputOpen() const { return m_nBattleInputOpen; }
     int32_t isCouncilView() const { return m_nCouncilView; }
@@ -784,6 +789,11 @@ public:
         m_pfnTutorialObserver = observer;
         m_pTutorialObserverContext = context;
     }
+    // Nobody sits at the game (a headless battle the computer plays, set by its run): the screens that
+    // wait for the player alone go on at once: the deployment stands as it opens, the duel's tutorial
+    // page is read on and the computer plays the player's cards.
+    static void SetUnattended(bool on) { s_bUnattended = on; }
+    static bool isUnattended() { return s_bUnattended; }
     // The tutorial page flag: the council decided that the tutorial's pages are to run.
     void SetTutorialPage(int32_t page) { m_nTutorialPage = page; }
     int32_t nGetTutorialPage() const { return m_nTutorialPage; }
@@ -1119,6 +1129,7 @@ private:
     int32_t m_nPaused;
     int32_t m_nPauseIsPlayers;
     int32_t m_nPauseRequest;
+    int32_t m_nShownPause;
     int32_t m_nBattleSpeed;
     int32_t m_nScrollSpeed;
     int32_t m_nCutinRunning;
@@ -1145,6 +1156,7 @@ private:
     const CPerson* m_pTutorialAdviser = nullptr;
     const CPerson* m_pTutorialPlayer = nullptr;
     TutorialObserver m_pfnTutorialObserver = nullptr;
+    static inline bool s_bUnattended = false;
     void* m_pTutorialObserverContext = nullptr;
     int32_t m_nBattleInputOpen;
     int32_t m_nBattleStarted = 0;

@@ -150,7 +150,7 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
     }
     const bool asked = (m_byPlayerSideMask & (1u << btl::nSideOfArmy(army))) != 0;
     // The pause sign is hidden while the retreat is asked and carried out.
-    if (m_nPaused != 0) {
+    if (m_nShownPause != 0) {
         m_uiUIFlags &= ~kUIFlagPause;
     }
     if (btl::bMainArmy(army)) {
@@ -158,13 +158,14 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
     } else {
         RetreatArmy(army, asked);
     }
-    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nPaused != 0 ? kUIFlagPause : 0u);
+    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nShownPause != 0 ? kUIFlagPause : 0u);
 }
 
 void CBtlSceneManager::EndRetreatPause()
 {
     m_nPaused = 0;
     m_nPauseRequest = 0;
+    m_nShownPause = 0;
 }
 
 void CBtlSceneManager::RetreatSide(int32_t army, bool asked)

@@ -444,6 +444,7 @@ void CBtlSceneManager::ToggleTimeStop(int32_t updateButton, int32_t /*unused*/)
     }
     if (updateButton != 0) {
         m_TotalInfoWindow.UpdateButtonState();
+        m_nShownPause = m_nPauseRequest;
     }
 }
 
@@ -470,6 +471,7 @@ void CBtlSceneManager::CheckSelectStopState()
     } else if (s_bSelectionPause) {
         if (m_nPaused != 0) {
             m_nPaused = m_nSelectionPauseSave;
+            m_nShownPause = m_nSelectionPauseSave;
         }
         m_TotalInfoWindow.UpdateButtonState();
         s_bSelectionPause = false;

@@ -116,17 +116,18 @@ void CBtlSceneManager::UpdateUI()
     m_MiniMapWindow.Update();
     m_TotalInfoWindow.Update();
     UpdateFieldBars();
-    // The pause indicator pulses once a second while the pause is shown, hidden during a cut-in.
+    // The pause indicator pulses once a second while the pause is shown (from the player's asking for
+    // it), hidden during a cut-in.
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
     const bool cutin = cutins != nullptr && cutins->isActive();
-    if (m_nPaused != 0) {
+    if (m_nShownPause != 0) {
         uint32_t t = m_uiBaseTime % kPauseBlinkMs;
         if (t >= kPauseBlinkMs / 2) {
             t = kPauseBlinkMs - t;
         }
         m_byPauseAlpha = static_cast<uint8_t>(kPauseAlphaBase + static_cast<int32_t>(t * 256 / kPauseBlinkMs));
     }
-    m_nPauseIndicatorShown = m_nPaused != 0 && !cutin ? 1 : 0;
+    m_nPauseIndicatorShown = m_nShownPause != 0 && !cutin ? 1 : 0;
     UpdatePauseIndicator();
 }
 

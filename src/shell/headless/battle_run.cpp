@@ -471,8 +471,10 @@ bool bRun()
     }
     CBtlEvent::SetFireObserver(&OnEvent, &log);
     CCouncilSceneManager::SetEndObserver(&OnCouncil, &log);
-    // Without an input script nobody sits at the council: it goes on with the plan it opens with.
+    // Without an input script nobody sits at the council (it goes on with the plan it opens with), nor
+    // at the deployment and the duel (the computer plays his cards).
     CCouncilSceneManager::SetDecideAtOnce(run.strInput.empty() ? 1 : 0);
+    CBtlSceneManager::SetUnattended(run.strInput.empty());
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(&OnCutin, &log);
     }
@@ -553,6 +555,7 @@ bool bRun()
     CBtlEvent::SetFireObserver(nullptr, nullptr);
     CCouncilSceneManager::SetEndObserver(nullptr, nullptr);
     CCouncilSceneManager::SetDecideAtOnce(0);
+    CBtlSceneManager::SetUnattended(false);
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
         scene->SetDuelObserver(nullptr, nullptr);

@@ -332,6 +332,10 @@ TEST_F(CAlgoChangeTest, ABesiegedStartStaysUntilTheSiegeIsSeenOnceAndMovesOnlyFr
     EXPECT_EQ(Change(1, 4), 1u);
     EXPECT_TRUE(m_Manager.isCounterSwitch());
     EXPECT_FALSE(m_Manager.isCounterThreat());
+    // In a tutorial (here started from the command screen: its entry argument 0) the siege stays.
+    Scene().SetTutorial(1, 0, 0);
+    EXPECT_EQ(Change(1, 4), 4u);
+    Scene().SetTutorial(0, 0, 0);
 }
 
 TEST_F(CAlgoChangeTest, TheBesiegedLastStandsByTheTroopsInsideAndAtTheGatesTheLeadersBraveryAndTheGameLevel)

@@ -506,7 +506,7 @@ TEST_F(CAlgoTest, FixedAnswersOfVersusTutorialAndCampaignBattles)
         EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 11u) << stage;
     }
     Scene().SetStageID(0);
-    Scene().SetTutorial(1, 1, 1);
+    Scene().SetTutorial(1, 1, 0);  // a tutorial from the command screen (its entry argument 0)
     m_Manager.SelectAlgo(1, 1);
     EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 3u);
     Scene().SetTutorial(0, 0, 0);

@@ -117,7 +117,8 @@ TEST_F(CAlgoOffenceTest, TheRouteStepStrikesAnIntactGateOnItsNextPoint)
 
 // An attacker outnumbered more than twice over in troops and in power: before tick 1,000 it only lets
 // its units fall back; from tick 1,000 it orders the general retreat (its first army's index) once its
-// troops are below a fifth of its start, at most 30,000; not outnumbered, its units never fall back.
+// troops are below a fifth of its start, at most 30,000; not outnumbered, its units never fall back;
+// in a tutorial it neither falls back nor retreats.
 TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOfItsStart)
 {
     struct SCase {
@@ -128,6 +129,7 @@ TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOf
         int32_t nOther;   // the defender's total
         bool bNoFallback;
         bool bRetreat;
+        bool bTutorial = false;
     };
     const SCase cases[] = {
         {"before tick 1,000", 999, 5'000, 100'000, 50'000, false, false},
@@ -136,6 +138,7 @@ TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOf
         {"before tick 1,000 at the same odds", 999, 35'000, 200'000, 100'000, false, false},
         {"from tick 1,000, below a fifth but above 30,000", 1'000, 35'000, 200'000, 100'000, true, false},
         {"not outnumbered", 1'000, 30'000, 100'000, 50'000, true, false},
+        {"in a tutorial (from the command screen, entry argument 0)", 1'000, 5'000, 100'000, 50'000, true, false, true},
     };
     // The defender's one unit, of its 50,000 troops.
     CUnitFormation& defender = Unit(16, 60, 10);
@@ -149,6 +152,7 @@ TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOf
         Scene().SetTick(c.nTick);
         Scene().SetSideTotalsForTest(0, c.nTroops, c.nStart);
         Scene().SetSideTotalsForTest(1, c.nOther, c.nOther);
+        Scene().SetTutorial(c.bTutorial ? 1 : 0, 0, 0);
         m_Sent.clear();
         algo.ExecAllRetreat(BTL_SIDE_ATTACK);
         EXPECT_EQ(algo.isNoFallback(), c.bNoFallback);
@@ -160,6 +164,7 @@ TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOf
     Scene().SetSideTotalsForTest(0, 0, 0);
     Scene().SetSideTotalsForTest(1, 0, 0);
     Scene().SetTick(0);
+    Scene().SetTutorial(0, 0, 0);
 }
 
 }  // namespace

@@ -713,7 +713,7 @@ TEST_F(CAlgoReflexTest, GroupsStormTheEnemyHeadquartersWhenItIsWeakerThanThreeTi
         MakeFrame();
         m_pWorld->PutHeadQuarters(1 - c.nSide, CNPOINT(150, 100));
         IBtlFocusableObj* target = g_pBtlObjManager->pcGetHeadQuartersBySide(1 - c.nSide);
-        Scene().SetTutorial(c.nTutorial, 0, c.nTutorial);
+        Scene().SetTutorial(c.nTutorial, 0, 0);  // the command screen's tutorial: entry argument 0
         const int32_t base = c.nSide * 16;
         std::vector<CUnitFormation*> units = {&Unit(base, 30, 10), &Unit(base + 1, 30, 30)};
         CFocusableObjList candidates;

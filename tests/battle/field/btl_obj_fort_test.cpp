@@ -252,37 +252,40 @@ protected:
     CBtlDirectionManager* m_pSavedCutIns = nullptr;
 };
 
-// Tutorial kind 0: the first capture by a side played here shows the fort hint with steps 13 to 18
-// once; outside the tutorial conditions nothing; tutorial kind 1 starts the tactics steps instead.
+// Tutorial type 0: the first capture by a side played here shows the fort hint with steps 13 to 18
+// once; outside the tutorial conditions nothing; type 1 starts the tactics steps instead. The entry's
+// tutorial argument (1 from the campaign menu, 0 from the command screen) does not choose them.
 TEST_F(BtlObjFortHintTest, TheFirstCaptureInATutorialShowsTheHintOnce)
 {
     using V = std::vector<std::string>;
     const std::string centre = std::to_string(83 * kSquare);
-    Scene().SetTutorial(1, 0, 0);
+    Scene().SetTutorial(1, 0, 1);
+    Scene().SetTutorialType(0);
     TakeBySide0();
     EXPECT_EQ(Steps(), V{}) << "the tutorial page flag unset";
     EXPECT_EQ(CutIns(), V{});
-    Scene().SetTutorial(1, 1, 0);
+    Scene().SetTutorial(1, 1, 1);
     TakeBySide0();
     EXPECT_EQ(Steps(), (V{"13/-1", "14/-1", "15/-1", "17/31", "18/32"}));
     EXPECT_EQ(CutIns(), (V{"12:0,0,1000", "15:" + centre + "," + centre + ",-1", "18:21,0,0", "22:200,0,0", "21:0,0,0"}));
     EXPECT_TRUE(Scene().isTutorialFlag(13));
     TakeBySide0();
     EXPECT_EQ(Steps(), V{}) << "step 13 has fired";
-    Scene().SetTutorial(1, 1, 1);
+    Scene().SetTutorial(1, 1, 0);
     Scene().SetTutorialType(1);
     TakeBySide0();
     EXPECT_EQ(Steps(), (V{"45/-1", "46/-1", "47/40", "48/41", "49/-1", "50/-1"}));
     EXPECT_EQ(CutIns(), (V{"18:21,0,0", "21:0,0,0"}));
 }
 
-// Tutorial kind 1: a unit of a side played here within the fort's range brings the first range hint
+// Tutorial type 1 (started here from the command screen, argument 0): a unit of a side played here within the fort's range brings the first range hint
 // (51 to 53), then the one of the fort's kind (54, 55 for an ordinary fort; 56 to 58 for a special
 // one), each once; a unit out of range brings none.
 TEST_F(BtlObjFortHintTest, AUnitInRangeBringsTheRangeHintsOfTheFortsKind)
 {
     using V = std::vector<std::string>;
-    Scene().SetTutorial(1, 1, 1);
+    Scene().SetTutorial(1, 1, 0);
+    Scene().SetTutorialType(1);
     SetParam(CBtlObjFort::kParamShotRangeSpecial, 600);
     Enemy(4, 10'000, 700'000);
     g_StandInJournal.Clear();

@@ -256,15 +256,34 @@ TEST_F(UnitRelationTest, KnownUnitsAndTheSpottingFlare)
     EXPECT_EQ(Units().dwGetSeenMask(1), 1u << 16 | 0x1u);
 }
 
+// The tutorial's sequences on an open field, queued to a cut-in manager of the test; the scene out of
+// the tutorial again afterwards.
+class UnitRelationTutorialTest : public UnitRelationTest {
+protected:
+    void SetUp() override
+    {
+        UnitRelationTest::SetUp();
+        ASSERT_TRUE(m_CutIns.bCreate(&m_pWorld->Heap()));
+        m_pSavedCutIns = g_pBtlDirectionManager;
+        g_pBtlDirectionManager = &m_CutIns;
+        OpenField();
+    }
+    void TearDown() override
+    {
+        m_pWorld->Scene().SetTutorial(0, 0, 0);
+        m_pWorld->Scene().SetTutorialType(-1);
+        g_pBtlDirectionManager = m_pSavedCutIns;
+        UnitRelationTest::TearDown();
+    }
+    CBtlDirectionManager m_CutIns;
+    CBtlDirectionManager* m_pSavedCutIns = nullptr;
+};
+
 // In a tutorial battle of type 0 the first enemy spotted plays the first-spotting tutorial: camera,
 // arrow and chime, steps 19, 21 and 24..30 (offline), then the resumption; once only.
-TEST_F(UnitRelationTest, TheFirstSpottingPlaysItsTutorialOnce)
+TEST_F(UnitRelationTutorialTest, TheFirstSpottingPlaysItsTutorialOnce)
 {
-    CBtlDirectionManager cutins;
-    ASSERT_TRUE(cutins.bCreate(&m_pWorld->Heap()));
-    CBtlDirectionManager* saved = g_pBtlDirectionManager;
-    g_pBtlDirectionManager = &cutins;
-    OpenField();
+    CBtlDirectionManager& cutins = m_CutIns;
     CBtlSceneManager& scene = m_pWorld->Scene();
     scene.SetSideMasks(0x1, 0x1);
     scene.SetTutorial(1, 1, 0);
@@ -284,8 +303,6 @@ TEST_F(UnitRelationTest, TheFirstSpottingPlaysItsTutorialOnce)
     EXPECT_GT(queued, 9);
     Units().UpdatePositionalRelationDisplay();
     EXPECT_EQ(cutins.nGetQueuedCount(), queued) << "once only";
-    scene.SetTutorial(0, 0, 0);
-    g_pBtlDirectionManager = saved;
 }
 
 }  // namespace unit_relation_test
@@ -363,6 +380,24 @@ TEST_F(UnitRelationTest, AUnitFightingInsideTheCastleIsSpottedAndReachedByItsVic
 }  // namespace unit_relation_test
 
 namespace unit_relation_test {
+
+// The siege tutorial (type 1) hears of the first gate a unit of side 0 sees, wherever the tutorial
+// was started (from the command screen its entry argument is 0): steps 59 and 60 run once.
+TEST_F(UnitRelationTutorialTest, TheSiegeTutorialHearsOfTheFirstGateInSight)
+{
+    m_pWorld->PutGate(0, CNPOINT(64 + 42, 64 + 40), 1'000);
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetTutorial(1, 1, 0);
+    scene.SetTutorialType(1);
+    Make(0, 1'000, ptNode(40, 40));
+    Units().UpdatePositionalRelation(0);
+    EXPECT_TRUE(scene.isTutorialFlag(59));
+    EXPECT_TRUE(scene.isTutorialFlag(60));
+    const int32_t queued = m_CutIns.nGetQueuedCount();
+    EXPECT_GT(queued, 2);
+    Units().UpdatePositionalRelation(0);
+    EXPECT_EQ(m_CutIns.nGetQueuedCount(), queued) << "once only";
+}
 
 // A unit battering the enemy's headquarters holds it only as the object it attacks: its soldiers in
 // reach take the headquarters as their target; a unit beside it that only waits takes none.

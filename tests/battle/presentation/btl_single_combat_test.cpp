@@ -136,7 +136,10 @@ TEST_F(SingleCombatTest, EachTestOfWhoMayDuelFailsAlone) {
     };
     const std::vector<SCase> cases = {
         {"a duel already took place", [this]() { m_Scene.SetDoneSingleCombat(1); }},
-        {"a tutorial battle past the first", [this]() { m_Scene.SetTutorial(0, 0, 2); }},
+        {"a tutorial battle past the first", [this]() {
+             m_Scene.SetTutorial(1, 1, 0);
+             m_Scene.SetTutorialType(1);
+         }},
         {"a unit missing", [this]() { m_apPair[1] = nullptr; }},
         {"both of one side", [this]() { m_apPair[1] = m_apPair[0]; }},
         {"an officer without bravery", [this]() { Source(1)->nBravery = 8; }},
@@ -181,10 +184,16 @@ TEST_F(SingleCombatTest, TheTutorialAlwaysDuelsAndTheMapWarNever) {
     EXPECT_FALSE(bCan(0));
     m_Scene.Destroy();
     m_Scene.Initialize();
-    Start(50, 50);
-    m_Scene.SetTutorial(1, 1, 0);
-    SetParam(257, 100000);  // the roll would refuse
-    EXPECT_TRUE(bCan(1));
+    // The first tutorial duels wherever it was started: from the campaign menu its entry argument is 1.
+    for (const int32_t argument : {0, 1}) {
+        Start(50, 50);
+        m_Scene.SetTutorial(1, 1, argument);
+        m_Scene.SetTutorialType(0);
+        SetParam(257, 100000);  // the roll would refuse
+        EXPECT_TRUE(bCan(1)) << argument;
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
 }
 
 // The roll's v with the range 0 (the draw is 0): the duel happens when v is above 0. Dislikes add

@@ -19,6 +19,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/technology.h"
+#include "modes/campaign/campaign_data.h"
 #include "shell/zero_nin_mode.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/event_record.h"
@@ -429,6 +430,7 @@ TEST_F(BtlActionsTest, TheFunctionMenusButtons)
         Create();
         m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
         m_Scene.SetPaused(c.nPaused);
+        m_Scene.SetShownPause(c.nPaused);
         SetZeroNinMode(true);
         yes_no_script::Clear();
         if (c.nYes >= 0) {
@@ -457,6 +459,48 @@ TEST_F(BtlActionsTest, TheFunctionMenusButtons)
     }
     CInpEvent::SetFrame(nullptr);
     yes_no_script::Clear();
+}
+
+// A campaign battle left through the start menu tells the campaign so (its record's result word 4, which
+// the campaign takes as the battle abandoned); refused, or in any other battle, the record keeps its word.
+TEST_F(BtlActionsTest, LeavingACampaignBattleThroughTheMenuMarksTheCampaignRecord)
+{
+    battle_test::CTestHeap heap{1u << 20};
+    CCampaignDataManager::CreateCampaignData(heap.pGet());
+    CCampaignData* record = CCampaignDataManager::pcGetCampaignData(0);
+    ASSERT_NE(record, nullptr);
+    struct SCase {
+        const char* pszName;
+        int32_t nCampaign;
+        bool bYes;
+        int32_t nResult;
+    };
+    const SCase cases[] = {
+        {"a campaign battle, yes", 1, true, 4},
+        {"a campaign battle, no", 1, false, 0},
+        {"another battle, yes", 0, true, 0},
+    };
+    CInpEvent::SetFrame(&nMenuFrame);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Create();
+        m_Scene.SetCampaign(c.nCampaign);
+        record->SetBattleResult(0);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.bYes);
+        s_MenuSteps = c.bYes ? std::vector<int32_t>{CBtlKinouWin::BUTTON_MENU} : std::vector<int32_t>{CBtlKinouWin::BUTTON_MENU, -1};
+        s_uMenuStep = 0;
+        s_nMenuFrames = 0;
+        m_Scene.FunctionSubCmd();
+        EXPECT_EQ(record->nGetBattleResult(), c.nResult);
+        SetBtlQuitGame(false);
+        m_Scene.SetCampaign(0);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    CInpEvent::SetFrame(nullptr);
+    yes_no_script::Clear();
+    CCampaignDataManager::DeleteCampaignData(heap.pGet());
 }
 
 // Without a player army the sixth button reads "skip" and runs the rest of the battle without display.

@@ -125,14 +125,14 @@ TEST_F(BtlSceneFieldBarsTest, TheBarsFollowTheirObjectsAndGoWithTheBattle)
     m_Scene.UpdateUI();
     EXPECT_EQ(m_Scene.rGetYobiheiBar(0).GetBar().nGetDotCount(1000), full) << "the maximum never shrinks";
 
-    // The pause indicator: made hidden, shown while paused, hidden again.
+    // The pause indicator: made hidden, shown while the pause is shown, hidden again.
     ASSERT_TRUE(m_Scene.rGetPauseIndicator().isInManager());
     EXPECT_FALSE(m_Scene.rGetPauseIndicator().isVisible());
-    m_Scene.SetPaused(1);
+    m_Scene.SetShownPause(1);
     m_Scene.UpdateUI();
     EXPECT_TRUE(m_Scene.rGetPauseIndicator().isVisible());
     EXPECT_EQ(m_Scene.rGetPauseIndicator().byGetAlpha(), m_Scene.byGetPauseAlpha());
-    m_Scene.SetPaused(0);
+    m_Scene.SetShownPause(0);
     m_Scene.UpdateUI();
     EXPECT_FALSE(m_Scene.rGetPauseIndicator().isVisible());
 

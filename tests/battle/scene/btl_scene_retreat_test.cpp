@@ -103,11 +103,13 @@ TEST_F(BtlRetreatTest, ARetreatCarriedOutEndsThePauseARefusedOneKeepsIt) {
         m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
         m_Scene.SetSideMasks(1, 3);
         m_Scene.SetPaused(1);
+        m_Scene.SetShownPause(1);
         yes_no_script::Clear();
         yes_no_script::PushAnswer(c.bYes);
         m_Scene.AllUnitsRetreat(c.nArmy);
         EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
         EXPECT_EQ(m_Scene.isPaused(), c.nPaused);
+        EXPECT_EQ(m_Scene.isShownPause(), c.nPaused);
         EXPECT_EQ(m_Scene.uiGetUIFlags() & CBtlSceneManager::kUIFlagPause, c.nPaused != 0 ? CBtlSceneManager::kUIFlagPause : 0u);
         EXPECT_EQ(m_Scene.isRunning() && m_Scene.isMapWar() == 0, !c.bYes) << "a refused retreat changes nothing";
         m_Scene.Destroy();

@@ -128,14 +128,16 @@ TEST_F(BtlSceneTickTest, APausedBattleFlagsEveryFrameAndKeepsItsTime) {
 }
 
 // A pause asked for silences the battle at once (its own sounds, the positional ones fading over a
-// second) and takes effect on the next frame that ends an order step, whose UI pass already shows the
-// pause indicator; asked again while paused it is lifted at once.
-TEST_F(BtlSceneTickTest, APauseAskedForIsSilentAtOnceAndShownOnTheFrameItTakes) {
+// second) and is shown at once (the button's state and, from the next UI pass, the pause indicator);
+// it takes effect on the next frame that ends an order step; asked again while paused it is lifted at
+// once, and so is its sign.
+TEST_F(BtlSceneTickTest, APauseAskedForIsSilentAndShownAtOnceAndTakesAtTheStepsEnd) {
     Start();
     ASSERT_EQ(m_Scene.isFullUI(), 1);
     g_StandInJournal.Clear();
     m_Scene.ToggleTimeStop(1, 1);
     EXPECT_EQ(m_Scene.isPaused(), 0);
+    EXPECT_EQ(m_Scene.isShownPause(), 1);
     EXPECT_EQ(Calls({"sndmgrStopAll3DSE"}).size(), 1u);
     const SStandInCall* fade = nullptr;
     for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
@@ -143,17 +145,20 @@ TEST_F(BtlSceneTickTest, APauseAskedForIsSilentAtOnceAndShownOnTheFrameItTakes) 
     }
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->anArg[0], 1000);
-    // Frames without a tick keep asking; the tick's frame takes the pause and shows it.
+    // Frames without a tick keep asking, the sign already up; the tick's frame takes the pause.
     ASSERT_TRUE(bFrame(50));
     EXPECT_EQ(m_Scene.isPaused(), 0);
-    EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 0);
+    EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 1);
     ASSERT_TRUE(bFrame(50));
     EXPECT_EQ(m_Scene.isPaused(), 1);
     EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 1);
     g_StandInJournal.Clear();
     m_Scene.ToggleTimeStop(1, 1);
     EXPECT_EQ(m_Scene.isPaused(), 0);
+    EXPECT_EQ(m_Scene.isShownPause(), 0);
     EXPECT_EQ(Calls({"sndmgrStopAll3DSE"}).size(), 0u);
+    ASSERT_TRUE(bFrame(50));
+    EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 0);
 }
 
 // With the wait-while-selecting option a selection stops time until nothing is selected; a selection
@@ -185,6 +190,7 @@ TEST_F(BtlSceneTickTest, ASelectionStopsTimeWhileTheOptionIsOn) {
         unit.SetDispFlags(unit.dwGetDispFlags() & ~CUnitFormation::kDispSelected);
         ASSERT_TRUE(bFrame(17));
         EXPECT_EQ(m_Scene.isPaused(), c.nPausedAfter);
+        EXPECT_EQ(m_Scene.isShownPause(), c.nPausedAfter);
         m_Scene.Destroy();
         m_Scene.Initialize();
     }

@@ -63,12 +63,13 @@ TEST_F(BtlUiUpdateTest, TheFramesUIWork)
     m_Scene.UpdateUI();
     EXPECT_EQ(bar.isFriendLock(), 0);
 
-    // The pause indicator: brightest at the half second, shown only while paused.
+    // The pause indicator: brightest at the half second, shown only while the pause is shown (the
+    // player's pause, from his asking for it on).
     struct SCase {
         uint32_t uiClock;
         uint8_t byAlpha;
     };
-    m_Scene.SetPaused(1);
+    m_Scene.SetShownPause(1);
     for (const SCase& c : {SCase{0, 127}, SCase{250, 191}, SCase{500, 255}, SCase{750, 191}, SCase{1999, 127}}) {
         m_Clock.uiNow = c.uiClock;
         m_Scene.ResetBaseTime();
@@ -76,9 +77,14 @@ TEST_F(BtlUiUpdateTest, TheFramesUIWork)
         EXPECT_EQ(m_Scene.byGetPauseAlpha(), c.byAlpha) << c.uiClock;
         EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 1);
     }
-    m_Scene.SetPaused(0);
+    m_Scene.SetShownPause(0);
     m_Scene.UpdateUI();
     EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 0);
+    // A pause the battle holds by itself (a cut-in's) shows no sign.
+    m_Scene.SetPaused(1);
+    m_Scene.UpdateUI();
+    EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 0);
+    m_Scene.SetPaused(0);
 }
 
 TEST_F(BtlUiUpdateTest, WhereAPopUpStands)

@@ -351,8 +351,7 @@ void CUnitLocateSceneManager::DrawBadge(int32_t p, int32_t face, const CCity* ci
     const bool players = face == 5959 || face == 5963 || face == 5967 || face == 5969;
     const int32_t fill = players ? kPartFillPlayers : kPartFillOthers;
     const CBtlSceneManager* battle = g_pBtlSceneManager;
-    const bool tutorial = m_nMode == kModeLocate && battle != nullptr && battle->nGetTutorialKind() != 0 &&
-                          !battle->isOnlinePvP(0);
+    const bool tutorial = m_nMode == kModeLocate && battle != nullptr && battle->isTutorialOffline();
     int32_t value = 0;
     int32_t maximum = 0;
     if (tutorial) {

@@ -257,11 +257,15 @@ int32_t CUnitLocateSceneManager::DoModal()
     Open();
     const CBtlSceneManager* battle = g_pBtlSceneManager;
     const CGame* game = pGetGame();
-    if (battle != nullptr && battle->nGetTutorialKind() != 0 && !battle->isOnlinePvP(0) && game != nullptr &&
+    if (battle != nullptr && battle->isTutorialOffline() && game != nullptr &&
         game->IsSentouKaisetsuFlag() != 0) {
         DoTutorial();
     }
-    g_InpEvent.dwInpEvent(0);
+    if (CBtlSceneManager::isUnattended()) {
+        EnterDecideButton();
+    } else {
+        g_InpEvent.dwInpEvent(0);
+    }
     Close();
     return nGetResult();
 }

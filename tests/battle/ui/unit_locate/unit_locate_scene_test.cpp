@@ -428,7 +428,8 @@ TEST_F(UnitLocateTest, TheDeploymentsButtonsAndBadges)
     scene.Close();
     // In a tutorial battle the Heihou-jin shows 100 of 300 (the fill ends at 36) and the Kyouka-jin 50
     // of 100 (at 43).
-    m_Battle.Scene().SetTutorial(1, 0, 1);
+    // (started from the command screen: the entry's tutorial argument 0).
+    m_Battle.Scene().SetTutorial(1, 0, 0);
     LOCATE tutorial;
     OpenScene(tutorial, LOCATE::kModeLocate, &param);
     EXPECT_EQ(tutorial.nGetBadgeValue(2), 100);
