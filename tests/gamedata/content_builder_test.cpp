@@ -36,6 +36,7 @@
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
+#include "strategy/screen/force_map_layout.h"
 #include "gamedata/realm_content_folder.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
@@ -774,6 +775,53 @@ TEST(ContentBuilderTest, FullRealmMapLinksBothWaysAndReachesEveryCity)
             if (n != -1) {
                 EXPECT_EQ(nDistance(distances, i, n), 1);
             }
+        }
+    }
+}
+
+// The full realm's roads, drawn straight between the cities' places on the country map: no two cross
+// (a road may only meet another at a city both join), and none passes over a third city's place.
+TEST(ContentBuilderTest, FullRealmRoadsNeverCrossOnTheMap)
+{
+    struct SPoint {
+        int64_t x, y;
+    };
+    const auto place = [](int32_t c) {
+        return SPoint{kForceMapCityLayout[c].ax, kForceMapCityLayout[c].ay};
+    };
+    const auto side = [](SPoint o, SPoint a, SPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    const SCityMap& map = GetFullRealmMap();
+    std::vector<std::pair<int32_t, int32_t>> roads;
+    for (int32_t a = 0; a < kDistanceCityNum; ++a) {
+        for (int32_t b : map.anNearby[a]) {
+            if (b > a) {
+                roads.emplace_back(a, b);
+            }
+        }
+    }
+    ASSERT_GE(roads.size(), 60u);
+    for (const auto& [a, b] : roads) {
+        for (int32_t c = 0; c < kDistanceCityNum; ++c) {
+            if (c == a || c == b) {
+                continue;
+            }
+            const SPoint p = place(a), q = place(b), r = place(c);
+            const bool between = std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
+                                 std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
+            EXPECT_FALSE(side(p, q, r) == 0 && between) << a << "-" << b << " passes over " << c;
+        }
+    }
+    for (size_t i = 0; i < roads.size(); ++i) {
+        for (size_t j = i + 1; j < roads.size(); ++j) {
+            const auto [a, b] = roads[i];
+            const auto [c, d] = roads[j];
+            if (a == c || a == d || b == c || b == d) {
+                continue;  // roads from one city meet there
+            }
+            const int64_t d1 = side(place(a), place(b), place(c)), d2 = side(place(a), place(b), place(d));
+            const int64_t d3 = side(place(c), place(d), place(a)), d4 = side(place(c), place(d), place(b));
+            const bool cross = ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+            EXPECT_FALSE(cross) << a << "-" << b << " crosses " << c << "-" << d;
         }
     }
 }

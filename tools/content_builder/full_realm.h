@@ -1,5 +1,5 @@
-// The full sample realm, the content tree a new game is played on: 40 cities on a map of eight by
-// five with their neighbour graph, six forces in fifteen districts with some neutral cities between
+// The full sample realm, the content tree a new game is played on: 40 cities with roads between
+// those whose lands meet, six forces in fifteen districts with some neutral cities between
 // them, a few hundred officers in families, items, the whole catalogues, two foreign tribes; the base
 // scenario, a playable scenario over it, the online scenario, and the content files around them.
 // Everything is made from small tables and rules in code, the same on every run.

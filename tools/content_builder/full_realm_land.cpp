@@ -1,4 +1,4 @@
-// The full realm's land: the 40-city map made by rule on a grid of eight by five, the forces' lands
+// The full realm's land: the 40-city map whose roads join the cities whose lands meet, the forces' lands
 // grown from their seats, the districts inside them, and the records of the cities (with their
 // buildings and techniques), districts and forces.
 #include <algorithm>
@@ -15,17 +15,21 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "gamedata/technology.h"
+#include "strategy/screen/force_map_layout.h"
 
 namespace content_builder {
 
 namespace {
 
 constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
+// The names are made on eight columns of five rows, by city number.
 constexpr int32_t kColumns = 8;
 constexpr int32_t kRows = 5;
 static_assert(kColumns * kRows == kCities);
+static_assert(kForceMapCityNum == kCities);
 
 // Invented place names: a first character by column (rotated by row) and a second by row.
 constexpr SNamePart kCityFirst[kColumns] = {
@@ -49,15 +53,48 @@ constexpr SNamePart kCitySecond[kRows] = {
 // Scenario 1's new name for city 0 ("new river") and its reading.
 constexpr SNamePart kScenario1City0 = {"\x90\x56\x90\xec", "\x82\xb5\x82\xf1\x82\xa9\x82\xed"};
 
-// The forces: the seat of each, how many cities it grows to and in how many districts it rules them.
+// The forces: the seat of each, how many cities it grows to, in how many districts it rules them and
+// whether it is a great house.
 struct SForceSpec {
     int32_t nSeat;
     uint32_t uiCities;
     uint32_t uiDistricts;
+    bool bGreat;
 };
+// Each seat stands in a land of its own on the map: the middle (13), the west (15), the south-west
+// (37), the south (31), the north-east coast (1) and the east (21); the cities left between them stay
+// neutral. Two great houses, in the middle and in the south-west, each border three lesser houses and
+// the neutral villages between: the computer sends an army only when the source's attack (its
+// soldiers less what it keeps at home against its strongest other enemy neighbour) reaches 120
+// percent of the target's soldiers and its best helper's together, which between cities of like size
+// never happens; a great house's capital reaches it against a lesser house's small towns, and a lesser
+// house against a village or a great house's far town.
 constexpr SForceSpec kForceSpecs[kFullRealmForceNum] = {
-    {1, 8, 4}, {6, 6, 3}, {19, 6, 3}, {33, 5, 2}, {38, 4, 2}, {23, 3, 1},
+    {13, 8, 4, true}, {15, 4, 2, false}, {37, 7, 3, true}, {31, 5, 2, false}, {1, 5, 2, false}, {21, 3, 2, false},
 };
+
+// By tier: the soldiers at the start, the building plots (the most a city can ever build, so the most
+// soldiers, gold and food it can raise a month), the serving households and their officers' lowest
+// ability and its spread. A capital starts with twice a lesser seat's soldiers and ten times a small
+// town's, and raises them with two recruiting offices of the third level on all twelve plots, worked
+// by abler officers; a lesser house's seat and a market town have one recruiting office; a small
+// town's three plots hold a market and fields and no recruiting office, so that it gains soldiers
+// only as its force sends them, and a village has fields alone. Over a hundred and twenty months of
+// seeds 1 to 9, the spans and years with no city changing hands, no battle or no negotiation came to
+// 51 with every city alike. With the lesser houses of the west and of the north-east numbered the
+// other way round (whose sovereigns' characters and friendships go by number), capitals of 30,000
+// gave 28 and of 40,000 26, and 30 with the frontier garrisons below; in this numbering, which the
+// new game's first force keeps, capitals of 30,000, 40,000 and 50,000 give 47, 45 and 42: the
+// layout moves the realm in the first years and some seeds much longer, but which houses befriend
+// which decides as much as any city's size.
+constexpr SFullTierPlan kTierPlans[] = {
+    {40000, CHouse::kHousePerCity, 8, 60, 36},  // CAPITAL
+    {20000, 8, 4, 45, 45},                       // SEAT
+    {10000, 6, 3, 40, 50},                       // MARKET_TOWN
+    {4000, 3, 2, 30, 50},                        // TOWN
+    {3000, 2, 0, 35, 55},                        // VILLAGE
+};
+static_assert(std::size(kTierPlans) == static_cast<size_t>(EFullCityTier::COUNT));
 static_assert([] {
     uint32_t districts = 0;
     for (const SForceSpec& f : kForceSpecs) {
@@ -66,13 +103,33 @@ static_assert([] {
     return districts == kFullRealmDistrictNum;
 }());
 
-// The roads: to the east and to the south, but where a river or a ridge cuts them, and to the
-// south-east on every third square.
-bool isEastRoad(int32_t row, int32_t column) { return column < kColumns - 1 && (column * 5 + row * 3) % 11 != 4; }
-bool isSouthRoad(int32_t row, int32_t column) { return row < kRows - 1 && (column * 7 + row * 2) % 9 != 5; }
-bool isSouthEastRoad(int32_t row, int32_t column)
+// The roads follow the lie of the land: two cities are linked where their lands meet along the
+// straight way between them, that is where no third city stands within the circle whose diameter is
+// that way (a third city there would be nearer to some stretch of the road than either end, so the
+// road would cross its land). Such roads never cross one another, and they join every city. The
+// cities' places are the force map's anchors, where the country map draws them. A city keeps at most
+// six roads: past that its longest go, where the map stays whole without them.
+int64_t nSquare(int64_t v) { return v * v; }
+int64_t nLengthSquared(int32_t a, int32_t b)
 {
-    return column < kColumns - 1 && row < kRows - 1 && (column + 2 * row) % 3 == 0;
+    const SForceMapCityLayout& p = kForceMapCityLayout[a];
+    const SForceMapCityLayout& q = kForceMapCityLayout[b];
+    return nSquare(p.ax - q.ax) + nSquare(p.ay - q.ay);
+}
+
+bool bLandsMeet(int32_t a, int32_t b)
+{
+    const SForceMapCityLayout& p = kForceMapCityLayout[a];
+    const SForceMapCityLayout& q = kForceMapCityLayout[b];
+    for (int32_t c = 0; c < kCities; ++c) {
+        const SForceMapCityLayout& r = kForceMapCityLayout[c];
+        // c lies within the circle over a and b when the angle a-c-b is right or wider.
+        const int64_t dot = int64_t{r.ax - p.ax} * (r.ax - q.ax) + int64_t{r.ay - p.ay} * (r.ay - q.ay);
+        if (c != a && c != b && dot <= 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Link(SCityMap& map, int32_t a, int32_t b)
@@ -80,31 +137,65 @@ void Link(SCityMap& map, int32_t a, int32_t b)
     for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
         int32_t* slot = std::find(std::begin(map.anNearby[from]), std::end(map.anNearby[from]), kNone);
         if (slot == std::end(map.anNearby[from])) {
-            std::abort();  // the rules above give no city more than six roads
+            std::abort();  // the roads are thinned to six a city before they are laid
         }
         *slot = to;
     }
 }
 
+// Whether every city still reaches every other over the roads, leaving out the road a-b.
+bool bWholeWithout(const std::vector<std::pair<int32_t, int32_t>>& roads, int32_t a, int32_t b)
+{
+    std::vector<int32_t> part(kCities);
+    for (int32_t c = 0; c < kCities; ++c) {
+        part[static_cast<size_t>(c)] = c;
+    }
+    const auto root = [&part](int32_t c) {
+        while (part[static_cast<size_t>(c)] != c) {
+            c = part[static_cast<size_t>(c)];
+        }
+        return c;
+    };
+    int32_t parts = kCities;
+    for (const auto& [x, y] : roads) {
+        if ((x == a && y == b) || root(x) == root(y)) {
+            continue;
+        }
+        part[static_cast<size_t>(root(x))] = root(y);
+        --parts;
+    }
+    return parts == 1;
+}
+
 SCityMap MakeMap()
 {
+    std::vector<std::pair<int32_t, int32_t>> roads;
+    for (int32_t a = 0; a < kCities; ++a) {
+        for (int32_t b = a + 1; b < kCities; ++b) {
+            if (bLandsMeet(a, b)) {
+                roads.emplace_back(a, b);
+            }
+        }
+    }
+    const auto count = [&roads](int32_t c) {
+        return std::count_if(roads.begin(), roads.end(), [c](const auto& r) { return r.first == c || r.second == c; });
+    };
+    // The longest roads first, each dropped when it leaves a city with too many and the map whole.
+    std::vector<std::pair<int32_t, int32_t>> byLength = roads;
+    std::stable_sort(byLength.begin(), byLength.end(), [](const auto& x, const auto& y) {
+        return nLengthSquared(x.first, x.second) > nLengthSquared(y.first, y.second);
+    });
+    for (const auto& [a, b] : byLength) {
+        if ((count(a) > kDistanceNearbyNum || count(b) > kDistanceNearbyNum) && bWholeWithout(roads, a, b)) {
+            roads.erase(std::find(roads.begin(), roads.end(), std::pair{a, b}));
+        }
+    }
     SCityMap map;
     for (auto& slots : map.anNearby) {
         std::fill(std::begin(slots), std::end(slots), kNone);
     }
-    for (int32_t row = 0; row < kRows; ++row) {
-        for (int32_t column = 0; column < kColumns; ++column) {
-            const int32_t c = row * kColumns + column;
-            if (isEastRoad(row, column)) {
-                Link(map, c, c + 1);
-            }
-            if (isSouthRoad(row, column)) {
-                Link(map, c, c + kColumns);
-            }
-            if (isSouthEastRoad(row, column)) {
-                Link(map, c, c + kColumns + 1);
-            }
-        }
+    for (const auto& [a, b] : roads) {
+        Link(map, a, b);
     }
     return map;
 }
@@ -231,6 +322,21 @@ ECityRank eRankOf(const SFullRealmLand& land, int32_t c)
     return land.anForceSeat[force] == c ? ECityRank::FORCE_SEAT : ECityRank::DISTRICT_SEAT;
 }
 
+// Whether a road leads from the city to a city of another force.
+bool bFacesAnotherForce(const SFullRealmLand& land, int32_t c)
+{
+    const auto force = [&land](int32_t city) {
+        const int32_t district = land.anCityDistrict[city];
+        return district == kNone ? kNone : land.anDistrictForce[district];
+    };
+    return std::any_of(std::begin(land.map.anNearby[c]), std::end(land.map.anNearby[c]),
+                       [&](int32_t n) { return n != kNone && force(n) != kNone && force(n) != force(c); });
+}
+// The soldiers a small town on another house's border holds besides its own, a lesser house's and a
+// great house's: enough to meet an army at the gates with one troop unit, or for a great house to
+// march out with two (a sortie wants some 8,000 soldiers), where an inland town can do neither.
+constexpr int32_t kFrontierGarrison[] = {4000, 6000};
+
 // The city types other than the capital's, in turn.
 constexpr int32_t kCapitalType = 4;
 constexpr int32_t kOtherTypes[] = {0, 1, 2, 3, 5};
@@ -251,11 +357,19 @@ void FillCities(CScenarioBuilder& builder, const SFullRealmLand& land, const SFu
         r.Set<S::kDistrict>(land.anCityDistrict[c]);
         r.Set<S::kTaishu>(people.anCityGovernor[c]);
         const ECityRank rank = eRankOf(land, c);
-        const int32_t soldiers[] = {15000, 10000, 6000 + 1000 * (c % 5), 3000};
-        r.Set<S::kSoldier>(soldiers[static_cast<int>(rank)]);
+        const EFullCityTier tier = eFullCityTier(land, c);
+        const SFullTierPlan& plan = FullTierPlan(tier);
+        // Towns and villages differ a little among themselves; a small town on another house's border
+        // keeps a frontier garrison.
+        const bool great = land.anCityDistrict[c] != kNone && kForceSpecs[land.anDistrictForce[land.anCityDistrict[c]]].bGreat;
+        const int32_t garrison =
+            tier == EFullCityTier::TOWN && bFacesAnotherForce(land, c) ? kFrontierGarrison[great ? 1 : 0] : 0;
+        r.Set<S::kSoldier>(plan.nSoldiers + garrison + (tier >= EFullCityTier::TOWN ? 500 * (c % 4) : 0));
         r.Set<S::kSecurity>(500 + (c * 37) % 400);
-        r.Set<S::kType>(rank == ECityRank::FORCE_SEAT ? kCapitalType : kOtherTypes[c % std::size(kOtherTypes)]);
-        r.Set<S::kHouseSlotNum>(5 + c % 4 + (rank == ECityRank::FORCE_SEAT ? 3 : 0));
+        // A capital is a walled city (more of everything); the others plain, mountain, harbour,
+        // stronghold or border towns by turns.
+        r.Set<S::kType>(tier == EFullCityTier::CAPITAL ? kCapitalType : kOtherTypes[c % std::size(kOtherTypes)]);
+        r.Set<S::kHouseSlotNum>(plan.nPlots);
         // Every city is fought over on the sample castle stage, whose gates stand at the city's gate
         // defence: the most a gate holds (800) at a force's seat, less at lesser cities. A city
         // without gate defences (-1) gave its castle gates no endurance, so that a siege could
@@ -270,30 +384,51 @@ void FillCities(CScenarioBuilder& builder, const SFullRealmLand& land, const SFu
     });
 }
 
-// The buildings: market and fields at a level by the city's rank, a recruiting office in every held
-// city, and at a force's seat an academy, a workshop, a stratagem office and a patrol station; a
-// neutral city has fields only.
+// The buildings by tier: a capital's market and fields of the third level, two recruiting offices of
+// the third level, an academy, a workshop, a stratagem office and a patrol station, four plots free; a
+// lesser house's seat the same of the second level with one recruiting office; a market town a
+// market and fields of the second level, a recruiting office and a second market still being built;
+// a small town a market and fields; a village fields.
 void PlaceHouses(CScenarioBuilder& builder, const SFullRealmLand& land)
 {
     for (int32_t c = 0; c < kCities; ++c) {
-        const ECityRank rank = eRankOf(land, c);
-        if (rank == ECityRank::NEUTRAL) {
-            PutHouse(builder, c, 0, nHouseDesign(HOUSE_DESIGN_KIND_HATAKE, 1), true);
-            continue;
-        }
-        const int32_t level = rank == ECityRank::FORCE_SEAT ? 3 : rank == ECityRank::DISTRICT_SEAT ? 2 : 1;
+        const EFullCityTier tier = eFullCityTier(land, c);
         int32_t plot = 0;
-        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, level), true);
-        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_HATAKE, level), true);
-        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_BOHEIJO, 1), true);
-        if (rank == ECityRank::FORCE_SEAT) {
+        const auto put = [&](EHouseDesignKind kind, int32_t level, bool finished = true) {
+            PutHouse(builder, c, plot++, nHouseDesign(kind, level), finished);
+        };
+        switch (tier) {
+        case EFullCityTier::VILLAGE:
+            put(HOUSE_DESIGN_KIND_HATAKE, 1);
+            break;
+        case EFullCityTier::TOWN:
+            put(HOUSE_DESIGN_KIND_ICHIBA, 1);
+            put(HOUSE_DESIGN_KIND_HATAKE, 1);
+            break;
+        case EFullCityTier::MARKET_TOWN:
+            put(HOUSE_DESIGN_KIND_ICHIBA, 2);
+            put(HOUSE_DESIGN_KIND_HATAKE, 2);
+            put(HOUSE_DESIGN_KIND_BOHEIJO, 1);
+            put(HOUSE_DESIGN_KIND_ICHIBA, 1, false);
+            break;
+        case EFullCityTier::CAPITAL:
+        case EFullCityTier::SEAT: {
+            const bool capital = tier == EFullCityTier::CAPITAL;
+            const int32_t level = capital ? 3 : 2;
+            put(HOUSE_DESIGN_KIND_ICHIBA, level);
+            put(HOUSE_DESIGN_KIND_HATAKE, level);
+            put(HOUSE_DESIGN_KIND_BOHEIJO, capital ? 3 : 1);
+            if (capital) {
+                put(HOUSE_DESIGN_KIND_BOHEIJO, 3);
+            }
             for (EHouseDesignKind kind : {HOUSE_DESIGN_KIND_GAKUSHA, HOUSE_DESIGN_KIND_KOUBOU,
                                           HOUSE_DESIGN_KIND_KEIRYAKUFU, HOUSE_DESIGN_KIND_JUNSATSU}) {
-                PutHouse(builder, c, plot++, nHouseDesign(kind, 1), true);
+                put(kind, 1);
             }
-        } else if (rank == ECityRank::DISTRICT_SEAT) {
-            // A second market still being built.
-            PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, 1), false);
+            break;
+        }
+        case EFullCityTier::COUNT:
+            break;
         }
     }
 }
@@ -386,6 +521,24 @@ const SFullRealmLand& GetFullRealmLand()
 }
 
 const SCityMap& GetFullRealmMap() { return GetFullRealmLand().map; }
+
+EFullCityTier eFullCityTier(const SFullRealmLand& land, int32_t city)
+{
+    switch (eRankOf(land, city)) {
+    case ECityRank::FORCE_SEAT:
+        return kForceSpecs[land.anDistrictForce[land.anCityDistrict[city]]].bGreat ? EFullCityTier::CAPITAL
+                                                                                   : EFullCityTier::SEAT;
+    case ECityRank::DISTRICT_SEAT:
+        return EFullCityTier::MARKET_TOWN;
+    case ECityRank::HELD:
+        return EFullCityTier::TOWN;
+    case ECityRank::NEUTRAL:
+        break;
+    }
+    return EFullCityTier::VILLAGE;
+}
+
+const SFullTierPlan& FullTierPlan(EFullCityTier tier) { return kTierPlans[static_cast<size_t>(tier)]; }
 
 int32_t nFullRealmForceColor(int32_t force) { return 1 + force; }
 

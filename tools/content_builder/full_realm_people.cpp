@@ -57,18 +57,15 @@ constexpr SNamePart kFemaleSecond[] = {
     {"\x8e\x71", "\x82\xb1"}, {"\x8d\x5d", "\x82\xa6"}, {"\x94\x54", "\x82\xcc"}, {"\x91\xe3", "\x82\xe6"},
 };
 
-// What a household holds besides its head, by turns.
+// What a household holds besides its head, by turns. How many households serve in a city, and how
+// able their officers are, goes by the city's tier (full_realm_plan.h).
 enum class EHousehold { FULL, FATHER_AND_SON, ALONE, WITH_DAUGHTER, COUNT };
-// Households in a city by its standing: a force's seat, another district's seat, another held city.
-constexpr uint32_t kSeatHouseholds = 4;
-constexpr uint32_t kDistrictSeatHouseholds = 3;
-constexpr uint32_t kHeldHouseholds = 2;
 
 // Ages at the start: the sovereigns are 45 to 66, heads with grown children 40 to 65 (the eldest die
 // within the first ten years, so that successions and new officers come early), heads living alone
 // 28 to 47; sons are 20 years younger than their fathers, daughters 22, young children 8; wives 3
 // years younger than their husbands.
-constexpr int32_t kSovereignAges[kFullRealmForceNum] = {52, 61, 45, 66, 57, 49};
+constexpr int32_t kSovereignAges[kFullRealmForceNum] = {52, 57, 45, 66, 61, 49};
 constexpr int32_t kHeadAgeFirst = 40;
 constexpr int32_t kHeadAgeSpread = 26;
 constexpr int32_t kSonGap = 20;
@@ -100,9 +97,15 @@ constexpr int32_t kDaughterEvery = 4;  // every fourth child of a line is a daug
 constexpr int32_t kSovereignRank = 4;
 // The secret plan each force's sovereign knows besides plan 0. Only a sovereign or a strategist
 // carries out a plan, so these give every force a plan the computer weighs each month.
-constexpr int32_t kSovereignPlans[kFullRealmForceNum] = {21, 9, 22, 24, 5, 20};
-// The sovereigns' nature ranks (0 C .. 3 S), which rate their forces: forces of every rating.
-constexpr int32_t kSovereignNatureRanks[kFullRealmForceNum] = {3, 1, 2, 0, 3, 1};
+constexpr int32_t kSovereignPlans[kFullRealmForceNum] = {21, 5, 22, 24, 9, 20};
+// The sovereigns' nature ranks (0 C .. 3 S), which rate their forces. A force's rating is its
+// sovereign's rank, and the computer weighs sorties, negotiations and plans only in the months its
+// rating allows: the two great houses' sovereigns are of the highest, the lesser houses' of every
+// other rank, so that the ambitious march most often.
+constexpr int32_t kSovereignNatureRanks[kFullRealmForceNum] = {3, 2, 3, 0, 1, 1};
+// The abilities of the officers who are not of a city's court: from 35, spread over 55.
+constexpr int32_t kAbilityLow = 35;
+constexpr int32_t kAbilitySpread = 55;
 
 // A small mixing function: the same abilities every run, spread over the officers.
 uint32_t uiMix(uint32_t a, uint32_t b)
@@ -148,7 +151,8 @@ private:
 
     // A new officer: his name by his number and sex, his abilities, arms, tactic, skills and
     // feelings by rule; where he stands and what he is is up to the caller.
-    int32_t nAdd(int32_t surname, int32_t sex, int32_t birth, int32_t mibun, int32_t district, int32_t location)
+    int32_t nAdd(int32_t surname, int32_t sex, int32_t birth, int32_t mibun, int32_t district, int32_t location,
+                 int32_t abilityLow = kAbilityLow, int32_t abilitySpread = kAbilitySpread)
     {
         const int32_t n = nNext();
         const uint32_t u = static_cast<uint32_t>(n);
@@ -176,7 +180,7 @@ private:
         o.nFavorite = kNone;
         o.nHate = kNone;
         for (uint32_t a = 0; a < 4; ++a) {
-            o.anAbility[a] = 35 + static_cast<int32_t>(uiMix(u, a) % 55);
+            o.anAbility[a] = abilityLow + static_cast<int32_t>(uiMix(u, a) % static_cast<uint32_t>(abilitySpread));
         }
         o.nAffinity = district != kNone ? 10 + 24 * m_Land.anDistrictForce[district] + n % 7
                                         : static_cast<int32_t>((u * 13) % 150);
@@ -196,8 +200,9 @@ private:
     // The head of a household, his wife and children as its kind asks; returns the head.
     int32_t nMakeHousehold(EHousehold kind, int32_t surname, int32_t age, int32_t district, int32_t city)
     {
+        const SFullTierPlan& plan = FullTierPlan(eFullCityTier(m_Land, city));
         const int32_t birth = kStart - age;
-        const int32_t head = nAdd(surname, 0, birth, kMibunGeneki, district, city);
+        const int32_t head = nAdd(surname, 0, birth, kMibunGeneki, district, city, plan.nAbilityLow, plan.nAbilitySpread);
         int32_t wife = kNone;
         if (kind == EHousehold::FULL || kind == EHousehold::WITH_DAUGHTER) {
             wife = nAdd(surname + 7, 1, birth + kWifeGap, kMibunZaiya, kNone, city);
@@ -207,7 +212,8 @@ private:
         }
         const auto child = [&](int32_t sex, int32_t childBirth, int32_t mibun) {
             const bool serving = mibun == kMibunGeneki;
-            const int32_t n = nAdd(surname, sex, childBirth, mibun, serving ? district : kNone, city);
+            const int32_t n = nAdd(surname, sex, childBirth, mibun, serving ? district : kNone, city,
+                                   serving ? plan.nAbilityLow : kAbilityLow, serving ? plan.nAbilitySpread : kAbilitySpread);
             Get(n).nFather = head;
             Get(n).nMother = wife;
             Get(n).nBlood = Get(head).nBlood;
@@ -231,7 +237,7 @@ private:
         const int32_t force = m_Land.anDistrictForce[district];
         const bool districtSeat = m_Land.aDistrictCities[district].front() == city;
         const bool forceSeat = m_Land.anForceSeat[force] == city;
-        const uint32_t households = forceSeat ? kSeatHouseholds : districtSeat ? kDistrictSeatHouseholds : kHeldHouseholds;
+        const uint32_t households = FullTierPlan(eFullCityTier(m_Land, city)).uiHouseholds;
         std::vector<int32_t> heads;
         for (uint32_t h = 0; h < households; ++h) {
             const uint32_t turn = m_uiHouseholds++;

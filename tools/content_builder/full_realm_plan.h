@@ -26,6 +26,20 @@ struct SFullRealmLand {
     int32_t nTribeCity;  // the neutral city on the foreign tribe's lands
 };
 const SFullRealmLand& GetFullRealmLand();
+
+// What a city is worth, which sets its soldiers, its plots and buildings and the officers who serve in
+// it: the seat of a great house (a capital), of a lesser house, of another district (a market town),
+// another held city (a small town), or a neutral village.
+enum class EFullCityTier { CAPITAL, SEAT, MARKET_TOWN, TOWN, VILLAGE, COUNT };
+EFullCityTier eFullCityTier(const SFullRealmLand& land, int32_t city);
+struct SFullTierPlan {
+    int32_t nSoldiers;
+    int32_t nPlots;
+    uint32_t uiHouseholds;  // serving households
+    int32_t nAbilityLow;    // the serving officers' lowest ability and its spread
+    int32_t nAbilitySpread;
+};
+const SFullTierPlan& FullTierPlan(EFullCityTier tier);
 // A force's colour on the map.
 int32_t nFullRealmForceColor(int32_t force);
 

@@ -127,8 +127,11 @@ struct SLargePeople {
     int32_t nTribeMayor;
 };
 
-// The cities in a snake over the map's rows, cut into the forces' lands: each land's cities are
-// neighbours on the grid (a road may still be missing between two of them).
+// The cities in a snake over their numbers, eight to a row, cut into the forces' lands. On the map's
+// roads a land may lie in two pieces: laid as whole pieces of land over the roads instead (each land
+// grown from a corner, its seat at the corner or at its city of most roads), the spans and years with
+// no city changing hands, no battle or no negotiation over seeds 1 to 9 came to 25 and 32, against 15
+// for the snake, whose scattered lands give every house more fronts.
 SLargeLand MakeLargeLand() {
     SLargeLand land{};
     std::vector<int32_t> snake;
