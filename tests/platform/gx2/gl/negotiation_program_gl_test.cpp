@@ -3,8 +3,9 @@
 // backend (a new game, the move dialog's information list, the new-corps dialog's city list, a
 // diplomacy command, the turn's end, and in the envoy's negotiation the list of technologies to demand
 // and the information window). The run is left by the frame limit; nothing comes on standard error.
-// Its frames, at half size, against tests/strategy/diplomacy/golden/program_*.png: the lists show
-// their columns, and the information window stands over a darkened screen.
+// It plays the player's content. Its frames, at half size, against
+// tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, and the information
+// window stands over a darkened screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,7 +65,7 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
                                 "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_DIPLOMACY_GOLDEN_DIR +
-                                "/../scripts/negotiation_program.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                "/../scripts/negotiation_program.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' --exit-after-frames=" + std::to_string(kLastFrame) +
                                 " > '" + (work / "out.log").string() + "' 2> '" + (work / "err.log").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
