@@ -62,7 +62,7 @@ protected:
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         COnlineManager::GetInstance()->Reset();
-        COnlineError::SetSignoutError(false);
+        COnlineError::ResetAppError();
         online_scene_script::Clear();
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
@@ -73,7 +73,7 @@ protected:
     {
         online_scene_script::Clear();
         btl_entry_script::Clear();
-        COnlineError::SetSignoutError(false);
+        COnlineError::ResetAppError();
         COnlineManager::GetInstance()->Reset();
         g_QuorNet.Destroy();
         CCafeHomeManager::SetInstance(nullptr);
@@ -210,7 +210,10 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         for (const char* failure : c.failures) {
             g_StandInJournal.FailNext(failure);
         }
-        COnlineError::SetSignoutError(c.bSignedOut);
+        // An error noted before the battle: the signing out, or a communication failure that the
+        // loop clears once the battle has ended.
+        COnlineError::ResetAppError();
+        COnlineError::AddAppError(c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION);
         g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
@@ -229,7 +232,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
             writes.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0]);
         }
         EXPECT_EQ(writes, c.writes);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineError::ResetAppError"), c.uiResetAppError);
+        EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
         // A booked match no longer counts as running.
         EXPECT_EQ(g_QuorNet.pGetWorkData()->isMatchInProgress(), c.bMatchInProgress && c.writes.empty());
         // Only a finished battle hands its match record to the after-battle scene.

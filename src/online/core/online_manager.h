@@ -60,6 +60,9 @@ public:
     // The signed-in player's own account id (0 until the session knows it).
     const SceNpId& rGetMyNpId() const { return m_MyNpId; }
     void SetMyNpId(const SceNpId& id) { m_MyNpId = id; }
+    // The library's pending error, taken from it; a non-zero code is also kept as the last error.
+    int32_t GetLastError();
+    uint32_t uiGetKeptLastError() const { return m_uiLastError; }
     // Out of the lobby, no ranking, no own id (tests).
     void Reset();
 
@@ -78,4 +81,5 @@ private:
     COnlineState m_State;
     COnlineRanking m_Ranking;
     SceNpId m_MyNpId;
+    uint32_t m_uiLastError = 0;
 };

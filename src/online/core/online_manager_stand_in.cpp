@@ -2,6 +2,7 @@
 // at once.
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_manager.h"
+#include "online/net/nuro_core.h"
 
 void COnlineState::RequestEnterLobby()
 {
@@ -34,4 +35,13 @@ void COnlineManager::Reset()
     m_State = COnlineState();
     m_Ranking = COnlineRanking();
     m_MyNpId = SceNpId();
+}
+
+int32_t COnlineManager::GetLastError()
+{
+    const int32_t code = nuroGetLastError();
+    if (code != 0) {
+        m_uiLastError = static_cast<uint32_t>(code);
+    }
+    return code;
 }
