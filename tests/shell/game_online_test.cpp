@@ -13,6 +13,7 @@
 #include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_error.h"
+#include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_state_observer.h"
 #include "online/core/quor_net.h"
@@ -95,6 +96,10 @@ protected:
     static void TakeInside(void* context)
     {
         auto* self = static_cast<GameOnlineLoopTest*>(context);
+        // An error noted in the first run of the scenes (the lobby's entry has reset the record).
+        if (self->m_Inside.empty() && self->m_nErrorInScenes != 0) {
+            COnlineError::AddAppError(self->m_nErrorInScenes);
+        }
         self->m_Inside.push_back(SInside{self->m_Home.uiGetLockCount(), COnlineStateObserver::isRegistered(),
                                          COnlineManager::GetInstance()->pGetState()->IsInLobby(),
                                          IsLoadingNow() != 0, bGroupsCached(1)});
@@ -143,6 +148,7 @@ protected:
 
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
+    int32_t m_nErrorInScenes = 0;
 };
 
 TEST_F(GameOnlineLoopTest, ALobbyThatCannotBeEnteredIsLeftAtOnce)
@@ -212,8 +218,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         }
         // An error noted before the battle: the signing out, or a communication failure that the
         // loop clears once the battle has ended.
-        COnlineError::ResetAppError();
-        COnlineError::AddAppError(c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION);
+        m_nErrorInScenes = c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;
         g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
@@ -309,8 +314,12 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
 {
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_TUTORIAL);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
-    online_scene_script::SetModalHook(
-        [](void*) { COnlineManager::GetInstance()->pGetRankingRecord()->SetHeld(true); }, nullptr);
+    // The ranking client the open service holds, in the online layer's memory.
+    ASSERT_EQ(Online_Init(nullptr), 1);
+    COnlineManager::GetInstance()->CreateRankingHandler();
+    ASSERT_NE(COnlineManager::GetInstance()->pGetRanking(), nullptr);
+    online_scene_script::SetModalHook([](void*) { COnlineManager::GetInstance()->pGetRanking()->SetHeld(true); },
+                                      nullptr);
 
     pGetGame()->MainLoopOnline();
 
@@ -321,7 +330,8 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
     EXPECT_EQ(tutorial->anArg[1], 1);
     EXPECT_EQ(tutorial->anArg[2], 0);
     EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineRanking::DiscardRanking"), 2u);
-    EXPECT_EQ(COnlineManager::GetInstance()->pGetRanking(), nullptr);
+    ASSERT_NE(COnlineManager::GetInstance()->pGetRanking(), nullptr);
+    EXPECT_FALSE(COnlineManager::GetInstance()->pGetRanking()->isHeld());
     EXPECT_LT(g_StandInJournal.nFind("COnlineMainManager::Destroy"),
               g_StandInJournal.nFind("COnlineRanking::DiscardRanking"));
 }

@@ -1,12 +1,14 @@
-// The least forms of the online manager's state machine and ranking: recorded requests that finish
-// at once.
+// The least form of the online state machine: recorded lobby requests that finish at once; the
+// library's errors become application errors each frame.
 #include "gamedata/stand_in_journal.h"
+#include "online/core/online_error.h"
 #include "online/core/online_manager.h"
-#include "online/net/nuro_core.h"
 
 void COnlineState::RequestEnterLobby()
 {
     g_StandInJournal.Record("COnlineState::RequestEnterLobby");
+    COnlineError::ResetAppError();
+    COnlineError::SetOffline(0);
     m_bInLobby = !g_StandInJournal.bTakeFailure("COnlineState::RequestEnterLobby");
 }
 
@@ -18,30 +20,10 @@ void COnlineState::RequestLeaveLobby()
     m_bInLobby = false;
 }
 
-void COnlineRanking::DiscardRanking()
+void COnlineState::UpdateNuroError()
 {
-    g_StandInJournal.Record("COnlineRanking::DiscardRanking");
-    m_bHeld = false;
-}
-
-COnlineManager* COnlineManager::GetInstance()
-{
-    static constinit COnlineManager s_Manager;
-    return &s_Manager;
-}
-
-void COnlineManager::Reset()
-{
-    m_State = COnlineState();
-    m_Ranking = COnlineRanking();
-    m_MyNpId = SceNpId();
-}
-
-int32_t COnlineManager::GetLastError()
-{
-    const int32_t code = nuroGetLastError();
-    if (code != 0) {
-        m_uiLastError = static_cast<uint32_t>(code);
+    const int32_t code = COnlineError::ConvertErrorCodeForCafe();
+    if (code != 0 && code != -1) {
+        COnlineError::AddAppError(code);
     }
-    return code;
 }
