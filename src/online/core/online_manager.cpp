@@ -187,6 +187,9 @@ void COnlineManager::Term()
     s_bInitialized = false;
     StateFlagClear();
     NuroFlagClear();
+    // Handlers still held live in the online allocator's memory: they go before it does.
+    DestroyRankingHandler();
+    DestroyOnlineMainHandler();
     {
         std::lock_guard<std::mutex> lock(s_FallbackLock);
         s_pFallback = nullptr;

@@ -10,6 +10,7 @@
 
 #include "online/core/np_id.h"
 #include "online/core/online_ranking.h"
+#include "online/core/online_state.h"
 #include "online/net/nuro_inet_stand_in.h"
 #include "online/nex/nuro_nex_event.h"
 
@@ -38,30 +39,6 @@ enum E_ONLINEMGR_NURO_FLAG : uint32_t {
 // Bits of the state flags.
 enum E_ONLINE_STATE_FLAG : uint32_t {
     E_ONLINE_STATE_MATCHING_SERVER_SELECTED = 20,
-};
-
-// The online state machine. Least form until it is built: lobby requests that finish at once, a
-// scripted lobby failure ("COnlineState::RequestEnterLobby"), every request recorded.
-class COnlineState {
-public:
-    constexpr COnlineState() = default;
-
-    void RequestEnterLobby();
-    bool bFinishedEnterLobby() const { return true; }
-    bool IsInLobby() const { return m_bInLobby; }
-    bool IsBattleStandby() const { return false; }
-    void RequestLeaveRoom();
-    bool bFinishedLeaveRoom() const { return true; }
-    void RequestLeaveLobby();
-    bool bFinishedLeaveLobby() const { return true; }
-
-    // The per-frame steps the manager's poll runs around the library's poll.
-    void Update() {}
-    void ProcessP2pDataReceive() {}
-    void UpdateNuroError();
-
-private:
-    bool m_bInLobby = false;
 };
 
 class COnlineManager {

@@ -315,6 +315,9 @@ TEST_F(OnlineManagerTest, OpensAndClosesTheOnlineService)
     EXPECT_EQ(Online_OpenService(), 1);
     EXPECT_EQ(Online_OpenService(), 0) << "a login under way";
     ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceOpenPending(); }));
+    // Logged out before the adapter stops.
+    Online_CloseService();
+    ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceSignedIn() && !Manager()->isServiceClosePending(); }));
 }
 
 TEST_F(OnlineManagerTest, TheTransportSocketKeepsItsOpenFlagByTheCloseResult)
