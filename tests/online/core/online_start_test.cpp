@@ -29,49 +29,25 @@
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_settings.h"
 #include "support/online/library_allocator.h"
+#include "support/online/online_layer_test.h"
 
 namespace online_start_test {
 
 constexpr uint32_t kRunningModules = 1u << E_ONLINEMGR_NURO_CORE | 1u << E_ONLINEMGR_NURO_DEVICE |
                                      1u << E_ONLINEMGR_NURO_NET | 1u << E_ONLINEMGR_NURO_NEX |
                                      1u << E_ONLINEMGR_NURO_SESSION;
-// Frames a wait on the library's threads may take before it counts as stuck.
-constexpr uint32_t kFrameBudget = 2000000;
-
 COnlineManager* Manager() { return COnlineManager::GetInstance(); }
-
-// Polls the layer frame by frame until done says so; false when the budget ran out.
-template <class F>
-bool bPumpUntil(F done)
-{
-    for (uint32_t frame = 0; frame < kFrameBudget; ++frame) {
-        if (done()) {
-            return true;
-        }
-        Online_Update();
-        std::this_thread::yield();
-    }
-    return done();
-}
 
 // The error log's lines.
 std::vector<std::string> g_Log;
 void TapLog(void* /*context*/, const char* text) { g_Log.emplace_back(text); }
 
-class OnlineManagerTest : public ::testing::Test {
+class OnlineManagerTest : public online_support::COnlineLayerTest {
 protected:
     void SetUp() override
     {
-        Manager()->Reset();
-        COnlineError::Clear();
-        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::SocketLibReset();
-        plat::FpReset();
+        COnlineLayerTest::SetUp();
         NuroInetReset();
-        nn::act::Initialize();
         g_StandInJournal.Clear();
         g_Log.clear();
         CErrLogFile::SetTap(&TapLog, nullptr);
@@ -79,16 +55,10 @@ protected:
     void TearDown() override
     {
         CErrLogFile::SetTap(nullptr, nullptr);
-        Manager()->Reset();
+        COnlineManager::GetInstance()->Reset();
         StopLeftModules();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
         NuroInetReset();
-        plat::SteppedClockStop();
-        COnlineError::Clear();
+        COnlineLayerTest::TearDown();
         g_StandInJournal.Clear();
     }
     // What a failed start-up left running (the manager's Term does nothing then).

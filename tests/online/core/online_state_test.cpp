@@ -22,11 +22,10 @@
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_result.h"
 #include "platform/nex/nex_settings.h"
+#include "support/online/online_layer_test.h"
 #include "ui/widgets/inp_event.h"
 
 namespace online_state_test {
-
-constexpr uint32_t kFrameBudget = 200000;
 
 COnlineManager* Manager() { return COnlineManager::GetInstance(); }
 COnlineState* State() { return Manager()->pGetState(); }
@@ -34,19 +33,11 @@ COnlineState* State() { return Manager()->pGetState(); }
 std::vector<int32_t> g_States;
 void TakeChange(int32_t /*from*/, int32_t to) { g_States.push_back(to); }
 
-class OnlineStateTest : public ::testing::Test {
+class OnlineStateTest : public online_support::COnlineLayerTest {
 protected:
     void SetUp() override
     {
-        Manager()->Reset();
-        COnlineError::Clear();
-        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::SocketLibReset();
-        plat::FpReset();
-        nn::act::Initialize();
+        COnlineLayerTest::SetUp();
         g_StandInJournal.Clear();
         g_States.clear();
         COnlineState::SetStateChangeHook(&TakeChange);
@@ -55,28 +46,8 @@ protected:
     void TearDown() override
     {
         COnlineState::SetStateChangeHook(nullptr);
-        Manager()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
-        plat::SteppedClockStop();
-        COnlineError::Clear();
+        COnlineLayerTest::TearDown();
         g_StandInJournal.Clear();
-    }
-    // Frames until done; false when the budget ran out (the states seen so far tell where it stuck).
-    template <class F>
-    static bool bPumpUntil(F done)
-    {
-        for (uint32_t frame = 0; frame < kFrameBudget; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Online_Update();
-            std::this_thread::yield();
-        }
-        return done();
     }
     static std::string strStates()
     {
