@@ -55,6 +55,7 @@ protected:
     void TearDown() override
     {
         CErrLogFile::SetTap(nullptr, nullptr);
+        LogOut();
         COnlineManager::GetInstance()->Reset();
         StopLeftModules();
         NuroInetReset();

@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        LogOut();
         COnlineManager::GetInstance()->Reset();
         nn::act::Finalize();
         plat::ActReset();
@@ -48,6 +49,16 @@ protected:
         plat::FpReset();
         plat::SteppedClockStop();
         COnlineError::Clear();
+    }
+    // Logs out of a service a test left open: the adapter is not to stop while logged in.
+    static void LogOut()
+    {
+        COnlineManager* manager = COnlineManager::GetInstance();
+        if (COnlineManager::IsInitialized() && (manager->isServiceSignedIn() || manager->isServiceOpenPending())) {
+            bPumpUntil([manager] { return !manager->isServiceOpenPending(); });
+            manager->CloseService();
+            bPumpUntil([manager] { return !manager->isServiceSignedIn() && !manager->isServiceClosePending(); });
+        }
     }
     // Polls the layer frame by frame until done says so; false when the budget ran out.
     template <class F>
