@@ -22,7 +22,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
-#include "online/net/nuro_inet_stand_in.h"
+#include "online/net/nuro_session_stand_in.h"
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
 #include "shell/view_loading.h"
@@ -343,7 +343,7 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
         // The online library refuses its session module's start.
         m_OnStep = [](int32_t step, int32_t sub) {
             if (step == 10 && sub == 0) {
-                NuroInetScriptFailure("nuroSessionInetStartup", NURO_SESSION_ERROR_NO_MEMORY);
+                NuroSessionStandInScriptFailure("nuroSessionInetStartup", NURO_SESSION_ERROR_NO_MEMORY);
             }
         };
     } else {

@@ -18,6 +18,7 @@
 #include "online/core/srv_data_request.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
+#include "online/net/nuro_net_errors.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/fp/fp.h"
 #include "platform/nex/nex_settings.h"
@@ -37,13 +38,33 @@ char16_t s_aszAccessKey[kAccessKeyChars + 1] = {};
 
 // Library start-up values, passed on as they stand.
 constexpr uint16_t kThreadAttributes = 4;
-constexpr uint32_t kNetValue0 = 3;
-constexpr uint32_t kNetValue1 = 17;
+// The transport's socket table and its communicate threads' priority.
+constexpr int32_t kNetSocketCount = 3;
+constexpr uint32_t kNetThreadPriority = 17;
 constexpr uint32_t kNexServiceFlags = 23;
 constexpr int32_t kNexOpenThreadPriority = 17;
 constexpr uint32_t kHandlerAlignment = 16;
 constexpr uint32_t kMinAllocation = 4;
 constexpr uint32_t kSearchQueryNumber = 1;
+
+// The manager's one transport socket: a reliable stream in chunks, at the zero address and port (a
+// listening socket), sending in units of 1,024 bytes and receiving in units of 2,048, in a work
+// buffer of 24,576 bytes, with no timers, signed and encrypted.
+constexpr uint32_t kSocketSendSize = 1024;
+constexpr uint32_t kSocketReceiveSize = 2048;
+constexpr uint32_t kSocketWorkBufferSize = 24576;
+constexpr uint32_t kSocketOptions = 3;
+
+NuroNetOpenParam SocketDefaults()
+{
+    NuroNetOpenParam param{};
+    param.typeFlags = NURO_NET_FLAG_CHUNK | NURO_NET_TYPE_STREAM;
+    param.sendSize = kSocketSendSize;
+    param.receiveSize = kSocketReceiveSize;
+    param.workBufferSize = kSocketWorkBufferSize;
+    param.options = kSocketOptions;
+    return param;
+}
 
 void Log(const char* text) { g_ErrLogFile.Write(text); }
 
@@ -113,7 +134,7 @@ bool COnlineManager::NetNuroDeviceInetStartup()
 
 bool COnlineManager::NetNuroNetInetStartup()
 {
-    const NuroNetInetStartupParam param{&NuroNetCallback, kNetValue0, kNetValue1};
+    const NuroNetStartupParam param{&NuroNetCallback, kNetSocketCount, kNetThreadPriority, 0};
     if (!bOk(nuroNetInetStartup(&param))) {
         return false;
     }
@@ -149,7 +170,7 @@ bool COnlineManager::Init(ovra::CSafeMemoryAllocator* /*heap*/)
         return true;
     }
     s_pFallback = CCafeNet::pCreateNuroNexAllocator();
-    m_SocketDefaults = NuroNetOpenParam{};
+    m_SocketDefaults = SocketDefaults();
     StateFlagClear();
     NuroFlagClear();
     if (!NetNuroCoreStartup()) {

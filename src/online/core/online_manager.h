@@ -11,7 +11,8 @@
 #include "online/core/np_id.h"
 #include "online/core/online_ranking.h"
 #include "online/core/online_state.h"
-#include "online/net/nuro_inet_stand_in.h"
+#include "online/net/nuro_net.h"
+#include "online/net/nuro_session_stand_in.h"
 #include "online/nex/nuro_nex_event.h"
 
 namespace ovra {

@@ -19,7 +19,11 @@
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_request.h"
 #include "online/net/nuro_device.h"
-#include "online/net/nuro_inet_stand_in.h"
+#include "online/net/nuro_net.h"
+#include "online/net/nuro_net_context_internal.h"
+#include "online/net/nuro_net_errors.h"
+#include "online/net/nuro_net_interface.h"
+#include "online/net/nuro_session_stand_in.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
@@ -47,7 +51,7 @@ protected:
     void SetUp() override
     {
         COnlineLayerTest::SetUp();
-        NuroInetReset();
+        NuroSessionStandInReset();
         g_StandInJournal.Clear();
         g_Log.clear();
         CErrLogFile::SetTap(&TapLog, nullptr);
@@ -58,7 +62,7 @@ protected:
         LogOut();
         COnlineManager::GetInstance()->Reset();
         StopLeftModules();
-        NuroInetReset();
+        NuroSessionStandInReset();
         COnlineLayerTest::TearDown();
         g_StandInJournal.Clear();
     }
@@ -74,7 +78,7 @@ protected:
         if (Nuro::Nex::getContext() != nullptr) {
             nuroNexCleanup();
         }
-        if (bNuroNetInetStarted()) {
+        if (_GetNetContext() != nullptr) {
             nuroNetInetCleanup();
         }
         if (_nuroSearchModuleInfo(NURO_MODULE_DEVICE) != nullptr) {
@@ -91,30 +95,38 @@ protected:
 
 TEST_F(OnlineManagerTest, EachFailingStartStepLeavesTheStepsBeforeItRunning)
 {
+    // A transport that is still started from before refuses a second start-up.
+    static NuroNetContext s_StaleTransport{};
     struct SCase {
         const char* pszName;
-        const char* pszFailing;  // the library call scripted to fail (null: the core started already)
+        void (*pfnArrange)();
         uint32_t uiRunning;
     };
     const SCase cases[] = {
-        {"library core", nullptr, 0},
-        {"transport", "nuroNetInetStartup", 1u << E_ONLINEMGR_NURO_CORE | 1u << E_ONLINEMGR_NURO_DEVICE},
-        {"session module", "nuroSessionInetStartup",
+        {"library core",
+         [] {
+             const NuroStartupParam param = online_support::StartupParam();
+             ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
+         },
+         0},
+        {"transport", [] { _nuroNetSetContext(&s_StaleTransport); },
+         1u << E_ONLINEMGR_NURO_CORE | 1u << E_ONLINEMGR_NURO_DEVICE},
+        {"session module", [] { NuroSessionStandInScriptFailure("nuroSessionInetStartup", NURO_SESSION_ERROR_NO_MEMORY); },
          1u << E_ONLINEMGR_NURO_CORE | 1u << E_ONLINEMGR_NURO_DEVICE | 1u << E_ONLINEMGR_NURO_NET |
              1u << E_ONLINEMGR_NURO_NEX},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         online_support::CLibraryAllocator::Reset();
-        if (c.pszFailing == nullptr) {
-            const NuroStartupParam param = online_support::StartupParam();
-            ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
-        } else {
-            NuroInetScriptFailure(c.pszFailing, NURO_NET_ERROR_NO_MEMORY);
-        }
+        c.pfnArrange();
         EXPECT_EQ(Online_Init(nullptr), 0);
         EXPECT_FALSE(COnlineManager::IsInitialized());
         EXPECT_EQ(Manager()->uiGetNuroFlags(), c.uiRunning);
+        // A refused transport start-up leaves its module unregistered.
+        EXPECT_EQ(_nuroSearchModuleInfo(NURO_MODULE_NET) != nullptr, (c.uiRunning >> E_ONLINEMGR_NURO_NET & 1u) != 0);
+        if (_GetNetContext() == &s_StaleTransport) {
+            _nuroNetSetContext(nullptr);
+        }
         // Not initialised: the poll and the clean-up do nothing.
         EXPECT_EQ(Online_Update(), 0);
         Online_Term();
@@ -132,7 +144,12 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     EXPECT_TRUE(COnlineManager::IsInitialized());
     EXPECT_EQ(Manager()->uiGetNuroFlags(), kRunningModules);
     EXPECT_NE(Nuro::Nex::getContext(), nullptr);
-    EXPECT_TRUE(bNuroNetInetStarted());
+    const NuroNetContext* transport = _GetNetContext();
+    ASSERT_NE(transport, nullptr);
+    EXPECT_NE(_nuroSearchModuleInfo(NURO_MODULE_NET), nullptr);
+    // The transport's table holds the manager's sockets; its communicate threads run at priority 17.
+    EXPECT_EQ(transport->socketCount, 3);
+    EXPECT_EQ(transport->threadPriority, 17u);
     EXPECT_TRUE(bNuroSessionInetStarted());
     EXPECT_NE(uiNuroSessionSearchQuery(), 0u) << "the session search query";
     EXPECT_NE(CCafeNet::pGetNuroNexAllocator(), nullptr);
@@ -145,7 +162,8 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     // A second start starts nothing again.
     ASSERT_EQ(Online_Init(nullptr), 1);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::Init"), 1u);
-    EXPECT_EQ(uiNuroInetCallCount("nuroNetInetStartup"), 1u);
+    EXPECT_EQ(_GetNetContext(), transport);
+    EXPECT_EQ(uiNuroSessionStandInCallCount("nuroSessionInetStartup"), 1u);
 
     // Every frame polls the library's modules.
     static uint32_t s_uiPolls = 0;
@@ -161,13 +179,14 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     EXPECT_FALSE(COnlineManager::IsInitialized());
     EXPECT_EQ(Manager()->uiGetNuroFlags(), 0u);
     EXPECT_EQ(_nuroGetCtxNoAssertion(), nullptr);
+    EXPECT_EQ(_GetNetContext(), nullptr);
     EXPECT_EQ(Nuro::Nex::getContext(), nullptr);
     EXPECT_EQ(CCafeNet::pGetNuroNexAllocator(), nullptr);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::Term"), 1u);
     EXPECT_EQ(Online_Update(), 0) << "after the end";
     // A failing clean-up call does not stop the others, and the layer starts again afterwards.
     ASSERT_EQ(Online_Init(nullptr), 1);
-    NuroInetScriptFailure("nuroSessionInetCleanup", NURO_SESSION_ERROR_BUSY);
+    NuroSessionStandInScriptFailure("nuroSessionInetCleanup", NURO_SESSION_ERROR_BUSY);
     Online_Term();
     EXPECT_EQ(_nuroGetCtxNoAssertion(), nullptr);
     EXPECT_FALSE(COnlineManager::IsInitialized());
@@ -291,28 +310,79 @@ TEST_F(OnlineManagerTest, OpensAndClosesTheOnlineService)
     ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceSignedIn() && !Manager()->isServiceClosePending(); }));
 }
 
+// Until the Internet network's sides can be made, the manager's socket open fails "not supported":
+// the log tells it, the flag stays down and the transport takes its slot back each time.
+TEST_F(OnlineManagerTest, TheTransportSocketOpenFailsWhileTheNetworkCannotBeMade)
+{
+    ASSERT_EQ(Online_Init(nullptr), 1);
+    Manager()->SocketClose();
+    EXPECT_TRUE(g_Log.empty()) << "nothing open: nothing to close";
+    for (int32_t attempt = 0; attempt < 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        g_Log.clear();
+        EXPECT_FALSE(Manager()->SocketOpen(0));
+        EXPECT_FALSE(Manager()->isSocketOpen());
+        EXPECT_EQ(g_Log, (std::vector<std::string>{"net socket open b\n", "net socket open e\n", "net socket open error\n"}));
+        EXPECT_EQ(Manager()->GetLastError(), NURO_NET_ERROR_NOT_SUPPORTED);
+        EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
+    }
+}
+
+// A network that makes its sides at once, standing in below the transport.
+int32_t MadeAtOnce(NuroNetSocketObject* /*socket*/, const NuroNetOpenParam* /*param*/, int32_t /*mode*/) { return 0; }
+int32_t ListensAtOnce(NuroNetSocketObject* /*socket*/) { return 0; }
+
 TEST_F(OnlineManagerTest, TheTransportSocketKeepsItsOpenFlagByTheCloseResult)
 {
     ASSERT_EQ(Online_Init(nullptr), 1);
+    NuroNetInterface network = *_nuroNetGetInetInterface();
+    network.networkInitialize = &MadeAtOnce;
+    network.listenStream = &ListensAtOnce;
+    NuroNetContext* transport = _GetNetContext();
+    transport->interface = &network;
+    // The transport's own handle of the manager's socket (the first slot of its table).
+    const auto ownHandle = [transport] {
+        return NuroNetSocket{static_cast<uint16_t>(transport->socketTable[0].serial.load()), 0};
+    };
+    // Polls until the transport has let go of every socket.
+    const auto drain = [transport] {
+        for (int i = 0; i < 1000000 && transport->socketsInUse.load() != 0; ++i) {
+            nuroPoll();
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(transport->socketsInUse.load(), 0u);
+    };
     struct SCase {
         const char* pszName;
-        int32_t nCloseFailure;
+        // Closes the socket behind the manager's back first: without a poll between (a second close
+        // request is refused), or with the polls that free it (the handle names nothing then).
+        bool bClosedBefore;
+        bool bPolledBefore;
         bool bStillOpen;
         const char* pszLogged;
     };
     const SCase cases[] = {
-        {"closed", 0, false, nullptr},
-        {"unknown to the transport", NURO_NET_ERROR_NO_SOCKET, false, "net socket close error 0x80281001\n"},
-        {"another failure", NURO_NET_ERROR_INVALID_STATE, true, "net socket close error 0x80280003\n"},
+        {"closed", false, false, false, nullptr},
+        {"unknown to the transport", true, true, false, "net socket close error 0x80281001\n"},
+        {"another failure", true, false, true, "net socket close error 0x80280003\n"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        Manager()->SocketClose();
         ASSERT_FALSE(Manager()->isSocketOpen());
         g_Log.clear();
         ASSERT_TRUE(Manager()->SocketOpen(0));
         EXPECT_TRUE(Manager()->isSocketOpen());
-        NuroInetScriptFailure("nuroNetClose", c.nCloseFailure);
+        // A reliable stream in chunks at the zero address: the transport made it a listening socket.
+        const NuroNetSocketObject& object = transport->socketTable[0];
+        EXPECT_EQ(object.typeFlags, NURO_NET_FLAG_CHUNK | NURO_NET_TYPE_STREAM);
+        EXPECT_EQ(object.role, NURO_NET_ROLE_SERVER);
+        if (c.bClosedBefore) {
+            const NuroNetSocket handle = ownHandle();
+            ASSERT_EQ(nuroNetClose(&handle), 0);
+            if (c.bPolledBefore) {
+                drain();
+            }
+        }
         Manager()->SocketClose();
         EXPECT_EQ(Manager()->isSocketOpen(), c.bStillOpen);
         std::vector<std::string> logged{"net socket open b\n", "net socket open e\n", "net socket close b\n",
@@ -321,14 +391,30 @@ TEST_F(OnlineManagerTest, TheTransportSocketKeepsItsOpenFlagByTheCloseResult)
             logged.emplace_back(c.pszLogged);
         }
         EXPECT_EQ(g_Log, logged);
+        drain();
+        if (Manager()->isSocketOpen()) {
+            // Freed by the transport meanwhile: the next close finds it unknown and lowers the flag.
+            Manager()->SocketClose();
+            EXPECT_FALSE(Manager()->isSocketOpen());
+        }
     }
-    Manager()->SocketClose();
-    // A refused open keeps the flag as it was.
-    NuroInetScriptFailure("nuroNetOpen", NURO_NET_ERROR_NO_FREE_SOCKET);
+    // A refused open keeps the flag as it was: every slot of the transport's table is taken.
+    NuroNetSocket held[3] = {};
+    NuroNetOpenParam param{};
+    param.typeFlags = NURO_NET_FLAG_CHUNK | NURO_NET_TYPE_STREAM | NURO_NET_FLAG_NO_THREAD;
+    for (NuroNetSocket& socket : held) {
+        ASSERT_EQ(nuroNetOpen(&param, &socket), 0);
+    }
     g_Log.clear();
     EXPECT_FALSE(Manager()->SocketOpen(0));
     EXPECT_FALSE(Manager()->isSocketOpen());
     EXPECT_EQ(g_Log.back(), "net socket open error\n");
+    EXPECT_EQ(Manager()->GetLastError(), NURO_NET_ERROR_NO_FREE_SOCKET);
+    for (NuroNetSocket& socket : held) {
+        nuroNetClose(&socket);
+    }
+    drain();
+    transport->interface = _nuroNetGetInetInterface();
 }
 
 TEST_F(OnlineManagerTest, TheBattleChannelFailsWithoutSocketsAndNoMatchIsReady)
