@@ -30,6 +30,7 @@
 #include "platform/fs/fs_report.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/game_system.h"
+#include "shell/online_error_viewer.h"
 #include "shell/platform_startup.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
@@ -260,6 +261,7 @@ bool bInitializeSystem()
     CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
 
     BeginStep(10);
+    InstallOnlineErrorViewer();
     if (!Online_Init(Heap(GLOBAL_HEAP_ONLINE))) {
         return bStop("the online core cannot be started");
     }

@@ -10,6 +10,8 @@
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/online_main.h"
+#include "online/net/nuro_core.h"
 #include "online/scenes/connect_anime.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
@@ -66,6 +68,11 @@ protected:
         ASSERT_EQ(CCafeSwkbdManager::bInitInstance(), 1);
         CCafeHomeManager::SetInstance(&m_Home);
         CCafeErrorManager::SetInstance(&m_Errors);
+        // The online layer runs, with a module of the test's own whose poll the layer's frame reaches.
+        ASSERT_EQ(Online_Init(nullptr), 1);
+        s_uiOnlinePolls = 0;
+        const NuroModuleCallbacks counter{0, nullptr, &CountOnlinePoll};
+        ASSERT_EQ(_nuroRegisterModuleEx(kCounterModule, 0, &counter), NURO_RESULT_SUCCESS);
         ASSERT_NE(InitCallbackManager(), nullptr);
         GetCallbackManager()->AddCallback(&m_Counter);
         g_StandInJournal.Clear();
@@ -73,10 +80,20 @@ protected:
 
     void TearDown() override
     {
+        _nuroUnregisterModule(kCounterModule);
+        Online_Term();
         m_Home.Term();  // the process service's storage goes back before the engine system goes
         ResetState();
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
+    }
+
+    static constexpr NuroModule kCounterModule = static_cast<NuroModule>(99);
+    static inline uint32_t s_uiOnlinePolls = 0;
+    static void CountOnlinePoll()
+    {
+        ++s_uiOnlinePolls;
+        g_StandInJournal.Record("nuroPoll");
     }
 
     static void ResetState()
@@ -120,7 +137,7 @@ protected:
                            g_StandInJournal.uiCountOf("UpdateSNDMGR"),
                            m_Errors.uiGetUpdateCount(),
                            g_StandInJournal.uiCountOf("CCafeSwkbdManager::Update"),
-                           g_StandInJournal.uiCountOf("Online_Update"),
+                           s_uiOnlinePolls,
                            m_Home.uiGetUpdateCount(),
                            uiGetUpdateLoadingCount(),
                            uiGetConnectAnimeUpdateCount()};
@@ -218,7 +235,7 @@ TEST_F(FramePump, AFrameRunsItsStepsInOrder)
     OpenConnectAnime();  // the indicator's update is recorded only while it is shown
     DefaultRenderScene();
     CloseConnectAnime();
-    const char* const order[] = {"UpdateConnectAnime", "UpdateSNDMGR", "CCafeSwkbdManager::Update", "Online_Update"};
+    const char* const order[] = {"UpdateConnectAnime", "UpdateSNDMGR", "CCafeSwkbdManager::Update", "nuroPoll"};
     int32_t at = -1;
     for (const char* name : order) {
         const int32_t found = g_StandInJournal.nFind(name, static_cast<uint32_t>(at + 1));

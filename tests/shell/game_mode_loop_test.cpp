@@ -16,19 +16,24 @@
 #include "content_builder/game_music_content.h"
 #include "content_builder/game_sound_content.h"
 #include "content_builder/sample_content.h"
+#include "core/system/cafe_system.h"
 #include "gamedata/content_fixture.h"
-#include "gamedata/stand_in_journal.h"
 #include "gamedata/game_data.h"
+#include "gamedata/stand_in_journal.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
-#include "shell/startup_memory.h"
+#include "online/core/online_main.h"
 #include "online/core/online_manager.h"
-#include "online/scenes/online_main_manager.h"
 #include "online/core/srv_data_request.h"
+#include "online/scenes/online_main_manager.h"
+#include "platform/act/act.h"
+#include "platform/ax/ax_sink.h"
 #include "platform/boss/boss_service.h"
 #include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 #include "platform/kernel/os_time.h"
+#include "platform/nex/nex_null_backend.h"
+#include "platform/nex/nex_settings.h"
 #include "shell/app_end.h"
 #include "shell/cafe_boss_manager.h"
 #include "shell/cafe_error_manager.h"
@@ -39,10 +44,12 @@
 #include "shell/log_capture.h"
 #include "shell/save_files.h"
 #include "shell/save_load.h"
-#include "shell/show_title.h"
 #include "shell/shell_services.h"
+#include "shell/show_title.h"
+#include "shell/startup_memory.h"
 #include "shell/work_allocator.h"
 #include "shell/zero_nin_mode.h"
+#include "sound/res/sndres.h"
 #include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
 #include "startup/startup_title_dialog.h"
@@ -53,24 +60,21 @@
 #include "strategy/turn/turn_main.h"
 #include "support/kaisou_records.h"
 #include "support/made_messages.h"
-#include "platform/ax/ax_sink.h"
-#include "sound/res/sndres.h"
-#include "support/sink_level.h"
-#include "support/test_sound_manager.h"
-#include "support/temp_dir.h"
-#include "text/narration.h"
 #include "support/screen/input_script.h"
 #include "support/screen/modal_wait.h"
-#include "ui/framework/callback_manager.h"
+#include "support/sink_level.h"
+#include "support/temp_dir.h"
+#include "support/test_sound_manager.h"
+#include "text/narration.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/callback_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/view.h"
 #include "ui/framework/window_system.h"
-#include "ui/framework/cafe_pad_manager.h"
-#include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/inp_event.h"
-#include "core/system/cafe_system.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 namespace game_mode_loop_test {
 
@@ -1042,6 +1046,11 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         online_scene_script::Clear();
         ClearCalls();
         CShowTitle::ResetOpenCount();
+        // The online layer runs over the library's null backend.
+        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
+        plat::nex::NexNullReset();
+        nn::act::Initialize();
+        ASSERT_EQ(Online_Init(nullptr), 1);
         // The saved settings carry a message speed of 3; the game's start reads them.
         pGetGame()->SetSpeedMessage(3);
         GameSystemSave(1);
@@ -1055,12 +1064,17 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
 
         EXPECT_TRUE(pGetGame()->bExecute());
 
-        EXPECT_EQ(uiCountOf("COnlineState::RequestEnterLobby"), present ? 1u : 0u);
+        // The online layer reached the lobby once: the service opened and the account was kept.
+        EXPECT_EQ(uiCountOf("CCafeNet::KeepMyAccountInfo"), present ? 1u : 0u);
         EXPECT_EQ(speedInside, present ? 0 : -1);
         EXPECT_EQ(pGetGame()->nGetSpeedMessagel(), 3);
         EXPECT_EQ(log.strText().find("failed to load scenario 98") != std::string::npos, !present);
         EXPECT_EQ(CShowTitle::uiGetOpenCount(), 2u);
         EXPECT_EQ(pGetGame()->byGetScenario(), 0);
+        Online_Term();
+        nn::act::Finalize();
+        plat::ActReset();
+        plat::nex::NexNullReset();
     }
 }
 

@@ -14,6 +14,15 @@
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
+#include "online/core/online_main.h"
+#include "platform/ac/ac.h"
+#include "platform/act/act.h"
+#include "platform/fp/fp.h"
+#include "platform/kernel/os_time.h"
+#include "platform/nex/nex_null_backend.h"
+#include "platform/nex/nex_result.h"
+#include "platform/nex/nex_settings.h"
+#include "ui/framework/callback_manager.h"
 #include "online/core/online_state_observer.h"
 #include "online/core/quor_net.h"
 #include "online/scenes/connect_anime.h"
@@ -62,19 +71,46 @@ protected:
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         COnlineManager::GetInstance()->Reset();
-        COnlineError::SetSignoutError(false);
+        // The online layer over the library's null backend, on the stepped clock.
+        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
+        plat::nex::NexNullReset();
+        plat::AcReset();
+        plat::FpReset();
+        nn::act::Initialize();
+        ASSERT_EQ(Online_Init(nullptr), 1);
+        COnlineError::ResetAppError();
+        ASSERT_NE(InitCallbackManager(), nullptr);
+        s_uiLeaveRoom = 0;
+        COnlineState::SetStateChangeHook(&CountLeaveRoom);
+        // Without a window system the pump ends its frames before the online step: the frames run
+        // the online layer here.
+        SetRenderSceneHook([](void*) {
+            Online_Update();
+            std::this_thread::yield();
+        }, nullptr);
         online_scene_script::Clear();
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
+        m_uiCallbacksBefore = GetCallbackManager() != nullptr ? GetCallbackManager()->uiGetCount() : 0u;
     }
 
     void TearDown() override
     {
         online_scene_script::Clear();
         btl_entry_script::Clear();
-        COnlineError::SetSignoutError(false);
+        COnlineError::ResetAppError();
         COnlineManager::GetInstance()->Reset();
+        nn::act::Finalize();
+        plat::ActReset();
+        plat::nex::NexNullReset();
+        plat::AcReset();
+        plat::FpReset();
+        plat::SteppedClockStop();
+        SetRenderSceneHook(nullptr, nullptr);
+        COnlineState::SetStateChangeHook(nullptr);
+        TermCallbackManager();
         g_QuorNet.Destroy();
         CCafeHomeManager::SetInstance(nullptr);
         g_StandInJournal.Clear();
@@ -92,11 +128,29 @@ protected:
         return true;
     }
 
+    // In the lobby, or still leaving the room the last battle was fought in (its leave is finished
+    // for the shell as soon as no session and no sockets remain).
+    static bool bOnlineInLobby()
+    {
+        const int32_t state = COnlineManager::GetInstance()->pGetState()->nGetState();
+        return state == COnlineState::STATE_LOBBY || state == COnlineState::STATE_LEAVE_ROOM;
+    }
+    // Requests to leave the room, counted by the state machine's changes into the room's exit.
+    static inline uint32_t s_uiLeaveRoom = 0;
+    static void CountLeaveRoom(int32_t /*from*/, int32_t to)
+    {
+        s_uiLeaveRoom += to == COnlineState::STATE_LEAVE_ROOM ? 1u : 0u;
+    }
+
     static void TakeInside(void* context)
     {
         auto* self = static_cast<GameOnlineLoopTest*>(context);
+        // An error noted in the first run of the scenes (the lobby's entry has reset the record).
+        if (self->m_Inside.empty() && self->m_nErrorInScenes != 0) {
+            COnlineError::AddAppError(self->m_nErrorInScenes);
+        }
         self->m_Inside.push_back(SInside{self->m_Home.uiGetLockCount(), COnlineStateObserver::isRegistered(),
-                                         COnlineManager::GetInstance()->pGetState()->IsInLobby(),
+                                         bOnlineInLobby(),
                                          IsLoadingNow() != 0, bGroupsCached(1)});
     }
 
@@ -120,10 +174,12 @@ protected:
         EXPECT_TRUE(bGroupsCached(0));
         EXPECT_EQ(IsLoadingNow(), 0);
         EXPECT_FALSE(bOpenConnectAnime());
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineStateObserver::Regist"), 1u);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineStateObserver::Unregist"), 1u);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestEnterLobby"), 1u);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveLobby"), 1u);
+        // Out of the lobby, signed out, the service closed.
+        const COnlineState* state = COnlineManager::GetInstance()->pGetState();
+        EXPECT_EQ(state->nGetState(), COnlineState::STATE_OFFLINE);
+        EXPECT_TRUE(state->bFinishedLeaveLobby());
+        EXPECT_EQ(Online_isServiceSignedIn(), 0);
+        EXPECT_EQ(GetCallbackManager() != nullptr ? GetCallbackManager()->uiGetCount() : 0u, m_uiCallbacksBefore);
         EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::ResetRankingCache"), 1u);
         EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineMainManager::Initialize"),
                   g_StandInJournal.uiCountOf("COnlineMainManager::Destroy"));
@@ -143,17 +199,18 @@ protected:
 
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
+    int32_t m_nErrorInScenes = 0;
+    uint32_t m_uiCallbacksBefore = 0;
 };
 
 TEST_F(GameOnlineLoopTest, ALobbyThatCannotBeEnteredIsLeftAtOnce)
 {
-    g_StandInJournal.FailNext("COnlineState::RequestEnterLobby");
+    // The online service refuses the login: the entry ends without the lobby.
+    plat::nex::NexNullScriptOutcome("ServerLink::Login", plat::nex::kResultSecurityFailure);
     pGetGame()->MainLoopOnline();
     EXPECT_TRUE(StartTypes().empty());
     ExpectBalanced();
-    // The loading screen came up for the entry and went again.
-    EXPECT_LT(g_StandInJournal.nFind("COnlineState::RequestEnterLobby"),
-              g_StandInJournal.nFind("COnlineStateObserver::Regist"));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::KeepMyAccountInfo"), 0u);
 }
 
 TEST_F(GameOnlineLoopTest, LeavingFromTheFirstRunEntersAndLeavesTheLobbyOnce)
@@ -166,7 +223,7 @@ TEST_F(GameOnlineLoopTest, LeavingFromTheFirstRunEntersAndLeavesTheLobbyOnce)
         static_cast<uint32_t>(g_StandInJournal.nFind("COnlineMainManager::Initialize")));
     EXPECT_EQ(init->anArg[0], 1024);
     EXPECT_EQ(init->anArg[1], 464);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveRoom"), 0u);
+    EXPECT_EQ(s_uiLeaveRoom, 0u);
 }
 
 // The online battle's paths: matching, sign-outs, the council's plan data and the battle's result
@@ -202,15 +259,19 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         COnlineManager::GetInstance()->Reset();
+        ASSERT_EQ(Online_Init(nullptr), 1);
         online_scene_script::Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
         m_Inside.clear();
+        s_uiLeaveRoom = 0;
         for (const char* failure : c.failures) {
             g_StandInJournal.FailNext(failure);
         }
-        COnlineError::SetSignoutError(c.bSignedOut);
+        // An error noted before the battle: the signing out, or a communication failure that the
+        // loop clears once the battle has ended.
+        m_nErrorInScenes = c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;
         g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
@@ -219,7 +280,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         pGetGame()->MainLoopOnline();
 
         EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, c.nSecondStart}));
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveRoom"), c.uiLeaveRoom);
+        EXPECT_EQ(s_uiLeaveRoom, c.uiLeaveRoom);
         EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), c.uiBattles);
         EXPECT_EQ(g_StandInJournal.uiCountOf("doMatchingAnime"), c.uiBattles);
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
@@ -229,7 +290,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
             writes.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0]);
         }
         EXPECT_EQ(writes, c.writes);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineError::ResetAppError"), c.uiResetAppError);
+        EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
         // A booked match no longer counts as running.
         EXPECT_EQ(g_QuorNet.pGetWorkData()->isMatchInProgress(), c.bMatchInProgress && c.writes.empty());
         // Only a finished battle hands its match record to the after-battle scene.
@@ -273,6 +334,7 @@ TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
         m_Inside.clear();
+        s_uiLeaveRoom = 0;
         if (c.bBookingFails) {
             g_StandInJournal.FailNext("bRequestEndCpuGainBattle");
         }
@@ -297,7 +359,7 @@ TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
             EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), 0u);
         }
         EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestEndCpuGainBattle"), c.nMimicOut != 0 ? 1u : 0u);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveRoom"), 0u);
+        EXPECT_EQ(s_uiLeaveRoom, 0u);
         ExpectBalanced();
     }
 }
@@ -306,8 +368,9 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
 {
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_TUTORIAL);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
-    online_scene_script::SetModalHook(
-        [](void*) { COnlineManager::GetInstance()->pGetRankingRecord()->SetHeld(true); }, nullptr);
+    // The ranking client the open service holds (the lobby's entry makes it).
+    online_scene_script::SetModalHook([](void*) { COnlineManager::GetInstance()->pGetRanking()->SetHeld(true); },
+                                      nullptr);
 
     pGetGame()->MainLoopOnline();
 
@@ -317,7 +380,8 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
     EXPECT_EQ(tutorial->anArg[0], 0);
     EXPECT_EQ(tutorial->anArg[1], 1);
     EXPECT_EQ(tutorial->anArg[2], 0);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineRanking::DiscardRanking"), 2u);
+    // Once after each run, and once more when the lobby's exit ends the client.
+    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineRanking::DiscardRanking"), 3u);
     EXPECT_EQ(COnlineManager::GetInstance()->pGetRanking(), nullptr);
     EXPECT_LT(g_StandInJournal.nFind("COnlineMainManager::Destroy"),
               g_StandInJournal.nFind("COnlineRanking::DiscardRanking"));

@@ -22,6 +22,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
+#include "online/net/nuro_session_stand_in.h"
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
 #include "shell/view_loading.h"
@@ -50,7 +51,7 @@ constexpr const char* kScenarioText = "failed to load scenario 0\n";
 // What frames pumped by the file layer's waits record: not a step's own calls.
 const std::set<std::string> kFrameNoise = {
     "CQuorDisplayManager::RenderHold", "CQuorDisplayManager::RenderRelease", "UpdateConnectAnime", "UpdateSNDMGR",
-    "CCafeSwkbdManager::Update",       "Online_Update",
+    "CCafeSwkbdManager::Update",
     // The active sprite screen's passes drawn by those frames.
     "CCafeSurfaceUtil::CallBeforeDrawToOffScreen", "CCafeSurfaceUtil::CallAfterDrawToOffScreen",
     "CCafeSurfaceUtil::DrawDummySurface", "CCafeSurfaceUtil::WaitDrawDone", "CQuorSurface::DrawToOffScreen",
@@ -229,7 +230,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {},
         {},
         {"CSystemManager::bInit"},  // the window system starts
-        {"Online_Init"},
+        {"CCafeNet::Init"},  // the online layer starts (the card-data keeper's start is recorded)
         {},
         {"InitSNDMGR"},
         {"CMovieManager::CreateMovieManager"},
@@ -339,7 +340,12 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
     } else if (name == "system manager") {
         Arm("CSystemManager::bInit", 9);
     } else if (name == "online manager") {
-        Arm("Online_Init", 10);
+        // The online library refuses its session module's start.
+        m_OnStep = [](int32_t step, int32_t sub) {
+            if (step == 10 && sub == 0) {
+                NuroSessionStandInScriptFailure("nuroSessionInetStartup", NURO_SESSION_ERROR_NO_MEMORY);
+            }
+        };
     } else {
         FAIL() << "unknown case " << name;
     }

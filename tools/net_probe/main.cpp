@@ -113,6 +113,20 @@ int32_t ProbeNexCallback(NuroNexEvent event, int32_t value, const void* data)
     return COnlineManager::NuroNexCallback(event, value, data);
 }
 
+// The library's allocation functions: the probe has no online allocator of the layer (that belongs to
+// the online manager's start-up), so the library's blocks come from the host's heap.
+void* ProbeAlloc(uint32_t alignment, uint32_t size, const char* /*tag*/, int32_t /*type*/)
+{
+    if (alignment == 0 || (alignment & (alignment - 1)) != 0) {
+        return nullptr;
+    }
+    void* block = nullptr;
+    const size_t align = alignment < sizeof(void*) ? sizeof(void*) : alignment;
+    return posix_memalign(&block, align, size == 0 ? 4 : size) == 0 ? block : nullptr;
+}
+
+void ProbeFree(void* block, const char* /*tag*/, int32_t /*type*/) { std::free(block); }
+
 // One frame: the library's poll (NEX itself runs on the adapter's worker thread), then the rest of
 // the frame asleep; while the probe waits for a call of its own link, NEX's dispatch takes the sleep.
 void Frame(bool dispatch = false)
@@ -143,8 +157,8 @@ void Start(const plat::nex::SOnlineSettings& settings)
     }
     NuroStartupParam param{};
     param.allocatorMode = 0;
-    param.allocate[0] = &COnlineManager::Memalign;
-    param.release[0] = &COnlineManager::Free;
+    param.allocate[0] = &ProbeAlloc;
+    param.release[0] = &ProbeFree;
     param.language = 0;
     param.locale = 0;
     param.threadAttributes = kThreadAttributes;

@@ -1,43 +1,37 @@
-// Least form of the online layer's entry points: a started flag and a count of polls; nothing goes
-// on the network.
+// The online layer's entry points over the one online manager.
 #include "online/core/online_main.h"
 
-#include "gamedata/stand_in_journal.h"
+#include "online/core/online_manager.h"
+#include "online/core/online_p2p.h"
 
-namespace {
+int32_t Online_Init(ovra::CSafeMemoryAllocator* heap) { return COnlineManager::GetInstance()->Init(heap) ? 1 : 0; }
 
-constinit bool s_bInitialized = false;
-constinit uint32_t s_uiPollCount = 0;
+void Online_Term() { COnlineManager::GetInstance()->Term(); }
 
-}  // namespace
-
-bool Online_Init(ovra::CSafeMemoryAllocator* /*heap*/) {
-    g_StandInJournal.Record("Online_Init");
-    if (s_bInitialized) {
-        return true;
+int32_t Online_Update()
+{
+    if (!COnlineManager::IsInitialized()) {
+        return 0;
     }
-    if (g_StandInJournal.bTakeFailure("Online_Init")) {
-        return false;
-    }
-    s_bInitialized = true;
-    s_uiPollCount = 0;
-    return true;
+    return COnlineManager::GetInstance()->Poll();
 }
 
-void Online_Term() {
-    g_StandInJournal.Record("Online_Term");
-    s_bInitialized = false;
-    s_uiPollCount = 0;
+int32_t Online_SignIn() { return COnlineManager::GetInstance()->SignIn() ? 1 : 0; }
+
+int32_t Online_SignOut() { return COnlineManager::GetInstance()->SignOut() ? 1 : 0; }
+
+int32_t Online_GetSignInState() { return COnlineManager::GetInstance()->GetSignedState(); }
+
+int32_t Online_OpenService() { return COnlineManager::GetInstance()->OpenService() ? 1 : 0; }
+
+int32_t Online_CloseService() { return COnlineManager::GetInstance()->CloseService() ? 1 : 0; }
+
+int32_t Online_isServiceSignedIn() { return COnlineManager::GetInstance()->isServiceSignedIn() ? 1 : 0; }
+
+bool OnlineLobby_isReadyToStartGame()
+{
+    COnlineManager* manager = COnlineManager::GetInstance();
+    COnlineP2p* p2p = manager->pGetP2p();
+    return manager->pGetSession() != nullptr && manager->pGetState()->IsBattleStandby() && p2p != nullptr &&
+           p2p->bBothSocketsEstablished();
 }
-
-bool isOnlineInitialized() { return s_bInitialized; }
-
-int32_t Online_Update() {
-    g_StandInJournal.Record("Online_Update");
-    if (s_bInitialized) {
-        ++s_uiPollCount;
-    }
-    return 0;
-}
-
-uint32_t uiGetOnlinePollCount() { return s_uiPollCount; }

@@ -1,4 +1,6 @@
-// The online layer's entry points for the shell: its start at start-up and its step in every frame.
+// The online layer's entry points: thin wrappers over the one online manager for the shell's
+// start-up and end, the frame pump, and the screens that sign in, open the service or wait for a
+// match.
 #pragma once
 
 #include <cstdint>
@@ -7,17 +9,20 @@ namespace ovra {
 class CSafeMemoryAllocator;
 }
 
-// Starts the online layer (the allocator is not used). Least form until the online layer exists:
-// records the call ("Online_Init") and marks the layer started; false, leaving it stopped, when the
-// start fails (a failure scripted in the stand-in journal). A second call while started answers
-// true without starting anything again.
-bool Online_Init(ovra::CSafeMemoryAllocator* heap);
-// Stops the online layer (recorded: "Online_Term"); nothing when it is not started.
+// Starts the online layer module by module (the allocator is not used): non-zero on success; a
+// second call while started answers true without starting anything again.
+int32_t Online_Init(ovra::CSafeMemoryAllocator* heap);
+// Stops it in reverse; nothing when it is not started.
 void Online_Term();
-// Whether the online layer is started.
-bool isOnlineInitialized();
-// One frame of the online layer: recorded ("Online_Update"); while the layer is started the frame is
-// counted as one poll. Answers 0.
+// One frame of the online layer; nothing and 0 while it is not started.
 int32_t Online_Update();
-// The polls counted since the layer was last started; none once it is stopped.
-uint32_t uiGetOnlinePollCount();
+int32_t Online_SignIn();
+int32_t Online_SignOut();
+// 0 signed out, 1 signed in, 2 the device came up with an error.
+int32_t Online_GetSignInState();
+int32_t Online_OpenService();
+int32_t Online_CloseService();
+int32_t Online_isServiceSignedIn();
+// Whether a matched pair stands ready: battle standby with the session, the peer-to-peer handler
+// and both its sockets, each established.
+bool OnlineLobby_isReadyToStartGame();

@@ -1,81 +1,178 @@
-// The online manager: the state machine that enters and leaves the online service's lobby and rooms,
-// and the ranking it may hold. Least forms until the online service is reached: requests finish at
-// once, every call is recorded in the stand-in journal, and a lobby entry fails only when a failure is
-// scripted ("COnlineState::RequestEnterLobby").
+// The online manager: the one object of the online layer. It starts the online library module by
+// module and stops it in reverse, records which modules run, signs in and out, opens and closes the
+// online service, holds the handler objects that exist while the player is online, embeds the state
+// machine and polls it once per frame, and gives the battle its packet channel over the reliable
+// peer-to-peer socket. Main thread only, except the allocation functions, which the library's own
+// threads call too.
 #pragma once
 
 #include <cstdint>
 
 #include "online/core/np_id.h"
+#include "online/core/online_ranking.h"
+#include "online/core/online_state.h"
+#include "online/net/nuro_net.h"
+#include "online/net/nuro_session_stand_in.h"
 #include "online/nex/nuro_nex_event.h"
 
-class COnlineState {
-public:
-    constexpr COnlineState() = default;
+namespace ovra {
+class CSafeMemoryAllocator;
+}
 
-    // Asks to enter the lobby; recorded. In the lobby afterwards unless the entry fails.
-    void RequestEnterLobby();
-    // Whether the entry has finished, entered or failed: at once.
-    bool bFinishedEnterLobby() const { return true; }
-    bool IsInLobby() const { return m_bInLobby; }
-    // Asks to leave the current room; recorded, finished at once.
-    void RequestLeaveRoom();
-    bool bFinishedLeaveRoom() const { return true; }
-    // Asks to leave the lobby; recorded, out of the lobby at once.
-    void RequestLeaveLobby();
-    bool bFinishedLeaveLobby() const { return true; }
+class COnlineMain;
+class COnlineP2p;
+class COnlineSession;
 
-private:
-    bool m_bInLobby = false;
+// Bits of the module flags: set while the module or resource is started.
+enum E_ONLINEMGR_NURO_FLAG : uint32_t {
+    E_ONLINEMGR_NURO_CORE = 0,
+    E_ONLINEMGR_NURO_DEVICE = 1,
+    E_ONLINEMGR_NURO_SIGNED_IN = 2,
+    E_ONLINEMGR_NURO_NET = 3,
+    E_ONLINEMGR_NURO_NEX = 4,
+    E_ONLINEMGR_NURO_SERVICE = 5,
+    E_ONLINEMGR_NURO_P2P = 6,
+    E_ONLINEMGR_NURO_P2P_SOCKET = 7,
+    E_ONLINEMGR_NURO_SESSION = 8,
+    E_ONLINEMGR_NURO_SESSION_JOINED = 9,
 };
 
-class COnlineRanking {
-public:
-    constexpr COnlineRanking() = default;
-
-    // Whether a ranking was fetched and is held (the ranking scene sets it once it has one).
-    bool isHeld() const { return m_bHeld; }
-    void SetHeld(bool held) { m_bHeld = held; }
-    // Discards the held ranking; recorded ("COnlineRanking::DiscardRanking").
-    void DiscardRanking();
-
-private:
-    bool m_bHeld = false;
+// Bits of the state flags.
+enum E_ONLINE_STATE_FLAG : uint32_t {
+    E_ONLINE_STATE_MATCHING_SERVER_SELECTED = 20,
 };
 
 class COnlineManager {
 public:
+    // Sign-in states.
+    static constexpr int32_t kSignedOut = 0;
+    static constexpr int32_t kSignedIn = 1;
+    static constexpr int32_t kSignInError = 2;
+
     constexpr COnlineManager() = default;
+    // Stops what runs.
+    virtual ~COnlineManager();
     COnlineManager(const COnlineManager&) = delete;
     COnlineManager& operator=(const COnlineManager&) = delete;
 
     // The one online manager.
     static COnlineManager* GetInstance();
+    // Whether Init has completed (and Term not run since).
+    static bool IsInitialized();
+
+    // Start-up, module by module: false at the first step that fails, the steps done left as they
+    // are; true at once when already initialised. The allocator is not used.
+    bool Init(ovra::CSafeMemoryAllocator* heap);
+    // Stops the modules in reverse order (a failing step does not stop the others); nothing when not
+    // initialised.
+    void Term();
+    // One frame: the state machine's step, the library's poll (every callback arrives there), the
+    // peer-to-peer receive, the library-error check. 0.
+    int32_t Poll();
+
+    // Asks for the network device; true when the request and the friend service's start succeeded
+    // (the device callback tells the outcome later).
+    bool SignIn();
+    bool SignOut();
+    int32_t GetSignedState() const { return m_nSignedState; }
+    // Logs in to the online service (the outcome arrives as the service-opened event); false and the
+    // error viewer for a refused open.
+    bool OpenService();
+    bool CloseService();
+    bool isServiceSignedIn() const { return m_uiServiceSignedIn != 0; }
+    bool isServiceOpenPending() const { return m_uiServiceOpenPending != 0; }
+    bool isServiceClosePending() const { return m_uiServiceClosePending != 0; }
+
+    // The library's pending error, taken from it; a non-zero code is also kept as the last error.
+    int32_t GetLastError();
+    uint32_t uiGetKeptLastError() const { return m_uiLastError; }
+
+    // The flags.
+    bool isNuroFlag(E_ONLINEMGR_NURO_FLAG bit) const { return (m_uiNuroFlags >> bit & 1u) != 0; }
+    void SetNuroFlag(E_ONLINEMGR_NURO_FLAG bit) { m_uiNuroFlags |= 1u << bit; }
+    void ResetNuroFlag(E_ONLINEMGR_NURO_FLAG bit) { m_uiNuroFlags &= ~(1u << bit); }
+    void NuroFlagClear() { m_uiNuroFlags = 0; }
+    uint32_t uiGetNuroFlags() const { return m_uiNuroFlags; }
+    bool isStateFlag(E_ONLINE_STATE_FLAG bit) const { return (m_uiStateFlags >> bit & 1u) != 0; }
+    void SetStateFlag(E_ONLINE_STATE_FLAG bit) { m_uiStateFlags |= 1u << bit; }
+    void ResetStateFlag(E_ONLINE_STATE_FLAG bit) { m_uiStateFlags &= ~(1u << bit); }
+    void StateFlagClear() { m_uiStateFlags = 0; }
+
+    // The data-store flags the card-data keeper and the card request layer share.
+    uint32_t m_uiUploadDone = 0;
+    uint32_t m_uiDownloadDone = 0;
+    uint32_t m_uiDeleteDone = 0;
+    uint32_t m_uiDataFound = 0;
+
+    // The handlers: each made in memory of Memalign(16, ...), given back with Free.
+    void CreateOnlineMainHandler();
+    void DestroyOnlineMainHandler();
+    void CreateRankingHandler();
+    void DestroyRankingHandler();
+    COnlineMain* pGetOnlineMain() const { return m_pOnlineMain; }
+    COnlineSession* pGetSession() const { return m_pSession; }
+    COnlineP2p* pGetP2p() const { return m_pP2p; }
+    // The ranking handler, or null while the service is not open.
+    COnlineRanking* pGetRanking() const { return m_pRanking; }
 
     COnlineState* pGetState() { return &m_State; }
-    // The ranking the manager holds, or null when it holds none.
-    COnlineRanking* pGetRanking() { return m_Ranking.isHeld() ? &m_Ranking : nullptr; }
-    // The ranking record whether held or not (the ranking scene fills it).
-    COnlineRanking* pGetRankingRecord() { return &m_Ranking; }
-    // The signed-in player's own account id (0 until the session knows it).
+
+    // The signed-in account's principal id; true when it is greater than 0. The SceNpId form clears
+    // the record first.
+    static bool bGetMyPrincipalID(uint32_t* id);
+    static bool bGetMyPrincipalID(SceNpId* id);
+    // The own account id as the war council's exchange reads it (0 until known).
     const SceNpId& rGetMyNpId() const { return m_MyNpId; }
     void SetMyNpId(const SceNpId& id) { m_MyNpId = id; }
-    // Out of the lobby, no ranking, no own id (tests).
+
+    // The transport socket (the argument is not used).
+    bool SocketOpen(int32_t unused);
+    void SocketClose();
+    bool isSocketOpen() const { return m_uiSocketOpen != 0; }
+
+    // The battle's channel over the reliable peer-to-peer socket: -1 without the peer-to-peer handler
+    // or its reliable socket, else the library's result. The socket and flags are not used.
+    int32_t NetSend(NuroNetSocket* socket, const void* data, uint32_t size, int32_t flags);
+    int32_t NetReceive(NuroNetSocket* socket, void* buffer, uint32_t size, int32_t flags);
+
+    bool IsChatLimitUser() const { return false; }
+
+    // The allocation functions of the layer and the library: the online-library pool first, then the
+    // online allocator made at start-up. A size of 0 counts as 4; an alignment that is no power of two
+    // is refused. Any thread.
+    static void* Memalign(uint32_t alignment, uint32_t size, const char* tag, int32_t type);
+    static void Free(void* block, const char* tag, int32_t type);
+    // The NEX adapter's event callback: service opened (1), closed (2), offline (8), rankings written
+    // and read (64, 65), data-store objects written, read and deleted (67, 68, 69). 0.
+    static int32_t NuroNexCallback(NuroNexEvent event, int32_t value, const void* data);
+    // The device callback's effect: up (1, with its result), down (2), hang-up (3).
+    void OnDeviceEvent(int32_t event, int32_t result);
+
+    // Stopped, every handler gone, the state machine as constructed (tests).
     void Reset();
 
-    // The online library's allocation and release functions of allocator type 0 (the tag and type
-    // they are handed are not read): a block of at least size bytes aligned to alignment, or null.
-    // Called from the main thread and the library's threads.
-    static void* Memalign(uint32_t alignment, uint32_t size, const char* tag, int32_t type);
-    // Gives back a block of Memalign; null is ignored.
-    static void Free(void* block, const char* tag, int32_t type);
-    // The NEX adapter's event callback: acts on the service opened (1, value 0 for success), closed
-    // (2), offline (8), the rankings written and read (64, 65) and the data-store objects written,
-    // read and deleted (67, 68, 69); ignores the others. Its result is not used.
-    static int32_t NuroNexCallback(NuroNexEvent event, int32_t value, const void* data);
-
 private:
+    bool NetNuroCoreStartup();
+    bool NetNuroDeviceInetStartup();
+    bool NetNuroNetInetStartup();
+    bool NetNuroNpStartup();
+    bool NetNuroSessionInetStartup();
+
+    int32_t m_nSignedState = kSignedOut;
+    uint32_t m_uiServiceOpenPending = 0;
+    uint32_t m_uiServiceClosePending = 0;
+    uint32_t m_uiServiceSignedIn = 0;
+    uint32_t m_uiLastError = 0;
+    uint32_t m_uiStateFlags = 0;
+    uint32_t m_uiNuroFlags = 0;
+    COnlineSession* m_pSession = nullptr;
+    COnlineP2p* m_pP2p = nullptr;
+    COnlineMain* m_pOnlineMain = nullptr;
+    COnlineRanking* m_pRanking = nullptr;
     COnlineState m_State;
-    COnlineRanking m_Ranking;
+    NuroNetSocket m_Socket{};
+    NuroNetOpenParam m_SocketDefaults{};
+    NuroNetOpenParam m_SocketOpenParam{};
+    uint32_t m_uiSocketOpen = 0;
     SceNpId m_MyNpId;
 };

@@ -11,6 +11,9 @@ namespace nn::fp {
 // A friend's principal id.
 using PrincipalId = uint32_t;
 
+// Starts and ends the use of the service (they nest); Initialize fails once when a test scripted it.
+nn::Result Initialize();
+nn::Result Finalize();
 // Whether the service has logged in to the game server.
 bool HasLoggedIn();
 // Reads up to max friend ids from offset into ids; count receives how many were read.
@@ -24,6 +27,10 @@ namespace plat {
 
 // The login state (the game server's login sets it).
 void FpSetLoggedIn(bool loggedIn);
+// The next Initialize fails; how deep the starts are nested now.
+void FpFailNextInitialize();
+int32_t nFpGetInitializeDepth();
+// Logged out, nothing scripted, no start held.
 void FpReset();
 
 }  // namespace plat

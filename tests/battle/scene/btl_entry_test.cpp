@@ -467,7 +467,10 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         g_StandInJournal.Clear();
-        COnlineError::SetSignoutError(c.bSignedOut);
+        COnlineError::ResetAppError();
+        if (c.bSignedOut) {
+            COnlineError::AddAppError(ONLINE_APP_ERROR_SIGNED_OUT);
+        }
         mirror.bLost = c.bCouncilFails;
         mirror.bytes.clear();
         CTestHeap none(4096);
@@ -482,7 +485,7 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
         EXPECT_EQ(m_Source.pGet()->GetUsedSize(), 0u);
         btl_heap::SetBlockSource(m_Source.pGet());
     }
-    COnlineError::SetSignoutError(false);
+    COnlineError::ResetAppError();
     online_battle_socket::SetTransport(nullptr);
     CCouncilSceneManager::SetDecideAtOnce(0);
     plat::SteppedClockStop();

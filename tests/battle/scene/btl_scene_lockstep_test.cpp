@@ -48,6 +48,8 @@ class BtlLockstepTest : public CBattleTest {
 protected:
     void SetUp() override {
         CBattleTest::SetUp();
+        // No error and no ignoring left by the message windows of earlier tests.
+        COnlineError::Clear();
         const SBattleSocketTransport transport{&SLoopback::Send, &SLoopback::Receive, &m_Loop};
         online_battle_socket::SetTransport(&transport);
         CBtlSceneManager::SetPlayerSide(0);
@@ -57,7 +59,7 @@ protected:
     }
     void TearDown() override {
         online_battle_socket::SetTransport(nullptr);
-        COnlineError::SetSignoutError(false);
+        COnlineError::ResetAppError();
         CBattleTest::TearDown();
     }
 
@@ -139,7 +141,7 @@ TEST_F(BtlLockstepTest, APartOfAPacketWaitsForTheRest) {
 // step: the computer takes over the peer's side, and no packet is sent for the step.
 TEST_F(BtlLockstepTest, AnApplicationErrorEndsTheLockstepAtTheNextStep) {
     COnlineError::ResetAppError();
-    COnlineError::NoteAppError();
+    COnlineError::AddAppError(ONLINE_APP_ERROR_COMMUNICATION);
     m_Scene.ResetBaseTime();
     for (int32_t frame = 0; frame < 12 && m_Scene.eGetOnlineType(0) == 1; ++frame) {
         ASSERT_TRUE(bFrame(17));
@@ -164,7 +166,7 @@ TEST_F(BtlLockstepTest, TheHandshakeBeforeTheCouncil) {
     EXPECT_TRUE(m_Loop.inbox.empty());
     g_StandInJournal.Clear();
     COnlineError::ResetAppError();
-    COnlineError::NoteAppError();
+    COnlineError::AddAppError(ONLINE_APP_ERROR_COMMUNICATION);
     EXPECT_FALSE(m_Scene.RayoverBeforeCouncil());
     COnlineError::ResetAppError();
     EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlaySE"), 1u);
@@ -210,7 +212,7 @@ TEST_F(BtlLockstepTest, DivergencesHandTheBattleToTheComputer) {
     }
     // Without the server the battle ends.
     m_Scene.SetOnlineType(1);
-    COnlineError::SetSignoutError(true);
+    COnlineError::AddAppError(ONLINE_APP_ERROR_SIGNED_OUT);
     m_Scene.ExecErrorInBattle(0, CBtlSceneManager::kOnlineErrorPeerSilent);
     EXPECT_EQ(m_Scene.nGetOnlineState(), CBtlSceneManager::kOnlineStateServerLost);
     EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested, 0u);

@@ -121,7 +121,7 @@ protected:
                 t.m_Loop.SendFrom(1, Word(step.nWord));
                 break;
             case SStep::APP_ERROR:
-                COnlineError::NoteAppError();
+                COnlineError::AddAppError(ONLINE_APP_ERROR_COMMUNICATION);
                 break;
             case SStep::OPEN_WINDOW: {
                 // A window over the council, as the plan list is, until something ends its wait.
@@ -204,8 +204,10 @@ TEST_F(CouncilExchangeTest, TheCouncilsExchangeTheirPlans)
         {"nobody presses, the other never answers", {}, false, false, kOtherSidesPlan, 1, true, 14000},
         {"nobody presses, the other answers", {{10500, S::PEER_WORD, 30}}, false, true, 30, 1, false, 11000},
         {"the send fails", {{1000, S::DECIDE}}, true, false, kOtherSidesPlan, 0, false, 1000},
-        {"an application error", {{1000, S::DECIDE}, {1200, S::APP_ERROR}}, false, false, kOtherSidesPlan, 1, false,
-         2000},
+        // The waiting message window holds online errors back while it is up: the exchange ends at its
+        // limit.
+        {"an application error while the waiting message is up", {{1000, S::DECIDE}, {1200, S::APP_ERROR}}, false,
+         false, kOtherSidesPlan, 1, true, 14000},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
