@@ -13,16 +13,11 @@ namespace content_builder {
 
 namespace event_still_painter_cpp {
 
-struct SRgb {
-    float r, g, b;
-};
+using paint::SRgb;
+using paint::Shade;
 
-SRgb Mix(const SRgb& a, const SRgb& b, float t)
-{
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-SRgb Shade(const SRgb& c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+// The mix with t held to 0 to 1.
+SRgb MixWithin(const SRgb& a, const SRgb& b, float t) { return paint::Mix(a, b, std::clamp(t, 0.0f, 1.0f)); }
 
 using shape::Box;
 using shape::Capsule;
@@ -72,7 +67,7 @@ public:
 
 private:
     float Cover(float d) const { return std::clamp(0.5f - d / m_fPixel, 0.0f, 1.0f); }
-    SRgb Paint(const SRgb& under, float d, const SRgb& colour) const { return Mix(under, colour, Cover(d)); }
+    SRgb Paint(const SRgb& under, float d, const SRgb& colour) const { return MixWithin(under, colour, Cover(d)); }
 
     // Hills against the sky: the far range and the near one.
     float Hill(float x, float base, float height, float k) const
@@ -84,13 +79,13 @@ private:
     {
         const SRgb skyTop = fallen ? SRgb{70, 30, 40} : SRgb{92, 146, 210};
         const SRgb skyLow = fallen ? SRgb{236, 120, 50} : SRgb{214, 226, 236};
-        SRgb c = Mix(skyTop, skyLow, y / 0.65f);
+        SRgb c = MixWithin(skyTop, skyLow, y / 0.65f);
         if (fallen) {
             // Smoke drifting up from the castle in soft billows.
             for (int32_t k = 0; k < 6; ++k) {
                 const float ex = m_fAspect * 0.5f + 0.06f * k + 0.02f * std::sin(k * 2.0f + m_fPhase);
                 const float d = Ellipse(x, y, ex, 0.28f - k * 0.05f, 0.05f + k * 0.03f, 0.04f + k * 0.02f);
-                c = Mix(c, SRgb{64, 58, 62}, 0.45f * std::clamp(-d / 0.04f, 0.0f, 1.0f));
+                c = MixWithin(c, SRgb{64, 58, 62}, 0.45f * std::clamp(-d / 0.04f, 0.0f, 1.0f));
             }
         } else {
             c = Paint(c, Ellipse(x, y, m_fAspect * 0.82f, 0.14f, 0.05f, 0.05f), SRgb{250, 244, 214});
@@ -133,12 +128,12 @@ private:
     SRgb Study(float x, float y) const
     {
         // A wooden wall with a round window, shelves of scrolls, a desk with an open book and a lamp.
-        SRgb c = Mix(SRgb{120, 84, 52}, SRgb{86, 58, 36}, y);
+        SRgb c = MixWithin(SRgb{120, 84, 52}, SRgb{86, 58, 36}, y);
         for (int32_t k = 1; k < 9; ++k) {
             c = Paint(c, std::fabs(x - k * m_fAspect / 9.0f) - 0.003f, Shade(c, 0.8f));
         }
         const float window = Ellipse(x, y, m_fAspect * 0.72f, 0.3f, 0.14f, 0.14f);
-        c = Paint(c, window, Mix(SRgb{150, 190, 220}, SRgb{220, 230, 236}, y / 0.45f));
+        c = Paint(c, window, MixWithin(SRgb{150, 190, 220}, SRgb{220, 230, 236}, y / 0.45f));
         c = Paint(c, std::fabs(window) - 0.008f, SRgb{60, 40, 26});
         for (int32_t shelf = 0; shelf < 3; ++shelf) {
             const float sy = 0.22f + shelf * 0.15f;
@@ -152,7 +147,7 @@ private:
         }
         // The desk, the book and the lamp's glow.
         const float lamp = Ellipse(x, y, m_fAspect * 0.78f, 0.62f, 0.02f, 0.03f);
-        c = Mix(c, SRgb{255, 220, 150}, 0.35f * std::clamp(1.0f - std::hypot(x - m_fAspect * 0.78f, y - 0.62f) / 0.35f, 0.0f, 1.0f));
+        c = MixWithin(c, SRgb{255, 220, 150}, 0.35f * std::clamp(1.0f - std::hypot(x - m_fAspect * 0.78f, y - 0.62f) / 0.35f, 0.0f, 1.0f));
         c = Paint(c, Box(x, y, m_fAspect * 0.5f, 0.78f, m_fAspect * 0.42f, 0.05f, 0.01f), SRgb{96, 56, 30});
         c = Paint(c, Box(x, y, m_fAspect * 0.5f, 0.9f, m_fAspect * 0.38f, 0.07f, 0.0f), SRgb{70, 40, 22});
         c = Paint(c, Box(x, y, m_fAspect * 0.45f, 0.715f, 0.09f, 0.018f, 0.004f), SRgb{240, 232, 210});
@@ -169,10 +164,10 @@ private:
     SRgb Banners(float x, float y) const
     {
         // A wide plain under a pale sky, lines of banners and soldiers drawn up on it.
-        SRgb c = Mix(SRgb{130, 170, 214}, SRgb{226, 222, 206}, y / 0.5f);
+        SRgb c = MixWithin(SRgb{130, 170, 214}, SRgb{226, 222, 206}, y / 0.5f);
         c = Paint(c, Hill(x, 0.5f, 0.06f, 2.0f) - y, SRgb{126, 146, 120});
         if (y > 0.5f) {
-            c = Mix(SRgb{150, 156, 90}, SRgb{96, 120, 56}, (y - 0.5f) / 0.5f);
+            c = MixWithin(SRgb{150, 156, 90}, SRgb{96, 120, 56}, (y - 0.5f) / 0.5f);
         }
         for (int32_t row = 0; row < 3; ++row) {
             const float foot = 0.6f + row * 0.13f;
@@ -193,10 +188,10 @@ private:
     SRgb Mourning(float x, float y) const
     {
         // A grave mound under a dusk sky, a white mourning banner beside it, incense smoke rising.
-        SRgb c = Mix(SRgb{70, 60, 90}, SRgb{220, 150, 110}, y / 0.62f);
+        SRgb c = MixWithin(SRgb{70, 60, 90}, SRgb{220, 150, 110}, y / 0.62f);
         c = Paint(c, Hill(x, 0.62f, 0.06f, 2.4f) - y, SRgb{80, 76, 84});
         if (y > 0.62f) {
-            c = Mix(SRgb{92, 100, 70}, SRgb{56, 64, 44}, (y - 0.62f) / 0.38f);
+            c = MixWithin(SRgb{92, 100, 70}, SRgb{56, 64, 44}, (y - 0.62f) / 0.38f);
         }
         const float cx = m_fAspect * 0.5f;
         c = Paint(c, std::max(Ellipse(x, y, cx, 0.74f, 0.22f, 0.14f), y - 0.74f), SRgb{110, 96, 70});
@@ -209,7 +204,7 @@ private:
         for (int32_t k = 0; k < 5; ++k) {
             const float sy = 0.76f - k * 0.07f;
             const float d = Ellipse(x, y, cx + 0.12f + 0.02f * std::sin(k * 1.9f), sy, 0.012f + k * 0.006f, 0.03f);
-            c = Mix(c, SRgb{200, 200, 206}, 0.35f * std::clamp(-d / 0.02f, 0.0f, 1.0f));
+            c = MixWithin(c, SRgb{200, 200, 206}, 0.35f * std::clamp(-d / 0.02f, 0.0f, 1.0f));
         }
         return c;
     }
@@ -217,7 +212,7 @@ private:
     SRgb Hall(float x, float y) const
     {
         // A palace hall: red pillars, a carpet running to the dais, a throne under a gold screen.
-        SRgb c = Mix(SRgb{70, 40, 30}, SRgb{120, 80, 50}, y);
+        SRgb c = MixWithin(SRgb{70, 40, 30}, SRgb{120, 80, 50}, y);
         const float cx = m_fAspect * 0.5f;
         c = Paint(c, Box(x, y, cx, 0.32f, 0.16f, 0.16f, 0.01f), SRgb{208, 170, 70});
         for (int32_t k = 0; k < 6 && y > 0.16f && y < 0.48f; ++k) {
@@ -225,7 +220,7 @@ private:
         }
         if (y > 0.62f) {
             const float half = 0.05f + (y - 0.62f) * 0.6f;
-            c = Mix(Mix(SRgb{140, 110, 80}, SRgb{90, 66, 44}, (y - 0.62f) / 0.38f), c, 0.0f);
+            c = MixWithin(MixWithin(SRgb{140, 110, 80}, SRgb{90, 66, 44}, (y - 0.62f) / 0.38f), c, 0.0f);
             c = Paint(c, std::fabs(x - cx) - half, SRgb{170, 30, 36});
         }
         c = Paint(c, Box(x, y, cx, 0.6f, 0.2f, 0.03f, 0.0f), SRgb{90, 50, 30});
@@ -235,7 +230,7 @@ private:
             for (int32_t k = 0; k < 3; ++k) {
                 const float px = cx + side * (0.3f + k * 0.22f);
                 const float w = 0.028f + k * 0.012f;
-                c = Paint(c, Box(x, y, px, 0.5f, w, 0.5f, 0.0f), Mix(SRgb{180, 36, 30}, SRgb{120, 20, 20}, std::fabs(x - px) / w));
+                c = Paint(c, Box(x, y, px, 0.5f, w, 0.5f, 0.0f), MixWithin(SRgb{180, 36, 30}, SRgb{120, 20, 20}, std::fabs(x - px) / w));
                 c = Paint(c, Box(x, y, px, 0.04f, w * 1.3f, 0.03f, 0.0f), SRgb{214, 176, 70});
             }
         }

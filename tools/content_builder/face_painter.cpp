@@ -7,6 +7,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/parallel_each.h"
+#include "content_builder/paint_mix.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/shape_distance.h"
 #include "content_builder/scenario_builder.h"
@@ -21,16 +22,9 @@ namespace content_builder {
 
 namespace {
 
-struct SColour {
-    float r, g, b;
-};
-
-SColour Mix(const SColour& a, const SColour& b, float t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-SColour Shade(const SColour& c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+using SColour = paint::SRgb;
+using paint::Mix;
+using paint::Shade;
 
 // A colour of hue (0-360), saturation and value (0-1).
 SColour Hsv(float hue, float saturation, float value)

@@ -13,12 +13,9 @@ namespace content_builder {
 
 namespace {
 
-struct SRgb {
-    float r, g, b;
-};
-
-SRgb Mix(const SRgb& a, const SRgb& b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-SRgb Shade(const SRgb& c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+using paint::Mix;
+using paint::SRgb;
+using paint::Shade;
 
 using shape::Box;
 using shape::Capsule;

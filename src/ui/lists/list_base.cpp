@@ -271,10 +271,8 @@ void CListBaseDL::SetDrawLineColor(uint32_t row, int32_t cursor, uint32_t /*pres
     using namespace list_base_cpp;
     CDrawListLine::SetDrawLineColor(row, cursor, 0);
     const bool selectable = IsSelectable(row);
-    const CSelData* line = m_pData != nullptr && m_pData->m_pRows != nullptr && row < m_pData->m_uiCount
-                               ? &m_pData->m_pRows[row]
-                               : nullptr;
-    if (line != nullptr && !line->isSelectable() && !selectable) {
+    const CSelData* line = pcGetSelData(row);
+    if (line != nullptr && !line->isSelectable()) {
         // A row that may not be chosen at all is greyed, even when it arrived chosen.
         m_eFontColor = kColourUnselectable;
     } else if (IsSelected(row)) {
