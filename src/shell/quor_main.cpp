@@ -301,7 +301,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
         return kQuorExitBadConfiguration;
     }
     // The program draws the force map; QUOR_FORCE_MAP_RECORD_ONLY=1 keeps it to recording what is
-    // asked of it, as the tests' runs do. A run inside a test process gives the setting back when it
+    // asked of it, as the whole-program tests ask. A run inside a test process gives the setting back when it
     // ends, so later tests find the map as they left it.
     const int32_t wasRecordOnly = CForceMap::isRecordOnly();
     const char* recordOnly = std::getenv("QUOR_FORCE_MAP_RECORD_ONLY");

@@ -34,7 +34,7 @@ constexpr int32_t kFmIconParts[4][2] = {{4954, 4962}, {4956, 4964}, {4958, 4966}
 // The icon regions of the last created force map.
 CREGION s_fmargCityIcon[CTacMainBase::kCityNum] = {};
 
-int32_t s_fmbRecordOnly = 1;
+int32_t s_fmbRecordOnly = 0;
 // The force turns' map in record-only mode: the first made while none is current.
 CForceMap* s_fmpCurrent = nullptr;
 // The one static force map, made in place on first use and never destroyed: its views are torn down

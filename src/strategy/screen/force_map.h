@@ -56,7 +56,7 @@ public:
 
     // ---- record-only mode ----
 
-    // While set (the default until the program's start-up lets the map draw), every operation only
+    // While set (off unless a test or QUOR_FORCE_MAP_RECORD_ONLY=1 asks for it), every operation only
     // records what was asked of it in the stand-in journal, as the strategy screen base does, and
     // pGetForceMap answers the force turns' map (null when none); otherwise the map draws, blinks
     // and marches, and pGetForceMap answers the one static map.

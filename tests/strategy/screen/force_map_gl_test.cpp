@@ -117,12 +117,13 @@ protected:
         ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));
         m_pSavedClouds = g_pCloudManager;
         g_pCloudManager = &m_Clouds;
+        m_nWasRecordOnly = CForceMap::isRecordOnly();
         CForceMap::SetRecordOnly(0);
     }
 
     void TearDown() override
     {
-        CForceMap::SetRecordOnly(1);
+        CForceMap::SetRecordOnly(m_nWasRecordOnly);
         g_pCloudManager = m_pSavedClouds;
         g_pFileLayerAllocator = nullptr;
         WidgetGlFixture::TearDown();
@@ -170,6 +171,7 @@ protected:
     ovra::CMemoryAllocator m_ScreenHeap;
     CCloudManager m_Clouds;
     CCloudManager* m_pSavedClouds = nullptr;
+    int32_t m_nWasRecordOnly = 0;
 };
 
 // The pieces, icons and the icon region table at the display's scale, and the pictures.

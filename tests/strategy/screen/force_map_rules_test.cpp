@@ -32,6 +32,19 @@ TEST(ForceMapRules, TableColoursScaleTo64AndOutOfRangeIndicesShowNoOwner)
     EXPECT_FALSE(sGetForceMapColour(0, 0) == kNoOwnerColour);
 }
 
+// The program's mode (a test program turns recording on for all its tests): there is one map, never
+// null, made before anything is created on it.
+TEST(ForceMapRules, TheProgramsForceMapIsTheOneStaticMapNeverNull)
+{
+    const int32_t was = CForceMap::isRecordOnly();
+    CForceMap::SetRecordOnly(0);
+    CForceMap* first = pGetForceMap();
+    CForceMap* second = pGetForceMap();
+    CForceMap::SetRecordOnly(was);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+}
+
 TEST(ForceMapRules, BlinkColourRaisesByFortyEightUpTo255WithFullAlpha)
 {
     EXPECT_TRUE(MAKE_BLINK_COLOR(SColor{1, 10, 64, 250}) == (SColor{64, 58, 112, 255}));
