@@ -234,6 +234,8 @@ void CTacDomainCity::UpdateCityTechEffect(uint32_t elapsed)
     m_nCityTechTimer += static_cast<int32_t>(elapsed > kStepCap ? kStepCap : elapsed);
     const CCity* city = pcCity();
     if (city == nullptr) {
+        // A city gone ends the presentation as its last step would: flags cleared, tab given back.
+        EndCityTechEffect();
         return;
     }
     // 2. Another tab chosen ends it at once.

@@ -494,6 +494,31 @@ TEST_F(TacDomainCityTest, TheCityTechPresentationRunsOnItsTimes)
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
+// A city that goes missing during the presentation ends it: the flags cleared and the tab that was
+// shown before it given back.
+TEST_F(TacDomainCityTest, AMissingCityEndsTheCityTechPresentation)
+{
+    struct CGoneCityView : View {
+        void SetCityNumber(ECity city) { m_eCity = city; }
+    };
+    Entity(kCity, 0)->SetChange(0, 1);
+    pGetGame()->SetStrategyInfoTab(CTacMainBase::CITYINFO_TROOPS);
+    CGoneCityView view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    ASSERT_EQ(view.isCityTechRunning(), 1);
+    view.UpdateCityTechEffect(500);
+    const ECity city = view.eGetCity();
+    view.SetCityNumber(static_cast<ECity>(-1));
+    view.UpdateCityTechEffect(500);
+    EXPECT_EQ(view.isCityTechRunning(), 0);
+    EXPECT_EQ(view.nGetCityTechTimer(), 0);
+    EXPECT_EQ(view.nGetCurrentTab(), CTacMainBase::CITYINFO_TROOPS);
+    view.SetCityNumber(city);
+    view.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
 // A house whose extension still runs holds the presentation back at creation.
 TEST_F(TacDomainCityTest, AHouseUnderConstructionHoldsThePresentationBack)
 {
