@@ -7,6 +7,7 @@
 #include "events/event_situation.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "params/param_person.h"
 #include "rules/list_work_block.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
@@ -36,6 +37,8 @@ constexpr EPerson kEventPerson = static_cast<EPerson>(245);
 
 // The caption shown while the list of officers is open.
 constexpr E_DLGCAPTION kCaptionTouyou = static_cast<E_DLGCAPTION>(3);
+// The captives' columns the list opens on.
+constexpr int32_t kRelatedTabCaptives = 28;
 
 using realm_lookup::pcPerson;
 
@@ -138,7 +141,8 @@ int32_t nPlayerChoice(const CCity& city, const CDistrict& district, const CForce
         CListManager::AddCaption(kCaptionTouyou);
         CListCtrl list;
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 0, count, LBMODE_NORMAL,
-                   nullptr, nullptr, 0, CANCEL_NONE, work.pGetAllocator(), work.pGetAllocator(), 0, 0, nullptr, 0);
+                   nullptr, SParamPerson::pUseRelatedTab(kRelatedTabCaptives), 0, CANCEL_NONE, work.pGetAllocator(),
+                   work.pGetAllocator(), 0, 0, nullptr, 0);
         CListManager::RemoveCaption(kCaptionTouyou);
         ticked = 0;
         int32_t stipends = 0;

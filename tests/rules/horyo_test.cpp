@@ -11,6 +11,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_heap.h"
 #include "realm_fixture.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
 #include "support/made_messages.h"
@@ -267,6 +268,10 @@ TEST_F(TouyouHoryoAllTest, ThePlayerTicksAndConfirms) {
     EXPECT_EQ(call->nMaxChoice, 3);
     EXPECT_EQ(call->eCaption, 3);
     EXPECT_TRUE(call->bHasWorkAllocator);
+    // On the command set, its first tab the captives' columns (stipend first).
+    ASSERT_NE(call->pcTabs, nullptr);
+    EXPECT_EQ(call->pcTabs, SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));
+    EXPECT_EQ(call->pcTabs[0].pnColumns, SParamPerson::pcGetRelatedTab(28)->pnColumns);
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
     EXPECT_EQ(made_messages::nNumberOf(Question(0)), 5147) << Question(0);
