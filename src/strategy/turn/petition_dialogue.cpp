@@ -6,6 +6,7 @@
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_other.h"
 #include "rules/realm_lookup.h"
@@ -31,17 +32,9 @@ constexpr uint32_t kPetitionMsgPresenter = 10698;
 constexpr uint32_t kPetitionMsgNobodyQualifies = 10699;
 constexpr uint32_t kPetitionMsgConfirm = 10700;
 
-// The officer lists' tab sets, one per raised ability (0..3), each one tab titled "関連" and its end
-// record: the name, that ability's column, then the other three abilities' (leadership, war,
-// intelligence and politics are the officer columns 15 to 18).
-constexpr int32_t kPetitionBushouColumns[CPerson::kAbilityNum][6] = {
-    {0, 15, 16, 17, 18, -1}, {0, 16, 15, 17, 18, -1}, {0, 17, 15, 16, 18, -1}, {0, 18, 15, 16, 17, -1}};
-LIST_TAB_PARAM s_aPetitionBushouTabs[CPerson::kAbilityNum][2] = {
-    {{kPetitionBushouColumns[0], "\x8a\xd6\x98\x41", nullptr}, {}},
-    {{kPetitionBushouColumns[1], "\x8a\xd6\x98\x41", nullptr}, {}},
-    {{kPetitionBushouColumns[2], "\x8a\xd6\x98\x41", nullptr}, {}},
-    {{kPetitionBushouColumns[3], "\x8a\xd6\x98\x41", nullptr}, {}},
-};
+// The officers' columns per raised ability (0..3): related tabs 31 to 34, each with that ability's
+// column right after the name.
+constexpr int32_t kPetitionRelatedTabFirst = 31;
 
 // The adviser's line with the adviser and the ruler as its officers.
 void SpeakAsAdviser(const CForce& force, CMsgArgs& args) {
@@ -148,7 +141,7 @@ CPerson* pSelBushouList(const CPetition* petition, const EPerson* list, int32_t 
     const EParamPerson kind = petition->eGetRaisedAbility();
     CPerson* chosen = nullptr;
     while (petition_detail::IsAbility(kind) &&
-           bOpenPetitionDialogueList(kListDataPerson, rows, rowNum, s_aPetitionBushouTabs[kind], allocator)) {
+           bOpenPetitionDialogueList(kListDataPerson, rows, rowNum, SParamPerson::pUseRelatedTab(kPetitionRelatedTabFirst + kind), allocator)) {
         CPerson* picked = static_cast<CPerson*>(pLastChosen(rows, rowNum));
         if (picked == nullptr) {
             break;

@@ -2,6 +2,7 @@
 // keys and the second skill petition), availability and the grant limit, the dialogue with scripted
 // lists and answers on a scratch heap that every way out gives back, and the outcome (the wound
 // threshold, growth, fame and costs); petitions that slots or records name wrongly do nothing.
+#include "params/param_person.h"
 #include "strategy/turn/tacs_allocator.h"
 #include "support/lists/list_script.h"
 #include "strategy/turn/petition.h"
@@ -618,8 +619,9 @@ TEST_F(CPetitionDialogueTest, OfficerListOffersTheQualifiedOrEveryone) {
         ASSERT_NE(list_ctrl_script::pGetOpenCall(0)->pcTabs, nullptr);
         // The raised ability's column (officer columns 15 to 18) comes first after the name.
         EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs->pnColumns[1], 15 + c.row.nRaised);
-        // One tab, then the end record of its set.
-        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs[1].pnColumns, nullptr);
+        // Related tab 31 + ability copied into the command set's first tab.
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs, SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs->pnColumns, SParamPerson::pcGetRelatedTab(31 + c.row.nRaised)->pnColumns);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->eGetNumber(), c.offered.back());
     }
