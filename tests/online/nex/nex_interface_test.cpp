@@ -18,6 +18,8 @@
 #include "online/nex/nuro_nex_errors.h"
 #include "online/nex/nuro_nex_interface.h"
 #include "platform/fp/fp.h"
+#include "platform/gameserver/gameserver_friends.h"
+#include "platform/gameserver/gameserver_protocol.h"
 #include "platform/nex/nex_null_backend.h"
 #include "support/online/library_events.h"
 #include "support/online/nex_null_test.h"
@@ -55,14 +57,8 @@ protected:
     void SetUp() override
     {
         CNexNullTest::SetUp();
-        plat::FpReset();
         g_Events.Clear();
         g_nOtherCalls = 0;
-    }
-    void TearDown() override
-    {
-        CNexNullTest::TearDown();
-        plat::FpReset();
     }
     void Startup(uint32_t flags = 0x17)
     {
@@ -384,6 +380,55 @@ TEST_F(NexInterface, ErrorProcessingRecordsTheNetworkCodeAndKeepsTheFirst)
     EXPECT_EQ(last.sdkError, 1180008);
     EXPECT_EQ(last.extra, 0);
     EXPECT_EQ(Nuro::NexError::ProcessError(), NURO_RESULT_SUCCESS) << "taken by the first read";
+}
+
+}  // namespace nex_interface_test
+
+namespace nex_interface_test {
+
+// The lists the in-process game server keeps reach the friends service at the login, a block-list
+// request reaches the server, and the logout ends the service's login.
+TEST_F(NexInterface, TheServersListsReachTheFriendsServiceAndABlockReachesTheServer)
+{
+    using namespace plat::gameserver;
+    Startup();
+    OpenAndWait();
+    const uint32_t own = nuroNexGetNexId();
+    std::vector<uint8_t> body;
+    std::vector<uint8_t> reply;
+    // Another console makes friends with this one; the lists are read at the next login.
+    ASSERT_TRUE(bEncodeFriendsRequest(OP_FRIENDS_ADD, {own}, &body));
+    ASSERT_EQ(plat::nex::uiNexNullServeFamily(own + 1, OP_FRIENDS_ADD, body, &reply), STATUS_OK);
+    EXPECT_EQ(nuroNexGetFriendNum(), 0) << "read at the login";
+    CloseAndWait();
+    EXPECT_EQ(nuroNexGetFriendNum(), NURO_NEX_ERROR_NOT_READY) << "the logout ends the service's login";
+    OpenAndWait();
+    uint32_t ids[4] = {};
+    EXPECT_EQ(nuroNexGetFriendId(ids, 4, 0), 1);
+    EXPECT_EQ(ids[0], own + 1);
+
+    const uint32_t blocked[2] = {own + 5, own + 6};
+    size_t before = g_Events.uiCount();
+    ASSERT_EQ(nuroNexAddBlackList(blocked, 2), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(nuroNexAddBlackList(blocked, 1), NURO_NEX_ERROR_NOT_READY) << "the first request's ids are still read";
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (online_support::CEventRecorder::SEvent{NURO_NEX_EVENT_ADD_BLACK_LIST, 0}));
+    EXPECT_EQ(nuroNexGetBlackList(ids, 4), 2);
+    EXPECT_EQ(ids[0], own + 5);
+    ASSERT_TRUE(bEncodeFriendsRequest(OP_FRIENDS_GET, {}, &body));
+    ASSERT_EQ(plat::nex::uiNexNullServeFamily(own, OP_FRIENDS_GET, body, &reply), STATUS_OK);
+    SFriendLists lists;
+    ASSERT_TRUE(bDecodeFriendLists(reply.data(), reply.size(), &lists));
+    EXPECT_EQ(lists.blocked, (std::vector<uint32_t>{own + 5, own + 6})) << "the server keeps them";
+
+    // A block the server refuses (the own id) is the platform failure.
+    const uint32_t self = own;
+    before = g_Events.uiCount();
+    ASSERT_EQ(nuroNexAddBlackList(&self, 1), NURO_RESULT_SUCCESS);
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (online_support::CEventRecorder::SEvent{NURO_NEX_EVENT_ADD_BLACK_LIST, NURO_NEX_ERROR_NETWORK}));
+    EXPECT_EQ(nuroNexGetBlackListNum(), 2);
+    CloseAndWait();
 }
 
 }  // namespace nex_interface_test
