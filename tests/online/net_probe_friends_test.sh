@@ -2,7 +2,8 @@
 # The friends service's lists come from the game-server stand-in: probe A (account 1) makes account 2
 # its friend and blocks 7, and sees both at once and again after logging in anew; probe B (account 2)
 # then finds A among its friends with an empty block list, and blocking its own id is refused with
-# the platform failure. Every wait is for the end of a probe or a line of the server's output (the
+# the platform failure; a console that creates a gathering holds itself as its owner in slot 0.
+# Every wait is for the end of a probe or a line of the server's output (the
 # time limits only turn a hang into a failure).
 # usage: net_probe_friends_test.sh GAME_SERVER NET_PROBE
 set -u
@@ -42,9 +43,11 @@ lists=$(grep -E '^(friends|friend|blocked) ' <<<"$out" | tr '\n' ' ')
 [ "$lists" = "friends 0 blocked 0 friends 1 friend 2 blocked 1 blocked 7 friends 1 friend 2 blocked 1 blocked 7 " ] ||
     fail "A's lists were: $lists"
 
-out=$(run 2 'friends\nblock 2')
+out=$(run 2 'friends\nblock 2\nowner\nmatch-create 2\nowner\nmatch-delete')
 echo "$out" | sed 's/^/B: /'
 lists=$(grep -E '^(friends|friend|blocked) ' <<<"$out" | tr '\n' ' ')
 [ "$lists" = "friends 1 friend 1 blocked 0 " ] || fail "B's lists were: $lists"
 grep -qx 'block 0x80200400' <<<"$out" || fail "B's block of its own id was not refused"
+owners=$(grep '^owner ' <<<"$out" | tr '\n' ' ')
+[ "$owners" = "owner 0x80200003 owner 0 " ] || fail "B's owner slots were: $owners"
 echo PASS

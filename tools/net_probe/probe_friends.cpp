@@ -1,9 +1,10 @@
-// quor_net_probe's friend and block-list commands.
+// quor_net_probe's friend, block-list and owner commands.
 #include "tools/net_probe/probe_friends.h"
 
 #include <cstdlib>
 #include <vector>
 
+#include "online/nex/nex_member.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_interface.h"
@@ -79,6 +80,15 @@ EServiceCommand eRunFriendsCommand(const std::string& command, std::istringstrea
         const nn::nex::qResult outcome = plat::nex::FriendListsAddFriends(_nuroNexGetNgsFacade(), {id});
         nuroNexResumeThread();
         hooks.pfnResult("friend-add", outcome.IsSuccess() ? 0 : static_cast<int32_t>(outcome.GetCode()));
+        return SERVICE_DONE;
+    }
+    if (command == "owner") {
+        const int32_t slot = nuroNexMatchingGetOwnerSlot();
+        if (slot < 0) {
+            hooks.pfnResult("owner", slot);
+        } else {
+            hooks.pfnPrint("owner " + std::to_string(slot));
+        }
         return SERVICE_DONE;
     }
     return SERVICE_NOT_MINE;

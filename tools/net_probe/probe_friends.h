@@ -1,10 +1,12 @@
-// quor_net_probe's commands of the friends service and the block list:
+// quor_net_probe's commands of the friends service and the block list, and the gathering's owner:
 //   friends        the friend and block lists the friends service holds -> "friends N" then
 //                  "friend PID" per friend, "blocked N" then "blocked PID" per blocked id
 //                  (or "friends CODE" when the lists cannot be read)
 //   friend-add PID makes the account and PID friends on the game server (the own lists follow at
 //                  once, PID's at its next login)                    -> "friend-add CODE"
 //   block PID      adds PID to the block list and waits for its event -> "block CODE"
+//   owner          the slot of the gathering's owner as the member table holds it -> "owner SLOT"
+//                  (or "owner CODE" when there is none)
 #pragma once
 
 #include <sstream>

@@ -193,6 +193,7 @@ int32_t NexThread::login()
     }
     SetLibraryLogging();
     context->ownPrincipalId.store(credentials->GetPrincipalID());
+    facade->RegisterNotificationEventHandler(NexThread::getNotificationHandler());
     // The friends service reads the account's lists; its failure is not the login's.
     (void)plat::nex::FriendListsLogin(facade);
     return NURO_RESULT_SUCCESS;
@@ -217,6 +218,7 @@ int32_t NexThread::logout()
     NexStorage::unbind();
     plat::nex::FriendListsLogout();
     if (facade != nullptr) {
+        facade->UnregisterNotificationEventHandler();
         GameServerLogout(facade);
         ReleaseFacade("logout");
     }

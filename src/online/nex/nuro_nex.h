@@ -310,6 +310,11 @@ public:
     // the maximum member count or holds a malformed record is refused whole: false, nothing changed.
     static bool mergeMemberList(const void* records, uint32_t n);
 
+    // The gathering owner's principal id; setting it asks the worker to follow the change
+    // (nex_host_update.cpp; the worker's notification handler sets it).
+    static uint32_t getOwnerPid();
+    static void setOwnerPid(uint32_t pid);
+
     // The session-information and beacon blocks (nex_interface.cpp).
     static int32_t setSessionInfo(const void* data, int32_t size);
     static int32_t getSessionInfo(void* out, int32_t capacity);

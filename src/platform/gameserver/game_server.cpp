@@ -332,6 +332,15 @@ void CGameServer::Run()
                 --i;
             }
         }
+        // What the requests (and the links that ended) told other consoles goes out at once.
+        for (const CGameServerGatherings::SNotice& notice : m_pGatherings->TakeNotices()) {
+            for (const std::unique_ptr<SLink>& link : links) {
+                if (link->bHandshaken && link->session.uiGetPrincipalId() == notice.uiPrincipalId) {
+                    link->session.AppendNotice(notice.uiType, notice.uiParam1, notice.uiParam2);
+                    (void)bFlush(link.get());
+                }
+            }
+        }
         if (waits[1].revents != 0) {
             for (;;) {
                 const int fd = ::accept4(m_nListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);

@@ -240,6 +240,15 @@ bool CGameServerSession::bHandleFamily(const SGameServerRequest& request)
     return true;
 }
 
+void CGameServerSession::AppendNotice(uint32_t type, uint32_t param1, uint32_t param2)
+{
+    if (m_bClosing) {
+        return;
+    }
+    uint8_t notice[kAnswerCapacity];
+    Append(notice, uiEncodeNotice(notice, sizeof(notice), type, param1, param2));
+}
+
 void CGameServerSession::AppendStatus(uint32_t requestId, uint16_t op, uint32_t status)
 {
     uint8_t answer[kAnswerCapacity];

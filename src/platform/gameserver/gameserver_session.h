@@ -43,6 +43,8 @@ public:
     bool bHasSaidHello() const { return m_bHello; }
     // The name the console gave in its hello.
     const char* pszGetClientName() const { return m_szClient; }
+    // Appends a notification to the output (nothing once the link is closing).
+    void AppendNotice(uint32_t type, uint32_t param1, uint32_t param2);
     // The friend and block lists the friends family answers from (default: kept in memory).
     void SetFriends(CGameServerFriends* friends) { m_pFriends = friends; }
     // The principal id of the login, 0 while the console is not logged in.

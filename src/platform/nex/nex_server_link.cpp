@@ -457,6 +457,12 @@ void CNexServerLink::Dispatch(uint32_t budgetMs)
         Fail(m_StartOutcome, reason);
     } else if (m_eBackend == EOnlineBackend::Null) {
         DispatchNull();
+        nn::nex::NotificationEvent notice;
+        while (isLoggedIn() && bNexNullTakeNotice(m_uiPrincipalId, &notice)) {
+            if (m_pNotificationHandler != nullptr) {
+                m_pNotificationHandler->ProcessNotificationEvent(notice);
+            }
+        }
     } else if (m_nFd >= 0) {
         DispatchLoopback(budgetMs);
     }
@@ -660,6 +666,13 @@ bool CNexServerLink::bHandleFrame(const gameserver::SFrameView& frame)
     }
     // A logout is told, not awaited.
     if (reply.uiOp == gameserver::OP_LOGOUT) {
+        return true;
+    }
+    if (reply.uiOp == gameserver::OP_NOTIFY) {
+        if (m_pNotificationHandler != nullptr && isLoggedIn()) {
+            m_pNotificationHandler->ProcessNotificationEvent(
+                nn::nex::NotificationEvent{reply.uiNoticeType, reply.uiNoticeParam1, reply.uiNoticeParam2});
+        }
         return true;
     }
     uint32_t index = 0;

@@ -13,6 +13,7 @@
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_paths.h"
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/gameserver/gameserver_session.h"
@@ -183,6 +184,45 @@ TEST(GameServerReply, RefusesRepliesThatDoNotFitTheirOp)
     EXPECT_FALSE(bDecodeReply(view, &reply));
 }
 
+TEST(GameServerReply, ANotificationCarriesItsTypeAndParametersAndNamesNoRequest)
+{
+    std::vector<uint8_t> buffer(kFrameHeaderSize + 64);
+    const size_t size = uiEncodeNotice(buffer.data(), buffer.size(), 4000, 12, 0x9001);
+    ASSERT_GT(size, 0u);
+    SFrameView view{};
+    ASSERT_TRUE(bReadFrameHeader(buffer.data(), &view.header));
+    view.pPayload = buffer.data() + kFrameHeaderSize;
+    SGameServerReply reply{};
+    ASSERT_TRUE(bDecodeReply(view, &reply));
+    EXPECT_EQ(reply.uiOp, OP_NOTIFY);
+    EXPECT_EQ(reply.uiNoticeType, 4000u);
+    EXPECT_EQ(reply.uiNoticeParam1, 12u);
+    EXPECT_EQ(reply.uiNoticeParam2, 0x9001u);
+    struct SCase {
+        const char* name;
+        uint32_t payload;
+        uint32_t requestId;
+    };
+    for (const SCase& c : {SCase{"cut by a byte", static_cast<uint32_t>(size - kFrameHeaderSize - 1), 0},
+                           SCase{"one byte too many", static_cast<uint32_t>(size - kFrameHeaderSize + 1), 0},
+                           SCase{"naming a request", static_cast<uint32_t>(size - kFrameHeaderSize), 5}}) {
+        WriteFrameHeader(buffer.data(), SFrameHeader{c.payload, c.requestId, static_cast<uint16_t>(OP_NOTIFY | kReplyBit)});
+        ASSERT_TRUE(bReadFrameHeader(buffer.data(), &view.header));
+        EXPECT_FALSE(bDecodeReply(view, &reply)) << c.name;
+    }
+    // A console cannot send one: the server does not know the op.
+    CGameServerSession session(&online_support::FixedServerTime);
+    const std::vector<uint8_t> hello = Hello();
+    session.OnBytes(hello.data(), hello.size());
+    ASSERT_EQ(Replies(session).size(), 1u);
+    uint8_t request[kFrameHeaderSize];
+    session.OnBytes(request, uiEncodeRequest(request, sizeof(request), 3, OP_NOTIFY));
+    const std::vector<SGameServerReply> replies = Replies(session);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].uiOp, OP_ERROR);
+    EXPECT_EQ(replies[0].uiStatus, STATUS_UNKNOWN_OP);
+}
+
 // Connects the console's link and asks the server time; the link's outcome.
 bool bLinkAndAskTime(plat::nex::CNexServerLink* link, nn::nex::DateTime* time)
 {
@@ -243,6 +283,91 @@ TEST(GameServerLink, RefusesAServerWithAnotherCertificate)
     nn::nex::DateTime time;
     nn::nex::ProtocolCallContext ask;
     EXPECT_FALSE(link.bGetServerTime(&ask, &time));
+}
+
+// A console's side of the matchmaking family for the test: the reply of one call.
+class CMatchCall final : public plat::nex::IFamilyReply {
+public:
+    explicit CMatchCall(uint16_t op) : m_uiOp(op) {}
+    bool bRead(const uint8_t* body, size_t size) override
+    {
+        return bDecodeMatchReply(m_uiOp, body, size, kMatchBrowseMax, &reply);
+    }
+    nn::nex::qResult Refused(uint32_t /*status*/) const override { return plat::nex::kResultServerRefused; }
+    SMatchReply reply;
+
+private:
+    uint16_t m_uiOp;
+};
+
+class CNoticeRecorder final : public nn::nex::NotificationEventHandler {
+public:
+    void ProcessNotificationEvent(const nn::nex::NotificationEvent& event) override { seen.push_back(event); }
+    std::vector<nn::nex::NotificationEvent> seen;
+};
+
+bool bLogin(plat::nex::CNexServerLink* link, const char* account, uint32_t* principal)
+{
+    nn::nex::ProtocolCallContext call;
+    return link->bLogin(&call, online_support::kTestGameServerId, online_support::kTestAccessKey, account, principal) &&
+           call.Wait();
+}
+
+// One matchmaking call on the link; whether it succeeded.
+bool bMatch(plat::nex::CNexServerLink* link, const SMatchRequest& request, SMatchReply* reply = nullptr)
+{
+    std::vector<uint8_t> body;
+    EXPECT_TRUE(bEncodeMatchRequest(request, &body));
+    CMatchCall answer(request.uiOp);
+    nn::nex::ProtocolCallContext call;
+    const bool done = link->bCallFamily(&call, "test", request.uiOp, body, &answer) && call.Wait();
+    if (reply != nullptr) {
+        *reply = answer.reply;
+    }
+    return done;
+}
+
+TEST(GameServerLink, TheServerTellsAnOwnerChangeToTheConsolesLeftAtOnce)
+{
+    online_support::CGameServerFixture server;
+    ASSERT_TRUE(server.bStart());
+    plat::nex::CNexServerLink owner;
+    plat::nex::CNexServerLink member;
+    CNoticeRecorder notices;
+    member.SetNotificationHandler(&notices);
+    uint32_t ownerId = 0;
+    uint32_t memberId = 0;
+    ASSERT_TRUE(bLogin(&owner, "owner", &ownerId)) << owner.strGetLastError();
+    ASSERT_TRUE(bLogin(&member, "member", &memberId)) << member.strGetLastError();
+    SMatchRequest create;
+    create.uiOp = OP_MATCH_CREATE;
+    create.offer.uiGameMode = 7;
+    create.offer.uiMaxParticipants = 3;
+    create.offer.uiSystemType = 1;
+    create.offer.uiFlags = kMatchFlagHostMigration;
+    create.offer.bOpenParticipation = true;
+    SMatchReply created;
+    ASSERT_TRUE(bMatch(&owner, create, &created));
+    SMatchRequest on;
+    on.uiGatheringId = created.uiGatheringId;
+    on.uiOp = OP_MATCH_JOIN;
+    ASSERT_TRUE(bMatch(&member, on));
+    on.uiOp = OP_MATCH_UPDATE_SESSION_HOST;
+    EXPECT_FALSE(bMatch(&member, on)) << "not the owner yet";
+    on.uiOp = OP_MATCH_END_PARTICIPATION;
+    ASSERT_TRUE(bMatch(&owner, on));
+    // The notification was sent before any later answer on the member's link.
+    nn::nex::DateTime time;
+    nn::nex::ProtocolCallContext ask;
+    ASSERT_TRUE(member.bGetServerTime(&ask, &time) && ask.Wait());
+    ASSERT_EQ(notices.seen.size(), 1u);
+    EXPECT_EQ(notices.seen[0].GetType(), 4000u);
+    EXPECT_EQ(notices.seen[0].GetParam1(), created.uiGatheringId);
+    EXPECT_EQ(notices.seen[0].GetParam2(), memberId);
+    on.uiOp = OP_MATCH_UPDATE_SESSION_HOST;
+    EXPECT_TRUE(bMatch(&member, on)) << "the new owner names itself the session host";
+    owner.Disconnect();
+    member.Disconnect();
 }
 
 }  // namespace server_frame_test
