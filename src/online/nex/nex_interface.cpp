@@ -164,8 +164,9 @@ using Nuro::Nex;
 
 uint32_t nuroNexGetNexId()
 {
+    // The adapter keeps the id of its last login; it counts only while logged in.
     const Nex::Context* context = Nex::getContext();
-    return context != nullptr ? context->ownPrincipalId.load() : 0;
+    return context != nullptr && context->opened ? context->ownPrincipalId.load() : 0;
 }
 
 int32_t nuroNexGetDateTime(NuroDateTime* out)

@@ -23,7 +23,7 @@ struct NuroDateTime {
     uint16_t zero;
 };
 
-// The own principal id once logged in; 0 before the login or the start-up.
+// The own principal id while logged in; 0 before the login, after the logout and before the start-up.
 uint32_t nuroNexGetNexId();
 // 0, the not-ready code when no server time is known, the bad-argument code for a null out.
 int32_t nuroNexGetDateTime(NuroDateTime* out);

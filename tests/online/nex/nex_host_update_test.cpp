@@ -4,7 +4,7 @@
 // master that learns of another owner reports nothing; a new owner that the session does not make
 // master within 2,000 passes is a loss; a console that is neither notes the owner's station when the
 // owner is a member and reports the change either way; a notification during an unfinished open or
-// join aborts it and leaves the owner as it was. Every wait is for an event (the worker's passes run
+// join aborts it and leaves the owner as it was, and a closed gathering is a loss. Every wait is for an event (the worker's passes run
 // on the stepped clock).
 #include <gtest/gtest.h>
 
@@ -204,6 +204,13 @@ TEST_F(NexHostUpdate, ANotificationDuringAnUnfinishedJoinAbortsItAndKeepsTheOwne
         EXPECT_EQ(context->gathering.kickPending, c.kick) << c.name;
         EXPECT_EQ(Nex::getOwnerPid(), 0x1234u) << c.name;
     }
+    Nuro::NexResultMessage result{};
+    EXPECT_FALSE(Nex::getNexMessageQueue()->takeResult(&result)) << "none of them posts a result";
+    // A closed gathering is a loss.
+    Nuro::NexThread::getNotificationHandler()->ProcessNotificationEvent({109001, 1, 0});
+    ASSERT_TRUE(Nex::getNexMessageQueue()->takeResult(&result));
+    EXPECT_EQ(result.kind, Nuro::NEX_MESSAGE_DISCONNECTED);
+    EXPECT_EQ(result.code, static_cast<uint32_t>(NURO_NEX_ERROR_GATHERING_CLOSED));
 }
 
 }  // namespace nex_host_update_test

@@ -249,6 +249,7 @@ TEST_F(NexInterface, ServerDateAndTimeAfterTheLoginOnly)
     EXPECT_EQ(nuroNexGetNexId(), Nex::getContext()->ownPrincipalId.load());
     EXPECT_NE(nuroNexGetNexId(), 0u);
     CloseAndWait();
+    EXPECT_EQ(nuroNexGetNexId(), 0u) << "no account is signed in after the logout";
 }
 
 TEST_F(NexInterface, SessionInfoRefusesAnOverlongBlockAndAnswersOnlyARoomyCapacity)
