@@ -4,8 +4,8 @@
 // master that learns of another owner reports nothing; a new owner that the session does not make
 // master within 2,000 passes is a loss; a console that is neither notes the owner's station when the
 // owner is a member and reports the change either way; a notification during an unfinished open or
-// join aborts it and leaves the owner as it was, and a closed gathering is a loss. Every wait is for an event (the worker's passes run
-// on the stepped clock).
+// join aborts it and leaves the owner as it was, and a closed gathering is a loss. Every wait is for
+// an event (the worker's passes run on the stepped clock).
 #include <gtest/gtest.h>
 
 #include <cstring>
