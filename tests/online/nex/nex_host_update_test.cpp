@@ -99,6 +99,21 @@ TEST_F(NexHostUpdate, TheMasterAsNewOwnerNamesItselfTheSessionHostOnceAndARefusa
     EXPECT_EQ(plat::nex::uiNexNullSessionHost(id), own) << "the server records this console as the host";
     EXPECT_EQ(Nex::getOwnerPid(), own);
 
+    // Refused while leaving the gathering: nothing is reported.
+    plat::nex::NexNullScriptOutcome("MatchMakingClient::UpdateSessionHost", nn::nex::qResult(0x80030065u));
+    Nex::setState(Nex::NEX_STATE_LEAVE_GATHERING);
+    const size_t before = g_Events.uiCount();
+    plat::nex::NexNullNotify(own, {nn::nex::kNotificationOwnerChanged, id, own});
+    while (plat::nex::uiNexJournalCountOf("MatchMakingClient::UpdateSessionHost") < 2 ||
+           Nuro::NexThread::getInstance()->isUpdateOwner()) {
+        nuroPoll();
+    }
+    const uint32_t blocked = 0x4444;
+    EXPECT_EQ(g_Events.Await(nuroNexAddBlackList(&blocked, 1)), (SEvent{NURO_NEX_EVENT_ADD_BLACK_LIST, 0}));
+    EXPECT_EQ(g_Events.uiCount(), before + 1) << "no loss reported while leaving";
+    EXPECT_TRUE(Nex::getContext()->receiveEnabled.load());
+
+    // Refused otherwise: a loss.
     plat::nex::NexNullScriptOutcome("MatchMakingClient::UpdateSessionHost", nn::nex::qResult(0x80030065u));
     EXPECT_EQ(NotifyOwner(id, own), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_NETWORK}));
     EXPECT_FALSE(Nex::getContext()->receiveEnabled.load());
