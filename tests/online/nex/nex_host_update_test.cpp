@@ -13,6 +13,7 @@
 
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_member.h"
+#include "online/net/nuro_core.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -24,6 +25,7 @@
 #include "platform/nex/nex_null_backend.h"
 #include "support/online/library_events.h"
 #include "support/online/nex_null_test.h"
+#include "support/online/server_link_calls.h"
 
 namespace nex_host_update_test {
 
@@ -226,6 +228,57 @@ TEST_F(NexHostUpdate, ANotificationDuringAnUnfinishedJoinAbortsItAndKeepsTheOwne
     ASSERT_TRUE(Nex::getNexMessageQueue()->takeResult(&result));
     EXPECT_EQ(result.kind, Nuro::NEX_MESSAGE_DISCONNECTED);
     EXPECT_EQ(result.code, static_cast<uint32_t>(NURO_NEX_ERROR_GATHERING_CLOSED));
+}
+
+// Over TLS to the game-server stand-in: the server's notification reaches the worker of a console
+// that is in the gathering on the server.
+class NexHostUpdateServer : public NexHostUpdate {
+protected:
+    void SetUp() override
+    {
+        NexHostUpdate::SetUp();
+        nuroNexCleanup();
+        online_support::RestartLibraryForTestServer();
+        ASSERT_TRUE(m_Server.bStart());
+        const NuroNexStartupParam block{&RecordEvent, 0x03, 0};
+        ASSERT_EQ(nuroNexStartup(&block), NURO_RESULT_SUCCESS);
+    }
+    online_support::CGameServerFixture m_Server;
+};
+
+TEST_F(NexHostUpdateServer, TheServersNotificationOfAnotherOwnerReachesTheWorker)
+{
+    using namespace online_support;
+    plat::nex::CNexServerLink first;
+    plat::nex::CNexServerLink second;
+    uint32_t firstId = 0;
+    uint32_t secondId = 0;
+    ASSERT_TRUE(bLinkLogin(&first, "first", &firstId)) << first.strGetLastError();
+    ASSERT_TRUE(bLinkLogin(&second, "second", &secondId)) << second.strGetLastError();
+    const uint32_t id = uiLinkCreateMigrating(&first);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(bLinkMatch(&second, OnGathering(gs::OP_MATCH_JOIN, id)));
+    Open();
+    // The scheduler dispatches every link of the process: while the worker runs, a link is used
+    // here only while the worker is held off. This console joins on the server only (no peer
+    // session), on its own link.
+    ASSERT_TRUE(nuroNexSuspendThread(5000));
+    const bool joined = bLinkMatch(&_nuroNexGetNgsFacade()->rGetLink(), OnGathering(gs::OP_MATCH_JOIN, id));
+    nuroNexResumeThread();
+    ASSERT_TRUE(joined);
+    // The owner leaves: the oldest participant left, the second console, owns the gathering.
+    const size_t before = g_Events.uiCount();
+    ASSERT_TRUE(nuroNexSuspendThread(5000));
+    const bool left = bLinkMatch(&first, OnGathering(gs::OP_MATCH_END_PARTICIPATION, id));
+    nuroNexResumeThread();
+    ASSERT_TRUE(left);
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_OWNER_CHANGE, NURO_NEX_ERROR_NOT_READY}))
+        << "the owner is no member here, so it has no slot";
+    EXPECT_EQ(Nex::getOwnerPid(), secondId);
+    Close();
+    first.Disconnect();
+    second.Disconnect();
 }
 
 }  // namespace nex_host_update_test

@@ -21,6 +21,7 @@
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_server_link.h"
 #include "support/online/game_server_fixture.h"
+#include "support/online/server_link_calls.h"
 
 namespace server_frame_test {
 
@@ -285,51 +286,10 @@ TEST(GameServerLink, RefusesAServerWithAnotherCertificate)
     EXPECT_FALSE(link.bGetServerTime(&ask, &time));
 }
 
-// A console's side of the matchmaking family for the test: the reply of one call.
-class CMatchCall final : public plat::nex::IFamilyReply {
-public:
-    explicit CMatchCall(uint16_t op) : m_uiOp(op) {}
-    bool bRead(const uint8_t* body, size_t size) override
-    {
-        return bDecodeMatchReply(m_uiOp, body, size, kMatchBrowseMax, &reply);
-    }
-    nn::nex::qResult Refused(uint32_t /*status*/) const override { return plat::nex::kResultServerRefused; }
-    SMatchReply reply;
-
-private:
-    uint16_t m_uiOp;
-};
-
-class CNoticeRecorder final : public nn::nex::NotificationEventHandler {
-public:
-    void ProcessNotificationEvent(const nn::nex::NotificationEvent& event) override { seen.push_back(event); }
-    std::vector<nn::nex::NotificationEvent> seen;
-};
-
-bool bLogin(plat::nex::CNexServerLink* link, const char* account, uint32_t* principal)
-{
-    nn::nex::ProtocolCallContext call;
-    return link->bLogin(&call, online_support::kTestGameServerId, online_support::kTestAccessKey, account, principal) &&
-           call.Wait();
-}
-
-// One matchmaking call on the link; whether it succeeded.
-bool bMatch(plat::nex::CNexServerLink* link, const SMatchRequest& request, SMatchReply* reply = nullptr)
-{
-    std::vector<uint8_t> body;
-    EXPECT_TRUE(bEncodeMatchRequest(request, &body));
-    CMatchCall answer(request.uiOp);
-    nn::nex::ProtocolCallContext call;
-    const bool done = link->bCallFamily(&call, "test", request.uiOp, body, &answer) && call.Wait();
-    if (reply != nullptr) {
-        *reply = answer.reply;
-    }
-    return done;
-}
-
 TEST(GameServerLink, TheServerTellsAnOwnerChangeToTheConsolesLeftAtOnce)
 {
-    online_support::CGameServerFixture server;
+    using namespace online_support;
+    CGameServerFixture server;
     ASSERT_TRUE(server.bStart());
     plat::nex::CNexServerLink owner;
     plat::nex::CNexServerLink member;
@@ -337,35 +297,23 @@ TEST(GameServerLink, TheServerTellsAnOwnerChangeToTheConsolesLeftAtOnce)
     member.SetNotificationHandler(&notices);
     uint32_t ownerId = 0;
     uint32_t memberId = 0;
-    ASSERT_TRUE(bLogin(&owner, "owner", &ownerId)) << owner.strGetLastError();
-    ASSERT_TRUE(bLogin(&member, "member", &memberId)) << member.strGetLastError();
-    SMatchRequest create;
-    create.uiOp = OP_MATCH_CREATE;
-    create.offer.uiGameMode = 7;
-    create.offer.uiMaxParticipants = 3;
-    create.offer.uiSystemType = 1;
-    create.offer.uiFlags = kMatchFlagHostMigration;
-    create.offer.bOpenParticipation = true;
-    SMatchReply created;
-    ASSERT_TRUE(bMatch(&owner, create, &created));
-    SMatchRequest on;
-    on.uiGatheringId = created.uiGatheringId;
-    on.uiOp = OP_MATCH_JOIN;
-    ASSERT_TRUE(bMatch(&member, on));
-    on.uiOp = OP_MATCH_UPDATE_SESSION_HOST;
-    EXPECT_FALSE(bMatch(&member, on)) << "not the owner yet";
-    on.uiOp = OP_MATCH_END_PARTICIPATION;
-    ASSERT_TRUE(bMatch(&owner, on));
+    ASSERT_TRUE(bLinkLogin(&owner, "owner", &ownerId)) << owner.strGetLastError();
+    ASSERT_TRUE(bLinkLogin(&member, "member", &memberId)) << member.strGetLastError();
+    const uint32_t id = uiLinkCreateMigrating(&owner);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(bLinkMatch(&member, OnGathering(OP_MATCH_JOIN, id)));
+    EXPECT_FALSE(bLinkMatch(&member, OnGathering(OP_MATCH_UPDATE_SESSION_HOST, id))) << "not the owner yet";
+    ASSERT_TRUE(bLinkMatch(&owner, OnGathering(OP_MATCH_END_PARTICIPATION, id)));
     // The notification was sent before any later answer on the member's link.
     nn::nex::DateTime time;
     nn::nex::ProtocolCallContext ask;
     ASSERT_TRUE(member.bGetServerTime(&ask, &time) && ask.Wait());
     ASSERT_EQ(notices.seen.size(), 1u);
     EXPECT_EQ(notices.seen[0].GetType(), 4000u);
-    EXPECT_EQ(notices.seen[0].GetParam1(), created.uiGatheringId);
+    EXPECT_EQ(notices.seen[0].GetParam1(), id);
     EXPECT_EQ(notices.seen[0].GetParam2(), memberId);
-    on.uiOp = OP_MATCH_UPDATE_SESSION_HOST;
-    EXPECT_TRUE(bMatch(&member, on)) << "the new owner names itself the session host";
+    EXPECT_TRUE(bLinkMatch(&member, OnGathering(OP_MATCH_UPDATE_SESSION_HOST, id)))
+        << "the new owner names itself the session host";
     owner.Disconnect();
     member.Disconnect();
 }
