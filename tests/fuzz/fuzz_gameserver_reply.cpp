@@ -2,8 +2,8 @@
 // the server sends, cut into frames and each decoded as a reply. A frame beyond the bound stops the
 // stream at its header; a reply that decodes names a known op, carries terminated names and, for a
 // server time, a date and time of the calendar; a reply re-encoded from what was decoded decodes to
-// the same fields. A ranking, data-store or matchmaking reply's body that decodes holds bounded entries and
-// encodes back to the same bytes.
+// the same fields; a notification names no request. A ranking, data-store, matchmaking or friends
+// reply's body that decodes holds bounded entries and encodes back to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
@@ -46,7 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SGameServerReply reply{};
         if (bDecodeReply(view, &reply)) {
             fuzz_env::Check((reply.uiOp >= OP_HELLO && reply.uiOp <= OP_UNIQUE_ID) || isFamilyOp(reply.uiOp) ||
-                            reply.uiOp == OP_ERROR);
+                            reply.uiOp == OP_ERROR || reply.uiOp == OP_NOTIFY);
+            if (reply.uiOp == OP_NOTIFY) {
+                // A notification names no request and encodes back to the same frame.
+                fuzz_env::Check(reply.uiRequestId == 0 && reply.uiStatus == STATUS_OK);
+                uint8_t again[kFrameHeaderSize + 16];
+                const size_t encoded =
+                    uiEncodeNotice(again, sizeof(again), reply.uiNoticeType, reply.uiNoticeParam1, reply.uiNoticeParam2);
+                fuzz_env::Check(encoded == kFrameHeaderSize + view.header.uiPayloadSize &&
+                                std::memcmp(again + kFrameHeaderSize, view.pPayload, view.header.uiPayloadSize) == 0);
+            }
             SRankingReply ranking;
             if (isRankingOp(reply.uiOp) && reply.uiStatus == STATUS_OK &&
                 bDecodeRankingReply(reply.uiOp, reply.pBody, reply.uiBodySize, kRankingReadMax, &ranking)) {
@@ -83,6 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
                 std::vector<uint8_t> again;
                 fuzz_env::Check(bEncodeMatchReply(reply.uiOp, match, &again));
+                fuzz_env::Check(again.size() == reply.uiBodySize &&
+                                (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
+            }
+            SFriendLists lists;
+            if (isFriendsOp(reply.uiOp) && reply.uiStatus == STATUS_OK &&
+                bDecodeFriendLists(reply.pBody, reply.uiBodySize, &lists)) {
+                fuzz_env::Check(lists.friends.size() <= kFriendListMax && lists.blocked.size() <= kFriendListMax);
+                std::vector<uint8_t> again;
+                fuzz_env::Check(bEncodeFriendLists(lists, &again));
                 fuzz_env::Check(again.size() == reply.uiBodySize &&
                                 (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
             }

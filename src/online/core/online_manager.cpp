@@ -20,6 +20,7 @@
 #include "online/net/nuro_device.h"
 #include "online/net/nuro_net_errors.h"
 #include "online/nex/nuro_nex.h"
+#include "online/nex/nuro_nex_interface.h"
 #include "platform/fp/fp.h"
 #include "platform/nex/nex_settings.h"
 
@@ -362,9 +363,7 @@ void COnlineManager::DestroyRankingHandler()
 
 bool COnlineManager::bGetMyPrincipalID(uint32_t* id)
 {
-    // The adapter keeps the id of its last login; it counts only while logged in.
-    const Nuro::Nex::Context* context = Nuro::Nex::getContext();
-    const uint32_t own = context != nullptr && context->opened ? context->ownPrincipalId.load() : 0;
+    const uint32_t own = nuroNexGetNexId();
     if (id != nullptr) {
         *id = own;
     }

@@ -116,9 +116,12 @@ bool NexThread::polling(uint32_t /*argument*/)
         ReportFatalError();
         receiveDirectStream();
     }
+    if (m_bUpdateOwner.load()) {
+        hostUpdate();
+    }
     Nex::Context* context = Nex::getContext();
-    if (m_pNgsFacade.load() != nullptr && context->matchingPollFunction != nullptr) {
-        context->matchingPollFunction();
+    if (void (*matchingPoll)() = context->matchingPollFunction.load(); m_pNgsFacade.load() != nullptr && matchingPoll != nullptr) {
+        matchingPoll();
     }
     bool republish = false;
     {
@@ -275,6 +278,8 @@ void NexThread::var_clear()
     m_pHostMigrationCallback = nullptr;
     m_bMemberListReceived = false;
     m_bSessionInfoReceived = false;
+    m_bUpdateOwner.store(false);
+    m_uiHostUpdateCount = 0;
 }
 
 }  // namespace Nuro

@@ -12,6 +12,7 @@
 
 namespace nn::nex {
 class CallContext;
+class NotificationEventHandler;
 class MatchmakeExtensionClient;
 class DateTime;
 class NgsFacade;
@@ -110,6 +111,16 @@ public:
     bool isLocked() const { return m_bLocked; }
     // Deactivates the members whose station has gone from the peer session (nex_member_stations.cpp).
     void reduceMemberList();
+    // Owner changes (nex_host_update.cpp). The handler of the server's notifications, registered
+    // with the login facade while logged in; setUpdateOwner raises the owner-update flag with the
+    // new owner's principal id, which hostUpdate (a pass while the flag is up) takes into the
+    // member table before it decides.
+    static nn::nex::NotificationEventHandler* getNotificationHandler();
+    static void setUpdateOwner(uint32_t ownerPid);
+    bool isUpdateOwner() const { return m_bUpdateOwner.load(); }
+    void hostUpdate();
+    void hostUpdateOwner();
+    uint32_t getHostUpdateCount() const { return m_uiHostUpdateCount; }
     // Scheduler dispatches made in passes (tests read it).
     uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
 
@@ -137,6 +148,10 @@ private:
     bool m_bSessionInfoReceived = false;
     bool m_bLocked = false;
     std::atomic<uint32_t> m_uiDispatches{0};
+    // Raised inside the dispatch (the notification handler), lowered by the host update.
+    std::atomic<bool> m_bUpdateOwner{false};
+    std::atomic<uint32_t> m_uiNewOwnerPid{0};
+    uint32_t m_uiHostUpdateCount = 0;
 };
 
 }  // namespace Nuro

@@ -198,6 +198,7 @@ bool CGameServer::bStart(const SGameServerSettings& settings, std::string* error
     m_pRankings = std::make_unique<CGameServerRankings>(settings.strDataDir);
     m_pStore = std::make_unique<CGameServerDataStore>(settings.strDataDir);
     m_pGatherings = std::make_unique<CGameServerGatherings>();
+    m_pFriends = std::make_unique<CGameServerFriends>();
     if (!m_pRankings->bLoad(reason) || !m_pStore->bLoad(reason)) {
         return false;
     }
@@ -331,6 +332,15 @@ void CGameServer::Run()
                 --i;
             }
         }
+        // What the requests (and the links that ended) told other consoles goes out at once.
+        for (const CGameServerGatherings::SNotice& notice : m_pGatherings->TakeNotices()) {
+            for (const std::unique_ptr<SLink>& link : links) {
+                if (link->bHandshaken && link->session.uiGetPrincipalId() == notice.uiPrincipalId) {
+                    link->session.AppendNotice(notice.uiType, notice.uiParam1, notice.uiParam2);
+                    (void)bFlush(link.get());
+                }
+            }
+        }
         if (waits[1].revents != 0) {
             for (;;) {
                 const int fd = ::accept4(m_nListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -339,6 +349,7 @@ void CGameServer::Run()
                 }
                 auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get(), m_pRankings.get(), m_pStore.get(),
                                                     m_pGatherings.get());
+                link->session.SetFriends(m_pFriends.get());
                 link->fd = fd;
                 link->strPeer = strPeerName(fd);
                 link->ssl = SSL_new(m_pContext);

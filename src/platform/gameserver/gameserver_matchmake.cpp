@@ -2,6 +2,7 @@
 #include "platform/gameserver/gameserver_matchmake.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <openssl/rand.h>
 
@@ -10,6 +11,9 @@
 namespace plat::gameserver {
 
 namespace {
+
+// The notification type of an owner change (its category is 4).
+constexpr uint32_t kNoticeOwnerChanged = 4000;
 
 bool bHolds(const std::vector<uint32_t>& participants, uint32_t principalId)
 {
@@ -119,6 +123,9 @@ uint32_t CGameServerGatherings::uiEnd(uint32_t principalId, uint32_t gatheringId
         m_Gatherings.erase(found);
     } else if (ownerLeft) {
         gathering.info.uiOwnerId = gathering.participants.front();
+        for (const uint32_t participant : gathering.participants) {
+            m_Notices.push_back({participant, kNoticeOwnerChanged, gatheringId, gathering.info.uiOwnerId});
+        }
     }
     return STATUS_OK;
 }
@@ -198,6 +205,12 @@ uint32_t CGameServerGatherings::uiHandle(uint32_t principalId, const SMatchReque
         }
         gathering.info.applicationBuffer = request.buffer;
         return STATUS_OK;
+    case OP_MATCH_UPDATE_SESSION_HOST:
+        if (!owner) {
+            return STATUS_DENIED;
+        }
+        gathering.uiSessionHost = principalId;
+        return STATUS_OK;
     case OP_MATCH_SESSION_URLS:
         if (!bHolds(gathering.participants, principalId)) {
             return STATUS_DENIED;
@@ -231,6 +244,15 @@ void CGameServerGatherings::Clear()
 {
     m_Gatherings.clear();
     m_uiNextId = 1;
+    m_Notices.clear();
+}
+
+std::vector<CGameServerGatherings::SNotice> CGameServerGatherings::TakeNotices() { return std::exchange(m_Notices, {}); }
+
+uint32_t CGameServerGatherings::uiGetSessionHost(uint32_t gatheringId) const
+{
+    const auto found = m_Gatherings.find(gatheringId);
+    return found != m_Gatherings.end() ? found->second.uiSessionHost : 0;
 }
 
 }  // namespace plat::gameserver

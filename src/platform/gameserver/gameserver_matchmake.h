@@ -19,7 +19,10 @@
 //   the gathering ends; a gathering ends when its owner unregisters it or its last participant
 //   leaves;
 // - only the owner unregisters, opens, closes and publishes the application buffer (denied
-//   otherwise); only a participant asks the stations;
+//   otherwise); only a participant asks the stations; only the owner names itself the host of the
+//   peer session (after an owner change);
+// - when the owner changes, each remaining participant is notified (type 4000, the gathering id,
+//   the new owner);
 // - a console whose link ends leaves every gathering it is in.
 // Used by the server's one thread (and by the null backend's in-process answers).
 #pragma once
@@ -42,6 +45,17 @@ public:
     size_t uiCount() const { return m_Gatherings.size(); }
     // Ends every gathering (the null backend's reset).
     void Clear();
+    // A notification for a console.
+    struct SNotice {
+        uint32_t uiPrincipalId;
+        uint32_t uiType;
+        uint32_t uiParam1;
+        uint32_t uiParam2;
+    };
+    // Takes the notifications made since the last call, in order.
+    std::vector<SNotice> TakeNotices();
+    // The principal id that last named itself the host of the gathering's peer session (0: none).
+    uint32_t uiGetSessionHost(uint32_t gatheringId) const;
 
 private:
     struct SGathering {
@@ -49,6 +63,7 @@ private:
         std::vector<uint8_t> sessionKey;
         // Participants in the order they came, the owner among them.
         std::vector<uint32_t> participants;
+        uint32_t uiSessionHost = 0;
     };
     uint32_t uiCreate(uint32_t principalId, const SMatchOffer& offer, SMatchReply* reply);
     uint32_t uiJoin(uint32_t principalId, SGathering& gathering, SMatchReply* reply);
@@ -61,6 +76,7 @@ private:
     // Keyed by gathering id, so the oldest comes first.
     std::map<uint32_t, SGathering> m_Gatherings;
     uint32_t m_uiNextId = 1;
+    std::vector<SNotice> m_Notices;
 };
 
 }  // namespace plat::gameserver

@@ -17,6 +17,7 @@ bool isGatheringIdOp(uint16_t op)
     case OP_MATCH_OPEN_PARTICIPATION:
     case OP_MATCH_CLOSE_PARTICIPATION:
     case OP_MATCH_SESSION_URLS:
+    case OP_MATCH_UPDATE_SESSION_HOST:
         return true;
     default:
         return false;

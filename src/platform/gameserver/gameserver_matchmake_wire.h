@@ -26,8 +26,10 @@ enum EMatchmakeOp : uint16_t {
     OP_MATCH_CLOSE_PARTICIPATION = 55,
     OP_MATCH_UPDATE_BUFFER = 56,
     OP_MATCH_SESSION_URLS = 57,
+    // The owner tells the server it hosts the gathering's peer session now.
+    OP_MATCH_UPDATE_SESSION_HOST = 58,
 };
-inline bool isMatchmakeOp(uint16_t op) { return op >= OP_MATCH_CREATE && op <= OP_MATCH_SESSION_URLS; }
+inline bool isMatchmakeOp(uint16_t op) { return op >= OP_MATCH_CREATE && op <= OP_MATCH_UPDATE_SESSION_HOST; }
 
 constexpr size_t kMatchAttributes = 6;
 // The longest description, application buffer, gathering-id list and browse.

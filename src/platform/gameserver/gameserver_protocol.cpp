@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/kernel/os_byte_cursor.h"
@@ -51,7 +52,7 @@ bool isKnownRequest(uint16_t op) { return (op >= OP_HELLO && op <= OP_UNIQUE_ID)
 
 }  // namespace
 
-bool isFamilyOp(uint16_t op) { return isRankingOp(op) || isDataStoreOp(op) || isMatchmakeOp(op); }
+bool isFamilyOp(uint16_t op) { return isRankingOp(op) || isDataStoreOp(op) || isMatchmakeOp(op) || isFriendsOp(op); }
 
 EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* out)
 {
@@ -95,6 +96,8 @@ bool bDecodeReply(const SFrameView& frame, SGameServerReply* out)
     const uint16_t op = frame.header.uiOp;
     if (op == OP_ERROR) {
         out->uiOp = OP_ERROR;
+    } else if (op == (OP_NOTIFY | kReplyBit)) {
+        out->uiOp = OP_NOTIFY;
     } else if ((op & kReplyBit) != 0 && isKnownRequest(static_cast<uint16_t>(op & ~kReplyBit))) {
         out->uiOp = static_cast<uint16_t>(op & ~kReplyBit);
     } else {
@@ -125,6 +128,12 @@ bool bDecodeReply(const SFrameView& frame, SGameServerReply* out)
         }
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_UNIQUE_ID) {
         reader.bReadU64(&out->ullUniqueId);
+    } else if (out->uiOp == OP_NOTIFY) {
+        // A notification is no answer: it names no request and carries no failure.
+        if (out->uiStatus != STATUS_OK || out->uiRequestId != 0 || !reader.bReadU32(&out->uiNoticeType) ||
+            !reader.bReadU32(&out->uiNoticeParam1) || !reader.bReadU32(&out->uiNoticeParam2)) {
+            return false;
+        }
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_ERROR) {
         // An error frame always names a failure.
         return false;
@@ -178,6 +187,13 @@ size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, cons
 {
     return uiEncodeFrame(out, capacity, requestId, OP_TIME | kReplyBit,
                          [&time](CByteWriter& w) { return w.bWriteU32(STATUS_OK) && bWriteTime(w, time); });
+}
+
+size_t uiEncodeNotice(uint8_t* out, size_t capacity, uint32_t type, uint32_t param1, uint32_t param2)
+{
+    return uiEncodeFrame(out, capacity, 0, OP_NOTIFY | kReplyBit, [&](CByteWriter& w) {
+        return w.bWriteU32(STATUS_OK) && w.bWriteU32(type) && w.bWriteU32(param1) && w.bWriteU32(param2);
+    });
 }
 
 size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status)

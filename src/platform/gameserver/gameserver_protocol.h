@@ -28,6 +28,9 @@ enum EGameServerOp : uint16_t {
     OP_LOGOUT = 5,
     // A unique id for rankings, from 1 upward per server.
     OP_UNIQUE_ID = 6,
+    // A notification the server sends unasked (request id 0, with the reply bit): its type and two
+    // parameters.
+    OP_NOTIFY = 7,
     // The server's answer to a frame it cannot take; the link closes after it.
     OP_ERROR = 0x7FFF,
 };
@@ -116,6 +119,10 @@ struct SGameServerReply {
     // A family reply's body after the status, inside the frame.
     const uint8_t* pBody;
     uint32_t uiBodySize;
+    // OP_NOTIFY.
+    uint32_t uiNoticeType;
+    uint32_t uiNoticeParam1;
+    uint32_t uiNoticeParam2;
 };
 
 // Decodes a reply; false for a frame that is no reply, a payload that does not fit its op, a string
@@ -135,6 +142,7 @@ size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uin
                           const SServerTime& time);
 size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, uint64_t uniqueId);
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time);
+size_t uiEncodeNotice(uint8_t* out, size_t capacity, uint32_t type, uint32_t param1, uint32_t param2);
 // A reply of the status alone (a failure, a bye, or OP_ERROR).
 size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status);
 // A family request or a successful family reply (the status before the body): the frame's size, or

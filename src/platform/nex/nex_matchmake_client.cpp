@@ -246,6 +246,11 @@ bool MatchmakeExtensionClient::UnregisterGathering(ProtocolCallContext* context,
     return bOnGathering(context, "MatchMakingClient::UnregisterGathering", gs::OP_MATCH_UNREGISTER, gatheringId);
 }
 
+bool MatchmakeExtensionClient::UpdateSessionHost(ProtocolCallContext* context, uint32_t gatheringId)
+{
+    return bOnGathering(context, "MatchMakingClient::UpdateSessionHost", gs::OP_MATCH_UPDATE_SESSION_HOST, gatheringId);
+}
+
 bool MatchmakeExtensionClient::EndParticipation(ProtocolCallContext* context, uint32_t gatheringId)
 {
     return bOnGathering(context, "MatchMakingClient::EndParticipation", gs::OP_MATCH_END_PARTICIPATION, gatheringId);

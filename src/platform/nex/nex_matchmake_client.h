@@ -124,6 +124,8 @@ public:
                                 const ResultRange& range, std::list<MatchmakeSession>* out);
     // The calls of the same object as the matchmaking client.
     bool UnregisterGathering(ProtocolCallContext* context, uint32_t gatheringId);
+    // Tells the server that this console hosts the gathering's peer session now.
+    bool UpdateSessionHost(ProtocolCallContext* context, uint32_t gatheringId);
     bool EndParticipation(ProtocolCallContext* context, uint32_t gatheringId);
     // The station ids of the gathering's participants, the owner's first.
     bool GetSessionURLs(ProtocolCallContext* context, uint32_t gatheringId, std::vector<uint32_t>* stations);

@@ -15,7 +15,8 @@ struct SPeerState {
     bool natStarted = false;
     nn::nex::NetZ* netZ = nullptr;
     bool sessionActive = false;
-    uint32_t hostStation = 0;
+    // Written by the worker, and by a test that migrates the host.
+    std::atomic<uint32_t> hostStation{0};
     std::atomic<bool> streamEnabled{false};
     std::atomic<bool> gameOver{false};
     std::atomic<bool> hostOrphan{false};
@@ -169,7 +170,15 @@ bool Session::JoinSessionImpl(CallContext* context, const std::vector<uint32_t>&
 
 Session* Session::GetInstance() { return rPeer().sessionActive ? &s_Session : nullptr; }
 
-uint32_t Session::GetHostStationId() const { return rPeer().hostStation; }
+uint32_t Session::GetHostStationId() const { return rPeer().hostStation.load(); }
+
+uint32_t Session::GetRole()
+{
+    const SPeerState& peer = rPeer();
+    return peer.sessionActive && peer.netZ != nullptr && peer.hostStation.load() == peer.netZ->GetLocalStationId()
+               ? kRoleMaster
+               : kRoleClient;
+}
 
 bool Session::CheckGameIsOver() { return rPeer().gameOver.load(); }
 
@@ -266,11 +275,14 @@ void NexNullSetGameOver(bool over) { rPeer().gameOver.store(over); }
 
 void NexNullSetHostOrphan(bool orphan) { rPeer().hostOrphan.store(orphan); }
 
+void NexNullMigrateHost(uint32_t stationId) { rPeer().hostStation.store(stationId); }
+
 void NexNetZReset()
 {
     SPeerState& peer = rPeer();
     peer.gameOver.store(false);
     peer.hostOrphan.store(false);
+    peer.hostStation.store(0);
     peer.natStarted = false;
     peer.netZ = nullptr;
     peer.sessionActive = false;

@@ -133,6 +133,10 @@ public:
     // Null while no session exists.
     static Session* GetInstance();
     uint32_t GetHostStationId() const;
+    // 1 when this station is the session's master (its host), 2 otherwise.
+    static constexpr uint32_t kRoleMaster = 1;
+    static constexpr uint32_t kRoleClient = 2;
+    static uint32_t GetRole();
     // Whether the session has ended for this console (its host and peers are gone).
     static bool CheckGameIsOver();
 };
@@ -195,6 +199,9 @@ void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data);
 // host-migration callback reports it (any thread).
 void NexNullSetGameOver(bool over);
 void NexNullSetHostOrphan(bool orphan);
+// The session migrates its host to stationId, as it does on its own when its host has gone (any
+// thread).
+void NexNullMigrateHost(uint32_t stationId);
 // Clears the peer session's stand-in state (the null backend's reset).
 void NexNetZReset();
 

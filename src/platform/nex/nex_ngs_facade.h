@@ -120,6 +120,9 @@ public:
     // The server time: the server's time at the login advanced by the platform clock since; false
     // while not logged in.
     bool GetServerTime(DateTime* out);
+    // The handler of the server's notifications while logged in (null: none).
+    void RegisterNotificationEventHandler(NotificationEventHandler* handler) { m_Link.SetNotificationHandler(handler); }
+    void UnregisterNotificationEventHandler() { m_Link.SetNotificationHandler(nullptr); }
     plat::nex::CNexServerLink& rGetLink() { return m_Link; }
 };
 

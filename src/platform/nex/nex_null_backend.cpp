@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gameserver/gameserver_datastore.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
@@ -28,6 +29,8 @@ std::deque<std::pair<std::string, std::vector<uint8_t>>> s_Replies;
 std::optional<gameserver::CGameServerRankings> s_Rankings;
 std::optional<gameserver::CGameServerDataStore> s_Store;
 gameserver::CGameServerGatherings s_Gatherings;
+std::optional<gameserver::CGameServerFriends> s_Friends;
+std::deque<std::pair<uint32_t, nn::nex::NotificationEvent>> s_Notices;
 
 }  // namespace
 
@@ -174,12 +177,49 @@ uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vect
         }
         gameserver::SMatchReply answer;
         const uint32_t status = s_Gatherings.uiHandle(principalId, request, &answer);
+        for (const gameserver::CGameServerGatherings::SNotice& notice : s_Gatherings.TakeNotices()) {
+            s_Notices.emplace_back(notice.uiPrincipalId,
+                                   nn::nex::NotificationEvent{notice.uiType, notice.uiParam1, notice.uiParam2});
+        }
         if (status == gameserver::STATUS_OK && !gameserver::bEncodeMatchReply(op, answer, reply)) {
             return gameserver::STATUS_MALFORMED;
         }
         return status;
     }
+    if (gameserver::isFriendsOp(op)) {
+        uint32_t status = gameserver::STATUS_MALFORMED;
+        if (!s_Friends) {
+            s_Friends.emplace();
+        }
+        (void)gameserver::bServeFriends(&*s_Friends, principalId, op, body.data(), body.size(), &status, reply);
+        return status;
+    }
     return gameserver::STATUS_UNKNOWN_OP;
+}
+
+void NexNullNotify(uint32_t principalId, const nn::nex::NotificationEvent& event)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    s_Notices.emplace_back(principalId, event);
+}
+
+bool bNexNullTakeNotice(uint32_t principalId, nn::nex::NotificationEvent* out)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    for (auto it = s_Notices.begin(); it != s_Notices.end(); ++it) {
+        if (it->first == principalId) {
+            *out = it->second;
+            s_Notices.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t uiNexNullSessionHost(uint32_t gatheringId)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    return s_Gatherings.uiGetSessionHost(gatheringId);
 }
 
 void NexNullReset()
@@ -192,6 +232,8 @@ void NexNullReset()
     s_Rankings.reset();
     s_Store.reset();
     s_Gatherings.Clear();
+    s_Friends.reset();
+    s_Notices.clear();
     NexNetZReset();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gameserver/gameserver_protocol.h"
+#include "platform/nex/nex_notification.h"
 #include "platform/nex/nex_result.h"
 
 namespace plat::nex {
@@ -45,6 +46,13 @@ bool bNexNullTakeReply(const char* op, std::vector<uint8_t>* body);
 // principal id); the store's day is the scripted server time's (else 2026-01-01).
 uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vector<uint8_t>& body,
                               std::vector<uint8_t>* reply);
+// A notification of the in-process server for principalId's console (the owner changes of its
+// gatherings are queued here too); its link hands it to its handler at its next dispatch.
+void NexNullNotify(uint32_t principalId, const nn::nex::NotificationEvent& event);
+// Takes the oldest notification for principalId; false when none waits.
+bool bNexNullTakeNotice(uint32_t principalId, nn::nex::NotificationEvent* out);
+// The in-process server's record of the gathering's session host (0: none named).
+uint32_t uiNexNullSessionHost(uint32_t gatheringId);
 // No journal, nothing scripted, the in-process server emptied.
 void NexNullReset();
 

@@ -15,6 +15,7 @@
 #include "platform/nex/nex_basic_memory.h"
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_date_time.h"
+#include "platform/nex/nex_notification.h"
 #include "platform/nex/nex_settings.h"
 
 typedef struct ssl_st SSL;
@@ -69,6 +70,8 @@ public:
     uint32_t uiGetLoginRefusal() const { return m_uiLoginRefusal; }
     // The outcome code of the link's last failure since the last login began; 0 when none.
     uint32_t uiGetLastFailure() const { return m_uiLastFailure; }
+    // The handler the server's notifications go to, inside the dispatch (null: they are dropped).
+    void SetNotificationHandler(nn::nex::NotificationEventHandler* handler) { m_pNotificationHandler = handler; }
     // Says bye and closes; calls still waiting end with kResultLinkClosed.
     void Disconnect();
     // Whether the hello was answered and the link is up.
@@ -156,6 +159,7 @@ private:
     nn::nex::DateTime m_LoginTime;
     int64_t m_llLoginTicks = 0;
     uint64_t m_ullNullUniqueIds = 0;
+    nn::nex::NotificationEventHandler* m_pNotificationHandler = nullptr;
 };
 
 }  // namespace plat::nex

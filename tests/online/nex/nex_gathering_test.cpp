@@ -639,12 +639,7 @@ protected:
     void SetUp() override
     {
         NexGathering::SetUp();
-        plat::SteppedClockStop();
-        nuroCleanup();
-        NuroStartupParam param = online_support::StartupParam();
-        param.gameServerId = online_support::kTestGameServerId;
-        param.accessKey = u"0123abcd";
-        ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
+        online_support::RestartLibraryForTestServer();
         ASSERT_TRUE(m_Server.bStart());
         ASSERT_TRUE(plat::bActSetAccountId("alpha"));
     }

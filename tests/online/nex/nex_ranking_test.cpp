@@ -418,12 +418,7 @@ protected:
     void SetUp() override
     {
         NexRanking::SetUp();
-        plat::SteppedClockStop();
-        nuroCleanup();
-        NuroStartupParam param = online_support::StartupParam();
-        param.gameServerId = online_support::kTestGameServerId;
-        param.accessKey = u"0123abcd";
-        ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
+        online_support::RestartLibraryForTestServer();
         ASSERT_TRUE(m_Server.bStart());
     }
     // Logs in as account, uploads score in category 3 (when non-zero), and keeps the console open.

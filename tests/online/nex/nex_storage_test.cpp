@@ -382,12 +382,7 @@ protected:
     void SetUp() override
     {
         NexStorage::SetUp();
-        plat::SteppedClockStop();
-        nuroCleanup();
-        NuroStartupParam param = online_support::StartupParam();
-        param.gameServerId = online_support::kTestGameServerId;
-        param.accessKey = u"0123abcd";
-        ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
+        online_support::RestartLibraryForTestServer();
         ASSERT_TRUE(m_Server.bStart());
     }
     void OpenAs(const char* account)

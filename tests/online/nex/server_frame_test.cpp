@@ -13,6 +13,7 @@
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_paths.h"
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/gameserver/gameserver_session.h"
@@ -20,6 +21,7 @@
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_server_link.h"
 #include "support/online/game_server_fixture.h"
+#include "support/online/server_link_calls.h"
 
 namespace server_frame_test {
 
@@ -183,6 +185,45 @@ TEST(GameServerReply, RefusesRepliesThatDoNotFitTheirOp)
     EXPECT_FALSE(bDecodeReply(view, &reply));
 }
 
+TEST(GameServerReply, ANotificationCarriesItsTypeAndParametersAndNamesNoRequest)
+{
+    std::vector<uint8_t> buffer(kFrameHeaderSize + 64);
+    const size_t size = uiEncodeNotice(buffer.data(), buffer.size(), 4000, 12, 0x9001);
+    ASSERT_GT(size, 0u);
+    SFrameView view{};
+    ASSERT_TRUE(bReadFrameHeader(buffer.data(), &view.header));
+    view.pPayload = buffer.data() + kFrameHeaderSize;
+    SGameServerReply reply{};
+    ASSERT_TRUE(bDecodeReply(view, &reply));
+    EXPECT_EQ(reply.uiOp, OP_NOTIFY);
+    EXPECT_EQ(reply.uiNoticeType, 4000u);
+    EXPECT_EQ(reply.uiNoticeParam1, 12u);
+    EXPECT_EQ(reply.uiNoticeParam2, 0x9001u);
+    struct SCase {
+        const char* name;
+        uint32_t payload;
+        uint32_t requestId;
+    };
+    for (const SCase& c : {SCase{"cut by a byte", static_cast<uint32_t>(size - kFrameHeaderSize - 1), 0},
+                           SCase{"one byte too many", static_cast<uint32_t>(size - kFrameHeaderSize + 1), 0},
+                           SCase{"naming a request", static_cast<uint32_t>(size - kFrameHeaderSize), 5}}) {
+        WriteFrameHeader(buffer.data(), SFrameHeader{c.payload, c.requestId, static_cast<uint16_t>(OP_NOTIFY | kReplyBit)});
+        ASSERT_TRUE(bReadFrameHeader(buffer.data(), &view.header));
+        EXPECT_FALSE(bDecodeReply(view, &reply)) << c.name;
+    }
+    // A console cannot send one: the server does not know the op.
+    CGameServerSession session(&online_support::FixedServerTime);
+    const std::vector<uint8_t> hello = Hello();
+    session.OnBytes(hello.data(), hello.size());
+    ASSERT_EQ(Replies(session).size(), 1u);
+    uint8_t request[kFrameHeaderSize];
+    session.OnBytes(request, uiEncodeRequest(request, sizeof(request), 3, OP_NOTIFY));
+    const std::vector<SGameServerReply> replies = Replies(session);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].uiOp, OP_ERROR);
+    EXPECT_EQ(replies[0].uiStatus, STATUS_UNKNOWN_OP);
+}
+
 // Connects the console's link and asks the server time; the link's outcome.
 bool bLinkAndAskTime(plat::nex::CNexServerLink* link, nn::nex::DateTime* time)
 {
@@ -243,6 +284,38 @@ TEST(GameServerLink, RefusesAServerWithAnotherCertificate)
     nn::nex::DateTime time;
     nn::nex::ProtocolCallContext ask;
     EXPECT_FALSE(link.bGetServerTime(&ask, &time));
+}
+
+TEST(GameServerLink, TheServerTellsAnOwnerChangeToTheConsolesLeftAtOnce)
+{
+    using namespace online_support;
+    CGameServerFixture server;
+    ASSERT_TRUE(server.bStart());
+    plat::nex::CNexServerLink owner;
+    plat::nex::CNexServerLink member;
+    CNoticeRecorder notices;
+    member.SetNotificationHandler(&notices);
+    uint32_t ownerId = 0;
+    uint32_t memberId = 0;
+    ASSERT_TRUE(bLinkLogin(&owner, "owner", &ownerId)) << owner.strGetLastError();
+    ASSERT_TRUE(bLinkLogin(&member, "member", &memberId)) << member.strGetLastError();
+    const uint32_t id = uiLinkCreateMigrating(&owner);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(bLinkMatch(&member, OnGathering(OP_MATCH_JOIN, id)));
+    EXPECT_FALSE(bLinkMatch(&member, OnGathering(OP_MATCH_UPDATE_SESSION_HOST, id))) << "not the owner yet";
+    ASSERT_TRUE(bLinkMatch(&owner, OnGathering(OP_MATCH_END_PARTICIPATION, id)));
+    // The notification was sent before any later answer on the member's link.
+    nn::nex::DateTime time;
+    nn::nex::ProtocolCallContext ask;
+    ASSERT_TRUE(member.bGetServerTime(&ask, &time) && ask.Wait());
+    ASSERT_EQ(notices.seen.size(), 1u);
+    EXPECT_EQ(notices.seen[0].GetType(), 4000u);
+    EXPECT_EQ(notices.seen[0].GetParam1(), id);
+    EXPECT_EQ(notices.seen[0].GetParam2(), memberId);
+    EXPECT_TRUE(bLinkMatch(&member, OnGathering(OP_MATCH_UPDATE_SESSION_HOST, id)))
+        << "the new owner names itself the session host";
+    owner.Disconnect();
+    member.Disconnect();
 }
 
 }  // namespace server_frame_test

@@ -174,6 +174,40 @@ TEST(ServerMatchmake, TheOwnerLeavingEndsTheGatheringUnlessHostMigrationIsSet)
     EXPECT_EQ(server.gatherings.uiCount(), 0u);
 }
 
+TEST(ServerMatchmake, AnOwnerChangeIsToldToThoseLeftAndOnlyTheOwnerNamesItselfTheSessionHost)
+{
+    Server server;
+    const uint32_t plain = server.Create(1, Offer(4));
+    const uint32_t migrating = server.Create(1, Offer(4, 7, kMatchFlagHostMigration));
+    for (const uint32_t id : {plain, migrating}) {
+        ASSERT_EQ(server.On(2, OP_MATCH_JOIN, id), STATUS_OK);
+        ASSERT_EQ(server.On(3, OP_MATCH_JOIN, id), STATUS_OK);
+    }
+    EXPECT_TRUE(server.gatherings.TakeNotices().empty()) << "joins tell nothing";
+    ASSERT_EQ(server.On(3, OP_MATCH_END_PARTICIPATION, migrating), STATUS_OK);
+    EXPECT_TRUE(server.gatherings.TakeNotices().empty()) << "a participant that is not the owner leaves";
+    ASSERT_EQ(server.On(1, OP_MATCH_END_PARTICIPATION, plain), STATUS_OK);
+    EXPECT_TRUE(server.gatherings.TakeNotices().empty()) << "without host migration the gathering ends";
+    ASSERT_EQ(server.On(4, OP_MATCH_JOIN, migrating), STATUS_OK);
+    ASSERT_EQ(server.On(1, OP_MATCH_END_PARTICIPATION, migrating), STATUS_OK);
+    const std::vector<CGameServerGatherings::SNotice> notices = server.gatherings.TakeNotices();
+    ASSERT_EQ(notices.size(), 2u);
+    for (size_t i = 0; i < notices.size(); ++i) {
+        EXPECT_EQ(notices[i].uiPrincipalId, i == 0 ? 2u : 4u);
+        EXPECT_EQ(notices[i].uiType, 4000u);
+        EXPECT_EQ(notices[i].uiParam1, migrating);
+        EXPECT_EQ(notices[i].uiParam2, 2u) << "the oldest participant left";
+    }
+    EXPECT_TRUE(server.gatherings.TakeNotices().empty()) << "taken once";
+
+    EXPECT_EQ(server.On(4, OP_MATCH_UPDATE_SESSION_HOST, migrating), STATUS_DENIED);
+    EXPECT_EQ(server.On(1, OP_MATCH_UPDATE_SESSION_HOST, migrating), STATUS_DENIED) << "it left";
+    EXPECT_EQ(server.gatherings.uiGetSessionHost(migrating), 0u);
+    EXPECT_EQ(server.On(2, OP_MATCH_UPDATE_SESSION_HOST, migrating), STATUS_OK);
+    EXPECT_EQ(server.gatherings.uiGetSessionHost(migrating), 2u);
+    EXPECT_EQ(server.On(2, OP_MATCH_UPDATE_SESSION_HOST, 999), STATUS_NOT_FOUND);
+}
+
 TEST(ServerMatchmake, BrowseFiltersByCriteriaAndRoomAndCarriesTheBuffer)
 {
     Server server;

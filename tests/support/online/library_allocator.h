@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "online/net/nuro_core.h"
+#include "platform/kernel/os_time.h"
 
 namespace online_support {
 
@@ -101,6 +102,19 @@ inline NuroStartupParam StartupParam(uint32_t allocatorMode = 0)
 }  // namespace online_support
 
 namespace online_support {
+
+// Starts the library core again with the title identity the game-server stand-in of the tests
+// expects (game-server id 0x1234, access key "0123abcd"), on the real clock: the server and the TLS
+// link wait in real time.
+inline void RestartLibraryForTestServer()
+{
+    plat::SteppedClockStop();
+    nuroCleanup();
+    NuroStartupParam param = StartupParam();
+    param.gameServerId = 0x1234;
+    param.accessKey = u"0123abcd";
+    ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
+}
 
 // A test with the library core started on the counting allocator; at the end it is cleaned up and
 // every block must have come back.
