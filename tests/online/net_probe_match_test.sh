@@ -6,45 +6,7 @@
 # holds its console as the owner in slot 0. Every wait is for a line of a probe's or the server's
 # output (the time limits only turn a hang into a failure).
 # usage: net_probe_match_test.sh GAME_SERVER NET_PROBE
-set -u
-server=$1
-probe=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_match_XXXXXX")
-data="$work/data"
-server_pid=
-a_pid=
-finish() {
-    exec 5>&- 6<&- 2>/dev/null
-    for p in $a_pid $server_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-mkfifo "$work/server_lines" "$work/a_in" "$work/a_out"
-"$server" --data "$data" >"$work/server_lines" 2>&1 &
-server_pid=$!
-exec 3<"$work/server_lines"
-while IFS= read -r -t 120 line <&3; do
-    case "$line" in "listening 127.0.0.1:"*) break ;; esac
-done
-[ -s "$data/port" ] || fail "the server named no listening address"
-
-# Probe A runs on while the test feeds it commands; await_a reads its lines until one matches the
-# extended regular expression whole.
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account 1 <"$work/a_in" >"$work/a_out" 2>&1 &
-a_pid=$!
-exec 5>"$work/a_in" 6<"$work/a_out"
-a_lines=
-await_a() {
-    local line
-    while IFS= read -r -t 120 line <&6; do
-        echo "A: $line"
-        a_lines+="$line"$'\n'
-        [[ "$line" =~ ^($1)$ ]] && return 0
-    done
-    return 1
-}
+. "$(dirname "$0")/net_probe_two_consoles.sh" match "$@"
 # Probe B runs one script to its end.
 run_b() {
     printf "start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\n$1\nclose\nawait 2\nnex-cleanup\ncleanup\n" |
