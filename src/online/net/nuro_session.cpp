@@ -119,6 +119,7 @@ void _nuroSessionInetFinalize()
     }
 }
 
+// Validity checks accept every serial: a handle is valid while the current session is.
 bool _nuroSessionCheckSerial(const _NuroSession* /*record*/, uint32_t /*serial*/) { return true; }
 
 // The busy check of every request: 0 when ready, else the busy code.
@@ -136,6 +137,8 @@ void SetBusy(Manager* manager, uint32_t kind, uint32_t event)
     manager->requestState = 1;
 }
 
+int32_t _nuroSessionEndSearch(NuroSessionSearchInfo** search);
+
 int32_t _nuroSessionOpen(const NuroSessionOpenParam* param, NuroSessionHandle* handle)
 {
     if (const int32_t busy = nReady(); busy != 0) {
@@ -146,8 +149,7 @@ int32_t _nuroSessionOpen(const NuroSessionOpenParam* param, NuroSessionHandle* h
     manager->openParam = *param;
     manager->setTimeout(param->timeout);
     if (param->useGatheringList == 0) {
-        NuroSessionSearchInfo** none = nullptr;
-        nuroSessionEndSearch(none);
+        _nuroSessionEndSearch(nullptr);
     }
     manager->clearSessionInfo();
     if (param->advertised != nullptr) {
@@ -321,6 +323,13 @@ const Nuro::Session::SearchInfo* pResult(const NuroSessionSearchInfo* search, in
 }
 
 }  // namespace
+
+uint32_t Nuro::Session::_nuroSessionInetGetSerial(const _NuroSession* record) { return record != nullptr ? record->serial : 0; }
+
+bool Nuro::Session::_nuroSessionInetCheckSerial(const _NuroSession* record, uint32_t serial)
+{
+    return record != nullptr && record->serial != 0 && record->serial == serial;
+}
 
 void NuroSessionSetAdapterPort(const NuroSessionAdapterPort* port) { s_pPort = port; }
 const NuroSessionAdapterPort* pNuroSessionAdapterPort() { return s_pPort; }

@@ -170,6 +170,9 @@ int32_t nDeliverSessionEvent(int32_t event, int32_t result, const void* data);
 // The manager while the layer is started, else null.
 Inet::Manager* getSessionManager();
 void setSessionManager(Inet::Manager* manager);
+// The session record's serial, and whether it is non-zero and equal to serial.
+uint32_t _nuroSessionInetGetSerial(const _NuroSession* record);
+bool _nuroSessionInetCheckSerial(const _NuroSession* record, uint32_t serial);
 // The next serial of the layer (the first is 1).
 uint32_t _nuroSessionMakeSerial();
 void ResetSessionSerial();

@@ -524,6 +524,41 @@ TEST_F(Session, SearchKeepsOnlyOpenMatchingSessionsAndJoinsByTicket)
     EXPECT_GE(g_Adapter.endSearches, 1u);
 }
 
+TEST_F(Session, AnOpenWithoutAListEndsTheSearchFirst)
+{
+    NuroSessionAttribute five{0, NURO_SESSION_ATTRIBUTE_INTEGER, 5, 0};
+    const NuroSessionInfo matching{&five, 1, nullptr, 0};
+    g_Adapter.found = {{BeaconOf(matching, 0), 2, 1}};
+    NuroSessionSearchParam param{};
+    param.queryId = 1;
+    param.reference = &matching;
+    NuroSessionSearchInfo* search = nullptr;
+    ASSERT_EQ(nuroSessionBeginSearch(&param, &search), 0);
+    Raise(kSearch, 0);
+    ASSERT_EQ(nuroSessionGetSearchSessionNum(search), 1);
+    nuroGetLastError();
+
+    NuroSessionOpenParam open{};
+    open.slotNum = 2;
+    open.timeout = 30000;
+    open.advertised = &matching;
+    NuroSessionHandle handle = 0;
+    const uint32_t ended = g_Adapter.endSearches;
+    ASSERT_EQ(nuroSessionOpen(&open, &handle), 0);
+    EXPECT_EQ(g_Adapter.endSearches, ended + 1);
+    EXPECT_EQ(nuroSessionGetSearchSessionNum(search), 0);
+    EXPECT_EQ(nuroGetLastError(), 0) << "the search ended without a failure";
+    EXPECT_EQ(g_Adapter.open.useGatheringList, 0u);
+    EXPECT_EQ(g_Adapter.open.attributes[0], 5);
+    // The open finishes with the own slot; the owner takes the adapter's information again.
+    const int32_t slot = 0;
+    Raise(kOpen, 0, &slot);
+    EXPECT_EQ(g_Events.back().event, NURO_SESSION_EVENT_OPEN);
+    EXPECT_EQ(g_Events.back().word, 0);
+    EXPECT_TRUE(nuroSessionIsValid(&handle));
+    EXPECT_EQ(handle, 1u);
+}
+
 TEST_F(Session, ARefusedRequestLeavesTheLayerReady)
 {
     struct SCase {
