@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
@@ -83,6 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
                 std::vector<uint8_t> again;
                 fuzz_env::Check(bEncodeMatchReply(reply.uiOp, match, &again));
+                fuzz_env::Check(again.size() == reply.uiBodySize &&
+                                (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
+            }
+            SFriendLists lists;
+            if (isFriendsOp(reply.uiOp) && reply.uiStatus == STATUS_OK &&
+                bDecodeFriendLists(reply.pBody, reply.uiBodySize, &lists)) {
+                fuzz_env::Check(lists.friends.size() <= kFriendListMax && lists.blocked.size() <= kFriendListMax);
+                std::vector<uint8_t> again;
+                fuzz_env::Check(bEncodeFriendLists(lists, &again));
                 fuzz_env::Check(again.size() == reply.uiBodySize &&
                                 (again.empty() || std::memcmp(again.data(), reply.pBody, again.size()) == 0));
             }

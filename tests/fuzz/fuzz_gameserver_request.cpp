@@ -1,7 +1,7 @@
 // Fuzz target for the game-server stand-in's side of a link: the input is the byte stream a console
 // sends, given to a session in parts whose sizes the input's first byte sets. Whatever arrives, the
-// session's answers are whole frames that the console's decoder takes (the ranking, data-store and
-// matchmaking bodies of successful answers too), a link that closes ends with an error or a bye, and nothing is
+// session's answers are whole frames that the console's decoder takes (the ranking, data-store,
+// matchmaking and friends bodies of successful answers too), a link that closes ends with an error or a bye, and nothing is
 // answered after it.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/gameserver/gameserver_datastore_wire.h"
 #include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
@@ -70,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (reply.uiStatus == STATUS_OK && isMatchmakeOp(reply.uiOp)) {
             SMatchReply match;
             fuzz_env::Check(bDecodeMatchReply(reply.uiOp, reply.pBody, reply.uiBodySize, kMatchBrowseMax, &match));
+        } else if (reply.uiStatus == STATUS_OK && isFriendsOp(reply.uiOp)) {
+            SFriendLists lists;
+            fuzz_env::Check(bDecodeFriendLists(reply.pBody, reply.uiBodySize, &lists));
         }
         last = reply;
         any = true;

@@ -20,6 +20,7 @@
 //   cleanup        the device layer and the library core     -> "cleanup CODE"
 //   rank-... and store-...  the adapter's rankings and data store (probe_services.h)
 //   match-... and members   the adapter's gatherings and members (probe_matching.h)
+//   friends, friend-add, block  the friends service and the block list (probe_friends.h)
 //   session-...    the session layer over the gatherings (probe_session.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
@@ -43,6 +44,7 @@
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_server_link.h"
 #include "platform/nex/nex_settings.h"
+#include "tools/net_probe/probe_friends.h"
 #include "tools/net_probe/probe_matching.h"
 #include "tools/net_probe/probe_services.h"
 #include "tools/net_probe/probe_session.h"
@@ -293,6 +295,9 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         probe::EServiceCommand run = probe::eRunServiceCommand(command, words, kHooks);
         if (run == probe::SERVICE_NOT_MINE) {
             run = probe::eRunMatchingCommand(command, words, kHooks);
+        }
+        if (run == probe::SERVICE_NOT_MINE) {
+            run = probe::eRunFriendsCommand(command, words, kHooks);
         }
         if (run == probe::SERVICE_NOT_MINE) {
             run = probe::eRunSessionCommand(command, words, kHooks);

@@ -244,6 +244,8 @@ EServiceCommand eStore(const std::string& command, std::istringstream& words, co
 
 }  // namespace
 
+int32_t nAwaitEvent(int32_t queued, const SServiceHooks& hooks) { return nAwait(queued, hooks); }
+
 void NoteEvent(NuroNexEvent event, int32_t value, const void* data)
 {
     if ((event == NURO_NEX_EVENT_STORAGE_WRITE || event == NURO_NEX_EVENT_STORAGE_DELETE) && data != nullptr) {

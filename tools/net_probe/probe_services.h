@@ -36,6 +36,8 @@ struct SServiceHooks {
 
 // The probe's callback tells every adapter event here.
 void NoteEvent(NuroNexEvent event, int32_t value, const void* data);
+// Waits for the event of the request just queued (about a minute); its value, or the queue's refusal.
+int32_t nAwaitEvent(int32_t queued, const SServiceHooks& hooks);
 
 enum EServiceCommand : int32_t {
     SERVICE_NOT_MINE,

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "online/net/nuro_core.h"
+#include "online/net/nuro_net_connection_id.h"
 #include "online/nex/nex_allocator.h"
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_lock_order.h"
@@ -192,6 +193,9 @@ void HandleResult(const NexResultMessage& result)
     default:
         break;
     }
+    if (result.kind == NEX_MESSAGE_BLACKLIST_ADD || result.kind == NEX_MESSAGE_BLACKLIST_REMOVE) {
+        context->blackListPending = false;
+    }
     for (const SIdleResult& idle : kIdleResults) {
         if (idle.kind == result.kind) {
             Nex::storageComplete(result.kind);
@@ -251,6 +255,7 @@ int32_t Nex::startup(const NuroNexStartupParam* param)
     context->serviceFlags = param->serviceFlags;
     context->allocatorType = param->allocatorType;
     s_pContext = context;
+    _nuroNetSetConnectionIdGetter(&Nex::getMyConnectionId);
     nn::nex::GlobalVariables::AcquireInstance();
     nn::nex::Core::GetInstance()->SetThreadMode(3);
     if (!s_Queue.initialize() || !NexEvent::initialize()) {
@@ -258,6 +263,7 @@ int32_t Nex::startup(const NuroNexStartupParam* param)
         NexEvent::finalize();
         nn::nex::GlobalVariables::ReleaseInstance();
         nn::nex::SetBasicMemoryFunctions(nullptr, nullptr);
+        _nuroNetSetConnectionIdGetter(nullptr);
         s_pContext = nullptr;
         context->~Context();
         _nuroFree(block, "startup", param->allocatorType);
@@ -425,8 +431,13 @@ int32_t Nex::close()
 void Nex::reset()
 {
     Context* context = s_pContext;
-    ReleaseContextBlock(reinterpret_cast<void**>(&context->blackListRequest), "reset");
-    context->blackListRequestCount = 0;
+    // A running worker may still read the ids of a block-list request whose result has not arrived:
+    // they are released by a later reset then.
+    if (!context->blackListPending || !context->threadCreated) {
+        ReleaseContextBlock(reinterpret_cast<void**>(&context->blackListRequest), "reset");
+        context->blackListRequestCount = 0;
+        context->blackListPending = false;
+    }
     ReleaseContextBlock(reinterpret_cast<void**>(&context->blockList), "reset");
     context->blockListCount = 0;
     rankingDiscardEntries();
@@ -470,6 +481,7 @@ int32_t Nex::cleanup()
     }
     nn::nex::SetBasicMemoryFunctions(nullptr, nullptr);
     const int32_t type = context->allocatorType;
+    _nuroNetSetConnectionIdGetter(nullptr);
     context->~Context();
     s_pContext = nullptr;
     s_pfnNetCallback = nullptr;

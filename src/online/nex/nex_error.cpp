@@ -5,6 +5,7 @@
 
 #include "online/net/nuro_core.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "online/nex/nuro_nex_interface.h"
 
 namespace Nuro {
 
@@ -20,11 +21,30 @@ void NexError::Finalize() { s_bInitialized.store(false); }
 
 bool NexError::isInitialized() { return s_bInitialized.load(); }
 
-void NexError::ProcessErrorWithResult(nn::nex::qResult result)
+int32_t NexError::ProcessErrorWithResult(const nn::nex::qResult& result)
 {
-    _nuroSetLastErrorWithSdk(NURO_NEX_ERROR_NETWORK, static_cast<int32_t>(result.GetCode()));
+    nuroSetLastErrorWithSdk(NURO_NEX_ERROR_NETWORK,
+                            static_cast<int32_t>(nn::nex::ErrorCodeConverter::ConvertToNetworkErrorCode(result)), 1);
+    return NURO_NEX_ERROR_NETWORK;
 }
 
-void NexError::ProcessError() { _nuroSetLastError(NURO_NEX_ERROR_CALL_START); }
+int32_t NexError::ProcessError()
+{
+    const uint32_t last = nn::nex::SystemError::GetLast();
+    if (last == 0) {
+        return NURO_RESULT_SUCCESS;
+    }
+    nuroSetLastErrorWithSdk(NURO_NEX_ERROR_NETWORK,
+                            static_cast<int32_t>(nn::nex::ErrorCodeConverter::ConvertToNetworkErrorCode(nn::nex::qResult(last))), 0);
+    return NURO_NEX_ERROR_NETWORK;
+}
 
 }  // namespace Nuro
+
+int32_t _nuroNexProcessErrorWithResult(const void* result)
+{
+    if (result == nullptr) {
+        return NURO_NEX_ERROR_INVALID_PARAM;
+    }
+    return Nuro::NexError::ProcessErrorWithResult(*static_cast<const nn::nex::qResult*>(result));
+}

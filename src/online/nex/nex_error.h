@@ -1,6 +1,8 @@
-// The adapter's error processing as far as the worker's login needs it: started and stopped with
-// each open, and the recording of a failed NEX call as the adapter's platform failure with the
-// library's network error code beside it.
+// The adapter's error processing: started and stopped with each open and login, and the recording
+// of a failed NEX call as the adapter's platform failure with the library's network error code
+// beside it. The core keeps the first failure that has a platform code, so the error viewer shows
+// the first NEX failure since the online manager last read it. The report helpers record and print
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +16,18 @@ public:
     static void Initialize();
     static void Finalize();
     static bool isInitialized();
-    // Records the platform failure (0x80200400) with result's code as the platform code.
-    static void ProcessErrorWithResult(nn::nex::qResult result);
-    // Records the platform failure for a call that did not start.
-    static void ProcessError();
+    // Records the platform failure (0x80200400) with result's network error code beside it and the
+    // extra value 1; answers the platform failure.
+    static int32_t ProcessErrorWithResult(const nn::nex::qResult& result);
+    // For a call that did not start: takes the library's last system error; 0 when there is none,
+    // else records it as ProcessErrorWithResult does (extra value 0) and answers the platform failure.
+    static int32_t ProcessError();
+    static const char* GetFilename() { return ""; }
+    static int32_t GetLineNo() { return 0; }
+    static bool IsCommonErrorDetected() { return false; }
+    static void Clear() {}
+    static void Print() {}
+    static void PrintCommon() {}
 };
 
 }  // namespace Nuro

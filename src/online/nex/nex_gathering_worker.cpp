@@ -296,12 +296,19 @@ int32_t NexThread::unlock()
 
 int32_t NexThread::updateApplicationData()
 {
-    NexApplicationBuffer& buffer = rWorkerGathering().applicationBuffer;
-    buffer.Set<kBufferPublished>(1);
-    buffer.Set<kBufferSlotCount>(Nex::getSlotNum() & 0xFF);
-    buffer.Set<kBufferMemberCount>(Nex::getNumMember() & 0xFF);
-    buffer.Set<kBufferLocked>(m_bLocked ? 1 : 0);
-    const std::vector<uint8_t> bytes(buffer.aby, buffer.aby + kApplicationBufferSize);
+    const int32_t slots = Nex::getSlotNum();
+    const uint16_t members = Nex::getNumMember();
+    std::vector<uint8_t> bytes;
+    {
+        // The main thread writes the beacon block under the same lock.
+        const CNexMemberLock lock;
+        NexApplicationBuffer& buffer = rWorkerGathering().applicationBuffer;
+        buffer.Set<kBufferPublished>(1);
+        buffer.Set<kBufferSlotCount>(slots & 0xFF);
+        buffer.Set<kBufferMemberCount>(members & 0xFF);
+        buffer.Set<kBufferLocked>(m_bLocked ? 1 : 0);
+        bytes.assign(buffer.aby, buffer.aby + kApplicationBufferSize);
+    }
     nn::nex::ProtocolCallContext call;
     (void)nn::nex::Time::ConvertTimeoutToDeadline(kUpdateTimeoutMs);
     nn::nex::MatchmakeExtensionClient* client = getMatchmakeClient();

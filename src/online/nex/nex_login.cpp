@@ -11,6 +11,7 @@
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "platform/nex/nex_friend_lists.h"
 #include "platform/nex/nex_ngs_facade.h"
 #include "platform/nex/nex_matchmake_client.h"
 
@@ -192,6 +193,8 @@ int32_t NexThread::login()
     }
     SetLibraryLogging();
     context->ownPrincipalId.store(credentials->GetPrincipalID());
+    // The friends service reads the account's lists; its failure is not the login's.
+    (void)plat::nex::FriendListsLogin(facade);
     return NURO_RESULT_SUCCESS;
 }
 
@@ -212,6 +215,7 @@ int32_t NexThread::logout()
     }
     NexRanking::unbind();
     NexStorage::unbind();
+    plat::nex::FriendListsLogout();
     if (facade != nullptr) {
         GameServerLogout(facade);
         ReleaseFacade("logout");

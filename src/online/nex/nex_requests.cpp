@@ -1,13 +1,18 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
-// the worker does and whether it answers. The requests whose handlers belong to the message layer
+// the worker does and whether it answers. Adding to the block list reaches the server; removing
+// from it does nothing and answers success. The requests whose handlers belong to the message layer
 // (and the kick, which sends through it) answer "not built" (the invalid-parameter code) until that
 // layer exists, so that no request is left without its result.
+#include <vector>
+
+#include "online/nex/nex_error.h"
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_ranking.h"
 #include "online/nex/nex_storage.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "platform/nex/nex_friend_lists.h"
 
 namespace Nuro {
 
@@ -31,6 +36,8 @@ enum class EHandling : uint8_t {
     Storage,
     // Served by the gatherings.
     Gathering,
+    // Adds the pending ids to the block list the server keeps.
+    BlackListAdd,
 };
 
 constexpr uint32_t kRequestTypeCount = 52;
@@ -45,7 +52,7 @@ constexpr SRequestRow kRequestRows[] = {
     {NEX_MESSAGE_LOGIN, EHandling::Login},
     {NEX_MESSAGE_CANCEL, EHandling::Nothing},
     {NEX_MESSAGE_LOGOUT, EHandling::Logout},
-    {NEX_MESSAGE_BLACKLIST_ADD, EHandling::Success},
+    {NEX_MESSAGE_BLACKLIST_ADD, EHandling::BlackListAdd},
     {NEX_MESSAGE_BLACKLIST_REMOVE, EHandling::Success},
     {NEX_MESSAGE_SEND, EHandling::NotBuilt},
     {NEX_MESSAGE_SEND_DIRECT, EHandling::Nothing},
@@ -94,6 +101,19 @@ void AnswerRequest(NexMessageType type, int32_t code)
     Nex::getNexMessageQueue()->postResult(type, static_cast<uint32_t>(code), 0);
 }
 
+// The ids the main thread stored before it posted the request; it leaves them alone until the
+// result has arrived.
+int32_t nSetBlacklist(nn::nex::NgsFacade* facade)
+{
+    const Nex::Context* context = Nex::getContext();
+    if (context->blackListRequest == nullptr || context->blackListRequestCount == 0) {
+        return NURO_RESULT_SUCCESS;
+    }
+    const std::vector<uint32_t> ids(context->blackListRequest, context->blackListRequest + context->blackListRequestCount);
+    const nn::nex::qResult outcome = plat::nex::FriendListsAddBlocked(facade, ids);
+    return outcome.IsSuccess() ? NURO_RESULT_SUCCESS : NexError::ProcessErrorWithResult(outcome);
+}
+
 }  // namespace
 
 bool NexThread::serve(const NexMessage& request)
@@ -130,6 +150,9 @@ bool NexThread::serve(const NexMessage& request)
     }
     case EHandling::Gathering:
         serveGathering(request);
+        return true;
+    case EHandling::BlackListAdd:
+        AnswerRequest(request.type, nSetBlacklist(getNgsFacade()));
         return true;
     case EHandling::Nothing:
     case EHandling::None:

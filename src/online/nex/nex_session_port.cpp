@@ -1,6 +1,6 @@
-// The session layer's table of adapter calls: the module-callback swap over the adapter context's
-// event callback, the gathering requests and the search in the adapter's own records, the member
-// queries, and the beacon written into the gathering's application buffer.
+// The session layer's table of adapter calls: the adapter's module-callback swap, the gathering
+// requests and the search in the adapter's own records, the member queries, the session
+// information and beacon blocks.
 #include "online/nex/nex_session_port.h"
 
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "online/nex/nex_member.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "online/nex/nuro_nex_interface.h"
 
 namespace Nuro {
 
@@ -18,10 +19,6 @@ namespace {
 constinit NuroSessionAdapterCallback s_pfnSession = nullptr;
 constinit NuroNexEventCallback s_pfnReplaced = nullptr;
 constinit NuroNexMatchingSearchInfo s_SearchInfo{};
-// The session information the adapter hands to members (its binary form).
-constinit uint8_t s_abySessionInfo[kBeaconDataSize] = {};
-constinit int32_t s_nSessionInfoSize = 0;
-constinit bool s_bSessionInfoFlag = false;
 
 int32_t SessionTrampoline(NuroNexEvent event, int32_t value, const void* data)
 {
@@ -33,32 +30,27 @@ int32_t PassToReplaced(uint32_t event, int32_t value, const void* data)
     return s_pfnReplaced != nullptr ? s_pfnReplaced(static_cast<NuroNexEvent>(event), value, data) : 0;
 }
 
-// The adapter callback in the session layer's terms: its own callback, the replaced one (through
-// PassToReplaced) or none.
+// The adapter's callback swap in the session layer's terms: its own callback, the replaced one
+// (through PassToReplaced) or none.
 NuroSessionAdapterCallback SetModuleCallback(NuroSessionAdapterCallback callback)
 {
-    Nex::Context* context = Nex::getContext();
-    if (context == nullptr) {
+    NuroNexEventCallback next = nullptr;
+    if (callback == &PassToReplaced) {
+        next = s_pfnReplaced;
+    } else if (callback != nullptr) {
+        next = &SessionTrampoline;
+    }
+    const NuroNexEventCallback previous = _nuroOlsSetModuleCallback(next);
+    const NuroSessionAdapterCallback replacedSession = s_pfnSession;
+    s_pfnSession = next == &SessionTrampoline ? callback : nullptr;
+    if (previous == &SessionTrampoline) {
+        return replacedSession;
+    }
+    if (previous == nullptr) {
         return nullptr;
     }
-    const NuroNexEventCallback previous = context->eventCallback;
-    NuroSessionAdapterCallback answer = nullptr;
-    if (previous == &SessionTrampoline) {
-        answer = s_pfnSession;
-    } else if (previous != nullptr) {
-        s_pfnReplaced = previous;
-        answer = &PassToReplaced;
-    }
-    if (callback == nullptr) {
-        context->eventCallback = nullptr;
-    } else if (callback == &PassToReplaced) {
-        context->eventCallback = s_pfnReplaced;
-        s_pfnSession = nullptr;
-    } else {
-        s_pfnSession = callback;
-        context->eventCallback = &SessionTrampoline;
-    }
-    return answer;
+    s_pfnReplaced = previous;
+    return &PassToReplaced;
 }
 
 int32_t CreateGathering(const NuroSessionGatheringCreate* param)
@@ -137,43 +129,7 @@ int32_t MemberName(int32_t slot, char16_t* name) { return nuroNexMatchingGetMemb
 bool MemberIsValid(int32_t slot) { return nuroNexMatchingMemberIsValid(nullptr, slot); }
 int32_t RejectMember(int32_t slot) { return nuroNexMatchingRejectMember(nullptr, slot); }
 
-const char* AccountId()
-{
-    const Nex::Context* context = Nex::getContext();
-    return context != nullptr ? context->accountId : nullptr;
-}
-
-void SetBeaconData(const void* data, int32_t size)
-{
-    Nex::Context* context = Nex::getContext();
-    if (context == nullptr || data == nullptr || size <= 0) {
-        return;
-    }
-    const CNexMemberLock lock;
-    const uint32_t count = static_cast<uint32_t>(size) < kBeaconDataSize ? static_cast<uint32_t>(size) : kBeaconDataSize;
-    std::memcpy(context->gathering.applicationBuffer.pbyGet<kBufferBeaconData>(), data, count);
-}
-
-void SetSessionInfo(const void* data, int32_t size)
-{
-    if (data == nullptr || size < 0) {
-        return;
-    }
-    const int32_t count = size < static_cast<int32_t>(sizeof(s_abySessionInfo)) ? size : static_cast<int32_t>(sizeof(s_abySessionInfo));
-    std::memcpy(s_abySessionInfo, data, static_cast<size_t>(count));
-    s_nSessionInfoSize = count;
-}
-
-int32_t GetSessionInfo(void* buffer, int32_t capacity)
-{
-    if (buffer == nullptr || capacity < s_nSessionInfoSize) {
-        return -1;
-    }
-    std::memcpy(buffer, s_abySessionInfo, static_cast<size_t>(s_nSessionInfoSize));
-    return s_nSessionInfoSize;
-}
-
-void SetSessionInfoFlag() { s_bSessionInfoFlag = true; }
+void SetSessionInfo(const void* data, int32_t size) { (void)_nuroNexSetSessionInfo(data, size); }
 
 int32_t Broadcast(const void*, uint32_t, int32_t, int32_t) { return NURO_NEX_ERROR_NOT_SUPPORTED; }
 int32_t Unicast(const void*, uint32_t, uint32_t, int32_t, int32_t) { return NURO_NEX_ERROR_NOT_SUPPORTED; }
@@ -206,11 +162,11 @@ constexpr NuroSessionAdapterPort kPort{
     &_nuroNexGetConnectionIdFromSlot,
     &_nuroNexGetSlotFromConnectionId,
     &_nuroNexGetSlotFromStationId,
-    &AccountId,
-    &SetBeaconData,
+    &_nuroNexGetAccountId,
+    &_nuroNexSetBeaconData,
     &SetSessionInfo,
-    &GetSessionInfo,
-    &SetSessionInfoFlag,
+    &_nuroNexGetSessionInfo,
+    &_nuroNexSetSessionInfoFlag,
     &Broadcast,
     &Unicast,
     &Multicast,

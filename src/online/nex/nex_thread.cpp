@@ -117,8 +117,8 @@ bool NexThread::polling(uint32_t /*argument*/)
         receiveDirectStream();
     }
     Nex::Context* context = Nex::getContext();
-    if (m_pNgsFacade.load() != nullptr && context->matchingPollFunction != nullptr) {
-        context->matchingPollFunction();
+    if (void (*matchingPoll)() = context->matchingPollFunction.load(); m_pNgsFacade.load() != nullptr && matchingPoll != nullptr) {
+        matchingPoll();
     }
     bool republish = false;
     {

@@ -86,6 +86,8 @@ public:
     static constexpr uint32_t kStorageClientSize = 4096;
     static constexpr uint32_t kNatTimeoutMs = 20000;
     static constexpr uint32_t kMemberReserve = 4;
+    // The session-information block (the session layer stores 432 bytes in it).
+    static constexpr int32_t kSessionInfoSize = 472;
 
     // The adapter context: one per process, from nuroNexStartup to nuroNexCleanup.
     struct Context {
@@ -106,10 +108,13 @@ public:
         uint32_t stackSize;
         void* stackBase;
         NuroNexEventCallback eventCallback;
-        void (*matchingPollFunction)();
+        // Called by the worker on each pass while logged in (set by the main thread).
+        std::atomic<void (*)()> matchingPollFunction;
         uint32_t serviceFlags;
         uint32_t* blackListRequest;
         uint32_t blackListRequestCount;
+        // Set from a block-list request's post until its result arrives: the worker reads the ids.
+        bool blackListPending;
         uint32_t* blockList;
         uint32_t blockListCount;
         uint32_t natTimeout;
@@ -172,6 +177,11 @@ public:
         bool mutexesMade;
         // The gathering requests' stored parameters, the application buffer and the search.
         NexGatheringState gathering;
+        // The session information the worker sends to the members, and its size.
+        uint8_t sessionInfo[kSessionInfoSize];
+        int32_t sessionInfoSize;
+        // Raised by _nuroNexSetSessionInfoFlag: the worker sends the session information and lowers it.
+        std::atomic<bool> sessionInfoSendRequest;
     };
 
     static int32_t startup(const NuroNexStartupParam* param);
@@ -299,6 +309,12 @@ public:
     // Merges the host's list of n records (n * 40 bytes at records). A list that is longer than
     // the maximum member count or holds a malformed record is refused whole: false, nothing changed.
     static bool mergeMemberList(const void* records, uint32_t n);
+
+    // The session-information and beacon blocks (nex_interface.cpp).
+    static int32_t setSessionInfo(const void* data, int32_t size);
+    static int32_t getSessionInfo(void* out, int32_t capacity);
+    static void setSessionInfoFlag();
+    static void setBeaconData(const void* data, int32_t size);
 };
 
 }  // namespace Nuro

@@ -198,6 +198,7 @@ bool CGameServer::bStart(const SGameServerSettings& settings, std::string* error
     m_pRankings = std::make_unique<CGameServerRankings>(settings.strDataDir);
     m_pStore = std::make_unique<CGameServerDataStore>(settings.strDataDir);
     m_pGatherings = std::make_unique<CGameServerGatherings>();
+    m_pFriends = std::make_unique<CGameServerFriends>();
     if (!m_pRankings->bLoad(reason) || !m_pStore->bLoad(reason)) {
         return false;
     }
@@ -339,6 +340,7 @@ void CGameServer::Run()
                 }
                 auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get(), m_pRankings.get(), m_pStore.get(),
                                                     m_pGatherings.get());
+                link->session.SetFriends(m_pFriends.get());
                 link->fd = fd;
                 link->strPeer = strPeerName(fd);
                 link->ssl = SSL_new(m_pContext);

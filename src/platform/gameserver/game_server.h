@@ -71,6 +71,7 @@ private:
     std::unique_ptr<CGameServerRankings> m_pRankings;
     std::unique_ptr<CGameServerDataStore> m_pStore;
     std::unique_ptr<CGameServerGatherings> m_pGatherings;
+    std::unique_ptr<CGameServerFriends> m_pFriends;
     SSL_CTX* m_pContext = nullptr;
     int m_nListenFd = -1;
     int m_anWakeFd[2] = {-1, -1};

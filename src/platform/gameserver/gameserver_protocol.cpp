@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gameserver/gameserver_datastore_wire.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/kernel/os_byte_cursor.h"
@@ -51,7 +52,7 @@ bool isKnownRequest(uint16_t op) { return (op >= OP_HELLO && op <= OP_UNIQUE_ID)
 
 }  // namespace
 
-bool isFamilyOp(uint16_t op) { return isRankingOp(op) || isDataStoreOp(op) || isMatchmakeOp(op); }
+bool isFamilyOp(uint16_t op) { return isRankingOp(op) || isDataStoreOp(op) || isMatchmakeOp(op) || isFriendsOp(op); }
 
 EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* out)
 {

@@ -55,6 +55,12 @@ CGameServerGatherings* pDefaultGatherings()
     return &s_Gatherings;
 }
 
+CGameServerFriends* pDefaultFriends()
+{
+    static CGameServerFriends s_Friends;
+    return &s_Friends;
+}
+
 CGameServerDataStore* pDefaultStore()
 {
     static CGameServerDataStore s_Store{std::string()};
@@ -78,7 +84,7 @@ CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* a
     : m_pfnClock(clock != nullptr ? clock : &ServerTimeNow), m_Buffer(kFrameBufferSize),
       m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts()),
       m_pRankings(rankings != nullptr ? rankings : pDefaultRankings()), m_pStore(store != nullptr ? store : pDefaultStore()),
-      m_pGatherings(gatherings != nullptr ? gatherings : pDefaultGatherings())
+      m_pGatherings(gatherings != nullptr ? gatherings : pDefaultGatherings()), m_pFriends(pDefaultFriends())
 {
 }
 
@@ -214,6 +220,11 @@ bool CGameServerSession::bHandleFamily(const SGameServerRequest& request)
         status = m_pGatherings->uiHandle(m_uiPrincipalId, match, &reply);
         if (status == STATUS_OK && !bEncodeMatchReply(request.uiOp, reply, &body)) {
             status = STATUS_MALFORMED;
+        }
+    } else if (isFriendsOp(request.uiOp)) {
+        if (!bServeFriends(m_pFriends, m_uiPrincipalId, request.uiOp, request.pBody, request.uiBodySize, &status, &body)) {
+            AppendStatus(request.uiRequestId, OP_ERROR, STATUS_MALFORMED);
+            return false;
         }
     } else {
         AppendStatus(request.uiRequestId, OP_ERROR, STATUS_UNKNOWN_OP);

@@ -10,6 +10,7 @@
 #include "platform/gameserver/gameserver_accounts.h"
 #include "platform/gameserver/gameserver_datastore.h"
 #include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
@@ -42,6 +43,8 @@ public:
     bool bHasSaidHello() const { return m_bHello; }
     // The name the console gave in its hello.
     const char* pszGetClientName() const { return m_szClient; }
+    // The friend and block lists the friends family answers from (default: kept in memory).
+    void SetFriends(CGameServerFriends* friends) { m_pFriends = friends; }
     // The principal id of the login, 0 while the console is not logged in.
     uint32_t uiGetPrincipalId() const { return m_uiPrincipalId; }
 
@@ -61,6 +64,7 @@ private:
     CGameServerRankings* m_pRankings;
     CGameServerDataStore* m_pStore;
     CGameServerGatherings* m_pGatherings;
+    CGameServerFriends* m_pFriends;
     uint32_t m_uiPrincipalId = 0;
     bool m_bHello = false;
     bool m_bClosing = false;

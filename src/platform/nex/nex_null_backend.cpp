@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gameserver/gameserver_datastore.h"
+#include "platform/gameserver/gameserver_friends.h"
 #include "platform/gameserver/gameserver_matchmake.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_ranking.h"
@@ -28,6 +29,7 @@ std::deque<std::pair<std::string, std::vector<uint8_t>>> s_Replies;
 std::optional<gameserver::CGameServerRankings> s_Rankings;
 std::optional<gameserver::CGameServerDataStore> s_Store;
 gameserver::CGameServerGatherings s_Gatherings;
+std::optional<gameserver::CGameServerFriends> s_Friends;
 
 }  // namespace
 
@@ -179,6 +181,14 @@ uint32_t uiNexNullServeFamily(uint32_t principalId, uint16_t op, const std::vect
         }
         return status;
     }
+    if (gameserver::isFriendsOp(op)) {
+        uint32_t status = gameserver::STATUS_MALFORMED;
+        if (!s_Friends) {
+            s_Friends.emplace();
+        }
+        (void)gameserver::bServeFriends(&*s_Friends, principalId, op, body.data(), body.size(), &status, reply);
+        return status;
+    }
     return gameserver::STATUS_UNKNOWN_OP;
 }
 
@@ -192,6 +202,7 @@ void NexNullReset()
     s_Rankings.reset();
     s_Store.reset();
     s_Gatherings.Clear();
+    s_Friends.reset();
     NexNetZReset();
 }
 

@@ -21,6 +21,32 @@ private:
     uint32_t m_uiCode = kSuccessCode;
 };
 
+// The error-viewer's network code of a NEX result: 0 for a success, else 1180000 plus the code's
+// low 16 bits taken below 10,000.
+class ErrorCodeConverter {
+public:
+    static constexpr uint32_t ConvertToNetworkErrorCode(qResult result)
+    {
+        return result.IsSuccess() ? 0 : 1180000u + (result.GetCode() & 0xFFFFu) % 10000u;
+    }
+};
+
+// The library's last system error of the calling thread: the result of the last call that did not
+// start (0: none since it was taken). GetLast takes it.
+class SystemError {
+public:
+    static uint32_t GetLast()
+    {
+        const uint32_t last = s_uiLast;
+        s_uiLast = 0;
+        return last;
+    }
+    static void SetLast(qResult result) { s_uiLast = result.GetCode(); }
+
+private:
+    static inline thread_local uint32_t s_uiLast = 0;
+};
+
 }  // namespace nn::nex
 
 namespace plat::nex {

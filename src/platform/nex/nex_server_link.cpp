@@ -97,6 +97,7 @@ bool CNexServerLink::bAddPending(uint16_t op, nn::nex::ProtocolCallContext* cont
                                  uint32_t* id)
 {
     if (m_uiPending >= kMaxPending || context == nullptr) {
+        nn::nex::SystemError::SetLast(kResultNotConnected);
         return false;
     }
     const uint32_t requestId = m_uiNextId++;
@@ -227,6 +228,7 @@ bool CNexServerLink::bStartLoopback(std::string* reason, nn::nex::qResult* outco
 bool CNexServerLink::bGetServerTime(nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out)
 {
     if (context == nullptr || out == nullptr || m_eState != STATE_READY) {
+        nn::nex::SystemError::SetLast(kResultNotConnected);
         return false;
     }
     uint32_t id = 0;
@@ -316,6 +318,7 @@ void CNexServerLink::Logout()
 bool CNexServerLink::bAcquireUniqueId(nn::nex::ProtocolCallContext* context, uint64_t* out)
 {
     if (context == nullptr || out == nullptr || !isLoggedIn()) {
+        nn::nex::SystemError::SetLast(kResultNotConnected);
         return false;
     }
     uint32_t id = 0;
@@ -338,6 +341,7 @@ bool CNexServerLink::bCallFamily(nn::nex::ProtocolCallContext* context, const ch
                                  const std::vector<uint8_t>& body, IFamilyReply* reply)
 {
     if (reply == nullptr || !isLoggedIn()) {
+        nn::nex::SystemError::SetLast(kResultNotConnected);
         return false;
     }
     uint32_t id = 0;

@@ -1,10 +1,11 @@
 // A test of the NEX adapter over the null backend: the library started, the stepped clock, the
-// default online settings, nothing scripted and the account service started; the adapter cleaned
-// up at the end if the test left it started.
+// default online settings, nothing scripted, the friends service logged out and the account service
+// started; the adapter cleaned up at the end if the test left it started.
 #pragma once
 
 #include "online/nex/nuro_nex.h"
 #include "platform/act/act.h"
+#include "platform/fp/fp.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_settings.h"
@@ -20,6 +21,7 @@ protected:
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
         plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
         plat::nex::NexNullReset();
+        plat::FpReset();
         nn::act::Initialize();
     }
     void TearDown() override
@@ -30,6 +32,7 @@ protected:
         nn::act::Finalize();
         plat::ActReset();
         plat::nex::NexNullReset();
+        plat::FpReset();
         plat::SteppedClockStop();
         CStartedLibraryTest::TearDown();
     }
