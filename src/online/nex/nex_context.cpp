@@ -13,7 +13,6 @@
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
-#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_basic_memory.h"
@@ -432,7 +431,7 @@ void Nex::reset()
     rankingDiscardEntries();
     storageRelease();
     searchRelease();
-    ClearReceiveData();
+    clearAllReceiveData();
 }
 
 void Nex::cleanup2()

@@ -13,6 +13,7 @@
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_member.h"
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_receive_list.h"
 #include "online/nex/nuro_nex_event.h"
 #include "online/nex/nuro_nex_ranking.h"
 #include "online/nex/nuro_nex_storage.h"
@@ -299,6 +300,35 @@ public:
     // Merges the host's list of n records (n * 40 bytes at records). A list that is longer than
     // the maximum member count or holds a malformed record is refused whole: false, nothing changed.
     static bool mergeMemberList(const void* records, uint32_t n);
+
+    // The receive list (nex_receive_list.cpp), under the context mutex (any thread). A store copies
+    // size bytes from the station senderId; a message from another console is checked first and
+    // dropped (counted, nothing stored) when it is malformed or its sender or slot mask is foreign.
+    // Stored and dropped answer true; false only when memory ran out.
+    static EReceiveStore storeReceive(uint32_t senderId, const uint8_t* data, uint32_t size);
+    static bool storeReceiveData(uint32_t senderId, const uint8_t* data, uint32_t size);
+    static bool isVctData(const uint8_t* data, uint32_t size);
+    // Moves size bytes of voice data up and writes the prefix in front (room for 58 more bytes).
+    static void insertNuroHeader(uint32_t senderId, uint8_t* buffer, uint32_t size);
+    // Each getter removes and hands out the oldest message that matches (null when none); the
+    // caller frees it with releaseBuffer. Flags match by being zero or non-zero.
+    // module, tcpFlag 0, systemFlag = system.
+    static uint8_t* getReceiveData(NuroModule module, bool system);
+    static uint8_t* getReceiveSystemData(NuroModule module) { return getReceiveData(module, true); }
+    // senderId = id, module, tcpFlag non-zero, systemFlag = system.
+    static uint8_t* getReceiveDataWithId(NuroModule module, uint32_t id, bool system);
+    // module, tcpFlag and systemFlag non-zero.
+    static uint8_t* getReceiveTcpSystemData(NuroModule module);
+    // The peeks find what getReceiveData and getReceiveDataWithId would hand out, leave it in the
+    // list and copy at most capacity bytes of it (header included) into buffer; they answer its
+    // whole size, 0 when nothing matches.
+    static uint32_t peekReceiveData(NuroModule module, bool system, void* buffer, uint32_t capacity);
+    static uint32_t peekReceiveDataWithId(NuroModule module, uint32_t id, bool system, void* buffer, uint32_t capacity);
+    static void releaseBuffer(void* buffer);
+    static void clearReceiveData(NuroModule module);
+    static void clearAllReceiveData();
+    static uint32_t receiveDataCount();
+    static SReceiveDropCounts receiveDropCounts();
 };
 
 }  // namespace Nuro

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/lowlib/big_endian.h"
 #include "online/net/nuro_core.h"
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_matching.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
-#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
@@ -29,6 +29,7 @@
 #include "support/online/game_server_fixture.h"
 #include "support/online/library_events.h"
 #include "support/online/nex_null_test.h"
+#include "support/online/nuro_message.h"
 
 namespace nex_gathering_test {
 
@@ -495,30 +496,35 @@ TEST_F(NexGathering, TheWorkerKeepsRoundTripTimesRepublishesAfterAStationGoesAnd
     Close();
 }
 
-TEST_F(NexGathering, WhatTheDirectStreamDeliversWaitsInTheReceiveQueueWhileTheSessionIsUp)
+TEST_F(NexGathering, WhatTheDirectStreamDeliversFromAMemberWaitsInTheReceiveListWhileTheSessionIsUp)
 {
     StartAndOpen();
     const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
     ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
-    plat::nex::NexNullDirectStreamDeliver(0x5555, {1, 2, 3});
-    plat::nex::NexNullDirectStreamDeliver(0x6666, std::vector<uint8_t>(Nuro::kReceiveMessageMax + 1, 9));
-    plat::nex::NexNullDirectStreamDeliver(0x6666, {4});
-    while (Nuro::uiReceiveDataCount() < 2) {
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(0x5555);
+    ASSERT_NE(station, nullptr);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    const uint32_t own = Nex::getMyConnectionId();
+    const Nuro::SReceiveDropCounts before = Nex::receiveDropCounts();
+    plat::nex::NexNullDirectStreamDeliver(0x5555, online_support::Message({NURO_MODULE_SESSION, 0x5555, 0, 0, 1, own}, "hi"));
+    plat::nex::NexNullDirectStreamDeliver(0x6666, online_support::Message({NURO_MODULE_SESSION, 0x6666, 0, 0, 1, own}, "stranger"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, {4});
+    while (Nex::receiveDataCount() < 1 || Nex::receiveDropCounts().uiTotal() < before.uiTotal() + 2) {
         nuroPoll();
     }
-    uint32_t station = 0;
-    std::vector<uint8_t> data;
-    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
-    EXPECT_EQ(station, 0x5555u);
-    EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 3}));
-    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
-    EXPECT_EQ(station, 0x6666u) << "the over-long message was not stored";
-    EXPECT_EQ(data, (std::vector<uint8_t>{4}));
+    EXPECT_EQ(Nex::receiveDropCounts().uiOf(Nuro::EReceiveDrop::Sender), before.uiOf(Nuro::EReceiveDrop::Sender) + 1);
+    EXPECT_EQ(Nex::receiveDropCounts().uiOf(Nuro::EReceiveDrop::Short), before.uiOf(Nuro::EReceiveDrop::Short) + 1);
+    uint8_t* message = Nex::getReceiveData(NURO_MODULE_SESSION, false);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(uiReadBe32(message + 4), 0x5555u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(message) + 56, 2), "hi");
+    Nex::releaseBuffer(message);
     // With the session gone nothing is delivered any more.
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
-    plat::nex::NexNullDirectStreamDeliver(0x5555, {5});
+    plat::nex::NexNullDirectStreamDeliver(0x5555, online_support::Message({NURO_MODULE_SESSION, 0x5555, 0, 0, 1, own}, "late"));
     ASSERT_EQ(Await(nuroNexMatchingBeginSearchGathering(&g_Search, &m_Info)).first, NURO_NEX_EVENT_GATHERING_SEARCH);
-    EXPECT_EQ(Nuro::uiReceiveDataCount(), 0u);
+    EXPECT_EQ(Nex::receiveDataCount(), 0u);
     Close();
 }
 
