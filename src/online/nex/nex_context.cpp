@@ -431,7 +431,7 @@ void Nex::reset()
     rankingDiscardEntries();
     storageRelease();
     searchRelease();
-    clearAllReceiveData();
+    clearQueueData();
 }
 
 void Nex::cleanup2()

@@ -1,7 +1,6 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
-// the worker does and whether it answers. The requests whose handlers belong to the message layer
-// (and the kick, which sends through it) answer "not built" (the invalid-parameter code) until that
-// layer exists, so that no request is left without its result.
+// the worker does and whether it answers. The requests whose handlers are not built yet answer "not
+// built" (the invalid-parameter code), so that no request is left without its result.
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_ranking.h"
 #include "online/nex/nex_storage.h"
@@ -31,6 +30,9 @@ enum class EHandling : uint8_t {
     Storage,
     // Served by the gatherings.
     Gathering,
+    // Served by the send path (which posts its own results).
+    Send,
+    SendDirect,
 };
 
 constexpr uint32_t kRequestTypeCount = 52;
@@ -47,8 +49,8 @@ constexpr SRequestRow kRequestRows[] = {
     {NEX_MESSAGE_LOGOUT, EHandling::Logout},
     {NEX_MESSAGE_BLACKLIST_ADD, EHandling::Success},
     {NEX_MESSAGE_BLACKLIST_REMOVE, EHandling::Success},
-    {NEX_MESSAGE_SEND, EHandling::NotBuilt},
-    {NEX_MESSAGE_SEND_DIRECT, EHandling::Nothing},
+    {NEX_MESSAGE_SEND, EHandling::Send},
+    {NEX_MESSAGE_SEND_DIRECT, EHandling::SendDirect},
     {NEX_MESSAGE_OPEN, EHandling::Gathering},
     {NEX_MESSAGE_CREATE, EHandling::Gathering},
     {NEX_MESSAGE_FIND, EHandling::Gathering},
@@ -130,6 +132,12 @@ bool NexThread::serve(const NexMessage& request)
     }
     case EHandling::Gathering:
         serveGathering(request);
+        return true;
+    case EHandling::Send:
+        send();
+        return true;
+    case EHandling::SendDirect:
+        sendDirect(reinterpret_cast<void*>(request.value));
         return true;
     case EHandling::Nothing:
     case EHandling::None:

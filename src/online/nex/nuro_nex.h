@@ -56,6 +56,9 @@ void nuroNexResumeThread();
 // The allocator type of the adapter context; 0 while there is no context (any thread).
 int32_t _nuroNexGetAllocatorType();
 
+// Where a gathering message goes (nex_send.h).
+struct NuroNexMatchingMessageDestination;
+
 namespace Nuro {
 
 class NexMesssageQueue;
@@ -329,6 +332,35 @@ public:
     static void clearAllReceiveData();
     static uint32_t receiveDataCount();
     static SReceiveDropCounts receiveDropCounts();
+
+    // The send path (nex_send.cpp; the records are in nex_send.h). Each enqueueing operation builds
+    // the message, queues it under the context mutex and posts one send request; it answers the
+    // size (0 for the system messages), or the building or posting code with nothing left queued.
+    struct SendData;
+    struct SystemData;
+    static int32_t broadcast(const void* data, int32_t size, int32_t flags, NuroModule module);
+    static int32_t unicast(const void* data, int32_t size, uint32_t id, int32_t flags, NuroModule module);
+    static int32_t multicast(const void* data, int32_t size, uint32_t mask, int32_t flags, NuroModule module);
+    static int32_t _send(uint32_t id, const void* data, int32_t size, bool reliable, NuroModule module, bool system,
+                         bool all, bool tcp);
+    static int32_t _sendAll(uint32_t id, const void* data, int32_t size, bool reliable, NuroModule module, bool system);
+    static int32_t _sendMulti(uint32_t id, const void* data, int32_t size, bool reliable, NuroModule module, bool tcp,
+                              uint32_t mask);
+    // tcpHeader: the first four words of the transport's handshake header.
+    static int32_t _sendSystemMessage(uint32_t id, const void* data, int32_t size, bool reliable,
+                                      const uint32_t* tcpHeader, bool all);
+    static int32_t _sendTcpSystemMessage(uint32_t id, const void* data, int32_t size, bool reliable,
+                                         const uint32_t* tcpHeader);
+    // A gathering message of module 32: flags & 15 is 1 (to all), 2 (to one slot) or 3 (to slots).
+    static int32_t sendMessage(NuroNexMatchingGathering* gathering, const void* data, uint32_t size,
+                               const NuroNexMatchingMessageDestination* destination, int32_t flags);
+    // Whether the record goes to the voice-chat hook (a module of 153 is rewritten to 40 first).
+    static bool isChatData(SendData* record);
+    // Takes the oldest queued record (false when none); the caller owns its buffer.
+    static bool takeSendData(SendData* record);
+    static uint32_t sendDataCount();
+    // The receive list, then the send queue, emptied and every buffer freed.
+    static void clearQueueData();
 };
 
 }  // namespace Nuro

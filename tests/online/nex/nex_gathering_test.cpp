@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "online/net/nuro_core.h"
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_matching.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -525,6 +527,107 @@ TEST_F(NexGathering, WhatTheDirectStreamDeliversFromAMemberWaitsInTheReceiveList
     plat::nex::NexNullDirectStreamDeliver(0x5555, online_support::Message({NURO_MODULE_SESSION, 0x5555, 0, 0, 1, own}, "late"));
     ASSERT_EQ(Await(nuroNexMatchingBeginSearchGathering(&g_Search, &m_Info)).first, NURO_NEX_EVENT_GATHERING_SEARCH);
     EXPECT_EQ(Nex::receiveDataCount(), 0u);
+    Close();
+}
+
+namespace {
+
+// What the voice-chat hook was handed (on the worker).
+std::mutex g_VoiceLock;
+std::vector<std::vector<uint8_t>> g_Voice;
+
+int VoiceHook(void* message, int size)
+{
+    const std::lock_guard<std::mutex> lock(g_VoiceLock);
+    const auto* bytes = static_cast<const uint8_t*>(message);
+    g_Voice.emplace_back(bytes, bytes + size);
+    return 1;
+}
+
+}  // namespace
+
+TEST_F(NexGathering, TheWorkerSendsEachQueuedRecordByItsRouteAndFreesItOnEveryPath)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    // Two other members, connected and active in slots 1 and 2.
+    for (const uint32_t id : {0x5555u, 0x6666u}) {
+        nn::nex::Station* station = plat::nex::pNexNullStationAdd(id);
+        ASSERT_NE(station, nullptr);
+        nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+        Nuro::NexMatching::stationOperationEndCallback(&connected);
+        Nuro::NexMatching::stationOperationEndCallback(&connected);
+    }
+    ASSERT_EQ(Nex::slotFromConnectionId(0x6666), 2);
+    const uint32_t own = Nex::getMyConnectionId();
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    // A send to this console, served after everything queued before it: it waits in the own
+    // receive list with its header as built.
+    auto sync = [&](const char* text) {
+        EXPECT_EQ(Nex::unicast(text, static_cast<int32_t>(std::strlen(text)), own, 0, NURO_MODULE_SESSION),
+                  static_cast<int32_t>(std::strlen(text)));
+        uint8_t* message = nullptr;
+        while ((message = Nex::getReceiveData(NURO_MODULE_SESSION, false)) == nullptr) {
+            nuroPoll();
+        }
+        EXPECT_EQ(uiReadBe32(message + 4), own);
+        EXPECT_EQ(uiReadBe32(message + 8), own);
+        EXPECT_EQ(uiReadBe32(message + 12), 1u);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(message) + 56, uiReadBe32(message) - 56), text);
+        Nex::releaseBuffer(message);
+    };
+    using Sent = std::vector<std::pair<uint32_t, uint32_t>>;
+    auto sent = [] {
+        Sent out;
+        for (const plat::nex::SNexNullSent& s : plat::nex::NexNullDirectStreamTakeSent()) {
+            out.emplace_back(s.stationId, s.type);
+        }
+        return out;
+    };
+    sync("start");
+    (void)sent();
+    const uint32_t failedBefore = worker->getSendFailedCount();
+
+    ASSERT_EQ(Nex::broadcast("all", 3, 0, NURO_MODULE_SESSION), 3);
+    sync("after the broadcast");
+    EXPECT_EQ(sent(), (Sent{{0x5555, 1}, {0x6666, 1}})) << "every other member, reliably, in slot order";
+
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
+    ASSERT_EQ(Nex::multicast("two", 3, 0x6, 0, NURO_MODULE_SESSION), 3);
+    sync("after the failed slot set");
+    EXPECT_EQ(sent(), Sent{}) << "the slot after the failed one gets nothing";
+    EXPECT_EQ(worker->getSendFailedCount(), failedBefore + 1);
+
+    ASSERT_EQ(Nex::multicast("none", 4, 1u << 3, 0, NURO_MODULE_SESSION), 4);
+    ASSERT_EQ(Nex::broadcast("flagged", 7, 0x11, NURO_MODULE_SESSION), 7);
+    ASSERT_EQ(Nex::_sendAll(0, "datagram", 8, false, NURO_MODULE_NET, false), 8);
+    sync("after the empty set, the flagged broadcast and the datagram");
+    EXPECT_EQ(sent(), (Sent{{0, 0}})) << "the datagram to all in one send";
+    EXPECT_EQ(worker->getSendFailedCount(), failedBefore + 2) << "the flagged broadcast only";
+
+    // Voice data: without a hook an unreliable transport message, with one the hook's alone.
+    ASSERT_EQ(Nex::_send(0x5555, "_VCTvoice", 9, false, static_cast<NuroModule>(153), false, false, false), 9);
+    sync("after the voice without a hook");
+    const std::vector<plat::nex::SNexNullSent> voice = plat::nex::NexNullDirectStreamTakeSent();
+    ASSERT_EQ(voice.size(), 1u);
+    EXPECT_EQ(voice[0].stationId, 0x5555u);
+    EXPECT_EQ(voice[0].type, 0u);
+    EXPECT_EQ(uiReadBe32(voice[0].data.data() + 28), 40u);
+    _nuroNexSetSendChatFunc(&VoiceHook);
+    ASSERT_EQ(Nex::_send(0x5555, "_VCTvoice", 9, false, static_cast<NuroModule>(153), false, false, false), 9);
+    sync("after the voice with a hook");
+    _nuroNexSetSendChatFunc(nullptr);
+    EXPECT_EQ(sent(), Sent{});
+    {
+        const std::lock_guard<std::mutex> lock(g_VoiceLock);
+        ASSERT_EQ(g_Voice.size(), 1u);
+        EXPECT_EQ(g_Voice[0].size(), 65u);
+        EXPECT_EQ(uiReadBe32(g_Voice[0].data() + 28), 40u);
+        g_Voice.clear();
+    }
+    EXPECT_EQ(Nex::sendDataCount(), 0u);
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     Close();
 }
 
