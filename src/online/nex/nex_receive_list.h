@@ -52,3 +52,11 @@ enum class EReceiveStore : uint32_t {
 };
 
 }  // namespace Nuro
+
+// A gathering message as the module callback receives it (valid during the call): the sender's
+// slot and the payload behind the header.
+struct NuroNexMatchingMessage {
+    int32_t slot;
+    const void* data;
+    uint32_t size;
+};

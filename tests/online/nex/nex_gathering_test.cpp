@@ -8,6 +8,7 @@
 // and without host migration. Every wait is for an event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <list>
 #include <mutex>
@@ -41,8 +42,16 @@ namespace gs = plat::gameserver;
 
 online_support::CEventRecorder g_Events;
 
-int32_t RecordEvent(NuroNexEvent event, int32_t value, const void* /*data*/)
+// The gathering messages the poll handed over: the sender's slot and the payload.
+std::vector<std::pair<int32_t, std::string>> g_Messages;
+
+int32_t RecordEvent(NuroNexEvent event, int32_t value, const void* data)
 {
+    if (event == NURO_NEX_EVENT_MESSAGE) {
+        const auto* message = static_cast<const NuroNexMatchingMessage*>(data);
+        g_Messages.emplace_back(message->slot, std::string(static_cast<const char*>(message->data), message->size));
+        return 0;
+    }
     g_Events.Record(static_cast<int>(event), value);
     return 0;
 }
@@ -526,6 +535,55 @@ TEST_F(NexGathering, WhatTheDirectStreamDeliversFromAMemberWaitsInTheReceiveList
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     plat::nex::NexNullDirectStreamDeliver(0x5555, online_support::Message({NURO_MODULE_SESSION, 0x5555, 0, 0, 1, own}, "late"));
     ASSERT_EQ(Await(nuroNexMatchingBeginSearchGathering(&g_Search, &m_Info)).first, NURO_NEX_EVENT_GATHERING_SEARCH);
+    EXPECT_EQ(Nex::receiveDataCount(), 0u);
+    Close();
+}
+
+namespace {
+
+// What the network callback was handed: the sender of each handshake message.
+std::vector<uint32_t> g_Handshakes;
+
+void NetCallback(void* message)
+{
+    g_Handshakes.push_back(uiReadBe32(static_cast<const uint8_t*>(message) + 4));
+    Nex::releaseBuffer(message);
+}
+
+}  // namespace
+
+TEST_F(NexGathering, ThePollHandsGatheringMessagesToTheCallbackWithTheSendersSlotAndHandshakesToTheNetCallback)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(0x5555);
+    ASSERT_NE(station, nullptr);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    const uint32_t own = Nex::getMyConnectionId();
+    g_Messages.clear();
+    g_Handshakes.clear();
+    Nex::setNetCallback(&NetCallback);
+    using online_support::Message;
+    // A system message of module 32 is the worker's, a stream message the transport's: the poll
+    // hands over neither.
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 1, 1, own}, "system"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NET, 0x5555, 1, 0, 1, own}, "stream"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 0, 1, own}, "hello"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NET, 0x5555, 1, 1, 0, own}, std::string(40, '\0')));
+    ASSERT_EQ(Nex::unicast("self", 4, own, 0, NURO_MODULE_NEX), 4);
+    while (g_Messages.size() < 2 || g_Handshakes.empty()) {
+        nuroPoll();
+    }
+    // The worker's pass and its serving of the send may come in either order.
+    std::sort(g_Messages.begin(), g_Messages.end());
+    EXPECT_EQ(g_Messages, (std::vector<std::pair<int32_t, std::string>>{{0, "self"}, {1, "hello"}}));
+    EXPECT_EQ(g_Handshakes, std::vector<uint32_t>{0x5555});
+    EXPECT_EQ(Nex::receiveDataCount(), 2u) << "the system and the stream message wait for their readers";
+    Nex::setNetCallback(nullptr);
+    // The end of the gathering discards what still waits.
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     EXPECT_EQ(Nex::receiveDataCount(), 0u);
     Close();
 }
