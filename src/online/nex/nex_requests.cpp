@@ -1,6 +1,7 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
-// the worker does and whether it answers. The requests whose handlers are not built yet answer "not
-// built" (the invalid-parameter code), so that no request is left without its result.
+// the worker does and whether it answers. The requests whose handlers belong to the message layer
+// (and the kick, which sends through it) answer "not built" (the invalid-parameter code) until that
+// layer exists, so that no request is left without its result.
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_ranking.h"
 #include "online/nex/nex_storage.h"
@@ -18,6 +19,9 @@ enum class EHandling : uint8_t {
     Stop,
     Login,
     Logout,
+    // Served by the send path (which posts its own results).
+    Send,
+    SendDirect,
     // Removed with no effect (a cancel the pass takes, the abandon of a login).
     Nothing,
     // Answers {type, 0}.
@@ -30,9 +34,6 @@ enum class EHandling : uint8_t {
     Storage,
     // Served by the gatherings.
     Gathering,
-    // Served by the send path (which posts its own results).
-    Send,
-    SendDirect,
 };
 
 constexpr uint32_t kRequestTypeCount = 52;
@@ -111,6 +112,12 @@ bool NexThread::serve(const NexMessage& request)
     case EHandling::Logout:
         AnswerRequest(request.type, logout());
         return true;
+    case EHandling::Send:
+        send();
+        return true;
+    case EHandling::SendDirect:
+        sendDirect(reinterpret_cast<void*>(request.value));
+        return true;
     case EHandling::Success:
         AnswerRequest(request.type, NURO_RESULT_SUCCESS);
         return true;
@@ -132,12 +139,6 @@ bool NexThread::serve(const NexMessage& request)
     }
     case EHandling::Gathering:
         serveGathering(request);
-        return true;
-    case EHandling::Send:
-        send();
-        return true;
-    case EHandling::SendDirect:
-        sendDirect(reinterpret_cast<void*>(request.value));
         return true;
     case EHandling::Nothing:
     case EHandling::None:
