@@ -361,7 +361,6 @@ public:
     // Merges the host's list of n records (n * 40 bytes at records). A list that is longer than
     // the maximum member count or holds a malformed record is refused whole: false, nothing changed.
     static bool mergeMemberList(const void* records, uint32_t n);
-
 };
 
 }  // namespace Nuro
