@@ -1,10 +1,11 @@
 #!/bin/bash
 # Two consoles meet on the game-server stand-in: probe A (account 1) creates a gathering of two
-# slots and stays; probe B (account 2) finds it by a search with A's account as owner and one of two
-# members, and after A has closed it for participation finds it locked; A ends it, B's search finds
-# nothing, B auto-matches and so owns a new gathering, which A's search then finds. Each member table
-# holds its console as the owner in slot 0. Every wait is for a line of a probe's or the server's
-# output (the time limits only turn a hang into a failure).
+# slots and stays, and sends itself a gathering message that its poll hands back; probe B (account
+# 2) finds it by a search with A's account as owner and one of two members, and after A has closed
+# it for participation finds it locked; A ends it, B's search finds nothing, B auto-matches and so
+# owns a new gathering, which A's search then finds. Each member table holds its console as the
+# owner in slot 0. Every wait is for a line of a probe's or the server's output (the time limits
+# only turn a hang into a failure).
 # usage: net_probe_match_test.sh GAME_SERVER NET_PROBE
 . "$(dirname "$0")/net_probe_two_consoles.sh" match "$@"
 # Probe B runs one script to its end.
@@ -19,6 +20,10 @@ await_a 'members 1' || fail "A's table does not hold one member"
 await_a 'slot 0 .*' || fail "A printed no slot 0"
 a_principal=$(sed -n 's/^slot 0 owner active pid \([0-9]*\) rtt 0$/\1/p' <<<"$a_lines")
 [ -n "$a_principal" ] || fail "A is not the active owner in slot 0"
+# A gathering message A sends to its own slot comes back through its receive list and poll.
+printf 'send-to 0 hello\nrecv\n' >&5
+await_a 'send-to 0' || fail "A's send to itself was refused"
+await_a 'recv module 32 from slot 0 5 bytes "hello"' || fail "A did not receive its own message"
 
 out=$(run_b 'match-search')
 echo "$out" | sed 's/^/B: /'

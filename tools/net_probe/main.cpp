@@ -113,7 +113,7 @@ int32_t ProbeNexCallback(NuroNexEvent event, int32_t value, const void* data)
         g_pProbe->bFailed = true;
     }
     probe::NoteEvent(event, value, data);
-    probe::NoteMatchingEvent(event, value);
+    probe::NoteMatchingEvent(event, value, data);
     return COnlineManager::NuroNexCallback(event, value, data);
 }
 
