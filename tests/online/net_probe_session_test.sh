@@ -2,9 +2,10 @@
 # Two consoles meet in a session on the game-server stand-in: probe A (account 1) starts the session
 # layer and creates a session of two slots with attribute 0 = 5; probe B (account 2) searches the
 # sessions with attribute 0 = 5, finds A's with A as owner and its attribute, and asks to join it:
-# the join finishes as session event 3; a search for attribute 0 = 6 finds nothing. (That the join
-# succeeds, A hears of the member as session event 7 and a message reaches A as session event 10
-# waits for the adapter's peer-session join and its message path.) Every wait is for a line of a probe's or the server's output (the time limits
+# the join finishes as session event 3; a search for attribute 0 = 6 finds nothing. A's message to
+# its own slot comes back as session event 10 with its slot and text. (That the join succeeds and A
+# hears of the member as session event 7 waits for the loopback backend to carry the peer session
+# between stations.) Every wait is for a line of a probe's or the server's output (the time limits
 # only turn a hang into a failure).
 # usage: net_probe_session_test.sh GAME_SERVER NET_PROBE
 . "$(dirname "$0")/net_probe_two_consoles.sh" session "$@"
@@ -29,6 +30,11 @@ grep -qx 'session 0 slots 2 members 1 owner quor-player-1 attrs 0=5' <<<"$out" |
     fail "B did not find A's session with A as owner and its attribute"
 grep -Eqx 'event session 3 (0|0x[0-9a-f]{8})' <<<"$out" || fail "B's join did not finish"
 
+# A message to the own slot comes back through the receive list as a session message.
+printf 'session-send 0 hi\npoll 10\n' >&5
+await_a 'session-send 0' || fail "A's message was not sent"
+await_a 'event session 10 0' || fail "A's message did not come back as a session message"
+await_a 'session message 0 hi' || fail "the session message does not hold A's slot and text"
 printf 'session-leave\nsession-cleanup\nclose\nawait 2\nnex-cleanup\ncleanup\n' >&5
 await_a 'session-leave 0' || fail "A did not leave"
 await_a 'cleanup 0' || fail "A did not clean up"

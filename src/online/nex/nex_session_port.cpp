@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "online/nex/nex_header.h"
 #include "online/nex/nex_member.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
 #include "online/nex/nuro_nex_interface.h"
@@ -131,11 +133,37 @@ int32_t RejectMember(int32_t slot) { return nuroNexMatchingRejectMember(nullptr,
 
 void SetSessionInfo(const void* data, int32_t size) { (void)_nuroNexSetSessionInfo(data, size); }
 
-int32_t Broadcast(const void*, uint32_t, int32_t, int32_t) { return NURO_NEX_ERROR_NOT_SUPPORTED; }
-int32_t Unicast(const void*, uint32_t, uint32_t, int32_t, int32_t) { return NURO_NEX_ERROR_NOT_SUPPORTED; }
-int32_t Multicast(const void*, uint32_t, uint32_t, int32_t, int32_t) { return NURO_NEX_ERROR_NOT_SUPPORTED; }
-bool TakeReceiveData(int32_t, NuroSessionReceived*) { return false; }
-void ReleaseReceiveData(void*) {}
+NuroModule Module(int32_t module) { return static_cast<NuroModule>(module); }
+
+int32_t Broadcast(const void* data, uint32_t size, int32_t flags, int32_t module)
+{
+    return _nuroNexBroadcast(data, static_cast<int32_t>(size), flags, Module(module));
+}
+
+int32_t Unicast(const void* data, uint32_t size, uint32_t id, int32_t flags, int32_t module)
+{
+    return _nuroNexUnicast(data, static_cast<int32_t>(size), id, flags, Module(module));
+}
+
+int32_t Multicast(const void* data, uint32_t size, uint32_t mask, int32_t flags, int32_t module)
+{
+    return _nuroNexMulticast(data, static_cast<int32_t>(size), mask, flags, Module(module));
+}
+
+// The oldest message of the module from the receive list; the list stored it only with a header
+// whose total size is the bytes it holds.
+bool TakeReceiveData(int32_t module, NuroSessionReceived* out)
+{
+    uint8_t* message = Nex::getReceiveData(Module(module), false);
+    if (message == nullptr) {
+        return false;
+    }
+    *out = NuroSessionReceived{uiHeaderWord(message, kHeaderSenderId), message, uiHeaderWord(message, kHeaderTotalSize),
+                               message};
+    return true;
+}
+
+void ReleaseReceiveData(void* handle) { Nex::releaseBuffer(handle); }
 
 constexpr NuroSessionAdapterPort kPort{
     &SetModuleCallback,
