@@ -157,6 +157,14 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     const Nuro::Session::Inet::Manager* session = Nuro::Session::getSessionManager();
     ASSERT_NE(session, nullptr);
     EXPECT_NE(Nuro::Session::_nuroSessionGetSearchQuery(1), nullptr) << "the session search query";
+    // The session layer's callback stands in front of the manager's; the adapter's other events
+    // reach the manager through it.
+    ASSERT_NE(Nuro::Nex::getContext()->eventCallback, nullptr);
+    EXPECT_NE(Nuro::Nex::getContext()->eventCallback, &COnlineManager::NuroNexCallback);
+    Nuro::Nex::getContext()->eventCallback(NURO_NEX_EVENT_OPEN, 0, nullptr);
+    EXPECT_EQ(Online_isServiceSignedIn(), 1);
+    Nuro::Nex::getContext()->eventCallback(NURO_NEX_EVENT_CLOSE, 0, nullptr);
+    EXPECT_EQ(Online_isServiceSignedIn(), 0);
     EXPECT_NE(CCafeNet::pGetNuroNexAllocator(), nullptr);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::Init"), 1u);
     // The game server's identity from the settings reaches the library.
