@@ -167,8 +167,14 @@ int32_t nexErrorToSession(int32_t code);
 // Calls the session callback (the session event's delivery): what it answered, or 0 without one.
 int32_t nDeliverSessionEvent(int32_t event, int32_t result, const void* data);
 
-// The manager while the layer is started, else null.
+// The manager while the layer is started, else null (the session singleton, under each of its
+// names).
 Inet::Manager* getSessionManager();
+inline Inet::Manager* getSessionSingleton() { return getSessionManager(); }
+inline Inet::Manager* getContext() { return getSessionManager(); }
+namespace Inet {
+inline Manager* getSessionContext() { return getSessionManager(); }
+}  // namespace Inet
 void setSessionManager(Inet::Manager* manager);
 // The session record's serial, and whether it is non-zero and equal to serial.
 uint32_t _nuroSessionInetGetSerial(const _NuroSession* record);
