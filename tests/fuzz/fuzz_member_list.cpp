@@ -11,6 +11,7 @@
 #include "core/lowlib/big_endian.h"
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_nex_adapter.h"
 #include "online/net/nuro_core.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -24,35 +25,8 @@ using Nuro::NexMemberTable;
 constexpr size_t kHeader = 6;
 constexpr size_t kMaxInput = kHeader + 2 * 40 * 40;
 
-void* Allocate(uint32_t alignment, uint32_t size, const char* /*tag*/, int32_t /*type*/)
-{
-    const size_t rounded = (size + alignment - 1) / alignment * alignment;
-    return std::aligned_alloc(alignment < sizeof(void*) ? sizeof(void*) : alignment, rounded);
-}
-
-void Release(void* block, const char* /*tag*/, int32_t /*type*/) { std::free(block); }
-
-int32_t IgnoreEvent(NuroNexEvent /*event*/, int32_t /*value*/, const void* /*data*/) { return 0; }
-
-// The adapter started once for the whole run.
-NexMemberTable& rStartedTable()
-{
-    static const bool s_bStarted = [] {
-        static const char16_t kAccessKey[] = u"0123abcd";
-        NuroStartupParam param{};
-        for (int32_t type = 0; type < NURO_ALLOCATOR_TYPE_COUNT; ++type) {
-            param.allocate[type] = &Allocate;
-            param.release[type] = &Release;
-        }
-        param.threadAttributes = 4;
-        param.gameServerId = 0x1234;
-        param.accessKey = kAccessKey;
-        const NuroNexStartupParam block{&IgnoreEvent, 0x03, 0};
-        return nuroStartup(&param) == NURO_RESULT_SUCCESS && nuroNexStartup(&block) == NURO_RESULT_SUCCESS;
-    }();
-    fuzz_env::Check(s_bStarted);
-    return Nex::getContext()->members;
-}
+// The member table of the started adapter.
+NexMemberTable& rStartedTable() { return fuzz_env::pStartedNexAdapter()->members; }
 
 }  // namespace
 

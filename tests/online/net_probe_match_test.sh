@@ -1,50 +1,13 @@
 #!/bin/bash
 # Two consoles meet on the game-server stand-in: probe A (account 1) creates a gathering of two
-# slots and stays; probe B (account 2) finds it by a search with A's account as owner and one of two
-# members, and after A has closed it for participation finds it locked; A ends it, B's search finds
-# nothing, B auto-matches and so owns a new gathering, which A's search then finds. Each member table
-# holds its console as the owner in slot 0. Every wait is for a line of a probe's or the server's
-# output (the time limits only turn a hang into a failure).
+# slots and stays, and sends itself a gathering message that its poll hands back; probe B (account
+# 2) finds it by a search with A's account as owner and one of two members, and after A has closed
+# it for participation finds it locked; A ends it, B's search finds nothing, B auto-matches and so
+# owns a new gathering, which A's search then finds. Each member table holds its console as the
+# owner in slot 0. Every wait is for a line of a probe's or the server's output (the time limits
+# only turn a hang into a failure).
 # usage: net_probe_match_test.sh GAME_SERVER NET_PROBE
-set -u
-server=$1
-probe=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_match_XXXXXX")
-data="$work/data"
-server_pid=
-a_pid=
-finish() {
-    exec 5>&- 6<&- 2>/dev/null
-    for p in $a_pid $server_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-mkfifo "$work/server_lines" "$work/a_in" "$work/a_out"
-"$server" --data "$data" >"$work/server_lines" 2>&1 &
-server_pid=$!
-exec 3<"$work/server_lines"
-while IFS= read -r -t 120 line <&3; do
-    case "$line" in "listening 127.0.0.1:"*) break ;; esac
-done
-[ -s "$data/port" ] || fail "the server named no listening address"
-
-# Probe A runs on while the test feeds it commands; await_a reads its lines until one matches the
-# extended regular expression whole.
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account 1 <"$work/a_in" >"$work/a_out" 2>&1 &
-a_pid=$!
-exec 5>"$work/a_in" 6<"$work/a_out"
-a_lines=
-await_a() {
-    local line
-    while IFS= read -r -t 120 line <&6; do
-        echo "A: $line"
-        a_lines+="$line"$'\n'
-        [[ "$line" =~ ^($1)$ ]] && return 0
-    done
-    return 1
-}
+. "$(dirname "$0")/net_probe_two_consoles.sh" match "$@"
 # Probe B runs one script to its end.
 run_b() {
     printf "start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\n$1\nclose\nawait 2\nnex-cleanup\ncleanup\n" |
@@ -57,6 +20,10 @@ await_a 'members 1' || fail "A's table does not hold one member"
 await_a 'slot 0 .*' || fail "A printed no slot 0"
 a_principal=$(sed -n 's/^slot 0 owner active pid \([0-9]*\) rtt 0$/\1/p' <<<"$a_lines")
 [ -n "$a_principal" ] || fail "A is not the active owner in slot 0"
+# A gathering message A sends to its own slot comes back through its receive list and poll.
+printf 'send-to 0 hello\nrecv\n' >&5
+await_a 'send-to 0' || fail "A's send to itself was refused"
+await_a 'recv module 32 from slot 0 5 bytes "hello"' || fail "A did not receive its own message"
 
 out=$(run_b 'match-search')
 echo "$out" | sed 's/^/B: /'

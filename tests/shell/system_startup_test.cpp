@@ -22,7 +22,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
-#include "online/net/nuro_session_stand_in.h"
+#include "online/net/nuro_session_adapter_port.h"
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
 #include "shell/view_loading.h"
@@ -340,10 +340,11 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
     } else if (name == "system manager") {
         Arm("CSystemManager::bInit", 9);
     } else if (name == "online manager") {
-        // The online library refuses its session module's start.
+        // The online library refuses its session module's start: its adapter table lacks its calls.
         m_OnStep = [](int32_t step, int32_t sub) {
+            static const NuroSessionAdapterPort s_None{};
             if (step == 10 && sub == 0) {
-                NuroSessionStandInScriptFailure("nuroSessionInetStartup", NURO_SESSION_ERROR_NO_MEMORY);
+                NuroSessionSetAdapterPort(&s_None);
             }
         };
     } else {
@@ -353,6 +354,7 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
     EXPECT_EQ(strGetStartupFailure(), "");
     EXPECT_FALSE(bInitializeSystem());
     FinishStartup();
+    NuroSessionSetAdapterPort(nullptr);
     EXPECT_EQ(nGetStartupStepReached(), c.nStopStep);
     // "<name>" stands for the content file's host path ("<bundle>": the bundle removed above).
     std::string reason = c.pszReason;

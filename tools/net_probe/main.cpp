@@ -21,6 +21,7 @@
 //   rank-... and store-...  the adapter's rankings and data store (probe_services.h)
 //   match-... and members   the adapter's gatherings and members (probe_matching.h)
 //   friends, friend-add, block  the friends service and the block list (probe_friends.h)
+//   session-...    the session layer over the gatherings (probe_session.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
 #include <cinttypes>
@@ -46,6 +47,7 @@
 #include "tools/net_probe/probe_friends.h"
 #include "tools/net_probe/probe_matching.h"
 #include "tools/net_probe/probe_services.h"
+#include "tools/net_probe/probe_session.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ int32_t ProbeNexCallback(NuroNexEvent event, int32_t value, const void* data)
         g_pProbe->bFailed = true;
     }
     probe::NoteEvent(event, value, data);
-    probe::NoteMatchingEvent(event, value);
+    probe::NoteMatchingEvent(event, value, data);
     return COnlineManager::NuroNexCallback(event, value, data);
 }
 
@@ -296,6 +298,9 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         }
         if (run == probe::SERVICE_NOT_MINE) {
             run = probe::eRunFriendsCommand(command, words, kHooks);
+        }
+        if (run == probe::SERVICE_NOT_MINE) {
+            run = probe::eRunSessionCommand(command, words, kHooks);
         }
         if (run != probe::SERVICE_DONE) {
             return false;

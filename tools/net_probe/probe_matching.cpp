@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_member.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nuro_nex.h"
 
 namespace probe {
@@ -22,6 +24,10 @@ std::map<uint32_t, uint32_t> g_Counts;
 std::map<uint32_t, int32_t> g_Values;
 // The events of each kind that an await has taken.
 std::map<uint32_t, uint32_t> g_Awaited;
+// The gathering messages the poll handed over that no recv took yet: the sender's slot and bytes.
+std::deque<std::pair<int32_t, std::string>> g_Received;
+// The gathering handle of the adapter's sends (not read).
+uint32_t g_uiGathering = 0;
 
 // Waits for the event of kind that answers the request just queued; its value, or the refusal.
 int32_t nAwait(int32_t queued, NuroNexEvent kind, const SServiceHooks& hooks)
@@ -112,8 +118,12 @@ NuroNexMatchingOpenGatheringParam OpenParam(uint32_t maxMembers)
 
 }  // namespace
 
-void NoteMatchingEvent(NuroNexEvent event, int32_t value)
+void NoteMatchingEvent(NuroNexEvent event, int32_t value, const void* data)
 {
+    if (event == NURO_NEX_EVENT_MESSAGE && data != nullptr) {
+        const auto* message = static_cast<const NuroNexMatchingMessage*>(data);
+        g_Received.emplace_back(message->slot, std::string(static_cast<const char*>(message->data), message->size));
+    }
     ++g_Counts[event];
     g_Values[event] = value;
 }
@@ -173,6 +183,32 @@ EServiceCommand eRunMatchingCommand(const std::string& command, std::istringstre
             hooks.pfnResult("await", static_cast<int32_t>(0x80200003u));
         }
         g_Awaited[number] = g_Counts[number];
+    } else if (command == "send-all" || command == "send-to") {
+        if (command == "send-to" && !bNumber(words, Nuro::NexMemberTable::kSlotCapacity, &number)) {
+            return SERVICE_BAD;
+        }
+        std::string text;
+        std::getline(words >> std::ws, text);
+        if (text.empty()) {
+            return SERVICE_BAD;
+        }
+        const NuroNexMatchingMessageDestination destination{number, 0};
+        const int32_t sent = Nuro::Nex::sendMessage(reinterpret_cast<NuroNexMatchingGathering*>(&g_uiGathering),
+                                                    text.data(), static_cast<uint32_t>(text.size()), &destination,
+                                                    command == "send-all" ? 1 : 2);
+        hooks.pfnResult(command.c_str(), sent == static_cast<int32_t>(text.size()) ? 0 : sent);
+    } else if (command == "recv") {
+        for (uint32_t i = 0; i < kEventFrames && g_Received.empty(); ++i) {
+            hooks.pfnFrame();
+        }
+        if (g_Received.empty()) {
+            hooks.pfnResult("recv", static_cast<int32_t>(0x80200003u));
+            return SERVICE_DONE;
+        }
+        const auto [slot, bytes] = g_Received.front();
+        g_Received.pop_front();
+        hooks.pfnPrint("recv module 32 from slot " + std::to_string(slot) + " " + std::to_string(bytes.size()) +
+                       " bytes \"" + strName(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) + "\"");
     } else if (command == "members") {
         PrintMembers(hooks);
     } else {

@@ -14,6 +14,11 @@
 //   await KIND           polls until an adapter event of KIND comes that no await took yet (about
 //                        a minute at most, else "await 0x80200003")
 //   members              "members N", then per slot "slot N owner|member active|inactive pid P rtt R"
+//   send-all TEXT        sends TEXT as a gathering message to every other member -> "send-all CODE"
+//   send-to SLOT TEXT    sends TEXT to the member of SLOT (this console's own too)  -> "send-to CODE"
+//   recv                 polls until a gathering message has come that no recv took yet (about a
+//                        minute at most, else "recv 0x80200003")
+//                        -> "recv module 32 from slot S N bytes "TEXT"" (unprintable bytes as '.')
 #pragma once
 
 #include <sstream>
@@ -25,7 +30,7 @@
 namespace probe {
 
 // The probe's callback tells every adapter event here too.
-void NoteMatchingEvent(NuroNexEvent event, int32_t value);
+void NoteMatchingEvent(NuroNexEvent event, int32_t value, const void* data);
 EServiceCommand eRunMatchingCommand(const std::string& command, std::istringstream& words, const SServiceHooks& hooks);
 
 }  // namespace probe

@@ -13,6 +13,7 @@
 #include "core/system/safe_memory_allocator.h"
 #include "online/core/online_error.h"
 #include "online/core/online_library_hooks.h"
+#include "online/nex/nex_session_port.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
 #include "online/core/srv_data_request.h"
@@ -155,7 +156,12 @@ bool COnlineManager::NetNuroNpStartup()
 
 bool COnlineManager::NetNuroSessionInetStartup()
 {
-    const NuroSessionStartupParam param{&NuroSessionCallback};
+    // The session layer reaches the adapter through the adapter's table of calls (unless a table of
+    // another adapter is installed already).
+    if (pNuroSessionAdapterPort() == nullptr) {
+        NuroSessionSetAdapterPort(Nuro::pNexSessionAdapterPort());
+    }
+    const NuroSessionStartupParam param{&NuroSessionCallback, 0};
     if (!bOk(nuroSessionInetStartup(&param))) {
         return false;
     }

@@ -12,7 +12,7 @@
 #include "online/core/online_ranking.h"
 #include "online/core/online_state.h"
 #include "online/net/nuro_net.h"
-#include "online/net/nuro_session_stand_in.h"
+#include "online/net/nuro_session.h"
 #include "online/nex/nuro_nex_event.h"
 
 namespace ovra {

@@ -14,7 +14,6 @@
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
-#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_basic_memory.h"
@@ -114,6 +113,23 @@ constexpr SPlainResult kPlainResults[] = {
     {NEX_MESSAGE_SESSION_INFO, NURO_NEX_EVENT_SESSION_INFO},
 };
 
+// At most one gathering message to the module callback, with the sender's slot; a message whose
+// sender no longer holds a slot is dropped.
+void DeliverGatheringMessage(const Nex::Context* context)
+{
+    uint8_t* message = Nex::getReceiveData(NURO_MODULE_NEX, false);
+    if (message == nullptr) {
+        return;
+    }
+    const int32_t slot = Nex::slotFromConnectionId(uiHeaderWord(message, kHeaderSenderId));
+    if (slot >= 0 && context->eventCallback != nullptr) {
+        const NuroNexMatchingMessage delivered{slot, message + NuroHeader::kSize,
+                                               uiHeaderWord(message, kHeaderTotalSize) - NuroHeader::kSize};
+        context->eventCallback(NURO_NEX_EVENT_MESSAGE, 0, &delivered);
+    }
+    Nex::releaseBuffer(message);
+}
+
 void HandleResult(const NexResultMessage& result)
 {
     Nex::Context* context = s_pContext;
@@ -142,6 +158,8 @@ void HandleResult(const NexResultMessage& result)
         context->asyncState = Nex::NEX_ASYNC_IDLE;
         if (result.code == 0) {
             context->receiveEnabled.store(true);
+        } else {
+            Nex::clearQueueData();
         }
         const NuroNexEvent event = result.kind == NEX_MESSAGE_OPEN   ? NURO_NEX_EVENT_GATHERING_OPEN
                                    : result.kind == NEX_MESSAGE_JOIN ? NURO_NEX_EVENT_GATHERING_JOIN
@@ -161,6 +179,7 @@ void HandleResult(const NexResultMessage& result)
     case NEX_MESSAGE_DELETE:
         context->asyncState = Nex::NEX_ASYNC_IDLE;
         context->receiveEnabled.store(false);
+        Nex::clearQueueData();
         EnqueueEvent(result.kind == NEX_MESSAGE_LEAVE ? NURO_NEX_EVENT_GATHERING_LEAVE : NURO_NEX_EVENT_GATHERING_DELETE,
                 result.code, result.value);
         return;
@@ -443,7 +462,7 @@ void Nex::reset()
     rankingDiscardEntries();
     storageRelease();
     searchRelease();
-    ClearReceiveData();
+    clearQueueData();
 }
 
 void Nex::cleanup2()
@@ -526,10 +545,12 @@ int32_t Nex::isReady()
 
 void Nex::receivePoll()
 {
-    // The transport's handshake messages arrive through the receive list, which the gathering
-    // layer fills; with no network callback there is nothing to hand on.
+    // At most one transport handshake message, which the network callback owns from then on.
     if (s_pfnNetCallback == nullptr) {
         return;
+    }
+    if (uint8_t* message = getReceiveTcpSystemData(NURO_MODULE_NET)) {
+        s_pfnNetCallback(message);
     }
 }
 
@@ -551,6 +572,9 @@ void Nex::poll()
         while (s_Queue.takeResult(&result)) {
             HandleResult(result);
         }
+    }
+    if (context->receiveEnabled.load()) {
+        DeliverGatheringMessage(context);
     }
     if (NexThread* worker = NexThread::getInstance(); worker != nullptr && worker->isInGathering()) {
         receivePoll();

@@ -21,7 +21,6 @@
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
-#include "online/nex/receive_queue_stand_in.h"
 #include "platform/kernel/os_report.h"
 #include "platform/nex/nex_matchmake_client.h"
 #include "platform/nex/nex_netz.h"
@@ -91,7 +90,7 @@ void NexMatching::receiveCallback(unsigned stationId, unsigned char* data, unsig
     if (worker == nullptr || worker->isLeaving()) {
         return;
     }
-    const bool stored = bStoreReceiveData(stationId, data, size);
+    const bool stored = Nex::storeReceiveData(stationId, data, size);
     Nex::getNexMessageQueue()->postResult(NEX_MESSAGE_RECEIVE, stored ? 0 : static_cast<uint32_t>(NURO_NEX_ERROR_NO_MEMORY), 0);
 }
 

@@ -24,6 +24,9 @@ enum class EHandling : uint8_t {
     Stop,
     Login,
     Logout,
+    // Served by the send path (which posts its own results).
+    Send,
+    SendDirect,
     // Removed with no effect (a cancel the pass takes, the abandon of a login).
     Nothing,
     // Answers {type, 0}.
@@ -54,8 +57,8 @@ constexpr SRequestRow kRequestRows[] = {
     {NEX_MESSAGE_LOGOUT, EHandling::Logout},
     {NEX_MESSAGE_BLACKLIST_ADD, EHandling::BlackListAdd},
     {NEX_MESSAGE_BLACKLIST_REMOVE, EHandling::Success},
-    {NEX_MESSAGE_SEND, EHandling::NotBuilt},
-    {NEX_MESSAGE_SEND_DIRECT, EHandling::Nothing},
+    {NEX_MESSAGE_SEND, EHandling::Send},
+    {NEX_MESSAGE_SEND_DIRECT, EHandling::SendDirect},
     {NEX_MESSAGE_OPEN, EHandling::Gathering},
     {NEX_MESSAGE_CREATE, EHandling::Gathering},
     {NEX_MESSAGE_FIND, EHandling::Gathering},
@@ -128,6 +131,12 @@ bool NexThread::serve(const NexMessage& request)
         return true;
     case EHandling::Logout:
         AnswerRequest(request.type, logout());
+        return true;
+    case EHandling::Send:
+        send();
+        return true;
+    case EHandling::SendDirect:
+        sendDirect(reinterpret_cast<void*>(request.value));
         return true;
     case EHandling::Success:
         AnswerRequest(request.type, NURO_RESULT_SUCCESS);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nuro_nex.h"
 
 namespace nn::nex {
 class CallContext;
@@ -124,6 +125,24 @@ public:
     // Scheduler dispatches made in passes (tests read it).
     uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
 
+    // The send path on the worker (nex_send_worker.cpp). send serves one send request: 0, the
+    // not-ready code (no peer session, no direct stream, nothing queued), the bad-argument code
+    // (a delivery or route no branch serves) or the network code; every record's buffer is freed.
+    int32_t send();
+    // Each answers true when sent; a record for the own connection id goes to the own receive list.
+    bool sendReliable(Nex::SendData* record);
+    bool sendUnreliable(Nex::SendData* record);
+    bool sendReliableAll(Nex::SendData* record);
+    bool sendUnreliableAll(Nex::SendData* record);
+    bool sendVoiceChat(Nex::SendData* record);
+    // Serves a direct-send request: frees the block; 0, or the not-ready code without a stream.
+    int32_t sendDirect(void* block);
+    // Broadcasts the control message with the own connection id as its payload: 0, the broadcast
+    // code, or a building code.
+    int32_t sendMessage(Nex::SystemData* message);
+    // Records the worker took off the queue and could not serve (tests read it).
+    uint32_t getSendFailedCount() const { return m_uiSendFailed.load(); }
+
 private:
     // Reports the peer session's fatal error (every pass while it stands).
     void ReportFatalError();
@@ -148,6 +167,7 @@ private:
     bool m_bSessionInfoReceived = false;
     bool m_bLocked = false;
     std::atomic<uint32_t> m_uiDispatches{0};
+    std::atomic<uint32_t> m_uiSendFailed{0};
     // Raised inside the dispatch (the notification handler), lowered by the host update.
     std::atomic<bool> m_bUpdateOwner{false};
     std::atomic<uint32_t> m_uiNewOwnerPid{0};

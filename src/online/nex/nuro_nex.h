@@ -13,6 +13,7 @@
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_member.h"
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_receive_list.h"
 #include "online/nex/nuro_nex_event.h"
 #include "online/nex/nuro_nex_ranking.h"
 #include "online/nex/nuro_nex_storage.h"
@@ -54,6 +55,9 @@ bool nuroNexSuspendThread(uint32_t milliseconds);
 void nuroNexResumeThread();
 // The allocator type of the adapter context; 0 while there is no context (any thread).
 int32_t _nuroNexGetAllocatorType();
+
+// Where a gathering message goes (nex_send.h).
+struct NuroNexMatchingMessageDestination;
 
 namespace Nuro {
 
@@ -247,6 +251,64 @@ public:
     static void storageComplete(NexMessageType kind);
     // Releases the write copy (the reset and the cleanup).
     static void storageRelease();
+
+    // The receive list (nex_receive_list.cpp), under the context mutex (any thread). A store copies
+    // size bytes from the station senderId; a message from another console is checked first and
+    // dropped (counted, nothing stored) when it is malformed or its sender or slot mask is foreign.
+    // Stored and dropped answer true; false only when memory ran out.
+    static EReceiveStore storeReceive(uint32_t senderId, const uint8_t* data, uint32_t size);
+    static bool storeReceiveData(uint32_t senderId, const uint8_t* data, uint32_t size);
+    static bool isVctData(const uint8_t* data, uint32_t size);
+    // Moves size bytes of voice data up and writes the prefix in front (room for 58 more bytes).
+    static void insertNuroHeader(uint32_t senderId, uint8_t* buffer, uint32_t size);
+    // Each getter removes and hands out the oldest message that matches (null when none); the
+    // caller frees it with releaseBuffer. Flags match by being zero or non-zero.
+    // module, tcpFlag 0, systemFlag = system.
+    static uint8_t* getReceiveData(NuroModule module, bool system);
+    static uint8_t* getReceiveSystemData(NuroModule module) { return getReceiveData(module, true); }
+    // senderId = id, module, tcpFlag non-zero, systemFlag = system.
+    static uint8_t* getReceiveDataWithId(NuroModule module, uint32_t id, bool system);
+    // module, tcpFlag and systemFlag non-zero.
+    static uint8_t* getReceiveTcpSystemData(NuroModule module);
+    // The peeks find what getReceiveData and getReceiveDataWithId would hand out, leave it in the
+    // list and copy at most capacity bytes of it (header included) into buffer; they answer its
+    // whole size, 0 when nothing matches.
+    static uint32_t peekReceiveData(NuroModule module, bool system, void* buffer, uint32_t capacity);
+    static uint32_t peekReceiveDataWithId(NuroModule module, uint32_t id, bool system, void* buffer, uint32_t capacity);
+    static void releaseBuffer(void* buffer);
+    static void clearReceiveData(NuroModule module);
+    static void clearAllReceiveData();
+    static uint32_t receiveDataCount();
+    static SReceiveDropCounts receiveDropCounts();
+
+    // The send path (nex_send.cpp; the records are in nex_send.h). Each enqueueing operation builds
+    // the message, queues it under the context mutex and posts one send request; it answers the
+    // size (0 for the system messages), or the building or posting code with nothing left queued.
+    struct SendData;
+    struct SystemData;
+    static int32_t broadcast(const void* data, int32_t size, int32_t flags, NuroModule module);
+    static int32_t unicast(const void* data, int32_t size, uint32_t id, int32_t flags, NuroModule module);
+    static int32_t multicast(const void* data, int32_t size, uint32_t mask, int32_t flags, NuroModule module);
+    static int32_t _send(uint32_t id, const void* data, int32_t size, bool reliable, NuroModule module, bool system,
+                         bool all, bool tcp);
+    static int32_t _sendAll(uint32_t id, const void* data, int32_t size, bool reliable, NuroModule module, bool system);
+    static int32_t _sendMulti(uint32_t id, const void* data, int32_t size, bool reliable, NuroModule module, bool tcp,
+                              uint32_t mask);
+    // tcpHeader: the first four words of the transport's handshake header.
+    static int32_t _sendSystemMessage(uint32_t id, const void* data, int32_t size, bool reliable,
+                                      const uint32_t* tcpHeader, bool all);
+    static int32_t _sendTcpSystemMessage(uint32_t id, const void* data, int32_t size, bool reliable,
+                                         const uint32_t* tcpHeader);
+    // A gathering message of module 32: flags & 15 is 1 (to all), 2 (to one slot) or 3 (to slots).
+    static int32_t sendMessage(NuroNexMatchingGathering* gathering, const void* data, uint32_t size,
+                               const NuroNexMatchingMessageDestination* destination, int32_t flags);
+    // Whether the record goes to the voice-chat hook (a module of 153 is rewritten to 40 first).
+    static bool isChatData(SendData* record);
+    // Takes the oldest queued record (false when none); the caller owns its buffer.
+    static bool takeSendData(SendData* record);
+    static uint32_t sendDataCount();
+    // The receive list, then the send queue, emptied and every buffer freed.
+    static void clearQueueData();
 
     // The member table (nex_member.cpp). Slots index the table; a negative slot is no slot.
     using Member = NexMember;

@@ -29,6 +29,8 @@ struct SPeerState {
     // Delivered by another thread (a test), taken by the worker.
     std::mutex receivedLock;
     std::vector<nn::nex::DirectStream::ReceivedData> received;
+    // Handed over by the worker, taken by a test.
+    std::vector<plat::nex::SNexNullSent> sent;
 };
 
 SPeerState& rPeer()
@@ -211,10 +213,22 @@ bool DirectStream::IsEnabled() { return rPeer().streamEnabled; }
 qResult DirectStream::Send(uint32_t stationId, uint32_t type, uint32_t /*flags*/, const void* data, uint32_t size)
 {
     plat::nex::NexJournalRecord("DirectStream::Send", stationId, size);
-    if (!rPeer().streamEnabled || data == nullptr || type != kReliable) {
+    SPeerState& peer = rPeer();
+    if (!peer.streamEnabled || data == nullptr || type > kReliable) {
         return plat::nex::kResultNotConnected;
     }
-    return plat::nex::NexNullTakeOutcome("DirectStream::Send");
+    const qResult outcome = plat::nex::NexNullTakeOutcome("DirectStream::Send");
+    if (outcome.IsSuccess()) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        std::lock_guard<std::mutex> lock(peer.receivedLock);
+        peer.sent.push_back(plat::nex::SNexNullSent{stationId, type, std::vector<uint8_t>(bytes, bytes + size)});
+    }
+    return outcome;
+}
+
+qResult DirectStream::SendAll(uint32_t type, const void* data, uint32_t size)
+{
+    return Send(0, type, 0, data, size);
 }
 
 void DirectStream::GetReceivedData(std::vector<ReceivedData>* out)
@@ -261,6 +275,15 @@ bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial)
     return op.IsApproved();
 }
 
+std::vector<SNexNullSent> NexNullDirectStreamTakeSent()
+{
+    SPeerState& peer = rPeer();
+    std::lock_guard<std::mutex> lock(peer.receivedLock);
+    std::vector<SNexNullSent> sent;
+    sent.swap(peer.sent);
+    return sent;
+}
+
 void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data)
 {
     SPeerState& peer = rPeer();
@@ -295,6 +318,7 @@ void NexNetZReset()
     peer.playerName.clear();
     std::lock_guard<std::mutex> lock(peer.receivedLock);
     peer.received.clear();
+    peer.sent.clear();
 }
 
 }  // namespace plat::nex

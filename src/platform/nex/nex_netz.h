@@ -156,8 +156,10 @@ public:
     static void Enable();
     static void Disable();
     static bool IsEnabled();
-    // qResult success when the datum was handed over.
+    // qResult success when the datum was handed over (type 1 reliable, 0 unreliable).
     static qResult Send(uint32_t stationId, uint32_t type, uint32_t flags, const void* data, uint32_t size);
+    // The datum to every connected station.
+    static qResult SendAll(uint32_t type, const void* data, uint32_t size);
     struct ReceivedData {
         uint32_t stationId;
         std::vector<uint8_t> data;
@@ -195,6 +197,14 @@ bool bNexNullAskJoin(uint32_t stationId, nn::nex::qResult* denial);
 // The null backend's delivery of a datum from a station to this console's direct stream (any
 // thread); dropped while the stream is not enabled.
 void NexNullDirectStreamDeliver(uint32_t stationId, std::vector<uint8_t> data);
+// What this console's direct stream handed over, in order, since the last call: the station (0 for
+// a send to all), the stream type and the bytes.
+struct SNexNullSent {
+    uint32_t stationId;
+    uint32_t type;
+    std::vector<uint8_t> data;
+};
+std::vector<SNexNullSent> NexNullDirectStreamTakeSent();
 // The null backend's session end as CheckGameIsOver reports it, and the orphaned host as the
 // host-migration callback reports it (any thread).
 void NexNullSetGameOver(bool over);

@@ -23,7 +23,9 @@
 #include "online/net/nuro_net_context_internal.h"
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_interface.h"
-#include "online/net/nuro_session_stand_in.h"
+#include "online/net/nuro_session.h"
+#include "online/net/nuro_session_adapter_port.h"
+#include "online/net/nuro_session_manager.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
@@ -51,7 +53,7 @@ protected:
     void SetUp() override
     {
         COnlineLayerTest::SetUp();
-        NuroSessionStandInReset();
+        NuroSessionSetAdapterPort(nullptr);
         g_StandInJournal.Clear();
         g_Log.clear();
         CErrLogFile::SetTap(&TapLog, nullptr);
@@ -62,7 +64,7 @@ protected:
         LogOut();
         COnlineManager::GetInstance()->Reset();
         StopLeftModules();
-        NuroSessionStandInReset();
+        NuroSessionSetAdapterPort(nullptr);
         COnlineLayerTest::TearDown();
         g_StandInJournal.Clear();
     }
@@ -72,7 +74,7 @@ protected:
         if (_nuroGetCtxNoAssertion() == nullptr) {
             return;
         }
-        if (bNuroSessionInetStarted()) {
+        if (nuroSessionCtxGet() != nullptr) {
             nuroSessionInetCleanup();
         }
         if (Nuro::Nex::getContext() != nullptr) {
@@ -111,7 +113,8 @@ TEST_F(OnlineManagerTest, EachFailingStartStepLeavesTheStepsBeforeItRunning)
          0},
         {"transport", [] { _nuroNetSetContext(&s_StaleTransport); },
          1u << E_ONLINEMGR_NURO_CORE | 1u << E_ONLINEMGR_NURO_DEVICE},
-        {"session module", [] { NuroSessionStandInScriptFailure("nuroSessionInetStartup", NURO_SESSION_ERROR_NO_MEMORY); },
+        // An adapter table without its calls: the session layer refuses to start.
+        {"session module", [] { static const NuroSessionAdapterPort s_None{}; NuroSessionSetAdapterPort(&s_None); },
          1u << E_ONLINEMGR_NURO_CORE | 1u << E_ONLINEMGR_NURO_DEVICE | 1u << E_ONLINEMGR_NURO_NET |
              1u << E_ONLINEMGR_NURO_NEX},
     };
@@ -150,8 +153,18 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     // The transport's table holds the manager's sockets; its communicate threads run at priority 17.
     EXPECT_EQ(transport->socketCount, 3);
     EXPECT_EQ(transport->threadPriority, 17u);
-    EXPECT_TRUE(bNuroSessionInetStarted());
-    EXPECT_NE(uiNuroSessionSearchQuery(), 0u) << "the session search query";
+    EXPECT_NE(nuroSessionCtxGet(), nullptr);
+    const Nuro::Session::Inet::Manager* session = Nuro::Session::getSessionManager();
+    ASSERT_NE(session, nullptr);
+    EXPECT_NE(Nuro::Session::_nuroSessionGetSearchQuery(1), nullptr) << "the session search query";
+    // The session layer's callback stands in front of the manager's; the adapter's other events
+    // reach the manager through it.
+    ASSERT_NE(Nuro::Nex::getContext()->eventCallback, nullptr);
+    EXPECT_NE(Nuro::Nex::getContext()->eventCallback, &COnlineManager::NuroNexCallback);
+    Nuro::Nex::getContext()->eventCallback(NURO_NEX_EVENT_OPEN, 0, nullptr);
+    EXPECT_EQ(Online_isServiceSignedIn(), 1);
+    Nuro::Nex::getContext()->eventCallback(NURO_NEX_EVENT_CLOSE, 0, nullptr);
+    EXPECT_EQ(Online_isServiceSignedIn(), 0);
     EXPECT_NE(CCafeNet::pGetNuroNexAllocator(), nullptr);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::Init"), 1u);
     // The game server's identity from the settings reaches the library.
@@ -163,7 +176,7 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     ASSERT_EQ(Online_Init(nullptr), 1);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::Init"), 1u);
     EXPECT_EQ(_GetNetContext(), transport);
-    EXPECT_EQ(uiNuroSessionStandInCallCount("nuroSessionInetStartup"), 1u);
+    EXPECT_EQ(Nuro::Session::getSessionManager(), session);
 
     // Every frame polls the library's modules.
     static uint32_t s_uiPolls = 0;
@@ -184,10 +197,11 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     EXPECT_EQ(CCafeNet::pGetNuroNexAllocator(), nullptr);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::Term"), 1u);
     EXPECT_EQ(Online_Update(), 0) << "after the end";
-    // A failing clean-up call does not stop the others, and the layer starts again afterwards.
+    // The layer starts again afterwards, the session layer with it.
     ASSERT_EQ(Online_Init(nullptr), 1);
-    NuroSessionStandInScriptFailure("nuroSessionInetCleanup", NURO_SESSION_ERROR_BUSY);
+    EXPECT_NE(Nuro::Session::getSessionManager(), nullptr);
     Online_Term();
+    EXPECT_EQ(Nuro::Session::getSessionManager(), nullptr);
     EXPECT_EQ(_nuroGetCtxNoAssertion(), nullptr);
     EXPECT_FALSE(COnlineManager::IsInitialized());
 }

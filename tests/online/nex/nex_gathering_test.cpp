@@ -8,18 +8,21 @@
 // and without host migration. Every wait is for an event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <list>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/lowlib/big_endian.h"
 #include "online/net/nuro_core.h"
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_matching.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
-#include "online/nex/receive_queue_stand_in.h"
 #include "platform/act/act.h"
 #include "platform/gameserver/gameserver_matchmake_wire.h"
 #include "platform/gameserver/gameserver_protocol.h"
@@ -29,6 +32,7 @@
 #include "support/online/game_server_fixture.h"
 #include "support/online/library_events.h"
 #include "support/online/nex_null_test.h"
+#include "support/online/nuro_message.h"
 
 namespace nex_gathering_test {
 
@@ -38,8 +42,16 @@ namespace gs = plat::gameserver;
 
 online_support::CEventRecorder g_Events;
 
-int32_t RecordEvent(NuroNexEvent event, int32_t value, const void* /*data*/)
+// The gathering messages the poll handed over: the sender's slot and the payload.
+std::vector<std::pair<int32_t, std::string>> g_Messages;
+
+int32_t RecordEvent(NuroNexEvent event, int32_t value, const void* data)
 {
+    if (event == NURO_NEX_EVENT_MESSAGE) {
+        const auto* message = static_cast<const NuroNexMatchingMessage*>(data);
+        g_Messages.emplace_back(message->slot, std::string(static_cast<const char*>(message->data), message->size));
+        return 0;
+    }
     g_Events.Record(static_cast<int>(event), value);
     return 0;
 }
@@ -495,30 +507,185 @@ TEST_F(NexGathering, TheWorkerKeepsRoundTripTimesRepublishesAfterAStationGoesAnd
     Close();
 }
 
-TEST_F(NexGathering, WhatTheDirectStreamDeliversWaitsInTheReceiveQueueWhileTheSessionIsUp)
+TEST_F(NexGathering, WhatTheDirectStreamDeliversFromAMemberWaitsInTheReceiveListWhileTheSessionIsUp)
 {
     StartAndOpen();
     const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
     ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
-    plat::nex::NexNullDirectStreamDeliver(0x5555, {1, 2, 3});
-    plat::nex::NexNullDirectStreamDeliver(0x6666, std::vector<uint8_t>(Nuro::kReceiveMessageMax + 1, 9));
-    plat::nex::NexNullDirectStreamDeliver(0x6666, {4});
-    while (Nuro::uiReceiveDataCount() < 2) {
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(0x5555);
+    ASSERT_NE(station, nullptr);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    const uint32_t own = Nex::getMyConnectionId();
+    const Nuro::SReceiveDropCounts before = Nex::receiveDropCounts();
+    plat::nex::NexNullDirectStreamDeliver(0x5555, online_support::Message({NURO_MODULE_SESSION, 0x5555, 0, 0, 1, own}, "hi"));
+    plat::nex::NexNullDirectStreamDeliver(0x6666, online_support::Message({NURO_MODULE_SESSION, 0x6666, 0, 0, 1, own}, "stranger"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, {4});
+    while (Nex::receiveDataCount() < 1 || Nex::receiveDropCounts().uiTotal() < before.uiTotal() + 2) {
         nuroPoll();
     }
-    uint32_t station = 0;
-    std::vector<uint8_t> data;
-    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
-    EXPECT_EQ(station, 0x5555u);
-    EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 3}));
-    ASSERT_TRUE(Nuro::bTakeReceiveData(&station, &data));
-    EXPECT_EQ(station, 0x6666u) << "the over-long message was not stored";
-    EXPECT_EQ(data, (std::vector<uint8_t>{4}));
+    EXPECT_EQ(Nex::receiveDropCounts().uiOf(Nuro::EReceiveDrop::Sender), before.uiOf(Nuro::EReceiveDrop::Sender) + 1);
+    EXPECT_EQ(Nex::receiveDropCounts().uiOf(Nuro::EReceiveDrop::Short), before.uiOf(Nuro::EReceiveDrop::Short) + 1);
+    uint8_t* message = Nex::getReceiveData(NURO_MODULE_SESSION, false);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(uiReadBe32(message + 4), 0x5555u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(message) + 56, 2), "hi");
+    Nex::releaseBuffer(message);
     // With the session gone nothing is delivered any more.
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
-    plat::nex::NexNullDirectStreamDeliver(0x5555, {5});
+    plat::nex::NexNullDirectStreamDeliver(0x5555, online_support::Message({NURO_MODULE_SESSION, 0x5555, 0, 0, 1, own}, "late"));
     ASSERT_EQ(Await(nuroNexMatchingBeginSearchGathering(&g_Search, &m_Info)).first, NURO_NEX_EVENT_GATHERING_SEARCH);
-    EXPECT_EQ(Nuro::uiReceiveDataCount(), 0u);
+    EXPECT_EQ(Nex::receiveDataCount(), 0u);
+    Close();
+}
+
+namespace {
+
+// What the network callback was handed: the sender of each handshake message.
+std::vector<uint32_t> g_Handshakes;
+
+void NetCallback(void* message)
+{
+    g_Handshakes.push_back(uiReadBe32(static_cast<const uint8_t*>(message) + 4));
+    Nex::releaseBuffer(message);
+}
+
+}  // namespace
+
+TEST_F(NexGathering, ThePollHandsGatheringMessagesToTheCallbackWithTheSendersSlotAndHandshakesToTheNetCallback)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(2);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(0x5555);
+    ASSERT_NE(station, nullptr);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    const uint32_t own = Nex::getMyConnectionId();
+    g_Messages.clear();
+    g_Handshakes.clear();
+    Nex::setNetCallback(&NetCallback);
+    using online_support::Message;
+    // A system message of module 32 is the worker's, a stream message the transport's: the poll
+    // hands over neither.
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 1, 1, own}, "system"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NET, 0x5555, 1, 0, 1, own}, "stream"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 0, 1, own}, "hello"));
+    plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NET, 0x5555, 1, 1, 0, own}, std::string(40, '\0')));
+    ASSERT_EQ(Nex::unicast("self", 4, own, 0, NURO_MODULE_NEX), 4);
+    while (g_Messages.size() < 2 || g_Handshakes.empty()) {
+        nuroPoll();
+    }
+    // The worker's pass and its serving of the send may come in either order.
+    std::sort(g_Messages.begin(), g_Messages.end());
+    EXPECT_EQ(g_Messages, (std::vector<std::pair<int32_t, std::string>>{{0, "self"}, {1, "hello"}}));
+    EXPECT_EQ(g_Handshakes, std::vector<uint32_t>{0x5555});
+    EXPECT_EQ(Nex::receiveDataCount(), 2u) << "the system and the stream message wait for their readers";
+    Nex::setNetCallback(nullptr);
+    // The end of the gathering discards what still waits.
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    EXPECT_EQ(Nex::receiveDataCount(), 0u);
+    Close();
+}
+
+namespace {
+
+// What the voice-chat hook was handed (on the worker).
+std::mutex g_VoiceLock;
+std::vector<std::vector<uint8_t>> g_Voice;
+
+int VoiceHook(void* message, int size)
+{
+    const std::lock_guard<std::mutex> lock(g_VoiceLock);
+    const auto* bytes = static_cast<const uint8_t*>(message);
+    g_Voice.emplace_back(bytes, bytes + size);
+    return 1;
+}
+
+}  // namespace
+
+TEST_F(NexGathering, TheWorkerSendsEachQueuedRecordByItsRouteAndFreesItOnEveryPath)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    // Two other members, connected and active in slots 1 and 2.
+    for (const uint32_t id : {0x5555u, 0x6666u}) {
+        nn::nex::Station* station = plat::nex::pNexNullStationAdd(id);
+        ASSERT_NE(station, nullptr);
+        nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+        Nuro::NexMatching::stationOperationEndCallback(&connected);
+        Nuro::NexMatching::stationOperationEndCallback(&connected);
+    }
+    ASSERT_EQ(Nex::slotFromConnectionId(0x6666), 2);
+    const uint32_t own = Nex::getMyConnectionId();
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    // A send to this console, served after everything queued before it: it waits in the own
+    // receive list with its header as built.
+    auto sync = [&](const char* text) {
+        EXPECT_EQ(Nex::unicast(text, static_cast<int32_t>(std::strlen(text)), own, 0, NURO_MODULE_SESSION),
+                  static_cast<int32_t>(std::strlen(text)));
+        uint8_t* message = nullptr;
+        while ((message = Nex::getReceiveData(NURO_MODULE_SESSION, false)) == nullptr) {
+            nuroPoll();
+        }
+        EXPECT_EQ(uiReadBe32(message + 4), own);
+        EXPECT_EQ(uiReadBe32(message + 8), own);
+        EXPECT_EQ(uiReadBe32(message + 12), 1u);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(message) + 56, uiReadBe32(message) - 56), text);
+        Nex::releaseBuffer(message);
+    };
+    using Sent = std::vector<std::pair<uint32_t, uint32_t>>;
+    auto sent = [] {
+        Sent out;
+        for (const plat::nex::SNexNullSent& s : plat::nex::NexNullDirectStreamTakeSent()) {
+            out.emplace_back(s.stationId, s.type);
+        }
+        return out;
+    };
+    sync("start");
+    (void)sent();
+    const uint32_t failedBefore = worker->getSendFailedCount();
+
+    ASSERT_EQ(Nex::broadcast("all", 3, 0, NURO_MODULE_SESSION), 3);
+    sync("after the broadcast");
+    EXPECT_EQ(sent(), (Sent{{0x5555, 1}, {0x6666, 1}})) << "every other member, reliably, in slot order";
+
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
+    ASSERT_EQ(Nex::multicast("two", 3, 0x6, 0, NURO_MODULE_SESSION), 3);
+    sync("after the failed slot set");
+    EXPECT_EQ(sent(), Sent{}) << "the slot after the failed one gets nothing";
+    EXPECT_EQ(worker->getSendFailedCount(), failedBefore + 1);
+
+    ASSERT_EQ(Nex::multicast("none", 4, 1u << 3, 0, NURO_MODULE_SESSION), 4);
+    ASSERT_EQ(Nex::broadcast("flagged", 7, 0x11, NURO_MODULE_SESSION), 7);
+    ASSERT_EQ(Nex::_sendAll(0, "datagram", 8, false, NURO_MODULE_NET, false), 8);
+    sync("after the empty set, the flagged broadcast and the datagram");
+    EXPECT_EQ(sent(), (Sent{{0, 0}})) << "the datagram to all in one send";
+    EXPECT_EQ(worker->getSendFailedCount(), failedBefore + 2) << "the flagged broadcast only";
+
+    // Voice data: without a hook an unreliable transport message, with one the hook's alone.
+    ASSERT_EQ(Nex::_send(0x5555, "_VCTvoice", 9, false, static_cast<NuroModule>(153), false, false, false), 9);
+    sync("after the voice without a hook");
+    const std::vector<plat::nex::SNexNullSent> voice = plat::nex::NexNullDirectStreamTakeSent();
+    ASSERT_EQ(voice.size(), 1u);
+    EXPECT_EQ(voice[0].stationId, 0x5555u);
+    EXPECT_EQ(voice[0].type, 0u);
+    EXPECT_EQ(uiReadBe32(voice[0].data.data() + 28), 40u);
+    _nuroNexSetSendChatFunc(&VoiceHook);
+    ASSERT_EQ(Nex::_send(0x5555, "_VCTvoice", 9, false, static_cast<NuroModule>(153), false, false, false), 9);
+    sync("after the voice with a hook");
+    _nuroNexSetSendChatFunc(nullptr);
+    EXPECT_EQ(sent(), Sent{});
+    {
+        const std::lock_guard<std::mutex> lock(g_VoiceLock);
+        ASSERT_EQ(g_Voice.size(), 1u);
+        EXPECT_EQ(g_Voice[0].size(), 65u);
+        EXPECT_EQ(uiReadBe32(g_Voice[0].data() + 28), 40u);
+        g_Voice.clear();
+    }
+    EXPECT_EQ(Nex::sendDataCount(), 0u);
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     Close();
 }
 
