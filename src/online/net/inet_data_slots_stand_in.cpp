@@ -29,6 +29,7 @@ int32_t _nuroNetStreamClientCommunicateThreadFunc(NuroNetSocketObject* socket) {
 #include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_data.h"
 #include "online/net/nuro_net_interface.h"
+#include "online/net/nuro_net_vsocket.h"
 
 namespace {
 
@@ -122,29 +123,7 @@ int32_t _nuroNetInetSocketInitialize()
 
 void _nuroNetInetSocketFinalize() {}
 
-// Storing, flushing, sending and receiving, and the main thread's handling of what a communicate
-// thread reports: no data moves yet.
-int32_t _nuroNetStoreEx(NuroNetSocketObject* /*socket*/, const void* /*data*/, uint32_t /*size*/, int32_t /*kind*/,
-                        const NuroNetAddr* /*to*/, const NuroNetPort* /*port*/)
-{
-    NotSupported();
-    return -1;
-}
+// The virtual sockets: no connection exists yet, so nothing is sent and nothing arrives.
+int32_t SocketSend(int32_t /*number*/, const void* /*data*/, uint32_t /*size*/, uint32_t /*type*/) { return -1; }
 
-int32_t _nuroNetFlushEx(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetSendEx(NuroNetSocketObject* /*socket*/, const void* /*data*/, uint32_t /*size*/, int32_t /*kind*/,
-                       const NuroNetAddr* /*to*/, const NuroNetPort* /*port*/)
-{
-    NotSupported();
-    return -1;
-}
-
-int32_t _nuroNetReceiveEx(NuroNetSocketObject* /*socket*/, void* /*buffer*/, uint32_t /*capacity*/,
-                          uint32_t /*kindMask*/, NuroNetAddr* /*from*/, NuroNetPort* /*port*/)
-{
-    NotSupported();
-    return -1;
-}
-
-int32_t nuroNetPollCommunicateEvent(NuroNetSocketObject* /*socket*/) { return 0; }
+int32_t SocketRecv(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, uint32_t /*type*/) { return 0; }

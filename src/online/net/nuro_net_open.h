@@ -46,6 +46,23 @@ struct NuroNetInetStream {
     uint32_t cryptoContext;
     const NuroNetExternalCryptoInterface* crypto;
     uint32_t synAcked;
+    // Main thread: a received piece waiting for a free receive node, and the stream message being
+    // assembled from pieces.
+    NuroNetReceiveRecord pendingRecord;
+    uint32_t pendingRecordValid;
+    NuroNetPacketNode* partialNode;
+    // Communicate thread, stream sockets: where cutting the received bytes stopped (the first byte not
+    // cut yet, the bytes from there to the end of what was received, the kind and payload still to
+    // come of the packet in progress, the header bytes still to skip), valid while set.
+    uint32_t cutKind;
+    uint8_t* cutAt;
+    uint32_t cutLength;
+    uint32_t cutToCome;
+    uint32_t cutHeader;
+    uint32_t cutValid;
+    // Communicate thread: a send request partly stored into the send buffer.
+    NuroNetPacketNode* pendingSend;
+    uint32_t pendingSendValid;
 };
 
 // The server object of a listening socket: the parameters every accepted socket is opened with.

@@ -1,0 +1,10 @@
+// The virtual sockets the Internet binding reads and writes: numbers standing for connections to
+// the members of a gathering, whose bytes travel as adapter messages.
+#pragma once
+
+#include <cstdint>
+
+// The bytes taken (all of them) or -1.
+int32_t SocketSend(int32_t number, const void* data, uint32_t size, uint32_t type);
+// The bytes of the oldest message copied, 0 when none is waiting, or -1.
+int32_t SocketRecv(int32_t number, void* buffer, uint32_t capacity, uint32_t type);
