@@ -71,15 +71,6 @@ int32_t _nuroNetInetSendDatagram(NuroNetSocketObject* /*socket*/, uint32_t /*unu
     return NotSupported();
 }
 
-int32_t _nuroNetInetRecvStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetSendStreamChunkEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetSendStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
 int32_t _nuroNetInetListenStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
 
 int32_t _nuroNetInetAcceptStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }

@@ -22,12 +22,6 @@ constexpr uint32_t kFlushWaitMilliseconds = 10;
 // Every kind a received node can hold.
 constexpr uint32_t kAnyKind = 15;
 
-const NuroNetInterface* pDataNet()
-{
-    const NuroNetContext* context = _GetNetContext();
-    return context != nullptr && context->interface != nullptr ? context->interface : _nuroNetGetInetInterface();
-}
-
 int32_t DataFail(int32_t code)
 {
     _nuroSetLastError(code);
@@ -135,7 +129,7 @@ bool bRequestDatagramGroup(NuroNetSocketObject* socket)
     if (!bRequestSend(stream, first)) {
         return false;
     }
-    const NuroNetInterface* net = pDataNet();
+    const NuroNetInterface* net = _nuroNetGetInterface();
     for (;;) {
         NuroNetPacketNode* next = _nuroNetPacketQueueGetSelectTypeDataByAddressAndPort(
             &stream->sendQueue, NURO_NET_KIND_DATA, &address, &port);
@@ -249,7 +243,7 @@ int32_t _nuroNetStoreEx(NuroNetSocketObject* socket, const void* data, uint32_t 
     if (kind == NURO_NET_KIND_DATA) {
         n = chunk ? _nuroNetCalcChunkSize(size) : size;
     } else if (kind == NURO_NET_KIND_CHAT) {
-        if (!pDataNet()->isStoreChat(socket)) {
+        if (!_nuroNetGetInterface()->isStoreChat(socket)) {
             return DataFailCount(NURO_NET_ERROR_INVALID_PARAM);
         }
         n = size;
