@@ -6,75 +6,20 @@
 // a byte that starts no chunk or a chunk too large to receive.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
-#include "online/net/nuro_core.h"
+#include "fuzz/fuzz_net_socket.h"
 #include "online/net/nuro_net_chunk.h"
-#include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_errors.h"
-#include "online/net/nuro_net_interface.h"
 #include "online/net/nuro_net_open.h"
-#include "online/net/nuro_net_poll.h"
-#include "online/net/nuro_net_socket_table.h"
 #include "online/net/nuro_net_stream.h"
 
 namespace {
 
 constexpr uint32_t kMaxInput = 1 << 16;
-
-void* Allocate(uint32_t alignment, uint32_t size, const char* /*tag*/, int32_t /*type*/)
-{
-    const size_t a = alignment < sizeof(void*) ? sizeof(void*) : alignment;
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-void Release(void* block, const char* /*tag*/, int32_t /*type*/) { std::free(block); }
-
-int32_t Ready(NuroNetSocketObject* /*socket*/, const NuroNetOpenParam* /*param*/, int32_t /*mode*/) { return 0; }
-int32_t Connected(NuroNetSocketObject* /*socket*/) { return 0; }
-int32_t Ignore(int32_t /*kind*/, int32_t /*error*/, const void* /*record*/) { return 0; }
-
-// One chunk socket without a thread, made once; its stream object is what the cut works on.
-NuroNetSocketObject* pSocket()
-{
-    static NuroNetInterface s_Net = [] {
-        NuroNetInterface net = *_nuroNetGetInetInterface();
-        net.networkInitialize = &Ready;
-        net.connectStream = &Connected;
-        return net;
-    }();
-    static NuroNetSocketObject* s_pSocket = [] {
-        NuroStartupParam core{};
-        for (int32_t type = 0; type < NURO_ALLOCATOR_TYPE_COUNT; ++type) {
-            core.allocate[type] = &Allocate;
-            core.release[type] = &Release;
-        }
-        static const char16_t kAccessKey[] = u"0123abcd";
-        core.threadAttributes = 4;
-        core.gameServerId = 0x1234;
-        core.accessKey = kAccessKey;
-        fuzz_env::Check(nuroStartup(&core) == NURO_RESULT_SUCCESS);
-        const NuroNetStartupParam startup{&Ignore, 1, 17, 0};
-        fuzz_env::Check(_nuroNetStartup(&startup, &s_Net) == 0);
-        initTick();
-        NuroNetOpenParam param{};
-        param.address.words[2] = 3;
-        param.port.value = 7;
-        param.typeFlags = NURO_NET_TYPE_STREAM | NURO_NET_FLAG_STREAM_BASED | NURO_NET_FLAG_CHUNK |
-                          NURO_NET_FLAG_NO_THREAD;
-        param.sendSize = 256;
-        param.receiveSize = 1024;
-        NuroNetSocket handle{};
-        fuzz_env::Check(_nuroNetOpenEx(&param, 0, &handle) == 0);
-        NuroNetSocketObject* socket = _GetNetSocketObject(&handle);
-        fuzz_env::Check(socket != nullptr && socket->stream != nullptr);
-        return socket;
-    }();
-    return s_pSocket;
-}
 
 const uint8_t* s_pInput = nullptr;
 uint32_t s_uiLength = 0;
@@ -138,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (length != 0) {
         std::memcpy(bytes, data + 1, length);
     }
-    NuroNetSocketObject* socket = pSocket();
+    NuroNetSocketObject* socket = fuzz_net::pSocket(NURO_NET_TYPE_STREAM | NURO_NET_FLAG_STREAM_BASED |
+                                                    NURO_NET_FLAG_CHUNK | NURO_NET_FLAG_NO_THREAD);
     NuroNetInetStream* stream = socket->stream;
     _nuroNetSocketBufferClear(&stream->receiveBuffer);
     _nuroNetReceiveStreamPacketDataReset(stream);

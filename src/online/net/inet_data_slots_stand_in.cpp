@@ -53,8 +53,6 @@ int32_t _nuroNetInetNetworkFinalize(NuroNetSocketObject* socket)
     return 0;
 }
 
-int32_t _nuroNetInetRecvDatagram(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
 int32_t _nuroNetInetSendDatagramChunkEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
 {
     return NotSupported();
@@ -118,3 +116,9 @@ void _nuroNetInetSocketFinalize() {}
 int32_t SocketSend(int32_t /*number*/, const void* /*data*/, uint32_t /*size*/, uint32_t /*type*/) { return -1; }
 
 int32_t SocketRecv(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, uint32_t /*type*/) { return 0; }
+
+int32_t SocketRecvFrom(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, NuroNetAddr* /*from*/,
+                       NuroNetPort* /*port*/, uint32_t /*type*/)
+{
+    return 0;
+}

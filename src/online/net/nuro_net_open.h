@@ -60,6 +60,20 @@ struct NuroNetInetStream {
     uint32_t cutToCome;
     uint32_t cutHeader;
     uint32_t cutValid;
+    // Communicate thread, datagram sockets: where cutting the received datagrams stopped (the first
+    // byte not cut yet; the current datagram's bytes left, its data-part bytes left and its chat
+    // length; its sender), valid while set; and the datagrams dropped for a data length longer than
+    // the datagram.
+    uint8_t* dgramAt;
+    uint32_t dgramLeft;
+    uint32_t dgramRest;
+    uint32_t dgramDataLeft;
+    uint32_t dgramChat;
+    NuroNetAddr dgramAddress;
+    NuroNetPort dgramPort;
+    uint32_t dgramInDatagram;
+    uint32_t dgramValid;
+    uint32_t dgramDropped;
     // Communicate thread: a send request partly stored into the send buffer.
     NuroNetPacketNode* pendingSend;
     uint32_t pendingSendValid;
