@@ -53,22 +53,6 @@ int32_t _nuroNetInetNetworkFinalize(NuroNetSocketObject* socket)
     return 0;
 }
 
-int32_t _nuroNetInetSendDatagramChunkEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetSendDatagramEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetSendDatagram(NuroNetSocketObject* /*socket*/, uint32_t /*unused*/, const NuroNetAddr* /*address*/,
-                                 const NuroNetPort* /*port*/)
-{
-    return NotSupported();
-}
-
 int32_t _nuroNetInetListenStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
 
 int32_t _nuroNetInetAcceptStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
@@ -116,6 +100,12 @@ void _nuroNetInetSocketFinalize() {}
 int32_t SocketSend(int32_t /*number*/, const void* /*data*/, uint32_t /*size*/, uint32_t /*type*/) { return -1; }
 
 int32_t SocketRecv(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, uint32_t /*type*/) { return 0; }
+
+int32_t SocketSendTo(int32_t /*number*/, const void* /*data*/, uint32_t /*size*/, const NuroNetAddr* /*to*/,
+                     const NuroNetPort* /*port*/, uint32_t /*type*/)
+{
+    return -1;
+}
 
 int32_t SocketRecvFrom(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, NuroNetAddr* /*from*/,
                        NuroNetPort* /*port*/, uint32_t /*type*/)

@@ -12,8 +12,11 @@
 #include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_event.h"
+#include "online/net/nuro_net_interface.h"
 #include "online/net/nuro_net_open.h"
 #include "online/net/nuro_net_poll.h"
+#include "online/net/nuro_net_stream.h"
+#include "online/net/nuro_net_thread.h"
 #include "online/net/nuro_net_vsocket.h"
 
 namespace {
@@ -279,4 +282,42 @@ int32_t _nuroNetCheckDatagramCommunicateThreadRecvEventData(NuroNetSocketObject*
 int32_t _nuroNetInetRecvDatagram(NuroNetSocketObject* socket)
 {
     return _nuroNetRecvDatagramEx(socket, &_nuroNetInetDatagramPacketRequestSend, &SocketRecvFrom);
+}
+
+namespace {
+
+int32_t DatagramReceive(NuroNetSocketObject* socket) { return _nuroNetGetInterface()->recvDatagram(socket); }
+
+}  // namespace
+
+int32_t _nuroNetPollDatagramCommunicateThreadEvent(NuroNetSocketObject* socket)
+{
+    static const NuroNetPassSteps s_Steps{&DatagramReceive, &_nuroNetCheckDatagramCommunicateThreadRecvEventData,
+                                          &_nuroNetCheckDatagramCommunicateThreadSendEventData, false};
+    return _nuroNetCommunicatePass(socket, &s_Steps);
+}
+
+int32_t _nuroNetDatagramCommunicateThreadBody(NuroNetSocketObject* socket)
+{
+    if (socket->stream == nullptr) {
+        socket->lostCode.store(static_cast<uint32_t>(DatagramFail(NURO_NET_ERROR_NO_SOCKET)));
+        socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
+        return NURO_NET_ERROR_NO_SOCKET;
+    }
+    // A datagram socket is connected at once.
+    socket->subState.store(NURO_NET_SUB_CONNECTED);
+    for (;;) {
+        const int32_t result = _nuroNetPollDatagramCommunicateThreadEvent(socket);
+        if (result != 0) {
+            socket->lostCode.store(static_cast<uint32_t>(result));
+            socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
+            return result;
+        }
+        const uint32_t sub = socket->subState.load();
+        if (sub != NURO_NET_SUB_CONNECTED && sub != NURO_NET_SUB_RUNNING) {
+            socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
+            return 0;
+        }
+        _nuroNetThreadSleep(&socket->thread, socket->threadWait);
+    }
 }

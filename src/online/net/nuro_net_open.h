@@ -74,6 +74,15 @@ struct NuroNetInetStream {
     uint32_t dgramInDatagram;
     uint32_t dgramValid;
     uint32_t dgramDropped;
+    // Communicate thread, datagram sockets: the datagram being assembled in the send buffer (its
+    // destination; the chat request held for its end, whether one is held and whether its bytes are
+    // in the buffer; whether a data request's bytes are).
+    NuroNetAddr assemblyAddress;
+    NuroNetPort assemblyPort;
+    NuroNetPacketNode* chatRequest;
+    uint32_t chatPending;
+    uint32_t chatStored;
+    uint32_t dataPresent;
     // Communicate thread: a send request partly stored into the send buffer.
     NuroNetPacketNode* pendingSend;
     uint32_t pendingSendValid;

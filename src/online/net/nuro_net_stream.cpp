@@ -270,11 +270,16 @@ int32_t _nuroNetSendStreamEx(NuroNetSocketObject* socket, NuroNetStreamWriter wr
         return NURO_NET_ERROR_WRITE;
     }
     buffer->read += std::min(static_cast<uint32_t>(sent), Unsent(*buffer));
+    _nuroNetNoteSent(stream);
+    return 0;
+}
+
+void _nuroNetNoteSent(NuroNetInetStream* stream)
+{
     const uint32_t now = _nuroNetGetNowTime();
     stream->lastSendTime = now;
     stream->lastActiveTime = now;
     stream->sendDeferred = 0;
-    return 0;
 }
 
 int32_t _nuroNetInetStreamPacketStoreToBuffer(NuroNetSocketObject* socket, NuroNetPacketNode* request)
@@ -482,12 +487,12 @@ bool bPollStates(NuroNetSocketObject* socket)
     return false;
 }
 
-// The timers, at a poll with nothing pending.
-int32_t RunTimers(NuroNetSocketObject* socket)
+// The timers, at a pass with nothing pending.
+int32_t RunTimers(NuroNetSocketObject* socket, const NuroNetPassSteps* steps)
 {
     NuroNetInetStream* stream = socket->stream;
     if (stream->sendDeferred != 0 && _nuroNetIsTimePassed(stream->lastSendTime, stream->sendInterval)) {
-        if (const int32_t result = _nuroNetCheckStreamCommunicateThreadSendEventData(socket); result != 0) {
+        if (const int32_t result = steps->send(socket); result != 0) {
             return result;
         }
     }
@@ -507,9 +512,11 @@ int32_t RunTimers(NuroNetSocketObject* socket)
     return 0;
 }
 
+int32_t StreamReceive(NuroNetSocketObject* socket) { return _nuroNetGetInterface()->recvStream(socket); }
+
 }  // namespace
 
-int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket)
+int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSteps* steps)
 {
     if (!bReady(socket)) {
         return StreamFail(NURO_NET_ERROR_NO_SOCKET);
@@ -518,9 +525,8 @@ int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket)
     if (bPollPrologue(socket, &result)) {
         return result;
     }
-    const NuroNetInterface* net = _nuroNetGetInterface();
-    if (socket->subState.load() == NURO_NET_SUB_CONNECTING) {
-        if ((result = net->connectingStream(socket)) != 0) {
+    if (steps->connects && socket->subState.load() == NURO_NET_SUB_CONNECTING) {
+        if ((result = _nuroNetGetInterface()->connectingStream(socket)) != 0) {
             return result;
         }
     }
@@ -540,23 +546,23 @@ int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket)
         }
         if ((bits & NURO_NET_EVENT_NONE) != 0) {
             if (running) {
-                if ((result = net->recvStream(socket)) != 0) {
+                if ((result = steps->receive(socket)) != 0) {
                     return result;
                 }
                 if (socket->subState.load() == NURO_NET_SUB_RUNNING) {
-                    return RunTimers(socket);
+                    return RunTimers(socket, steps);
                 }
             }
             return 0;
         }
         if ((bits & NURO_NET_EVENT_RECEIVE) != 0 && running) {
-            if ((result = _nuroNetCheckStreamCommunicateThreadRecvEventData(socket)) < 0) {
+            if ((result = steps->receiveDone(socket)) < 0) {
                 return result;
             }
         }
         if ((bits & NURO_NET_EVENT_SEND) != 0 && running) {
             if (stream->sendInterval == 0 || _nuroNetIsTimePassed(stream->lastSendTime, stream->sendInterval)) {
-                if ((result = _nuroNetCheckStreamCommunicateThreadSendEventData(socket)) != 0) {
+                if ((result = steps->send(socket)) != 0) {
                     return result;
                 }
             } else {
@@ -571,6 +577,13 @@ int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket)
             return 0;
         }
     }
+}
+
+int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket)
+{
+    static const NuroNetPassSteps s_Steps{&StreamReceive, &_nuroNetCheckStreamCommunicateThreadRecvEventData,
+                                          &_nuroNetCheckStreamCommunicateThreadSendEventData, true};
+    return _nuroNetCommunicatePass(socket, &s_Steps);
 }
 
 int32_t _nuroNetPollStreamListeningThreadEvent(NuroNetSocketObject* socket)

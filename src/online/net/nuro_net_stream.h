@@ -30,6 +30,8 @@ int32_t _nuroNetInetStreamPacketRequestSend(NuroNetSocketObject* socket, uint8_t
 int32_t _nuroNetRecvStreamEx(NuroNetSocketObject* socket, NuroNetStreamCut cut, NuroNetStreamReader reader);
 int32_t _nuroNetGetStreamReceiveCompleteData(NuroNetSocketObject* socket, uint8_t* upTo);
 int32_t _nuroNetCheckStreamCommunicateThreadRecvEventData(NuroNetSocketObject* socket);
+// Something went out now: the send and activity times, and no send is held any more.
+void _nuroNetNoteSent(NuroNetInetStream* stream);
 // Raises event 3, writes the unsent bytes: 0, or 0x80282007 when the writer fails.
 int32_t _nuroNetSendStreamEx(NuroNetSocketObject* socket, NuroNetStreamWriter writer);
 int32_t _nuroNetInetStreamPacketStoreToBuffer(NuroNetSocketObject* socket, NuroNetPacketNode* request);
@@ -38,6 +40,18 @@ int32_t _nuroNetGetStreamSendRequestData(NuroNetSocketObject* socket, NuroNetPac
 int32_t _nuroNetGetStreamSendRequestDataFin(NuroNetSocketObject* socket);
 int32_t _nuroNetCheckStreamCommunicateThreadSendEventData(NuroNetSocketObject* socket);
 int32_t _nuroNetCheckReliableCommunicateThreadSendEventData(NuroNetSocketObject* socket);
+// The steps of one pass of a communicate thread: receive, take back receive space, send; whether the
+// socket connects first.
+struct NuroNetPassSteps {
+    NuroNetStreamPoll receive;
+    NuroNetStreamPoll receiveDone;
+    NuroNetStreamPoll send;
+    bool connects;
+};
+// One pass: the heartbeat wait (thread wait 0), running once the core has the socket established,
+// then the owner's signals (close, send, receive space) and, with nothing pending, receiving and
+// the timers (held send, idle event 6, silent peer event 7). 0 to go on, or the code that ends it.
+int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSteps* steps);
 // One pass of a connecting or accepted socket's thread, and of a listening socket's: 0 to go on, or
 // the code that ends the thread.
 int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket);

@@ -14,3 +14,6 @@ int32_t SocketRecv(int32_t number, void* buffer, uint32_t capacity, uint32_t typ
 // sender, 0 when none is waiting, or -1.
 int32_t SocketRecvFrom(int32_t number, void* buffer, uint32_t capacity, NuroNetAddr* from, NuroNetPort* port,
                        uint32_t type);
+// A datagram to one member: the bytes taken (all of them) or -1.
+int32_t SocketSendTo(int32_t number, const void* data, uint32_t size, const NuroNetAddr* to, const NuroNetPort* port,
+                     uint32_t type);

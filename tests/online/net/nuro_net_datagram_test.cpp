@@ -193,4 +193,151 @@ TEST_F(NetDatagram, TheOwnerReceivesEachDatagramsMessagesAndTheBufferComesBack)
     EXPECT_EQ(s_Received.size(), 150u);
 }
 
+// The datagrams the thread sent, with their destinations.
+std::vector<SDatagram> s_Sent;
+bool s_bRefuseSending = false;
+
+int32_t ScriptedSendTo(int32_t /*number*/, const void* data, uint32_t size, const NuroNetAddr* to,
+                       const NuroNetPort* /*port*/, uint32_t /*type*/)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    s_Sent.push_back({Bytes(bytes, bytes + size), to->words[2]});
+    return static_cast<int32_t>(size);
+}
+int32_t ScriptedSendDatagram(NuroNetSocketObject* socket, uint32_t /*unused*/, const NuroNetAddr* address,
+                             const NuroNetPort* port)
+{
+    return _nuroNetSendAssembledDatagram(socket, address, port, &ScriptedSendTo);
+}
+
+class NetDatagramSend : public NetDatagram {
+protected:
+    void SetUp() override
+    {
+        NetDatagram::SetUp();
+        s_Sent.clear();
+        m_Net.sendDatagram = &ScriptedSendDatagram;
+    }
+    struct SMessage {
+        Bytes bytes;
+        int32_t kind;
+        uint32_t to;
+    };
+    // The owner stores and flushes; the thread packs and sends.
+    static void Send(NuroNetSocketObject* socket, const std::vector<SMessage>& messages)
+    {
+        for (const SMessage& m : messages) {
+            const NuroNetAddr to = Station(m.to);
+            const NuroNetPort port{9};
+            ASSERT_EQ(_nuroNetStoreEx(socket, m.bytes.data(), static_cast<uint32_t>(m.bytes.size()), m.kind, &to,
+                                      &port),
+                      static_cast<int32_t>(m.bytes.size()));
+        }
+        ASSERT_EQ(_nuroNetFlushEx(socket), 0);
+        ASSERT_EQ(_nuroNetCheckDatagramCommunicateThreadSendEventData(socket), 0);
+    }
+};
+
+TEST_F(NetDatagramSend, RequestsArePackedIntoOneDatagramPerDestinationWithTheChatLast)
+{
+    const Bytes ab{'a', 'b'};
+    const Bytes xyz{'x', 'y', 'z'};
+    const Bytes hi{'h', 'i'};
+    const Bytes yo{'y', 'o'};
+    constexpr uint32_t kChunk = NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK;
+    struct SCase {
+        const char* what;
+        uint32_t typeFlags;
+        std::vector<SMessage> messages;
+        std::vector<SDatagram> datagrams;
+    };
+    const SCase cases[] = {
+        {"two data to one destination, a third elsewhere", kChunk, {{ab, 1, 4}, {xyz, 1, 4}, {hi, 1, 5}},
+         {{Unreliable(Cat(Chunk(ab), Chunk(xyz)), {}), 4}, {Unreliable(Chunk(hi), {}), 5}}},
+        {"chat and data to one destination", kChunk, {{ab, 1, 4}, {hi, 4, 4}, {xyz, 1, 4}},
+         {{Unreliable(Cat(Chunk(ab), Chunk(xyz)), hi), 4}}},
+        {"two chats in a row", kChunk, {{hi, 4, 4}, {yo, 4, 4}}, {{Unreliable({}, hi), 4}, {Unreliable({}, yo), 4}}},
+        {"a plain socket's datagram carries one data message", NURO_NET_TYPE_UNRELIABLE, {{ab, 1, 4}, {xyz, 1, 4}},
+         {{Unreliable(ab, {}), 4}, {Unreliable(xyz, {}), 4}}},
+        {"a plain socket's chat joins its data", NURO_NET_TYPE_UNRELIABLE, {{ab, 1, 4}, {hi, 4, 4}},
+         {{Unreliable(ab, hi), 4}}},
+    };
+    for (const SCase& c : cases) {
+        NuroNetSocketObject* socket = pOpen(c.typeFlags, 256, 512);
+        ASSERT_NE(socket, nullptr);
+        s_Sent.clear();
+        s_Kinds.clear();
+        Send(socket, c.messages);
+        ASSERT_EQ(s_Sent.size(), c.datagrams.size()) << c.what;
+        for (size_t i = 0; i < s_Sent.size(); ++i) {
+            EXPECT_EQ(s_Sent[i].bytes, c.datagrams[i].bytes) << c.what << " " << i;
+            EXPECT_EQ(s_Sent[i].from, c.datagrams[i].from) << c.what << " " << i;
+        }
+        // Event 3 before each datagram; every request reported done and freed by the owner's poll.
+        EXPECT_EQ(s_Kinds, std::vector<int32_t>(c.datagrams.size(), NURO_NET_EV_SENDING)) << c.what;
+        ASSERT_EQ(nuroNetPollCommunicateEvent(socket), 0);
+        EXPECT_TRUE(_nuroNetPacketQueueIsEmpty(&socket->stream->sendQueue)) << c.what;
+        _nuroNetAllClose();
+    }
+}
+
+TEST_F(NetDatagramSend, WhatOneSocketSendsAnotherReceivesAsTheSameMessages)
+{
+    NuroNetSocketObject* sender = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);
+    NuroNetSocketObject* receiver = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);
+    ASSERT_NE(receiver, nullptr);
+    std::vector<SMessage> messages;
+    for (uint32_t i = 0; i < 40; ++i) {
+        messages.push_back({Pattern(1 + i * 5 % 120, static_cast<uint8_t>(i)), i % 7 == 3 ? 4 : 1, 4});
+    }
+    Send(sender, messages);
+    s_Datagrams.assign(s_Sent.begin(), s_Sent.end());
+    std::vector<Bytes> data;
+    std::vector<Bytes> chat;
+    for (int pass = 0; pass < 100 && (!s_Datagrams.empty() || data.size() + chat.size() < messages.size()); ++pass) {
+        ASSERT_EQ(ScriptedRecvDatagram(receiver), 0);
+        ASSERT_EQ(nuroNetPollCommunicateEvent(receiver), 0);
+        Bytes got(512);
+        for (int32_t n; (n = _nuroNetReceiveEx(receiver, got.data(), 512, NURO_NET_KIND_DATA, nullptr, nullptr)) > 0;) {
+            data.emplace_back(got.begin(), got.begin() + n);
+        }
+        for (int32_t n; (n = _nuroNetReceiveEx(receiver, got.data(), 512, NURO_NET_KIND_CHAT, nullptr, nullptr)) > 0;) {
+            chat.emplace_back(got.begin(), got.begin() + n);
+        }
+        ASSERT_EQ(_nuroNetCheckDatagramCommunicateThreadRecvEventData(receiver), 0);
+    }
+    std::vector<Bytes> sentData;
+    std::vector<Bytes> sentChat;
+    for (const SMessage& m : messages) {
+        (m.kind == 1 ? sentData : sentChat).push_back(m.bytes);
+    }
+    EXPECT_EQ(data, sentData);
+    EXPECT_EQ(chat, sentChat);
+    for (const SDatagram& d : s_Sent) {
+        EXPECT_LE(d.bytes.size(), 256u + 8u);
+    }
+}
+
+int32_t RefuseSending(int32_t kind, int32_t /*error*/, const void* /*data*/) { return kind == NURO_NET_EV_SENDING ? -1 : 0; }
+
+TEST_F(NetDatagramSend, ARefusedSendEndsTheThreadAndACloseEndsItQuietly)
+{
+    NuroNetSocketObject* socket = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);
+    ASSERT_NE(socket, nullptr);
+    socket->threadWait = 1;
+    ASSERT_EQ(_nuroNetEventSet(&socket->requestEvent, NURO_NET_EVENT_CLOSE), 0);
+    EXPECT_EQ(_nuroNetDatagramCommunicateThreadBody(socket), 0);
+    EXPECT_EQ(socket->subState.load(), NURO_NET_SUB_THREAD_ENDED);
+    EXPECT_EQ(socket->lostCode.load(), 0u);
+
+    // The owner's callback refuses event 3: nothing goes out and the thread ends with the code.
+    _nuroNetSetModuleCallback(&RefuseSending);
+    const Bytes message = Pattern(10, 1);
+    socket->state.store(NURO_NET_STATE_ESTABLISHED);
+    ASSERT_EQ(_nuroNetSendEx(socket, message.data(), 10, 1, &socket->peerAddress, &socket->peerPort), 10);
+    EXPECT_EQ(_nuroNetDatagramCommunicateThreadBody(socket), NURO_NET_ERROR_CALLBACK);
+    EXPECT_EQ(socket->lostCode.load(), static_cast<uint32_t>(NURO_NET_ERROR_CALLBACK));
+    EXPECT_TRUE(s_Sent.empty());
+}
+
 }  // namespace nuro_net_datagram_test
