@@ -61,33 +61,6 @@ int32_t _nuroNetInetConnectStream(NuroNetSocketObject* /*socket*/) { return NotS
 
 int32_t _nuroNetInetThreadCloseStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
 
-// The sizes the virtual sockets take: a chunk socket's units carry 8 bytes more; a datagram
-// socket receives into two units with room for their headers. Computed in 64 bits and held to 32.
-uint32_t SocketGetMaxSendSize(const NuroNetOpenParam* param)
-{
-    const uint64_t size = uint64_t{param->sendSize} + ((param->typeFlags & NURO_NET_FLAG_CHUNK) != 0 ? 8 : 0);
-    return size <= UINT32_MAX ? static_cast<uint32_t>(size) : UINT32_MAX;
-}
-
-bool SocketCheckMaxSendSize(const NuroNetOpenParam* param)
-{
-    switch (param->typeFlags & NURO_NET_TYPE_MASK) {
-    case NURO_NET_TYPE_UNRELIABLE:
-        return SocketGetMaxSendSize(param) <= 1300;
-    case NURO_NET_TYPE_STREAM:
-        return true;
-    default:
-        return false;
-    }
-}
-
-uint32_t SocketGetMaxReceiveSize(const NuroNetOpenParam* param)
-{
-    const uint64_t r = uint64_t{param->receiveSize} + ((param->typeFlags & NURO_NET_FLAG_CHUNK) != 0 ? 8 : 0);
-    const uint64_t size = (param->typeFlags & NURO_NET_FLAG_STREAM_BASED) == 0 ? (r + 32) * 2 : r;
-    return size <= UINT32_MAX ? static_cast<uint32_t>(size) : UINT32_MAX;
-}
-
 int32_t _nuroNetInetSocketInitialize()
 {
     initTick();
@@ -95,20 +68,3 @@ int32_t _nuroNetInetSocketInitialize()
 }
 
 void _nuroNetInetSocketFinalize() {}
-
-// The virtual sockets: no connection exists yet, so nothing is sent and nothing arrives.
-int32_t SocketSend(int32_t /*number*/, const void* /*data*/, uint32_t /*size*/, uint32_t /*type*/) { return -1; }
-
-int32_t SocketRecv(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, uint32_t /*type*/) { return 0; }
-
-int32_t SocketSendTo(int32_t /*number*/, const void* /*data*/, uint32_t /*size*/, const NuroNetAddr* /*to*/,
-                     const NuroNetPort* /*port*/, uint32_t /*type*/)
-{
-    return -1;
-}
-
-int32_t SocketRecvFrom(int32_t /*number*/, void* /*buffer*/, uint32_t /*capacity*/, NuroNetAddr* /*from*/,
-                       NuroNetPort* /*port*/, uint32_t /*type*/)
-{
-    return 0;
-}
