@@ -52,22 +52,24 @@ inline void StartOnce()
     (void)s_bStarted;
 }
 
-// An open socket of the type (send size 256, receive size 1024) with its stream object.
-inline NuroNetSocketObject* pSocket(uint32_t typeFlags)
+// An open socket of the type (send size 256, receive size 1024) with its stream object (a listening
+// one with its server object), connecting to the member with connection id 3.
+inline NuroNetSocketObject* pSocket(uint32_t typeFlags, bool listening = false)
 {
     StartOnce();
     struct SOpen {
         uint32_t typeFlags;
+        bool listening;
         NuroNetSocketObject* socket;
     };
     static SOpen s_Open[4] = {};
     for (SOpen& open : s_Open) {
-        if (open.socket != nullptr && open.typeFlags == typeFlags) {
+        if (open.socket != nullptr && open.typeFlags == typeFlags && open.listening == listening) {
             return open.socket;
         }
         if (open.socket == nullptr) {
             NuroNetOpenParam param{};
-            param.address.words[2] = 3;
+            param.address.words[2] = listening ? 0 : 3;
             param.port.value = 7;
             param.typeFlags = typeFlags;
             param.sendSize = 256;
@@ -76,7 +78,8 @@ inline NuroNetSocketObject* pSocket(uint32_t typeFlags)
             fuzz_env::Check(_nuroNetOpenEx(&param, 0, &handle) == 0);
             open.socket = _GetNetSocketObject(&handle);
             open.typeFlags = typeFlags;
-            fuzz_env::Check(open.socket != nullptr && open.socket->stream != nullptr);
+            open.listening = listening;
+            fuzz_env::Check(open.socket != nullptr && (listening || open.socket->stream != nullptr));
             return open.socket;
         }
     }

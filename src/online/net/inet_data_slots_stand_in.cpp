@@ -53,14 +53,6 @@ int32_t _nuroNetInetNetworkFinalize(NuroNetSocketObject* socket)
     return 0;
 }
 
-int32_t _nuroNetInetListenStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetAcceptStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetConnectStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetThreadCloseStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
 int32_t _nuroNetInetSocketInitialize()
 {
     initTick();

@@ -46,6 +46,9 @@ struct NuroNetInetStream {
     uint32_t cryptoContext;
     const NuroNetExternalCryptoInterface* crypto;
     uint32_t synAcked;
+    // The connecting side's SYNs sent so far and when the last one went.
+    int32_t synCount;
+    uint32_t lastSynTime;
     // Main thread: a received piece waiting for a free receive node, and the stream message being
     // assembled from pieces.
     NuroNetReceiveRecord pendingRecord;

@@ -12,6 +12,7 @@
 #include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_event.h"
+#include "online/net/nuro_net_handshake.h"
 #include "online/net/nuro_net_interface.h"
 #include "online/net/nuro_net_open.h"
 #include "online/net/nuro_net_poll.h"
@@ -647,4 +648,62 @@ int32_t _nuroNetStreamCommunicateThreadFunc(NuroNetSocketObject* socket, NuroNet
     net->threadCloseStream(socket);
     socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
     return result;
+}
+
+int32_t _nuroNetInetListenStream(NuroNetSocketObject* socket)
+{
+    if (SocketListen(socket->virtualSocket, 5) < 0) {
+        socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
+        socket->lostCode.store(static_cast<uint32_t>(NURO_NET_ERROR_LISTEN));
+        return NURO_NET_ERROR_LISTEN;
+    }
+    return 0;
+}
+
+int32_t _nuroNetInetAcceptStream(NuroNetSocketObject* socket)
+{
+    NuroNetAddr address{};
+    NuroNetPort port{};
+    const int32_t number = SocketAccept(socket->virtualSocket, &address, &port, socket->typeFlags);
+    if (number < 0) {
+        return SocketIsBlockingError() ? 0 : NURO_NET_ERROR_NO_SOCKET;
+    }
+    // The virtual sockets never hand a connection out here (the handshake reader opens accepted
+    // sockets): a number that came anyway is given back.
+    SocketClose(number);
+    return 0;
+}
+
+int32_t _nuroNetInetConnectStream(NuroNetSocketObject* socket)
+{
+    if (SocketConnect(socket->virtualSocket, &socket->peerAddress, &socket->peerPort, socket->typeFlags) >= 0) {
+        socket->subState.store(NURO_NET_SUB_CONNECTED);
+        return 0;
+    }
+    if (SocketIsBlockingError()) {
+        return 0;
+    }
+    socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
+    socket->lostCode.store(static_cast<uint32_t>(NURO_NET_ERROR_CONNECT));
+    return NURO_NET_ERROR_CONNECT;
+}
+
+int32_t _nuroNetInetThreadCloseStream(NuroNetSocketObject* socket)
+{
+    if (socket == nullptr) {
+        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+    }
+    // Only the user's close tells the peer; a peer's close or a loss sends nothing.
+    if (socket->role == NURO_NET_ROLE_SERVER || (socket->requestFlags.load() & NURO_NET_REQUEST_CLOSE) == 0) {
+        return 0;
+    }
+    if (nuroNetInetFinSend(&socket->peerAddress, &socket->peerPort,
+                           static_cast<uint16_t>(socket->virtualSocket & 0xFFFF)) != 0) {
+        _nuroSetLastError(NURO_NET_ERROR_CONNECT);
+        return -1;
+    }
+    if (socket->subState.load() != NURO_NET_SUB_THREAD_ENDED) {
+        socket->subState.store(NURO_NET_SUB_FIN_SENT);
+    }
+    return 0;
 }

@@ -11,6 +11,7 @@
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_net.h"
 #include "online/net/nuro_net_errors.h"
+#include "online/net/nuro_net_handshake.h"
 #include "online/net/nuro_net_socket_table.h"
 
 namespace {
@@ -60,6 +61,8 @@ int32_t CopyOut(uint8_t* message, void* buffer, uint32_t capacity, NuroNetAdapte
 }  // namespace
 
 void _nuroNetSetAdapterOps(const NuroNetAdapterOps* ops) { s_pAdapterOps.store(ops); }
+
+const NuroNetAdapterOps* _nuroNetGetAdapterOps() { return pOps(); }
 
 int32_t _SocketGet()
 {
@@ -219,6 +222,42 @@ bool _SocketCheckPortNum(uint32_t type, const NuroNetPort* port)
     uint32_t value = 0;
     _nuroNetConvertPortK2S(port, &value);
     return value <= 32767;
+}
+
+namespace {
+
+void InstallHandshakeReader()
+{
+    const NuroNetAdapterOps* ops = pOps();
+    if (ops != nullptr && ops->setNetCallback != nullptr) {
+        ops->setNetCallback(&netInetCallbackManageFunc);
+    }
+}
+
+}  // namespace
+
+int32_t Socket(uint32_t /*type*/)
+{
+    InstallHandshakeReader();
+    return _SocketGet();
+}
+
+int32_t SocketBind(int32_t /*number*/, const NuroNetAddr* /*address*/, const NuroNetPort* /*port*/, uint32_t /*type*/)
+{
+    InstallHandshakeReader();
+    return 0;
+}
+
+int32_t SocketListen(int32_t /*number*/, int32_t /*backlog*/)
+{
+    InstallHandshakeReader();
+    return 0;
+}
+
+int32_t SocketConnect(int32_t number, const NuroNetAddr* address, const NuroNetPort* port, uint32_t type)
+{
+    const NuroNetAdapterOps* ops = pOps();
+    return _SocketConnect(number, address, port, type, ops != nullptr ? ops->sendSystemMessage : nullptr);
 }
 
 int32_t SocketSendTo(int32_t number, const void* data, uint32_t size, const NuroNetAddr* to, const NuroNetPort* port,

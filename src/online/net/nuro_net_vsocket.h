@@ -21,6 +21,9 @@ using NuroNetAdapterGetWithId = uint8_t* (*)(NuroModule module, uint32_t id, boo
 using NuroNetAdapterPeekWithId = uint32_t (*)(NuroModule module, uint32_t id, bool system, void* buffer,
                                               uint32_t capacity);
 using NuroNetAdapterRelease = void (*)(void* message);
+// A transport system message (the handshake): tcpHeader holds the handshake's first four words.
+using NuroNetAdapterSendSystem = int32_t (*)(uint32_t id, const void* data, int32_t size, bool reliable,
+                                             const uint32_t* tcpHeader, bool all);
 
 struct NuroNetAdapterOps {
     NuroNetAdapterSend send;
@@ -31,7 +34,13 @@ struct NuroNetAdapterOps {
     NuroNetAdapterRelease release;
     void (*setNetCallback)(void (*callback)(void*));
     void (*clearReceiveData)(NuroModule module);
+    NuroNetAdapterSendSystem sendSystemMessage;
+    // True when the connection id is a member of the gathering.
+    bool (*isMember)(uint32_t connectionId);
 };
+
+// The table installed; null while the adapter has not installed one.
+const NuroNetAdapterOps* _nuroNetGetAdapterOps();
 
 // Installed by the adapter's floor at start-up (null takes it away); without it nothing is sent and
 // nothing arrives.
@@ -66,6 +75,17 @@ uint32_t _SocketGetMaxReceiveSize(const NuroNetOpenParam* param);
 // Types 2 and 18 take ports 0 to 32,767; no other type takes any.
 bool _SocketCheckPortNum(uint32_t type, const NuroNetPort* port);
 
+// The connecting side's step, again and again while it answers -2 (in progress): 0 once the peer
+// answered, -1 when it failed (0x80281033 no answer to five SYNs 5 s apart, 0x80282005 a SYN that
+// could not be queued; 0x80281001 no socket). The last error follows the result.
+int32_t _SocketConnect(int32_t number, const NuroNetAddr* address, const NuroNetPort* port, uint32_t type,
+                       NuroNetAdapterSendSystem send);
+
+// Installs the handshake reader as the adapter's net callback; a new number.
+int32_t Socket(uint32_t type);
+int32_t SocketBind(int32_t number, const NuroNetAddr* address, const NuroNetPort* port, uint32_t type);
+int32_t SocketListen(int32_t number, int32_t backlog);
+int32_t SocketConnect(int32_t number, const NuroNetAddr* address, const NuroNetPort* port, uint32_t type);
 // The bytes taken (all of them) or -1.
 int32_t SocketSend(int32_t number, const void* data, uint32_t size, uint32_t type);
 // The bytes of the oldest message copied, 0 when none is waiting (or it waits for room), or -1.
