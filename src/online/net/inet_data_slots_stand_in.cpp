@@ -1,6 +1,8 @@
-// Least bodies of the Internet network's data path until it is built: the communicate threads of
-// datagram and stream sockets end at once with the "not supported" code as their lost code, so that
-// a threaded socket's open is reported failed with it and everything the socket took is released.
+// Least bodies of the Internet network's data path until the online core starts the transport over
+// the adapter: the entries of the communicate threads of datagram and stream sockets end at once
+// with the "not supported" code as their lost code (the bodies they will run are
+// _nuroNetDatagramCommunicateThreadBody and _nuroNetStreamCommunicateThreadFunc), so that a threaded
+// socket's open is reported failed with it and everything the socket took is released.
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_socket.h"
 #include "online/net/nuro_net_thread.h"
@@ -22,9 +24,9 @@ int32_t _nuroNetStreamServerCommunicateThreadFunc(NuroNetSocketObject* socket) {
 
 int32_t _nuroNetStreamClientCommunicateThreadFunc(NuroNetSocketObject* socket) { return EndNotSupported(socket); }
 
-// The Internet interface's data slots: the network side of a socket cannot be made yet, so every
-// open that reaches it fails with "not supported" and undoes what it built; the data calls fail the
-// same way. Finalising a network side that was never made has nothing to close.
+// The network side of a socket (its virtual socket) is not made yet, so every open that reaches it
+// fails with "not supported" and undoes what it built. Finalising a network side that was never made
+// has nothing to close.
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_data.h"
