@@ -128,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t result = 0;
     for (size_t pass = 0; pass < 4 * kMaxInput && result == 0; ++pass) {
         const size_t before = s_uiAt;
+        // A kept position is cut on at the next pass even when nothing more is read.
+        const bool resuming = stream->dgramValid != 0;
         result = _nuroNetRecvDatagramEx(socket, &_nuroNetInetDatagramPacketRequestSend, &NextDatagram);
         const NuroNetSocketBuffer& buffer = stream->receiveBuffer;
         bool any = false;
@@ -142,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (stream->dgramValid == 0) {
             _nuroNetSocketBufferClear(&stream->receiveBuffer);
         }
-        if (s_uiAt == before && !any) {
+        if (s_uiAt == before && !any && !resuming) {
             break;
         }
     }

@@ -199,6 +199,12 @@ int32_t _nuroNetInetDatagramPacketRequestSend(NuroNetSocketObject* socket, uint8
         _nuroNetReceiveDatagramPacketDataReset(stream);
         return result;
     }
+    // A datagram whose last record filled the queue is finished: nothing of it is left to resume
+    // (a position kept past its end would outlive the buffer's reuse).
+    if (inDatagram && dataLeft == 0 && chat == 0) {
+        skip(rest);
+        inDatagram = false;
+    }
     if (left == 0 && !inDatagram) {
         _nuroNetReceiveDatagramPacketDataReset(stream);
     } else {

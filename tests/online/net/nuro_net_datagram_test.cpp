@@ -165,6 +165,32 @@ TEST_F(NetDatagram, AFullRecordQueueStopsTheCutWhichResumesWhereItStopped)
     EXPECT_EQ(socket->stream->dgramValid, 0u);
 }
 
+TEST_F(NetDatagram, ADatagramWhoseLastRecordFillsTheQueueLeavesNothingToResume)
+{
+    NuroNetSocketObject* socket = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);
+    ASSERT_NE(socket, nullptr);
+    NuroNetThreadDataQueue* records = &socket->stream->receiveRecordQueue;
+    NuroNetReceiveRecord filler{};
+    while (records->count + 2 < records->capacity) {
+        ASSERT_EQ(_nuroNetThreadDataQueueAddTail(records, &filler), 0);
+    }
+    // Its two records fill the queue exactly; the owner then gives the whole buffer back.
+    s_Datagrams.assign({{Unreliable(Cat(Chunk({'a'}), Chunk({'b'})), {}), 4}});
+    ASSERT_EQ(ScriptedRecvDatagram(socket), 0);
+    EXPECT_EQ(socket->stream->dgramValid, 0u);
+    NuroNetReceiveRecord last{};
+    while (_nuroNetThreadDataQueueRemoveHead(records, &last) != 0) {
+    }
+    uint8_t* end = last.data + last.size;
+    ASSERT_EQ(_nuroNetThreadDataQueueAddTail(&socket->stream->receiveReturnQueue, &end), 0);
+    ASSERT_EQ(_nuroNetCheckDatagramCommunicateThreadRecvEventData(socket), 0);
+    EXPECT_EQ(_nuroNetSocketBufferGetUsedSize(&socket->stream->receiveBuffer), 0u);
+    // The next datagram is cut from where it lies, not from a position kept in the old bytes.
+    s_Datagrams.assign({{Unreliable(Chunk({'c'}), {'d'}), 5}});
+    ASSERT_EQ(ScriptedRecvDatagram(socket), 0);
+    EXPECT_EQ(TakeRecords(socket), (std::vector<SRecord>{{1, {'c'}, 5}, {4, {'d'}, 5}}));
+}
+
 TEST_F(NetDatagram, TheOwnerReceivesEachDatagramsMessagesAndTheBufferComesBack)
 {
     NuroNetSocketObject* socket = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);
