@@ -1,6 +1,8 @@
-// Least bodies of the Internet network's data path until it is built: the communicate threads of
-// datagram and stream sockets end at once with the "not supported" code as their lost code, so that
-// a threaded socket's open is reported failed with it and everything the socket took is released.
+// Least bodies of the Internet network's data path until the online core starts the transport over
+// the adapter: the entries of the communicate threads of datagram and stream sockets end at once
+// with the "not supported" code as their lost code (the bodies they will run are
+// _nuroNetDatagramCommunicateThreadBody and _nuroNetStreamCommunicateThreadFunc), so that a threaded
+// socket's open is reported failed with it and everything the socket took is released.
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_socket.h"
 #include "online/net/nuro_net_thread.h"
@@ -22,13 +24,14 @@ int32_t _nuroNetStreamServerCommunicateThreadFunc(NuroNetSocketObject* socket) {
 
 int32_t _nuroNetStreamClientCommunicateThreadFunc(NuroNetSocketObject* socket) { return EndNotSupported(socket); }
 
-// The Internet interface's data slots: the network side of a socket cannot be made yet, so every
-// open that reaches it fails with "not supported" and undoes what it built; the data calls fail the
-// same way. Finalising a network side that was never made has nothing to close.
+// The network side of a socket (its virtual socket) is not made yet, so every open that reaches it
+// fails with "not supported" and undoes what it built. Finalising a network side that was never made
+// has nothing to close.
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_data.h"
 #include "online/net/nuro_net_interface.h"
+#include "online/net/nuro_net_vsocket.h"
 
 namespace {
 
@@ -52,68 +55,6 @@ int32_t _nuroNetInetNetworkFinalize(NuroNetSocketObject* socket)
     return 0;
 }
 
-int32_t _nuroNetInetRecvDatagram(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetSendDatagramChunkEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetSendDatagramEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetSendDatagram(NuroNetSocketObject* /*socket*/, uint32_t /*unused*/, const NuroNetAddr* /*address*/,
-                                 const NuroNetPort* /*port*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetRecvStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetSendStreamChunkEventData(NuroNetSocketObject* /*socket*/, NuroNetPacketNode* /*request*/)
-{
-    return NotSupported();
-}
-
-int32_t _nuroNetInetSendStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetListenStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetAcceptStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetConnectStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetInetThreadCloseStream(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-// The sizes the virtual sockets take: a chunk socket's units carry 8 bytes more; a datagram
-// socket receives into two units with room for their headers. Computed in 64 bits and held to 32.
-uint32_t SocketGetMaxSendSize(const NuroNetOpenParam* param)
-{
-    const uint64_t size = uint64_t{param->sendSize} + ((param->typeFlags & NURO_NET_FLAG_CHUNK) != 0 ? 8 : 0);
-    return size <= UINT32_MAX ? static_cast<uint32_t>(size) : UINT32_MAX;
-}
-
-bool SocketCheckMaxSendSize(const NuroNetOpenParam* param)
-{
-    switch (param->typeFlags & NURO_NET_TYPE_MASK) {
-    case NURO_NET_TYPE_UNRELIABLE:
-        return SocketGetMaxSendSize(param) <= 1300;
-    case NURO_NET_TYPE_STREAM:
-        return true;
-    default:
-        return false;
-    }
-}
-
-uint32_t SocketGetMaxReceiveSize(const NuroNetOpenParam* param)
-{
-    const uint64_t r = uint64_t{param->receiveSize} + ((param->typeFlags & NURO_NET_FLAG_CHUNK) != 0 ? 8 : 0);
-    const uint64_t size = (param->typeFlags & NURO_NET_FLAG_STREAM_BASED) == 0 ? (r + 32) * 2 : r;
-    return size <= UINT32_MAX ? static_cast<uint32_t>(size) : UINT32_MAX;
-}
-
 int32_t _nuroNetInetSocketInitialize()
 {
     initTick();
@@ -121,30 +62,3 @@ int32_t _nuroNetInetSocketInitialize()
 }
 
 void _nuroNetInetSocketFinalize() {}
-
-// Storing, flushing, sending and receiving, and the main thread's handling of what a communicate
-// thread reports: no data moves yet.
-int32_t _nuroNetStoreEx(NuroNetSocketObject* /*socket*/, const void* /*data*/, uint32_t /*size*/, int32_t /*kind*/,
-                        const NuroNetAddr* /*to*/, const NuroNetPort* /*port*/)
-{
-    NotSupported();
-    return -1;
-}
-
-int32_t _nuroNetFlushEx(NuroNetSocketObject* /*socket*/) { return NotSupported(); }
-
-int32_t _nuroNetSendEx(NuroNetSocketObject* /*socket*/, const void* /*data*/, uint32_t /*size*/, int32_t /*kind*/,
-                       const NuroNetAddr* /*to*/, const NuroNetPort* /*port*/)
-{
-    NotSupported();
-    return -1;
-}
-
-int32_t _nuroNetReceiveEx(NuroNetSocketObject* /*socket*/, void* /*buffer*/, uint32_t /*capacity*/,
-                          uint32_t /*kindMask*/, NuroNetAddr* /*from*/, NuroNetPort* /*port*/)
-{
-    NotSupported();
-    return -1;
-}
-
-int32_t nuroNetPollCommunicateEvent(NuroNetSocketObject* /*socket*/) { return 0; }

@@ -245,3 +245,9 @@ bool _nuroNetInetIsStoreChat(const NuroNetSocketObject* socket)
 }
 
 NuroNetContext* _nuroNetInetCheckSetCallback(NuroNetContext* context) { return context; }
+
+const NuroNetInterface* _nuroNetGetInterface()
+{
+    const NuroNetContext* context = _GetNetContext();
+    return context != nullptr && context->interface != nullptr ? context->interface : _nuroNetGetInetInterface();
+}

@@ -46,6 +46,8 @@ struct NuroNetInterface {
 
 // The Internet's table.
 const NuroNetInterface* _nuroNetGetInetInterface();
+// The table the transport was started with; the Internet's while it is not started.
+const NuroNetInterface* _nuroNetGetInterface();
 
 // The Internet slots of the addresses.
 bool _nuroNetInetIsMultiCastEnabled();

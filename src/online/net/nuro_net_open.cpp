@@ -21,12 +21,6 @@ int32_t OpenFail(int32_t code)
     return code;
 }
 
-const NuroNetInterface* pInterface()
-{
-    const NuroNetContext* context = _GetNetContext();
-    return context != nullptr && context->interface != nullptr ? context->interface : _nuroNetGetInetInterface();
-}
-
 // The work buffer's size: the parameters' own, or (send + receive) x factor + 32,768 bytes. Sizes
 // whose sum does not fit 32 bits are a bad argument (0 is returned).
 uint32_t WorkBufferSize(const NuroNetOpenParam* param, uint32_t factor)
@@ -83,7 +77,7 @@ int32_t StartThread(NuroNetSocketObject* socket)
 int32_t OpenStreamSocket(NuroNetSocketObject* socket, const NuroNetOpenParam* param, int32_t mode, uint32_t factor,
                          int32_t virtualSocket, const NuroNetAddr* address, const NuroNetPort* port)
 {
-    const NuroNetInterface* net = pInterface();
+    const NuroNetInterface* net = _nuroNetGetInterface();
     if (!net->checkMaxSendSize(param)) {
         return OpenFail(NURO_NET_ERROR_INVALID_SIZE);
     }
@@ -207,7 +201,7 @@ void nuroNetInitAllThreadDataQueueFinalize(NuroNetInetStream* stream)
 
 int32_t nuroNetInitAllBufferInitialize(NuroNetInetStream* stream, NuroNetWorkBuffer* work, const NuroNetOpenParam* param)
 {
-    const NuroNetInterface* net = pInterface();
+    const NuroNetInterface* net = _nuroNetGetInterface();
     int32_t result = _nuroNetSocketBufferInitialize(&stream->sendBuffer, work, net->getMaxSendSize(param));
     if (result == 0) {
         result = _nuroNetSocketBufferInitialize(&stream->receiveBuffer, work, net->getMaxReceiveSize(param));
@@ -332,7 +326,7 @@ int32_t _nuroNetInitAcceptClientOpen(NuroNetSocketObject* socket, int32_t virtua
 
 int32_t _nuroNetInitServerOpen(NuroNetSocketObject* socket, const NuroNetOpenParam* param, uint32_t extra)
 {
-    const NuroNetInterface* net = pInterface();
+    const NuroNetInterface* net = _nuroNetGetInterface();
     if (!net->checkMaxSendSize(param)) {
         return OpenFail(NURO_NET_ERROR_INVALID_SIZE);
     }
@@ -374,7 +368,7 @@ int32_t _nuroNetInitServerOpen(NuroNetSocketObject* socket, const NuroNetOpenPar
 
 void _nuroNetInitClientClose(NuroNetSocketObject* socket)
 {
-    pInterface()->networkFinalize(socket);
+    _nuroNetGetInterface()->networkFinalize(socket);
     nuroNetInitClientFinalize(socket->stream);
     socket->stream = nullptr;
     TearDownCommon(socket);
@@ -382,7 +376,7 @@ void _nuroNetInitClientClose(NuroNetSocketObject* socket)
 
 void _nuroNetInitServerClose(NuroNetSocketObject* socket)
 {
-    pInterface()->networkFinalize(socket);
+    _nuroNetGetInterface()->networkFinalize(socket);
     socket->listener = nullptr;
     TearDownCommon(socket);
 }

@@ -46,6 +46,49 @@ struct NuroNetInetStream {
     uint32_t cryptoContext;
     const NuroNetExternalCryptoInterface* crypto;
     uint32_t synAcked;
+    // The connecting side's SYNs sent so far and when the last one went.
+    int32_t synCount;
+    uint32_t lastSynTime;
+    // Main thread: a received piece waiting for a free receive node, and the stream message being
+    // assembled from pieces.
+    NuroNetReceiveRecord pendingRecord;
+    uint32_t pendingRecordValid;
+    NuroNetPacketNode* partialNode;
+    // Communicate thread, stream sockets: where cutting the received bytes stopped (the first byte not
+    // cut yet, the bytes from there to the end of what was received, the kind and payload still to
+    // come of the packet in progress, the header bytes still to skip), valid while set.
+    uint32_t cutKind;
+    uint8_t* cutAt;
+    uint32_t cutLength;
+    uint32_t cutToCome;
+    uint32_t cutHeader;
+    uint32_t cutValid;
+    // Communicate thread, datagram sockets: where cutting the received datagrams stopped (the first
+    // byte not cut yet; the current datagram's bytes left, its data-part bytes left and its chat
+    // length; its sender), valid while set; and the datagrams dropped for a data length longer than
+    // the datagram.
+    uint8_t* dgramAt;
+    uint32_t dgramLeft;
+    uint32_t dgramRest;
+    uint32_t dgramDataLeft;
+    uint32_t dgramChat;
+    NuroNetAddr dgramAddress;
+    NuroNetPort dgramPort;
+    uint32_t dgramInDatagram;
+    uint32_t dgramValid;
+    uint32_t dgramDropped;
+    // Communicate thread, datagram sockets: the datagram being assembled in the send buffer (its
+    // destination; the chat request held for its end, whether one is held and whether its bytes are
+    // in the buffer; whether a data request's bytes are).
+    NuroNetAddr assemblyAddress;
+    NuroNetPort assemblyPort;
+    NuroNetPacketNode* chatRequest;
+    uint32_t chatPending;
+    uint32_t chatStored;
+    uint32_t dataPresent;
+    // Communicate thread: a send request partly stored into the send buffer.
+    NuroNetPacketNode* pendingSend;
+    uint32_t pendingSendValid;
 };
 
 // The server object of a listening socket: the parameters every accepted socket is opened with.

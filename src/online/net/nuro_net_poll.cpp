@@ -13,12 +13,6 @@
 
 namespace {
 
-const NuroNetInterface* pNet()
-{
-    const NuroNetContext* context = _GetNetContext();
-    return context != nullptr && context->interface != nullptr ? context->interface : _nuroNetGetInetInterface();
-}
-
 bool bHasThread(const NuroNetSocketObject* socket) { return (socket->typeFlags & NURO_NET_FLAG_NO_THREAD) == 0; }
 
 bool bCloseRequested(const NuroNetSocketObject* socket)
@@ -213,7 +207,7 @@ void PollThread(NuroNetSocketObject* socket)
 
 void PollNonThread(NuroNetSocketObject* socket)
 {
-    const NuroNetInterface* net = pNet();
+    const NuroNetInterface* net = _nuroNetGetInterface();
     switch (socket->state.load()) {
     case NURO_NET_STATE_CONNECTING:
         if (socket->role == NURO_NET_ROLE_SERVER) {
@@ -272,7 +266,7 @@ int32_t _nuroNetOpen(NuroNetSocketObject* socket, const NuroNetOpenParam* param,
     socket->typeFlags = param->typeFlags;
     const bool streamBased = (param->typeFlags & NURO_NET_FLAG_STREAM_BASED) != 0;
     const NuroNetAddr zero{};
-    if (streamBased && pNet()->addrIsEqual(&param->address, &zero)) {
+    if (streamBased && _nuroNetGetInterface()->addrIsEqual(&param->address, &zero)) {
         socket->role = NURO_NET_ROLE_SERVER;
         return _nuroNetInitServerOpen(socket, param, extra);
     }
@@ -378,7 +372,7 @@ void _nuroNetPoll()
     if (context == nullptr) {
         return;
     }
-    pNet()->checkSetCallback(context);
+    _nuroNetGetInterface()->checkSetCallback(context);
     for (int32_t i = 0; i < context->socketCount; ++i) {
         NuroNetSocketObject* socket = &context->socketTable[i];
         if (socket->serial.load() == 0) {
@@ -467,7 +461,7 @@ bool _nuroNetSocketIsEstablished(const NuroNetSocket* socket)
     return _nuroNetSocketGetMainStatus(socket) == NURO_NET_STATE_ESTABLISHED;
 }
 
-bool _nuroNetSocketIsMultiCastEnabled(const NuroNetSocket* /*socket*/) { return pNet()->isMultiCastEnabled(); }
+bool _nuroNetSocketIsMultiCastEnabled(const NuroNetSocket* /*socket*/) { return _nuroNetGetInterface()->isMultiCastEnabled(); }
 
 bool _nuroNetCheckSocketAsyncFlag(const NuroNetSocketObject* socket, uint32_t mask)
 {

@@ -44,7 +44,7 @@ uint32_t EntrySize(uint32_t kind)
     case NURO_NET_TDQ_SEND_REQUEST:
     case NURO_NET_TDQ_RECEIVE_RETURN:
     case NURO_NET_TDQ_SEND_DONE:
-        return 4;
+        return NURO_NET_POINTER_ENTRY_SIZE;
     case NURO_NET_TDQ_RECEIVE_RECORD:
         return NURO_NET_RECEIVE_RECORD_SIZE;
     default:

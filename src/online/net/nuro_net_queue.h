@@ -81,8 +81,23 @@ enum : uint32_t {
     NURO_NET_TDQ_SEND_DONE = 11,
 };
 
-// The bytes of a receive record (kind 10).
-constexpr uint32_t NURO_NET_RECEIVE_RECORD_SIZE = 48;
+// What a communicate thread reports of received bytes: one piece of a message lying in the socket's
+// receive buffer. A datagram arrives in one record (size equal to total); a stream message may arrive
+// in several, in order, total counting the message's bytes still to come including this piece.
+struct NuroNetReceiveRecord {
+    uint32_t kind;
+    uint8_t* data;
+    uint32_t size;
+    uint32_t total;
+    NuroNetAddr address;
+    NuroNetPort port;
+    uint32_t reserved;
+};
+
+// The bytes of a receive record (kind 10), and of the other kinds' entries: a node pointer or a
+// position in a receive buffer.
+constexpr uint32_t NURO_NET_RECEIVE_RECORD_SIZE = sizeof(NuroNetReceiveRecord);
+constexpr uint32_t NURO_NET_POINTER_ENTRY_SIZE = sizeof(void*);
 
 struct NuroNetThreadDataQueue {
     uint8_t* base;
@@ -98,7 +113,7 @@ struct NuroNetThreadDataQueue {
 int32_t _nuroNetThreadDataQueueInitialize(NuroNetThreadDataQueue* queue, NuroNetWorkBuffer* work, uint32_t kind,
                                           uint32_t capacity);
 int32_t _nuroNetThreadDataQueueFinalize(NuroNetThreadDataQueue* queue);
-// Copies entry (4 or 48 bytes by the kind) to the tail: 0, or 0x80280004 when full.
+// Copies entry (a pointer or a receive record by the kind) to the tail: 0, or 0x80280004 when full.
 int32_t _nuroNetThreadDataQueueAddTail(NuroNetThreadDataQueue* queue, const void* entry);
 // Copies the oldest entry out: the count before (0 when empty, entry untouched).
 uint32_t _nuroNetThreadDataQueueRemoveHead(NuroNetThreadDataQueue* queue, void* entry);

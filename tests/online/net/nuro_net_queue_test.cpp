@@ -129,7 +129,7 @@ TEST_F(NetQueues, ThreadDataQueueKeepsItsOrderAcrossTheWrapAndRefusesWhenFull)
     EXPECT_EQ(_nuroNetThreadDataQueueInitialize(&queue, &m_Work, NURO_NET_TDQ_RECEIVE_RECORD, 0x10000000u),
               NURO_NET_ERROR_NO_MEMORY);
     ASSERT_EQ(_nuroNetThreadDataQueueInitialize(&queue, &m_Work, NURO_NET_TDQ_RECEIVE_RECORD, 150), 0);
-    EXPECT_EQ(_nuroNetWorkBufferGetUsedSize(&m_Work), 150u * 48);
+    EXPECT_EQ(_nuroNetWorkBufferGetUsedSize(&m_Work), (150u * NURO_NET_RECEIVE_RECORD_SIZE + 31) / 32 * 32);
 
     uint8_t entry[NURO_NET_RECEIVE_RECORD_SIZE] = {};
     uint8_t out[NURO_NET_RECEIVE_RECORD_SIZE] = {0xEE};
@@ -140,7 +140,7 @@ TEST_F(NetQueues, ThreadDataQueueKeepsItsOrderAcrossTheWrapAndRefusesWhenFull)
     uint32_t nextOut = 0;
     auto add = [&] {
         entry[0] = static_cast<uint8_t>(nextIn);
-        entry[47] = static_cast<uint8_t>(nextIn >> 8);
+        entry[NURO_NET_RECEIVE_RECORD_SIZE - 1] = static_cast<uint8_t>(nextIn >> 8);
         ++nextIn;
         return _nuroNetThreadDataQueueAddTail(&queue, entry);
     };
@@ -178,7 +178,7 @@ TEST_F(NetQueues, ThreadDataQueueHandsEntriesFromOneThreadToAnotherInOrder)
     ASSERT_EQ(_nuroNetThreadDataQueueInitialize(&queue, &m_Work, NURO_NET_TDQ_SEND_REQUEST, 150), 0);
     constexpr uint32_t kEntries = 5000;
     std::thread writer([&] {
-        for (uint32_t i = 1; i <= kEntries;) {
+        for (uintptr_t i = 1; i <= kEntries;) {
             if (_nuroNetThreadDataQueueAddTail(&queue, &i) == 0) {
                 ++i;
             } else {
@@ -186,9 +186,9 @@ TEST_F(NetQueues, ThreadDataQueueHandsEntriesFromOneThreadToAnotherInOrder)
             }
         }
     });
-    uint32_t expected = 1;
+    uintptr_t expected = 1;
     while (expected <= kEntries) {
-        uint32_t value = 0;
+        uintptr_t value = 0;
         if (_nuroNetThreadDataQueueRemoveHead(&queue, &value) > 0) {
             EXPECT_EQ(value, expected);
             ++expected;

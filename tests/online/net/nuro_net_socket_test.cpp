@@ -230,7 +230,7 @@ TEST_F(NetSockets, SocketsWithoutThreadOpenConnectAndCloseThroughThePoll)
         EXPECT_EQ(socket->thread, nullptr);
         ASSERT_NE(socket->stream, nullptr);
         EXPECT_EQ(socket->stream->sendRequestQueue.capacity, 150u);
-        EXPECT_EQ(socket->stream->receiveRecordQueue.entrySize, 48u);
+        EXPECT_EQ(socket->stream->receiveRecordQueue.entrySize, NURO_NET_RECEIVE_RECORD_SIZE);
         EXPECT_EQ(socket->stream->receiveSize, 2056u);
         EXPECT_EQ(socket->stream->receiveBuffer.size, 2056u);
         EXPECT_GT(socket->stream->receiveBank.slotCount, 0u);
