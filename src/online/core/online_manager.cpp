@@ -12,6 +12,7 @@
 #include "core/memory/memory_pool.h"
 #include "core/system/safe_memory_allocator.h"
 #include "online/core/online_error.h"
+#include "online/core/online_layer_events.h"
 #include "online/core/online_library_hooks.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
@@ -70,18 +71,24 @@ void Log(const char* text) { g_ErrLogFile.Write(text); }
 
 bool bOk(int32_t result) { return result == NURO_RESULT_SUCCESS; }
 
-// A handler object in memory of Memalign(16, ...), or null when there is none to have.
+// A handler object in memory of Memalign(16, ...), or null when there is none to have; the layer's
+// listener hears of each one made and ended, by its name.
 template <class T>
-T* pNewHandler()
+T* pNewHandler(const char* name)
 {
     void* block = COnlineManager::Memalign(kHandlerAlignment, sizeof(T), "handler", 0);
-    return block != nullptr ? new (block) T() : nullptr;
+    if (block == nullptr) {
+        return nullptr;
+    }
+    online_layer_events::Notify(online_layer_events::EVENT_HANDLER_CREATED, 0, 0, name);
+    return new (block) T();
 }
 
 template <class T>
-void DeleteHandler(T*& handler)
+void DeleteHandler(T*& handler, const char* name)
 {
     if (handler != nullptr) {
+        online_layer_events::Notify(online_layer_events::EVENT_HANDLER_DESTROYED, 0, 0, name);
         handler->~T();
         COnlineManager::Free(handler, "handler", 0);
         handler = nullptr;
@@ -346,18 +353,18 @@ int32_t COnlineManager::GetLastError()
     return code;
 }
 
-void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>(); }
+void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>("main"); }
 
-void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain); }
+void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain, "main"); }
 
-void COnlineManager::CreateRankingHandler() { m_pRanking = pNewHandler<COnlineRanking>(); }
+void COnlineManager::CreateRankingHandler() { m_pRanking = pNewHandler<COnlineRanking>("ranking"); }
 
 void COnlineManager::DestroyRankingHandler()
 {
     if (m_pRanking != nullptr) {
         m_pRanking->DiscardRanking();
     }
-    DeleteHandler(m_pRanking);
+    DeleteHandler(m_pRanking, "ranking");
 }
 
 bool COnlineManager::bGetMyPrincipalID(uint32_t* id)
