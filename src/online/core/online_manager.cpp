@@ -260,7 +260,7 @@ int NuroDeviceCallback(int event, int result, const void* /*data*/)
 
 int NuroNetCallback(int /*event*/, int /*result*/, const void* /*data*/) { return 0; }
 
-int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const void* /*data*/)
+int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const void* data)
 {
     COnlineManager* self = GetInstance();
     switch (event) {
@@ -276,11 +276,21 @@ int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const
         COnlineError::SetOffline(1);
         COnlineError::AddAppError(ONLINE_APP_ERROR_SIGNED_OUT);
         break;
+    case NURO_NEX_EVENT_RANKING_WRITE:
+        if (self->m_pRanking != nullptr) {
+            self->m_pRanking->OnServiceRankingWrite(value, data);
+        }
+        break;
+    case NURO_NEX_EVENT_RANKING_READ:
+        if (self->m_pRanking != nullptr) {
+            self->m_pRanking->OnServiceRankingRead(value, data);
+        }
+        break;
     case NURO_NEX_EVENT_STORAGE_DELETE:
         self->m_uiDeleteDone = 1;
         break;
     default:
-        // The rankings and the data-store transfers go to their clients once those are built.
+        // The data-store transfers go to their keeper once it is built.
         break;
     }
     return 0;
@@ -351,6 +361,56 @@ int32_t COnlineManager::GetLastError()
         m_uiLastError = static_cast<uint32_t>(code);
     }
     return code;
+}
+
+namespace {
+
+// One ranking step: from idle the operation starts; a written score (6) goes on to its common data
+// when the operation has that step, else it runs; done goes back to idle and ends; failed ends; any
+// other state runs. A start that is refused ends the operation.
+template <class FStart, class FAfterScore>
+bool bRankingStep(COnlineRanking* ranking, FStart start, FAfterScore afterScore)
+{
+    if (ranking == nullptr) {
+        return true;
+    }
+    switch (ranking->uiGetState()) {
+    case COnlineRanking::STATE_IDLE:
+        return !start(ranking);
+    case COnlineRanking::STATE_SCORE_WRITTEN:
+        return afterScore(ranking);
+    case COnlineRanking::STATE_DONE:
+        ranking->SetState(COnlineRanking::STATE_IDLE);
+        return true;
+    case COnlineRanking::STATE_FAILED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A read has no step after the score: still running.
+bool bStillReading(COnlineRanking* /*ranking*/) { return false; }
+
+}  // namespace
+
+bool COnlineManager::bWriteScore(const SNetUserData* user, const SNetUserDetailData* detail)
+{
+    return bRankingStep(
+        m_pRanking, [=](COnlineRanking* ranking) { return ranking->bTryWriteScore(user, detail); },
+        [=](COnlineRanking* ranking) { return !ranking->bTryUploadCommonData(user, detail); });
+}
+
+bool COnlineManager::bReadScore(uint32_t first)
+{
+    return bRankingStep(
+        m_pRanking, [first](COnlineRanking* ranking) { return ranking->bTryReadScore(first); }, &bStillReading);
+}
+
+bool COnlineManager::bReadScoreByPlayer(const SceNpId& id)
+{
+    return bRankingStep(
+        m_pRanking, [&id](COnlineRanking* ranking) { return ranking->bTryReadScoreByPlayer(id); }, &bStillReading);
 }
 
 void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>("main"); }
