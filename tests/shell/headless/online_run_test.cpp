@@ -17,6 +17,7 @@
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_result.h"
 #include "support/online/online_layer_test.h"
+#include "support/online/online_transcripts.h"
 #include "support/temp_dir.h"
 
 namespace online_run_test {
@@ -137,18 +138,7 @@ TEST_F(OnlineTranscriptTest, TellsTheLayersStatesHandlersAndErrorsOfEachVisit)
     VisitTheLobby();
     ASSERT_TRUE(online_run::bCloseLog());
     EXPECT_EQ(strRead(m_strPath),
-              "online state -1 -> 0\n"
-              "online handler main created\n"
-              "online state 0 -> 1\n"
-              "online handler ranking created\n"
-              "online state 1 -> 2\n"
-              "online state 2 -> 3\n"
-              "online state 3 -> 22\n"
-              "online handler ranking destroyed\n"
-              "online state 22 -> 23\n"
-              "online state 23 -> 24\n"
-              "online handler main destroyed\n"
-              "online state 24 -> -1\n"
+              std::string(online_support::kLobbyVisitTranscript) +
               "online state -1 -> 0\n"
               "online handler main created\n"
               "online state 0 -> 1\n"
