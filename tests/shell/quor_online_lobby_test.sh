@@ -9,6 +9,10 @@
 # usage: quor_online_lobby_test.sh QUOR GAME_SERVER CONTENT GOLDEN_DIR
 # With QUOR_UPDATE_GOLDEN=1 in the environment the golden transcripts are written instead of compared.
 set -u
+# As every test of the program run as a child process: no leak reports (the program leaves what the
+# process end releases), no folder variables (the options alone decide).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
 quor=$1
 server=$2
 content=$3
