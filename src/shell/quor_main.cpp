@@ -25,6 +25,7 @@
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_report.h"
 #include "platform/gx2/gx2_backend.h"
+#include "platform/nex/nex_settings.h"
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
 #include "platform/save/save.h"
@@ -36,6 +37,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/headless/headless_game.h"
+#include "shell/headless/online_run.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
@@ -201,8 +203,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     yes_no_script::SetUnscriptedAnswer(true);
     const bool computerPlays = config.strInputScript.empty() && (config.HeadlessRun.nMonths > 0 ||
                                                                  config.HeadlessBattle.bActive || config.HeadlessBattle.bDuel);
-    const bool scriptedStart =
-        config.RunScript.nNewScenario >= 0 || config.RunScript.nLoadSlot >= 0 || config.RunScript.bQuit;
+    const bool scriptedStart = config.RunScript.isNamingStart();
     const bool reader = config.bHeadless || computerPlays || scriptedStart;
     mes_win_reader::SetActive(reader);
     mes_win_reader::SetPlayerScripted(reader && !config.strInputScript.empty());
@@ -289,6 +290,16 @@ int32_t nQuorMain(int argc, const char* const* argv)
         plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
     }
+    if (!config.strOnlineScript.empty() && !online_run::bLoadScript(config.strOnlineScript, &error)) {
+        plat::FsReportLine(error);
+        return kQuorExitBadConfiguration;
+    }
+    // The online library's backend and game server come from the environment (QUOR_ONLINE...).
+    plat::nex::SOnlineSettings online;
+    if (!plat::nex::bReadOnlineSettings(plat::pcHostEnvironment, nullptr, &online, &error)) {
+        plat::FsReportLine(error);
+        return kQuorExitBadConfiguration;
+    }
     if (config.bHelp) {
         std::printf("%s\n\n%s", plat::strHostUsage().c_str(), plat::strHostOptionList().c_str());
         return std::fflush(stdout) == 0 ? kQuorExitOk : kQuorExitBadConfiguration;
@@ -309,8 +320,22 @@ int32_t nQuorMain(int argc, const char* const* argv)
     plat::ProcInstallSignalHandlers();
     InstallAppExitBackstop();
     RecordMainThread();
-    const int32_t status = nQuorProcessStatus(nQuorEntry());
+    // A run inside a test process gives the online settings back as it found them.
+    const plat::nex::SOnlineSettings wasOnline = plat::nex::GetOnlineSettings();
+    plat::nex::SetOnlineSettings(online);
+    if (const std::string notice = plat::nex::strRemoteServerNotice(online); !notice.empty()) {
+        plat::FsReportLine(notice);
+    }
+    // The online transcript is written from the start-up on, line by line.
+    int32_t status = kQuorExitStartupFailed;
+    if (config.strOnlineLog.empty() || online_run::bOpenLog(config.strOnlineLog)) {
+        status = nQuorProcessStatus(nQuorEntry());
+        if (!config.strOnlineLog.empty() && !online_run::bCloseLog() && status == kQuorExitOk) {
+            status = kQuorExitModeLoopFailed;
+        }
+    }
     CForceMap::SetRecordOnly(wasRecordOnly);
+    plat::nex::SetOnlineSettings(wasOnline);
 #ifdef QUOR_HAVE_DESKTOP
     plat::DesktopClose();
 #endif

@@ -55,6 +55,7 @@ bool s_bAnswered = false;
 
 constexpr uint32_t kLoadId = 4096;
 constexpr uint32_t kNewGameId = 4097;
+constexpr uint32_t kOnlineId = 4098;
 
 uint32_t s_uiOpenCount = 0;
 
@@ -62,7 +63,7 @@ uint32_t s_uiOpenCount = 0;
 bool bRunScriptAnswers()
 {
     const plat::SRunScript& script = plat::GetRunScript();
-    if (script.nNewScenario >= 0 || script.nLoadSlot >= 0 || script.bQuit) {
+    if (script.isNamingStart()) {
         return true;
     }
     const CCafePadManager* pads = CCafePadManager::pGetInstance();
@@ -273,6 +274,10 @@ void CDavrOpeningStartAnimeDialog::AnswerRunScript()
     if (script.nNewScenario >= 0) {
         m_nScriptNewGame = 1;
         PushRoom(kNewGameId);
+        return;
+    }
+    if (script.bOnline) {
+        PushRoom(kOnlineId);
         return;
     }
     yes_no_script::PushAnswer(true);

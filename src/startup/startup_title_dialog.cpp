@@ -139,7 +139,7 @@ void MoveUp(CImageSprite* sprite, int32_t dy)
 bool bPressedAtOnce()
 {
     const plat::SRunScript& script = plat::GetRunScript();
-    if (script.nNewScenario >= 0 || script.nLoadSlot >= 0 || script.bQuit) {
+    if (script.isNamingStart()) {
         return true;
     }
     const CCafePadManager* pads = CCafePadManager::pGetInstance();

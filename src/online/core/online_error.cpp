@@ -1,6 +1,8 @@
 // The online layer's application error and the per-frame conversion of library errors.
 #include "online/core/online_error.h"
 
+#include "online/core/online_layer_events.h"
+
 #include "online/core/online_manager.h"
 #include "online/net/nuro_core.h"
 
@@ -42,6 +44,9 @@ void COnlineError::AddAppError(int32_t code)
         self->m_uiSignout = 1;
     }
     if (self->m_nAppError == 0 || code == 0) {
+        if (code != 0) {
+            online_layer_events::Notify(online_layer_events::EVENT_APP_ERROR, code, 0, nullptr);
+        }
         self->m_nAppError = code;
     }
 }

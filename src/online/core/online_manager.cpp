@@ -12,6 +12,7 @@
 #include "core/memory/memory_pool.h"
 #include "core/system/safe_memory_allocator.h"
 #include "online/core/online_error.h"
+#include "online/core/online_layer_events.h"
 #include "online/core/online_library_hooks.h"
 #include "online/nex/nex_session_port.h"
 #include "online/core/online_matching.h"
@@ -72,18 +73,24 @@ void Log(const char* text) { g_ErrLogFile.Write(text); }
 
 bool bOk(int32_t result) { return result == NURO_RESULT_SUCCESS; }
 
-// A handler object in memory of Memalign(16, ...), or null when there is none to have.
+// A handler object in memory of Memalign(16, ...), or null when there is none to have; the layer's
+// listener hears of each one made and ended, by its name.
 template <class T>
-T* pNewHandler()
+T* pNewHandler(const char* name)
 {
     void* block = COnlineManager::Memalign(kHandlerAlignment, sizeof(T), "handler", 0);
-    return block != nullptr ? new (block) T() : nullptr;
+    if (block == nullptr) {
+        return nullptr;
+    }
+    online_layer_events::Notify(online_layer_events::EVENT_HANDLER_CREATED, 0, 0, name);
+    return new (block) T();
 }
 
 template <class T>
-void DeleteHandler(T*& handler)
+void DeleteHandler(T*& handler, const char* name)
 {
     if (handler != nullptr) {
+        online_layer_events::Notify(online_layer_events::EVENT_HANDLER_DESTROYED, 0, 0, name);
         handler->~T();
         COnlineManager::Free(handler, "handler", 0);
         handler = nullptr;
@@ -260,7 +267,7 @@ int NuroDeviceCallback(int event, int result, const void* /*data*/)
 
 int NuroNetCallback(int /*event*/, int /*result*/, const void* /*data*/) { return 0; }
 
-int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const void* /*data*/)
+int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const void* data)
 {
     COnlineManager* self = GetInstance();
     switch (event) {
@@ -276,11 +283,21 @@ int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const
         COnlineError::SetOffline(1);
         COnlineError::AddAppError(ONLINE_APP_ERROR_SIGNED_OUT);
         break;
+    case NURO_NEX_EVENT_RANKING_WRITE:
+        if (self->m_pRanking != nullptr) {
+            self->m_pRanking->OnServiceRankingWrite(value, data);
+        }
+        break;
+    case NURO_NEX_EVENT_RANKING_READ:
+        if (self->m_pRanking != nullptr) {
+            self->m_pRanking->OnServiceRankingRead(value, data);
+        }
+        break;
     case NURO_NEX_EVENT_STORAGE_DELETE:
         self->m_uiDeleteDone = 1;
         break;
     default:
-        // The rankings and the data-store transfers go to their clients once those are built.
+        // The data-store transfers go to their keeper once it is built.
         break;
     }
     return 0;
@@ -353,18 +370,68 @@ int32_t COnlineManager::GetLastError()
     return code;
 }
 
-void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>(); }
+namespace {
 
-void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain); }
+// One ranking step: from idle the operation starts; a written score (6) goes on to its common data
+// when the operation has that step, else it runs; done goes back to idle and ends; failed ends; any
+// other state runs. A start that is refused ends the operation.
+template <class FStart, class FAfterScore>
+bool bRankingStep(COnlineRanking* ranking, FStart start, FAfterScore afterScore)
+{
+    if (ranking == nullptr) {
+        return true;
+    }
+    switch (ranking->uiGetState()) {
+    case COnlineRanking::STATE_IDLE:
+        return !start(ranking);
+    case COnlineRanking::STATE_SCORE_WRITTEN:
+        return afterScore(ranking);
+    case COnlineRanking::STATE_DONE:
+        ranking->SetState(COnlineRanking::STATE_IDLE);
+        return true;
+    case COnlineRanking::STATE_FAILED:
+        return true;
+    default:
+        return false;
+    }
+}
 
-void COnlineManager::CreateRankingHandler() { m_pRanking = pNewHandler<COnlineRanking>(); }
+// A read has no step after the score: still running.
+bool bStillReading(COnlineRanking* /*ranking*/) { return false; }
+
+}  // namespace
+
+bool COnlineManager::bWriteScore(const SNetUserData* user, const SNetUserDetailData* detail)
+{
+    return bRankingStep(
+        m_pRanking, [=](COnlineRanking* ranking) { return ranking->bTryWriteScore(user, detail); },
+        [=](COnlineRanking* ranking) { return !ranking->bTryUploadCommonData(user, detail); });
+}
+
+bool COnlineManager::bReadScore(uint32_t first)
+{
+    return bRankingStep(
+        m_pRanking, [first](COnlineRanking* ranking) { return ranking->bTryReadScore(first); }, &bStillReading);
+}
+
+bool COnlineManager::bReadScoreByPlayer(const SceNpId& id)
+{
+    return bRankingStep(
+        m_pRanking, [&id](COnlineRanking* ranking) { return ranking->bTryReadScoreByPlayer(id); }, &bStillReading);
+}
+
+void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>("main"); }
+
+void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain, "main"); }
+
+void COnlineManager::CreateRankingHandler() { m_pRanking = pNewHandler<COnlineRanking>("ranking"); }
 
 void COnlineManager::DestroyRankingHandler()
 {
     if (m_pRanking != nullptr) {
         m_pRanking->DiscardRanking();
     }
-    DeleteHandler(m_pRanking);
+    DeleteHandler(m_pRanking, "ranking");
 }
 
 bool COnlineManager::bGetMyPrincipalID(uint32_t* id)

@@ -117,6 +117,14 @@ public:
 
     COnlineState* pGetState() { return &m_State; }
 
+    // One step of a ranking operation, read from the ranking handler's state word: true when the
+    // operation has ended, successfully or not (the callers read a final state word of 5 as failure),
+    // false while it runs. The write starts the score, then its common data; the reads start once.
+    // A state word of 4 (done) goes back to 0. Without the ranking handler nothing can run: ended.
+    bool bWriteScore(const SNetUserData* user, const SNetUserDetailData* detail);
+    bool bReadScore(uint32_t first);
+    bool bReadScoreByPlayer(const SceNpId& id);
+
     // The signed-in account's principal id; true when it is greater than 0. The SceNpId form clears
     // the record first.
     static bool bGetMyPrincipalID(uint32_t* id);

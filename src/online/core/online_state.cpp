@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "online/core/online_error.h"
+#include "online/core/online_layer_events.h"
 #include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_matching.h"
@@ -27,8 +28,11 @@ void COnlineState::SetStateChangeHook(PFN_STATE_CHANGE hook) { s_pfnStateChange 
 
 void COnlineState::SetState(int32_t state)
 {
-    if (state != m_nState && s_pfnStateChange != nullptr) {
-        s_pfnStateChange(m_nState, state);
+    if (state != m_nState) {
+        if (s_pfnStateChange != nullptr) {
+            s_pfnStateChange(m_nState, state);
+        }
+        online_layer_events::Notify(online_layer_events::EVENT_STATE, m_nState, state, nullptr);
     }
     m_nState = state;
 }

@@ -29,6 +29,9 @@ enum EOption : int32_t {
     OPTION_SEED,
     OPTION_LOAD,
     OPTION_QUIT,
+    OPTION_ONLINE,
+    OPTION_ONLINE_SCRIPT,
+    OPTION_ONLINE_LOG,
     OPTION_INPUT,
     OPTION_MONTHS,
     OPTION_SAVE_AT,
@@ -97,6 +100,12 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--seed", "K", "its seed, 0 to 4294967295 (default: the platform time); with --input,\nthe seed of a new game the script starts"},
     {"--load", "SLOT", "run script: load this save slot (0 to 14) instead"},
     {"--quit", nullptr, "run script: quit at the first menu"},
+    {"--online", nullptr,
+     "run script: enter the online room at the first menu instead, and quit\nat the next"},
+    {"--online-script", "FILE",
+     "the online scenes' results, one a line: leave, battle, mock0, mock1,\ntutorial (default: leave)"},
+    {"--online-log", "PATH",
+     "the online layer's transcript: its state changes, application errors,\nhandlers and sockets; its folder must exist"},
     {"--input", "PATH",
      "play this input script into the GamePad from the first frame instead\n(press, hold, wait, stick, touch, "
      "drag, keyboard: one a line)"},
@@ -510,6 +519,15 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_QUIT:
         out->RunScript.bQuit = true;
         return true;
+    case OPTION_ONLINE:
+        out->RunScript.bOnline = true;
+        return true;
+    case OPTION_ONLINE_SCRIPT:
+        out->strOnlineScript = value;
+        return true;
+    case OPTION_ONLINE_LOG:
+        out->strOnlineLog = value;
+        return true;
     case OPTION_INPUT:
         out->strInputScript = value;
         return true;
@@ -704,7 +722,8 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     // --months, --battle and --duel without one of them play a new game of the first scenario, so that
     // the script answers the title and the menus whether or not a window or controller is there.
     const bool impliedNew = (given[OPTION_MONTHS] || given[OPTION_BATTLE] || given[OPTION_DUEL]) &&
-                            !given[OPTION_NEW] && !given[OPTION_LOAD] && !given[OPTION_QUIT] && !given[OPTION_INPUT];
+                            !given[OPTION_NEW] && !given[OPTION_LOAD] && !given[OPTION_QUIT] && !given[OPTION_INPUT] &&
+                            !given[OPTION_ONLINE];
     if (impliedNew) {
         out->RunScript.nNewScenario = 0;
     }
@@ -719,9 +738,30 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         return false;
     }
     if (static_cast<int32_t>(given[OPTION_NEW]) + static_cast<int32_t>(given[OPTION_LOAD]) +
-            static_cast<int32_t>(given[OPTION_QUIT]) + static_cast<int32_t>(given[OPTION_INPUT]) >
+            static_cast<int32_t>(given[OPTION_QUIT]) + static_cast<int32_t>(given[OPTION_INPUT]) +
+            static_cast<int32_t>(given[OPTION_ONLINE]) >
         1) {
-        *error = "--new, --load, --quit and --input exclude each other";
+        *error = "--new, --load, --quit, --online and --input exclude each other";
+        return false;
+    }
+    // The online run: the room at the first menu, the scenes' script and the layer's transcript.
+    for (const EOption option : {OPTION_ONLINE_SCRIPT, OPTION_ONLINE_LOG}) {
+        if (given[option] && !given[OPTION_ONLINE]) {
+            *error = std::string(kOptions[option].pcName) + " goes only with --online";
+            return false;
+        }
+    }
+    if (given[OPTION_ONLINE] && (given[OPTION_MONTHS] || given[OPTION_BATTLE] || given[OPTION_DUEL])) {
+        *error = "--online excludes --months, --battle and --duel";
+        return false;
+    }
+    if (struct stat st {}; given[OPTION_ONLINE_SCRIPT] &&
+                           (::stat(out->strOnlineScript.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+        *error = "--online-script=" + strShown(out->strOnlineScript.c_str()) + ": no such file";
+        return false;
+    }
+    if (const char* fault = pcChronicleFault(out->strOnlineLog); given[OPTION_ONLINE_LOG] && fault != nullptr) {
+        *error = "--online-log=" + strShown(out->strOnlineLog.c_str()) + ": " + fault;
         return false;
     }
     // The computer-only run: the chronicle and the save belong to a month bound, or to the game a

@@ -1,5 +1,5 @@
 // The host run script: the answers a headless run gives the title's menus in place of a player.
-// Set once from the command line (--new, --force, --seed, --load, --quit) before the mode loop runs;
+// Set once from the command line (--new, --force, --seed, --load, --quit, --online) before the mode loop runs;
 // the menus take their answers from it in order, and once it has nothing more to answer the menu
 // chooses quit and the quit question is answered yes, so a headless run always ends in order.
 #pragma once
@@ -21,6 +21,11 @@ struct SRunScript {
     int32_t nSaveSlot = -1;
     // --quit: quit at the first menu.
     bool bQuit = false;
+    // --online: the online room at the first menu; quit at the next.
+    bool bOnline = false;
+
+    // Whether the script names the way into the game (a new game, a load, quit or the online room).
+    bool isNamingStart() const { return nNewScenario >= 0 || nLoadSlot >= 0 || bQuit || bOnline; }
 };
 
 // The script in force (all defaults until SetRunScript).

@@ -357,7 +357,7 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{"--load=1", "--seed=9"}, {}, "--seed goes only with --new or --input"},
         {{"--new=1", "--load=1"}, {}, "exclude each other"},
         {{"--load=1", "--quit"}, {}, "exclude each other"},
-        {{"--new=1", "--input=walk.txt"}, {}, "--new, --load, --quit and --input exclude each other"},
+        {{"--new=1", "--input=walk.txt"}, {}, "--new, --load, --quit, --online and --input exclude each other"},
         {{"--input"}, {}, "--input"},
         {{"--new", "1", "--new", "2"}, {}, "--new"},
         {{"--load=15"}, {}, "--load=15"},
@@ -470,6 +470,47 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
         {{"--months=6", "--chronicle=" + m_strContent}, "--chronicle=" + m_strContent + ": a folder"},
         {{"--months=6", "--chronicle", m_strFile + "/x"}, "not a folder"},
         {{"--new=0", "--seed=1x", "--months=6"}, "--seed=1x"},
+    };
+    for (const auto& [args, named] : bad) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_FALSE(bParse(args, SEnv{}, &config, &error));
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+// The online run: the room at the first menu instead of a game, the scenes' script and the layer's
+// transcript with it alone.
+TEST_F(HostConfig, TheOnlineRunTakesItsSceneScriptAndTranscript)
+{
+    SHostConfig config;
+    std::string error;
+    const std::string log = m_Dir.Host("online.txt");
+    ASSERT_TRUE(bParse({"--online", "--online-script", m_strFile, "--online-log=" + log}, SEnv{}, &config, &error))
+        << error;
+    EXPECT_TRUE(config.RunScript.bOnline);
+    EXPECT_TRUE(config.RunScript.isNamingStart());
+    // No new game is implied: the online room replaces it.
+    EXPECT_EQ(config.RunScript.nNewScenario, -1);
+    EXPECT_EQ(config.strOnlineScript, m_strFile);
+    EXPECT_EQ(config.strOnlineLog, log);
+    ASSERT_TRUE(bParse({"--online", "--headless"}, SEnv{}, &config, &error)) << error;
+    EXPECT_TRUE(config.strOnlineScript.empty());
+    EXPECT_TRUE(config.strOnlineLog.empty());
+
+    const std::string missing = m_Dir.Host("missing") + "/online.txt";
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--online-log=" + log}, "--online-log goes only with --online"},
+        {{"--quit", "--online-script=" + m_strFile}, "--online-script goes only with --online"},
+        {{"--online", "--quit"}, "--new, --load, --quit, --online and --input exclude each other"},
+        {{"--online", "--load=2"}, "exclude each other"},
+        {{"--online", "--input=walk.txt"}, "exclude each other"},
+        {{"--online", "--months=2"}, "--online excludes --months, --battle and --duel"},
+        {{"--online", "--battle=first"}, "--online excludes --months, --battle and --duel"},
+        {{"--online", "--online-script=" + m_Dir.Host("none.txt")}, "--online-script=" + m_Dir.Host("none.txt") + ": no such file"},
+        {{"--online", "--online-script=" + m_strContent}, ": no such file"},
+        {{"--online", "--online-log=" + missing}, "--online-log=" + missing + ": no such folder"},
+        {{"--online", "--online-log=" + m_strContent}, ": a folder"},
     };
     for (const auto& [args, named] : bad) {
         SCOPED_TRACE(testing::PrintToString(args));

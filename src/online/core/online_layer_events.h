@@ -1,0 +1,29 @@
+// What the online layer tells a listener as it happens: its state changes, each application error it
+// keeps, each handler it makes or ends and each socket that becomes established. The shell installs
+// one listener (the run's online transcript); the layer never waits on it. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace online_layer_events {
+
+enum EEvent : int32_t {
+    // a: the old state, b: the new one.
+    EVENT_STATE = 0,
+    // a: the application error now kept.
+    EVENT_APP_ERROR = 1,
+    // name: the handler ("main", "ranking", "session", "p2p").
+    EVENT_HANDLER_CREATED = 2,
+    EVENT_HANDLER_DESTROYED = 3,
+    // name: the socket ("reliable", "unreliable").
+    EVENT_SOCKET_ESTABLISHED = 4,
+};
+
+using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);
+
+// Installs the listener (null: none).
+void SetListener(PFN_LISTENER listener, void* context);
+// Hands the event to the listener, if one is installed.
+void Notify(EEvent event, int32_t a, int32_t b, const char* name);
+
+}  // namespace online_layer_events

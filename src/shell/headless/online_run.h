@@ -1,0 +1,32 @@
+// The online run: the online scenes' results a run script gives (--online-script), and the online
+// layer's transcript (--online-log), one line per state change ("online state <from> -> <to>"), per
+// application error kept ("online error 0x9000000e"), per handler made or ended ("online handler main
+// created", "... destroyed") and per socket established ("online socket reliable established").
+// Written only from what the layer tells, never from clocks or addresses, so two runs give the same
+// lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "online/core/online_layer_events.h"
+
+namespace online_run {
+
+// The scene results of a script's text, one word a line (leave, battle, mock0, mock1, tutorial; empty
+// lines and lines starting with '#' are skipped). False with why naming the first bad line.
+bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::string* why);
+// Reads the script file and hands its results to the scripted scenes; false with error naming the
+// file and the fault.
+bool bLoadScript(const std::string& path, std::string* error);
+
+// The transcript's line of an event (without its line end).
+std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, const char* name);
+// Opens the transcript's file and listens to the layer; false (the run's end line names the fault)
+// when the file cannot be made.
+bool bOpenLog(const std::string& path);
+// Stops listening and closes the file; false when a write or the close failed.
+bool bCloseLog();
+
+}  // namespace online_run
