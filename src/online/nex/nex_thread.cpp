@@ -116,6 +116,16 @@ bool NexThread::polling(uint32_t /*argument*/)
         ReportFatalError();
         receiveDirectStream();
     }
+    if (const Nex::Context* adapter = Nex::getContext();
+        adapter->receiveEnabled.load() || adapter->gatheringOpening != 0 || adapter->gatheringJoining != 0) {
+        receivePolling();
+        if (adapter->gatheringOpening != 0) {
+            openPolling();
+        }
+        if (adapter->gatheringJoining != 0) {
+            joinPolling();
+        }
+    }
     Nex::Context* context = Nex::getContext();
     if (m_pNgsFacade.load() != nullptr && context->matchingPollFunction != nullptr) {
         context->matchingPollFunction();

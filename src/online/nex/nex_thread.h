@@ -132,12 +132,29 @@ public:
     // Records the worker took off the queue and could not serve (tests read it).
     uint32_t getSendFailedCount() const { return m_uiSendFailed.load(); }
 
+    // The gathering's system messages (nex_system_messages.cpp): at most one per pass; and the end
+    // of an unfinished open or join, on each pass while it waits.
+    void receivePolling();
+    void openPolling();
+    void joinPolling();
+    // System messages dropped as malformed or beyond the gathering (tests read it).
+    static uint32_t getSystemDroppedCount();
+
 private:
     // Reports the peer session's fatal error (every pass while it stands).
     void ReportFatalError();
     bool GameServerLogin(nn::nex::NgsFacade* facade);
     void GameServerLogout(nn::nex::NgsFacade* facade);
     void ReleaseFacade(const char* tag);
+    // The host's answer to an announcement, and the kinds that carry the gathering's state; false
+    // when the message is dropped.
+    void answerJoin(uint32_t sender, const uint8_t* announced);
+    bool takeMemberList(const uint8_t* records, uint32_t n);
+    bool takeMemberAdded(const uint8_t* records, uint32_t n);
+    bool takeSessionInfo(const uint8_t* info, uint32_t size, bool update);
+    static void dropSystemMessage();
+    // One pass of an unfinished open or join: true when it was answered.
+    bool finishWaiting(NexMessageType kind, bool join);
 
     std::atomic<bool> m_bRunning{false};
     void* m_pNatTraversalClient = nullptr;

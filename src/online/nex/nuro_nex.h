@@ -90,6 +90,8 @@ public:
     static constexpr uint32_t kStorageClientSize = 4096;
     static constexpr uint32_t kNatTimeoutMs = 20000;
     static constexpr uint32_t kMemberReserve = 4;
+    // The session-information block (the session layer stores 432 bytes in it).
+    static constexpr int32_t kSessionInfoSize = 472;
 
     // The adapter context: one per process, from nuroNexStartup to nuroNexCleanup.
     struct Context {
@@ -176,6 +178,11 @@ public:
         bool mutexesMade;
         // The gathering requests' stored parameters, the application buffer and the search.
         NexGatheringState gathering;
+        // The session information the worker sends to the members, and its size.
+        uint8_t sessionInfo[kSessionInfoSize];
+        int32_t sessionInfoSize;
+        // Raised by _nuroNexSetSessionInfoFlag: the worker sends the session information and lowers it.
+        std::atomic<bool> sessionInfoSendRequest;
     };
 
     static int32_t startup(const NuroNexStartupParam* param);

@@ -566,8 +566,8 @@ TEST_F(NexGathering, ThePollHandsGatheringMessagesToTheCallbackWithTheSendersSlo
     g_Handshakes.clear();
     Nex::setNetCallback(&NetCallback);
     using online_support::Message;
-    // A system message of module 32 is the worker's, a stream message the transport's: the poll
-    // hands over neither.
+    // A system message of module 32 is the worker's (one of a kind it does not know, dropped), a
+    // stream message the transport's: the poll hands over neither.
     plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 1, 1, own}, "system"));
     plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NET, 0x5555, 1, 0, 1, own}, "stream"));
     plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 0, 1, own}, "hello"));
@@ -580,11 +580,180 @@ TEST_F(NexGathering, ThePollHandsGatheringMessagesToTheCallbackWithTheSendersSlo
     std::sort(g_Messages.begin(), g_Messages.end());
     EXPECT_EQ(g_Messages, (std::vector<std::pair<int32_t, std::string>>{{0, "self"}, {1, "hello"}}));
     EXPECT_EQ(g_Handshakes, std::vector<uint32_t>{0x5555});
-    EXPECT_EQ(Nex::receiveDataCount(), 2u) << "the system and the stream message wait for their readers";
+    EXPECT_EQ(Nex::peekReceiveDataWithId(NURO_MODULE_NET, 0x5555, false, nullptr, 0), 62u) << "the stream message waits";
+    while (Nex::peekReceiveData(NURO_MODULE_NEX, true, nullptr, 0) != 0) {
+        nuroPoll();
+    }
     Nex::setNetCallback(nullptr);
     // The end of the gathering discards what still waits.
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     EXPECT_EQ(Nex::receiveDataCount(), 0u);
+    Close();
+}
+
+namespace {
+
+// A system message of kind from sender: the kind word, then the payload.
+std::vector<uint8_t> SystemMessage(uint32_t kind, const std::string& payload, uint32_t sender, uint32_t own)
+{
+    std::string body(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        body[i] = static_cast<char>(kind >> (24 - 8 * i));
+    }
+    return online_support::Message({NURO_MODULE_NEX, sender, 0, 1, 1, own}, body + payload);
+}
+
+std::string Records(const std::vector<Nuro::NexMember>& records)
+{
+    std::string bytes;
+    for (const Nuro::NexMember& record : records) {
+        bytes.append(reinterpret_cast<const char*>(record.aby), sizeof(record.aby));
+    }
+    return bytes;
+}
+
+Nuro::NexMember MemberRecord(uint32_t id, uint32_t principal, uint32_t state, const char* name)
+{
+    Nuro::NexMember record{};
+    record.SetName(name, static_cast<uint32_t>(std::strlen(name)), 0);
+    record.SetState(state);
+    record.SetConnectionId(id);
+    record.SetPrincipalId(principal);
+    return record;
+}
+
+// Connects a station of id (twice: its record becomes active).
+void ConnectStation(uint32_t id, bool active)
+{
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(id);
+    ASSERT_NE(station, nullptr);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    if (active) {
+        Nuro::NexMatching::stationOperationEndCallback(&connected);
+    }
+}
+
+// The kind word of a message the direct stream handed over.
+uint32_t uiKind(const plat::nex::SNexNullSent& sent) { return uiReadBe32(sent.data.data() + 56); }
+
+}  // namespace
+
+TEST_F(NexGathering, TheHostAnswersAnAnnouncementWithItsListTheAdditionAndItsSessionInformation)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x6666, true);
+    ConnectStation(0x5555, false);
+    ASSERT_EQ(Nex::slotFromConnectionId(0x5555), 2);
+    const uint32_t own = Nex::getMyConnectionId();
+    (void)plat::nex::NexNullDirectStreamTakeSent();
+    const size_t before = g_Events.uiCount();
+    // The newcomer's record names it with a short name length and another station: only its name
+    // and principal id are taken, with the name length 22 and the active state.
+    plat::nex::NexNullDirectStreamDeliver(
+        0x5555, SystemMessage(0, Records({MemberRecord(0x9999, 77, 0, "beta")}), 0x5555, own));
+    std::vector<plat::nex::SNexNullSent> sent;
+    while (sent.size() < 3) {
+        nuroPoll();
+        for (plat::nex::SNexNullSent& s : plat::nex::NexNullDirectStreamTakeSent()) {
+            sent.push_back(std::move(s));
+        }
+    }
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_MEMBER_JOIN, 0}));
+    ASSERT_EQ(sent.size(), 3u);
+    // Kind 6, the whole list, to the newcomer; kind 7, slots 0 to the newcomer's, to the other
+    // valid member; kind 8, the session information (none yet), to the newcomer.
+    std::sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return uiKind(a) < uiKind(b); });
+    EXPECT_EQ(uiKind(sent[0]), 6u);
+    EXPECT_EQ(sent[0].stationId, 0x5555u);
+    ASSERT_EQ(sent[0].data.size(), 60u + 3 * 40);
+    Nuro::NexMember announced{};
+    std::memcpy(announced.aby, sent[0].data.data() + 60 + 2 * 40, 40);
+    EXPECT_EQ(announced.uiConnectionId(), 0x5555u);
+    EXPECT_EQ(announced.uiPrincipalId(), 77u);
+    EXPECT_EQ(announced.uiNameLength(), 22u);
+    EXPECT_EQ(announced.uiState(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(announced.pName())), "beta");
+    EXPECT_EQ(uiKind(sent[1]), 7u);
+    EXPECT_EQ(sent[1].stationId, 0x6666u);
+    EXPECT_EQ(sent[1].data.size(), 60u + 3 * 40);
+    EXPECT_EQ(uiKind(sent[2]), 8u);
+    EXPECT_EQ(sent[2].stationId, 0x5555u);
+    EXPECT_EQ(sent[2].data.size(), 60u);
+    EXPECT_TRUE(Nex::isMemberValid(2));
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    Close();
+}
+
+TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLiesBeyondTheGathering)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(3);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x5555, true);
+    const uint32_t own = Nex::getMyConnectionId();
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    auto deliver = [&](uint32_t kind, const std::string& payload) {
+        plat::nex::NexNullDirectStreamDeliver(0x5555, SystemMessage(kind, payload, 0x5555, own));
+    };
+    auto table = [] {
+        const Nuro::CNexMemberLock lock;
+        const Nuro::NexMemberTable& t = Nex::getContext()->members;
+        return std::string(reinterpret_cast<const char*>(t.records), t.length * 40);
+    };
+    const std::string listBefore = table();
+    const uint32_t droppedBefore = Nuro::NexThread::getSystemDroppedCount();
+    const std::vector<Nuro::NexMember> four(4, MemberRecord(0x5555, 5, 1, "x"));
+    const struct {
+        const char* name;
+        uint32_t kind;
+        std::string payload;
+    } dropped[] = {
+        {"a list of four in a gathering of three", 6, Records(four)},
+        {"an addition without a record", 7, ""},
+        {"an addition beyond the gathering", 7, Records(four)},
+        {"an addition of a malformed record", 7, Records({MemberRecord(0x7777, 7, 5, "bad")})},
+        {"session information of 473 bytes", 8, std::string(473, 's')},
+        {"an update of 473 bytes", 9, std::string(473, 'u')},
+        {"an announcement without its record", 0, "short"},
+        {"a departure without its id", 1, "id"},
+    };
+    for (const auto& d : dropped) {
+        deliver(d.kind, d.payload);
+    }
+    const size_t events = g_Events.uiCount();
+    // Then what is taken: changed session information, a lock and an unlock, and an addition that
+    // fills the empty slot 2, which stays inactive and is not announced.
+    deliver(9, "0123456789");
+    deliver(3, "");
+    deliver(4, "");
+    const std::vector<Nuro::NexMember> added = {MemberRecord(own, 1, 1, "a"), MemberRecord(0x5555, 5, 1, "b"),
+                                                MemberRecord(0x7777, 7, 1, "c")};
+    deliver(7, Records(added));
+    g_Events.PollUntil(events + 3);
+    while (Nuro::NexThread::getSystemDroppedCount() < droppedBefore + std::size(dropped) || table().size() < 3 * 40) {
+        nuroPoll();
+    }
+    EXPECT_EQ(Nuro::NexThread::getSystemDroppedCount(), droppedBefore + std::size(dropped));
+    EXPECT_EQ(g_Events.At(events), (SEvent{NURO_NEX_EVENT_SESSION_INFO, 0}));
+    EXPECT_EQ(g_Events.At(events + 1), (SEvent{NURO_NEX_EVENT_LOCK, 0}));
+    EXPECT_EQ(g_Events.At(events + 2), (SEvent{NURO_NEX_EVENT_UNLOCK, 0}));
+    EXPECT_FALSE(worker->isLocked());
+    {
+        const Nuro::CNexMemberLock lock;
+        const Nex::Context* context = Nex::getContext();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(context->sessionInfo), context->sessionInfoSize), "0123456789");
+    }
+    EXPECT_EQ(table().substr(0, listBefore.size()), listBefore) << "the dropped lists changed nothing";
+    EXPECT_EQ(Nex::connectionIdFromSlot(2), 0x7777u);
+    EXPECT_FALSE(Nex::isMemberValid(2)) << "a filled free slot waits for its station";
+    for (size_t i = events + 3; i < g_Events.uiCount(); ++i) {
+        EXPECT_NE(g_Events.At(i).first, NURO_NEX_EVENT_MEMBER_JOIN);
+    }
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     Close();
 }
 
