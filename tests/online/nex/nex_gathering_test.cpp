@@ -368,8 +368,9 @@ TEST_F(NexGathering, SearchDropsShortBuffersFromBothListsSoAJoinTakesTheGatherin
     ASSERT_EQ(nSearch(), 2);
 
     // The join by position 1 takes the third gathering: the server holds this console there until
-    // the join fails (the announcement to the host is not built yet) and is rolled back.
+    // the join fails (its announcement to the host does not go out) and is rolled back.
     const NuroNexMatchingJoinGatheringParam join{1, 0, 1000, 0};
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
     const SEvent joined = Await(nuroNexMatchingJoinGathering(&join));
     EXPECT_EQ(joined.first, NURO_NEX_EVENT_GATHERING_JOIN);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::JoinMatchmakeSession"), 1u);
@@ -436,9 +437,10 @@ TEST_F(NexGathering, AutoMatchMakesTheOwnerOrJoinsTheOldestFittingGathering)
     EXPECT_TRUE(Listed().empty());
     ExpectNoSession();
 
-    // Another console's open gathering fits: this console is placed there (and its join, not built
-    // past the session join yet, is rolled back).
+    // Another console's open gathering fits: this console is placed there (and its join, whose
+    // announcement does not go out, is rolled back).
     uiOtherGathering(kOther + 1, 3, 508);
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
     const SEvent matched = Await(nuroNexMatchingOpenGathering(&open));
     EXPECT_EQ(matched.first, NURO_NEX_EVENT_GATHERING_OPEN);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("Session::CreateSession"), 1u) << "only the first open created one";
@@ -858,6 +860,69 @@ TEST_F(NexGathering, TheWorkerSendsEachQueuedRecordByItsRouteAndFreesItOnEveryPa
     Close();
 }
 
+// A join that the host answers: the announcement goes to the host's station, and the join ends
+// when the host's list and its session information have come and every member is connected; without
+// the session information it gives up after 3,000 waiting passes and ends its participation.
+TEST_F(NexGathering, AJoinAnnouncesItselfAndEndsWhenTheHostHasAnsweredOrAfterItsWaitingPasses)
+{
+    uiOtherGathering(kOther, 3, 508);
+    StartAndOpen();
+    for (const bool informed : {true, false}) {
+        SCOPED_TRACE(informed ? "the host answers" : "no session information");
+        ASSERT_EQ(nSearch(), 1);
+        const uint32_t endedBefore = plat::nex::uiNexJournalCountOf("MatchMakingClient::EndParticipation");
+        const size_t before = g_Events.uiCount();
+        const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+        ASSERT_EQ(nuroNexMatchingJoinGathering(&join), NURO_RESULT_SUCCESS);
+        // The announcement: the own record, reliably to the host's station.
+        std::vector<plat::nex::SNexNullSent> sent;
+        while (sent.empty()) {
+            nuroPoll();
+            sent = plat::nex::NexNullDirectStreamTakeSent();
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, 1u);
+        ASSERT_EQ(sent[0].data.size(), 100u);
+        EXPECT_EQ(uiKind(sent[0]), 0u);
+        const uint32_t host = sent[0].stationId;
+        Nuro::NexMember self{};
+        std::memcpy(self.aby, sent[0].data.data() + 60, 40);
+        uint32_t own = 0;
+        {
+            const Nuro::CNexMemberLock lock;
+            own = Nex::getContext()->members.ownStationId;
+        }
+        EXPECT_EQ(self.uiConnectionId(), own);
+        EXPECT_EQ(self.uiNameLength(), 22u);
+        EXPECT_EQ(self.uiPrincipalId(), Nex::getContext()->ownPrincipalId.load());
+        // The host's station connects and answers with its list (the host, then this console).
+        ConnectStation(host, true);
+        const Nuro::NexMember hostRecord = MemberRecord(host, kOther, 1, "host");
+        plat::nex::NexNullDirectStreamDeliver(host, SystemMessage(6, Records({hostRecord, self}), host, own));
+        if (informed) {
+            plat::nex::NexNullDirectStreamDeliver(host, SystemMessage(8, "info", host, own));
+        }
+        g_Events.PollUntil(before + 1);
+        if (informed) {
+            EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, 0}));
+            EXPECT_EQ(nuroNexMatchingGetLocalSlot(), 1);
+            EXPECT_EQ(nuroNexMatchingGetOwnerSlot(), 0);
+            EXPECT_TRUE(Nuro::NexThread::getInstance()->isInGathering());
+            const Nuro::CNexMemberLock lock;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(Nex::getContext()->sessionInfo),
+                                  Nex::getContext()->sessionInfoSize), "info");
+        } else {
+            EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, NURO_NEX_ERROR_JOIN}));
+            EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::EndParticipation"), endedBefore + 1);
+            EXPECT_FALSE(Nuro::NexThread::getInstance()->isInGathering());
+            continue;
+        }
+        ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()).first, NURO_NEX_EVENT_GATHERING_LEAVE);
+        plat::nex::NexNullStationRemove(host);
+    }
+    Close();
+}
+
 TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheSession)
 {
     const uint32_t id = uiOtherGathering(kOther, 3, 508);
@@ -877,6 +942,7 @@ TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheS
         {"ConnectivityManager::StartNATSession", 0x80030004u, NURO_NEX_ERROR_NAT_SESSION},
         {"NetZ::IsValid", 0x80030005u, NURO_NEX_ERROR_NO_MEMORY},
         {"MatchmakeExtensionClient::JoinMatchmakeSession", 0x800300CDu, NURO_NEX_ERROR_PARTICIPATION_FULL},
+        {"DirectStream::Send", 0x80700008u, NURO_NEX_ERROR_JOIN},
     };
     for (const SCase& c : joins) {
         SCOPED_TRACE(c.op);
@@ -955,9 +1021,10 @@ TEST_F(NexGathering, AnAutoMatchAmongTheSearchedGatheringsTakesThemByPosition)
     ASSERT_EQ(nSearch(), 2);
     NuroNexMatchingOpenGatheringParam open = OpenParam(2);
     open.useGatheringList = 1;
-    // Position 1 is the second gathering: this console is placed there (and its join, not built past
-    // the session join yet, is rolled back).
+    // Position 1 is the second gathering: this console is placed there (and its join, whose
+    // announcement does not go out, is rolled back).
     open.gatheringIndices = {1};
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
     EXPECT_EQ(Await(nuroNexMatchingOpenGathering(&open)).first, NURO_NEX_EVENT_GATHERING_OPEN);
     EXPECT_EQ(Nex::getContext()->gathering.gatheringIds, (std::list<uint32_t>{second}));
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::GetSessionURLs"), 1u);
