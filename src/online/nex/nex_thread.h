@@ -172,8 +172,8 @@ private:
     bool m_bMemberListReceived = false;
     bool m_bSessionInfoReceived = false;
     bool m_bLocked = false;
-    std::atomic<uint32_t> m_uiDispatches{0};
     std::atomic<uint32_t> m_uiSendFailed{0};
+    std::atomic<uint32_t> m_uiDispatches{0};
 };
 
 }  // namespace Nuro
