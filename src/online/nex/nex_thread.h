@@ -87,6 +87,8 @@ public:
     int32_t participate(uint32_t index);
     int32_t endParticipate();
     int32_t leave();
+    // Tells the member of connectionId that it was removed: 0, a building code or the network code.
+    int32_t kick(uint32_t connectionId);
     int32_t delete_session();
     int32_t lock();
     int32_t unlock();

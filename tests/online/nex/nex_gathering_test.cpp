@@ -690,6 +690,41 @@ TEST_F(NexGathering, TheHostAnswersAnAnnouncementWithItsListTheAdditionAndItsSes
     Close();
 }
 
+TEST_F(NexGathering, TheOwnerTellsTheMembersOfALockAnUnlockARemovalAndTheEnd)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x5555, true);
+    ConnectStation(0x6666, true);
+    const uint32_t own = Nex::getMyConnectionId();
+    (void)plat::nex::NexNullDirectStreamTakeSent();
+    // Each notice: the stations it went to, its kind and the own station id as its payload.
+    auto notices = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const plat::nex::SNexNullSent& sent : plat::nex::NexNullDirectStreamTakeSent()) {
+            EXPECT_EQ(sent.data.size(), 64u);
+            EXPECT_EQ(uiReadBe32(sent.data.data() + 60), own);
+            out.emplace_back(sent.stationId, uiKind(sent));
+        }
+        return out;
+    };
+    using Notices = std::vector<std::pair<uint32_t, uint32_t>>;
+    ASSERT_EQ(_nuroNexMatchingSetLock(1), 1);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_LOCK, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x5555, 3}, {0x6666, 3}}));
+    ASSERT_EQ(_nuroNexMatchingSetLock(0), 1);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_UNLOCK, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x5555, 4}, {0x6666, 4}}));
+    EXPECT_EQ(Await(nuroNexMatchingRejectMember(nullptr, 2)), (SEvent{NURO_NEX_EVENT_MEMBER_REJECT, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x6666, 5}})) << "only the removed member";
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x5555, 2}, {0x6666, 2}}));
+    Close();
+}
+
 TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLiesBeyondTheGathering)
 {
     StartAndOpen();
@@ -917,7 +952,14 @@ TEST_F(NexGathering, AJoinAnnouncesItselfAndEndsWhenTheHostHasAnsweredOrAfterIts
             EXPECT_FALSE(Nuro::NexThread::getInstance()->isInGathering());
             continue;
         }
+        // Leaving tells the host (kind 1, the own station id).
         ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()).first, NURO_NEX_EVENT_GATHERING_LEAVE);
+        const std::vector<plat::nex::SNexNullSent> left = plat::nex::NexNullDirectStreamTakeSent();
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].stationId, host);
+        EXPECT_EQ(uiKind(left[0]), 1u);
+        ASSERT_EQ(left[0].data.size(), 64u);
+        EXPECT_EQ(uiReadBe32(left[0].data.data() + 60), own);
         plat::nex::NexNullStationRemove(host);
     }
     Close();
