@@ -1,9 +1,9 @@
 // Fuzz target for the gathering's system messages as other consoles send them: the input gives a
 // gathering of 2 or 4 slots (its first byte), the members present, and messages of a kind, a sender
-// and a payload, which the worker's receive polling takes one at a time. Whatever they say, the
-// member list stays within the gathering's slots (and the 32 a mask can name), the session
-// information within its block, every queued answer is well formed, and what a dropped message
-// carried changed nothing.
+// and a payload (member 1 is the host), which the worker's receive polling takes one at a time.
+// Whatever they say, the member list stays within the gathering's slots (and the 32 a mask can
+// name), the session information within its block, every queued answer is well formed, and what a
+// dropped message carried changed nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -74,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     table.maxMember = (data[0] & 1) != 0 ? 4 : 2;
     const uint32_t members = 1 + data[1] % table.maxMember;
     table.ownStationId = uiMemberId(0);
+    // The member of index 1 (this console when alone) is the session's host.
+    table.hostStationId = uiMemberId(members > 1 ? 1 : 0);
     for (uint32_t i = 0; i < members; ++i) {
         NexMember record{};
         record.SetConnectionId(uiMemberId(i));

@@ -3,7 +3,9 @@
 // leaving, closing, locking, unlocking and removal; and the end of an open or a join that waits for
 // the host. Kinds 6 to 9 carry what another console says the gathering holds: a list longer than the
 // gathering, an addition without a record, a malformed record or session information longer than
-// its block is dropped and counted, and what this console holds stays as it was.
+// its block is dropped and counted, and what this console holds stays as it was. The notices of
+// closing, locking, unlocking and removal and the host's answers are taken only from the owner or
+// the session host, and a departure only from the station that departs.
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -48,6 +50,45 @@ NexMember Record(const uint8_t* bytes)
 }
 
 uint32_t uiBe32(const uint8_t* bytes) { return uiHeaderWord(bytes, RawU32(0)); }
+
+// Whether sender speaks for the gathering: the session host's station, or the station of the member
+// whose principal id is the owner's.
+bool bFromOwnerOrHost(uint32_t sender)
+{
+    const Nex::Context* context = Nex::getContext();
+    const CNexMemberLock lock;
+    const NexMemberTable& table = context->members;
+    if (sender == table.hostStationId) {
+        return true;
+    }
+    for (uint32_t slot = 0; slot < table.length; ++slot) {
+        const NexMember& record = table.records[slot];
+        if (record.uiConnectionId() == sender) {
+            return record.uiPrincipalId() == table.ownerPrincipalId && table.ownerPrincipalId != 0;
+        }
+    }
+    return false;
+}
+
+// Whether a message of kind may come from sender: the gathering's notices and the host's answers
+// only from the owner or the host, a departure only for the departing station itself.
+bool bSenderMay(uint32_t kind, uint32_t sender, const uint8_t* payload, uint32_t size)
+{
+    switch (kind) {
+    case 1:
+        return size < 4 || uiBe32(payload) == sender;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return bFromOwnerOrHost(sender);
+    default:
+        return true;
+    }
+}
 
 }  // namespace
 
@@ -186,7 +227,7 @@ void NexThread::receivePolling()
     const uint32_t sender = uiHeaderWord(message, kHeaderSenderId);
     const uint8_t* payload = message + kPayloadOffset;
     const uint32_t size = total >= kPayloadOffset ? total - kPayloadOffset : 0;
-    bool handled = total >= kPayloadOffset;
+    bool handled = total >= kPayloadOffset && bSenderMay(uiBe32(message + kKindOffset), sender, payload, size);
     Nex::Context* context = Nex::getContext();
     switch (handled ? uiBe32(message + kKindOffset) : 0xFFFFFFFFu) {
     case 0:

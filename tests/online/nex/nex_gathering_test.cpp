@@ -725,17 +725,24 @@ TEST_F(NexGathering, TheOwnerTellsTheMembersOfALockAnUnlockARemovalAndTheEnd)
     Close();
 }
 
-TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLiesBeyondTheGathering)
+TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLiesBeyondTheGatheringOrItsSender)
 {
     StartAndOpen();
-    const NuroNexMatchingCreateGatheringParam create = CreateParam(3);
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
     ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
     ConnectStation(0x5555, true);
+    ConnectStation(0x6666, true);
+    // This console sees 0x5555 as the session's host, 0x6666 as a member like itself.
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::getContext()->members.hostStationId = 0x5555;
+    }
     const uint32_t own = Nex::getMyConnectionId();
     Nuro::NexThread* worker = Nuro::NexThread::getInstance();
-    auto deliver = [&](uint32_t kind, const std::string& payload) {
-        plat::nex::NexNullDirectStreamDeliver(0x5555, SystemMessage(kind, payload, 0x5555, own));
+    auto deliverFrom = [&](uint32_t sender, uint32_t kind, const std::string& payload) {
+        plat::nex::NexNullDirectStreamDeliver(sender, SystemMessage(kind, payload, sender, own));
     };
+    auto deliver = [&](uint32_t kind, const std::string& payload) { deliverFrom(0x5555, kind, payload); };
     auto table = [] {
         const Nuro::CNexMemberLock lock;
         const Nuro::NexMemberTable& t = Nex::getContext()->members;
@@ -743,35 +750,44 @@ TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLi
     };
     const std::string listBefore = table();
     const uint32_t droppedBefore = Nuro::NexThread::getSystemDroppedCount();
-    const std::vector<Nuro::NexMember> four(4, MemberRecord(0x5555, 5, 1, "x"));
+    const std::vector<Nuro::NexMember> five(5, MemberRecord(0x5555, 5, 1, "x"));
+    std::string otherStation(4, '\0');
+    otherStation[2] = 0x55;
+    otherStation[3] = 0x55;
     const struct {
         const char* name;
+        uint32_t sender;
         uint32_t kind;
         std::string payload;
     } dropped[] = {
-        {"a list of four in a gathering of three", 6, Records(four)},
-        {"an addition without a record", 7, ""},
-        {"an addition beyond the gathering", 7, Records(four)},
-        {"an addition of a malformed record", 7, Records({MemberRecord(0x7777, 7, 5, "bad")})},
-        {"session information of 473 bytes", 8, std::string(473, 's')},
-        {"an update of 473 bytes", 9, std::string(473, 'u')},
-        {"an announcement without its record", 0, "short"},
-        {"a departure without its id", 1, "id"},
+        {"a list of five in a gathering of four", 0x5555, 6, Records(five)},
+        {"an addition without a record", 0x5555, 7, ""},
+        {"an addition beyond the gathering", 0x5555, 7, Records(five)},
+        {"an addition of a malformed record", 0x5555, 7, Records({MemberRecord(0x7777, 7, 5, "bad")})},
+        {"session information of 473 bytes", 0x5555, 8, std::string(473, 's')},
+        {"an update of 473 bytes", 0x5555, 9, std::string(473, 'u')},
+        {"an announcement without its record", 0x5555, 0, "short"},
+        {"a departure without its id", 0x5555, 1, "id"},
+        {"a member's removal notice", 0x6666, 5, ""},
+        {"a member's end notice", 0x6666, 2, ""},
+        {"a member's lock notice", 0x6666, 3, ""},
+        {"a member's list", 0x6666, 6, Records({MemberRecord(0x6666, 6, 1, "m")})},
+        {"a member's departure in the host's name", 0x6666, 1, otherStation},
     };
     for (const auto& d : dropped) {
-        deliver(d.kind, d.payload);
+        deliverFrom(d.sender, d.kind, d.payload);
     }
     const size_t events = g_Events.uiCount();
-    // Then what is taken: changed session information, a lock and an unlock, and an addition that
-    // fills the empty slot 2, which stays inactive and is not announced.
-    deliver(9, "0123456789");
+    // Then what is taken: changed session information (from any member), the host's lock and unlock,
+    // and an addition that fills the empty slot 3, which stays inactive and is not announced.
+    deliverFrom(0x6666, 9, "0123456789");
     deliver(3, "");
     deliver(4, "");
     const std::vector<Nuro::NexMember> added = {MemberRecord(own, 1, 1, "a"), MemberRecord(0x5555, 5, 1, "b"),
-                                                MemberRecord(0x7777, 7, 1, "c")};
+                                                MemberRecord(0x6666, 6, 1, "c"), MemberRecord(0x7777, 7, 1, "d")};
     deliver(7, Records(added));
     g_Events.PollUntil(events + 3);
-    while (Nuro::NexThread::getSystemDroppedCount() < droppedBefore + std::size(dropped) || table().size() < 3 * 40) {
+    while (Nuro::NexThread::getSystemDroppedCount() < droppedBefore + std::size(dropped) || table().size() < 4 * 40) {
         nuroPoll();
     }
     EXPECT_EQ(Nuro::NexThread::getSystemDroppedCount(), droppedBefore + std::size(dropped));
@@ -785,8 +801,9 @@ TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLi
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(context->sessionInfo), context->sessionInfoSize), "0123456789");
     }
     EXPECT_EQ(table().substr(0, listBefore.size()), listBefore) << "the dropped lists changed nothing";
-    EXPECT_EQ(Nex::connectionIdFromSlot(2), 0x7777u);
-    EXPECT_FALSE(Nex::isMemberValid(2)) << "a filled free slot waits for its station";
+    EXPECT_EQ(Nex::connectionIdFromSlot(3), 0x7777u);
+    EXPECT_FALSE(Nex::isMemberValid(3)) << "a filled free slot waits for its station";
+    EXPECT_TRUE(Nex::isMemberValid(1) && Nex::isMemberValid(2)) << "no member was told gone";
     for (size_t i = events + 3; i < g_Events.uiCount(); ++i) {
         EXPECT_NE(g_Events.At(i).first, NURO_NEX_EVENT_MEMBER_JOIN);
     }
