@@ -908,6 +908,15 @@ TEST_F(NexGathering, TheWorkerSendsEachQueuedRecordByItsRouteAndFreesItOnEveryPa
         g_Voice.clear();
     }
     EXPECT_EQ(Nex::sendDataCount(), 0u);
+    // A raw datagram to a port goes out unreliably, outside the queue.
+    ASSERT_EQ(_nuroNexSendDataDirect("ping", 4, 9103), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(_nuroNexSendDataDirect(nullptr, 4, 9103), NURO_NEX_ERROR_INVALID_PARAM);
+    sync("after the direct send");
+    const std::vector<plat::nex::SNexNullSent> direct = plat::nex::NexNullDirectStreamTakeSent();
+    ASSERT_EQ(direct.size(), 1u);
+    EXPECT_EQ(direct[0].stationId, 0x00C00000u + 9103);
+    EXPECT_EQ(direct[0].type, 0u);
+    EXPECT_EQ(direct[0].data, (std::vector<uint8_t>{'p', 'i', 'n', 'g'}));
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     Close();
 }
