@@ -141,6 +141,8 @@ public:
     void joinPolling();
     // System messages dropped as malformed or beyond the gathering (tests read it).
     static uint32_t getSystemDroppedCount();
+    // Sends the changed session information to every member (kind 9) and reports it.
+    void sendSessionInfo();
 
 private:
     // Reports the peer session's fatal error (every pass while it stands).

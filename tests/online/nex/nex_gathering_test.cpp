@@ -720,6 +720,29 @@ TEST_F(NexGathering, TheOwnerTellsTheMembersOfALockAnUnlockARemovalAndTheEnd)
     EXPECT_EQ(notices(), (Notices{{0x5555, 4}, {0x6666, 4}}));
     EXPECT_EQ(Await(nuroNexMatchingRejectMember(nullptr, 2)), (SEvent{NURO_NEX_EVENT_MEMBER_REJECT, 0}));
     EXPECT_EQ(notices(), (Notices{{0x6666, 5}})) << "only the removed member";
+    // Changed session information goes to every other member as kind 9.
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::Context* context = Nex::getContext();
+        std::memcpy(context->sessionInfo, "rules", 5);
+        context->sessionInfoSize = 5;
+    }
+    const size_t informed = g_Events.uiCount();
+    Nex::getContext()->sessionInfoSendRequest.store(true);
+    g_Events.PollUntil(informed + 1);
+    EXPECT_EQ(g_Events.At(informed), (SEvent{NURO_NEX_EVENT_SESSION_INFO, 0}));
+    std::vector<plat::nex::SNexNullSent> info;
+    while (info.size() < 2) {
+        nuroPoll();
+        for (plat::nex::SNexNullSent& sent : plat::nex::NexNullDirectStreamTakeSent()) {
+            info.push_back(std::move(sent));
+        }
+    }
+    ASSERT_EQ(info.size(), 2u) << "both stations are still connected";
+    for (const plat::nex::SNexNullSent& sent : info) {
+        EXPECT_EQ(uiKind(sent), 9u);
+        EXPECT_EQ(std::string(sent.data.begin() + 60, sent.data.end()), "rules");
+    }
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     EXPECT_EQ(notices(), (Notices{{0x5555, 2}, {0x6666, 2}}));
     Close();
