@@ -10,9 +10,11 @@
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_matchmake_client.h"
 #include "platform/nex/nex_netz.h"
 
@@ -228,13 +230,45 @@ int32_t NexThread::participate(uint32_t index)
     return code;
 }
 
+namespace {
+
+// A notice of its kind to destination whose payload is the own station id: 0, or a building code.
+int32_t nBuildNotice(uint32_t destination, Nex::SystemData* notice, Nex::SendData* message)
+{
+    uint8_t own[4];
+    SetRawField(own, RawU32(0), static_cast<int32_t>(Nex::getMyConnectionId()));
+    int32_t built = notice->setData(own, sizeof(own));
+    if (built == NURO_RESULT_SUCCESS) {
+        built = message->setSystemData(destination, notice->buffer, static_cast<int32_t>(notice->size), NURO_MODULE_NEX);
+    }
+    return built;
+}
+
+bool bSeveralMembers()
+{
+    const CNexMemberLock lock;
+    return Nex::getContext()->members.length > 1;
+}
+
+}  // namespace
+
 int32_t NexThread::leave()
 {
     m_bInGathering.store(false);
     if (nn::nex::Session::GetInstance() == nullptr) {
         return NURO_RESULT_SUCCESS;
     }
-    // The kind 1 or 2 announcement to the other members travels through the send path.
+    // The owner of a gathering without host migration closes it; anyone else leaves it.
+    const uint32_t kind = isMaster() && rWorkerGathering().hostMigration == 0 ? 2 : 1;
+    Nex::SystemData notice(kind);
+    Nex::SendData message;
+    if (nBuildNotice(0, &notice, &message) == NURO_RESULT_SUCCESS && bSeveralMembers()) {
+        const CNexMemberLock lock;
+        if (sendReliableAll(&message)) {
+            nn::nex::Scheduler::GetInstance()->Dispatch(0xFFFFFFFFu, 0);
+        }
+    }
+    message.deleteData();
     m_uiLeaving = 1;
     Nex::clearMemberList();
     return deleteNetZ();
@@ -246,10 +280,39 @@ int32_t NexThread::delete_session()
     if (nn::nex::Session::GetInstance() == nullptr) {
         return NURO_RESULT_SUCCESS;
     }
-    // The kind 2 announcement travels through the send path.
+    Nex::SystemData notice(2);
+    Nex::SendData message;
+    if (const int32_t built = nBuildNotice(0, &notice, &message); built != NURO_RESULT_SUCCESS) {
+        message.deleteData();
+        return built;
+    }
+    if (bSeveralMembers()) {
+        const CNexMemberLock lock;
+        (void)sendReliableAll(&message);
+        nn::nex::Scheduler::GetInstance()->Dispatch(0xFFFFFFFFu, 0);
+    }
+    message.deleteData();
     m_uiLeaving = 1;
     Nex::clearMemberList();
     (void)deleteNetZ();
+    return NURO_RESULT_SUCCESS;
+}
+
+int32_t NexThread::kick(uint32_t connectionId)
+{
+    Nex::SystemData notice(5);
+    Nex::SendData message;
+    if (const int32_t built = nBuildNotice(connectionId, &notice, &message); built != NURO_RESULT_SUCCESS) {
+        message.deleteData();
+        return built;
+    }
+    const nn::nex::qResult sent =
+        nn::nex::DirectStream::Send(connectionId, nn::nex::DirectStream::kReliable, 0, message.buffer, message.size);
+    message.deleteData();
+    if (sent.IsFailure()) {
+        NexError::ProcessError();
+        return NURO_NEX_ERROR_NETWORK;
+    }
     return NURO_RESULT_SUCCESS;
 }
 
@@ -258,8 +321,10 @@ namespace {
 int32_t nSetParticipation(NexThread* worker, bool open)
 {
     if (Nex::getNumMember() >= 2) {
-        // The announcement to the members travels through the send path, which does not exist yet.
-        return NURO_NEX_ERROR_BROADCAST;
+        Nex::SystemData notice(open ? 4 : 3);
+        if (const int32_t sent = worker->sendMessage(&notice); sent != NURO_RESULT_SUCCESS) {
+            return sent;
+        }
     }
     nn::nex::ProtocolCallContext call;
     nn::nex::MatchmakeExtensionClient* client = worker->getMatchmakeClient();
@@ -406,9 +471,8 @@ void NexThread::serveGathering(const NexMessage& request)
             rWorkerGathering().kickPending = 1;
             return;
         }
-        // The removal travels as a system message through the send path, which does not exist yet.
         s_KickBlock = {Nex::slotFromConnectionId(static_cast<uint32_t>(request.value)), 0};
-        PostGatheringResult(NEX_MESSAGE_KICK, NURO_NEX_ERROR_INVALID_PARAM, &s_KickBlock);
+        PostGatheringResult(NEX_MESSAGE_KICK, kick(static_cast<uint32_t>(request.value)), &s_KickBlock);
         return;
     case NEX_MESSAGE_LOCK:
         PostGatheringResult(NEX_MESSAGE_LOCK, lock());

@@ -18,6 +18,7 @@
 #include "online/nex/nex_gathering.h"
 #include "online/nex/nex_matching.h"
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -270,17 +271,38 @@ int32_t NexThread::join()
         return NURO_NEX_ERROR_NETWORK;
     }
     static_cast<nn::nex::HostMigrationCallback*>(m_pHostMigrationCallback)->Register(m_uiGatheringId);
+    uint32_t host = 0;
+    uint32_t own = 0;
     {
         Nex::Context* context = pSessionContext();
         const CNexMemberLock lock;
         context->members.hostStationId = nn::nex::Session::GetInstance()->GetHostStationId();
         const nn::nex::Station* local = nn::nex::Station::GetLocalInstance();
         context->members.ownStationId = local != nullptr ? local->GetHandle() : 0;
+        host = context->members.hostStationId;
+        own = context->members.ownStationId;
     }
-    // The join announcement (the own record to the host) is a system message of the send path,
-    // which does not exist yet: its building fails.
-    (void)deleteNetZ();
-    return NURO_NEX_ERROR_INVALID_PARAM;
+    // The join announcement: the own record, reliably to the session host.
+    const Nex::Member self = Nex::makeSelfMemberData(own);
+    Nex::SystemData announcement(0);
+    Nex::SendData message;
+    int32_t built = announcement.setData(self.aby, sizeof(self.aby));
+    if (built == NURO_RESULT_SUCCESS) {
+        built = message.setSystemData(host, announcement.buffer, static_cast<int32_t>(announcement.size), NURO_MODULE_NEX);
+    }
+    if (built != NURO_RESULT_SUCCESS) {
+        message.deleteData();
+        (void)deleteNetZ();
+        return built;
+    }
+    const nn::nex::qResult sent =
+        nn::nex::DirectStream::Send(host, nn::nex::DirectStream::kReliable, 0, message.buffer, message.size);
+    message.deleteData();
+    if (sent.IsFailure()) {
+        (void)deleteNetZ();
+        return NURO_NEX_ERROR_JOIN;
+    }
+    return NURO_RESULT_SUCCESS;
 }
 
 }  // namespace Nuro

@@ -2,6 +2,7 @@
 // asynchronous call, the periodic connection check and the owner presence check.
 #include "online/nex/nex_thread.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -11,6 +12,7 @@
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_lock_order.h"
 #include "online/nex/nex_memory.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
 #include "platform/kernel/os_time.h"
@@ -116,6 +118,16 @@ bool NexThread::polling(uint32_t /*argument*/)
         ReportFatalError();
         receiveDirectStream();
     }
+    if (const Nex::Context* adapter = Nex::getContext();
+        adapter->receiveEnabled.load() || adapter->gatheringOpening != 0 || adapter->gatheringJoining != 0) {
+        receivePolling();
+        if (adapter->gatheringOpening != 0) {
+            openPolling();
+        }
+        if (adapter->gatheringJoining != 0) {
+            joinPolling();
+        }
+    }
     if (m_bUpdateOwner.load()) {
         hostUpdate();
     }
@@ -132,7 +144,31 @@ bool NexThread::polling(uint32_t /*argument*/)
     if (republish) {
         (void)updateApplicationData();
     }
+    if (m_pNgsFacade.load() != nullptr && context->sessionInfoSendRequest.load()) {
+        sendSessionInfo();
+    }
     return true;
+}
+
+void NexThread::sendSessionInfo()
+{
+    Nex::Context* context = Nex::getContext();
+    (void)updateApplicationData();
+    int32_t code = NURO_RESULT_SUCCESS;
+    if (Nex::getNumMember() > 1) {
+        Nex::SystemData info(9);
+        {
+            const CNexMemberLock lock;
+            const int32_t size = context->sessionInfoSize < 0 ? 0 : std::min(context->sessionInfoSize, Nex::kSessionInfoSize);
+            code = info.setData(context->sessionInfo, static_cast<uint32_t>(size));
+        }
+        if (code == NURO_RESULT_SUCCESS) {
+            const int32_t queued = Nex::_sendAll(0, info.buffer, static_cast<int32_t>(info.size), true, NURO_MODULE_NEX, true);
+            code = queued < 0 ? queued : NURO_RESULT_SUCCESS;
+        }
+    }
+    PostWorkerResult(NEX_MESSAGE_SESSION_INFO, code);
+    context->sessionInfoSendRequest.store(false);
 }
 
 void NexThread::dispatch()

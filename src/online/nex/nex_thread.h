@@ -88,6 +88,8 @@ public:
     int32_t participate(uint32_t index);
     int32_t endParticipate();
     int32_t leave();
+    // Tells the member of connectionId that it was removed: 0, a building code or the network code.
+    int32_t kick(uint32_t connectionId);
     int32_t delete_session();
     int32_t lock();
     int32_t unlock();
@@ -143,12 +145,31 @@ public:
     // Records the worker took off the queue and could not serve (tests read it).
     uint32_t getSendFailedCount() const { return m_uiSendFailed.load(); }
 
+    // The gathering's system messages (nex_system_messages.cpp): at most one per pass; and the end
+    // of an unfinished open or join, on each pass while it waits.
+    void receivePolling();
+    void openPolling();
+    void joinPolling();
+    // System messages dropped as malformed or beyond the gathering (tests read it).
+    static uint32_t getSystemDroppedCount();
+    // Sends the changed session information to every member (kind 9) and reports it.
+    void sendSessionInfo();
+
 private:
     // Reports the peer session's fatal error (every pass while it stands).
     void ReportFatalError();
     bool GameServerLogin(nn::nex::NgsFacade* facade);
     void GameServerLogout(nn::nex::NgsFacade* facade);
     void ReleaseFacade(const char* tag);
+    // The host's answer to an announcement, and the kinds that carry the gathering's state; false
+    // when the message is dropped.
+    void answerJoin(uint32_t sender, const uint8_t* announced);
+    bool takeMemberList(const uint8_t* records, uint32_t n);
+    bool takeMemberAdded(const uint8_t* records, uint32_t n);
+    bool takeSessionInfo(const uint8_t* info, uint32_t size, bool update);
+    static void dropSystemMessage();
+    // One pass of an unfinished open or join: true when it was answered.
+    bool finishWaiting(NexMessageType kind, bool join);
 
     std::atomic<bool> m_bRunning{false};
     void* m_pNatTraversalClient = nullptr;
@@ -166,8 +187,8 @@ private:
     bool m_bMemberListReceived = false;
     bool m_bSessionInfoReceived = false;
     bool m_bLocked = false;
-    std::atomic<uint32_t> m_uiDispatches{0};
     std::atomic<uint32_t> m_uiSendFailed{0};
+    std::atomic<uint32_t> m_uiDispatches{0};
     // Raised inside the dispatch (the notification handler), lowered by the host update.
     std::atomic<bool> m_bUpdateOwner{false};
     std::atomic<uint32_t> m_uiNewOwnerPid{0};

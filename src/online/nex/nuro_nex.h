@@ -127,8 +127,8 @@ public:
         // The members of the current gathering and the ids around them (under contextMutex).
         NexMemberTable members;
         // Set from an open or a join of a gathering until it completes.
-        uint8_t gatheringOpening;
-        uint8_t gatheringJoining;
+        std::atomic<uint8_t> gatheringOpening;
+        std::atomic<uint8_t> gatheringJoining;
         // The own principal id, set by a successful login (worker).
         std::atomic<uint32_t> ownPrincipalId;
         // The account id text, zero bytes after it (the member record's name).

@@ -368,8 +368,9 @@ TEST_F(NexGathering, SearchDropsShortBuffersFromBothListsSoAJoinTakesTheGatherin
     ASSERT_EQ(nSearch(), 2);
 
     // The join by position 1 takes the third gathering: the server holds this console there until
-    // the join fails (the announcement to the host is not built yet) and is rolled back.
+    // the join fails (its announcement to the host does not go out) and is rolled back.
     const NuroNexMatchingJoinGatheringParam join{1, 0, 1000, 0};
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
     const SEvent joined = Await(nuroNexMatchingJoinGathering(&join));
     EXPECT_EQ(joined.first, NURO_NEX_EVENT_GATHERING_JOIN);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchmakeExtensionClient::JoinMatchmakeSession"), 1u);
@@ -436,9 +437,10 @@ TEST_F(NexGathering, AutoMatchMakesTheOwnerOrJoinsTheOldestFittingGathering)
     EXPECT_TRUE(Listed().empty());
     ExpectNoSession();
 
-    // Another console's open gathering fits: this console is placed there (and its join, not built
-    // past the session join yet, is rolled back).
+    // Another console's open gathering fits: this console is placed there (and its join, whose
+    // announcement does not go out, is rolled back).
     uiOtherGathering(kOther + 1, 3, 508);
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
     const SEvent matched = Await(nuroNexMatchingOpenGathering(&open));
     EXPECT_EQ(matched.first, NURO_NEX_EVENT_GATHERING_OPEN);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("Session::CreateSession"), 1u) << "only the first open created one";
@@ -566,8 +568,8 @@ TEST_F(NexGathering, ThePollHandsGatheringMessagesToTheCallbackWithTheSendersSlo
     g_Handshakes.clear();
     Nex::setNetCallback(&NetCallback);
     using online_support::Message;
-    // A system message of module 32 is the worker's, a stream message the transport's: the poll
-    // hands over neither.
+    // A system message of module 32 is the worker's (one of a kind it does not know, dropped), a
+    // stream message the transport's: the poll hands over neither.
     plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 1, 1, own}, "system"));
     plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NET, 0x5555, 1, 0, 1, own}, "stream"));
     plat::nex::NexNullDirectStreamDeliver(0x5555, Message({NURO_MODULE_NEX, 0x5555, 0, 0, 1, own}, "hello"));
@@ -580,11 +582,255 @@ TEST_F(NexGathering, ThePollHandsGatheringMessagesToTheCallbackWithTheSendersSlo
     std::sort(g_Messages.begin(), g_Messages.end());
     EXPECT_EQ(g_Messages, (std::vector<std::pair<int32_t, std::string>>{{0, "self"}, {1, "hello"}}));
     EXPECT_EQ(g_Handshakes, std::vector<uint32_t>{0x5555});
-    EXPECT_EQ(Nex::receiveDataCount(), 2u) << "the system and the stream message wait for their readers";
+    EXPECT_EQ(Nex::peekReceiveDataWithId(NURO_MODULE_NET, 0x5555, false, nullptr, 0), 62u) << "the stream message waits";
+    while (Nex::peekReceiveData(NURO_MODULE_NEX, true, nullptr, 0) != 0) {
+        nuroPoll();
+    }
     Nex::setNetCallback(nullptr);
     // The end of the gathering discards what still waits.
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     EXPECT_EQ(Nex::receiveDataCount(), 0u);
+    Close();
+}
+
+namespace {
+
+// A system message of kind from sender: the kind word, then the payload.
+std::vector<uint8_t> SystemMessage(uint32_t kind, const std::string& payload, uint32_t sender, uint32_t own)
+{
+    std::string body(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        body[i] = static_cast<char>(kind >> (24 - 8 * i));
+    }
+    return online_support::Message({NURO_MODULE_NEX, sender, 0, 1, 1, own}, body + payload);
+}
+
+std::string Records(const std::vector<Nuro::NexMember>& records)
+{
+    std::string bytes;
+    for (const Nuro::NexMember& record : records) {
+        bytes.append(reinterpret_cast<const char*>(record.aby), sizeof(record.aby));
+    }
+    return bytes;
+}
+
+Nuro::NexMember MemberRecord(uint32_t id, uint32_t principal, uint32_t state, const char* name)
+{
+    Nuro::NexMember record{};
+    record.SetName(name, static_cast<uint32_t>(std::strlen(name)), 0);
+    record.SetState(state);
+    record.SetConnectionId(id);
+    record.SetPrincipalId(principal);
+    return record;
+}
+
+// Connects a station of id (twice: its record becomes active).
+void ConnectStation(uint32_t id, bool active)
+{
+    nn::nex::Station* station = plat::nex::pNexNullStationAdd(id);
+    ASSERT_NE(station, nullptr);
+    nn::nex::StationOperation connected(nn::nex::StationOperation::kStationConnected, station);
+    Nuro::NexMatching::stationOperationEndCallback(&connected);
+    if (active) {
+        Nuro::NexMatching::stationOperationEndCallback(&connected);
+    }
+}
+
+// The kind word of a message the direct stream handed over.
+uint32_t uiKind(const plat::nex::SNexNullSent& sent) { return uiReadBe32(sent.data.data() + 56); }
+
+}  // namespace
+
+TEST_F(NexGathering, TheHostAnswersAnAnnouncementWithItsListTheAdditionAndItsSessionInformation)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x6666, true);
+    ConnectStation(0x5555, false);
+    ASSERT_EQ(Nex::slotFromConnectionId(0x5555), 2);
+    const uint32_t own = Nex::getMyConnectionId();
+    (void)plat::nex::NexNullDirectStreamTakeSent();
+    const size_t before = g_Events.uiCount();
+    // The newcomer's record names it with a short name length and another station: only its name
+    // and principal id are taken, with the name length 22 and the active state.
+    plat::nex::NexNullDirectStreamDeliver(
+        0x5555, SystemMessage(0, Records({MemberRecord(0x9999, 77, 0, "beta")}), 0x5555, own));
+    std::vector<plat::nex::SNexNullSent> sent;
+    while (sent.size() < 3) {
+        nuroPoll();
+        for (plat::nex::SNexNullSent& s : plat::nex::NexNullDirectStreamTakeSent()) {
+            sent.push_back(std::move(s));
+        }
+    }
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_MEMBER_JOIN, 0}));
+    ASSERT_EQ(sent.size(), 3u);
+    // Kind 6, the whole list, to the newcomer; kind 7, slots 0 to the newcomer's, to the other
+    // valid member; kind 8, the session information (none yet), to the newcomer.
+    std::sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return uiKind(a) < uiKind(b); });
+    EXPECT_EQ(uiKind(sent[0]), 6u);
+    EXPECT_EQ(sent[0].stationId, 0x5555u);
+    ASSERT_EQ(sent[0].data.size(), 60u + 3 * 40);
+    Nuro::NexMember announced{};
+    std::memcpy(announced.aby, sent[0].data.data() + 60 + 2 * 40, 40);
+    EXPECT_EQ(announced.uiConnectionId(), 0x5555u);
+    EXPECT_EQ(announced.uiPrincipalId(), 77u);
+    EXPECT_EQ(announced.uiNameLength(), 22u);
+    EXPECT_EQ(announced.uiState(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(announced.pName())), "beta");
+    EXPECT_EQ(uiKind(sent[1]), 7u);
+    EXPECT_EQ(sent[1].stationId, 0x6666u);
+    EXPECT_EQ(sent[1].data.size(), 60u + 3 * 40);
+    EXPECT_EQ(uiKind(sent[2]), 8u);
+    EXPECT_EQ(sent[2].stationId, 0x5555u);
+    EXPECT_EQ(sent[2].data.size(), 60u);
+    EXPECT_TRUE(Nex::isMemberValid(2));
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    Close();
+}
+
+TEST_F(NexGathering, TheOwnerTellsTheMembersOfALockAnUnlockARemovalAndTheEnd)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x5555, true);
+    ConnectStation(0x6666, true);
+    const uint32_t own = Nex::getMyConnectionId();
+    (void)plat::nex::NexNullDirectStreamTakeSent();
+    // Each notice: the stations it went to, its kind and the own station id as its payload.
+    auto notices = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const plat::nex::SNexNullSent& sent : plat::nex::NexNullDirectStreamTakeSent()) {
+            EXPECT_EQ(sent.data.size(), 64u);
+            EXPECT_EQ(uiReadBe32(sent.data.data() + 60), own);
+            out.emplace_back(sent.stationId, uiKind(sent));
+        }
+        return out;
+    };
+    using Notices = std::vector<std::pair<uint32_t, uint32_t>>;
+    ASSERT_EQ(_nuroNexMatchingSetLock(1), 1);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_LOCK, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x5555, 3}, {0x6666, 3}}));
+    ASSERT_EQ(_nuroNexMatchingSetLock(0), 1);
+    g_Events.PollUntil(g_Events.uiCount() + 1);
+    EXPECT_EQ(g_Events.At(g_Events.uiCount() - 1), (SEvent{NURO_NEX_EVENT_UNLOCK, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x5555, 4}, {0x6666, 4}}));
+    EXPECT_EQ(Await(nuroNexMatchingRejectMember(nullptr, 2)), (SEvent{NURO_NEX_EVENT_MEMBER_REJECT, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x6666, 5}})) << "only the removed member";
+    // Changed session information goes to every other member as kind 9.
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::Context* context = Nex::getContext();
+        std::memcpy(context->sessionInfo, "rules", 5);
+        context->sessionInfoSize = 5;
+    }
+    const size_t informed = g_Events.uiCount();
+    Nex::getContext()->sessionInfoSendRequest.store(true);
+    g_Events.PollUntil(informed + 1);
+    EXPECT_EQ(g_Events.At(informed), (SEvent{NURO_NEX_EVENT_SESSION_INFO, 0}));
+    std::vector<plat::nex::SNexNullSent> info;
+    while (info.size() < 2) {
+        nuroPoll();
+        for (plat::nex::SNexNullSent& sent : plat::nex::NexNullDirectStreamTakeSent()) {
+            info.push_back(std::move(sent));
+        }
+    }
+    ASSERT_EQ(info.size(), 2u) << "both stations are still connected";
+    for (const plat::nex::SNexNullSent& sent : info) {
+        EXPECT_EQ(uiKind(sent), 9u);
+        EXPECT_EQ(std::string(sent.data.begin() + 60, sent.data.end()), "rules");
+    }
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    EXPECT_EQ(notices(), (Notices{{0x5555, 2}, {0x6666, 2}}));
+    Close();
+}
+
+TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLiesBeyondTheGatheringOrItsSender)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x5555, true);
+    ConnectStation(0x6666, true);
+    // This console sees 0x5555 as the session's host, 0x6666 as a member like itself.
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::getContext()->members.hostStationId = 0x5555;
+    }
+    const uint32_t own = Nex::getMyConnectionId();
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    auto deliverFrom = [&](uint32_t sender, uint32_t kind, const std::string& payload) {
+        plat::nex::NexNullDirectStreamDeliver(sender, SystemMessage(kind, payload, sender, own));
+    };
+    auto deliver = [&](uint32_t kind, const std::string& payload) { deliverFrom(0x5555, kind, payload); };
+    auto table = [] {
+        const Nuro::CNexMemberLock lock;
+        const Nuro::NexMemberTable& t = Nex::getContext()->members;
+        return std::string(reinterpret_cast<const char*>(t.records), t.length * 40);
+    };
+    const std::string listBefore = table();
+    const uint32_t droppedBefore = Nuro::NexThread::getSystemDroppedCount();
+    const std::vector<Nuro::NexMember> five(5, MemberRecord(0x5555, 5, 1, "x"));
+    std::string otherStation(4, '\0');
+    otherStation[2] = 0x55;
+    otherStation[3] = 0x55;
+    const struct {
+        const char* name;
+        uint32_t sender;
+        uint32_t kind;
+        std::string payload;
+    } dropped[] = {
+        {"a list of five in a gathering of four", 0x5555, 6, Records(five)},
+        {"an addition without a record", 0x5555, 7, ""},
+        {"an addition beyond the gathering", 0x5555, 7, Records(five)},
+        {"an addition of a malformed record", 0x5555, 7, Records({MemberRecord(0x7777, 7, 5, "bad")})},
+        {"session information of 473 bytes", 0x5555, 8, std::string(473, 's')},
+        {"an update of 473 bytes", 0x5555, 9, std::string(473, 'u')},
+        {"an announcement without its record", 0x5555, 0, "short"},
+        {"a departure without its id", 0x5555, 1, "id"},
+        {"a member's removal notice", 0x6666, 5, ""},
+        {"a member's end notice", 0x6666, 2, ""},
+        {"a member's lock notice", 0x6666, 3, ""},
+        {"a member's list", 0x6666, 6, Records({MemberRecord(0x6666, 6, 1, "m")})},
+        {"a member's departure in the host's name", 0x6666, 1, otherStation},
+    };
+    for (const auto& d : dropped) {
+        deliverFrom(d.sender, d.kind, d.payload);
+    }
+    const size_t events = g_Events.uiCount();
+    // Then what is taken: changed session information (from any member), the host's lock and unlock,
+    // and an addition that fills the empty slot 3, which stays inactive and is not announced.
+    deliverFrom(0x6666, 9, "0123456789");
+    deliver(3, "");
+    deliver(4, "");
+    const std::vector<Nuro::NexMember> added = {MemberRecord(own, 1, 1, "a"), MemberRecord(0x5555, 5, 1, "b"),
+                                                MemberRecord(0x6666, 6, 1, "c"), MemberRecord(0x7777, 7, 1, "d")};
+    deliver(7, Records(added));
+    g_Events.PollUntil(events + 3);
+    while (Nuro::NexThread::getSystemDroppedCount() < droppedBefore + std::size(dropped) || table().size() < 4 * 40) {
+        nuroPoll();
+    }
+    EXPECT_EQ(Nuro::NexThread::getSystemDroppedCount(), droppedBefore + std::size(dropped));
+    EXPECT_EQ(g_Events.At(events), (SEvent{NURO_NEX_EVENT_SESSION_INFO, 0}));
+    EXPECT_EQ(g_Events.At(events + 1), (SEvent{NURO_NEX_EVENT_LOCK, 0}));
+    EXPECT_EQ(g_Events.At(events + 2), (SEvent{NURO_NEX_EVENT_UNLOCK, 0}));
+    EXPECT_FALSE(worker->isLocked());
+    {
+        const Nuro::CNexMemberLock lock;
+        const Nex::Context* context = Nex::getContext();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(context->sessionInfo), context->sessionInfoSize), "0123456789");
+    }
+    EXPECT_EQ(table().substr(0, listBefore.size()), listBefore) << "the dropped lists changed nothing";
+    EXPECT_EQ(Nex::connectionIdFromSlot(3), 0x7777u);
+    EXPECT_FALSE(Nex::isMemberValid(3)) << "a filled free slot waits for its station";
+    EXPECT_TRUE(Nex::isMemberValid(1) && Nex::isMemberValid(2)) << "no member was told gone";
+    for (size_t i = events + 3; i < g_Events.uiCount(); ++i) {
+        EXPECT_NE(g_Events.At(i).first, NURO_NEX_EVENT_MEMBER_JOIN);
+    }
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
     Close();
 }
 
@@ -685,7 +931,86 @@ TEST_F(NexGathering, TheWorkerSendsEachQueuedRecordByItsRouteAndFreesItOnEveryPa
         g_Voice.clear();
     }
     EXPECT_EQ(Nex::sendDataCount(), 0u);
+    // A raw datagram to a port goes out unreliably, outside the queue.
+    ASSERT_EQ(_nuroNexSendDataDirect("ping", 4, 9103), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(_nuroNexSendDataDirect(nullptr, 4, 9103), NURO_NEX_ERROR_INVALID_PARAM);
+    sync("after the direct send");
+    const std::vector<plat::nex::SNexNullSent> direct = plat::nex::NexNullDirectStreamTakeSent();
+    ASSERT_EQ(direct.size(), 1u);
+    EXPECT_EQ(direct[0].stationId, 0x00C00000u + 9103);
+    EXPECT_EQ(direct[0].type, 0u);
+    EXPECT_EQ(direct[0].data, (std::vector<uint8_t>{'p', 'i', 'n', 'g'}));
     ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    Close();
+}
+
+// A join that the host answers: the announcement goes to the host's station, and the join ends
+// when the host's list and its session information have come and every member is connected; without
+// the session information it gives up after 3,000 waiting passes and ends its participation.
+TEST_F(NexGathering, AJoinAnnouncesItselfAndEndsWhenTheHostHasAnsweredOrAfterItsWaitingPasses)
+{
+    uiOtherGathering(kOther, 3, 508);
+    StartAndOpen();
+    for (const bool informed : {true, false}) {
+        SCOPED_TRACE(informed ? "the host answers" : "no session information");
+        ASSERT_EQ(nSearch(), 1);
+        const uint32_t endedBefore = plat::nex::uiNexJournalCountOf("MatchMakingClient::EndParticipation");
+        const size_t before = g_Events.uiCount();
+        const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+        ASSERT_EQ(nuroNexMatchingJoinGathering(&join), NURO_RESULT_SUCCESS);
+        // The announcement: the own record, reliably to the host's station.
+        std::vector<plat::nex::SNexNullSent> sent;
+        while (sent.empty()) {
+            nuroPoll();
+            sent = plat::nex::NexNullDirectStreamTakeSent();
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, 1u);
+        ASSERT_EQ(sent[0].data.size(), 100u);
+        EXPECT_EQ(uiKind(sent[0]), 0u);
+        const uint32_t host = sent[0].stationId;
+        Nuro::NexMember self{};
+        std::memcpy(self.aby, sent[0].data.data() + 60, 40);
+        uint32_t own = 0;
+        {
+            const Nuro::CNexMemberLock lock;
+            own = Nex::getContext()->members.ownStationId;
+        }
+        EXPECT_EQ(self.uiConnectionId(), own);
+        EXPECT_EQ(self.uiNameLength(), 22u);
+        EXPECT_EQ(self.uiPrincipalId(), Nex::getContext()->ownPrincipalId.load());
+        // The host's station connects and answers with its list (the host, then this console).
+        ConnectStation(host, true);
+        const Nuro::NexMember hostRecord = MemberRecord(host, kOther, 1, "host");
+        plat::nex::NexNullDirectStreamDeliver(host, SystemMessage(6, Records({hostRecord, self}), host, own));
+        if (informed) {
+            plat::nex::NexNullDirectStreamDeliver(host, SystemMessage(8, "info", host, own));
+        }
+        g_Events.PollUntil(before + 1);
+        if (informed) {
+            EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, 0}));
+            EXPECT_EQ(nuroNexMatchingGetLocalSlot(), 1);
+            EXPECT_EQ(nuroNexMatchingGetOwnerSlot(), 0);
+            EXPECT_TRUE(Nuro::NexThread::getInstance()->isInGathering());
+            const Nuro::CNexMemberLock lock;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(Nex::getContext()->sessionInfo),
+                                  Nex::getContext()->sessionInfoSize), "info");
+        } else {
+            EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_GATHERING_JOIN, NURO_NEX_ERROR_JOIN}));
+            EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::EndParticipation"), endedBefore + 1);
+            EXPECT_FALSE(Nuro::NexThread::getInstance()->isInGathering());
+            continue;
+        }
+        // Leaving tells the host (kind 1, the own station id).
+        ASSERT_EQ(Await(nuroNexMatchingLeaveGathering()).first, NURO_NEX_EVENT_GATHERING_LEAVE);
+        const std::vector<plat::nex::SNexNullSent> left = plat::nex::NexNullDirectStreamTakeSent();
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].stationId, host);
+        EXPECT_EQ(uiKind(left[0]), 1u);
+        ASSERT_EQ(left[0].data.size(), 64u);
+        EXPECT_EQ(uiReadBe32(left[0].data.data() + 60), own);
+        plat::nex::NexNullStationRemove(host);
+    }
     Close();
 }
 
@@ -708,6 +1033,7 @@ TEST_F(NexGathering, EachFailureAlongJoinAndAutoMatchEndsTheParticipationAndTheS
         {"ConnectivityManager::StartNATSession", 0x80030004u, NURO_NEX_ERROR_NAT_SESSION},
         {"NetZ::IsValid", 0x80030005u, NURO_NEX_ERROR_NO_MEMORY},
         {"MatchmakeExtensionClient::JoinMatchmakeSession", 0x800300CDu, NURO_NEX_ERROR_PARTICIPATION_FULL},
+        {"DirectStream::Send", 0x80700008u, NURO_NEX_ERROR_JOIN},
     };
     for (const SCase& c : joins) {
         SCOPED_TRACE(c.op);
@@ -786,9 +1112,10 @@ TEST_F(NexGathering, AnAutoMatchAmongTheSearchedGatheringsTakesThemByPosition)
     ASSERT_EQ(nSearch(), 2);
     NuroNexMatchingOpenGatheringParam open = OpenParam(2);
     open.useGatheringList = 1;
-    // Position 1 is the second gathering: this console is placed there (and its join, not built past
-    // the session join yet, is rolled back).
+    // Position 1 is the second gathering: this console is placed there (and its join, whose
+    // announcement does not go out, is rolled back).
     open.gatheringIndices = {1};
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
     EXPECT_EQ(Await(nuroNexMatchingOpenGathering(&open)).first, NURO_NEX_EVENT_GATHERING_OPEN);
     EXPECT_EQ(Nex::getContext()->gathering.gatheringIds, (std::list<uint32_t>{second}));
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("MatchMakingClient::GetSessionURLs"), 1u);
