@@ -137,8 +137,10 @@ int32_t nPlayerChoice(const CCity& city, const CDistrict& district, const CForce
         }
         CListManager::AddCaption(kCaptionTouyou);
         CListCtrl list;
+        LIST_TAB_PARAM* tabs = nullptr;
+        CListCtrl::SetTabParam(kListDataPerson, &tabs, kListDataPerson);
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 0, count, LBMODE_NORMAL,
-                   nullptr, nullptr, 0, CANCEL_NONE, work.pGetAllocator(), work.pGetAllocator(), 0, 0, nullptr, 0);
+                   nullptr, tabs, 0, CANCEL_NONE, work.pGetAllocator(), work.pGetAllocator(), 0, 0, nullptr, 0);
         CListManager::RemoveCaption(kCaptionTouyou);
         ticked = 0;
         int32_t stipends = 0;

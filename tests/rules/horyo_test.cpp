@@ -9,6 +9,7 @@
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_person.h"
 #include "platform/kernel/os_heap.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
@@ -266,6 +267,8 @@ TEST_F(TouyouHoryoAllTest, ThePlayerTicksAndConfirms) {
     EXPECT_EQ(call->nMinChoice, 0);
     EXPECT_EQ(call->nMaxChoice, 3);
     EXPECT_EQ(call->eCaption, 3);
+    // On the officers' standard tabs (with none the list drew its lines without columns).
+    EXPECT_EQ(call->pcTabs, SParamPerson::pGetTabSet(1));
     EXPECT_TRUE(call->bHasWorkAllocator);
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);

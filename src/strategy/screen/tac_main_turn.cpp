@@ -237,8 +237,11 @@ void CTacMainBase::FunctionStopZeroNin()
         SParamForce::CreateForceHisakuData(0);
         const E_LISTTYPE type = s_bListOpened ? s_ForceList.eGetLastListType() : LISTTYPE_MIDDLEMAP;
         s_bListOpened = true;
+        // The force kind's standard tabs, which the map names for its switch to the list.
+        LIST_TAB_PARAM* tabs = nullptr;
+        CListCtrl::SetTabParam(kForceListKind, &tabs, kForceListKind);
         CListManager::AddCaption(kForceListCaption);
-        s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, nullptr, 0, CANCEL_CLOSE,
+        s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, tabs, 0, CANCEL_CLOSE,
                           m_pAllocator, &m_cWorkHeap, 0, 0, nullptr, 0);
         CListManager::RemoveCaption(kForceListCaption);
         // 3. The chosen force loses its player flag until it is confirmed.

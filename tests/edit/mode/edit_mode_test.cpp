@@ -25,6 +25,8 @@
 #include "gamedata/skill.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/tactics.h"
+#include "params/param_force.h"
+#include "params/param_person.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -44,6 +46,7 @@ struct SListSeen {
     uint32_t uiCount;
     std::vector<int32_t> rows;  // the numbers of the rows' records (officers, tactics, skills)
     std::vector<int32_t> selected;
+    const LIST_TAB_PARAM* pcTabs = nullptr;  // the tab set the list opened on
 };
 
 class EditModeTest : public edit_test::CEditDataTest {
@@ -102,7 +105,7 @@ protected:
 
     static bool Answer(const list_run_log::SListCall& call, int32_t* result)
     {
-        SListSeen seen{call.eKind, call.uiCount, {}, {}};
+        SListSeen seen{call.eKind, call.uiCount, {}, {}, call.pTabs};
         for (uint32_t i = 0; i < call.uiCount; ++i) {
             const void* data = call.pRows[i].pGetData();
             int32_t number = -1;
@@ -701,6 +704,25 @@ TEST_F(ItemEditTest, TheListsChooseReleaseOnThePresentHolderAndIgnoreOutOfRangeA
     EXPECT_EQ(uiQuestions(), 1u);
     EXPECT_EQ(CInpEvent::s_bCancel, 0);
     EXPECT_EQ(pcItem(10)->eGetForce(), -1);
+}
+
+// The force and officer choices open on their kinds' standard tabs, so that their rows show columns
+// (with no tab set a list draws its lines without any).
+TEST_F(ItemEditTest, TheHolderListsOpenOnTheirKindsStandardTabs)
+{
+    CItemEdit editor;
+    Open(editor, 10);
+    editor.EditForce();
+    editor.EditPerson();
+    ASSERT_EQ(s_Seen.size(), 2u);
+    EXPECT_EQ(s_Seen[0].eKind, kListDataForce);
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamForce::pGetTabSet(3));
+    EXPECT_EQ(s_Seen[1].eKind, kListDataPerson);
+    EXPECT_EQ(s_Seen[1].pcTabs, SParamPerson::pGetTabSet(1));
+    for (const SListSeen& seen : s_Seen) {
+        ASSERT_NE(seen.pcTabs, nullptr);
+        EXPECT_EQ(seen.pcTabs[0].pnColumns[0], 0);
+    }
 }
 
 TEST_F(ItemEditTest, TheSealCannotGoToAnOfficerAndAMissingItemWritesTheUnchangedCopy)

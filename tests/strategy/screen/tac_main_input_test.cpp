@@ -745,6 +745,25 @@ TEST_F(TacMainInputTest, DirectoryRanges)
     EXPECT_TRUE(has(kSovereign));
 }
 
+// The records window's officer directory opens its list on the officer dictionary's tabs (with none it
+// drew its lines without columns).
+TEST_F(TacMainInputTest, TheDirectoryListOpensOnTheDictionaryTabs)
+{
+    Rebuild();
+    list_ctrl_script::Clear();
+    list_ctrl_script::PushChoice(-1);
+    STacKinouWinParam param;
+    param.pAllocator = m_Heap.pGet();
+    CTacKinouSubWin_Record record;
+    record.Initialize(param);
+    record.ClickBtn_BushouDirectory();
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
+    const list_ctrl_script::SOpenCall call = *list_ctrl_script::pGetOpenCall(0);
+    list_ctrl_script::Stop();
+    EXPECT_EQ(call.eKind, static_cast<EDataKind>(78));
+    EXPECT_EQ(call.pcTabs, SParamPerson::pGetTabSet(15));
+}
+
 // In the no-player mode save, load, practice and demo play are refused; the start menu's question is
 // asked outside the mode, which comes back on a no.
 TEST_F(TacMainInputTest, TheMenusGuardedEntries)
