@@ -38,6 +38,7 @@ constexpr int32_t kMsgIdle = 10281;
 constexpr int32_t kMsgStopZeroNin = 5034;
 constexpr int32_t kMsgTakeForce = 5035;
 constexpr int32_t kForceNum = 40;
+// The forces are offered by fame, the highest first.
 constexpr int32_t kForceSortColumn = 46;
 constexpr EDataKind kForceListKind = static_cast<EDataKind>(43);
 constexpr E_DLGCAPTION kForceListCaption = static_cast<E_DLGCAPTION>(80);
@@ -233,7 +234,7 @@ void CTacMainBase::FunctionStopZeroNin()
             SetZeroNinMode(true);
             return;
         }
-        sort_func::bParamSort(rows, count, &SParamForce::GetListParam, kForceSortColumn, 1);
+        sort_func::bParamSort(rows, count, &SParamForce::GetListParam, kForceSortColumn, 0);
         SParamForce::CreateForceHisakuData(0);
         const E_LISTTYPE type = s_bListOpened ? s_ForceList.eGetLastListType() : LISTTYPE_MIDDLEMAP;
         s_bListOpened = true;
