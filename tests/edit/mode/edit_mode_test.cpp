@@ -11,6 +11,7 @@
 #include "edit/creation/edit_person.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/edit_test_support.h"
+#include "edit/mode/edit_battle.h"
 #include "edit/mode/edit_header_text.h"
 #include "edit/mode/edit_panes.h"
 #include "edit/mode/edit_ux_main.h"
@@ -20,12 +21,15 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/skill.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/tactics.h"
 #include "params/param_force.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
 #include "params/param_person.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
@@ -723,6 +727,36 @@ TEST_F(ItemEditTest, TheHolderListsOpenOnTheirKindsStandardTabs)
         ASSERT_NE(seen.pcTabs, nullptr);
         EXPECT_EQ(seen.pcTabs[0].pnColumns[0], 0);
     }
+}
+
+// The battle set-up editor's choices of a force, a plan, a unit's officer and a troop type open on
+// their catalogues' sets (with none their lines had no columns).
+TEST_F(ItemEditTest, TheBattleSetUpChoicesOpenOnTheirCataloguesSets)
+{
+    g_GameData.cGetHisakuElement()->Bind();
+    g_GameData.cGetHisakuElement()->SetLoadedCount(60);
+    SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(10);
+    plan->aby[SHisakuSaveData::kName.uiOffset] = 'A';
+    plan->Set<SHisakuSaveData::kNumber>(10);
+    g_GameData.cGetHeikaElement()->Bind();
+    g_GameData.cGetHeikaElement()->SetLoadedCount(18);
+    CEditBattleDialog dialog;
+    SQuorDialogParam param;
+    param.pAllocator = Heap();
+    dialog.Initialize(param);
+    dialog.PushButton(CEditBattleDialog::nArmyButton(0, 0), 0);
+    dialog.PushButton(CEditBattleDialog::nArmyButton(0, 1), 0);
+    dialog.PushButton(CEditBattleDialog::nUnitButton(0, 0, 0), 0);
+    dialog.CallHeikaSelectList(0);
+    std::vector<int32_t> kinds;
+    for (const SListSeen& seen : s_Seen) {
+        kinds.push_back(seen.eKind);
+    }
+    ASSERT_EQ(kinds, (std::vector<int32_t>{43, 58, 78, 52}));
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamForce::pGetTabSet(3));
+    EXPECT_EQ(s_Seen[1].pcTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo));
+    EXPECT_EQ(s_Seen[2].pcTabs, SParamPerson::pGetTabSet(1));
+    EXPECT_EQ(s_Seen[3].pcTabs, SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
 }
 
 TEST_F(ItemEditTest, TheSealCannotGoToAnOfficerAndAMissingItemWritesTheUnchangedCopy)
