@@ -31,6 +31,8 @@
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_person.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -370,6 +372,7 @@ TEST_F(EditModeTest, TheTacticListHoldsOnlyTacticsTheArmCanUseAndMayBeEmpty)
     editor.EditTactics();
     ASSERT_EQ(s_Seen.size(), 1u);
     EXPECT_EQ(s_Seen[0].rows, (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature));
     EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 5);
     // An arm no tactic suits: the list still opens, empty, and nothing is written.
     editor.pcGetWorking()->pGetRecord()->Set<S::kHeika>(2);
@@ -377,6 +380,20 @@ TEST_F(EditModeTest, TheTacticListHoldsOnlyTacticsTheArmCanUseAndMayBeEmpty)
     ASSERT_EQ(s_Seen.size(), 2u);
     EXPECT_EQ(s_Seen[1].uiCount, 0u);
     EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 5);
+}
+
+// The officer editor's plan choice opens on the catalogue's editor set.
+TEST_F(EditModeTest, ThePlanChoiceOpensOnTheEditorsSet)
+{
+    g_GameData.cGetHisakuElement()->Bind();
+    g_GameData.cGetHisakuElement()->SetLoadedCount(60);
+    g_GameData.cGetHisakuElement()->pGetRecord(0)->aby[SHisakuSaveData::kName.uiOffset] = 'A';
+    CPersonEdit editor;
+    Open(editor, 1);
+    editor.EditSecretplan();
+    ASSERT_EQ(s_Seen.size(), 1u);
+    EXPECT_EQ(s_Seen[0].eKind, static_cast<EDataKind>(58));
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetEditor));
 }
 
 // A multiple-choice list decided with no row ticked answers its row count (the list's own answer when
@@ -422,6 +439,7 @@ TEST_F(EditModeTest, AListAnswerAboveItsRowsOrACancelWritesNothing)
     EXPECT_EQ(p.nGetSkillWord(3), 0);
     EXPECT_EQ(p.nGetSkillWord(12), 1);
     EXPECT_EQ(s_Seen.back().selected[3], 1);
+    EXPECT_EQ(s_Seen.back().pcTabs, SParamSkill::pGetTabSet(SParamSkill::kTabSetFeature));
 }
 
 TEST_F(EditModeTest, TheFavouredAndHatedListsExcludeTheOfficerAndEachOther)
