@@ -64,6 +64,15 @@ const SParamKindInfo* pcFindParamKind(const char* name)
     return nullptr;
 }
 
+LIST_TAB_PARAM* pUseTabOverFirst(LIST_TAB_PARAM* set, const LIST_TAB_PARAM* record)
+{
+    if (set == nullptr || record == nullptr) {
+        return nullptr;
+    }
+    set[0] = *record;
+    return set;
+}
+
 void ResetCatalogueStateForTests()
 {
     SParamForce::pcForce = nullptr;

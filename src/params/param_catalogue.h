@@ -57,6 +57,10 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 // The kind of that name; null when none has it.
 const SParamKindInfo* pcFindParamKind(const char* name);
 
+// Copies record (columns, title and line hook) over the first record of set and returns set, which a
+// list then opens with; null, nothing copied, when either is missing.
+LIST_TAB_PARAM* pUseTabOverFirst(LIST_TAB_PARAM* set, const LIST_TAB_PARAM* record);
+
 // Puts every static of the catalogue back as the program starts with it: the reference records, the
 // force secret-plan table zero, the rank list's force, the design cost force, the composition base card, the negotiation
 // context of the technology columns, the tactic editor's scenario copies, the officer column context

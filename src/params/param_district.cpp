@@ -399,11 +399,5 @@ int32_t SParamDistrict::i_rendo(void* object)
 
 LIST_TAB_PARAM* SParamDistrict::pUseNewDistrictTabs()
 {
-    LIST_TAB_PARAM* record = pGetTabSet(kTabRecordNewDistrict);
-    LIST_TAB_PARAM* set = pGetTabSet(kTabSetNewDistrict);
-    if (record == nullptr || set == nullptr) {
-        return nullptr;
-    }
-    set[0] = *record;
-    return set;
+    return pUseTabOverFirst(pGetTabSet(kTabSetNewDistrict), pGetTabSet(kTabRecordNewDistrict));
 }

@@ -17,6 +17,8 @@ using param_force_detail::pcForceRowOf;
 CForce* SParamForce::pcForce = nullptr;
 CCity* SParamForce::pcCity = nullptr;
 
+LIST_TAB_PARAM* SParamForce::pUseDiplomacyTabs() { return pUseTabOverFirst(pGetTabSet(1), pGetTabSet(4)); }
+
 namespace {
 
 // "%s軍": a force known by its name.

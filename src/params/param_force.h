@@ -38,6 +38,9 @@ struct SParamForce {
     // which it copies over set 1's first record); null for any other number.
     static LIST_TAB_PARAM* pGetTabSet(int32_t number);
     static void ResetTabSets();
+    // Copies tab record 4 over set 1's first record and returns set 1, which the diplomacy command's
+    // force list opens with.
+    static LIST_TAB_PARAM* pUseDiplomacyTabs();
     static const SParamKindInfo kKindInfo;
 
     // The reference force: the side from which the diplomacy columns are computed; and the reference

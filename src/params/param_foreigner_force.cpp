@@ -23,6 +23,11 @@
 CForce* SParamForeignerForce::pcForce = nullptr;
 CCity* SParamForeignerForce::pcCity = nullptr;
 
+LIST_TAB_PARAM* SParamForeignerForce::pUseDealingsTabs()
+{
+    return pUseTabOverFirst(pGetTabSet(kTabSetDealings), pGetTabSet(kTabRecordRelated));
+}
+
 namespace {
 
 // "%s軍": the kingdom's name followed by "army"; "全都市", the territory of foreign force 0.

@@ -29,6 +29,9 @@ struct SParamForeignerForce {
     // The first record of set 1, 2 or 3; null for any other number.
     static LIST_TAB_PARAM* pGetTabSet(int32_t number);
     static void ResetTabSets();
+    // Copies record 3 over set 2's first record and returns set 2, which the foreign-tribe dealings
+    // command's foreign-force list opens with.
+    static LIST_TAB_PARAM* pUseDealingsTabs();
     static const SParamKindInfo kKindInfo;
 
     // The force the friendship, affinity and state columns look from, and the city an envoy would

@@ -113,6 +113,11 @@ int32_t nTermCount(const CSelData* row, int32_t battle)
 
 }  // namespace
 
+LIST_TAB_PARAM* SParamHisaku::pUseCommandTabs()
+{
+    return pUseTabOverFirst(pGetTabSet(kTabSetCommand), pcGetRelatedTab(kTabSpare));
+}
+
 void SParamHisaku::CreateInfoTmpData()
 {
     for (int32_t i = 0; i < kPlanNum; ++i) {

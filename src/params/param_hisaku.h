@@ -46,6 +46,9 @@ struct SParamHisaku {
     // The first record of set 1..10; null for any other number.
     static LIST_TAB_PARAM* pGetTabSet(int32_t number);
     static void ResetTabSets();
+    // Copies the spare tab over set 5's first record and returns set 5, which the secret-plan
+    // command's list opens with.
+    static LIST_TAB_PARAM* pUseCommandTabs();
     static const SParamKindInfo kKindInfo;
 
     // The temporary rows, by plan number: {-1, -1, 1, 0} at start, then what the last reset and fills

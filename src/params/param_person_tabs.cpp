@@ -14,13 +14,7 @@ constexpr int32_t kColourUnwell = 3;
 
 LIST_TAB_PARAM* SParamPerson::pUseRelatedTab(int32_t n)
 {
-    const LIST_TAB_PARAM* related = pcGetRelatedTab(n);
-    LIST_TAB_PARAM* set = pGetTabSet(kTabSetCommand);
-    if (related == nullptr || set == nullptr) {
-        return nullptr;
-    }
-    set[0] = *related;
-    return set;
+    return pUseTabOverFirst(pGetTabSet(kTabSetCommand), pcGetRelatedTab(n));
 }
 
 int32_t SParamPerson::person_list_render(CSelArea* /*area*/, void* object, int32_t, int32_t, CNPOINT& /*point*/,

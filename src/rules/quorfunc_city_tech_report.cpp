@@ -93,8 +93,8 @@ void ShowEntityList(CCityTechEntity* const* entities, int32_t count) {
     CListManager::AddCaption(static_cast<E_DLGCAPTION>(kCaptionCityTech));
     CListCtrl list;
     list.nOpen(static_cast<E_LISTTYPE>(0), static_cast<EDataKind>(kListDataCityTechEntity), rows,
-               static_cast<uint32_t>(count), 0, 1, static_cast<ELBMode>(kListModeCityTech), nullptr, nullptr,
-               kListOptions, static_cast<ECancel>(kListCancel), &work, &work, -1, 0, nullptr, 0);
+               static_cast<uint32_t>(count), 0, 1, static_cast<ELBMode>(kListModeCityTech), nullptr,
+               SParamCityTechEntity::pGetTabSet(SParamCityTechEntity::kTabSetReport), kListOptions, static_cast<ECancel>(kListCancel), &work, &work, -1, 0, nullptr, 0);
     CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kCaptionCityTech));
     for (int32_t i = 0; i < count; ++i) {
         rows[i].~CSelData();

@@ -390,6 +390,8 @@ TEST_F(CityTechTest, ReportsSpeakByOccasionAndGateOnAlerts) {
             EXPECT_EQ(open->eMode, 5);
             EXPECT_EQ(open->eCancel, 1);
             EXPECT_EQ(open->eCaption, 149);
+            // On the report's tabs (with none its lines had no columns).
+            EXPECT_EQ(open->pcTabs, SParamCityTechEntity::pGetTabSet(SParamCityTechEntity::kTabSetReport));
             EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
         }
     }

@@ -9,6 +9,7 @@
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_person.h"
 #include "platform/kernel/os_heap.h"
 #include "realm_fixture.h"
 #include "params/param_person.h"

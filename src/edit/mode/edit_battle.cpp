@@ -64,6 +64,9 @@ constexpr const char* kNoCommander = "\x8e\xe5\x8c\x52\x82\xcc\x95\x90\x8f\xab\x
 constexpr const char* kNoDistrict = "\x92\x6e\x95\xfb\x82\xcc\x82\xc8\x82\xa2\x90\xa8\x97\xcd\x82\xc5\x82\xb7";
 
 constexpr auto kKindForce = static_cast<EDataKind>(43);
+// The force and officer catalogues' sets of the editor's choices.
+constexpr int32_t kForceTabSet = 3;
+constexpr int32_t kPersonTabSet = 1;
 constexpr auto kKindHeika = static_cast<EDataKind>(52);
 constexpr auto kKindHisaku = static_cast<EDataKind>(58);
 constexpr auto kKindPerson = static_cast<EDataKind>(78);
@@ -448,7 +451,8 @@ EForce CEditBattleDialog::eChooseForce()
         }
     }
     sort_func::bParamSort(rows, count, SParamForce::GetListParam, edit_battle_dialog::kForceSortColumn, 0);
-    const auto* chosen = static_cast<const CForce*>(pcRunList(LIST_FORCE, edit_battle_dialog::kKindForce, rows, count, nullptr));
+    const auto* chosen = static_cast<const CForce*>(pcRunList(LIST_FORCE, edit_battle_dialog::kKindForce, rows, count,
+                                                                    SParamForce::pGetTabSet(edit_battle_dialog::kForceTabSet)));
     return chosen != nullptr ? chosen->eGetNumber() : static_cast<EForce>(-1);
 }
 
@@ -464,7 +468,8 @@ EHisaku CEditBattleDialog::eChooseHisaku()
         }
     }
     sort_func::bParamSort(rows, count, SParamHisaku::GetListParam, 0, 1);
-    const auto* chosen = static_cast<const CHisaku*>(pcRunList(LIST_HISAKU, edit_battle_dialog::kKindHisaku, rows, count, nullptr));
+    const auto* chosen = static_cast<const CHisaku*>(pcRunList(LIST_HISAKU, edit_battle_dialog::kKindHisaku, rows, count,
+                                                                      SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo)));
     return chosen != nullptr ? chosen->eGetIndex() : static_cast<EHisaku>(-1);
 }
 
@@ -505,7 +510,8 @@ int32_t CEditBattleDialog::CallHeikaSelectList(int32_t type)
         }
     }
     sort_func::bParamSort(rows, count, SParamHeika::GetListParam, 0, 1);
-    const void* chosen = pcRunList(LIST_HEIKA, edit_battle_dialog::kKindHeika, rows, count, nullptr);
+    const void* chosen = pcRunList(LIST_HEIKA, edit_battle_dialog::kKindHeika, rows, count,
+                                  SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
     for (int32_t i = 0; chosen != nullptr && i < n; ++i) {
         if (chosen == pcBound(cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(offered[i])))) {
             return offered[i];
@@ -555,7 +561,7 @@ void CEditBattleDialog::PushButton(int32_t n, uint32_t held)
     } else if (bUnitOf(n, &army, &slot, &k)) {
         SEditGunzeiParam& a = m_Setup.aGunzei[army];
         if (k == 0) {
-            const EPerson person = r ? static_cast<EPerson>(-1) : eChoosePerson(nullptr);
+            const EPerson person = r ? static_cast<EPerson>(-1) : eChoosePerson(SParamPerson::pGetTabSet(edit_battle_dialog::kPersonTabSet));
             if (person >= 0) {
                 edit_battle::SetUnitPerson(m_Setup, army, slot, person);
             } else {

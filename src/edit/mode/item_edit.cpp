@@ -215,10 +215,13 @@ int32_t CItemEdit::nChoiceOf(int32_t answer, const CSelData* rows, uint32_t coun
 
 namespace item_edit_cpp {
 
-// A list of the editor's own over rows; the active list control put aside meanwhile.
+// A list of the editor's own over rows, on the kind's standard tabs; the active list control put
+// aside meanwhile.
 int32_t nOpenHolderList(CItemEdit& editor, E_LISTTYPE type, EDataKind kind, E_DLGCAPTION caption, CSelData* rows,
-                        uint32_t count, LIST_TAB_PARAM* tabs)
+                        uint32_t count)
 {
+    LIST_TAB_PARAM* tabs = nullptr;
+    CListCtrl::SetTabParam(kind, &tabs, kind);
     CListCtrl* active = CListManager::pGetActiveListCtrl();
     CListManager::SetActiveListCtrl(nullptr);
     editor.SetVisible(0);
@@ -253,7 +256,7 @@ void CItemEdit::EditForce()
     const CListCtrl* menuList = pcGetEditUxListCtrl(CEditUxMainDlg::BTN_FORCE);
     const E_LISTTYPE type =
         menuList != nullptr && menuList->eGetLastListType() == LISTTYPE_MIDDLEMAP ? LISTTYPE_MIDDLEMAP : LISTTYPE_NORMAL;
-    const int32_t answer = nOpenHolderList(*this, type, kListDataForce, kCaptionForce, rows, count, nullptr);
+    const int32_t answer = nOpenHolderList(*this, type, kListDataForce, kCaptionForce, rows, count);
     const int32_t chosen = nChoiceOf(answer, rows, count, m_anForce[n], true);
     if (chosen != -2) {
         SetItemForce(static_cast<EForce>(chosen));
@@ -281,7 +284,7 @@ void CItemEdit::EditPerson()
             rows[count++] = CSelData(officer, 1, m_anOwner[n] == static_cast<int32_t>(p) ? 1 : 0);
         }
     }
-    const int32_t answer = nOpenHolderList(*this, LISTTYPE_NORMAL, kListDataPerson, kCaptionPerson, rows, count, nullptr);
+    const int32_t answer = nOpenHolderList(*this, LISTTYPE_NORMAL, kListDataPerson, kCaptionPerson, rows, count);
     const int32_t chosen = nChoiceOf(answer, rows, count, m_anOwner[n], false);
     a->Free(memory);
     if (chosen != -2) {

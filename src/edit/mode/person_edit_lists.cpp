@@ -11,6 +11,8 @@
 #include "gamedata/tactics.h"
 #include "params/param_hisaku.h"
 #include "params/param_person.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
 #include "startup/startup_util.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
@@ -86,7 +88,8 @@ void CPersonEdit::EditSkill(int32_t first)
             }
             CListCtrl list;
             const int32_t answer = nOpenList(*this, list, kKindSkill, kCaptionSkill, rows, count, 0,
-                                             static_cast<int32_t>(count), LBMODE_MULTI, nullptr);
+                                             static_cast<int32_t>(count), LBMODE_MULTI,
+                                             SParamSkill::pGetTabSet(SParamSkill::kTabSetFeature));
             if (!bDecided(answer, count)) {
                 return false;
             }
@@ -118,7 +121,8 @@ void CPersonEdit::EditTactics()
             }
             CListCtrl list;
             const int32_t answer =
-                nOpenList(*this, list, kKindTactics, kCaptionTactics, rows, count, 1, 1, LBMODE_NORMAL, nullptr);
+                nOpenList(*this, list, kKindTactics, kCaptionTactics, rows, count, 1, 1, LBMODE_NORMAL,
+                          SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature));
             if (!bChosen(answer, count)) {
                 return false;
             }
@@ -148,7 +152,8 @@ void CPersonEdit::EditSecretplan()
             CListCtrl list;
             list.SetFlag(CListCtrl::FLAG_PERSON_EDIT_HISAKU, 1);
             const int32_t answer =
-                nOpenList(*this, list, kKindHisaku, kCaptionHisaku, rows, count, 1, kListNum, LBMODE_MULTI, nullptr);
+                nOpenList(*this, list, kKindHisaku, kCaptionHisaku, rows, count, 1, kListNum, LBMODE_MULTI,
+                          SParamHisaku::pGetTabSet(SParamHisaku::kTabSetEditor));
             if (!bDecided(answer, count)) {
                 return false;
             }

@@ -43,6 +43,8 @@ constexpr uint32_t kScenarioIdBase = 4096;
 constexpr uint32_t kScenarioPriority = 16;
 constexpr uint32_t kListPriority = 0x58000;
 constexpr int32_t kForceNum = 40;
+// The force catalogue's start-up tabs: standing, the three plan pages and the counter plans.
+constexpr int32_t kSovereignTabSet = 2;
 // Said when the base edition's made officers were taken in because this edition's could not be read.
 constexpr const char* kOriginalMakePersonNotice =
     "\x8B\x8C\x8D\xEC\x82\xCC\x90V\x95\x90\x8F\xAB\x83\x66\x81[\x83^\x82\xF0\x93\xC7\x82\xDD\x8D\x9E\x82\xDD\x82\xDC\x82\xB5\x82\xBD";
@@ -204,7 +206,7 @@ void RunSovereignStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* s
         CListManager::AddCaption(caption);
         SParamForce::CreateForceHisakuData(1);
         result = list.nOpen(LISTTYPE_SOVEREIGN_MAP, kListDataForce, rows, count, 0, 1, LBMODE_NORMAL, nullptr,
-                            SParamForce::pGetTabSet(1), kListPriority, STARTUP_UTIL::kCancelAllowed, heap, work, -1, 0,
+                            SParamForce::pGetTabSet(kSovereignTabSet), kListPriority, STARTUP_UTIL::kCancelAllowed, heap, work, -1, 0,
                             nullptr, 0);
         CListManager::RemoveCaption(caption);
         CListManager::SetMiddleMapTarget(nullptr, CListManager::eGetMiddleMapTargetKind());

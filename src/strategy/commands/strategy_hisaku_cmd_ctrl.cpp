@@ -107,7 +107,8 @@ int32_t CStrategyHisakuCmdCtrl::DoCommand(ovra::IMemoryAllocator* work, ovra::IM
         list.SetFlag(CListCtrl::FLAG_KEEP_POSITIONS, again ? 1 : 0);
         CListManager::AddCaption(kCaption);
         const int32_t chosen = list.nOpen(LISTTYPE_NORMAL, kListDataHisaku, rows, count, 0, 1, LBMODE_NORMAL, parent,
-                                          nullptr, 0, CANCEL_CLOSE, dialog, listWork, -1, -1, nullptr, -1);
+                                          SParamHisaku::pUseCommandTabs(), 0, CANCEL_CLOSE, dialog, listWork, -1, -1,
+                                          nullptr, -1);
         CListManager::RemoveCaption(kCaption);
         if (chosen < 0 || static_cast<uint32_t>(chosen) >= count) {
             return 0;

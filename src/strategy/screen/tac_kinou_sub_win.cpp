@@ -6,6 +6,7 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
 #include "params/param_hisaku.h"
+#include "params/param_person.h"
 #include "rules/quorfunc_kaisou.h"
 #include "rules/sort_func.h"
 #include "sound/sound_manager.h"
@@ -30,6 +31,8 @@ constexpr const char* kTrainingLabel[3] = {"\x93\xfc\x96\xe5", "\x89\x9e\x97\x70
 constexpr E_DLGCAPTION kDirectoryCaption = static_cast<E_DLGCAPTION>(117);
 constexpr E_DLGCAPTION kHisakuCaption = static_cast<E_DLGCAPTION>(118);
 constexpr EDataKind kDirectoryKind = static_cast<EDataKind>(78);
+// The officer catalogue's set of the officer dictionary.
+constexpr int32_t kDirectoryTabSet = 15;
 constexpr int32_t kHisakuKindNoRecord = 3;
 
 // The directory's officer ranges, in their order.
@@ -118,7 +121,7 @@ void CTacKinouSubWin_Record::ClickBtn_BushouDirectory()
         CListManager::AddCaption(kDirectoryCaption);
         CListCtrl list;
         list.nOpen(LISTTYPE_NORMAL, kDirectoryKind, rows, static_cast<uint32_t>(count), 0, 1, static_cast<ELBMode>(3), this,
-                   nullptr, m_Param.uiPriority + 0x1000, CANCEL_CLOSE, m_Param.pAllocator, nullptr, 0, 0, nullptr, 0);
+                   SParamPerson::pGetTabSet(kDirectoryTabSet), m_Param.uiPriority + 0x1000, CANCEL_CLOSE, m_Param.pAllocator, nullptr, 0, 0, nullptr, 0);
         CListManager::RemoveCaption(kDirectoryCaption);
     }
     if (rows != nullptr) {

@@ -158,8 +158,9 @@ void CTacMainBase::ForceHisakuJouhouSubCmd(ECity city)
             rows[count++] = CSelData(plan, true);
         }
     }
-    sort_func::bParamSort(rows, count, &SParamHisaku::GetListParam, 0, 0);
-    OpenInfoList(LISTTYPE_NORMAL, kListDataHisaku, kCaptionPlans, rows, count, this, m_pAllocator, &m_cWorkHeap);
+    sort_func::bParamSort(rows, count, &SParamHisaku::GetListParam, 0, 1);
+    OpenInfoList(LISTTYPE_NORMAL, kListDataHisaku, kCaptionPlans, rows, count, this, m_pAllocator, &m_cWorkHeap,
+                 SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo));
     SetUIVisible(1, 1, 1, 1, 1);
 }
 

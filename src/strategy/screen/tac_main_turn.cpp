@@ -38,6 +38,7 @@ constexpr int32_t kMsgIdle = 10281;
 constexpr int32_t kMsgStopZeroNin = 5034;
 constexpr int32_t kMsgTakeForce = 5035;
 constexpr int32_t kForceNum = 40;
+// The forces are offered by fame, the highest first.
 constexpr int32_t kForceSortColumn = 46;
 constexpr EDataKind kForceListKind = static_cast<EDataKind>(43);
 constexpr E_DLGCAPTION kForceListCaption = static_cast<E_DLGCAPTION>(80);
@@ -233,12 +234,15 @@ void CTacMainBase::FunctionStopZeroNin()
             SetZeroNinMode(true);
             return;
         }
-        sort_func::bParamSort(rows, count, &SParamForce::GetListParam, kForceSortColumn, 1);
+        sort_func::bParamSort(rows, count, &SParamForce::GetListParam, kForceSortColumn, 0);
         SParamForce::CreateForceHisakuData(0);
         const E_LISTTYPE type = s_bListOpened ? s_ForceList.eGetLastListType() : LISTTYPE_MIDDLEMAP;
         s_bListOpened = true;
+        // The force kind's standard tabs, which the map names for its switch to the list.
+        LIST_TAB_PARAM* tabs = nullptr;
+        CListCtrl::SetTabParam(kForceListKind, &tabs, kForceListKind);
         CListManager::AddCaption(kForceListCaption);
-        s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, nullptr, 0, CANCEL_CLOSE,
+        s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, tabs, 0, CANCEL_CLOSE,
                           m_pAllocator, &m_cWorkHeap, 0, 0, nullptr, 0);
         CListManager::RemoveCaption(kForceListCaption);
         // 3. The chosen force loses its player flag until it is confirmed.

@@ -7,6 +7,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "params/param_person.h"
+#include "params/param_petition.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_other.h"
 #include "rules/realm_lookup.h"
@@ -103,7 +104,8 @@ const CPetition* pSelPetitionList(CForce* force, ovra::IMemoryAllocator* allocat
                              petition->nGetGoldCost() <= district->nGetGold();
         rows[count++] = CSelData(const_cast<CPetition*>(petition), payable && isAvailablePetition(force, petition));
     }
-    if (!bOpenPetitionDialogueList(kListDataPetition, rows, count, nullptr, allocator)) {
+    if (!bOpenPetitionDialogueList(kListDataPetition, rows, count,
+                                   SParamPetition::pGetTabSet(SParamPetition::kTabSetFeature), allocator)) {
         return nullptr;
     }
     return static_cast<const CPetition*>(pLastChosen(rows, count));

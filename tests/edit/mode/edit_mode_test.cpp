@@ -11,6 +11,7 @@
 #include "edit/creation/edit_person.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/edit_test_support.h"
+#include "edit/mode/edit_battle.h"
 #include "edit/mode/edit_header_text.h"
 #include "edit/mode/edit_panes.h"
 #include "edit/mode/edit_ux_main.h"
@@ -20,11 +21,18 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/skill.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/tactics.h"
+#include "params/param_force.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
+#include "params/param_person.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -44,6 +52,7 @@ struct SListSeen {
     uint32_t uiCount;
     std::vector<int32_t> rows;  // the numbers of the rows' records (officers, tactics, skills)
     std::vector<int32_t> selected;
+    const LIST_TAB_PARAM* pcTabs = nullptr;  // the tab set the list opened on
 };
 
 class EditModeTest : public edit_test::CEditDataTest {
@@ -102,7 +111,7 @@ protected:
 
     static bool Answer(const list_run_log::SListCall& call, int32_t* result)
     {
-        SListSeen seen{call.eKind, call.uiCount, {}, {}};
+        SListSeen seen{call.eKind, call.uiCount, {}, {}, call.pTabs};
         for (uint32_t i = 0; i < call.uiCount; ++i) {
             const void* data = call.pRows[i].pGetData();
             int32_t number = -1;
@@ -363,6 +372,7 @@ TEST_F(EditModeTest, TheTacticListHoldsOnlyTacticsTheArmCanUseAndMayBeEmpty)
     editor.EditTactics();
     ASSERT_EQ(s_Seen.size(), 1u);
     EXPECT_EQ(s_Seen[0].rows, (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature));
     EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 5);
     // An arm no tactic suits: the list still opens, empty, and nothing is written.
     editor.pcGetWorking()->pGetRecord()->Set<S::kHeika>(2);
@@ -370,6 +380,20 @@ TEST_F(EditModeTest, TheTacticListHoldsOnlyTacticsTheArmCanUseAndMayBeEmpty)
     ASSERT_EQ(s_Seen.size(), 2u);
     EXPECT_EQ(s_Seen[1].uiCount, 0u);
     EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 5);
+}
+
+// The officer editor's plan choice opens on the catalogue's editor set.
+TEST_F(EditModeTest, ThePlanChoiceOpensOnTheEditorsSet)
+{
+    g_GameData.cGetHisakuElement()->Bind();
+    g_GameData.cGetHisakuElement()->SetLoadedCount(60);
+    g_GameData.cGetHisakuElement()->pGetRecord(0)->aby[SHisakuSaveData::kName.uiOffset] = 'A';
+    CPersonEdit editor;
+    Open(editor, 1);
+    editor.EditSecretplan();
+    ASSERT_EQ(s_Seen.size(), 1u);
+    EXPECT_EQ(s_Seen[0].eKind, static_cast<EDataKind>(58));
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetEditor));
 }
 
 // A multiple-choice list decided with no row ticked answers its row count (the list's own answer when
@@ -415,6 +439,7 @@ TEST_F(EditModeTest, AListAnswerAboveItsRowsOrACancelWritesNothing)
     EXPECT_EQ(p.nGetSkillWord(3), 0);
     EXPECT_EQ(p.nGetSkillWord(12), 1);
     EXPECT_EQ(s_Seen.back().selected[3], 1);
+    EXPECT_EQ(s_Seen.back().pcTabs, SParamSkill::pGetTabSet(SParamSkill::kTabSetFeature));
 }
 
 TEST_F(EditModeTest, TheFavouredAndHatedListsExcludeTheOfficerAndEachOther)
@@ -701,6 +726,55 @@ TEST_F(ItemEditTest, TheListsChooseReleaseOnThePresentHolderAndIgnoreOutOfRangeA
     EXPECT_EQ(uiQuestions(), 1u);
     EXPECT_EQ(CInpEvent::s_bCancel, 0);
     EXPECT_EQ(pcItem(10)->eGetForce(), -1);
+}
+
+// The force and officer choices open on their kinds' standard tabs, so that their rows show columns
+// (with no tab set a list draws its lines without any).
+TEST_F(ItemEditTest, TheHolderListsOpenOnTheirKindsStandardTabs)
+{
+    CItemEdit editor;
+    Open(editor, 10);
+    editor.EditForce();
+    editor.EditPerson();
+    ASSERT_EQ(s_Seen.size(), 2u);
+    EXPECT_EQ(s_Seen[0].eKind, kListDataForce);
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamForce::pGetTabSet(3));
+    EXPECT_EQ(s_Seen[1].eKind, kListDataPerson);
+    EXPECT_EQ(s_Seen[1].pcTabs, SParamPerson::pGetTabSet(1));
+    for (const SListSeen& seen : s_Seen) {
+        ASSERT_NE(seen.pcTabs, nullptr);
+        EXPECT_EQ(seen.pcTabs[0].pnColumns[0], 0);
+    }
+}
+
+// The battle set-up editor's choices of a force, a plan, a unit's officer and a troop type open on
+// their catalogues' sets (with none their lines had no columns).
+TEST_F(ItemEditTest, TheBattleSetUpChoicesOpenOnTheirCataloguesSets)
+{
+    g_GameData.cGetHisakuElement()->Bind();
+    g_GameData.cGetHisakuElement()->SetLoadedCount(60);
+    SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(10);
+    plan->aby[SHisakuSaveData::kName.uiOffset] = 'A';
+    plan->Set<SHisakuSaveData::kNumber>(10);
+    g_GameData.cGetHeikaElement()->Bind();
+    g_GameData.cGetHeikaElement()->SetLoadedCount(18);
+    CEditBattleDialog dialog;
+    SQuorDialogParam param;
+    param.pAllocator = Heap();
+    dialog.Initialize(param);
+    dialog.PushButton(CEditBattleDialog::nArmyButton(0, 0), 0);
+    dialog.PushButton(CEditBattleDialog::nArmyButton(0, 1), 0);
+    dialog.PushButton(CEditBattleDialog::nUnitButton(0, 0, 0), 0);
+    dialog.CallHeikaSelectList(0);
+    std::vector<int32_t> kinds;
+    for (const SListSeen& seen : s_Seen) {
+        kinds.push_back(seen.eKind);
+    }
+    ASSERT_EQ(kinds, (std::vector<int32_t>{43, 58, 78, 52}));
+    EXPECT_EQ(s_Seen[0].pcTabs, SParamForce::pGetTabSet(3));
+    EXPECT_EQ(s_Seen[1].pcTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo));
+    EXPECT_EQ(s_Seen[2].pcTabs, SParamPerson::pGetTabSet(1));
+    EXPECT_EQ(s_Seen[3].pcTabs, SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
 }
 
 TEST_F(ItemEditTest, TheSealCannotGoToAnOfficerAndAMissingItemWritesTheUnchangedCopy)

@@ -29,7 +29,9 @@
 #include "startup/newgame/sovereign_select.h"
 #include "startup/startup_menu.h"
 #include "strategy/screen/middle_map.h"
+#include "params/param_force.h"
 #include "support/edit_images.h"
+#include "support/lists/list_script.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
@@ -249,6 +251,36 @@ TEST_F(NewGameChainTest, AMadeOfficerWhoCanEnterBringsTheOfficersStepAfterTheSce
                                                "scenario selection (fade 250 ms)"}));
     EXPECT_TRUE(entered) << "the made officer was read from the file";
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
+}
+
+// L2 on the sovereign map shows the forces as a list: it opens on the force catalogue's start-up tabs
+// (standing, the three plan pages, the counter plans), not on the diplomacy command's set. The list
+// cancelled, the chain goes back to the scenario selection.
+TEST_F(NewGameChainTest, TheSovereignSelectionShownAsAListOpensOnTheStartUpTabs)
+{
+    LoadSampleRealm();
+    list_ctrl_script::Clear();
+    list_ctrl_script::PushChoice(-1);
+    int32_t frames = 0;
+    bool switched = false;
+    CDavrOpeningStartAnimeDialog menu;
+    const std::vector<std::string> steps = StepsDecidingOnlyTheFirst(menu, [&](const std::vector<std::string>&) {
+        auto* map = dynamic_cast<CDavrOpeningMiddleMapSelectDialog*>(g_WindowSystem.pGetModalView());
+        if (map != nullptr && !switched && ++frames == 5) {
+            switched = true;
+            map->on_l2_up(nullptr);
+        }
+    });
+    ASSERT_TRUE(switched);
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
+    const list_ctrl_script::SOpenCall call = *list_ctrl_script::pGetOpenCall(0);
+    list_ctrl_script::Stop();
+    EXPECT_EQ(call.eKind, static_cast<EDataKind>(43));
+    ASSERT_NE(call.pcTabs, nullptr);
+    EXPECT_EQ(call.pcTabs, SParamForce::pGetTabSet(2));
+    EXPECT_STREQ(call.pcTabs[0].strTitle, "\x8f\xf3\x91\xd4");
+    EXPECT_EQ(steps, (std::vector<std::string>{"scenario selection (fade 250 ms)", "sovereign selection",
+                                               "scenario selection (fade 200 ms)"}));
 }
 
 }  // namespace new_game_chain_test

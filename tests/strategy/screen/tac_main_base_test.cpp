@@ -12,7 +12,9 @@
 
 #include "gamedata/game_block.h"
 #include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_force.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_fixture.h"
@@ -28,11 +30,13 @@
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
 #include "text/mes_win.h"
+#include "text/yes_no_narration.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/tuto_circle.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
+#include "ui/lists/list_run_log.h"
 #include "ui/widgets/nar_button.h"
 
 namespace tac_main_base_test {
@@ -625,6 +629,57 @@ TEST_F(TacMainBaseTest, WithNobodyWatchingTheMarkerCursorIsDrawnWhenFirstReached
         atOnce.Destroy();
     }
     pGetPartsMgr()->UnLoad(kCursorGroup, 0, nullptr);
+}
+
+// The middle map's force list calls: how many, the last one's kind and tabs and its rows' force
+// numbers (the rows live only while the call runs); each cancelled.
+struct SMapCallsSeen {
+    static inline int32_t s_nCalls = 0;
+    static inline EDataKind s_eKind{};
+    static inline const LIST_TAB_PARAM* s_pcTabs = nullptr;
+    static inline std::vector<int32_t> s_Forces;
+    static bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
+    {
+        ++s_nCalls;
+        s_eKind = call.eKind;
+        s_pcTabs = call.pTabs;
+        s_Forces.clear();
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            s_Forces.push_back(static_cast<const CForce*>(call.pRows[i].pGetData())->eGetNumber());
+        }
+        *result = -1;
+        return true;
+    }
+};
+
+// Leaving no-player mode: once the question is answered yes, the valid forces are offered on the
+// middle map with the force kind's standard tabs, which its switch to the list shows (with none the
+// list drew its lines without columns), the most famous first. With no force chosen the mode goes on.
+TEST_F(TacMainBaseTest, LeavingNoPlayerModeOffersTheForcesByFameOnTheForceKindsStandardTabs)
+{
+    using SSeen = SMapCallsSeen;
+    SSeen::s_nCalls = 0;
+    AddRealm(1, 1, 6, 11);
+    Rebuild();
+    pcForce(kForce)->SetFaith(10);
+    pcForce(1)->SetFaith(50);
+    CForceMap screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    SetZeroNinMode(true);
+    yes_no_script::Clear();
+    yes_no_script::PushAnswer(true);
+    list_run_log::SetMiddleMapAnswer(&SSeen::bAnswer);
+    screen.on_ru_up(nullptr);
+    list_run_log::SetMiddleMapAnswer(nullptr);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    ASSERT_EQ(SSeen::s_nCalls, 1);
+    EXPECT_EQ(SSeen::s_eKind, static_cast<EDataKind>(43));
+    EXPECT_EQ(SSeen::s_pcTabs, SParamForce::pGetTabSet(3));
+    EXPECT_EQ(SSeen::s_Forces, (std::vector<int32_t>{1, kForce}));
+    EXPECT_TRUE(isZeroNinMode());
+    SetZeroNinMode(false);
+    yes_no_script::Clear();
+    screen.Destroy();
 }
 
 TEST_F(TacMainBaseTest, AForceBarLeftToDrawGoesWithTheScreen)

@@ -16,6 +16,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_hisaku.h"
 #include "params/param_person.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
@@ -33,6 +34,7 @@
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
+#include "ui/lists/list_run_log.h"
 #include "ui/framework/pad_info.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
@@ -745,6 +747,25 @@ TEST_F(TacMainInputTest, DirectoryRanges)
     EXPECT_TRUE(has(kSovereign));
 }
 
+// The records window's officer directory opens its list on the officer dictionary's tabs (with none it
+// drew its lines without columns).
+TEST_F(TacMainInputTest, TheDirectoryListOpensOnTheDictionaryTabs)
+{
+    Rebuild();
+    list_ctrl_script::Clear();
+    list_ctrl_script::PushChoice(-1);
+    STacKinouWinParam param;
+    param.pAllocator = m_Heap.pGet();
+    CTacKinouSubWin_Record record;
+    record.Initialize(param);
+    record.ClickBtn_BushouDirectory();
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
+    const list_ctrl_script::SOpenCall call = *list_ctrl_script::pGetOpenCall(0);
+    list_ctrl_script::Stop();
+    EXPECT_EQ(call.eKind, static_cast<EDataKind>(78));
+    EXPECT_EQ(call.pcTabs, SParamPerson::pGetTabSet(15));
+}
+
 // In the no-player mode save, load, practice and demo play are refused; the start menu's question is
 // asked outside the mode, which comes back on a no.
 TEST_F(TacMainInputTest, TheMenusGuardedEntries)
@@ -896,6 +917,26 @@ int32_t CancelFrame()
     return s_nCancelFrames > 200 ? 1 : 0;
 }
 
+// A plan list: its tab set, and how many of its rows stand after one they should precede by the
+// names' column (the plans' display order); cancelled.
+struct SPlansSeen {
+    static inline int32_t s_nCalls = 0;
+    static inline const LIST_TAB_PARAM* s_pcTabs = nullptr;
+    static inline int32_t s_nOutOfOrder = 0;
+    static inline uint32_t s_uiRows = 0;
+    static bool bAnswer(const list_run_log::SListCall& call, int32_t* result) {
+        ++s_nCalls;
+        s_uiRows = call.uiCount;
+        s_pcTabs = call.pTabs;
+        const PFN_LIST_COMPARE ascending = SParamHisaku::GetListParam(0)->pfnCompare;
+        for (uint32_t i = 1; i < call.uiCount; ++i) {
+            s_nOutOfOrder += ascending(&call.pRows[i - 1], &call.pRows[i]) > 0 ? 1 : 0;
+        }
+        *result = -1;
+        return true;
+    }
+};
+
 // Each information command of one city hides the panels while its list, map or window runs and shows
 // them again; research refused and a turn end answered no change nothing; the display settings open
 // the configuration in its in-game mode.
@@ -941,6 +982,21 @@ TEST_F(TacMainInputTest, InformationCommandsHideThePanelsMeanwhile)
               SParamPerson::pcGetRelatedTab(SParamPerson::kRelatedTabCityOfficers)->pnColumns);
     list_ctrl_script::Stop();
     SParamPerson::ResetTabSets();
+    // The force's plans open on the plan information set, in ascending order of their names' column
+    // (the plans' display order).
+    const int32_t orders[] = {3, 1, 2};
+    for (int32_t h = 0; h < 3; ++h) {
+        SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(h);
+        plan->aby[SHisakuSaveData::kName.uiOffset] = 'A';
+        plan->Set<SHisakuSaveData::kDispOrder>(orders[h]);
+    }
+    list_run_log::SetListAnswer(&SPlansSeen::bAnswer);
+    screen.ForceHisakuJouhouSubCmd(city);
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_EQ(SPlansSeen::s_nCalls, 1);
+    EXPECT_EQ(SPlansSeen::s_pcTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo));
+    EXPECT_GT(SPlansSeen::s_uiRows, 1u);
+    EXPECT_EQ(SPlansSeen::s_nOutOfOrder, 0);
     // The display settings.
     g_StandInJournal.Clear();
     EXPECT_EQ(screen.DispSetting(), 0);

@@ -19,6 +19,7 @@
 #include "gamedata/petition.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "params/param_petition.h"
 #include "rules/quorfunc.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/turn_scratch_heap.h"
@@ -459,6 +460,8 @@ TEST_F(CPetitionDialogueTest, ListsAndAnswersLeadToTheGrant) {
         ASSERT_NE(petitions, nullptr);
         EXPECT_EQ(petitions->uiCount, 3u);  // 1, 2 and 5
         EXPECT_EQ(petitions->eCaption, DLGCAPTION_PETITION);
+        // On the petitions' tab, its columns shown (with none the lines had none).
+        EXPECT_EQ(petitions->pcTabs, SParamPetition::pGetTabSet(SParamPetition::kTabSetFeature));
         if (const list_ctrl_script::SOpenCall* officers = list_ctrl_script::pGetOpenCall(1);
             officers != nullptr && officers->eKind == kListDataPerson) {
             EXPECT_EQ(officers->uiCount, 4u);

@@ -187,14 +187,14 @@ void CEnvoyCmdDialog::OpenTargetList(E_LISTTYPE type) {
     if (m_nTarget <= 0) {
         return;
     }
-    BeforeTargetList();
+    LIST_TAB_PARAM* tabs = pPrepareTargetTabs();
     TellListColumns(true);
     CSelData rows[kTargetMax];
     for (int32_t i = 0; i < m_nTarget; ++i) {
         rows[i] = CSelData(pTargetRecord(i), 1, m_aTargetRows[i].isSelected() ? 1 : 0);
     }
     m_TargetListCtrl.nOpen(type, static_cast<EDataKind>(m_Layout.nTargetKind), rows, static_cast<uint32_t>(m_nTarget),
-                           1, 1, LBMODE_SINGLE_DECIDE, this, nullptr, rGetParam().uiPriority + kListPriority,
+                           1, 1, LBMODE_SINGLE_DECIDE, this, tabs, rGetParam().uiPriority + kListPriority,
                            static_cast<ECancel>(2), pListAllocator(), nullptr, 0, 0, nullptr, 0);
     for (int32_t i = 0; i < m_nTarget; ++i) {
         m_aTargetRows[i].SetSelected(rows[i].isSelected());

@@ -98,8 +98,8 @@ protected:
     virtual void FillViews() = 0;
     // Runs after the dialog opened and showed its views.
     virtual void AfterOpen() {}
-    // Before the force lists open (the force kind's columns read the plans).
-    virtual void BeforeTargetList() {}
+    // Before the target lists open: the tab set they open on, with what its columns read made ready.
+    virtual LIST_TAB_PARAM* pPrepareTargetTabs() = 0;
     // The target kind's list columns told the command's city and the own force (the travel term and
     // affinity columns read them); with set false only the force is cleared.
     virtual void TellListColumns(bool set) = 0;

@@ -92,10 +92,10 @@ void* CGaikouCmdDialog::pTargetRecord(int32_t row) const {
     return row >= 0 && row < nGetTargetNum() ? m_apcTarget[row] : nullptr;
 }
 
-void CGaikouCmdDialog::BeforeTargetList() {
-    if (m_pcForce != nullptr) {
-        SParamForce::CreateForceHisakuData(m_pcForce->eGetNumber(), 0);
-    }
+LIST_TAB_PARAM* CGaikouCmdDialog::pPrepareTargetTabs() {
+    // Every listed force's plans are read, so the whole table is built.
+    SParamForce::CreateForceHisakuData(0);
+    return SParamForce::pUseDiplomacyTabs();
 }
 
 void CGaikouCmdDialog::TellListColumns(bool set) {

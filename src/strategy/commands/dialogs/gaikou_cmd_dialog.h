@@ -31,7 +31,7 @@ protected:
     bool bHasTarget() const override { return m_pcTarget != nullptr; }
     void FillViews() override;
     void TellListColumns(bool set) override;
-    void BeforeTargetList() override;
+    LIST_TAB_PARAM* pPrepareTargetTabs() override;
 
 private:
     SStrategyGaikouCmdParam m_Record;

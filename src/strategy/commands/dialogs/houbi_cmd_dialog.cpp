@@ -11,6 +11,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/skill.h"
+#include "params/param_item.h"
 #include "params/param_person.h"
 #include "platform/kernel/os_time.h"
 #include "rules/quorfunc.h"
@@ -85,6 +86,8 @@ constexpr uint32_t kListPriority = 4096;
 // The officers' list opens with the rewards' related tab first.
 constexpr int32_t kRelatedTabOfficers = 22;
 constexpr int32_t kItemListKind = 61;
+// The item catalogue's set of the reward's item list.
+constexpr int32_t kItemTabSet = 1;
 // The list guides over the officer list and over the item lists, the separator between the item area
 // and the preview (parts 580 to 582 of group 51) and the bottom line's height in the background.
 constexpr CREGION kGuideRegions[2] = {{697, 18, 108, 36}, {697, 237, 108, 36}};
@@ -757,7 +760,8 @@ void CHoubiCmdDialog::OpenItemList() {
     PlayDialogSE(1);
     const uint32_t count = static_cast<uint32_t>(m_anItemRows[m_nTab]);
     m_aListCtrl[m_nTab].nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kItemListKind), m_aItemRows[m_nTab], count, 0,
-                              count, LBMODE_MULTI, this, nullptr, rGetParam().uiPriority + kListPriority,
+                              count, LBMODE_MULTI, this, SParamItem::pGetTabSet(kItemTabSet),
+                              rGetParam().uiPriority + kListPriority,
                               static_cast<ECancel>(2), pAllocator(), nullptr, 0, 0, nullptr, 0);
     if (m_apcItemList[m_nTab] != nullptr) {
         m_apcItemList[m_nTab]->RefreshBtn();

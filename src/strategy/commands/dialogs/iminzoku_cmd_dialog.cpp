@@ -96,6 +96,8 @@ void* CIminzokuCmdDialog::pTargetRecord(int32_t row) const {
     return row >= 0 && row < nGetTargetNum() ? m_apcTarget[row] : nullptr;
 }
 
+LIST_TAB_PARAM* CIminzokuCmdDialog::pPrepareTargetTabs() { return SParamForeignerForce::pUseDealingsTabs(); }
+
 void CIminzokuCmdDialog::TellListColumns(bool set) {
     if (set) {
         SParamForeignerForce::pcCity = m_pcCity;

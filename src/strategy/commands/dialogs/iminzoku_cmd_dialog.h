@@ -33,6 +33,7 @@ protected:
     bool bHasTarget() const override { return m_pcTarget != nullptr; }
     void FillViews() override;
     void TellListColumns(bool set) override;
+    LIST_TAB_PARAM* pPrepareTargetTabs() override;
     void AfterOpen() override;
 
 private:

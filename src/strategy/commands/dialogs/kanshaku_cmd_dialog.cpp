@@ -11,6 +11,7 @@
 #include "gamedata/person.h"
 #include "gamedata/rank.h"
 #include "params/param_person.h"
+#include "params/param_rank.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
@@ -471,7 +472,8 @@ void CKanshakuCmdDialog::Appointment() {
         const int32_t chosen = ranks.empty() ? -1
                                              : control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindRank),
                                                              ranks.data(), static_cast<uint32_t>(ranks.size()), 0, 1,
-                                                             LBMODE_SINGLE_DECIDE, this, nullptr,
+                                                             LBMODE_SINGLE_DECIDE, this,
+                                                             SParamRank::pGetTabSet(SParamRank::kTabSetFeature),
                                                              rGetParam().uiPriority + kListPriority,
                                                              static_cast<ECancel>(2), allocator, nullptr, 0, 0, nullptr, 0);
         if (chosen < 0) {

@@ -209,23 +209,29 @@ TEST_F(EnvoyDialogTest, TheLastOfficerOfAFrontLineCityAsksFirst) {
 
 // What a list run of the envoy dialogs saw: its type and kind, and whether the kind's columns named the
 // command's city and the own force (for the candidates: whether they opened on the command set with
-// the envoys' related tab first).
+// the envoys' related tab first; for the targets' list: whether it opened on the command's set, its
+// first tab the command's related one).
 struct SListSeen {
     static inline std::string s_strLog;
     static inline const CCity* s_pcCity = nullptr;
     static inline const CForce* s_pcForce = nullptr;
     static inline bool s_bForeign = false;
-    static void Note(int32_t type, int32_t kind, const LIST_TAB_PARAM* tabs = nullptr) {
+    static bool bOnCommandTabs(int32_t kind, const LIST_TAB_PARAM* tabs) {
+        const LIST_TAB_PARAM* set = kind == 186 ? SParamForeignerForce::pGetTabSet(2) : SParamForce::pGetTabSet(1);
+        const LIST_TAB_PARAM* related = kind == 186 ? SParamForeignerForce::pGetTabSet(3) : SParamForce::pGetTabSet(4);
+        return tabs != nullptr && tabs == set && related != nullptr && tabs[0].pnColumns == related->pnColumns;
+    }
+    static void Note(int32_t type, int32_t kind, const LIST_TAB_PARAM* tabs = nullptr, bool list = false) {
         const bool foreign = kind == 186;
         const CCity* city = foreign ? SParamForeignerForce::pcCity : SParamForce::pcCity;
         const CForce* force = foreign ? SParamForeignerForce::pcForce : SParamForce::pcForce;
         const bool told = kind == 78 ? officer_list_tabs::bOnRelatedTab({1, tabs, tabs != nullptr ? tabs[0].pnColumns : nullptr}, 19)
-                                     : city == s_pcCity && force == s_pcForce;
+                                     : city == s_pcCity && force == s_pcForce && (!list || bOnCommandTabs(kind, tabs));
         s_strLog += " " + std::to_string(type) + "/" + std::to_string(kind) + (told ? "" : "!");
     }
     // A list answered with its first row.
     static bool bAnswer(const list_run_log::SListCall& call, int32_t* result) {
-        Note(call.eType, call.eKind, call.pTabs);
+        Note(call.eType, call.eKind, call.pTabs, true);
         *result = list_run_log::nAnswerList(call, 0);
         return true;
     }
@@ -285,9 +291,19 @@ TEST_F(EnvoyDialogTest, TheListButtonsOpenTheTargetsAndCandidatesAndCloseClearsT
             EXPECT_EQ(at.x, places[i].x);
             EXPECT_EQ(at.y, places[i].y);
         }
+        // The diplomacy list reads every listed force's plans: the whole table is built first.
+        constexpr int32_t kUnbuilt = -12345;
+        for (SForceHisakuData& record : SParamForce::ForceHisakuData) {
+            record.nRecovery = kUnbuilt;
+        }
         for (uint32_t id = 1; id <= 3; ++id) {
             SEventRecord push{SEventRecord::kTypePush, param.uiDialogId + id};
             dialog.EventHandle(push);
+        }
+        if (!c.bForeign) {
+            for (int32_t f = 0; f < SParamForce::kForceNum; ++f) {
+                EXPECT_NE(SParamForce::ForceHisakuData[f].nRecovery, kUnbuilt) << "force " << f;
+            }
         }
         CInpEvent::SetFrame(nullptr);
         list_run_log::SetListAnswer(nullptr);

@@ -13,6 +13,7 @@
 #include "officer_list_tabs.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "params/param_item.h"
 #include "rules/quorfunc.h"
 #include "strategy/ai/ai_item_support.h"
 #include "support/screen/screen_test_harness.h"
@@ -150,11 +151,13 @@ TEST_F(HoubiDialogTest, TheListButtonsAndTheListGestureOpenTheFullLists) {
     m_Screen.Start(kDialogGroups);
     static std::string s_strKinds;
     s_strKinds.clear();
-    // An officer list not opened on the command set with the rewards' related tab first is marked "!".
+    // An officer list not opened on the command set with the rewards' related tab first, or an item
+    // list not on the item catalogue's first set, is marked "!".
     list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
         const bool officers = call.eKind == static_cast<EDataKind>(78);
-        const bool columns = !officers || officer_list_tabs::bOnRelatedTab(
-                                              {1, call.pTabs, call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr}, 22);
+        const bool columns = officers ? officer_list_tabs::bOnRelatedTab(
+                                            {1, call.pTabs, call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr}, 22)
+                                      : call.pTabs != nullptr && call.pTabs == SParamItem::pGetTabSet(1);
         s_strKinds += " " + std::to_string(static_cast<int32_t>(call.eKind)) + (columns ? "" : "!");
         *result = list_run_log::nAnswerList(call, 0);
         return true;

@@ -15,6 +15,7 @@
 #include "officer_list_tabs.h"
 #include "gamedata/person.h"
 #include "gamedata/rank.h"
+#include "params/param_rank.h"
 #include "strategy/commands/dialogs/kanshaku_kainin_dialog.h"
 #include "strategy/commands/dialogs/kanshaku_render.h"
 #include "support/text_golden.h"
@@ -306,6 +307,8 @@ TEST_F(KanshakuDialogTest, TheAppointmentsOfficerListOpensWithItsColumns) {
         if (call.eKind == static_cast<EDataKind>(78)) {
             return officer_list_tabs::bSee(call, result);
         }
+        // The rank lists open on the rank catalogue's feature set, its columns shown.
+        EXPECT_EQ(call.pTabs, SParamRank::pGetTabSet(SParamRank::kTabSetFeature));
         // The first rank list takes its first rank that may be chosen; the second ends the appointment.
         int32_t row = -1;
         for (uint32_t i = 0; s_nRankLists == 0 && row < 0 && i < call.uiCount; ++i) {

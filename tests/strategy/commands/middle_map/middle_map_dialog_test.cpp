@@ -15,6 +15,7 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "params/param_district.h"
+#include "params/param_hisaku.h"
 #include "strategy/commands/city_tech_map_dialog.h"
 #include "strategy/commands/hisaku_middle_map_data.h"
 #include "strategy/commands/middle_map_dialog.h"
@@ -677,6 +678,11 @@ protected:
         HisakuCommandTest& self = *s_pCommand;
         ++self.m_nListRuns;
         self.m_bMapPlayed = false;
+        const LIST_TAB_PARAM* set = SParamHisaku::pGetTabSet(SParamHisaku::kTabSetCommand);
+        const LIST_TAB_PARAM* spare = SParamHisaku::pcGetRelatedTab(SParamHisaku::kTabSpare);
+        if (call.pTabs == nullptr || call.pTabs != set || spare == nullptr || call.pTabs[0].pnColumns != spare->pnColumns) {
+            ++self.m_nOffCommandTabs;
+        }
         std::string line = "list " + std::to_string(self.m_nListRuns) + ": kind " + std::to_string(call.eKind) +
                            ", caption " + std::to_string(call.eCaption) + ", rows";
         int32_t choice = -1;
@@ -766,6 +772,8 @@ protected:
     static inline HisakuCommandTest* s_pCommand = nullptr;
     std::string m_strLog;
     int32_t m_nListRuns = 0;
+    // Plan lists opened on other tabs than the command's set with the spare tab first.
+    int32_t m_nOffCommandTabs = 0;
     bool m_bMapPlayed = false;
     uint32_t m_uiAnimeFrom = 0;
 };
@@ -781,6 +789,7 @@ TEST_F(HisakuCommandTest, APlayersSessionAndAGuardAcceptedByThePlayer)
     CStrategyHisakuCmdCtrl command;
     EXPECT_EQ(command.DoCommand(&m_MapHeap, &m_MapHeap, static_cast<ECity>(0), nullptr), 1);
     EXPECT_EQ(m_nListRuns, 2);
+    EXPECT_EQ(m_nOffCommandTabs, 0) << "the plan list opens on the command's set, the spare tab first";
     Note(strTold() + strJournal() + strState(kPlayer) + "\n" + strState(kOther));
 
     Note("-- force 1 runs plan 3 against the player");
