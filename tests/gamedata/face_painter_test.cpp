@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "content_builder/event_still_painter.h"
@@ -12,6 +13,7 @@
 #include "content_builder/item_painter.h"
 #include "content_builder/sample_portraits.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "ui/widgets/layout_helper.h"
 
 namespace face_painter_test {
 
@@ -123,6 +125,34 @@ TEST(FacePainterTest, EventStillsLeaveTakenIdsAlone)
     EXPECT_EQ(stills[0].data.size(), size_t{576} * 432 * 4);
     EXPECT_EQ(stills[2].uiId, 1494u);
     EXPECT_EQ(stills[2].data.size(), size_t{400} * 224 * 4);
+}
+
+// Every still of the program's table whose picture lies in the run from 1783 to 1806 (the foreigners'
+// raid and trade, the campaign's epilogue among them) gets a picture of its still's size, and the raid,
+// trade and epilogue pictures show their scenes.
+TEST(FacePainterTest, EveryStillOfTheLateRunIsPaintedAtItsSize)
+{
+    std::map<uint32_t, CNPOINT> wanted;
+    for (int32_t still = 0; still < STILL_COUNT; ++still) {
+        const auto id = static_cast<uint32_t>(LayoutHelper::nGetStillResource(static_cast<EStill>(still)));
+        if (id >= 1783 && id <= 1806) {
+            wanted[id] = LayoutHelper::ptGetStillSize(static_cast<EStill>(still));
+        }
+    }
+    ASSERT_EQ(wanted.size(), 24u);
+    const std::vector<SContentResource> stills =
+        EventStillResources([&wanted](uint32_t id) { return wanted.count(id) == 0; });
+    ASSERT_EQ(stills.size(), wanted.size());
+    for (const SContentResource& still : stills) {
+        const CNPOINT size = wanted.at(still.uiId);
+        EXPECT_EQ(still.data.size(), size_t{4} * static_cast<uint32_t>(size.x * size.y)) << still.uiId;
+    }
+    const auto pictureOf = [](int32_t still) {
+        return static_cast<uint32_t>(LayoutHelper::nGetStillResource(static_cast<EStill>(still)));
+    };
+    EXPECT_EQ(EventSceneOfPicture(pictureOf(75)), EEventScene::FALLEN_CASTLE);
+    EXPECT_EQ(EventSceneOfPicture(pictureOf(76)), EEventScene::HALL);
+    EXPECT_EQ(EventSceneOfPicture(pictureOf(43)), EEventScene::CASTLE);
 }
 
 }  // namespace face_painter_test

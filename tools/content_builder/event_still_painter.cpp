@@ -30,11 +30,15 @@ struct SStillRun {
     uint32_t uiWidth;
     uint32_t uiHeight;
 };
-constexpr SStillRun kStillRuns[] = {
-    {1469, 1493, 576, 432}, {1503, 1541, 576, 432}, {1783, 1783, 576, 432}, {1494, 1502, 400, 224}};
-// The pictures the program names itself: a force's fall and a research's reward.
+constexpr SStillRun kStillRuns[] = {{1469, 1493, 576, 432}, {1503, 1541, 576, 432}, {1783, 1794, 576, 432},
+                                    {1797, 1806, 576, 432}, {1494, 1502, 400, 224}, {1795, 1796, 400, 224}};
+// The pictures the program names itself: a force's fall and a research's reward, the foreigners' raid
+// on a city and their trade, and the campaign's epilogue.
 constexpr uint32_t kFallPicture = 1471;
 constexpr uint32_t kStudyPicture = 1472;
+constexpr uint32_t kRaidPicture = 1784;
+constexpr uint32_t kTradePicture = 1785;
+constexpr uint32_t kEpiloguePicture = 1804;
 
 // The painter of one picture, in units of its height (x from 0 to aspect, y from 0 down to 1).
 class CStillPaint {
@@ -273,6 +277,15 @@ EEventScene EventSceneOfPicture(uint32_t picture)
     }
     if (picture == kStudyPicture) {
         return EEventScene::STUDY;
+    }
+    if (picture == kRaidPicture) {
+        return EEventScene::FALLEN_CASTLE;
+    }
+    if (picture == kTradePicture) {
+        return EEventScene::HALL;
+    }
+    if (picture == kEpiloguePicture) {
+        return EEventScene::CASTLE;
     }
     constexpr EEventScene kByNumber[] = {EEventScene::CASTLE, EEventScene::BANNERS, EEventScene::HALL,
                                          EEventScene::STUDY, EEventScene::BANNERS, EEventScene::FALLEN_CASTLE};

@@ -19,6 +19,7 @@
 #include "gamedata/realm/house_design.h"
 #include "gamedata/technology.h"
 #include "strategy/screen/force_map_layout.h"
+#include "ui/widgets/flags_manager.h"
 
 namespace content_builder {
 
@@ -540,7 +541,19 @@ EFullCityTier eFullCityTier(const SFullRealmLand& land, int32_t city)
 
 const SFullTierPlan& FullTierPlan(EFullCityTier tier) { return kTierPlans[static_cast<size_t>(tier)]; }
 
-int32_t nFullRealmForceColor(int32_t force) { return 1 + force; }
+int32_t nFullRealmForceColor(int32_t force)
+{
+    // The colour table spreads its entries round the colour wheel, entry c at
+    // c * 360 / kForceColourCount degrees. The first six forces stand 60 degrees apart (red, yellow,
+    // green, cyan, blue, magenta), so every house of the sample realm shows a colour of its own on the
+    // maps; the large realm's further forces fall halfway between those, then a quarter of the way.
+    static constexpr int32_t kHueDegrees[] = {0,  60,  120, 180, 240, 300, 30,  210,
+                                              90, 270, 150, 330, 15,  195, 105, 285};
+    constexpr int32_t kHues = static_cast<int32_t>(std::size(kHueDegrees));
+    const int32_t hue = kHueDegrees[((force % kHues) + kHues) % kHues];
+    // Entry 0 is the table's fixed first colour, not a hue of the wheel: red takes entry 1.
+    return std::max(1, (hue * kForceColourCount + 180) / 360);
+}
 
 void FillFullRealmLand(CScenarioBuilder& builder)
 {

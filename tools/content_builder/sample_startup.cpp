@@ -24,6 +24,7 @@
 #include "content_builder/item_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_portraits.h"
@@ -112,11 +113,12 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // map's, the tactic banners' and the unit focus window's, the separator strip (50), the choice
 // control's cursor frame (237), the officer editor's voice-row arrows (283), and the duel screen's and
 // the short duel's pictures (311, 312) with the duel screen's frame (81; its other frames, group 68, are
-// the campaign map's drawn plate).
+// the campaign map's drawn plate), and the secret plans' cards (painted in the player's set).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
-                                            121, 122, 123, 134, 50,  237, 283, 311, 312, 81};
+                                            121, 122, 123, 134, 50,  237, 283, 311, 312, 81,
+                                            kPlanCardGroup};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
@@ -196,6 +198,9 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
     }
     if (g.nGroup == kSeparatorStripGroup) {
         return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
+    }
+    if (g.nGroup == kPlanCardGroup) {
+        return BuildPlanCardArchive(look, g.uiFirstPart, g.uiLastPart);
     }
     if (g.nGroup == kFrameShapeGroup) {
         return BuildFrameShapeArchive(g.uiFirstPart, g.uiLastPart);

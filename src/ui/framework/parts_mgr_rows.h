@@ -4,11 +4,11 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1804, 1806 and 1807, and the
-// single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1687 to 1691, 1703 to 1705, 1710 and 1712) are ids
-// of no battle or city map's file, cut-in picture, online image set or campaign battle's event file
-// (1716 to 1745). Those from 1784 on are ids of event stills (1783 to 1806), of which the sample writes
-// none; the newer ones are ids the game names for nothing.
+// 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1687 to 1691, 1703 to 1705,
+// 1710 and 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
+// ones are ids the game names for nothing.
 #pragma once
 
 #include <cstdint>
@@ -109,41 +109,44 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334); the frame it
     // shares with the battle's mini-map window (259) and the separator strip it shares with the detail
     // panes, the lists, the dialogs, the council and the function menu (50).
-    {254, 1705, 4584, 4591},  {259, 1786, 4620, 4628},  {330, 1710, 5951, 6005},
+    {254, 1705, 4584, 4591},  {259, 1648, 4620, 4628},  {330, 1710, 5951, 6005},
     {331, 1712, 6006, 6014},  {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},
     {334, 1636, 6027, 6029},  {50, 1644, 577, 579},
     // The battle's windows: the overall-information window's background (260), the unit window's
     // boxes (85) and the fort and headquarters panels' pieces (319).
-    {260, 1792, 4629, 4631},  {85, 1638, 1189, 1206},   {319, 1639, 5656, 5703},
+    {260, 1654, 4629, 4631},  {85, 1638, 1189, 1206},   {319, 1639, 5656, 5703},
     // The battle's group 59, which the battle loads, though no screen names its parts: the range the
     // derived table gave the function-menu frame's group before that was split from its widget row.
     {59, 1773, 5718, 5729},
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
-    {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
+    {327, 1658, 5802, 5845},  {325, 1659, 5846, 5916},  {326, 1660, 5917, 5932},
     // The campaign map's information band: its frame (44) and separator (51).
-    {44, 1806, 537, 545},     {51, 1807, 580, 582},
+    {44, 1668, 537, 545},     {51, 1807, 580, 582},
     // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'
     // shapes and the ring (84), and the city icons and the foreign army (281).
-    {84, 1784, 1091, 1188},   {281, 1785, 4865, 4881},
+    {84, 1645, 1091, 1188},   {281, 1646, 4865, 4881},
     // The tactic banners: the plate of the first battle colour (121), of the other (122), the face
     // frame (123); and the unit focus window's pictures (134): its labels, the skills held and not
     // held, the tactics' names and pictures (one a tactic number, which the banners show too), the arms,
     // the unit modes and the special skill.
-    {121, 1791, 2243, 2251},  {122, 1790, 2252, 2260},  {123, 1789, 2261, 2269},
-    {134, 1793, 2658, 2941},
+    {121, 1653, 2243, 2251},  {122, 1652, 2252, 2260},  {123, 1651, 2261, 2269},
+    {134, 1656, 2658, 2941},
     // The choice control's cursor frame (237: its two ends and the middle between them), which the
     // control keeps loaded with group 82 (its arrows).
-    {237, 1804, 787, 789},
+    {237, 1667, 787, 789},
     // The promotion's screens: the candidate cards' plate (52), the selection dialogs' frame (65), the
     // training cards' frame (245), the result sheet's radar ground and overlay, its panel's bars,
     // success frame and rule (246), the house pictures (247), the training cards' title bar (248) and
     // the troop-arm icons (335).
-    {52, 1794, 583, 591},     {65, 1798, 640, 648},     {245, 1799, 4480, 4488},
-    {246, 1800, 4489, 4494},  {247, 1801, 4495, 4499},  {248, 1802, 4500, 4508},
-    {335, 1803, 6030, 6030},
+    {52, 1657, 583, 591},     {65, 1661, 640, 648},     {245, 1662, 4480, 4488},
+    {246, 1663, 4489, 4494},  {247, 1664, 4495, 4499},  {248, 1665, 4500, 4508},
+    {335, 1666, 6030, 6030},
     // The officer editor's person page: the arrows beside its voice row (283).
-    {283, 1787, 4941, 4942},
+    {283, 1649, 4941, 4942},
+    // The secret plans' cards (304): each plan's picture, then the same darkened for a plan that cannot
+    // be chosen.
+    {304, 1669, 5353, 5472},
 };
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
@@ -175,7 +178,7 @@ inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     {286, 1772, 5247, 5251},  {46, 1774, 617, 632},
 
     // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
-    {165, 1775, 3445, 3463},  {197, 1788, 4064, 4082},
+    {165, 1775, 3445, 3463},  {197, 1650, 4064, 4082},
     // The city view's buildings: the city maps' colour (223) and depth (224) groups.
     {223, 1687, 4572, 4583},  {224, 1691, 4592, 4601},
 };

@@ -123,7 +123,7 @@ TEST(CampaignSampleContentTest, TheMapPicturesAndTheBandsGroupsAreInTheBundles)
         ids.insert(resource.uiId);
     }
     // The pictures, and the archives of groups 68, 44 and 51.
-    EXPECT_EQ(ids, (std::set<uint32_t>{1713, 1714, 1715, 1765, 1806, 1807}));
+    EXPECT_EQ(ids, (std::set<uint32_t>{1668, 1713, 1714, 1715, 1765, 1807}));
 }
 
 }  // namespace campaign_sample_content_test

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ui/framework/button.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
@@ -303,6 +305,22 @@ TEST(LayoutFormula, ButtonImageTables)
     EXPECT_EQ(multi.nPieces, 1);
     EXPECT_FALSE(bGetButtonMultiParts(P(290), &multi));
     EXPECT_FALSE(bGetButtonMultiParts(P(739), nullptr));
+}
+
+// A still finds its own picture: no UI-part group's archive sits on a still's resource id (the
+// foreigners' raid and trade stills and the campaign's epilogue among them), else the still would be
+// read from a parts archive and show nothing.
+TEST(LayoutFormula, NoPartsGroupsArchiveIsAStillsPicture)
+{
+    std::set<uint32_t> stills;
+    for (int32_t still = 0; still < STILL_COUNT; ++still) {
+        stills.insert(static_cast<uint32_t>(nGetStillResource(static_cast<EStill>(still))));
+    }
+    ASSERT_TRUE(stills.count(1784) && stills.count(1785) && stills.count(1804));
+    for (size_t group = 0; group < kDefaultG1TGroups.size(); ++group) {
+        const uint32_t archive = kDefaultG1TGroups[group].uiArchiveId;
+        EXPECT_FALSE(stills.count(archive)) << "group " << group << " archive " << archive;
+    }
 }
 
 TEST(LayoutFormula, StillsAndTheFramesOfAnEffectSheet)
