@@ -624,6 +624,7 @@ void CStartupAnimeView::Update(float seconds)
         UpdateAnimeRoom();
     }
     CView::Update(seconds);
+    STARTUP_UTIL::AdvanceMenuEffects();
     if (m_pcFocusEffect != nullptr) {
         const bool shown = m_nCommandDuring == 0 && !IsCommandSelected() && m_pcAnchor != nullptr &&
                            m_pcAnchor->pGetOwnSurface() != nullptr;

@@ -145,6 +145,7 @@ public:
     CImageSprite* pcGetPlainBar() const { return m_pcPlainBar; }
     CImageSprite* pcGetMask(int32_t index) const { return m_apcMask[index]; }
     CEffectAnime* pcGetSelectEffect() const { return m_pcSelectEffect; }
+    CEffectAnime* pcGetFocusEffect() const { return m_pcFocusEffect; }
     const CStartupAnimeManager& rGetFade(EFade fade) const { return m_aFade[fade]; }
     // The scene's layout table of a mode (0: 1920, 1: 1600, 2: 1280) and an item of the screen's mode,
     // relative to the standard area or on the screen.

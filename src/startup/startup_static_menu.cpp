@@ -372,6 +372,7 @@ void CStartupMainView::ShowRooms(int32_t visible)
 
 void CStartupMainView::Update(float seconds)
 {
+    STARTUP_UTIL::AdvanceMenuEffects();
     if (m_MainFade.Update() != 0) {
         SetAlphaAll(m_MainFade.m_nValue);
     }

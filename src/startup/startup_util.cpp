@@ -86,6 +86,14 @@ void DropEffect(CEffectAnime*& effect)
     }
 }
 
+void AdvanceMenuEffects()
+{
+    constexpr uint32_t kMenuFrameMs = 33;
+    if (g_pEffectManager != nullptr) {
+        g_pEffectManager->Update(kMenuFrameMs, 0, 0);
+    }
+}
+
 SQuorDialogParam MakeDialogParam(ovra::IMemoryAllocator* allocator, uint32_t priority, const CREGION& region,
                                  uint32_t id, int32_t caption)
 {

@@ -37,6 +37,9 @@ CEffectAnime* pStartEffect(int32_t kind, const CNPOINT& at, int32_t loop, uint32
 void StartCloudEffects(CEffectAnime* (&effects)[kCloudEffectCount]);
 // Hides the effect, gives it back to the manager and forgets it.
 void DropEffect(CEffectAnime*& effect);
+// Advances every effect in play (the clouds and the focus effect, placed where they were last moved)
+// by the menu's frame of 33 ms.
+void AdvanceMenuEffects();
 
 // A sprite of size at pos under parent with its own cleared surface; null when it cannot be made.
 CImageSprite* pMakeSprite(CField* parent, ovra::IMemoryAllocator* allocator, const CNPOINT& pos, const CNPOINT& size,

@@ -35,6 +35,8 @@
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
+#include "content_builder/sample_widget_pictures.h"
+#include "ui/widgets/sprite_number_manager.h"
 #include "content_fixture.h"
 #include "strategy/screen/force_map_layout.h"
 #include "gamedata/realm_content_folder.h"
@@ -173,8 +175,9 @@ Bytes KnilMember(const Bytes& bundle, uint32_t index)
 
 // The default content folder holds the player's UI parts: each bundle there holds what the id-coded
 // folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
-// groups and the event map's group, which are the player's as the builder draws them now, the
-// portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize),
+// groups and the event map's group, and the digit sheets (resource 1672: the sprite numbers are
+// pictures of the widget layer, read beside its UI parts, and only the id-coded set's cells decode),
+// which are the player's as the builder draws them now, the portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize),
 // and the event stills, which only the player's set holds or paints over the id-coded ones.
 TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
 {
@@ -182,6 +185,7 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     for (const SSampleUiGroup& g : kSampleUiGroups) {
         player[g.uiArchive] = BuildLzpArchive(BuildSampleUiGroupArchive(g, EPartLook::PLAYER));
     }
+    player[CSpriteNumberManager::kSheetResource] = BuildDigitSheets(EPartLook::PLAYER);
     for (std::vector<SContentResource> resources : {SampleBattleWindowGroupResources(EPartLook::PLAYER),
                                                     SampleEventMapResources(EPartLook::PLAYER)}) {
         for (SContentResource& r : resources) {

@@ -373,6 +373,97 @@ TEST_F(PlayerParts, TheStartUpPicturesArePainted)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
+// The message boxes' backgrounds (the narration window 878, the yes/no box 908, the notice box 986) are
+// opaque panels in the player's set, a dark outline and a gold rim around a dark fill under the
+// boxes' light text, the three fills each their own; in the id-coded set they stay white.
+TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
+{
+    constexpr int32_t kBoxes[] = {878, 908, 986};
+    const auto channel = [](uint32_t p, int32_t shift) { return static_cast<int32_t>(p >> shift & 0xFF); };
+    std::vector<uint32_t> middles;
+    for (const int32_t part : kBoxes) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        for (const EPartLook look : {EPartLook::PLAYER, EPartLook::ID_CODED}) {
+            const int32_t group = nLoadGroupOf(part, look);
+            ASSERT_GE(group, 0);
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(part, &rc);
+            ASSERT_GE(rc.width, 64);
+            ASSERT_GE(rc.height, 64);
+            const auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x]; };
+            const uint32_t middle = at(rc.width / 2, rc.height / 2);
+            if (look == EPartLook::ID_CODED) {
+                EXPECT_EQ(middle, 0xFFFFFFFFu);
+            } else {
+                const uint32_t rim = at(1, rc.height / 2);
+                EXPECT_LT(channel(at(0, rc.height / 2), 0), 60);
+                EXPECT_GT(channel(rim, 0), 180);
+                EXPECT_GT(channel(rim, 8), 140);
+                EXPECT_LT(channel(rim, 16), 120);
+                EXPECT_EQ(middle >> 24, 255u);
+                for (const int32_t shift : {0, 8, 16}) {
+                    EXPECT_LT(channel(middle, shift), 110) << shift;
+                }
+                EXPECT_EQ(std::count(middles.begin(), middles.end(), middle), 0);
+                middles.push_back(middle);
+            }
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        }
+    }
+}
+
+// A list's check boxes (821 a line that can be chosen, 822 one chosen, 823 one that cannot be) are
+// boxes in the player's set: clear at their corners, opaque inside, a dark tick only in the chosen one,
+// the refused one grey; the slider's fill (892), tiled along the bar, is the same in every column,
+// see-through above and below the track and gold over it.
+TEST_F(PlayerParts, CheckBoxesShowTheirStateAndTheSliderFillTilesWithoutSeams)
+{
+    const auto grey = [](uint32_t p) { return (p & 0xFF) == (p >> 8 & 0xFF) && (p & 0xFF) == (p >> 16 & 0xFF); };
+    const auto dark = [](uint32_t p) { return (p >> 24) == 255 && (p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF) < 300; };
+    const int32_t group = nLoadGroupOf(821, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
+    const struct {
+        int32_t nPart;
+        bool bTicked;
+        bool bGrey;
+    } boxes[] = {{821, false, false}, {822, true, false}, {823, false, true}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE("part " + std::to_string(box.nPart));
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(box.nPart, &rc);
+        ASSERT_EQ(rc.width, 20);
+        ASSERT_EQ(rc.height, 20);
+        const auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x]; };
+        EXPECT_EQ(at(0, 0) >> 24, 0u);
+        EXPECT_EQ(at(19, 19) >> 24, 0u);
+        int32_t ticked = 0;
+        for (int32_t y = 3; y < 17; ++y) {
+            for (int32_t x = 3; x < 17; ++x) {
+                EXPECT_EQ(at(x, y) >> 24, 255u);
+                ticked += dark(at(x, y)) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(ticked > 12, box.bTicked) << ticked;
+        EXPECT_EQ(grey(at(4, 4)), box.bGrey);
+    }
+    CREGION rc;
+    const std::vector<uint32_t> fill = Pixels(892, &rc);
+    ASSERT_GE(rc.height, 24);
+    for (int32_t y = 0; y < rc.height; ++y) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        const uint32_t first = fill[static_cast<size_t>(y) * rc.width];
+        for (int32_t x = 1; x < rc.width; ++x) {
+            EXPECT_EQ(fill[static_cast<size_t>(y) * rc.width + x], first);
+        }
+        const bool track = y >= 8 && y < rc.height - 8;
+        EXPECT_EQ(first >> 24, track ? 255u : 0u);
+        if (track) {
+            EXPECT_GT(first & 0xFF, first >> 16 & 0xFF);  // gold: more red than blue
+        }
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+}
+
 // The troop arms' icon sheets are read in square cells (20 pixels large, 16 small; column by arm, row
 // by battle colour): each cell of the player's sheets is a roundel, opaque at its middle and clear at
 // its corners; the rows' colours differ; the arms' columns carry a light sign, the first none.

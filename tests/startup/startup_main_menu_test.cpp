@@ -14,6 +14,7 @@
 #include "online/core/srv_data_request.h"
 #include "shell/cafe_error_manager.h"
 #include "startup/startup_anime_view.h"
+#include "support/battle_effects.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -204,6 +205,45 @@ TEST_F(StartupMainMenuTest, TheFocusShowsItsRoomUntilACommandIsChosen)
     EXPECT_EQ(anchorX[1] - anchorX[0], 160);
     EXPECT_EQ(anchorX[2], anchorX[1]);
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_ONLINE);
+}
+
+// The focus effect stands over the focused room's label (the cursor + (126, 202)) and is drawn there:
+// the menu advances the effects every frame, so its picture follows its centre from room to room.
+TEST_F(StartupMainMenuTest, TheFocusEffectIsDrawnOverTheFocusedRoom)
+{
+    battle_effects::CBattleEffects effects;
+    ASSERT_TRUE(effects.bStart());
+    CDavrOpeningStartAnimeDialog menu;
+    struct SSeen {
+        CNPOINT anchor;
+        CNPOINT centre;
+        CREGION drawn;
+        bool bShown;
+    };
+    std::vector<SSeen> seen;
+    const Action look = [&] {
+        const CStartupAnimeView& view = *Menu().pcGetBackdrop();
+        const CEffectAnime* focus = view.pcGetFocusEffect();
+        ASSERT_NE(focus, nullptr);
+        const CREGION& anchor = view.pcGetAnchor()->rcGetArea();
+        seen.push_back({CNPOINT(anchor.x, anchor.y), focus->ptGetCenter(), focus->rGetSprite().rcGetArea(),
+                        focus->bIsVisible()});
+    };
+    // The first room focused, then New game, then Online.
+    RunMenu(menu, "wait 10\npress RIGHT\nwait 2\npress RIGHT\nwait 2\npress B\nwait 30\n", STARTUP_STATUS_NONE,
+            {{9, look}, {13, look}, {17, look}});
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t k = 0; k < seen.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(seen[k].bShown);
+        EXPECT_EQ(seen[k].centre.x, seen[k].anchor.x + 126);
+        EXPECT_EQ(seen[k].centre.y, seen[k].anchor.y + 202);
+        // The picture keeps its place around the centre.
+        EXPECT_EQ(seen[k].drawn.x - seen[k].centre.x, seen[0].drawn.x - seen[0].centre.x);
+        EXPECT_EQ(seen[k].drawn.y - seen[k].centre.y, seen[0].drawn.y - seen[0].centre.y);
+    }
+    EXPECT_EQ(seen[1].drawn.x - seen[0].drawn.x, 160);
+    EXPECT_EQ(seen[2].drawn.x - seen[1].drawn.x, 160);
 }
 
 // The room buttons' highlight pulses between the colour levels 104 and 64 at full alpha (a button's

@@ -7,6 +7,7 @@
 #include "content_builder/battle_figure_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_map_anime_pictures.h"
+#include "content_builder/startup_effect_pictures.h"
 
 namespace content_builder {
 
@@ -14,9 +15,10 @@ namespace {
 
 void AppendBeFloat(Bytes& out, float value) { AppendBe32(out, std::bit_cast<uint32_t>(value)); }
 
-// A picture of 2^log2Width x 2^log2Height pixels whose left and right halves have their own colours
-// (0xAARRGGBB); an empty container when the layout refuses it.
-Bytes TwoCellPicture(uint32_t log2Width, uint32_t log2Height, uint32_t left, uint32_t right)
+// A picture of 2^log2Width x 2^log2Height pixels, each pixel's colour (0xAARRGGBB) from paint(x, y); an
+// empty container when the layout refuses it.
+template <class TPaint>
+Bytes PaintedPicture(uint32_t log2Width, uint32_t log2Height, TPaint paint)
 {
     SG1TTexture texture;
     texture.uiLog2Width = log2Width;
@@ -26,7 +28,7 @@ Bytes TwoCellPicture(uint32_t log2Width, uint32_t log2Height, uint32_t left, uin
     const uint32_t height = 1u << log2Height;
     for (uint32_t y = 0; y < height; ++y) {
         for (uint32_t x = 0; x < width; ++x) {
-            const uint32_t colour = x < width / 2 ? left : right;
+            const uint32_t colour = paint(x, y);
             for (uint32_t shift : {16u, 8u, 0u, 24u}) {
                 texture.levels.back().push_back(static_cast<uint8_t>(colour >> shift));
             }
@@ -34,6 +36,27 @@ Bytes TwoCellPicture(uint32_t log2Width, uint32_t log2Height, uint32_t left, uin
     }
     Bytes file;
     return bBuildG1T({texture}, &file) ? file : Bytes{};
+}
+
+// A picture whose left and right halves have their own colours.
+Bytes TwoCellPicture(uint32_t log2Width, uint32_t log2Height, uint32_t left, uint32_t right)
+{
+    const uint32_t half = (1u << log2Width) / 2;
+    return PaintedPicture(log2Width, log2Height, [&](uint32_t x, uint32_t) { return x < half ? left : right; });
+}
+
+uint32_t dwKindColour(uint32_t seed);
+
+// A kind's picture: the start-up screens' effects drawn for a person, the others in the kind's colours.
+Bytes KindPicture(int32_t kind)
+{
+    uint32_t log2Width = 0;
+    uint32_t log2Height = 0;
+    if (bStartupEffectPictureSize(kind, &log2Width, &log2Height)) {
+        return PaintedPicture(log2Width, log2Height, [kind](uint32_t x, uint32_t y) { return dwStartupEffectPixel(kind, x, y); });
+    }
+    const uint32_t seed = static_cast<uint32_t>(kind);
+    return TwoCellPicture(4, 3, dwKindColour(seed), dwKindColour(seed + 500));
 }
 
 uint32_t dwKindColour(uint32_t seed)
@@ -162,8 +185,7 @@ std::vector<SContentResource> BuildSampleEffectResources()
     const std::vector<SEffectKey> keys = {{0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f},
                                                  {0.5f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f}};
     for (int32_t kind = 0; kind < effect_kinds::kKindNum; ++kind) {
-        const uint32_t seed = static_cast<uint32_t>(kind);
-        const Bytes picture = TwoCellPicture(4, 3, dwKindColour(seed), dwKindColour(seed + 500));
+        const Bytes picture = KindPicture(kind);
         resources.push_back({effect_kinds::uiArchiveOf(kind),
                              BuildLzpArchive(BuildEffectArchive(2, 10.0f, 1.0f, uiSampleEffectFlags(kind), keys, picture))});
     }

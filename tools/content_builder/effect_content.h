@@ -38,8 +38,9 @@ Bytes BuildBattleGmia(uint32_t height);
 Bytes BuildEffectArchive(uint32_t keyCount, float frameRate, float scale, uint32_t flags,
                          const std::vector<SEffectKey>& keys, const Bytes& picture);
 
-// The sample's effect archives of the 118 kinds (each a 16 x 8 picture of two cells in the kind's
-// colours, two keys at 10 keys per second), the flare picture, the animations, the town walkers'
+// The sample's effect archives of the 118 kinds (two keys at 10 keys per second, the picture's halves:
+// the start-up screens' clouds, focus glow and flash drawn for a person, every other kind a 16 x 8
+// picture of two cells in the kind's colours), the flare picture, the animations, the town walkers'
 // figure sets (city entries 1-9) and the bird sheet (resource 1671), as resources (archives LZP-packed).
 std::vector<SContentResource> BuildSampleEffectResources();
 // The flags the sample gives a kind's archive.

@@ -124,6 +124,14 @@ constexpr SPlayerPart kTable[] = {
     {112, 116, EPartRole::BUTTON, "Rewards", "nfpde", kMainCommand},
     {117, 121, EPartRole::BUTTON, "Domestic", "nfpde", kMainCommand},
     {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
+    // The message window's background (stretched over the window's 972 x 212, here at half size) and
+    // the backgrounds of the yes/no and notice boxes (360 x 88, drawn at their size).
+    {878, 878, EPartRole::NARRATION_WINDOW, nullptr, nullptr, {486, 106}},
+    {908, 908, EPartRole::YES_NO_BOX, nullptr, nullptr, {360, 88}},
+    {986, 986, EPartRole::NOTICE_BOX, nullptr, nullptr, {360, 88}},
+    // The lists' check boxes (a line selectable, selected, not selectable) and the sliders' fill.
+    {821, 823, EPartRole::CHECK_BOX, nullptr, "ncd", {20, 20}},
+    {892, 892, EPartRole::SLIDER_FILL, nullptr, nullptr, {16, 36}},
     // The main menu's rooms, each the size of its button: its four states from its first part and,
     // for New game, Online and Options, a pushed-and-focused look of its own further on.
     {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpd", kRoomButton},
@@ -375,8 +383,90 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return sign ? kLetter : fill;
 }
 
+// A message box's background pixel: a dark outline, a two-pixel gold rim, a light bevel line inside it
+// and a fill of the box's kind that darkens toward the bottom.
+SPartColour BoxPixel(EPartRole role, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge <= 2) {
+        return kGold;
+    }
+    const SFace fill = role == EPartRole::NARRATION_WINDOW ? SFace{{34, 40, 62, 255}, {18, 22, 38, 255}}
+                       : role == EPartRole::YES_NO_BOX    ? SFace{{92, 62, 36, 255}, {54, 34, 20, 255}}
+                                                          : SFace{{40, 70, 52, 255}, {22, 42, 30, 255}};
+    if (edge == 3) {
+        return Shade(fill.top, 50);
+    }
+    SPartColour c = Blend(fill.top, fill.bottom, y, std::max(size.uiHeight - 1, 1));
+    c.a = fill.top.a;
+    return c;
+}
+
+// A check box's pixel: corners cut, a dark outline, a light box (grey when refused) and, when checked,
+// a dark green tick from the lower left to the upper right.
+SPartColour CheckBoxPixel(char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1)) {
+        return kSeeThrough;
+    }
+    if (edge <= 1) {
+        return kOutline;
+    }
+    if (state == 'c') {
+        // The tick: a short stroke down to its foot at (0.4, 0.75) and a long one up to (0.8, 0.25).
+        const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        const auto near = [u, v](float x0, float y0, float x1, float y1) {
+            const float dx = x1 - x0;
+            const float dy = y1 - y0;
+            const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            const float ex = x0 + t * dx - u;
+            const float ey = y0 + t * dy - v;
+            return std::sqrt(ex * ex + ey * ey) < 0.09f;
+        };
+        if (near(0.22f, 0.5f, 0.42f, 0.74f) || near(0.42f, 0.74f, 0.8f, 0.24f)) {
+            return SPartColour{34, 110, 48, 255};
+        }
+    }
+    const SPartColour fill = state == 'd' ? SPartColour{150, 150, 150, 255} : SPartColour{236, 226, 196, 255};
+    return edge == 2 ? Shade(fill, -40) : fill;
+}
+
+// A slider fill's pixel: see-through above and below the track, a gold band lit along its top over it.
+SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
+{
+    constexpr int32_t kTrackTop = 8;
+    const int32_t bottom = std::max(size.uiHeight - kTrackTop, kTrackTop + 1);
+    if (y < kTrackTop || y >= bottom) {
+        return kSeeThrough;
+    }
+    if (y == kTrackTop) {
+        return kGoldLight;
+    }
+    if (y == bottom - 1) {
+        return Shade(kGold, -70);
+    }
+    return Blend(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    if (row.eRole == EPartRole::CHECK_BOX) {
+        return CheckBoxPixel(cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::SLIDER_FILL) {
+        return SliderFillPixel(size, y);
+    }
+    if (row.eRole == EPartRole::NARRATION_WINDOW || row.eRole == EPartRole::YES_NO_BOX ||
+        row.eRole == EPartRole::NOTICE_BOX) {
+        return BoxPixel(row.eRole, size, x, y);
+    }
     if (row.eRole == EPartRole::STRIP) {
         return StripPixel(part, cStateOf(row, part), size, x, y);
     }

@@ -36,6 +36,18 @@ enum class EPartRole {
     // the button): drawn as a button face in the state of SPlayerPart::pcStates along the sides the
     // piece has, green for a decide button, red for a cancel one, brown for the others.
     STRIP,
+    // The backgrounds of the message boxes, each a dark panel with a gold rim and a bevel, told apart by
+    // their fills: the narration (message) window's blue-black; the
+    // yes/no box's brown, the colour of the question's buttons' plates; the notice box's dark green.
+    NARRATION_WINDOW,
+    YES_NO_BOX,
+    NOTICE_BOX,
+    // A list's check box (20 x 20): a light box in a dark outline, ticked in the state 'c', greyed in
+    // the state 'd' (a line that cannot be chosen), empty in the state 'n'.
+    CHECK_BOX,
+    // The filled part of a slider's bar, tiled along the bar: a gold band across the bar's track (the
+    // rows the indicator covers), the same in every column so that its copies join without seams.
+    SLIDER_FILL,
     // A sheet of the troop arms' icons: square cells (the part's height over four rows of colours),
     // one column for each icon, each a roundel in its row's colour with its arm's sign.
     ARMS_SHEET,
@@ -43,7 +55,7 @@ enum class EPartRole {
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,
 // the state each consecutive part shows: 'n' normal, 'f' focused, 'p' pushed, 'q' pushed and focused,
-// 'd' disabled, 'e' disabled and focused. A size of 0 x 0 keeps the size the set gives the part; any
+// 'd' disabled, 'e' disabled and focused; 'c' checked (a check box). A size of 0 x 0 keeps the size the set gives the part; any
 // other is the size of the part in both sets.
 struct SPlayerPart {
     int32_t nFirst;

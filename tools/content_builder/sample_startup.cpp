@@ -264,7 +264,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
 {
     std::vector<SBundleWriter> writers;
     writers.push_back({"portraits", SamplePortraitResources()});
-    writers.push_back({"widget pictures", SampleWidgetResources()});
+    writers.push_back({"widget pictures", SampleWidgetResources(look)});
     writers.push_back({"battle stills", SampleBattleStillResources()});
     writers.push_back({"battle window groups", SampleBattleWindowGroupResources(look)});
     // The resident archives hold UI parts: those of no group of the sample carry no part records (the

@@ -36,6 +36,57 @@ void PutPixel(Bytes& pixels, uint32_t width, int32_t x, int32_t y, const SPartCo
     pixels[at + 3] = c.a;
 }
 
+// The ten digits in a 5 x 7 grid, a row a byte (bit 4 the leftmost column).
+constexpr uint8_t kDigitGlyphs[10][7] = {
+    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
+    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
+};
+constexpr SPartColour kDigitInk{250, 248, 236, 255};
+constexpr SPartColour kDigitOutline{24, 18, 12, 255};
+
+// Whether the glyph of digit d covers pixel (x, y) of a box of w x h: the 5 x 7 grid stretched over it.
+bool bDigitInk(int32_t d, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (x < 0 || y < 0 || x >= w || y >= h) {
+        return false;
+    }
+    const int32_t column = x * 5 / w;
+    const int32_t row = y * 7 / h;
+    return (kDigitGlyphs[d][row] >> (4 - column) & 1) != 0;
+}
+
+// Digit d lettered in the cell (x0, 0, w, h): the glyph inside a one-pixel margin (its box at most
+// half again as tall as wide, centred), every pixel beside the ink (the eight around it) dark.
+void PaintDigitCell(Bytes& pixels, uint32_t width, int32_t x0, int32_t w, int32_t h, int32_t d)
+{
+    const int32_t boxW = std::max(w - 2, 1);
+    const int32_t boxH = std::max(std::min(h - 2, boxW * 3 / 2 + 2), 1);
+    const int32_t left = (w - boxW) / 2;
+    const int32_t top = (h - boxH) / 2;
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t gx = x - left;
+            const int32_t gy = y - top;
+            if (bDigitInk(d, gx, gy, boxW, boxH)) {
+                PutPixel(pixels, width, x0 + x, y, kDigitInk);
+                continue;
+            }
+            bool beside = false;
+            for (int32_t j = -1; j <= 1 && !beside; ++j) {
+                for (int32_t i = -1; i <= 1 && !beside; ++i) {
+                    beside = bDigitInk(d, gx + i, gy + j, boxW, boxH);
+                }
+            }
+            if (beside) {
+                PutPixel(pixels, width, x0 + x, y, kDigitOutline);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void PaintIdCodedRect(Bytes& pixels, uint32_t width, int32_t x, int32_t y, int32_t w, int32_t h, int32_t code)
@@ -50,7 +101,7 @@ void PaintIdCodedRect(Bytes& pixels, uint32_t width, int32_t x, int32_t y, int32
     }
 }
 
-Bytes BuildDigitSheets()
+Bytes BuildDigitSheets(EPartLook look)
 {
     std::vector<SG1TTexture> sheets;
     for (int32_t kind = 0; kind < SPRITE_NUMBER_TYPE_COUNT; ++kind) {
@@ -62,7 +113,11 @@ Bytes BuildDigitSheets()
         const uint32_t width = 1u << t.uiLog2Width;
         Bytes pixels(static_cast<size_t>(width) * (1u << t.uiLog2Height) * 4, 0);
         for (int32_t d = 0; d < 10; ++d) {
-            PaintIdCodedRect(pixels, width, w * d, 0, w, h, nDigitCellCode(kind, d));
+            if (look == EPartLook::PLAYER) {
+                PaintDigitCell(pixels, width, w * d, w, h, d);
+            } else {
+                PaintIdCodedRect(pixels, width, w * d, 0, w, h, nDigitCellCode(kind, d));
+            }
         }
         t.levels.push_back(std::move(pixels));
         sheets.push_back(std::move(t));
@@ -165,10 +220,10 @@ Bytes BuildSimpleFlagTexture()
     return file;
 }
 
-const std::vector<SContentResource>& SampleWidgetResources()
+const std::vector<SContentResource>& SampleWidgetResources(EPartLook look)
 {
-    static const std::vector<SContentResource> s_Resources = [] {
-        std::vector<SContentResource> resources{{CSpriteNumberManager::kSheetResource, BuildDigitSheets()}};
+    const auto build = [](EPartLook sheets) {
+        std::vector<SContentResource> resources{{CSpriteNumberManager::kSheetResource, BuildDigitSheets(sheets)}};
         for (int32_t kind = 0; kind < CHanyouStill::kKinds; ++kind) {
             const int32_t still = CHanyouStill::nGetStillPicture(kind);
             resources.push_back(SContentResource{static_cast<uint32_t>(still), BuildIdCodedStill(still)});
@@ -179,8 +234,13 @@ const std::vector<SContentResource>& SampleWidgetResources()
         }
         resources.push_back(SContentResource{CSimpleFlagManager::kTexture, BuildSimpleFlagTexture()});
         return resources;
-    }();
-    return s_Resources;
+    };
+    if (look == EPartLook::PLAYER) {
+        static const std::vector<SContentResource> s_Player = build(EPartLook::PLAYER);
+        return s_Player;
+    }
+    static const std::vector<SContentResource> s_IdCoded = build(EPartLook::ID_CODED);
+    return s_IdCoded;
 }
 
 }  // namespace content_builder

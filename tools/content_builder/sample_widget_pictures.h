@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content_builder/part_look.h"
 #include "content_builder/sample_content.h"
 
 namespace content_builder {
@@ -18,8 +19,9 @@ constexpr int32_t nDigitCellCode(int32_t kind, int32_t digit) { return 6100 + ki
 void PaintIdCodedRect(Bytes& pixels, uint32_t width, int32_t x, int32_t y, int32_t w, int32_t h, int32_t code);
 
 // The digit sheets (resource 1,672): a texture file of eleven sheets, each ten cells of its kind's
-// size side by side.
-Bytes BuildDigitSheets();
+// size side by side: id-coded cells, or, for the player, each digit lettered light with a dark
+// outline on a see-through cell, as large as its cell allows.
+Bytes BuildDigitSheets(EPartLook look = EPartLook::ID_CODED);
 
 // A pop-up still's picture (576 x 432 pixels, no header) wholly in the id-coded colour of its number.
 inline constexpr uint32_t kStillWidth = 576;
@@ -36,8 +38,8 @@ Bytes BuildFlagSheets();
 Bytes BuildFlagAnimation();
 Bytes BuildSimpleFlagTexture();
 
-// The widget layer's resources of the sample: the digit sheets, the ten pop-up stills and the banner
-// flags' sheets, animations and texture; built once per process.
-const std::vector<SContentResource>& SampleWidgetResources();
+// The widget layer's resources of the sample: the digit sheets (in the look given), the ten pop-up
+// stills and the banner flags' sheets, animations and texture; built once per process and look.
+const std::vector<SContentResource>& SampleWidgetResources(EPartLook look = EPartLook::ID_CODED);
 
 }  // namespace content_builder

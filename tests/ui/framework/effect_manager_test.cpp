@@ -151,6 +151,57 @@ TEST_F(EffectManagerTest, ScenesLoadTheKindsOfTheirMask)
     }
 }
 
+// The start-up screens' effects as the manager loads them, drawn for a person rather than in their
+// kind's colours: in each key the focus glow (103) and the choice's flash (104) leave the room's label
+// plate (148 x 40, its centre 12 pixels right of the effect's) see-through and light the band just
+// outside it; a cloud (100-102) is light and half see-through in its middle and clear at its corners.
+TEST_F(EffectManagerTest, TheStartUpEffectsAreDrawnForAPerson)
+{
+    CEffectManager& effects = Loaded();
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    const auto light = [](uint32_t p) { return (p & 0xFF) > 190 && (p >> 8 & 0xFF) > 170 && (p >> 16 & 0xFF) > 80; };
+    const struct {
+        int32_t nKind;
+        int32_t nWidth;
+        int32_t nHeight;
+        bool bGlow;
+    } cases[] = {{100, 128, 64, false}, {101, 128, 64, false}, {102, 128, 64, false}, {103, 256, 64, true}, {104, 256, 128, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.nKind));
+        const CQuorSurface* surface = effects.pcGetSurface(c.nKind);
+        ASSERT_TRUE(surface->isImage());
+        ASSERT_EQ(surface->nGetWidth(), 2 * c.nWidth);
+        ASSERT_EQ(surface->nGetHeight(), c.nHeight);
+        for (int32_t key = 0; key < 2; ++key) {
+            SCOPED_TRACE("key " + std::to_string(key));
+            const int32_t x0 = key * c.nWidth;
+            const int32_t cx = x0 + c.nWidth / 2;
+            const int32_t cy = c.nHeight / 2;
+            EXPECT_EQ(alpha(surface->dwGetPixel(x0, 0)), 0u);
+            EXPECT_EQ(alpha(surface->dwGetPixel(x0 + c.nWidth - 1, c.nHeight - 1)), 0u);
+            if (c.bGlow) {
+                // Over the plate: its middle, its left and right ends, its top and bottom edges.
+                for (const CNPOINT& p : {CNPOINT(cx + 12, cy), CNPOINT(cx + 12 - 73, cy), CNPOINT(cx + 12 + 73, cy),
+                                         CNPOINT(cx + 12, cy - 19), CNPOINT(cx + 12, cy + 19)}) {
+                    EXPECT_EQ(alpha(surface->dwGetPixel(p.x, p.y)), 0u) << p.x << "," << p.y;
+                }
+                // The band around it, left, right, above and below.
+                for (const CNPOINT& p : {CNPOINT(cx + 12 - 77, cy), CNPOINT(cx + 12 + 77, cy), CNPOINT(cx + 12, cy - 23),
+                                         CNPOINT(cx + 12, cy + 23)}) {
+                    const uint32_t pixel = surface->dwGetPixel(p.x, p.y);
+                    EXPECT_GE(alpha(pixel), 100u) << p.x << "," << p.y;
+                    EXPECT_TRUE(light(pixel)) << std::hex << pixel;
+                }
+            } else {
+                const uint32_t middle = surface->dwGetPixel(cx, cy);
+                EXPECT_GT(alpha(middle), 60u);
+                EXPECT_LT(alpha(middle), 255u);
+                EXPECT_TRUE(light(middle)) << std::hex << middle;
+            }
+        }
+    }
+}
+
 TEST_F(EffectManagerTest, AMissingArchiveStopsTheSceneWithTheKindsBeforeItLoaded)
 {
     m_Resources.erase(CEffectManager::uiArchiveOf(50));

@@ -2,7 +2,9 @@
 // of them are shown and where its placement view stands for each alignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_builder/sample_widget_pictures.h"
@@ -43,6 +45,45 @@ TEST_F(SpriteNumberTest, TheElevenSheetsLoadWithTheirCells)
     EXPECT_EQ(m_Heap.GetUsedSize(), before);
     EXPECT_EQ(m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(0)).pSurface, nullptr);
     EXPECT_TRUE(m_Numbers.bInitialize(&m_Heap)) << "Terminate allows another start";
+}
+
+// The player's sheets letter each digit in its cell, so that numbers read on any background: light
+// ink inside the cell's one-pixel margin, every ink pixel's four neighbours opaque (ink or the dark
+// outline), and the ten digits of a sheet each its own shape.
+TEST_F(SpriteNumberTest, ThePlayersSheetsLetterEveryDigitInItsCell)
+{
+    StartWithSheets(content_builder::BuildDigitSheets(content_builder::EPartLook::PLAYER));
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    const auto ink = [](uint32_t p) { return (p >> 24) == 255 && (p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200; };
+    for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
+        const CSpriteNumberManager::SSurfaceInfo info = m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(k));
+        ASSERT_NE(info.pSurface, nullptr) << k;
+        const int32_t w = static_cast<int32_t>(info.uiWidth);
+        const int32_t h = static_cast<int32_t>(info.uiHeight);
+        std::vector<std::vector<bool>> shapes;
+        for (int32_t d = 0; d < 10; ++d) {
+            SCOPED_TRACE("kind " + std::to_string(k) + " digit " + std::to_string(d));
+            std::vector<bool> shape;
+            int32_t inked = 0;
+            for (int32_t y = 0; y < h; ++y) {
+                for (int32_t x = 0; x < w; ++x) {
+                    const bool on = ink(info.pSurface->dwGetPixel(w * d + x, y));
+                    shape.push_back(on);
+                    inked += on ? 1 : 0;
+                    if (!on) {
+                        continue;
+                    }
+                    EXPECT_TRUE(x > 0 && y > 0 && x < w - 1 && y < h - 1) << x << "," << y;
+                    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+                        EXPECT_EQ(info.pSurface->dwGetPixel(w * d + x + dx, y + dy) >> 24, 255u) << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GE(inked, 5);
+            EXPECT_EQ(std::count(shapes.begin(), shapes.end(), shape), 0);
+            shapes.push_back(shape);
+        }
+    }
 }
 
 // While someone watches the sheets go with Terminate. With nobody watching they are kept between

@@ -176,15 +176,17 @@ constexpr int32_t kFirstWindowFrame = 560;
 constexpr int32_t kLastWindowFrame = 820;
 constexpr int32_t kQuestionFrame = 702;
 
-// Whether the message window's frame (white in the sample) stands at its place, and how many pixels
-// of its text region (above the yes/no box) are not the frame's white.
+// Whether the message window stands at its place (its dark blue fill inside each of its corners), and
+// how many pixels of its text region (above the yes/no box) are the text's light ink.
 bool bMessageWindowUp(const plat::SGx2Frame& frame)
 {
-    const auto white = [&](uint32_t x, uint32_t y) {
+    // The fill darkens downward: (32, 38, 59) near its top, (20, 24, 41) near its bottom.
+    const auto fill = [&](uint32_t x, uint32_t y, int32_t r, int32_t g, int32_t b) {
         const uint8_t* p = picture_golden::pcPixel(frame, x, y);
-        return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+        return std::abs(p[0] - r) <= 4 && std::abs(p[1] - g) <= 4 && std::abs(p[2] - b) <= 4;
     };
-    return white(160, 460) && white(1120, 660) && white(160, 660) && white(1120, 460);
+    return fill(180, 480, 32, 38, 59) && fill(1100, 480, 32, 38, 59) && fill(180, 640, 20, 24, 41) &&
+           fill(1100, 640, 20, 24, 41);
 }
 int32_t nTextPixels(const plat::SGx2Frame& frame)
 {
@@ -192,7 +194,7 @@ int32_t nTextPixels(const plat::SGx2Frame& frame)
     for (uint32_t y = 520; y < 600; ++y) {
         for (uint32_t x = 398; x < 906; ++x) {
             const uint8_t* p = picture_golden::pcPixel(frame, x, y);
-            count += p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF ? 1 : 0;
+            count += p[0] > 150 && p[1] > 150 && p[2] > 120 ? 1 : 0;
         }
     }
     return count;
