@@ -8,6 +8,9 @@
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_settings.h"
 #include "platform/nex/nex_station.h"
+#include "platform/nex/nex_station_link.h"
+
+#include <openssl/crypto.h>
 
 namespace {
 
@@ -21,7 +24,8 @@ struct SPeerState {
     std::atomic<bool> gameOver{false};
     std::atomic<bool> hostOrphan{false};
     bool encryptionRequired = false;
-    size_t keySize = 0;
+    // The stream's key: the loopback backend seals the traffic between stations with it.
+    std::vector<uint8_t> key;
     nn::nex::JoinApprovalCallback approval = nullptr;
     nn::nex::StationOperationCallback begin = nullptr;
     nn::nex::StationOperationCallback end = nullptr;
@@ -47,6 +51,73 @@ bool bScriptedOk(const char* op, uint64_t arg = 0)
 }
 
 bool bLoopback() { return plat::nex::GetOnlineSettings().eBackend == plat::nex::EOnlineBackend::Loopback; }
+
+void ForgetStreamKey(SPeerState& peer)
+{
+    OPENSSL_cleanse(peer.key.data(), peer.key.size());
+    peer.key.clear();
+}
+
+// The session's end for this console: over the loopback backend its links close.
+void EndPeerSession(SPeerState& peer)
+{
+    peer.sessionActive = false;
+    plat::nex::StationLinkStop();
+    plat::nex::NexNullStationsEnd();
+}
+
+nn::nex::Station* pFindPeerStation(uint32_t id)
+{
+    const nn::nex::StationManager* manager = nn::nex::StationManager::GetInstance();
+    if (manager == nullptr) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; nn::nex::Station* station = manager->GetStation(i); ++i) {
+        if (station->GetConnectionID() == id) {
+            return station;
+        }
+    }
+    return nullptr;
+}
+
+void AnnouncePeerStation(SPeerState& peer, uint32_t type, nn::nex::Station* station)
+{
+    if (peer.end != nullptr) {
+        nn::nex::StationOperation operation(type, station);
+        peer.end(&operation);
+    }
+}
+
+// Over the loopback backend: what the links carried since the last pass. A station heard from for
+// the first time asks to join (a denied one is not heard); one whose link ended has gone.
+void TakeLinkTraffic(SPeerState& peer)
+{
+    std::vector<plat::nex::SStationLinkEvent> events;
+    plat::nex::StationLinkTake(&events);
+    for (plat::nex::SStationLinkEvent& event : events) {
+        nn::nex::Station* station = pFindPeerStation(event.uiStation);
+        if (event.eKind == plat::nex::SStationLinkEvent::GONE) {
+            if (station != nullptr && station != nn::nex::Station::GetLocalInstance()) {
+                nn::nex::Station gone(event.uiStation);
+                plat::nex::NexNullStationRemove(event.uiStation);
+                AnnouncePeerStation(peer, nn::nex::StationOperation::kStationGone, &gone);
+            }
+            continue;
+        }
+        if (station == nullptr) {
+            if (!plat::nex::bNexNullAskJoin(event.uiStation, nullptr)) {
+                continue;
+            }
+            station = plat::nex::pNexNullStationAdd(event.uiStation);
+            if (station == nullptr) {
+                continue;
+            }
+            AnnouncePeerStation(peer, nn::nex::StationOperation::kStationConnected, station);
+        }
+        std::lock_guard<std::mutex> lock(peer.receivedLock);
+        peer.received.push_back(nn::nex::DirectStream::ReceivedData{event.uiStation, std::move(event.data)});
+    }
+}
 
 nn::nex::Session s_Session;
 
@@ -90,8 +161,7 @@ NetZ::~NetZ()
     SPeerState& peer = rPeer();
     if (peer.netZ == this) {
         peer.netZ = nullptr;
-        peer.sessionActive = false;
-        plat::nex::NexNullStationsEnd();
+        EndPeerSession(peer);
     }
 }
 
@@ -107,9 +177,7 @@ void NetZ::SetNetworkTopology(uint32_t topology) { plat::nex::NexJournalRecord("
 bool NetZ::Terminate(CallContext* context)
 {
     plat::nex::NexJournalRecord("NetZ::Terminate", m_bTerminateImmediately ? 1 : 0);
-    SPeerState& peer = rPeer();
-    peer.sessionActive = false;
-    plat::nex::NexNullStationsEnd();
+    EndPeerSession(rPeer());
     if (context != nullptr) {
         context->SetInProgress();
         context->Complete(qResult{});
@@ -135,6 +203,10 @@ bool Session::CreateSession(void* /*reserved*/, bool /*create*/)
     if (peer.netZ == nullptr || !bScriptedOk("Session::CreateSession")) {
         return false;
     }
+    if (bLoopback() && !plat::nex::bStationLinkStart(plat::nex::GetOnlineSettings().strDataDir, peer.key,
+                                                     peer.netZ->GetLocalStationId())) {
+        return false;
+    }
     plat::nex::NexNullStationsBegin(peer.netZ->GetLocalStationId());
     peer.hostStation = peer.netZ->GetLocalStationId();
     peer.sessionActive = true;
@@ -144,19 +216,36 @@ bool Session::CreateSession(void* /*reserved*/, bool /*create*/)
 bool Session::JoinSessionImpl(CallContext* context, const std::vector<uint32_t>& stations)
 {
     SPeerState& peer = rPeer();
-    // The loopback backend does not carry the traffic between stations yet.
+    // The loopback backend's join waits for the announcement to be taken by the host.
     if (bLoopback() || peer.netZ == nullptr || context == nullptr || stations.empty() ||
         !bScriptedOk("Session::JoinSessionImpl", stations.size())) {
         return false;
     }
+    const uint32_t local = peer.netZ->GetLocalStationId();
+    std::vector<uint32_t> reached;
+    if (bLoopback()) {
+        // Every listed station is linked to; the session cannot be joined without its host.
+        if (!plat::nex::bStationLinkStart(plat::nex::GetOnlineSettings().strDataDir, peer.key, local)) {
+            return false;
+        }
+        for (const uint32_t id : stations) {
+            if (id != local && plat::nex::bStationLinkConnect(id)) {
+                reached.push_back(id);
+            }
+        }
+    }
     context->SetInProgress();
-    const qResult outcome = plat::nex::NexNullTakeOutcome("Session::JoinSessionImpl.wait");
-    if (outcome.IsSuccess()) {
-        const uint32_t local = peer.netZ->GetLocalStationId();
+    qResult outcome = plat::nex::NexNullTakeOutcome("Session::JoinSessionImpl.wait");
+    if (bLoopback() && outcome.IsSuccess() && (stations.front() == local || reached.empty() || reached.front() != stations.front())) {
+        outcome = plat::nex::kResultNotConnected;
+    }
+    if (outcome.IsFailure()) {
+        plat::nex::StationLinkStop();
+    } else {
         plat::nex::NexNullStationsBegin(local);
         peer.hostStation = stations.front();
         peer.sessionActive = true;
-        for (const uint32_t id : stations) {
+        for (const uint32_t id : bLoopback() ? reached : stations) {
             if (id == local) {
                 continue;
             }
@@ -217,8 +306,12 @@ qResult DirectStream::Send(uint32_t stationId, uint32_t type, uint32_t /*flags*/
     if (!peer.streamEnabled || data == nullptr || type > kReliable) {
         return plat::nex::kResultNotConnected;
     }
-    const qResult outcome = plat::nex::NexNullTakeOutcome("DirectStream::Send");
-    if (outcome.IsSuccess()) {
+    qResult outcome = plat::nex::NexNullTakeOutcome("DirectStream::Send");
+    if (outcome.IsSuccess() && bLoopback()) {
+        if (!plat::nex::bStationLinkSend(stationId, static_cast<const uint8_t*>(data), size)) {
+            outcome = plat::nex::kResultNotConnected;
+        }
+    } else if (outcome.IsSuccess()) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         std::lock_guard<std::mutex> lock(peer.receivedLock);
         peer.sent.push_back(plat::nex::SNexNullSent{stationId, type, std::vector<uint8_t>(bytes, bytes + size)});
@@ -234,6 +327,9 @@ qResult DirectStream::SendAll(uint32_t type, const void* data, uint32_t size)
 void DirectStream::GetReceivedData(std::vector<ReceivedData>* out)
 {
     SPeerState& peer = rPeer();
+    if (bLoopback() && peer.streamEnabled) {
+        TakeLinkTraffic(peer);
+    }
     std::lock_guard<std::mutex> lock(peer.receivedLock);
     out->clear();
     out->swap(peer.received);
@@ -243,9 +339,14 @@ void StreamSettings::SetIsEncryptionRequired(bool required) { rPeer().encryption
 
 bool StreamSettings::GetIsEncryptionRequired() { return rPeer().encryptionRequired; }
 
-void StreamSettings::SetEncryptionKey(const std::vector<uint8_t>& key) { rPeer().keySize = key.size(); }
+void StreamSettings::SetEncryptionKey(const std::vector<uint8_t>& key)
+{
+    SPeerState& peer = rPeer();
+    ForgetStreamKey(peer);
+    peer.key = key;
+}
 
-size_t StreamSettings::GetEncryptionKeySize() { return rPeer().keySize; }
+size_t StreamSettings::GetEncryptionKeySize() { return rPeer().key.size(); }
 
 int64_t Time::ConvertTimeoutToDeadline(uint32_t milliseconds)
 {
@@ -311,7 +412,8 @@ void NexNetZReset()
     peer.sessionActive = false;
     peer.streamEnabled = false;
     peer.encryptionRequired = false;
-    peer.keySize = 0;
+    plat::nex::StationLinkStop();
+    ForgetStreamKey(peer);
     peer.approval = nullptr;
     peer.begin = nullptr;
     peer.end = nullptr;

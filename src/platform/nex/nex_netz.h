@@ -5,7 +5,10 @@
 // outcome scripted for its name ("NetZ::IsValid", "Session::CreateSession", ...). Over the null
 // backend a created session holds the local station only, and a joined one also the stations the
 // server named, each announced to the station end callback as connected. Over the loopback backend
-// the traffic between stations is not carried yet: a join cannot start, and nothing is sent.
+// the session's stations are linked between processes (nex_station_link.h): a joining console links
+// to every listed station (the join fails without its host), a station first heard from asks the
+// join approval and is announced as connected, one whose link ends as gone, and the direct stream
+// travels sealed under the stream's encryption key.
 // Where the platform's NetZ takes its local station from the NAT session, the stand-in's NetZ is
 // given it: the console's principal id, the same number as seen from every console. Worker thread
 // only (and tests while no worker runs).
