@@ -26,6 +26,8 @@
 #include "online/net/nuro_session.h"
 #include "online/net/nuro_session_adapter_port.h"
 #include "online/net/nuro_session_manager.h"
+#include "online/net/nuro_net_vsocket.h"
+#include "online/nex/nex_net_port.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
@@ -54,6 +56,7 @@ protected:
     {
         COnlineLayerTest::SetUp();
         NuroSessionSetAdapterPort(nullptr);
+        _nuroNetSetAdapterOps(nullptr);
         g_StandInJournal.Clear();
         g_Log.clear();
         CErrLogFile::SetTap(&TapLog, nullptr);
@@ -65,6 +68,7 @@ protected:
         COnlineManager::GetInstance()->Reset();
         StopLeftModules();
         NuroSessionSetAdapterPort(nullptr);
+        _nuroNetSetAdapterOps(nullptr);
         COnlineLayerTest::TearDown();
         g_StandInJournal.Clear();
     }
@@ -153,6 +157,8 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     // The transport's table holds the manager's sockets; its communicate threads run at priority 17.
     EXPECT_EQ(transport->socketCount, 3);
     EXPECT_EQ(transport->threadPriority, 17u);
+    // Its virtual sockets reach the adapter through the adapter's table.
+    EXPECT_EQ(_nuroNetGetAdapterOps(), Nuro::pNexNetAdapterOps());
     EXPECT_NE(nuroSessionCtxGet(), nullptr);
     const Nuro::Session::Inet::Manager* session = Nuro::Session::getSessionManager();
     ASSERT_NE(session, nullptr);
