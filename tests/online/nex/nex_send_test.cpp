@@ -206,7 +206,7 @@ TEST_F(NexSend, AGatheringMessageChecksItsArgumentsAndNamesItsMembersBySlot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Nex::sendMessage(c.gathering, c.data, c.size, c.destination, c.flags), c.answer);
+        EXPECT_EQ(nuroNexMatchingSendMessage(c.gathering, c.data, c.size, c.destination, c.flags), c.answer);
         if (c.answer < 0) {
             EXPECT_EQ(Nex::sendDataCount(), 0u);
             continue;
