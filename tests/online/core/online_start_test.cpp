@@ -330,21 +330,25 @@ TEST_F(OnlineManagerTest, OpensAndClosesTheOnlineService)
     ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceSignedIn() && !Manager()->isServiceClosePending(); }));
 }
 
-// Until the Internet network's sides can be made, the manager's socket open fails "not supported":
-// the log tells it, the flag stays down and the transport takes its slot back each time.
-TEST_F(OnlineManagerTest, TheTransportSocketOpenFailsWhileTheNetworkCannotBeMade)
+// The manager's transport socket opens over a virtual socket of its own, and its close gives the
+// slot and the virtual socket back, again and again.
+TEST_F(OnlineManagerTest, TheTransportSocketOpensOverAVirtualSocketAndItsCloseGivesItBack)
 {
     ASSERT_EQ(Online_Init(nullptr), 1);
     Manager()->SocketClose();
     EXPECT_TRUE(g_Log.empty()) << "nothing open: nothing to close";
-    for (int32_t attempt = 0; attempt < 4; ++attempt) {
+    for (int32_t attempt = 0; attempt < 3; ++attempt) {
         SCOPED_TRACE(attempt);
         g_Log.clear();
-        EXPECT_FALSE(Manager()->SocketOpen(0));
+        EXPECT_TRUE(Manager()->SocketOpen(0));
+        EXPECT_TRUE(Manager()->isSocketOpen());
+        EXPECT_EQ(g_Log, (std::vector<std::string>{"net socket open b\n", "net socket open e\n"}));
+        EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 1u);
+        EXPECT_EQ(_GetNetContext()->virtualSocketCount, 1);
+        Manager()->SocketClose();
         EXPECT_FALSE(Manager()->isSocketOpen());
-        EXPECT_EQ(g_Log, (std::vector<std::string>{"net socket open b\n", "net socket open e\n", "net socket open error\n"}));
-        EXPECT_EQ(Manager()->GetLastError(), NURO_NET_ERROR_NOT_SUPPORTED);
-        EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
+        ASSERT_TRUE(bPumpUntil([] { return _GetNetContext()->socketsInUse.load() == 0; }));
+        EXPECT_EQ(_GetNetContext()->virtualSocketCount, 0);
     }
 }
 
