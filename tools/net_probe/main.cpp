@@ -37,6 +37,7 @@
 #include "online/core/online_manager.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
+#include "online/nex/nex_net_port.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/act/act.h"
 #include "platform/config/host_config.h"
@@ -168,6 +169,10 @@ void Start(const plat::nex::SOnlineSettings& settings)
     param.threadAttributes = kThreadAttributes;
     param.gameServerId = settings.uiGameServerId;
     param.accessKey = g_pProbe->szAccessKey;
+    // A transport started in this process reaches the adapter through the adapter's operations.
+    if (_nuroNetGetAdapterOps() == nullptr) {
+        _nuroNetSetAdapterOps(Nuro::pNexNetAdapterOps());
+    }
     int32_t code = nuroStartup(&param);
     if (code == 0) {
         const NuroDeviceStartupParam device{&ProbeDeviceCallback, 0};

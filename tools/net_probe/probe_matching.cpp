@@ -193,9 +193,9 @@ EServiceCommand eRunMatchingCommand(const std::string& command, std::istringstre
             return SERVICE_BAD;
         }
         const NuroNexMatchingMessageDestination destination{number, 0};
-        const int32_t sent = Nuro::Nex::sendMessage(reinterpret_cast<NuroNexMatchingGathering*>(&g_uiGathering),
-                                                    text.data(), static_cast<uint32_t>(text.size()), &destination,
-                                                    command == "send-all" ? 1 : 2);
+        const int32_t sent = nuroNexMatchingSendMessage(reinterpret_cast<NuroNexMatchingGathering*>(&g_uiGathering),
+                                                        text.data(), static_cast<uint32_t>(text.size()), &destination,
+                                                        command == "send-all" ? 1 : 2);
         hooks.pfnResult(command.c_str(), sent == static_cast<int32_t>(text.size()) ? 0 : sent);
     } else if (command == "recv") {
         for (uint32_t i = 0; i < kEventFrames && g_Received.empty(); ++i) {

@@ -14,6 +14,7 @@
 #include "online/core/online_error.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/online_library_hooks.h"
+#include "online/nex/nex_net_port.h"
 #include "online/nex/nex_session_port.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
@@ -143,6 +144,11 @@ bool COnlineManager::NetNuroDeviceInetStartup()
 
 bool COnlineManager::NetNuroNetInetStartup()
 {
+    // The transport's virtual sockets reach the adapter through the adapter's table of operations
+    // (unless a table of another adapter is installed already).
+    if (_nuroNetGetAdapterOps() == nullptr) {
+        _nuroNetSetAdapterOps(Nuro::pNexNetAdapterOps());
+    }
     const NuroNetStartupParam param{&NuroNetCallback, kNetSocketCount, kNetThreadPriority, 0};
     if (!bOk(nuroNetInetStartup(&param))) {
         return false;

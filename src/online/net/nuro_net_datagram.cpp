@@ -327,3 +327,8 @@ int32_t _nuroNetDatagramCommunicateThreadBody(NuroNetSocketObject* socket)
         _nuroNetThreadSleep(&socket->thread, socket->threadWait);
     }
 }
+
+int32_t _nuroNetDatagramClientCommunicateThreadFunc(NuroNetSocketObject* socket)
+{
+    return _nuroNetDatagramCommunicateThreadBody(socket);
+}

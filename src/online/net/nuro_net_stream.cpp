@@ -650,6 +650,16 @@ int32_t _nuroNetStreamCommunicateThreadFunc(NuroNetSocketObject* socket, NuroNet
     return result;
 }
 
+int32_t _nuroNetStreamClientCommunicateThreadFunc(NuroNetSocketObject* socket)
+{
+    return _nuroNetStreamCommunicateThreadFunc(socket, &_nuroNetPollStreamCommunicateThreadEvent);
+}
+
+int32_t _nuroNetStreamServerCommunicateThreadFunc(NuroNetSocketObject* socket)
+{
+    return _nuroNetStreamCommunicateThreadFunc(socket, &_nuroNetPollStreamListeningThreadEvent);
+}
+
 int32_t _nuroNetInetListenStream(NuroNetSocketObject* socket)
 {
     if (SocketListen(socket->virtualSocket, 5) < 0) {

@@ -311,6 +311,16 @@ int32_t SocketClose(int32_t number)
 
 bool SocketIsBlockingError() { return _SocketIsBlockingError(); }
 
+int32_t SocketNonBlock(int32_t /*number*/) { return 0; }
+
+int32_t SocketUseCrypto(int32_t /*number*/) { return 0; }
+
+int32_t SocketUseSignature(int32_t /*number*/) { return 0; }
+
+int32_t SocketTcpNoDelay(int32_t /*number*/) { return 0; }
+
+int32_t SocketReuseAddr(int32_t /*number*/) { return 0; }
+
 uint32_t SocketGetMaxSendSize(const NuroNetOpenParam* param) { return _SocketGetMaxSendSize(param); }
 
 bool SocketCheckMaxSendSize(const NuroNetOpenParam* param) { return _SocketCheckMaxSendSize(param); }

@@ -102,3 +102,10 @@ int32_t SocketAccept(int32_t number, NuroNetAddr* address, NuroNetPort* port, ui
 int32_t SocketClose(int32_t number);
 bool SocketIsBlockingError();
 bool SocketCheckPortNum(uint32_t type, const NuroNetPort* port);
+// The options of a virtual socket: each answers 0 and changes nothing (the adapter's station link
+// is sealed and never blocks the caller).
+int32_t SocketNonBlock(int32_t number);
+int32_t SocketUseCrypto(int32_t number);
+int32_t SocketUseSignature(int32_t number);
+int32_t SocketTcpNoDelay(int32_t number);
+int32_t SocketReuseAddr(int32_t number);

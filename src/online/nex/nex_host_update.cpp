@@ -8,6 +8,7 @@
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_member.h"
 #include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_send.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Passes the host update waits for the session before it gives up.
 constexpr uint32_t kHostUpdatePasses = 2000;
+// The system message by which the session's master names its own station to the members.
+constexpr uint32_t kSystemMessageMasterStation = 10;
 
 // Notification categories (the type divided by 1,000).
 constexpr uint32_t kCategoryOwnerChanged = 4;
@@ -120,9 +123,15 @@ void NexThread::hostUpdate()
         m_bUpdateOwner.store(false);
     } else if (role == nn::nex::Session::kRoleMaster) {
         // The session's master learns of another owner. The members are told of the own station
-        // by the kind-10 system message, which they ignore; it goes with the adapter's send path.
+        // by the kind-10 system message (which they ignore); a failed broadcast is a loss and the
+        // next pass tries again.
         if (m_uiHostUpdateCount == 0) {
-            m_bUpdateOwner.store(false);
+            Nex::SystemData message(kSystemMessageMasterStation);
+            if (sendMessage(&message) == NURO_RESULT_SUCCESS) {
+                m_bUpdateOwner.store(false);
+            } else {
+                ReportLoss(NURO_NEX_ERROR_SESSION_OVER);
+            }
         } else if (m_uiHostUpdateCount > kHostUpdatePasses) {
             m_uiHostUpdateCount = 0;
             ReportLoss(NURO_NEX_ERROR_SESSION_OVER);

@@ -331,6 +331,12 @@ int32_t _nuroNexMulticast(const void* data, int32_t size, uint32_t mask, int32_t
     return Nuro::Nex::multicast(data, size, mask, flags, module);
 }
 
+int32_t nuroNexMatchingSendMessage(NuroNexMatchingGathering* gathering, const void* data, uint32_t size,
+                                   const NuroNexMatchingMessageDestination* destination, int32_t flags)
+{
+    return Nuro::Nex::sendMessage(gathering, data, size, destination, flags);
+}
+
 void _nuroNexSetSendChatFunc(int (*hook)(void* message, int size)) { Nuro::s_pfnChatHook.store(hook); }
 
 int32_t _nuroNexSendDataDirect(const void* data, uint32_t size, uint16_t port)

@@ -81,6 +81,10 @@ struct SNexDirectSend {
 int32_t _nuroNexBroadcast(const void* data, int32_t size, int32_t flags, NuroModule module);
 int32_t _nuroNexUnicast(const void* data, int32_t size, uint32_t id, int32_t flags, NuroModule module);
 int32_t _nuroNexMulticast(const void* data, int32_t size, uint32_t mask, int32_t flags, NuroModule module);
+// A gathering message of module 32 (Nuro::Nex::sendMessage): flags & 15 is 1 (to all), 2 (to the
+// destination's slot) or 3 (to its slots).
+int32_t nuroNexMatchingSendMessage(NuroNexMatchingGathering* gathering, const void* data, uint32_t size,
+                                   const NuroNexMatchingMessageDestination* destination, int32_t flags);
 // Installs the voice-chat send hook (null removes it); meant to be called before traffic starts.
 void _nuroNexSetSendChatFunc(int (*hook)(void* message, int size));
 // The installed hook, null when none (the worker's voice-chat send).

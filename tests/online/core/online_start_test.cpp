@@ -26,6 +26,8 @@
 #include "online/net/nuro_session.h"
 #include "online/net/nuro_session_adapter_port.h"
 #include "online/net/nuro_session_manager.h"
+#include "online/net/nuro_net_vsocket.h"
+#include "online/nex/nex_net_port.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
@@ -54,6 +56,7 @@ protected:
     {
         COnlineLayerTest::SetUp();
         NuroSessionSetAdapterPort(nullptr);
+        _nuroNetSetAdapterOps(nullptr);
         g_StandInJournal.Clear();
         g_Log.clear();
         CErrLogFile::SetTap(&TapLog, nullptr);
@@ -65,6 +68,7 @@ protected:
         COnlineManager::GetInstance()->Reset();
         StopLeftModules();
         NuroSessionSetAdapterPort(nullptr);
+        _nuroNetSetAdapterOps(nullptr);
         COnlineLayerTest::TearDown();
         g_StandInJournal.Clear();
     }
@@ -153,6 +157,8 @@ TEST_F(OnlineManagerTest, StartsEveryModuleOnceAndStopsThemAll)
     // The transport's table holds the manager's sockets; its communicate threads run at priority 17.
     EXPECT_EQ(transport->socketCount, 3);
     EXPECT_EQ(transport->threadPriority, 17u);
+    // Its virtual sockets reach the adapter through the adapter's table.
+    EXPECT_EQ(_nuroNetGetAdapterOps(), Nuro::pNexNetAdapterOps());
     EXPECT_NE(nuroSessionCtxGet(), nullptr);
     const Nuro::Session::Inet::Manager* session = Nuro::Session::getSessionManager();
     ASSERT_NE(session, nullptr);
@@ -324,21 +330,25 @@ TEST_F(OnlineManagerTest, OpensAndClosesTheOnlineService)
     ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceSignedIn() && !Manager()->isServiceClosePending(); }));
 }
 
-// Until the Internet network's sides can be made, the manager's socket open fails "not supported":
-// the log tells it, the flag stays down and the transport takes its slot back each time.
-TEST_F(OnlineManagerTest, TheTransportSocketOpenFailsWhileTheNetworkCannotBeMade)
+// The manager's transport socket opens over a virtual socket of its own, and its close gives the
+// slot and the virtual socket back, again and again.
+TEST_F(OnlineManagerTest, TheTransportSocketOpensOverAVirtualSocketAndItsCloseGivesItBack)
 {
     ASSERT_EQ(Online_Init(nullptr), 1);
     Manager()->SocketClose();
     EXPECT_TRUE(g_Log.empty()) << "nothing open: nothing to close";
-    for (int32_t attempt = 0; attempt < 4; ++attempt) {
+    for (int32_t attempt = 0; attempt < 3; ++attempt) {
         SCOPED_TRACE(attempt);
         g_Log.clear();
-        EXPECT_FALSE(Manager()->SocketOpen(0));
+        EXPECT_TRUE(Manager()->SocketOpen(0));
+        EXPECT_TRUE(Manager()->isSocketOpen());
+        EXPECT_EQ(g_Log, (std::vector<std::string>{"net socket open b\n", "net socket open e\n"}));
+        EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 1u);
+        EXPECT_EQ(_GetNetContext()->virtualSocketCount, 1);
+        Manager()->SocketClose();
         EXPECT_FALSE(Manager()->isSocketOpen());
-        EXPECT_EQ(g_Log, (std::vector<std::string>{"net socket open b\n", "net socket open e\n", "net socket open error\n"}));
-        EXPECT_EQ(Manager()->GetLastError(), NURO_NET_ERROR_NOT_SUPPORTED);
-        EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
+        ASSERT_TRUE(bPumpUntil([] { return _GetNetContext()->socketsInUse.load() == 0; }));
+        EXPECT_EQ(_GetNetContext()->virtualSocketCount, 0);
     }
 }
 

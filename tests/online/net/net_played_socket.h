@@ -163,6 +163,9 @@ protected:
         if (socket == nullptr) {
             return nullptr;
         }
+        // The test plays the thread's passes itself: the socket's own thread ends at its first pass.
+        socket->state.store(NURO_NET_STATE_CLOSED_BY_CLEANUP);
+        _nuroNetEventSet(&socket->heartbeatEvent, NURO_NET_EVENT_HEARTBEAT);
         for (int i = 0; i < 1000000 && _nuroNetThreadIsExist(&socket->thread); ++i) {
             std::this_thread::yield();
         }

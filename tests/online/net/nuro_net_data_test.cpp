@@ -15,6 +15,7 @@
 
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_net.h"
+#include "online/net/nuro_net_chunk.h"
 #include "online/net/nuro_net_clock.h"
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_event.h"

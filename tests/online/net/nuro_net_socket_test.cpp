@@ -1,9 +1,10 @@
 // Transport sockets: opens that build every piece in the work buffer and give it all back at close
 // or when a step fails, the socket table's bounds and serials, and the poll's state steps with the
 // events they raise, once each and in order, for sockets with and without a communicate thread.
-// The Internet network's data path is not there yet, so a small network of the test's own takes the
-// data slots where an open must succeed; the communicate threads end at once, and the test writes
-// the progress words they would write.
+// A small network of the test's own takes the data slots where the poll's steps are played: it never
+// connects a threaded socket, so the communicate threads end at once, and the test writes the
+// progress words they would write. The Internet binding's own opens make and give back the virtual
+// socket.
 #include "online/net/nuro_net.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "online/net/nuro_net_poll.h"
 #include "online/net/nuro_net_socket_table.h"
 #include "online/net/nuro_net_thread.h"
+#include "online/net/nuro_net_vsocket.h"
 #include "support/online/library_allocator.h"
 
 namespace nuro_net_socket_test {
@@ -54,8 +56,13 @@ int32_t TestNetworkInitialize(NuroNetSocketObject* /*socket*/, const NuroNetOpen
     return 0;
 }
 int32_t TestConnect(NuroNetSocketObject* /*socket*/) { return s_iConnectError; }
+// What a threaded socket's communicate thread ends with at its first connect step.
+constexpr int32_t kThreadLost = NURO_NET_ERROR_NOT_SUPPORTED;
 int32_t TestConnecting(NuroNetSocketObject* socket)
 {
+    if (socket->thread != nullptr) {
+        return kThreadLost;
+    }
     if (s_iConnectError != 0) {
         return s_iConnectError;
     }
@@ -89,6 +96,8 @@ NuroNetOpenParam StreamParam(uint32_t connectionId, uint32_t flags = 0)
     param.typeFlags = NURO_NET_TYPE_STREAM | NURO_NET_FLAG_STREAM_BASED | NURO_NET_FLAG_CHUNK | flags;
     param.sendSize = 1024;
     param.receiveSize = 2048;
+    // A communicate thread makes its passes without waiting for the poll's heartbeat.
+    param.threadWait = 1;
     return param;
 }
 
@@ -148,7 +157,7 @@ protected:
     int32_t m_nHeld = 0;
 };
 
-TEST_F(NetSockets, InternetOpensFailCleanlyUntilItsDataPathIsThere)
+TEST_F(NetSockets, InternetOpensRefuseBadParametersCleanlyAndAListenerHoldsItsVirtualSocketUntilItCloses)
 {
     const NuroNetStartupParam param{&RecordEvent, 3, 40, 0};
     ASSERT_EQ(nuroNetInetStartup(&param), 0);
@@ -169,13 +178,13 @@ TEST_F(NetSockets, InternetOpensFailCleanlyUntilItsDataPathIsThere)
     wrapping.receiveSize = 0x80000000u;
     NuroNetOpenParam datagram = StreamParam(3);
     datagram.typeFlags = NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_NO_THREAD;
+    NuroNetOpenParam farPort = StreamParam(3, NURO_NET_FLAG_NO_THREAD);
+    farPort.port.value = 0x8000;
     NuroNetOpenParam tooLarge = StreamParam(3);
     tooLarge.typeFlags = NURO_NET_TYPE_UNRELIABLE;
     tooLarge.sendSize = 1301;
     const SCase cases[] = {
-        {"client", StreamParam(3), NURO_NET_ERROR_NOT_SUPPORTED},
-        {"listening", StreamParam(0), NURO_NET_ERROR_NOT_SUPPORTED},
-        {"client without thread", StreamParam(3, NURO_NET_FLAG_NO_THREAD), NURO_NET_ERROR_NOT_SUPPORTED},
+        {"a port beyond the virtual sockets' ports", farPort, NURO_NET_ERROR_INVALID_SIZE},
         {"crypto not installed", crypto, NURO_NET_ERROR_INVALID_PARAM},
         {"sizes whose sum wraps", wrapping, NURO_NET_ERROR_INVALID_PARAM},
         {"datagram without thread", datagram, NURO_NET_ERROR_INVALID_PARAM},
@@ -189,8 +198,26 @@ TEST_F(NetSockets, InternetOpensFailCleanlyUntilItsDataPathIsThere)
         EXPECT_EQ(handle.index, 0xFFFF);
         EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
         EXPECT_EQ(CLibraryAllocator::rHeld().load(), started);
+        EXPECT_EQ(_GetNetContext()->virtualSocketCount, 0);
     }
     EXPECT_TRUE(s_Events.empty());
+    // A listening socket binds a virtual socket of its own and gives it back at its close.
+    NuroNetSocket listener{};
+    ASSERT_EQ(Open(StreamParam(0, NURO_NET_FLAG_NO_THREAD), &listener), 0);
+    const NuroNetSocketObject* object = pObject(listener);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->role, NURO_NET_ROLE_SERVER);
+    EXPECT_GT(object->virtualSocket, 0);
+    EXPECT_EQ(SocketObjectFromSocket(object->virtualSocket), object);
+    EXPECT_EQ(_GetNetContext()->virtualSocketCount, 1);
+    EXPECT_EQ(nuroNetClose(&listener), 0);
+    for (int i = 0; i < 4 && pObject(listener) != nullptr; ++i) {
+        _nuroNetPoll();
+    }
+    EXPECT_EQ(pObject(listener), nullptr);
+    EXPECT_EQ(_GetNetContext()->virtualSocketCount, 0);
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), started);
+    s_Events.clear();
     EXPECT_EQ(nuroNetInetCleanup(), 0);
     EXPECT_EQ(nuroNetInetCleanup(), NURO_NET_ERROR_NOT_STARTED);
 }
@@ -433,7 +460,7 @@ TEST_F(NetSockets, ThreadedSocketIsReportedLostOnceThenClosedAtTheOwnersClose)
         {NURO_NET_SUB_CONNECTED, false, NURO_NET_STATE_ESTABLISHED, {{NURO_NET_EV_OPEN, 0}}},
         {NURO_NET_SUB_RUNNING, false, NURO_NET_STATE_ESTABLISHED, {}},
         {NURO_NET_SUB_THREAD_ENDED, false, NURO_NET_STATE_LOST, {}},
-        {99, false, NURO_NET_STATE_CLOSING, {{NURO_NET_EV_LOST, NURO_NET_ERROR_NOT_SUPPORTED}}},
+        {99, false, NURO_NET_STATE_CLOSING, {{NURO_NET_EV_LOST, kThreadLost}}},
         {99, false, NURO_NET_STATE_CLOSING, {}},
         {99, true, NURO_NET_STATE_FREE, {{NURO_NET_EV_CLOSED, 0}}},
     };
@@ -456,13 +483,13 @@ TEST_F(NetSockets, ThreadedSocketIsReportedLostOnceThenClosedAtTheOwnersClose)
 TEST_F(NetSockets, ThreadedSocketsFailedClosedEarlyRefusedOrHeldBack)
 {
     StartTestNetwork();
-    // The network's thread ends at once with "not supported": the open is reported failed with it.
+    // The thread ends at once with its lost code: the open is reported failed with it.
     NuroNetSocket failed{};
     ASSERT_EQ(Open(StreamParam(3), &failed), 0);
     AwaitThreadEnd(pObject(failed));
     _nuroNetPoll();
     _nuroNetPoll();
-    EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_OPEN, NURO_NET_ERROR_NOT_SUPPORTED}}));
+    EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_OPEN, kThreadLost}}));
     EXPECT_EQ(pObject(failed), nullptr);
 
     // Closed before it was reported: event 1 with the closed-before-open code, no event 2.

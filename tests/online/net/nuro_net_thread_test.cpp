@@ -88,12 +88,13 @@ TEST_F(NetThreads, ThreadGetsTheStackAndPriorityAskedForAndGivesItAllBack)
         EXPECT_STREQ(plat::pThreadGetName(&record->thread), record->name);
         EXPECT_TRUE(lastId == 0 || id == lastId + 1) << id;
         lastId = id;
-        // The network's thread ends at once for now, lost with "not supported"; the delete joins it.
+        // A datagram socket without its stream object: its thread ends at once, lost with "no
+        // socket"; the delete joins it.
         ASSERT_EQ(_nuroNetThreadDelete(&socket->thread), 0);
         EXPECT_EQ(socket->thread, nullptr);
         EXPECT_FALSE(_nuroNetThreadIsExist(&socket->thread));
         EXPECT_EQ(socket->subState.load(), NURO_NET_SUB_THREAD_ENDED);
-        EXPECT_EQ(static_cast<int32_t>(socket->lostCode.load()), NURO_NET_ERROR_NOT_SUPPORTED);
+        EXPECT_EQ(static_cast<int32_t>(socket->lostCode.load()), NURO_NET_ERROR_NO_SOCKET);
         EXPECT_EQ(record->id.load(), 0u);
         EXPECT_EQ(CLibraryAllocator::rHeld().load(), held);
     }

@@ -748,6 +748,56 @@ TEST_F(NexGathering, TheOwnerTellsTheMembersOfALockAnUnlockARemovalAndTheEnd)
     Close();
 }
 
+TEST_F(NexGathering, TheSessionMasterLearningOfAnotherOwnerNamesItsStationToEveryMemberAndAFailedBroadcastIsALoss)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4, 1);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ASSERT_EQ(nn::nex::Session::GetRole(), nn::nex::Session::kRoleMaster);
+    ConnectStation(0x5555, true);
+    ConnectStation(0x6666, true);
+    const uint32_t own = Nex::getMyConnectionId();
+    (void)plat::nex::NexNullDirectStreamTakeSent();
+    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    // Kind 10 with the own station id, reliably to each other member; the flag is lowered.
+    auto masterNotices = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (uint32_t pass = 0; pass < 20000 && out.size() < 2; ++pass) {
+            nuroPoll();
+            for (const plat::nex::SNexNullSent& sent : plat::nex::NexNullDirectStreamTakeSent()) {
+                EXPECT_EQ(sent.data.size(), 64u);
+                EXPECT_EQ(uiReadBe32(sent.data.data() + 60), own);
+                out.emplace_back(sent.stationId, uiKind(sent));
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    using Notices = std::vector<std::pair<uint32_t, uint32_t>>;
+    const size_t before = g_Events.uiCount();
+    Nuro::NexThread::setUpdateOwner(0x7777);
+    EXPECT_EQ(masterNotices(), (Notices{{0x5555, 10}, {0x6666, 10}}));
+    while (worker->isUpdateOwner()) {
+        nuroPoll();
+    }
+    EXPECT_EQ(Nex::getOwnerPid(), 0x7777u);
+
+    // A refused send: one loss for the attempt, the flag stays raised and the next pass sends again.
+    plat::nex::NexNullScriptOutcome("DirectStream::Send", nn::nex::qResult(0x80700008u));
+    Nuro::NexThread::setUpdateOwner(0x7777);
+    g_Events.PollUntil(before + 1);
+    EXPECT_EQ(g_Events.At(before), (SEvent{NURO_NEX_EVENT_DISCONNECT, NURO_NEX_ERROR_SESSION_OVER}));
+    EXPECT_FALSE(Nex::getContext()->receiveEnabled.load());
+    while (worker->isUpdateOwner()) {
+        nuroPoll();
+    }
+    for (const auto& [station, kind] : masterNotices()) {
+        EXPECT_EQ(kind, 10u) << std::hex << station;
+    }
+    EXPECT_EQ(g_Events.uiCount(), before + 1) << "one loss for the one refused attempt";
+    Close();
+}
+
 TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLiesBeyondTheGatheringOrItsSender)
 {
     StartAndOpen();

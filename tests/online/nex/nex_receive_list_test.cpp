@@ -13,6 +13,7 @@
 #include "online/net/nuro_core.h"
 #include "online/nex/nuro_nex.h"
 #include "support/online/library_allocator.h"
+#include "support/online/nex_members.h"
 #include "support/online/nuro_message.h"
 
 namespace nex_receive_list_test {
@@ -20,7 +21,6 @@ namespace nex_receive_list_test {
 using Nuro::EReceiveDrop;
 using Nuro::EReceiveStore;
 using Nuro::Nex;
-using Nuro::NexMember;
 using Nuro::NuroHeader;
 using online_support::CLibraryAllocator;
 using online_support::Message;
@@ -53,15 +53,7 @@ protected:
         const NuroNexStartupParam block{&IgnoreEvent, 0x03, 0};
         ASSERT_EQ(nuroNexStartup(&block), NURO_RESULT_SUCCESS);
         // A gathering of four slots: this console in slot 0, two peers in slots 1 and 2.
-        Nuro::NexMemberTable& table = Nex::getContext()->members;
-        table.maxMember = 4;
-        table.ownStationId = kOwn;
-        for (const uint32_t id : {kOwn, kPeerA, kPeerB}) {
-            NexMember record{};
-            record.SetConnectionId(id);
-            record.SetState(NexMember::kStateActive);
-            ASSERT_TRUE(Nex::addMember(record));
-        }
+        ASSERT_TRUE(online_support::bAddGatheringMembers(kOwn, {kPeerA, kPeerB}));
     }
     void TearDown() override
     {

@@ -15,11 +15,11 @@
 #include "online/nex/nuro_nex_errors.h"
 #include "platform/nex/nex_station.h"
 #include "support/online/library_allocator.h"
+#include "support/online/nex_members.h"
 
 namespace nex_send_test {
 
 using Nuro::Nex;
-using Nuro::NexMember;
 using online_support::CLibraryAllocator;
 using SendData = Nuro::Nex::SendData;
 
@@ -58,15 +58,7 @@ protected:
         ASSERT_EQ(nuroNexStartup(&block), NURO_RESULT_SUCCESS);
         plat::nex::NexNullStationsBegin(kOwn);
         // A gathering of four slots: this console in slot 0, two peers in slots 1 and 2.
-        Nuro::NexMemberTable& table = Nex::getContext()->members;
-        table.maxMember = 4;
-        table.ownStationId = kOwn;
-        for (const uint32_t id : {kOwn, kPeerA, kPeerB}) {
-            NexMember record{};
-            record.SetConnectionId(id);
-            record.SetState(NexMember::kStateActive);
-            ASSERT_TRUE(Nex::addMember(record));
-        }
+        ASSERT_TRUE(online_support::bAddGatheringMembers(kOwn, {kPeerA, kPeerB}));
     }
     void TearDown() override
     {
@@ -214,7 +206,7 @@ TEST_F(NexSend, AGatheringMessageChecksItsArgumentsAndNamesItsMembersBySlot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Nex::sendMessage(c.gathering, c.data, c.size, c.destination, c.flags), c.answer);
+        EXPECT_EQ(nuroNexMatchingSendMessage(c.gathering, c.data, c.size, c.destination, c.flags), c.answer);
         if (c.answer < 0) {
             EXPECT_EQ(Nex::sendDataCount(), 0u);
             continue;
