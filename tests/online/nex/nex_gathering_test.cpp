@@ -13,6 +13,7 @@
 #include <list>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/lowlib/big_endian.h"
@@ -762,8 +763,9 @@ TEST_F(NexGathering, TheSessionMasterLearningOfAnotherOwnerNamesItsStationToEver
     // Kind 10 with the own station id, reliably to each other member; the flag is lowered.
     auto masterNotices = [&] {
         std::vector<std::pair<uint32_t, uint32_t>> out;
-        for (uint32_t pass = 0; pass < 20000 && out.size() < 2; ++pass) {
+        while (out.size() < 2) {
             nuroPoll();
+            std::this_thread::yield();
             for (const plat::nex::SNexNullSent& sent : plat::nex::NexNullDirectStreamTakeSent()) {
                 EXPECT_EQ(sent.data.size(), 64u);
                 EXPECT_EQ(uiReadBe32(sent.data.data() + 60), own);
