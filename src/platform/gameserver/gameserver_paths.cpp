@@ -83,7 +83,11 @@ bool bMakeDataDir(const std::string& dataDir, std::string* error)
 
 bool bWritePortFile(const std::string& dataDir, uint16_t port, std::string* error)
 {
-    const std::string path = strPortFilePath(dataDir);
+    return bWritePortFileAt(strPortFilePath(dataDir), port, error);
+}
+
+bool bWritePortFileAt(const std::string& path, uint16_t port, std::string* error)
+{
     const std::string temporary = path + ".part";
     FILE* file = std::fopen(temporary.c_str(), "w");
     if (file == nullptr) {
@@ -101,7 +105,12 @@ bool bWritePortFile(const std::string& dataDir, uint16_t port, std::string* erro
 
 bool bReadPortFile(const std::string& dataDir, uint16_t* port)
 {
-    const int fd = ::open(strPortFilePath(dataDir).c_str(), O_RDONLY | O_CLOEXEC);
+    return bReadPortFileAt(strPortFilePath(dataDir), port);
+}
+
+bool bReadPortFileAt(const std::string& path, uint16_t* port)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }

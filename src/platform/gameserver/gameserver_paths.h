@@ -21,6 +21,9 @@ bool bWritePortFile(const std::string& dataDir, uint16_t port, std::string* erro
 // Reads a port file: a decimal port 1 to 65535 and a line end, nothing else. False for a file that is
 // missing, longer than a few bytes or holds anything else.
 bool bReadPortFile(const std::string& dataDir, uint16_t* port);
+// The same for a port file at any path (the loopback stations' files).
+bool bWritePortFileAt(const std::string& path, uint16_t port, std::string* error);
+bool bReadPortFileAt(const std::string& path, uint16_t* port);
 // Reads "HOST:PORT" (a host without ':' or a bracketed IPv6 address); false for anything else.
 bool bParseHostPort(const std::string& text, std::string* host, uint16_t* port);
 

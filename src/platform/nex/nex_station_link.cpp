@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/gameserver/gameserver_paths.h"
 #include "platform/nex/nex_station_seal.h"
 
 namespace plat::nex {
@@ -25,7 +26,6 @@ namespace {
 
 constexpr size_t kLinkReadChunk = 16 * 1024;
 // A station file holds a port: at most five digits and a line end.
-constexpr size_t kLinkFileMax = 8;
 
 struct SStationLinkConn {
     explicit SStationLinkConn(int socket) : fd(socket) {}
@@ -88,55 +88,15 @@ bool bLinkWriteAll(int fd, const uint8_t* data, size_t size)
     return true;
 }
 
-// The port a station file names; false for a missing file or anything but 1 to 65535.
-bool bReadStationPort(const std::string& path, uint16_t* port)
-{
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    char text[kLinkFileMax + 1] = {};
-    const size_t size = std::fread(text, 1, sizeof(text), file);
-    std::fclose(file);
-    if (size == 0 || size > kLinkFileMax) {
-        return false;
-    }
-    uint32_t value = 0;
-    size_t digits = 0;
-    for (size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (c == '\n' && i + 1 == size) {
-            break;
-        }
-        if (c < '0' || c > '9' || ++digits > 5) {
-            return false;
-        }
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    if (digits == 0 || value == 0 || value > 65535) {
-        return false;
-    }
-    *port = static_cast<uint16_t>(value);
-    return true;
-}
-
+// A station's port file, in the data folder's "stations" folder (made when missing).
 bool bWriteStationFile(const std::string& dataDir, const std::string& path, uint16_t port)
 {
     const std::string folder = dataDir + "/stations";
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         return false;
     }
-    const std::string temporary = path + ".new";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fprintf(file, "%u\n", static_cast<unsigned>(port)) > 0;
-    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    std::string error;
+    return plat::gameserver::bWritePortFileAt(path, port, &error);
 }
 
 // Receiver thread: a link's bytes cut into frames and opened; false when the link is to close.
@@ -329,7 +289,7 @@ bool bStationLinkConnect(uint32_t stationId)
         folder = state.path.substr(0, state.path.rfind('/'));
     }
     uint16_t port = 0;
-    if (!bReadStationPort(folder + "/" + std::to_string(stationId), &port)) {
+    if (!plat::gameserver::bReadPortFileAt(folder + "/" + std::to_string(stationId), &port)) {
         return false;
     }
     auto link = std::make_shared<SStationLinkConn>(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
