@@ -199,6 +199,18 @@ void _nuroSetLastErrorWithSdk(int32_t code, int32_t sdkCode)
 
 void _nuroSetLastError(int32_t code) { _nuroSetLastErrorWithSdk(code, 0); }
 
+int32_t _nuroFail(int32_t code)
+{
+    _nuroSetLastError(code);
+    return code;
+}
+
+int32_t _nuroFailCount(int32_t code)
+{
+    _nuroSetLastError(code);
+    return -1;
+}
+
 void _nuroSetForceLastErrorWithSdk(int32_t code, int32_t sdkCode)
 {
     NuroCoreContext* context = pContext();

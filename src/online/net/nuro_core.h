@@ -108,6 +108,10 @@ int32_t nurocafeGetLastError(NuroCafeLastError* out);
 void nuroSetLastErrorWithSdk(int32_t code, int32_t sdkCode, int32_t extra);
 void _nuroSetLastErrorWithSdk(int32_t code, int32_t sdkCode);
 void _nuroSetLastError(int32_t code);
+// A failing call's answer: the code recorded as the last error, then the code itself, or -1 for the
+// calls that answer a count.
+int32_t _nuroFail(int32_t code);
+int32_t _nuroFailCount(int32_t code);
 // Stores the library and platform codes whatever is pending.
 void _nuroSetForceLastErrorWithSdk(int32_t code, int32_t sdkCode);
 int32_t _nuroCoreGetLastSdkErrorCode();

@@ -11,26 +11,20 @@ namespace {
 
 constexpr uint32_t kWorkAlignment = 32;
 
-int32_t BufferFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 }  // namespace
 
 int32_t _nuroNetWorkBufferInitialize(NuroNetWorkBuffer* buffer, uint32_t size)
 {
     if (buffer == nullptr) {
-        return BufferFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     *buffer = NuroNetWorkBuffer{};
     if (size == 0) {
-        return BufferFail(NURO_NET_ERROR_INVALID_SIZE);
+        return _nuroFail(NURO_NET_ERROR_INVALID_SIZE);
     }
     void* block = _nuroMalloc(kWorkAlignment, size, "_nuroNetWorkBufferInitialize", _nuroNetGetAllocatorType());
     if (block == nullptr) {
-        return BufferFail(NURO_NET_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_NET_ERROR_NO_MEMORY);
     }
     buffer->base = static_cast<uint8_t*>(block);
     buffer->next = buffer->base;
@@ -65,12 +59,12 @@ int32_t _nuroNetWorkBufferCarve(NuroNetWorkBuffer* buffer, void** out, uint32_t 
         *out = nullptr;
     }
     if (buffer == nullptr || out == nullptr || buffer->base == nullptr) {
-        return BufferFail(NURO_NET_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_NET_ERROR_NO_MEMORY);
     }
     // In 64 bits, so that a size near 4 GiB does not round to a small one.
     const uint64_t rounded = size == 0 ? kWorkAlignment : (uint64_t{size} + kWorkAlignment - 1) / kWorkAlignment * kWorkAlignment;
     if (rounded > _nuroNetWorkBufferGetFreeSize(buffer)) {
-        return BufferFail(NURO_NET_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_NET_ERROR_NO_MEMORY);
     }
     *out = buffer->next;
     buffer->next += rounded;
@@ -83,7 +77,7 @@ int32_t _nuroNetWorkBufferAlloc(NuroNetWorkBuffer* buffer, void** out, int32_t s
         if (out != nullptr) {
             *out = nullptr;
         }
-        return BufferFail(NURO_NET_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_NET_ERROR_NO_MEMORY);
     }
     return _nuroNetWorkBufferCarve(buffer, out, static_cast<uint32_t>(size));
 }
@@ -92,7 +86,7 @@ int32_t _nuroNetBankBufferInitialize(NuroNetBankBuffer* bank, NuroNetWorkBuffer*
                                      uint32_t slotSize)
 {
     if (bank == nullptr || work == nullptr || bytes <= 31 || slotSize == 0) {
-        return BufferFail(NURO_NET_ERROR_INVALID_SIZE);
+        return _nuroFail(NURO_NET_ERROR_INVALID_SIZE);
     }
     _nuroNetBankBufferFinalize(bank);
     plat::MutexInit(&bank->mutex);
@@ -126,7 +120,7 @@ void _nuroNetBankBufferFinalize(NuroNetBankBuffer* bank)
 int32_t _nuroNetBankBufferAlloc(NuroNetBankBuffer* bank, uint32_t size, uint32_t* handle, void** address)
 {
     if (size == 0) {
-        return BufferFail(NURO_NET_ERROR_INVALID_SIZE);
+        return _nuroFail(NURO_NET_ERROR_INVALID_SIZE);
     }
     if (bank != nullptr && bank->slotSize != 0 && bank->directory != nullptr) {
         const uint64_t n = (uint64_t{size} + bank->slotSize - 1) / bank->slotSize;
@@ -165,7 +159,7 @@ int32_t _nuroNetBankBufferAlloc(NuroNetBankBuffer* bank, uint32_t size, uint32_t
     if (address != nullptr) {
         *address = nullptr;
     }
-    return BufferFail(NURO_NET_ERROR_NO_ROOM);
+    return _nuroFail(NURO_NET_ERROR_NO_ROOM);
 }
 
 void _nuroNetBankBufferFree(NuroNetBankBuffer* bank, uint32_t handle)
@@ -196,7 +190,7 @@ uint32_t _nuroNetBankBufferGetUsedSlots(NuroNetBankBuffer* bank)
 int32_t _nuroNetSocketBufferInitialize(NuroNetSocketBuffer* buffer, NuroNetWorkBuffer* work, uint32_t size)
 {
     if (buffer == nullptr) {
-        return BufferFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     *buffer = NuroNetSocketBuffer{};
     if (size == 0) {
@@ -246,7 +240,7 @@ int32_t _nuroNetSocketBufferPutData(NuroNetSocketBuffer* buffer, const void* dat
 {
     const uint32_t free = _nuroNetSocketBufferGetFreeSize(buffer);
     if (size < 0 || static_cast<uint32_t>(size) > free) {
-        BufferFail(NURO_NET_ERROR_NO_ROOM);
+        _nuroFail(NURO_NET_ERROR_NO_ROOM);
         return -1;
     }
     if (size == 0) {
@@ -264,7 +258,7 @@ int32_t _nuroNetSocketBufferReserve(NuroNetSocketBuffer* buffer, int32_t size, v
         if (at != nullptr) {
             *at = nullptr;
         }
-        BufferFail(NURO_NET_ERROR_NO_ROOM);
+        _nuroFail(NURO_NET_ERROR_NO_ROOM);
         return -1;
     }
     if (at != nullptr) {
@@ -290,7 +284,7 @@ int32_t _nuroNetSocketBufferClearData(NuroNetSocketBuffer* buffer, void* upTo)
     // Past the write position the read position would run ahead of the data (and the unread count
     // below zero); the write position never lies past base + size.
     if (buffer->base == nullptr || position < base || position > reinterpret_cast<uintptr_t>(buffer->write)) {
-        BufferFail(NURO_NET_ERROR_INVALID_PARAM);
+        _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
         return -1;
     }
     buffer->read = static_cast<uint8_t*>(upTo);

@@ -22,18 +22,6 @@ constexpr uint32_t kFlushWaitMilliseconds = 10;
 // Every kind a received node can hold.
 constexpr uint32_t kAnyKind = 15;
 
-int32_t DataFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
-int32_t DataFailCount(int32_t code)
-{
-    _nuroSetLastError(code);
-    return -1;
-}
-
 bool bListening(const NuroNetSocketObject* socket) { return socket->role == NURO_NET_ROLE_SERVER; }
 
 bool bNoThread(const NuroNetSocketObject* socket) { return (socket->typeFlags & NURO_NET_FLAG_NO_THREAD) != 0; }
@@ -233,7 +221,7 @@ int32_t _nuroNetStoreEx(NuroNetSocketObject* socket, const void* data, uint32_t 
                         const NuroNetAddr* to, const NuroNetPort* port)
 {
     if (const int32_t check = CheckDataCall(socket, data, true); check != 0) {
-        return DataFailCount(check);
+        return _nuroFailCount(check);
     }
     if (bNoThread(socket)) {
         return _nuroNetStoreExNonThread(socket, data, size, kind, to, port);
@@ -244,15 +232,15 @@ int32_t _nuroNetStoreEx(NuroNetSocketObject* socket, const void* data, uint32_t 
         n = chunk ? _nuroNetCalcChunkSize(size) : size;
     } else if (kind == NURO_NET_KIND_CHAT) {
         if (!_nuroNetGetInterface()->isStoreChat(socket)) {
-            return DataFailCount(NURO_NET_ERROR_INVALID_PARAM);
+            return _nuroFailCount(NURO_NET_ERROR_INVALID_PARAM);
         }
         n = size;
     } else {
-        return DataFailCount(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFailCount(NURO_NET_ERROR_INVALID_PARAM);
     }
     NuroNetInetStream* stream = socket->stream;
     if (n == 0 || (!_nuroNetIsStreamBaseSocket(socket) && n > stream->sendSize)) {
-        return DataFailCount(NURO_NET_ERROR_INVALID_SIZE);
+        return _nuroFailCount(NURO_NET_ERROR_INVALID_SIZE);
     }
     NuroNetPacketNode* node = _nuroNetPacketQueueAddDataTail(&stream->sendBank, &stream->sendQueue, n,
                                                              static_cast<uint32_t>(kind), to, port);
@@ -281,7 +269,7 @@ int32_t _nuroNetFlushEx(NuroNetSocketObject* socket)
         return 0;
     }
     if (check != 0) {
-        return DataFail(check);
+        return _nuroFail(check);
     }
     if (bNoThread(socket)) {
         return _nuroNetFlushExNonThread(socket);
@@ -327,7 +315,7 @@ int32_t _nuroNetReceiveEx(NuroNetSocketObject* socket, void* buffer, uint32_t ca
                           NuroNetAddr* from, NuroNetPort* port)
 {
     if (const int32_t check = CheckDataCall(socket, buffer, true); check != 0) {
-        return DataFailCount(check);
+        return _nuroFailCount(check);
     }
     if (bNoThread(socket)) {
         return _nuroNetReceiveExNonThread(socket, buffer, capacity, kindMask, from, port);
@@ -348,7 +336,7 @@ int32_t _nuroNetReceiveEx(NuroNetSocketObject* socket, void* buffer, uint32_t ca
     if (_nuroNetIsChunkSocket(socket)) {
         if (node->size > capacity) {
             SetNodeState(&stream->receiveQueue, node, NURO_NET_NODE_READY);
-            return DataFailCount(NURO_NET_ERROR_NO_ROOM);
+            return _nuroFailCount(NURO_NET_ERROR_NO_ROOM);
         }
         copied = node->size;
         std::memcpy(buffer, node->data, copied);
@@ -406,7 +394,7 @@ int32_t nuroNetPollCommunicateEvent(NuroNetSocketObject* socket)
             }
         }
         if ((bits & ~(NURO_NET_EVENT_SEND | NURO_NET_EVENT_RECEIVE)) != 0) {
-            return DataFail(NURO_NET_ERROR_INCONSISTENT);
+            return _nuroFail(NURO_NET_ERROR_INCONSISTENT);
         }
         if (!listening) {
             if (const int32_t result = nuroNetProcessCallbackEvent(socket); result != 0) {

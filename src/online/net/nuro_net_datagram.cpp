@@ -21,12 +21,6 @@
 
 namespace {
 
-int32_t DatagramFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 uint32_t ReadBe16(const uint8_t* at) { return (uint32_t{at[0]} << 8) | at[1]; }
 
 // The prefix the receiver writes in front of each datagram, in host order (it never leaves the
@@ -73,7 +67,7 @@ int32_t _nuroNetInetDatagramPacketRequestSend(NuroNetSocketObject* socket, uint8
 {
     *consumed = 0;
     if (socket == nullptr || socket->stream == nullptr) {
-        return DatagramFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     const bool chunk = _nuroNetIsChunkSocket(socket);
@@ -154,7 +148,7 @@ int32_t _nuroNetInetDatagramPacketRequestSend(NuroNetSocketObject* socket, uint8
             if (chunk) {
                 const NuroNetChunkInfo* info = _nuroNetGetChunkInfo(at, static_cast<int32_t>(dataLeft));
                 if (info == nullptr) {
-                    result = DatagramFail(NURO_NET_ERROR_BAD_CHUNK);
+                    result = _nuroFail(NURO_NET_ERROR_BAD_CHUNK);
                     stopped = true;
                     break;
                 }
@@ -216,7 +210,7 @@ int32_t _nuroNetInetDatagramPacketRequestSend(NuroNetSocketObject* socket, uint8
 int32_t _nuroNetRecvDatagramEx(NuroNetSocketObject* socket, NuroNetDatagramCut process, NuroNetDatagramReader receive)
 {
     if (socket == nullptr || socket->stream == nullptr) {
-        return DatagramFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     NuroNetSocketBuffer* buffer = &stream->receiveBuffer;
@@ -272,14 +266,14 @@ int32_t _nuroNetRecvDatagramEx(NuroNetSocketObject* socket, NuroNetDatagramCut p
 int32_t _nuroNetCheckDatagramCommunicateThreadRecvEventData(NuroNetSocketObject* socket)
 {
     if (socket == nullptr || socket->stream == nullptr) {
-        return DatagramFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetSocketBuffer* buffer = &socket->stream->receiveBuffer;
     uint8_t* upTo = nullptr;
     while (_nuroNetThreadDataQueueRemoveHead(&socket->stream->receiveReturnQueue, &upTo) != 0) {
         // The owner is done with every byte once the end it gives back is the write position.
         if (upTo == buffer->write && _nuroNetSocketBufferClearData(buffer, nullptr) < 0) {
-            return DatagramFail(NURO_NET_ERROR_BUFFER);
+            return _nuroFail(NURO_NET_ERROR_BUFFER);
         }
     }
     return 0;
@@ -306,7 +300,7 @@ int32_t _nuroNetPollDatagramCommunicateThreadEvent(NuroNetSocketObject* socket)
 int32_t _nuroNetDatagramCommunicateThreadBody(NuroNetSocketObject* socket)
 {
     if (socket->stream == nullptr) {
-        socket->lostCode.store(static_cast<uint32_t>(DatagramFail(NURO_NET_ERROR_NO_SOCKET)));
+        socket->lostCode.store(static_cast<uint32_t>(_nuroFail(NURO_NET_ERROR_NO_SOCKET)));
         socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
         return NURO_NET_ERROR_NO_SOCKET;
     }

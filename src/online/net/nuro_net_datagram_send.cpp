@@ -18,12 +18,6 @@
 
 namespace {
 
-int32_t SendFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 bool bUnreliable(const NuroNetSocketObject* socket) { return _nuroNetIsSocketType(socket, NURO_NET_TYPE_UNRELIABLE); }
 
 bool bChat(const NuroNetPacketNode* request) { return (request->kindMask & NURO_NET_KIND_CHAT) != 0; }
@@ -169,10 +163,10 @@ int32_t ReportStoredChat(NuroNetInetStream* stream, bool* full)
 int32_t Pack(NuroNetSocketObject* socket, NuroNetPacketNode* request, bool chunk)
 {
     if (socket == nullptr || socket->stream == nullptr) {
-        return SendFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     if (request == nullptr) {
-        return SendFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     return bUnreliable(socket) && bChat(request) ? PackChat(socket, request) : PackData(socket, request, chunk);
 }
@@ -183,7 +177,7 @@ int32_t _nuroNetInetDatagramPacketStoreToBuffer(NuroNetSocketObject* socket, Nur
 {
     NuroNetSocketBuffer* buffer = &socket->stream->sendBuffer;
     if (_nuroNetSocketBufferPutData(buffer, request->data, static_cast<int32_t>(request->size)) < 0) {
-        return SendFail(NURO_NET_ERROR_BUFFER);
+        return _nuroFail(NURO_NET_ERROR_BUFFER);
     }
     if (bUnreliable(socket) && !bChat(request)) {
         const uint32_t length = ((uint32_t{buffer->base[0]} << 8) | buffer->base[1]) + (request->size & 0xFFFF);
@@ -201,7 +195,7 @@ int32_t _nuroNetInetStoreDatagramEventData(NuroNetSocketObject* socket, NuroNetP
         const uint8_t zero[2] = {0, 0};
         if (_nuroNetSocketBufferPutData(buffer, zero, 2) < 0) {
             _nuroNetSocketBufferClear(buffer);
-            return SendFail(NURO_NET_ERROR_BUFFER);
+            return _nuroFail(NURO_NET_ERROR_BUFFER);
         }
     }
     stream->assemblyAddress = request->address;
@@ -236,7 +230,7 @@ int32_t _nuroNetSendAssembledDatagram(NuroNetSocketObject* socket, const NuroNet
                                       NuroNetDatagramWriter send)
 {
     if (socket == nullptr || socket->stream == nullptr) {
-        return SendFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     // The chat part is always last.
@@ -258,13 +252,13 @@ int32_t _nuroNetSendDatagramEx(NuroNetSocketObject* socket, uint32_t /*unused*/,
                                const NuroNetPort* port, NuroNetDatagramWriter send)
 {
     if (socket == nullptr || socket->stream == nullptr) {
-        return SendFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     if (to == nullptr) {
-        return SendFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     if (_nuroNetEventCallback(NURO_NET_EV_SENDING, 0, socket, to, port, 0) < 0) {
-        return SendFail(NURO_NET_ERROR_CALLBACK);
+        return _nuroFail(NURO_NET_ERROR_CALLBACK);
     }
     NuroNetInetStream* stream = socket->stream;
     NuroNetSocketBuffer* buffer = &stream->sendBuffer;
@@ -298,7 +292,7 @@ int32_t _nuroNetGetDatagramSendRequestDataFin(NuroNetSocketObject* socket)
 int32_t _nuroNetCheckDatagramCommunicateThreadSendEventData(NuroNetSocketObject* socket)
 {
     if (socket == nullptr || socket->stream == nullptr) {
-        return SendFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     auto notifyDone = [&] { return _nuroNetEventSet(&socket->notifyEvent, NURO_NET_EVENT_SEND); };

@@ -15,12 +15,6 @@ constexpr uint32_t kBits[5] = {NURO_NET_EVENT_HEARTBEAT, NURO_NET_EVENT_CLOSE, N
                                NURO_NET_EVENT_RECEIVE, NURO_NET_EVENT_FAILED};
 constexpr uint32_t kPollMs = 2;
 
-int32_t EventFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 bool bPost(std::atomic<uint32_t>& count)
 {
     uint32_t value = count.load(std::memory_order_relaxed);
@@ -62,12 +56,12 @@ uint32_t Nothing(uint32_t mask) { return (mask & NURO_NET_EVENT_NONE) != 0 ? uin
 int32_t _nuroNetEventCreate(NuroNetEventObject** event, NuroNetWorkBuffer* work)
 {
     if (event == nullptr) {
-        return EventFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     void* memory = nullptr;
     const int32_t carved = _nuroNetWorkBufferCarve(work, &memory, sizeof(NuroNetEventObject));
     if (carved != 0) {
-        return EventFail(carved);
+        return _nuroFail(carved);
     }
     NuroNetEventObject* object = new (memory) NuroNetEventObject{};
     plat::EventInit(&object->posted, plat::EVENT_MODE_AUTO);
@@ -78,7 +72,7 @@ int32_t _nuroNetEventCreate(NuroNetEventObject** event, NuroNetWorkBuffer* work)
 int32_t _nuroNetEventDelete(NuroNetEventObject** event)
 {
     if (event == nullptr || *event == nullptr) {
-        return EventFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     plat::EventDestroy(&(*event)->posted);
     *event = nullptr;
@@ -88,7 +82,7 @@ int32_t _nuroNetEventDelete(NuroNetEventObject** event)
 int32_t _nuroNetEventSet(NuroNetEventObject** event, uint32_t bit)
 {
     if (event == nullptr || *event == nullptr) {
-        return EventFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     uint32_t queue = 5;
     for (uint32_t i = 0; i < 5; ++i) {
@@ -97,7 +91,7 @@ int32_t _nuroNetEventSet(NuroNetEventObject** event, uint32_t bit)
         }
     }
     if (queue == 5) {
-        return EventFail(NURO_NET_ERROR_INCONSISTENT);
+        return _nuroFail(NURO_NET_ERROR_INCONSISTENT);
     }
     NuroNetEventObject* object = *event;
     bPost(object->counts[queue]);
@@ -109,7 +103,7 @@ int32_t _nuroNetEventSet(NuroNetEventObject** event, uint32_t bit)
 int32_t _nuroNetEventWait(NuroNetEventObject** event, uint32_t* result, uint32_t mask, int64_t timeout)
 {
     if (event == nullptr || *event == nullptr) {
-        return EventFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     NuroNetEventObject* object = *event;
     uint32_t bits = 0;
@@ -145,7 +139,7 @@ int32_t _nuroNetEventWait(NuroNetEventObject** event, uint32_t* result, uint32_t
 int32_t _nuroNetEventWaitNonBlock(NuroNetEventObject** event, uint32_t* result, uint32_t mask)
 {
     if (event == nullptr || *event == nullptr) {
-        return EventFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     uint32_t bits = 0;
     if (bTake((*event)->counts[kAnyQueue])) {

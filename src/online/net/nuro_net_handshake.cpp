@@ -22,12 +22,6 @@ constexpr int32_t kSynMost = 5;
 
 const uint8_t kZeroPayload[NURO_NET_HANDSHAKE_PAYLOAD] = {};
 
-int32_t HandshakeFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 int32_t Send(const NuroNetAddr* to, const TcpHeader& header, NuroNetAdapterSendSystem send)
 {
     if (send == nullptr) {
@@ -75,7 +69,7 @@ int32_t nuroNetSynSend(const NuroNetAddr* address, const NuroNetPort* port, uint
                        NuroNetAdapterSendSystem send)
 {
     if (address == nullptr || port == nullptr) {
-        return HandshakeFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     TcpHeader header{};
     header.words[NURO_TCP_SYN] = 1;
@@ -86,7 +80,7 @@ int32_t nuroNetSynAckSend(const NuroNetAddr* address, uint16_t /*a*/, uint16_t /
                           NuroNetAdapterSendSystem send)
 {
     if (address == nullptr) {
-        return HandshakeFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     TcpHeader header{};
     header.words[NURO_TCP_SYN] = 1;
@@ -104,7 +98,7 @@ int32_t nuroNetFinSend(const NuroNetAddr* address, const NuroNetPort* port, uint
                        NuroNetAdapterSendSystem send)
 {
     if (address == nullptr || port == nullptr) {
-        return HandshakeFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     TcpHeader header{};
     header.words[NURO_TCP_FIN] = 1;
@@ -178,17 +172,17 @@ int32_t _nuroNetMakeActiveSocket(NuroNetSocketObject* listener, NuroNetSocketObj
 {
     NuroNetContext* context = _GetNetContext();
     if (context == nullptr || listener == nullptr || listener->listener == nullptr) {
-        return HandshakeFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     _nuroNetLock();
     if (context->socketsInUse.load() >= static_cast<uint32_t>(context->socketCount)) {
         _nuroNetUnlock();
-        return HandshakeFail(NURO_NET_ERROR_NO_FREE_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_FREE_SOCKET);
     }
     const int32_t index = _nuroNetAllocateSocketObject();
     if (index < 0) {
         _nuroNetUnlock();
-        return HandshakeFail(NURO_NET_ERROR_NO_FREE_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_FREE_SOCKET);
     }
     _nuroNetUnlock();
     // The number is taken outside the lock: it takes the lock itself.

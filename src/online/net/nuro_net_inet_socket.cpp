@@ -14,12 +14,6 @@ constexpr uint32_t kOptionSignature = 1u << 0;
 constexpr uint32_t kOptionCrypto = 1u << 1;
 constexpr uint32_t kOptionNoDelay = 1u << 3;
 
-int32_t Fail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 bool bStreamBased(uint32_t typeFlags) { return (typeFlags & NURO_NET_FLAG_STREAM_BASED) != 0; }
 
 }  // namespace
@@ -27,7 +21,7 @@ bool bStreamBased(uint32_t typeFlags) { return (typeFlags & NURO_NET_FLAG_STREAM
 int32_t _nuroNetInetNetworkInitialize(NuroNetSocketObject* socket, const NuroNetOpenParam* param, int32_t mode)
 {
     if (socket == nullptr || param == nullptr) {
-        return Fail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     const uint32_t type = param->typeFlags;
     socket->typeFlags = type;
@@ -35,12 +29,12 @@ int32_t _nuroNetInetNetworkInitialize(NuroNetSocketObject* socket, const NuroNet
     if (mode != NURO_NET_ROLE_ACCEPTED) {
         socket->peerAddress = param->address;
         if (!SocketCheckPortNum(type, &param->port)) {
-            return Fail(NURO_NET_ERROR_INVALID_SIZE);
+            return _nuroFail(NURO_NET_ERROR_INVALID_SIZE);
         }
         socket->peerPort = param->port;
         const int32_t number = Socket(type);
         if (number == -1) {
-            return Fail(NURO_NET_ERROR_SOCKET_CREATE);
+            return _nuroFail(NURO_NET_ERROR_SOCKET_CREATE);
         }
         socket->virtualSocket = number;
         // A connecting stream does not bind.
@@ -55,7 +49,7 @@ int32_t _nuroNetInetNetworkInitialize(NuroNetSocketObject* socket, const NuroNet
             if (SocketBind(number, &socket->peerAddress, &socket->peerPort, type) < 0) {
                 // The open fails and undoes what it built: the virtual socket goes with it.
                 _nuroNetInetNetworkFinalize(socket);
-                return Fail(NURO_NET_ERROR_BIND);
+                return _nuroFail(NURO_NET_ERROR_BIND);
             }
         }
     }
@@ -67,7 +61,7 @@ int32_t _nuroNetInetNetworkInitialize(NuroNetSocketObject* socket, const NuroNet
                         (bStreamBased(type) && (param->options & kOptionNoDelay) != 0 && SocketTcpNoDelay(number) < 0);
     if (failed) {
         _nuroNetInetNetworkFinalize(socket);
-        return Fail(NURO_NET_ERROR_SOCKET_OPTION);
+        return _nuroFail(NURO_NET_ERROR_SOCKET_OPTION);
     }
     return 0;
 }

@@ -15,12 +15,6 @@ std::atomic<const NuroNetExternalCryptoInterface*> s_pNetCrypto{nullptr};
 
 constexpr uint32_t kLeastWorkBuffer = 32768;
 
-int32_t OpenFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 // The work buffer's size: the parameters' own, or (send + receive) x factor + 32,768 bytes. Sizes
 // whose sum does not fit 32 bits are a bad argument (0 is returned).
 uint32_t WorkBufferSize(const NuroNetOpenParam* param, uint32_t factor)
@@ -36,7 +30,7 @@ uint32_t WorkBufferSize(const NuroNetOpenParam* param, uint32_t factor)
 int32_t BuildCommon(NuroNetSocketObject* socket, const NuroNetOpenParam* param, uint32_t workSize)
 {
     if (workSize == 0) {
-        return OpenFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     int32_t result = _nuroNetWorkBufferInitialize(&socket->work, workSize);
     if (result != 0) {
@@ -79,7 +73,7 @@ int32_t OpenStreamSocket(NuroNetSocketObject* socket, const NuroNetOpenParam* pa
 {
     const NuroNetInterface* net = _nuroNetGetInterface();
     if (!net->checkMaxSendSize(param)) {
-        return OpenFail(NURO_NET_ERROR_INVALID_SIZE);
+        return _nuroFail(NURO_NET_ERROR_INVALID_SIZE);
     }
     int32_t result = BuildCommon(socket, param, WorkBufferSize(param, factor));
     if (result != 0) {
@@ -259,7 +253,7 @@ int32_t nuroNetInitClientInitialize(NuroNetInetStream** stream, NuroNetWorkBuffe
                 _nuroNetBankBufferFinalize(&made->receiveBank);
                 _nuroNetBankBufferFinalize(&made->sendBank);
                 nuroNetInitAllThreadDataQueueFinalize(made);
-                result = OpenFail(NURO_NET_ERROR_INVALID_PARAM);
+                result = _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
             } else {
                 made->crypto->create(param, &made->cryptoContext);
             }
@@ -317,7 +311,7 @@ int32_t _nuroNetInitAcceptClientOpen(NuroNetSocketObject* socket, int32_t virtua
                                      uint32_t listenerSerial)
 {
     if (address == nullptr || port == nullptr || param == nullptr) {
-        return OpenFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     socket->listenerIndex = listenerIndex;
     socket->listenerSerial = listenerSerial;
@@ -328,7 +322,7 @@ int32_t _nuroNetInitServerOpen(NuroNetSocketObject* socket, const NuroNetOpenPar
 {
     const NuroNetInterface* net = _nuroNetGetInterface();
     if (!net->checkMaxSendSize(param)) {
-        return OpenFail(NURO_NET_ERROR_INVALID_SIZE);
+        return _nuroFail(NURO_NET_ERROR_INVALID_SIZE);
     }
     int32_t result = BuildCommon(socket, param, param->workBufferSize != 0 ? param->workBufferSize : kLeastWorkBuffer);
     if (result != 0) {

@@ -21,12 +21,6 @@
 
 namespace {
 
-int32_t StreamFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 uint32_t Unsent(const NuroNetSocketBuffer& buffer) { return static_cast<uint32_t>(buffer.write - buffer.read); }
 
 bool bReady(const NuroNetSocketObject* socket) { return socket != nullptr && socket->stream != nullptr; }
@@ -36,7 +30,7 @@ int32_t RaiseStreamEvent(NuroNetSocketObject* socket, int32_t kind, bool withPee
 {
     if (_nuroNetEventCallback(kind, 0, socket, withPeer ? &socket->peerAddress : nullptr,
                               withPeer ? &socket->peerPort : nullptr, 0) < 0) {
-        return StreamFail(NURO_NET_ERROR_CALLBACK);
+        return _nuroFail(NURO_NET_ERROR_CALLBACK);
     }
     return 0;
 }
@@ -74,7 +68,7 @@ void _nuroNetReceiveStreamPacketDataReset(NuroNetInetStream* stream)
 int32_t _nuroNetInetStreamPacketRequestSend(NuroNetSocketObject* socket, uint8_t* at, uint32_t length)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     const bool chunk = _nuroNetIsChunkSocket(socket);
@@ -94,7 +88,7 @@ int32_t _nuroNetInetStreamPacketRequestSend(NuroNetSocketObject* socket, uint8_t
         } else if (toCome == 0) {
             const int32_t type = _nuroNetGetChunkType(at, static_cast<int32_t>(std::min<uint32_t>(length, INT32_MAX)));
             if (type < 0) {
-                return StreamFail(NURO_NET_ERROR_BAD_CHUNK);
+                return _nuroFail(NURO_NET_ERROR_BAD_CHUNK);
             }
             const NuroNetChunkInfo& info = g_NuroNetChunkInfo[type];
             if (length < info.headerLength) {
@@ -106,7 +100,7 @@ int32_t _nuroNetInetStreamPacketRequestSend(NuroNetSocketObject* socket, uint8_t
             const uint32_t payload = info.size(at);
             // A message larger than the receive side can ever hold would wait for ever: the stream is lost.
             if (payload > LargestReceivable(stream)) {
-                return StreamFail(NURO_NET_ERROR_BAD_CHUNK);
+                return _nuroFail(NURO_NET_ERROR_BAD_CHUNK);
             }
             if (payload == 0) {
                 // An empty chunk is no message: its header goes, the bytes behind it move down.
@@ -152,7 +146,7 @@ int32_t _nuroNetInetStreamPacketRequestSend(NuroNetSocketObject* socket, uint8_t
 int32_t _nuroNetRecvStreamEx(NuroNetSocketObject* socket, NuroNetStreamCut cut, NuroNetStreamReader reader)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     NuroNetSocketBuffer* buffer = &stream->receiveBuffer;
@@ -162,7 +156,7 @@ int32_t _nuroNetRecvStreamEx(NuroNetSocketObject* socket, NuroNetStreamCut cut, 
     // Bytes a full record queue left uncut are cut first: they may be the last the peer sends.
     if (stream->cutValid != 0 && stream->cutLength != 0) {
         if (const int32_t result = cut(socket, stream->cutAt, stream->cutLength); result != 0) {
-            return StreamFail(result);
+            return _nuroFail(result);
         }
         if (!_nuroNetThreadDataQueueIsAddThreadData(&stream->receiveRecordQueue)) {
             return 0;
@@ -197,7 +191,7 @@ int32_t _nuroNetRecvStreamEx(NuroNetSocketObject* socket, NuroNetStreamCut cut, 
             if (buffer->write != buffer->read) {
                 return 0;
             }
-            return StreamFail(NURO_NET_ERROR_CONNECTION_LOST);
+            return _nuroFail(NURO_NET_ERROR_CONNECTION_LOST);
         }
         if (got < -1) {
             return NURO_NET_ERROR_READ;
@@ -214,7 +208,7 @@ int32_t _nuroNetRecvStreamEx(NuroNetSocketObject* socket, NuroNetStreamCut cut, 
         // The cut may take empty chunks out, moving the write position back over them.
         const int32_t result = cut(socket, from, length);
         if (result != 0) {
-            return StreamFail(result);
+            return _nuroFail(result);
         }
         if (stream->cutValid != 0) {
             return 0;
@@ -230,7 +224,7 @@ int32_t _nuroNetGetStreamReceiveCompleteData(NuroNetSocketObject* socket, uint8_
     NuroNetInetStream* stream = socket->stream;
     NuroNetSocketBuffer* buffer = &stream->receiveBuffer;
     if (upTo < buffer->base || upTo > buffer->write) {
-        return StreamFail(NURO_NET_ERROR_BUFFER);
+        return _nuroFail(NURO_NET_ERROR_BUFFER);
     }
     buffer->read = upTo;
     if (buffer->read == buffer->write) {
@@ -245,7 +239,7 @@ int32_t _nuroNetGetStreamReceiveCompleteData(NuroNetSocketObject* socket, uint8_
 int32_t _nuroNetCheckStreamCommunicateThreadRecvEventData(NuroNetSocketObject* socket)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     uint8_t* upTo = nullptr;
     while (_nuroNetThreadDataQueueRemoveHead(&socket->stream->receiveReturnQueue, &upTo) != 0) {
@@ -259,7 +253,7 @@ int32_t _nuroNetCheckStreamCommunicateThreadRecvEventData(NuroNetSocketObject* s
 int32_t _nuroNetSendStreamEx(NuroNetSocketObject* socket, NuroNetStreamWriter writer)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     if (const int32_t refused = RaiseStreamEvent(socket, NURO_NET_EV_SENDING, true); refused != 0) {
         return refused;
@@ -286,12 +280,12 @@ void _nuroNetNoteSent(NuroNetInetStream* stream)
 int32_t _nuroNetInetStreamPacketStoreToBuffer(NuroNetSocketObject* socket, NuroNetPacketNode* request)
 {
     if ((request->kindMask & NURO_NET_KIND_DATA) == 0) {
-        return StreamFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     NuroNetSocketBuffer* buffer = &socket->stream->sendBuffer;
     const uint32_t n = std::min(_nuroNetSocketBufferGetFreeSize(buffer), request->size - request->offset);
     if (n == 0) {
-        return StreamFail(NURO_NET_ERROR_BUFFER);
+        return _nuroFail(NURO_NET_ERROR_BUFFER);
     }
     std::memcpy(buffer->write, request->data + request->offset, n);
     buffer->write += n;
@@ -312,10 +306,10 @@ int32_t _nuroNetInetStoreStreamEventData(NuroNetSocketObject* socket, NuroNetPac
 int32_t _nuroNetInetSendStreamChunkEventData(NuroNetSocketObject* socket, NuroNetPacketNode* request)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     if (request == nullptr) {
-        return StreamFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     NuroNetInetStream* stream = socket->stream;
     NuroNetSocketBuffer* buffer = &stream->sendBuffer;
@@ -357,10 +351,10 @@ int32_t _nuroNetInetSendStreamChunkEventData(NuroNetSocketObject* socket, NuroNe
 int32_t _nuroNetGetStreamSendRequestData(NuroNetSocketObject* socket, NuroNetPacketNode* request)
 {
     if (socket == nullptr) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     if (request == nullptr) {
-        return StreamFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     const NuroNetInterface* net = _nuroNetGetInterface();
     return _nuroNetIsChunkSocket(socket) ? net->sendStreamChunkEventData(socket, request)
@@ -385,7 +379,7 @@ int32_t _nuroNetGetStreamSendRequestDataFin(NuroNetSocketObject* socket)
 int32_t _nuroNetCheckStreamCommunicateThreadSendEventData(NuroNetSocketObject* socket)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     NuroNetInetStream* stream = socket->stream;
     NuroNetSocketBuffer* buffer = &stream->sendBuffer;
@@ -520,7 +514,7 @@ int32_t StreamReceive(NuroNetSocketObject* socket) { return _nuroNetGetInterface
 int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSteps* steps)
 {
     if (!bReady(socket)) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     int32_t result = 0;
     if (bPollPrologue(socket, &result)) {
@@ -541,7 +535,7 @@ int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSt
         if ((bits & NURO_NET_EVENT_FAILED) != 0) {
             socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
             if (socket->lostCode.load() == 0) {
-                socket->lostCode.store(static_cast<uint32_t>(StreamFail(NURO_NET_ERROR_EVENT_WAIT)));
+                socket->lostCode.store(static_cast<uint32_t>(_nuroFail(NURO_NET_ERROR_EVENT_WAIT)));
             }
             return static_cast<int32_t>(socket->lostCode.load());
         }
@@ -590,7 +584,7 @@ int32_t _nuroNetPollStreamCommunicateThreadEvent(NuroNetSocketObject* socket)
 int32_t _nuroNetPollStreamListeningThreadEvent(NuroNetSocketObject* socket)
 {
     if (socket == nullptr) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     int32_t result = 0;
     if (bPollPrologue(socket, &result)) {
@@ -603,7 +597,7 @@ int32_t _nuroNetPollStreamListeningThreadEvent(NuroNetSocketObject* socket)
         const uint32_t bits = _nuroNetEventWaitForCommunicate(&socket->requestEvent, 0);
         if ((bits & NURO_NET_EVENT_FAILED) != 0) {
             socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
-            return StreamFail(NURO_NET_ERROR_INCONSISTENT);
+            return _nuroFail(NURO_NET_ERROR_INCONSISTENT);
         }
         if ((bits & NURO_NET_EVENT_NONE) != 0) {
             return socket->subState.load() == NURO_NET_SUB_RUNNING ? _nuroNetGetInterface()->acceptStream(socket) : 0;
@@ -618,7 +612,7 @@ int32_t _nuroNetPollStreamListeningThreadEvent(NuroNetSocketObject* socket)
 int32_t _nuroNetStreamCommunicateThreadFunc(NuroNetSocketObject* socket, NuroNetStreamPoll poll)
 {
     if (socket == nullptr) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     const NuroNetInterface* net = _nuroNetGetInterface();
     switch (socket->role) {
@@ -701,7 +695,7 @@ int32_t _nuroNetInetConnectStream(NuroNetSocketObject* socket)
 int32_t _nuroNetInetThreadCloseStream(NuroNetSocketObject* socket)
 {
     if (socket == nullptr) {
-        return StreamFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     // Only the user's close tells the peer; a peer's close or a loss sends nothing.
     if (socket->role == NURO_NET_ROLE_SERVER || (socket->requestFlags.load() & NURO_NET_REQUEST_CLOSE) == 0) {

@@ -20,12 +20,6 @@ std::atomic<uint32_t> s_uiNetThreadCounter{0};
 // The id of the communicate thread running on this host thread; 0 on any other.
 thread_local uint32_t t_uiNetThreadId = 0;
 
-int32_t ThreadFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 void FreeStack(_NuroNetThreadID* record)
 {
     if (record->stackBlock != nullptr) {
@@ -47,7 +41,7 @@ void JoinThread(_NuroNetThreadID* record)
 int32_t _nuroNetThreadIDInit(_NuroNetThreadID** record, NuroNetWorkBuffer* work)
 {
     if (record == nullptr || work == nullptr) {
-        return ThreadFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     void* memory = nullptr;
     const int32_t carved = _nuroNetWorkBufferCarve(work, &memory, sizeof(_NuroNetThreadID));
@@ -81,13 +75,13 @@ uint32_t getCurrentThreadId()
 int32_t _nuroNetThreadCreate(_NuroNetThreadID** record, const NuroNetThreadParam* param)
 {
     if (param == nullptr) {
-        return ThreadFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     if (param->socket == nullptr) {
-        return ThreadFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     if (record == nullptr || *record == nullptr || param->stackSize == 0) {
-        return ThreadFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     _NuroNetThreadID* made = *record;
     uint32_t stackSize = kLeastStack;
@@ -96,11 +90,11 @@ int32_t _nuroNetThreadCreate(_NuroNetThreadID** record, const NuroNetThreadParam
     }
     // A requested size near 4 GiB leaves no room for the block's slack: refused, not wrapped.
     if (stackSize > UINT32_MAX - kLeastStack) {
-        return ThreadFail(NURO_NET_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_NET_ERROR_NO_MEMORY);
     }
     void* block = _nuroMalloc(128, stackSize + kLeastStack, "_nuroNetThreadCreate", _nuroNetGetAllocatorType());
     if (block == nullptr) {
-        return ThreadFail(NURO_NET_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_NET_ERROR_NO_MEMORY);
     }
     const uintptr_t address = reinterpret_cast<uintptr_t>(block);
     made->stackSize = stackSize;
@@ -192,13 +186,13 @@ int _nuroThreadCommunicateThreadFuncAux(int /*argc*/, void* socket)
 int32_t _nuroThreadCommunicateThreadFunc(NuroNetSocketObject* socket)
 {
     if (socket == nullptr) {
-        return ThreadFail(NURO_NET_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_NET_ERROR_INVALID_PARAM);
     }
     const NuroNetContext* context = _GetNetContext();
     const uint32_t index = _GetNetSocketObjectIndex(socket);
     if (context == nullptr || index >= static_cast<uint32_t>(context->socketCount) ||
         context->socketTable[index].serial.load() != socket->serial.load() || socket->thread == nullptr) {
-        return ThreadFail(NURO_NET_ERROR_NO_SOCKET);
+        return _nuroFail(NURO_NET_ERROR_NO_SOCKET);
     }
     t_uiNetThreadId = socket->thread->id.load(std::memory_order_acquire);
     int32_t result = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "online/net/nuro_core.h"
 #include "online/net/nuro_session_event.h"
 #include "online/net/nuro_session_manager.h"
 
@@ -20,18 +21,6 @@ constinit const NuroSessionAdapterPort* s_pPort = nullptr;
 constinit int32_t s_nLastError = 0;
 constinit int32_t s_nLastSdk = 0;
 
-int32_t nSessionFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
-int32_t nSessionCountFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return -1;
-}
-
 Manager* pSessionManager() { return Nuro::Session::getSessionManager(); }
 int32_t nSessionType() { return s_pSessionContext != nullptr ? s_pSessionContext->allocatorType : 0; }
 
@@ -39,7 +28,7 @@ int32_t _nuroSessionStartup(const NuroSessionStartupParam* startup)
 {
     if (startup == nullptr || startup->eventCallback == nullptr || startup->allocatorType < 0 ||
         startup->allocatorType >= NURO_ALLOCATOR_TYPE_COUNT) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     void* block = _nuroMalloc(kSessionAlignment, sizeof(NuroSessionContext), kSessionTag, startup->allocatorType);
     if (block == nullptr) {
@@ -77,7 +66,7 @@ bool bCompletePort(const NuroSessionAdapterPort* port)
 int32_t _nuroSessionInetInitialize()
 {
     if (s_pPort == nullptr || !bCompletePort(s_pPort)) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     void* record = _nuroMalloc(kSessionAlignment, sizeof(_NuroSession), kSessionTag, nSessionType());
     void* block = record != nullptr ? _nuroMalloc(kSessionAlignment, sizeof(Manager), kSessionTag, nSessionType()) : nullptr;
@@ -85,7 +74,7 @@ int32_t _nuroSessionInetInitialize()
         if (record != nullptr) {
             _nuroFree(record, kSessionTag, nSessionType());
         }
-        return nSessionFail(NURO_SESSION_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_SESSION_ERROR_NO_MEMORY);
     }
     auto* session = new (record) _NuroSession{0};
     s_pSessionContext->session = session;
@@ -383,7 +372,7 @@ int32_t nuroSessionInetCleanup()
 int32_t nuroSessionOpen(const NuroSessionOpenParam* param, NuroSessionHandle* handle)
 {
     if (param == nullptr || handle == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return _nuroSessionOpen(param, handle);
 }
@@ -391,7 +380,7 @@ int32_t nuroSessionOpen(const NuroSessionOpenParam* param, NuroSessionHandle* ha
 int32_t nuroSessionCreate(const NuroSessionCreateParam* param, NuroSessionHandle* handle)
 {
     if (param == nullptr || handle == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return _nuroSessionCreate(param, handle);
 }
@@ -399,7 +388,7 @@ int32_t nuroSessionCreate(const NuroSessionCreateParam* param, NuroSessionHandle
 int32_t nuroSessionJoin(const NuroSessionJoinParam* param, NuroSessionHandle* handle)
 {
     if (param == nullptr || handle == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return _nuroSessionJoin(param, handle);
 }
@@ -416,7 +405,7 @@ int32_t nuroSessionClose(NuroSessionHandle* handle) { return nuroSessionLeave(ha
 int32_t nuroSessionLeave(NuroSessionHandle* handle)
 {
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return _nuroSessionLeave();
 }
@@ -424,7 +413,7 @@ int32_t nuroSessionLeave(NuroSessionHandle* handle)
 int32_t nuroSessionDelete(NuroSessionHandle* handle)
 {
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return _nuroSessionDelete();
 }
@@ -438,7 +427,7 @@ int32_t nuroSessionRegisterSearchQuery(uint32_t id, const NuroSessionSearchCondi
 int32_t nuroSessionBeginSearch(const NuroSessionSearchParam* param, NuroSessionSearchInfo** search)
 {
     if (param == nullptr || search == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return _nuroSessionBeginSearch(param, search);
 }
@@ -446,7 +435,7 @@ int32_t nuroSessionBeginSearch(const NuroSessionSearchParam* param, NuroSessionS
 int32_t nuroSessionEndSearch(NuroSessionSearchInfo** search)
 {
     if (search == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     if (*search == nullptr) {
         return 0;
@@ -457,7 +446,7 @@ int32_t nuroSessionEndSearch(NuroSessionSearchInfo** search)
 int32_t nuroSessionGetSearchSessionNum(const NuroSessionSearchInfo* search)
 {
     if (search == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return static_cast<int32_t>(search->results.size());
 }
@@ -475,7 +464,7 @@ int32_t nuroSessionGetSearchSessionTicket(const NuroSessionSearchInfo* search, i
 int32_t nuroSessionGetSearchSessionInfo(const NuroSessionSearchInfo* search, int32_t index, NuroSessionInfo* out)
 {
     if (search == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     const Nuro::Session::SearchInfo* result = pResult(search, index);
     if (result == nullptr || out == nullptr) {
@@ -488,7 +477,7 @@ int32_t nuroSessionGetSearchSessionInfo(const NuroSessionSearchInfo* search, int
 int32_t nuroSessionGetSearchOwnerInfo(const NuroSessionSearchInfo* search, int32_t index, void* out)
 {
     if (search == nullptr || out == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     const Nuro::Session::SearchInfo* result = pResult(search, index);
     if (result == nullptr) {
@@ -501,7 +490,7 @@ int32_t nuroSessionGetSearchOwnerInfo(const NuroSessionSearchInfo* search, int32
 int32_t nuroSessionGetSearchSlotNum(const NuroSessionSearchInfo* search, int32_t index)
 {
     if (search == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     const Nuro::Session::SearchInfo* result = pResult(search, index);
     return result != nullptr ? result->slotNum : NURO_SESSION_ERROR_INVALID_PARAM;
@@ -510,7 +499,7 @@ int32_t nuroSessionGetSearchSlotNum(const NuroSessionSearchInfo* search, int32_t
 int32_t nuroSessionGetSearchMemberNum(const NuroSessionSearchInfo* search, int32_t index)
 {
     if (search == nullptr) {
-        return nSessionCountFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFailCount(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     const Nuro::Session::SearchInfo* result = pResult(search, index);
     if (result == nullptr) {
@@ -522,7 +511,7 @@ int32_t nuroSessionGetSearchMemberNum(const NuroSessionSearchInfo* search, int32
 int32_t nuroSessionGetSearchQosInfo(const NuroSessionSearchInfo* search, int32_t /*index*/, NuroSessionQosInfo* qos)
 {
     if (search == nullptr || qos == nullptr) {
-        return nSessionCountFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFailCount(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return NURO_SESSION_ERROR_NOT_SUPPORTED;
 }
@@ -530,7 +519,7 @@ int32_t nuroSessionGetSearchQosInfo(const NuroSessionSearchInfo* search, int32_t
 int32_t nuroSessionSetLock(NuroSessionHandle* handle, int32_t lock)
 {
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return _nuroSessionSetLock(lock);
 }
@@ -543,7 +532,7 @@ bool nuroSessionIsLocked(const NuroSessionHandle* handle)
 int32_t nuroSessionGetSessionInfo(const NuroSessionHandle* handle, NuroSessionInfo* out)
 {
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     if (out == nullptr) {
         return NURO_SESSION_ERROR_INVALID_PARAM;
@@ -555,38 +544,38 @@ int32_t nuroSessionGetSessionInfo(const NuroSessionHandle* handle, NuroSessionIn
 int32_t nuroSessionSetSessionInfo(NuroSessionHandle* handle, const NuroSessionInfo* info)
 {
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return _nuroSessionSetSessionInfo(info);
 }
 
 int32_t nuroSessionGetSlotNum(const NuroSessionHandle* handle)
 {
-    return nuroSessionIsValid(handle) ? pSessionManager()->getSlotNum() : nSessionCountFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? pSessionManager()->getSlotNum() : _nuroFailCount(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionGetOwnerSlot(const NuroSessionHandle* handle)
 {
-    return nuroSessionIsValid(handle) ? pSessionManager()->getOwnerSlot() : nSessionCountFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? pSessionManager()->getOwnerSlot() : _nuroFailCount(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionGetLocalSlot(const NuroSessionHandle* handle)
 {
-    return nuroSessionIsValid(handle) ? pSessionManager()->getLocalSlot() : nSessionCountFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? pSessionManager()->getLocalSlot() : _nuroFailCount(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionGetMemberNum(const NuroSessionHandle* handle)
 {
-    return nuroSessionIsValid(handle) ? pSessionManager()->getMemberNum() : nSessionCountFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? pSessionManager()->getMemberNum() : _nuroFailCount(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionLookupSlot(const NuroSessionHandle* handle, const NuroNetAddr* address)
 {
     if (address == nullptr) {
-        return nSessionCountFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFailCount(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     if (!nuroSessionIsValid(handle)) {
-        return nSessionCountFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFailCount(NURO_SESSION_ERROR_NO_SESSION);
     }
     return pSessionManager()->lookupSlot(address);
 }
@@ -594,10 +583,10 @@ int32_t nuroSessionLookupSlot(const NuroSessionHandle* handle, const NuroNetAddr
 int32_t nuroSessionGetMemberId(const NuroSessionHandle* handle, int32_t slot, void* buffer, uint32_t size)
 {
     if (buffer == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return pSessionManager()->getMemberId(slot, buffer, size);
 }
@@ -605,10 +594,10 @@ int32_t nuroSessionGetMemberId(const NuroSessionHandle* handle, int32_t slot, vo
 int32_t nuroSessionGetMemberName(const NuroSessionHandle* handle, int32_t slot, void* buffer, uint32_t size)
 {
     if (buffer == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return pSessionManager()->getMemberName(slot, buffer, size);
 }
@@ -616,10 +605,10 @@ int32_t nuroSessionGetMemberName(const NuroSessionHandle* handle, int32_t slot, 
 int32_t nuroSessionGetMemberAddr(const NuroSessionHandle* handle, int32_t slot, NuroNetAddr* address)
 {
     if (address == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return pSessionManager()->getMemberAddr(slot, address);
 }
@@ -631,17 +620,17 @@ bool nuroSessionMemberIsValid(const NuroSessionHandle* handle, int32_t slot)
 
 int32_t nuroSessionGrantOwnership(NuroSessionHandle* handle, int32_t /*slot*/)
 {
-    return nuroSessionIsValid(handle) ? NURO_SESSION_ERROR_NOT_SUPPORTED : nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? NURO_SESSION_ERROR_NOT_SUPPORTED : _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionRejectMember(NuroSessionHandle* handle, int32_t slot)
 {
-    return nuroSessionIsValid(handle) ? pSessionManager()->rejectMember(slot) : nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? pSessionManager()->rejectMember(slot) : _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionSetPrivateSlot(NuroSessionHandle* handle, int32_t /*slots*/)
 {
-    return nuroSessionIsValid(handle) ? NURO_SESSION_ERROR_NOT_SUPPORTED : nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+    return nuroSessionIsValid(handle) ? NURO_SESSION_ERROR_NOT_SUPPORTED : _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
 }
 
 int32_t nuroSessionGetPrivateSlot(const NuroSessionHandle* handle)
@@ -657,10 +646,10 @@ int32_t nuroSessionSendMessage(NuroSessionHandle* handle, const void* data, uint
                                NuroSessionMessageDestination* destination, int32_t flags)
 {
     if (!nuroSessionIsValid(handle)) {
-        return nSessionCountFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFailCount(NURO_SESSION_ERROR_NO_SESSION);
     }
     if (data == nullptr || size == 0) {
-        return nSessionCountFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFailCount(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     return pSessionManager()->sendMessage(data, size, destination, flags);
 }
@@ -668,10 +657,10 @@ int32_t nuroSessionSendMessage(NuroSessionHandle* handle, const void* data, uint
 int32_t nuroSessionGetQosInfo(const NuroSessionHandle* handle, int32_t slot, NuroSessionQosInfo* qos)
 {
     if (slot < 0 || qos == nullptr) {
-        return nSessionFail(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     if (!nuroSessionIsValid(handle)) {
-        return nSessionFail(NURO_SESSION_ERROR_NO_SESSION);
+        return _nuroFail(NURO_SESSION_ERROR_NO_SESSION);
     }
     return pSessionManager()->getQosInfo(slot, qos);
 }

@@ -226,12 +226,6 @@ void FreeQuery(_NuroSessionSearchQuery* query)
     InfoRelease(query, kQueryTag);
 }
 
-int32_t nQueryFailure(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
-
 }  // namespace
 
 namespace Nuro::Session {
@@ -429,11 +423,11 @@ int32_t _nuroSessionRegisterSearchQuery(uint32_t id, const NuroSessionSearchCond
         (lists != nullptr && (lists->listACount < 0 || lists->listBCount < 0 ||
                               bCountWithoutArray(lists->listACount, lists->listA) ||
                               bCountWithoutArray(lists->listBCount, lists->listB)))) {
-        return nQueryFailure(NURO_SESSION_ERROR_INVALID_PARAM);
+        return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
     auto* query = static_cast<_NuroSessionSearchQuery*>(pInfoAllocate(sizeof(_NuroSessionSearchQuery), kQueryTag));
     if (query == nullptr) {
-        return nQueryFailure(NURO_SESSION_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_SESSION_ERROR_NO_MEMORY);
     }
     *query = _NuroSessionSearchQuery{};
     query->id = id;
@@ -450,7 +444,7 @@ int32_t _nuroSessionRegisterSearchQuery(uint32_t id, const NuroSessionSearchCond
     }
     if (!copied) {
         FreeQuery(query);
-        return nQueryFailure(NURO_SESSION_ERROR_NO_MEMORY);
+        return _nuroFail(NURO_SESSION_ERROR_NO_MEMORY);
     }
     _NuroSessionSearchQuery** end = &s_pQueries;
     while (*end != nullptr) {

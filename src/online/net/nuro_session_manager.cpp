@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "online/net/nuro_core.h"
+
 namespace Nuro::Session {
 
 namespace {
@@ -14,12 +16,6 @@ constexpr uint32_t kUserDataSize = 512;
 
 constinit Inet::Manager* s_pManager = nullptr;
 constinit uint32_t s_uiSerial = 0;
-
-int32_t nManagerFail(int32_t code)
-{
-    _nuroSetLastError(code);
-    return code;
-}
 
 // The first attribute of info with this id and type.
 const NuroSessionAttribute* pAttribute(const NuroSessionInfo* info, uint32_t id, uint8_t type)
@@ -343,7 +339,7 @@ int32_t Manager::rejectMember(int32_t slot) { return m_pPort->rejectMember(slot)
 int32_t Manager::getQosInfo(int32_t slot, NuroSessionQosInfo* qos)
 {
     if (!m_pPort->memberIsValid(slot)) {
-        return nManagerFail(NURO_SESSION_ERROR_NO_MEMBER);
+        return _nuroFail(NURO_SESSION_ERROR_NO_MEMBER);
     }
     *qos = NuroSessionQosInfo{};
     qos->remote = slot != getLocalSlot() ? 1u : 0u;
@@ -379,7 +375,7 @@ int32_t Manager::sendMessage(const void* data, uint32_t size, NuroSessionMessage
         }
         return m_pPort->multicast(data, size, mask, flags, kSessionModule);
     }
-    default: return nManagerFail(NURO_SESSION_ERROR_INVALID_PARAM);
+    default: return _nuroFail(NURO_SESSION_ERROR_INVALID_PARAM);
     }
 }
 
