@@ -143,9 +143,10 @@ void NexThread::hostUpdate()
         // This console owns the gathering but does not host the session yet: the session has the
         // passes of the wait to make it master.
         if (++m_uiHostUpdateCount > kHostUpdatePasses) {
-            ReportLoss(NURO_NEX_ERROR_SESSION_OVER);
+            // The flag falls before the loss is posted: whoever takes the event finds it down.
             m_uiHostUpdateCount = 0;
             m_bUpdateOwner.store(false);
+            ReportLoss(NURO_NEX_ERROR_SESSION_OVER);
         }
     } else {
         {
@@ -159,8 +160,8 @@ void NexThread::hostUpdate()
             }
         }
         m_uiHostUpdateCount = 0;
-        Post(NEX_MESSAGE_OWNER_CHANGED, NURO_RESULT_SUCCESS);
         m_bUpdateOwner.store(false);
+        Post(NEX_MESSAGE_OWNER_CHANGED, NURO_RESULT_SUCCESS);
     }
 }
 
