@@ -214,9 +214,12 @@ void CEnvoyCmdDialog::ShowInfoList() {
 }
 
 void CEnvoyCmdDialog::OpenCandidateList() {
+    // The politics column (18) orders the envoys by their diplomatic politics while this list is open.
+    SParamPerson::bGaikouSeiji = 1;
     facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this,
                                            rGetParam().uiPriority + kListPriority, pListAllocator(), false,
                                            SParamPerson::pUseRelatedTab(kRelatedTabCandidates));
+    SParamPerson::bGaikouSeiji = 0;
 }
 
 int32_t CEnvoyCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {

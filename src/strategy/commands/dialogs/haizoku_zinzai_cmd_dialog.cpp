@@ -435,8 +435,15 @@ int32_t CHaizokuZinzaiCmdDialog::nTargetCount(const CPerson* officer) const {
                                            haizoku_zinzai_cmd_dialog_cpp::bJinmyaku(officer) ? 1 : 0, 0, 0);
 }
 
+void CHaizokuZinzaiCmdDialog::SetRecruitContext() const {
+    // The recruit prospect column (85) reads who would recruit, and at which facility's design.
+    SParamPerson::pTouyouPerson = m_Record.pPerson;
+    SParamPerson::pTouyouHouseDesign = m_Record.pHouse != nullptr ? m_Record.pHouse->pGetDesign() : nullptr;
+}
+
 void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
+    SetRecruitContext();
     // Exactly the chosen officer's row is selected.
     const CPerson* selected = pcChosen();
     for (int32_t i = 0; i < m_nCandidate; ++i) {
@@ -538,6 +545,7 @@ bool CHaizokuZinzaiCmdDialog::bChooseTarget() {
     if (count <= 0) {
         return false;
     }
+    SetRecruitContext();
     std::vector<CSelData> rows(static_cast<size_t>(count));
     // Officers some recruitment of the district or an ally already seeks are marked in the list (the
     // catalogue's temporary flags, cleared first).

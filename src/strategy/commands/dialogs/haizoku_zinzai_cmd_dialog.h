@@ -98,6 +98,8 @@ private:
     void DeleteImageList();
     // Policy 1's target from the recruitment list; true when one was chosen.
     bool bChooseTarget();
+    // Sets the officer columns' recruiter and facility design to this dialog's.
+    void SetRecruitContext() const;
     int32_t nTargetCount(const CPerson* officer) const;
     const CPerson* pcChosen() const { return m_Record.pPerson; }
     EPerson eSelectedRow() const;

@@ -209,6 +209,9 @@ protected:
     virtual void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const;
     // L2: the officers of the armies involved (nothing in a sortie).
     virtual void ShowArmyRoster();
+    // The army the officer columns see as being formed (staff bonus, in the army, staff officer) while
+    // an officer list is open: this sortie record; none once the list is closed.
+    virtual void SetListArmy(bool open);
     void EnterListButton(const CGunzei* a, const CGunzei* b, const CGunzei* c);
     // The officer list of an army's roster (up to 30 officers, in the order given), over the hidden dialog.
     void OpenRoster(const EPerson* list, int32_t count);

@@ -162,16 +162,18 @@ void CShutsujinCmdDialog::SetStrategist(EPerson person) {
 
 int32_t CShutsujinCmdDialog::nOpenPersonList(CSelData* rows, int32_t count, int32_t maxChoice, LIST_TAB_PARAM* tabs) {
     SParamPerson::bZetsudou = bZetsudou() ? 1 : 0;
-    SParamPerson::pShutsujinParam = &m_Record;
+    SetListArmy(true);
     const int32_t result =
         m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), 0, maxChoice,
                          maxChoice > 1 ? LBMODE_NORMAL : LBMODE_SINGLE_DECIDE, this, tabs,
                          rGetParam().uiPriority + 0x1000, static_cast<ECancel>(2), pAllocator(), nullptr, 0, 0,
                          nullptr, 0);
     SParamPerson::bZetsudou = 0;
-    SParamPerson::pShutsujinParam = nullptr;
+    SetListArmy(false);
     return result;
 }
+
+void CShutsujinCmdDialog::SetListArmy(bool open) { SParamPerson::pShutsujinParam = open ? &m_Record : nullptr; }
 
 void CShutsujinCmdDialog::EnterPersonButton(int32_t row) {
     if (!bRow(row)) {

@@ -15,6 +15,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
+#include "params/param_person.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
 #include "ui/dialogs/dialog_util.h"
@@ -63,6 +64,13 @@ bool CToubatsuCmdDialog::GetParam(SStrategyToubatsuCmdParam& record) const {
     record.eStrategist = sortie.eStrategist;
     record.bAdvised = m_bAdvised ? 1 : 0;
     return true;
+}
+
+void CToubatsuCmdDialog::SetListArmy(bool open) {
+    if (open) {
+        GetParam(m_ListRecord);
+    }
+    SParamPerson::pToubatsuParam = open ? &m_ListRecord : nullptr;
 }
 
 const CForeignerGunzei* CToubatsuCmdDialog::pcGetForeignerGunzei() const {

@@ -37,10 +37,14 @@ protected:
     uint32_t uiKeyGuideMessage() const override;
     void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const override;
     void ShowArmyRoster() override;
+    // The subjugation's own record, which gives no staff bonus to the leadership column.
+    void SetListArmy(bool open) override;
     CShutsujinPersonView* pcNewPersonView(ovra::IMemoryAllocator* allocator) const override;
     CShutsujinStrategistView* pcNewStrategistView(ovra::IMemoryAllocator* allocator) const override;
 
 private:
     EForeignerForce m_eForeignerForce = static_cast<EForeignerForce>(-1);
     bool m_bAdvised = false;
+    // The record the officer columns read while a list is open.
+    SStrategyToubatsuCmdParam m_ListRecord;
 };

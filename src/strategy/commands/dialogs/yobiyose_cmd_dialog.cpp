@@ -98,6 +98,8 @@ bool CYobiyoseCmdDialog::GetParam(SStrategyYobiyoseCmdParam& record) const {
 void CYobiyoseCmdDialog::SetCity(ECity number) {
     m_eCity = number;
     m_pcCity = realm_lookup::pcBoundCity(number);
+    // The summon period column (103) measures the way to this city; it keeps it after the dialog.
+    SParamPerson::pYobiyoseCity = m_pcCity;
     m_nCityPerson = m_pcCity != nullptr ? m_pcCity->nGetStayerNum(CCity::STAYERS_GENEKI) : 0;
     m_nCandidate = CStrategyYobiyoseCmdCtrl::nGatherCandidates(number, m_aeCandidate, kCandidateMax);
     for (int32_t i = 0; i < m_nCandidate; ++i) {

@@ -225,7 +225,9 @@ struct SListSeen {
         const bool foreign = kind == 186;
         const CCity* city = foreign ? SParamForeignerForce::pcCity : SParamForce::pcCity;
         const CForce* force = foreign ? SParamForeignerForce::pcForce : SParamForce::pcForce;
-        const bool told = kind == 78 ? officer_list_tabs::bOnRelatedTab({1, tabs, tabs != nullptr ? tabs[0].pnColumns : nullptr}, 19)
+        // The envoys' list also orders the politics column by the diplomatic politics while it is open.
+        const bool told = kind == 78 ? officer_list_tabs::bOnRelatedTab({1, tabs, tabs != nullptr ? tabs[0].pnColumns : nullptr}, 19) &&
+                                           SParamPerson::bGaikouSeiji == 1
                                      : city == s_pcCity && force == s_pcForce && (!list || bOnCommandTabs(kind, tabs));
         s_strLog += " " + std::to_string(type) + "/" + std::to_string(kind) + (told ? "" : "!");
     }
@@ -308,6 +310,7 @@ TEST_F(EnvoyDialogTest, TheListButtonsOpenTheTargetsAndCandidatesAndCloseClearsT
         CInpEvent::SetFrame(nullptr);
         list_run_log::SetListAnswer(nullptr);
         EXPECT_EQ(SListSeen::s_strLog, c.pszLog);
+        EXPECT_EQ(SParamPerson::bGaikouSeiji, 0) << "the diplomatic politics only while the list is open";
         EXPECT_TRUE(dialog.pGetTargetRows()[0].isSelected());
         ASSERT_NE(dialog.pcGetEnvoy(), nullptr);
         EXPECT_EQ(dialog.pcGetEnvoy()->eGetNumber(), dialog.eGetCandidate(0));

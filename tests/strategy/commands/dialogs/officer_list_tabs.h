@@ -1,5 +1,6 @@
-// What the officer lists (data kind 78) a dialog opens are opened on: the tab record passed and the
-// columns of its first tab at that moment, for the tests of the dialogs' tab sets.
+// What the officer lists (data kind 78) a dialog opens are opened on: the tab record passed, the
+// columns of its first tab and the officer columns' context at that moment, for the tests of the
+// dialogs' tab sets and of what their columns read.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,13 @@ struct SSeen {
     int32_t nOpened = 0;
     const LIST_TAB_PARAM* pcTabs = nullptr;
     const int32_t* pnFirstColumns = nullptr;
+    // The officer columns' context as the list opened.
+    const CPerson* pcTouyouPerson = nullptr;
+    const CHouseDesign* pcTouyouHouseDesign = nullptr;
+    const CCity* pcYobiyoseCity = nullptr;
+    const void* pShutsujinParam = nullptr;
+    const void* pToubatsuParam = nullptr;
+    int32_t bGaikouSeiji = 0;
 };
 
 inline SSeen& rSeen()
@@ -29,6 +37,12 @@ inline bool bSee(const list_run_log::SListCall& call, int32_t* result)
         ++seen.nOpened;
         seen.pcTabs = call.pTabs;
         seen.pnFirstColumns = call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr;
+        seen.pcTouyouPerson = SParamPerson::pTouyouPerson;
+        seen.pcTouyouHouseDesign = SParamPerson::pTouyouHouseDesign;
+        seen.pcYobiyoseCity = SParamPerson::pYobiyoseCity;
+        seen.pShutsujinParam = SParamPerson::pShutsujinParam;
+        seen.pToubatsuParam = SParamPerson::pToubatsuParam;
+        seen.bGaikouSeiji = SParamPerson::bGaikouSeiji;
     }
     *result = -1;
     return true;

@@ -1,7 +1,8 @@
 // The command dialogs' officer lists open on their tab sets: the sortie's commander choice (single
 // and bulk) and strategist choice on the command set with their related tab copied over the first
 // tab, the subjugation's army roster on the roster set, and the move dialog's officer list on the
-// command set with the movement's related tab.
+// command set with the movement's related tab; the army the officer columns read is the sortie's
+// record in a sortie, the subjugation's own in a subjugation, and none once the list is closed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,9 +79,10 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
         std::function<void()> open;
         const LIST_TAB_PARAM* pcSet;
         int32_t nRelated;  // the related tab copied over the set's first tab; 0 for the set as it is
+        int32_t nArmy;     // the army the columns read while open: 0 none, 1 the sortie's, 2 the subjugation's
     } cases[] = {
         {"the sortie's commander", [&] { Sortie([](CShutsujinCmdDialog& d) { Press(d.pcGetOfficerButton(0)); }); },
-         command, 16},
+         command, 16, 1},
         {"the sortie's commanders at once",
          [&] {
              Sortie([](CShutsujinCmdDialog& d) {
@@ -88,9 +90,9 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
                  d.on_r1_up(nullptr);
              });
          },
-         command, 16},
+         command, 16, 1},
         {"the sortie's strategist", [&] { Sortie([](CShutsujinCmdDialog& d) { Press(d.pcGetStrategistButton()); }); },
-         command, 35},
+         command, 35, 1},
         {"the subjugation's army roster",
          [&] {
              SForeignerGunzeiSaveData* tribe = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy);
@@ -112,7 +114,7 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
              dialog.Close();
              dialog.bRemoveFromManager();
          },
-         SParamPerson::pGetTabSet(14), 0},
+         SParamPerson::pGetTabSet(14), 0, 2},
         {"the move dialog's officers",
          [&] {
              CIdouCmdDialog dialog;
@@ -125,7 +127,7 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
              dialog.ShowInfoList();
              dialog.Close();
          },
-         command, 17},
+         command, 17, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -135,6 +137,10 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
         const LIST_TAB_PARAM* expected = c.nRelated != 0 ? SParamPerson::pcGetRelatedTab(c.nRelated) : c.pcSet;
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(seen.pnFirstColumns, expected->pnColumns);
+        EXPECT_EQ(seen.pShutsujinParam != nullptr, c.nArmy == 1);
+        EXPECT_EQ(seen.pToubatsuParam != nullptr, c.nArmy == 2);
+        EXPECT_EQ(SParamPerson::pShutsujinParam, nullptr);
+        EXPECT_EQ(SParamPerson::pToubatsuParam, nullptr);
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }

@@ -86,8 +86,12 @@ TEST_F(YobiyoseDialogTest, TheCandidatesListOpensWithTheSummonsColumns) {
         g_WindowSystem.SetFocusView(dialog.pcGetPersonList(), 0);
         const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
         EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 18));
+        // The summon period column measures the way to the summons' city, which it keeps afterwards.
+        EXPECT_EQ(seen.pcYobiyoseCity, pcCity(0));
         dialog.Close();
     }
+    EXPECT_EQ(SParamPerson::pYobiyoseCity, pcCity(0));
+    SParamPerson::ResetColumnContext();
     SParamPerson::ResetTabSets();
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }

@@ -159,6 +159,10 @@ TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
     EXPECT_EQ(SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand)[0].pnColumns,
               SParamPerson::pcGetRelatedTab(12)->pnColumns);
     SParamPerson::ResetTabSets();
+    // The recruit prospect column read the chosen recruiter at this facility, and keeps him.
+    EXPECT_EQ(SParamPerson::pTouyouPerson, pcPerson(14));
+    EXPECT_EQ(SParamPerson::pTouyouHouseDesign, office->pGetDesign());
+    SParamPerson::ResetColumnContext();
     EXPECT_EQ(SParamPerson::bGetTmpFlag(static_cast<EPerson>(51)), 1);
     EXPECT_EQ(SParamPerson::bGetTmpFlag(static_cast<EPerson>(kFreeOfficer)), 0) << "the table is cleared before it is filled";
     ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
@@ -187,8 +191,10 @@ TEST_F(ZinzaiDialogTest, TheCandidatesListOpensWithTheTalentSearchsColumns) {
         dialog.Open();
         const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
         EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 11));
+        EXPECT_EQ(seen.pcTouyouHouseDesign, pcOffice()->pGetDesign());
         dialog.Close();
     }
+    SParamPerson::ResetColumnContext();
     SParamPerson::ResetTabSets();
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
