@@ -174,7 +174,7 @@ void CTacMainBase::ReflectFunctionsResult(int32_t result)
 {
     switch (result) {
     case CTacKinouWin::RET_LOAD:
-        sndmgrFadeOutBGM(0);
+        sndmgrStopBGM();
         pGetGame()->GameLoad(0);
         g_GameData.Initialize();
         m_bProceedTurn = 1;
@@ -242,8 +242,12 @@ void CTacMainBase::FunctionStopZeroNin()
         LIST_TAB_PARAM* tabs = nullptr;
         CListCtrl::SetTabParam(kForceListKind, &tabs, kForceListKind);
         CListManager::AddCaption(kForceListCaption);
+        // The player may switch between the map and the list; the map shows no city balloon.
+        s_ForceList.SetFlag(CListCtrl::FLAG_KIRIKAE, 1);
+        CListManager::SetMiddleMapTarget(reinterpret_cast<void*>(1), kMiddleMapTargetNoBalloon);
         s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, tabs, 0, CANCEL_CLOSE,
                           m_pAllocator, &m_cWorkHeap, 0, 0, nullptr, 0);
+        CListManager::SetMiddleMapTarget(nullptr, CListManager::eGetMiddleMapTargetKind());
         CListManager::RemoveCaption(kForceListCaption);
         // 3. The chosen force loses its player flag until it is confirmed.
         CForce* chosen = nullptr;

@@ -36,6 +36,8 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/widgets/nar_button.h"
 
@@ -638,11 +640,18 @@ struct SMapCallsSeen {
     static inline EDataKind s_eKind{};
     static inline const LIST_TAB_PARAM* s_pcTabs = nullptr;
     static inline std::vector<int32_t> s_Forces;
+    // The middle map's target and its kind, and whether the player may switch to the list.
+    static inline void* s_pTarget = nullptr;
+    static inline EDataKind s_eTargetKind{};
+    static inline int32_t s_bKirikae = 0;
     static bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
     {
         ++s_nCalls;
         s_eKind = call.eKind;
         s_pcTabs = call.pTabs;
+        s_pTarget = CListManager::pGetMiddleMapTarget();
+        s_eTargetKind = CListManager::eGetMiddleMapTargetKind();
+        s_bKirikae = CListManager::IsListCtrlKirikae();
         s_Forces.clear();
         for (uint32_t i = 0; i < call.uiCount; ++i) {
             s_Forces.push_back(static_cast<const CForce*>(call.pRows[i].pGetData())->eGetNumber());
@@ -654,7 +663,8 @@ struct SMapCallsSeen {
 
 // Leaving no-player mode: once the question is answered yes, the valid forces are offered on the
 // middle map with the force kind's standard tabs, which its switch to the list shows (with none the
-// list drew its lines without columns), the most famous first. With no force chosen the mode goes on.
+// list drew its lines without columns), the most famous first, and no city balloon on the map. With
+// no force chosen the mode goes on.
 TEST_F(TacMainBaseTest, LeavingNoPlayerModeOffersTheForcesByFameOnTheForceKindsStandardTabs)
 {
     using SSeen = SMapCallsSeen;
@@ -676,6 +686,11 @@ TEST_F(TacMainBaseTest, LeavingNoPlayerModeOffersTheForcesByFameOnTheForceKindsS
     EXPECT_EQ(SSeen::s_eKind, static_cast<EDataKind>(43));
     EXPECT_EQ(SSeen::s_pcTabs, SParamForce::pGetTabSet(3));
     EXPECT_EQ(SSeen::s_Forces, (std::vector<int32_t>{1, kForce}));
+    // The map offers the forces without a city balloon and lets the player switch to the list.
+    EXPECT_EQ(SSeen::s_pTarget, reinterpret_cast<void*>(1));
+    EXPECT_EQ(SSeen::s_eTargetKind, kMiddleMapTargetNoBalloon);
+    EXPECT_EQ(SSeen::s_bKirikae, 1);
+    EXPECT_EQ(CListManager::pGetMiddleMapTarget(), nullptr);
     EXPECT_TRUE(isZeroNinMode());
     SetZeroNinMode(false);
     yes_no_script::Clear();

@@ -646,7 +646,11 @@ TEST_F(TacMainInputTest, FunctionsMenuResults)
         CForceMap screen;
         ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
         pGetGame()->ClearGameEndState();
+        g_StandInJournal.Clear();
         screen.ReflectFunctionsResult(c.nResult);
+        // A load stops the music at once.
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrStopBGM"), c.nResult == 1 ? 1u : 0u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrFadeOutBGM"), 0u);
         EXPECT_EQ(screen.isLeave(), c.bLeave);
         EXPECT_EQ(screen.isProceedTurn(), c.bProceed);
         EXPECT_EQ(screen.isSystemRequest(), c.bSystem);
