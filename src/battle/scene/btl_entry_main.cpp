@@ -278,7 +278,11 @@ void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugatio
     int32_t userArmy2 = -1;
     int32_t playerSide = 0;
     for (int32_t slot = 0; slot < btl::kArmyNum; ++slot) {
-        const CGunzei* army = pcArmy(armies[slot]);
+        CGunzei* army = pcArmy(armies[slot]);
+        // The attacker flag of every army present, with a district or without.
+        if (army != nullptr) {
+            army->SetBattleStart(btl::nSideOfArmy(slot) == 0 ? 1 : 0);
+        }
         const CDistrict* district =
             army != nullptr ? pcBound(cGetDistrictElement()->pcGetDistrict(army->eGetDistrict())) : nullptr;
         if (district == nullptr) {

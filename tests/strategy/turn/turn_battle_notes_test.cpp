@@ -87,6 +87,10 @@ TEST_F(TurnBattleNotesTest, AFoughtBattleIsNotedWithLossesAndWinner) {
     NoteTurnBattleBegin(list.data(), pcCity(kEnemySeat));
     btl_entry_script::PushBattleWinner(0);
     doBattle(list.data(), plans, 1, 0);
+    // Each army present carries whether it attacked.
+    EXPECT_EQ(pcArmy(3)->nGetBattleStart(), 1);
+    EXPECT_EQ(pcArmy(5)->nGetBattleStart(), 1);
+    EXPECT_EQ(pcArmy(4)->nGetBattleStart(), 0);
     g_GameData.cGetButaiElement()->pcGetButai(static_cast<EButai>(21))->SetHeiryoku(2559);
     g_GameData.cGetButaiElement()->pcGetButai(static_cast<EButai>(22))->SetHeiryoku(342);
     g_GameData.cGetButaiElement()->pcGetButai(static_cast<EButai>(31))->SetHeiryoku(500);
