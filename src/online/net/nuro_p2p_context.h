@@ -5,7 +5,8 @@
 // One recursive layer mutex guards the context and the socket table. The public functions, the poll
 // and the handlers of transport and session events hold it; the transport raises its events 3, 5, 6
 // and 7 on communicate threads, whose handlers take it too, so no handler reads the table or asks
-// the session while the main thread changes them.
+// the session while the main thread changes them. The main thread lets it go only inside the
+// transport's data calls (below).
 #pragma once
 
 #include <cstdint>
@@ -132,6 +133,16 @@ public:
     CNuroP2pLock(const CNuroP2pLock&) = delete;
     CNuroP2pLock& operator=(const CNuroP2pLock&) = delete;
 };
+
+// The transport's data calls, made with the layer mutex let go: a send or flush may wait for a
+// communicate thread to take what is queued, and that thread raises events whose handlers take the
+// mutex. Only the calling (main) thread changes the table, and it is inside the call meanwhile; the
+// communicate threads' handlers only read it.
+int32_t _nuroP2pNetSend(const NuroNetSocket* socket, const void* data, uint32_t size, int32_t kind);
+int32_t _nuroP2pNetStore(const NuroNetSocket* socket, const void* data, uint32_t size, int32_t kind);
+int32_t _nuroP2pNetStoreTo(const NuroNetSocket* socket, const void* data, uint32_t size, int32_t kind,
+                           const NuroNetAddr* address, const NuroNetPort* port);
+int32_t _nuroP2pNetFlush(const NuroNetSocket* socket);
 
 void* _nuroP2pAlloc(uint32_t size, const char* tag);
 void _nuroP2pFree(void* block, const char* tag);

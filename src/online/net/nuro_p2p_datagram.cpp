@@ -89,7 +89,7 @@ int32_t StoreEx(NuroP2pSocketObject* object, const void* data, uint32_t size, in
         return failure;
     }
     const int32_t stored =
-        _nuroP2pLower().netStoreTo(&object->netSockets[0], object->datagramBuffer, length + size, kind, &address, &object->port);
+        _nuroP2pNetStoreTo(&object->netSockets[0], object->datagramBuffer, length + size, kind, &address, &object->port);
     return stored < 0 ? stored : stored - static_cast<int32_t>(length);
 }
 
@@ -103,7 +103,7 @@ int32_t StoreChatEx(NuroP2pSocketObject* object, const void* data, uint32_t size
     if (!bDestination(object, slot, &address, &failure)) {
         return failure;
     }
-    return _nuroP2pLower().netStoreTo(&object->netSockets[0], data, size, kind, &address, &object->port);
+    return _nuroP2pNetStoreTo(&object->netSockets[0], data, size, kind, &address, &object->port);
 }
 
 int32_t StoreOne(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, int32_t slot,
@@ -117,7 +117,7 @@ int32_t MultiCastStoreTo(NuroP2pSocketObject* object, const void* data, uint32_t
 {
     NuroNetAddr address = g_NuroNetZeroAddr;
     address.words[1] = mask;
-    return _nuroP2pLower().netStoreTo(&object->netSockets[0], data, size, kind, &address, &object->port);
+    return _nuroP2pNetStoreTo(&object->netSockets[0], data, size, kind, &address, &object->port);
 }
 
 int32_t StoreFull(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
@@ -280,7 +280,7 @@ int32_t ReceiveEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, int3
                     continue;
                 }
                 if (StoreEx(object, moved, length, kind, slot, 1u << slot, header.sender) >= 0) {
-                    _nuroP2pLower().netFlush(&object->netSockets[0]);
+                    _nuroP2pNetFlush(&object->netSockets[0]);
                 }
             }
         }
@@ -476,7 +476,7 @@ int32_t _nuroP2pStoreToDatagram(NuroP2pSocketObject* object, const void* data, u
     }
 }
 
-int32_t _nuroP2pFlushDatagram(NuroP2pSocketObject* object) { return _nuroP2pLower().netFlush(&object->netSockets[0]); }
+int32_t _nuroP2pFlushDatagram(NuroP2pSocketObject* object) { return _nuroP2pNetFlush(&object->netSockets[0]); }
 
 int32_t _nuroP2pReceiveFromDatagram(NuroP2pSocketObject* object, void* buffer, uint32_t size, int32_t kind,
                                     uint32_t* sender)

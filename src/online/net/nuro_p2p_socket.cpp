@@ -267,6 +267,65 @@ plat::SMutex* _nuroP2pMutex() { return &s_Mutex; }
 CNuroP2pLock::CNuroP2pLock() { plat::MutexLock(&s_Mutex); }
 CNuroP2pLock::~CNuroP2pLock() { plat::MutexUnlock(&s_Mutex); }
 
+namespace {
+
+// Lets every hold of the calling thread on the layer mutex go for a scope, and takes them again.
+class CNuroP2pOutsideLock {
+public:
+    CNuroP2pOutsideLock()
+    {
+        if (plat::bMutexHeldByMark(&s_Mutex, plat::uiMutexThreadMark())) {
+            m_uiDepth = s_Mutex.uiDepth;
+            for (uint32_t i = 0; i < m_uiDepth; ++i) {
+                plat::MutexUnlock(&s_Mutex);
+            }
+        }
+    }
+    ~CNuroP2pOutsideLock()
+    {
+        for (uint32_t i = 0; i < m_uiDepth; ++i) {
+            plat::MutexLock(&s_Mutex);
+        }
+    }
+    CNuroP2pOutsideLock(const CNuroP2pOutsideLock&) = delete;
+    CNuroP2pOutsideLock& operator=(const CNuroP2pOutsideLock&) = delete;
+
+private:
+    uint32_t m_uiDepth = 0;
+};
+
+}  // namespace
+
+int32_t _nuroP2pNetSend(const NuroNetSocket* socket, const void* data, uint32_t size, int32_t kind)
+{
+    const NuroNetSocket held = *socket;
+    CNuroP2pOutsideLock outside;
+    return _nuroP2pLower().netSend(&held, data, size, kind);
+}
+
+int32_t _nuroP2pNetStore(const NuroNetSocket* socket, const void* data, uint32_t size, int32_t kind)
+{
+    const NuroNetSocket held = *socket;
+    CNuroP2pOutsideLock outside;
+    return _nuroP2pLower().netStore(&held, data, size, kind);
+}
+
+int32_t _nuroP2pNetStoreTo(const NuroNetSocket* socket, const void* data, uint32_t size, int32_t kind,
+                           const NuroNetAddr* address, const NuroNetPort* port)
+{
+    const NuroNetSocket held = *socket;
+    const NuroNetPort heldPort = *port;
+    CNuroP2pOutsideLock outside;
+    return _nuroP2pLower().netStoreTo(&held, data, size, kind, address, &heldPort);
+}
+
+int32_t _nuroP2pNetFlush(const NuroNetSocket* socket)
+{
+    const NuroNetSocket held = *socket;
+    CNuroP2pOutsideLock outside;
+    return _nuroP2pLower().netFlush(&held);
+}
+
 void* _nuroP2pAlloc(uint32_t size, const char* tag)
 {
     void* block = _nuroMalloc(kP2pAlignment, size, tag, s_pP2pContext != nullptr ? s_pP2pContext->allocatorType : 0);

@@ -380,7 +380,7 @@ bool _nuroP2pSocketIsEstablishedStream(NuroP2pSocketObject* object, uint32_t mas
 
 int32_t _nuroP2pSendStream(NuroP2pSocketObject* object, const void* data, uint32_t size, bool store)
 {
-    const auto transfer = store ? _nuroP2pLower().netStore : _nuroP2pLower().netSend;
+    const auto transfer = store ? &_nuroP2pNetStore : &_nuroP2pNetSend;
     const int32_t local = _nuroP2pLocalSlot();
     if (local < 0) {
         return _nuroFailCount(NURO_P2P_ERROR_NO_SLOT);
@@ -412,7 +412,7 @@ int32_t _nuroP2pSendStream(NuroP2pSocketObject* object, const void* data, uint32
 
 int32_t _nuroP2pSendToStream(NuroP2pSocketObject* object, const void* data, uint32_t size, uint32_t mask, bool store)
 {
-    const auto transfer = store ? _nuroP2pLower().netStore : _nuroP2pLower().netSend;
+    const auto transfer = store ? &_nuroP2pNetStore : &_nuroP2pNetSend;
     const int32_t local = _nuroP2pLocalSlot();
     if (local < 0) {
         return _nuroFailCount(NURO_P2P_ERROR_NO_SLOT);
@@ -462,14 +462,14 @@ int32_t _nuroP2pFlushStream(NuroP2pSocketObject* object)
         if (!_nuroP2pMemberIsValid(owner) || !_nuroP2pNetSocketIsEstablished(object, owner)) {
             return 0;
         }
-        return _nuroP2pLower().netFlush(&object->netSockets[owner]);
+        return _nuroP2pNetFlush(&object->netSockets[owner]);
     }
     int32_t code = 0;
     for (int32_t slot = 0; slot < SlotNum(object); ++slot) {
         if (slot == local || !_nuroP2pMemberIsValid(slot) || !_nuroP2pNetSocketIsEstablished(object, slot)) {
             continue;
         }
-        if (const int32_t result = _nuroP2pLower().netFlush(&object->netSockets[slot]); result != 0) {
+        if (const int32_t result = _nuroP2pNetFlush(&object->netSockets[slot]); result != 0) {
             code = result;
         }
     }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "online/net/nuro_p2p.h"
@@ -81,6 +84,63 @@ TEST_F(P2pThreadTest, OpenSendAndCloseWhileACommunicateThreadFloodsEvents)
     EXPECT_EQ(g_Opened.load(), kRounds);
     EXPECT_EQ(g_Closed.load(), kRounds);
     EXPECT_EQ(_nuroP2pCtx()->inUse, 0);
+}
+
+// A flush that waits, as the transport's does when its request queue is full, until the socket's
+// communicate thread has raised its send event, whose handler takes the layer mutex.
+std::mutex g_WaitLock;
+std::condition_variable g_WaitChanged;
+bool g_bFlushWaiting = false;
+bool g_bThreadRaised = false;
+bool g_bFlushTimedOut = false;
+int32_t WaitingFlush(const NuroNetSocket* /*socket*/)
+{
+    std::unique_lock<std::mutex> lock(g_WaitLock);
+    g_bFlushWaiting = true;
+    g_WaitChanged.notify_all();
+    // The bound only turns a deadlock into a failure.
+    g_bFlushTimedOut = !g_WaitChanged.wait_for(lock, std::chrono::seconds(20), [] { return g_bThreadRaised; });
+    return g_bFlushTimedOut ? -1 : 0;
+}
+
+TEST_F(P2pThreadTest, ASendThatWaitsForTheCommunicateThreadDoesNotHoldTheLayerAgainstIt)
+{
+    m_Fake.validSlots = 0x3;
+    // Outlives the test: the fixture cleans the layer up through it.
+    static NuroP2pLowerCalls calls;
+    calls = kFakeCalls;
+    calls.netFlush = &WaitingFlush;
+    _nuroP2pSetLowerCalls(&calls);
+    const NuroP2pStartupParam param{&CountEvent, 3, 0};
+    ASSERT_EQ(nuroP2pStartup(&param), 0);
+    ASSERT_EQ(nuroP2pAttachSession(&m_Session), 0);
+    NuroP2pSocket socket{};
+    const NuroP2pOpenParam open = Param(kDatagram, NURO_P2P_TOPOLOGY_MESH);
+    ASSERT_EQ(nuroP2pOpen(&open, &socket), 0);
+    NuroNetEventRecord record{};
+    record.socket = NuroNetSocket{101, 0};
+    record.address = Station(1);
+    const NuroNetEventCallback callback = m_Fake.netCallback;
+    callback(NURO_NET_EV_OPEN, 0, &record);
+    nuroPoll();
+    nuroPoll();
+    const uint32_t before = g_FromThread.load();
+    std::thread communicate([&] {
+        {
+            std::unique_lock<std::mutex> lock(g_WaitLock);
+            g_WaitChanged.wait(lock, [] { return g_bFlushWaiting; });
+        }
+        callback(NURO_NET_EV_SENDING, 0, &record);
+        std::lock_guard<std::mutex> lock(g_WaitLock);
+        g_bThreadRaised = true;
+        g_WaitChanged.notify_all();
+    });
+    const uint8_t data[8] = {};
+    EXPECT_EQ(nuroP2pSend(&socket, data, sizeof(data)), static_cast<int32_t>(sizeof(data)));
+    communicate.join();
+    EXPECT_FALSE(g_bFlushTimedOut) << "the communicate thread's event waited for the layer mutex";
+    EXPECT_EQ(g_FromThread.load(), before + 1);
+    EXPECT_EQ(nuroP2pClose(&socket), 0);
 }
 
 }  // namespace nuro_p2p_thread_test
