@@ -294,6 +294,32 @@ TEST_F(P2pTest, AFailedOpenReportsItsErrorOnceItsConnectionsAreClosed)
     EXPECT_EQ(pObject(socket), nullptr);
 }
 
+// The owner's console goes away: the member's connection is reported lost.
+TEST_F(P2pTest, AStarMemberWhoseOwnerIsLostGetsEventEightThenEventTwoAfterTheClose)
+{
+    m_Fake.validSlots = 0x3;
+    m_Fake.localSlot = 1;
+    Start();
+    const NuroP2pSocket socket = Open(kStream, NURO_P2P_TOPOLOGY_STAR);
+    Raise(NURO_NET_EV_OPEN, 0, Net(0));
+    Poll(2);
+    ASSERT_EQ(Status(socket), NURO_P2P_STATUS_ESTABLISHED);
+    Raise(NURO_NET_EV_LOST, static_cast<int32_t>(0x80281003u), Net(0));
+    Poll(3);
+    EXPECT_EQ(EventKinds(), (Events{NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_LOST}));
+    EXPECT_EQ(g_Events.back().result, NURO_P2P_ERROR_NO_SOCKET);
+    EXPECT_FALSE(m_Fake.sockets[0].open);
+    // The socket waits for the application; sends fail meanwhile.
+    Poll(5);
+    EXPECT_EQ(Status(socket), NURO_P2P_STATUS_LOST);
+    const char data[1] = {0};
+    EXPECT_EQ(nuroP2pSend(&socket, data, 1), -1);
+    ASSERT_EQ(nuroP2pClose(&socket), 0);
+    Poll(2);
+    EXPECT_EQ(EventKinds(), (Events{NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_LOST, NURO_P2P_EVENT_CLOSE}));
+    EXPECT_EQ(pObject(socket), nullptr);
+}
+
 // A connection whose open fails six times ends in ERROR; the member's hello makes it tried again.
 TEST_F(P2pTest, MeshConnectRetriesEveryTwoSecondsUntilTheMembersHello)
 {
