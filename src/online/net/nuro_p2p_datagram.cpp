@@ -230,6 +230,11 @@ int32_t ReceiveEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, int3
         if (count <= 0) {
             return count;
         }
+        // A transport never hands out more than asked; a count beyond the buffer is not read.
+        if (static_cast<uint32_t>(count) > object->datagramBufferSize) {
+            ++_nuroP2pCtx()->droppedDatagrams;
+            continue;
+        }
         uint32_t sourceMask = 0;
         _nuroP2pGetSlotMask(&source, &sourceMask);
         if (sourceMask == 0) {
