@@ -677,4 +677,30 @@ TEST_F(P2pDatagramTest, TransportEventsBecomeTheApplicationsWithTheMembersBit)
     EXPECT_EQ(from, 0x2u);
 }
 
+// A transport that offers multicast: one datagram to the address of the members' mask, no header.
+TEST_F(P2pDatagramTest, WithMulticastAStoreGoesToTheMasksAddressAndAReceiveNamesTheSendersSlot)
+{
+    m_Fake.multicast = true;
+    m_Fake.validSlots = 0x7;
+    const NuroP2pSocket socket = OpenEstablished(NURO_P2P_TOPOLOGY_MESH);
+    EXPECT_EQ(pObject(socket)->datagramBuffer, nullptr);
+    EXPECT_EQ(m_Fake.sockets[0].param.sendSize, 1024u);
+    const uint8_t data[2] = {4, 5};
+    EXPECT_EQ(nuroP2pSendTo(&socket, data, 2, 0x6 | 0x10), 2);
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored()[0].word1, 0x6u);
+    EXPECT_EQ(Stored()[0].bytes, (Bytes{4, 5}));
+    m_Fake.validSlots = 0x1;
+    EXPECT_EQ(nuroP2pSendTo(&socket, data, 2, 0x6), 2);
+    EXPECT_EQ(Stored().size(), 1u);
+    m_Fake.validSlots = 0x7;
+    Arrive({9}, -1);
+    Arrive({7}, 2);
+    uint8_t buffer[4];
+    uint32_t from = 0;
+    EXPECT_EQ(nuroP2pReceiveFrom(&socket, buffer, 4, &from), 1);
+    EXPECT_EQ(buffer[0], 7);
+    EXPECT_EQ(from, 0x4u);
+}
+
 }  // namespace nuro_p2p_test

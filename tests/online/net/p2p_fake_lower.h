@@ -32,6 +32,7 @@ inline NuroNetAddr Station(int32_t slot)
 struct SStored {
     Bytes bytes;
     int32_t slot;  // the destination's slot (-1: not a member's address)
+    uint32_t word1;  // the destination address's word 1 (a multicast address's mask)
     int32_t kind;
     bool flushed;
 };
@@ -59,6 +60,7 @@ struct SFake {
     int32_t ownerSlot = 0;
     uint32_t validSlots = 0x3;
     uint32_t directSlots = 0xFFFFFFFFu;
+    bool multicast = false;
     std::mutex lock;
 };
 inline SFake* g_pFake = nullptr;
@@ -77,7 +79,8 @@ inline SFakeSocket* pSocket(const NuroNetSocket* handle)
     return &g_pFake->sockets[handle->index];
 }
 
-inline int32_t Store(const NuroNetSocket* handle, const void* data, uint32_t size, int32_t kind, int32_t slot)
+inline int32_t Store(const NuroNetSocket* handle, const void* data, uint32_t size, int32_t kind, int32_t slot,
+                     uint32_t word1 = 0)
 {
     std::lock_guard<std::mutex> guard(g_pFake->lock);
     SFakeSocket* socket = pSocket(handle);
@@ -85,7 +88,7 @@ inline int32_t Store(const NuroNetSocket* handle, const void* data, uint32_t siz
         return -1;
     }
     const auto* bytes = static_cast<const uint8_t*>(data);
-    socket->stored.push_back({Bytes(bytes, bytes + size), slot, kind, false});
+    socket->stored.push_back({Bytes(bytes, bytes + size), slot, word1, kind, false});
     return static_cast<int32_t>(size);
 }
 
@@ -152,7 +155,7 @@ inline const NuroP2pLowerCalls kFakeCalls{
         return Store(handle, data, size, kind, -1);
     },
     [](const NuroNetSocket* handle, const void* data, uint32_t size, int32_t kind, const NuroNetAddr* address,
-       const NuroNetPort*) { return Store(handle, data, size, kind, SlotOfAddress(address)); },
+       const NuroNetPort*) { return Store(handle, data, size, kind, SlotOfAddress(address), address->words[1]); },
     &Flush,
     [](const NuroNetSocket* handle, void* buffer, uint32_t size, int32_t) { return Take(handle, buffer, size, nullptr); },
     [](const NuroNetSocket* handle, void* buffer, uint32_t size, int32_t, NuroNetAddr* address, NuroNetPort*) {
@@ -165,7 +168,7 @@ inline const NuroP2pLowerCalls kFakeCalls{
         }
         return 0;
     },
-    [](const NuroNetSocket*) { return false; },
+    [](const NuroNetSocket*) { return g_pFake->multicast; },
     [](NuroNetEventCallback callback) {
         const NuroNetEventCallback previous = g_pFake->netCallback;
         g_pFake->netCallback = callback;
