@@ -224,20 +224,21 @@ TEST_F(P2pTest, StreamSendsNeedAnEstablishedMemberAndReceiveTriesLowSlotsFirst)
 // Close and loss from each status, and the single release of the object.
 TEST_F(P2pTest, EverySocketLifeEndsInOneReleaseWithTheRightEvents)
 {
+    enum EClose { kNoClose, kConnecting, kEstablishWait, kEstablished, kLostWait, kLost };
     struct SCase {
         const char* name;
-        int32_t closeAfterPolls;  // -1: no close by the application
-        bool sessionLost;
+        EClose close;
         int32_t answer;
         Events events;
         int32_t firstResult;
     };
     const SCase cases[] = {
-        {"closed while connecting", 0, false, 0, {NURO_P2P_EVENT_OPEN}, NURO_P2P_ERROR_CLOSED_BEFORE_OPEN},
-        {"closed while established", 3, false, 0, {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_CLOSE}, 0},
-        {"session lost while established", -1, true, 0,
-         {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_LOST, NURO_P2P_EVENT_CLOSE}, 0},
-        {"open report refused", -1, false, -1, {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_CLOSE}, 0},
+        {"closed while connecting", kConnecting, 0, {NURO_P2P_EVENT_OPEN}, NURO_P2P_ERROR_CLOSED_BEFORE_OPEN},
+        {"closed before the open report", kEstablishWait, 0, {NURO_P2P_EVENT_OPEN}, NURO_P2P_ERROR_CLOSED_BEFORE_OPEN},
+        {"closed while established", kEstablished, 0, {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_CLOSE}, 0},
+        {"closed while the loss is closing", kLostWait, 0, {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_CLOSE}, 0},
+        {"session lost, then closed", kLost, 0, {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_LOST, NURO_P2P_EVENT_CLOSE}, 0},
+        {"open report refused", kNoClose, -1, {NURO_P2P_EVENT_OPEN, NURO_P2P_EVENT_CLOSE}, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,21 +251,24 @@ TEST_F(P2pTest, EverySocketLifeEndsInOneReleaseWithTheRightEvents)
             Start();
         }
         const NuroP2pSocket socket = Open(kDatagram, NURO_P2P_TOPOLOGY_MESH);
-        if (c.closeAfterPolls == 0) {
-            ASSERT_EQ(nuroP2pClose(&socket), 0);
-            EXPECT_EQ(nuroP2pClose(&socket), NURO_P2P_ERROR_NO_SOCKET);
+        if (c.close != kConnecting) {
+            Raise(NURO_NET_EV_OPEN, 0, Net(0));
+            Poll(c.close == kEstablishWait ? 1 : 2);
         }
-        Raise(NURO_NET_EV_OPEN, 0, Net(0));
-        Poll(2);
-        if (c.sessionLost) {
+        if (c.close == kLostWait || c.close == kLost) {
             m_Fake.sessionValid = false;
-            Poll(4);
-            ASSERT_EQ(Status(socket), NURO_P2P_STATUS_LOST);
-            EXPECT_EQ(g_Events.back().result, NURO_P2P_ERROR_NO_SESSION);
+            _nuroP2pPoll();
+            EXPECT_EQ(Status(socket), NURO_P2P_STATUS_LOSTWAIT);
+            if (c.close == kLost) {
+                Poll(4);
+                ASSERT_EQ(Status(socket), NURO_P2P_STATUS_LOST);
+                EXPECT_EQ(g_Events.back().result, NURO_P2P_ERROR_NO_SESSION);
+            }
             m_Fake.sessionValid = true;
         }
-        if (c.closeAfterPolls > 0 || c.sessionLost) {
+        if (c.close != kNoClose) {
             ASSERT_EQ(nuroP2pClose(&socket), 0);
+            EXPECT_EQ(nuroP2pClose(&socket), NURO_P2P_ERROR_NO_SOCKET);
         }
         Poll(4);
         EXPECT_EQ(EventKinds(), c.events);
