@@ -4,8 +4,10 @@
 //   p2p-startup N                    the layer with room for N sockets, the session attached
 //                                                            -> "p2p-startup CODE"
 //   p2p-open stream|dgram star|mesh|full
-//                                    a socket as the online core opens its reliable (stream) or
-//                                    unreliable (dgram) one; waits for event 1 -> "p2p-open CODE"
+//                                    a socket with the online core's values for its reliable
+//                                    (stream) or unreliable (dgram) one, but a 20 s establish
+//                                    time-out for the members of mesh and full to connect; waits
+//                                    for event 1 -> "p2p-open CODE"
 //   p2p-send MASK TEXT               TEXT to the members of MASK -> "p2p-send CODE"
 //   p2p-recv                         waits (about 10 s) for one message -> "p2p-recv FROM TEXT" or
 //                                    "p2p-recv none"
