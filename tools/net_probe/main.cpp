@@ -22,6 +22,7 @@
 //   match-... and members   the adapter's gatherings and members (probe_matching.h)
 //   friends, friend-add, block  the friends service and the block list (probe_friends.h)
 //   session-...    the session layer over the gatherings (probe_session.h)
+//   p2p-... and lockstep  the peer-to-peer layer over the transport and the session (probe_p2p.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
 #include <cinttypes>
@@ -47,6 +48,7 @@
 #include "platform/nex/nex_settings.h"
 #include "tools/net_probe/probe_friends.h"
 #include "tools/net_probe/probe_matching.h"
+#include "tools/net_probe/probe_p2p.h"
 #include "tools/net_probe/probe_services.h"
 #include "tools/net_probe/probe_session.h"
 
@@ -188,6 +190,7 @@ void Start(const plat::nex::SOnlineSettings& settings)
 void Cleanup(bool quiet)
 {
     g_pProbe->link.Disconnect();
+    probe::P2pCleanup();
     if (Nuro::Nex::getContext() != nullptr) {
         nuroNexCleanup();
     }
@@ -306,6 +309,9 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         }
         if (run == probe::SERVICE_NOT_MINE) {
             run = probe::eRunSessionCommand(command, words, kHooks);
+        }
+        if (run == probe::SERVICE_NOT_MINE) {
+            run = probe::eRunP2pCommand(command, words, kHooks);
         }
         if (run != probe::SERVICE_DONE) {
             return false;

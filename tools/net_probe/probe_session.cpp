@@ -1,6 +1,8 @@
 // quor_net_probe's session commands.
 #include "tools/net_probe/probe_session.h"
 
+#include "tools/net_probe/probe_p2p.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -145,6 +147,8 @@ void PrintSearch(const SServiceHooks& hooks)
 }
 
 }  // namespace
+
+NuroSessionHandle* pProbeSessionHandle() { return &g_Handle; }
 
 EServiceCommand eRunSessionCommand(const std::string& command, std::istringstream& words, const SServiceHooks& hooks)
 {

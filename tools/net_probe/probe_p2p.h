@@ -1,0 +1,40 @@
+// quor_net_probe's peer-to-peer commands: the peer-to-peer layer over the transport (started here
+// first when it is not yet) and the session the session commands made or joined. Every event of
+// the layer is printed as "event p2p E RESULT MASK" (mask in hexadecimal):
+//   p2p-startup N                    the layer with room for N sockets, the session attached
+//                                                            -> "p2p-startup CODE"
+//   p2p-open stream|dgram star|mesh|full
+//                                    a socket with the online core's values for its reliable
+//                                    (stream) or unreliable (dgram) one, but a 20 s establish
+//                                    time-out for the members of mesh and full to connect; waits
+//                                    for event 1 -> "p2p-open CODE"
+//   p2p-send MASK TEXT               TEXT to the members of MASK -> "p2p-send CODE"
+//   p2p-recv                         waits (about 10 s) for one message -> "p2p-recv FROM TEXT" or
+//                                    "p2p-recv none"
+//   p2p-chat TEXT                    TEXT as chat to every other member (datagram socket)
+//                                                            -> "p2p-chat CODE"
+//   p2p-close                        closes the socket and waits for its end -> "p2p-close CODE"
+//   lockstep N                       N steps of 800-byte packets with the other member over the
+//                                    socket: step S goes out once S - 1 came in; each packet holds
+//                                    the step, a body made from the step and the sender's slot, and
+//                                    the hash of every packet of the steps before (both members'
+//                                    packets in slot order, so both ends hold the same hash).
+//                                    "lockstep step S hash H" every 100 steps, then "lockstep done N
+//                                    hash H"; a peer silent for 10 s or lost: "lockstep lost", exit 1
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "online/net/nuro_session.h"
+#include "tools/net_probe/probe_services.h"
+
+namespace probe {
+
+EServiceCommand eRunP2pCommand(const std::string& command, std::istringstream& words, const SServiceHooks& hooks);
+// Stops the layer and the transport this file started (before the adapter's cleanup).
+void P2pCleanup();
+// The session the session commands hold (for the peer-to-peer layer to attach).
+NuroSessionHandle* pProbeSessionHandle();
+
+}  // namespace probe
