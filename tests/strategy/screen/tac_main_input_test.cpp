@@ -770,15 +770,37 @@ TEST_F(TacMainInputTest, TheDirectoryListOpensOnTheDictionaryTabs)
     EXPECT_EQ(call.pcTabs, SParamPerson::pGetTabSet(15));
 }
 
-// The records window's plan record opens on the plan record set (with none its lines had no columns).
+// The functions menu's records window: its plan record opens on the plan record set (with none its
+// lines had no columns). The frames open the records, push the plan record, look at the list and
+// cancel it, then close the records and the menu.
 const LIST_TAB_PARAM* s_pcShownTabs = nullptr;
 int32_t s_nListFrames = 0;
-int32_t CancelShownListFrame()
+bool s_bRecordPushed = false;
+bool s_bRecordsOpened = false;
+int32_t RecordsFrame()
 {
-    if (const auto* list = dynamic_cast<const CListBase*>(g_WindowSystem.pGetModalView())) {
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (const auto* list = dynamic_cast<const CListBase*>(modal)) {
         s_pcShownTabs = list->pGetData()->m_pTabs;
+        CInpEvent::s_bCancel = 1;
+    } else if (auto* records = dynamic_cast<CTacKinouSubWin_Record*>(modal)) {
+        if (!s_bRecordPushed) {
+            s_bRecordPushed = true;
+            SEventRecord push{};
+            push.nType = SEventRecord::kTypePush;
+            push.uiId = records->pcGetButton(1)->uiGetId();
+            records->EventHandle(push);
+        } else {
+            records->on_rd_up(nullptr);
+        }
+    } else if (auto* menu = dynamic_cast<CTacKinouWin*>(modal)) {
+        if (!s_bRecordsOpened) {
+            s_bRecordsOpened = true;
+            menu->RunEntry(CTacKinouWin::ENTRY_RECORDS);
+        } else {
+            menu->on_rd_up(nullptr);
+        }
     }
-    CInpEvent::s_bCancel = 1;
     return ++s_nListFrames > 200 ? 1 : 0;
 }
 
@@ -787,14 +809,18 @@ TEST_F(TacMainInputTest, ThePlanRecordOpensOnTheRecordSet)
     g_GameData.cGetHisakuElement()->pGetRecord(0)->aby[SHisakuSaveData::kName.uiOffset] = 'A';
     STacKinouWinParam param;
     param.pAllocator = m_Heap.pGet();
-    CTacKinouSubWin_Record record;
-    record.Initialize(param);
+    param.bOwnerActive = 1;
     s_pcShownTabs = nullptr;
     s_nListFrames = 0;
-    CInpEvent::SetFrame(&CancelShownListFrame);
-    record.ClickBtn_HisakuRecord();
+    s_bRecordPushed = false;
+    s_bRecordsOpened = false;
+    CInpEvent::SetFrame(&RecordsFrame);
+    CTacKinouWin menu;
+    menu.Initialize(param);
+    EXPECT_EQ(menu.DoModal(), CTacKinouWin::RET_CANCEL);
     CInpEvent::SetFrame(nullptr);
     EXPECT_LT(s_nListFrames, 200);
+    EXPECT_TRUE(s_bRecordPushed);
     ASSERT_NE(s_pcShownTabs, nullptr);
     EXPECT_EQ(s_pcShownTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetRecord));
 }
