@@ -11,11 +11,8 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
-#include "params/param_city.h"
-#include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_hisaku.h"
-#include "params/param_person.h"
 #include "params/param_skill.h"
 #include "params/param_tactics.h"
 #include "ui/lists/list_ctrl.h"
@@ -37,7 +34,6 @@ constexpr uint32_t kTacticsKind = 92;
 constexpr int32_t kCaptionPerson = 66;
 constexpr int32_t kCaptionOther = 56;
 constexpr uint32_t kListFlags = 0x80000;
-constexpr int32_t kStandardTabSet = 1;
 
 // The record of id for the data kind; null for kinds without rows and missing records.
 void* pRecord(uint32_t kind, int16_t id) {
@@ -61,19 +57,19 @@ void* pRecord(uint32_t kind, int16_t id) {
     }
 }
 
-// The kind's own tab set: the standard columns of persons, cities, forces and districts, the
-// information columns of secret plans, the feature columns of skills and tactics; none for kinds
+// The kind's own tab set: the list control's default sets of persons, cities, forces and districts,
+// the information set of secret plans, the feature sets of skills and tactics; none for kinds
 // without rows.
 LIST_TAB_PARAM* pTabsOfKind(uint32_t kind) {
     switch (kind) {
         case kPersonKind:
-            return SParamPerson::pGetTabSet(kStandardTabSet);
         case kCityKind:
-            return SParamCity::pGetTabSet(kStandardTabSet);
         case kForceKind:
-            return SParamForce::pGetTabSet(kStandardTabSet);
-        case kDistrictKind:
-            return SParamDistrict::pGetTabSet(kStandardTabSet);
+        case kDistrictKind: {
+            LIST_TAB_PARAM* tabs = nullptr;
+            CListCtrl::SetTabParam(static_cast<EDataKind>(kind), &tabs, static_cast<EDataKind>(kind));
+            return tabs;
+        }
         case kHisakuKind:
             return SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo);
         case kSkillKind:

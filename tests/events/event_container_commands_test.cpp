@@ -206,14 +206,14 @@ TEST_F(EventContainerCommands, TheListWindowKeepsTheRowsChosen) {
         std::vector<int16_t> ids;
         int32_t choice;
         std::vector<int16_t> kept;
-        const LIST_TAB_PARAM* tabs;  // the kind's own columns
+        const LIST_TAB_PARAM* tabs;  // the kind's own columns: the list control's default set
     };
     const SCase cases[] = {
-        {kCityKind, {7, kCity}, 1, {kCity}, SParamCity::pGetTabSet(1)},
+        {kCityKind, {7, kCity}, 1, {kCity}, SParamCity::pGetTabSet(SParamCity::kTabSetCityList)},
         {78, {30, 12}, 0, {30}, SParamPerson::pGetTabSet(1)},
-        {35, {6, kDistrict}, 0, {6}, SParamDistrict::pGetTabSet(1)},
-        {kCityKind, {7, kCity}, -1, {}, SParamCity::pGetTabSet(1)},
-        {43, {3, 1}, 1, {1}, SParamForce::pGetTabSet(1)},
+        {35, {6, kDistrict}, 0, {6}, SParamDistrict::pGetTabSet(SParamDistrict::kTabSetDistrictList)},
+        {kCityKind, {7, kCity}, -1, {}, SParamCity::pGetTabSet(SParamCity::kTabSetCityList)},
+        {43, {3, 1}, 1, {1}, SParamForce::pGetTabSet(3)},
         {5, {4}, 0, {0}, nullptr},
     };
     for (const SCase& c : cases) {

@@ -166,7 +166,8 @@ void CTacKinouSubWin_Record::ClickBtn_HisakuRecord()
     }
     sort_func::bParamSort(rows, static_cast<uint32_t>(count), &SParamHisaku::GetListParam, 0, 1);
     CListManager::AddCaption(kHisakuCaption);
-    nSelectHisakuJissekiList(rows, static_cast<uint32_t>(count), 0, 1, static_cast<ELBMode>(5), this, nullptr,
+    nSelectHisakuJissekiList(rows, static_cast<uint32_t>(count), 0, 1, static_cast<ELBMode>(5), this,
+                             SParamHisaku::pGetTabSet(SParamHisaku::kTabSetRecord),
                                        m_Param.uiPriority + 0x1000, CANCEL_CLOSE, m_Param.pAllocator);
     CListManager::RemoveCaption(kHisakuCaption);
     // 6. Everything put back.

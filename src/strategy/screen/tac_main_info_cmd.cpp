@@ -109,7 +109,7 @@ void CTacMainBase::ForeignerJouhouSubCmd(ECity city)
         SParamForeignerForce::pcForce = quorfunc::pGetUserForce();
         CSelData row(foreign, true);
         OpenInfoList(LISTTYPE_DETAIL, kListDataForeignerForce, kCaptionForeigner, &row, 1, this, m_pAllocator,
-                     &m_cWorkHeap);
+                     &m_cWorkHeap, SParamForeignerForce::pGetTabSet(SParamForeignerForce::kTabSetState));
     }
     SetUIVisible(1, 1, 1, 1, 1);
 }

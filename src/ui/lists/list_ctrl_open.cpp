@@ -566,6 +566,12 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             AddRemoveCaption(now, 1);
         }
         int32_t view = -1;
+        // A map's or a pane's call in the answer seam: the run's own choice bounds and mode.
+        const auto runCall = [&] {
+            return list_run_log::SListCall{type,   now,    shownRows, shownCount, minChoice, maxChoice,
+                                           mode,   parent, shownTabs, cancel,     allocator != nullptr,
+                                           workAllocator != nullptr, CListManager::eGetTopCaption()};
+        };
         switch (m_ePaneType) {
         case LISTTYPE_NORMAL:
         case LISTTYPE_LIST_SOVEREIGN: {
@@ -606,9 +612,7 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             }
             const list_run_log::PFN_LIST_ANSWER answerer = list_run_log::pfnGetMiddleMapAnswer();
             // The map shows no tabs; the call names those the run would list the rows with.
-            const list_run_log::SListCall call{type,   now,    shownRows, shownCount, minChoice, maxChoice,
-                                               mode,   parent, shownTabs, cancel,     allocator != nullptr,
-                                               workAllocator != nullptr, CListManager::eGetTopCaption()};
+            const list_run_log::SListCall call = runCall();
             if (answerer == nullptr || !answerer(call, &view)) {
                 view = nOpenMiddleMap(now, shownRows, shownCount, minChoice, maxChoice, mode, parent, priority, cancel,
                                       listAllocator, paneAllocator);
@@ -623,14 +627,19 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             view = nSelectSovereignMiddleMapBase(shownRows, shownCount, minChoice, maxChoice, mode, parent, priority,
                                                  cancel, listAllocator, paneAllocator);
             break;
-        case LISTTYPE_DETAIL:
-            view = nOpenDetail(m_anShownRow[at], now, shownRows, shownCount, parent, listAllocator, paneAllocator,
-                               m_anPaneMode[at]);
+        case LISTTYPE_DETAIL: {
+            const list_run_log::PFN_LIST_ANSWER answerer = list_run_log::pfnGetDetailAnswer();
+            const list_run_log::SListCall call = runCall();
+            if (answerer == nullptr || !answerer(call, &view)) {
+                view = nOpenDetail(m_anShownRow[at], now, shownRows, shownCount, parent, listAllocator, paneAllocator,
+                                   m_anPaneMode[at]);
+            }
             if (m_nShortcutCaptions > 0) {
                 shortcutCaption[at] = true;
                 m_nShortcutCaptions = 0;
             }
             break;
+        }
         case LISTTYPE_EDIT:
             view = nOpenEdit(m_anShownRow[at], now, shownRows, shownCount, parent, listAllocator, paneAllocator);
             break;

@@ -14,6 +14,7 @@ SEntry s_aEntry[kEntryMax];
 uint32_t s_uiCount = 0;
 PFN_LIST_ANSWER s_pfnAnswer = nullptr;
 PFN_LIST_ANSWER s_pfnMapAnswer = nullptr;
+PFN_LIST_ANSWER s_pfnDetailAnswer = nullptr;
 
 }  // namespace
 
@@ -94,5 +95,9 @@ PFN_LIST_ANSWER pfnGetListAnswer() { return s_pfnAnswer; }
 void SetMiddleMapAnswer(PFN_LIST_ANSWER answer) { s_pfnMapAnswer = answer; }
 
 PFN_LIST_ANSWER pfnGetMiddleMapAnswer() { return s_pfnMapAnswer; }
+
+void SetDetailAnswer(PFN_LIST_ANSWER answer) { s_pfnDetailAnswer = answer; }
+
+PFN_LIST_ANSWER pfnGetDetailAnswer() { return s_pfnDetailAnswer; }
 
 }  // namespace list_run_log

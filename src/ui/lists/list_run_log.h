@@ -74,5 +74,10 @@ PFN_LIST_ANSWER pfnGetListAnswer();
 // real maps back.
 void SetMiddleMapAnswer(PFN_LIST_ANSWER answer);
 PFN_LIST_ANSWER pfnGetMiddleMapAnswer();
+// Answers a run's detail panes in their place in the same way (the call names the tabs the run would
+// list the rows with, should the pane go back to a list). Only tests install it; null puts the real
+// panes back.
+void SetDetailAnswer(PFN_LIST_ANSWER answer);
+PFN_LIST_ANSWER pfnGetDetailAnswer();
 
 }  // namespace list_run_log

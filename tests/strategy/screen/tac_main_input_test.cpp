@@ -16,6 +16,8 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/stand_in_journal.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "params/param_foreigner_force.h"
 #include "params/param_hisaku.h"
 #include "params/param_person.h"
 #include "rules/cmd_ctrl_util.h"
@@ -34,6 +36,8 @@
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
+#include "ui/lists/list_base.h"
+#include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/framework/pad_info.h"
 #include "ui/framework/quor_sprite.h"
@@ -768,6 +772,104 @@ TEST_F(TacMainInputTest, TheDirectoryListOpensOnTheDictionaryTabs)
     list_ctrl_script::Stop();
     EXPECT_EQ(call.eKind, static_cast<EDataKind>(78));
     EXPECT_EQ(call.pcTabs, SParamPerson::pGetTabSet(15));
+}
+
+// The functions menu's records window: its plan record opens on the plan record set (with none its
+// lines had no columns). The frames open the records, push the plan record, look at the list and
+// cancel it, then close the records and the menu.
+const LIST_TAB_PARAM* s_pcShownTabs = nullptr;
+int32_t s_nListFrames = 0;
+bool s_bRecordPushed = false;
+bool s_bRecordsOpened = false;
+int32_t RecordsFrame()
+{
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (const auto* list = dynamic_cast<const CListBase*>(modal)) {
+        s_pcShownTabs = list->pGetData()->m_pTabs;
+        CInpEvent::s_bCancel = 1;
+    } else if (auto* records = dynamic_cast<CTacKinouSubWin_Record*>(modal)) {
+        if (!s_bRecordPushed) {
+            s_bRecordPushed = true;
+            SEventRecord push{};
+            push.nType = SEventRecord::kTypePush;
+            push.uiId = records->pcGetButton(1)->uiGetId();
+            records->EventHandle(push);
+        } else {
+            records->on_rd_up(nullptr);
+        }
+    } else if (auto* menu = dynamic_cast<CTacKinouWin*>(modal)) {
+        if (!s_bRecordsOpened) {
+            s_bRecordsOpened = true;
+            menu->RunEntry(CTacKinouWin::ENTRY_RECORDS);
+        } else {
+            menu->on_rd_up(nullptr);
+        }
+    }
+    return ++s_nListFrames > 200 ? 1 : 0;
+}
+
+TEST_F(TacMainInputTest, ThePlanRecordOpensOnTheRecordSet)
+{
+    g_GameData.cGetHisakuElement()->pGetRecord(0)->aby[SHisakuSaveData::kName.uiOffset] = 'A';
+    STacKinouWinParam param;
+    param.pAllocator = m_Heap.pGet();
+    param.bOwnerActive = 1;
+    s_pcShownTabs = nullptr;
+    s_nListFrames = 0;
+    s_bRecordPushed = false;
+    s_bRecordsOpened = false;
+    CInpEvent::SetFrame(&RecordsFrame);
+    CTacKinouWin menu;
+    menu.Initialize(param);
+    EXPECT_EQ(menu.DoModal(), CTacKinouWin::RET_CANCEL);
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_LT(s_nListFrames, 200);
+    EXPECT_TRUE(s_bRecordPushed);
+    ASSERT_NE(s_pcShownTabs, nullptr);
+    EXPECT_EQ(s_pcShownTabs, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetRecord));
+}
+
+// The foreign-information command shows the foreign force staying in the city as a detail whose run
+// lists its rows on the foreign forces' state set, so that the list the pane goes back to has columns.
+TEST_F(TacMainInputTest, TheStayingForeignForceOpensOnTheStateSet)
+{
+    constexpr int32_t kForeignForce = 2;
+    constexpr int32_t kForeignDistrict = 3;
+    g_GameData.cGetForeignerForceElement()->Bind();
+    g_GameData.cGetForeignerDistrictElement()->Bind();
+    CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
+    armies->Bind();
+    for (uint32_t g = 0; g < 6; ++g) {
+        armies->pGetRecord(g)->Set<SForeignerGunzeiSaveData::kLeader>(-1);
+        armies->pGetRecord(g)->Set<SForeignerGunzeiSaveData::kCity>(-1);
+    }
+    AddForeignerForce(kForeignForce, kForeignDistrict, 0, 900);
+    SForeignerGunzeiSaveData* army = armies->pGetRecord(4);
+    army->Set<SForeignerGunzeiSaveData::kLeader>(900);
+    army->Set<SForeignerGunzeiSaveData::kCity>(kCity);
+    army->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(kForeignDistrict);
+    Rebuild();
+    ASSERT_NE(pcCity(kCity)->pcGetStayForeignerForce(), nullptr);
+    static const LIST_TAB_PARAM* s_pcTabs;
+    static int32_t s_nCalls;
+    s_pcTabs = nullptr;
+    s_nCalls = 0;
+    list_run_log::SetDetailAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        ++s_nCalls;
+        s_pcTabs = call.pTabs;
+        EXPECT_EQ(call.eKind, kListDataForeignerForce);
+        EXPECT_EQ(call.uiCount, 1u);
+        CListManager::bSetListCtrlCmd(LISTCMD_CANCEL);
+        *result = -1;
+        return true;
+    });
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    screen.ForeignerJouhouSubCmd(static_cast<ECity>(kCity));
+    list_run_log::SetDetailAnswer(nullptr);
+    EXPECT_EQ(s_nCalls, 1);
+    EXPECT_EQ(s_pcTabs, SParamForeignerForce::pGetTabSet(SParamForeignerForce::kTabSetState));
+    EXPECT_EQ(SParamForeignerForce::pcForce, quorfunc::pGetUserForce());
 }
 
 // In the no-player mode save, load, practice and demo play are refused; the start menu's question is
