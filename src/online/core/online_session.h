@@ -110,6 +110,7 @@ public:
     const SceNpId* pGetSceNpId(int32_t slot) const;
     bool IsAvailableJoinSession(int32_t /*index*/, SceNpId* /*id*/, uint32_t /*value*/) const { return true; }
     bool IsCannotCancelMatching() const;
+    bool isAutoMatchOpenPending() const { return m_uiAutoMatchOpenPending != 0; }
     bool MatchingServerSelectLoop();
     bool isHelloChk() const { return m_uiHelloCheck != 0; }
     void HelloChkStart() { m_uiHelloCheck = 0; }
