@@ -2,7 +2,7 @@
 // player's brave, the member entries it fills and the opponent it keeps, the lock by the host only,
 // the session events and what each leaves (owner change, loss, rejection, a member leaving), event
 // slots outside the member entries, a search that reports more rooms than the session keeps, and the
-// found room's information read back.
+// found room's information read back; and the matching steps' failures over the session.
 #include "online/core/online_session.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "online/core/online_error.h"
 #include "online/core/online_library_hooks.h"
 #include "online/core/online_main.h"
+#include "online/core/online_matching.h"
 #include "online/core/online_manager.h"
 #include "online/core/srv_data_request.h"
 #include "online/net/nuro_session_info.h"
@@ -27,6 +28,18 @@ using namespace online_support::scripted_session;
 COnlineManager* Manager() { return COnlineManager::GetInstance(); }
 
 constexpr int32_t kBrave = 5000;
+
+// The information of a room made by a player of the same brave: its seven matching attributes.
+NuroSessionInfo RoomOfBrave()
+{
+    static NuroSessionAttribute s_Attributes[] = {
+        {0, NURO_SESSION_ATTRIBUTE_INTEGER, kBrave, 0}, {1, NURO_SESSION_ATTRIBUTE_INTEGER, kBrave, 0},
+        {2, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},      {3, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},
+        {4, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},      {5, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},
+        {6, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},
+    };
+    return NuroSessionInfo{s_Attributes, 7, nullptr, 0};
+}
 
 class OnlineSessionTest : public online_support::COnlineLayerTest {
 protected:
@@ -263,13 +276,7 @@ TEST_F(OnlineSessionTest, AnEventSlotOutsideTheMembersIsIgnored)
 
 TEST_F(OnlineSessionTest, ASearchOfSixtyRoomsKeepsFiftyWithTheirInformation)
 {
-    NuroSessionAttribute attributes[] = {
-        {0, NURO_SESSION_ATTRIBUTE_INTEGER, kBrave, 0}, {1, NURO_SESSION_ATTRIBUTE_INTEGER, kBrave, 0},
-        {2, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},      {3, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},
-        {4, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},      {5, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},
-        {6, NURO_SESSION_ATTRIBUTE_INTEGER, 0, 0},
-    };
-    const NuroSessionInfo room{attributes, 7, nullptr, 0};
+    const NuroSessionInfo room = RoomOfBrave();
     for (int32_t i = 0; i < 60; ++i) {
         g_Adapter.found.push_back({BeaconOf(room, 0), 2, 1});
     }
@@ -359,6 +366,78 @@ TEST(OnlineSessionName, ANameOfTwentyBytesOrMoreIsNotTaken)
     EXPECT_STREQ(entry.szName, "abcdefghijklmnopqrs");
     entry.SetOnlineName(nullptr);
     EXPECT_STREQ(entry.szName, "abcdefghijklmnopqrs");
+}
+
+}  // namespace online_session_test
+
+namespace online_session_test {
+
+// The matching steps over the session, in the lobby: each step's failure ends its update with the
+// step's own application error and the latch; a connect while not signed in waits without it.
+TEST_F(OnlineSessionTest, EachMatchingStepEndsItsFailureWithItsOwnError)
+{
+    COnlineState* state = Manager()->pGetState();
+    state->RequestEnterLobby();
+    ASSERT_TRUE(bPumpUntil([state] { return state->IsInLobby(); }));
+    COnlineMain* main = Manager()->pGetOnlineMain();
+    ASSERT_NE(main, nullptr);
+    const auto kFail = static_cast<int32_t>(0x80204413u);
+    const NuroSessionInfo room = RoomOfBrave();
+    struct SCase {
+        const char* what;
+        bool (COnlineMain::*start)();
+        bool (COnlineMain::*update)();
+        uint32_t event;
+        int32_t appError;
+    };
+    const SCase cases[] = {
+        {"automatic match", &COnlineMain::bTryAutoMatch, &COnlineMain::bUpdateAutoMatch, kOpen,
+         ONLINE_APP_ERROR_NOT_FOUND},
+        {"create", &COnlineMain::bTryCreateRoom, &COnlineMain::bUpdateCreateRoom, kCreate,
+         ONLINE_APP_ERROR_CREATE_ROOM},
+        {"search", &COnlineMain::bTrySearchRoom, &COnlineMain::bUpdateSearchRoom, kSearch,
+         ONLINE_APP_ERROR_NOT_FOUND},
+        {"join", &COnlineMain::bTryJoinRoom, &COnlineMain::bUpdateJoinRoom, kJoin, ONLINE_APP_ERROR_JOIN_ROOM},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->ClearFailureLatch();
+        ASSERT_TRUE(main->bTryConnectMatchingServer());
+        ASSERT_TRUE(main->bUpdateConnectMatchingServer());
+        ASSERT_TRUE(main->isSucceeded());
+        if (c.event == kJoin) {
+            // A room to join: a search that found one.
+            g_Adapter.found = {{BeaconOf(room, 0), 2, 1}};
+            ASSERT_TRUE(main->bTrySearchRoom());
+            Raise(kSearch, 0);
+            ASSERT_TRUE(main->bUpdateSearchRoom());
+            ASSERT_TRUE(main->isRoomFound());
+        }
+        ASSERT_TRUE((main->*c.start)());
+        EXPECT_FALSE((main->*c.update)()) << "waits for the session's answer";
+        Raise(c.event, kFail);
+        EXPECT_TRUE((main->*c.update)());
+        EXPECT_FALSE(main->isSucceeded());
+        EXPECT_TRUE(main->isFailureLatched());
+        EXPECT_EQ(COnlineError::GetAppError(), c.appError);
+        EXPECT_TRUE((main->*c.update)()) << "a latched update ends at once";
+        // The room's clean-up ends the failed session.
+        ASSERT_TRUE(bPumpUntil([main] { return main->bUpdateCleanupSession(); }));
+        EXPECT_EQ(Session(), nullptr);
+        Manager()->CreateSessionHandler();
+        g_Adapter.found.clear();
+    }
+
+    // Signed out: the connect waits (no latch) with the communication error.
+    state->RequestLeaveLobby();
+    ASSERT_TRUE(bPumpUntil([state] { return state->bFinishedLeaveLobby(); }));
+    Manager()->CreateOnlineMainHandler();
+    main = Manager()->pGetOnlineMain();
+    COnlineError::ResetAppError();
+    ASSERT_TRUE(main->bTryConnectMatchingServer());
+    EXPECT_FALSE(main->bUpdateConnectMatchingServer());
+    EXPECT_FALSE(main->isFailureLatched());
+    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_COMMUNICATION);
 }
 
 }  // namespace online_session_test
