@@ -274,6 +274,31 @@ TEST_F(OnlineSessionTest, AnEventSlotOutsideTheMembersIsIgnored)
     EXPECT_EQ(Session()->GetMemberCount(), 1);
 }
 
+// A member announced whose name cannot be read yet is asked again at every poll, and given up after
+// 300 polls; one whose name arrives in time is taken.
+TEST_F(OnlineSessionTest, AnAnnouncedMemberIsAskedAgainUntilKnownOrGivenUp)
+{
+    Matched(0);
+    const int32_t slot1 = 1;
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "named at the 300th poll");
+        g_Adapter.namesFail = true;
+        NuroSessionCallback(NURO_SESSION_EVENT_HELLO, 0, &slot1);
+        ASSERT_EQ(Session()->uiGetHelloFlags(), 0x2u);
+        EXPECT_STREQ(Session()->pGetPlayerInfo(1)->szName, "");
+        for (uint32_t poll = 1; poll < 300; ++poll) {
+            Session()->Poling();
+        }
+        EXPECT_EQ(Session()->uiGetHelloFlags(), 0x2u) << "still asked after 299 polls";
+        g_Adapter.namesFail = givenUp;
+        Session()->Poling();
+        EXPECT_EQ(Session()->uiGetHelloFlags(), givenUp ? 0x2u : 0u);
+        Session()->Poling();
+        EXPECT_EQ(Session()->uiGetHelloFlags(), 0u) << "known, or given up after 300 polls";
+        EXPECT_STREQ(Session()->pGetPlayerInfo(1)->szName, givenUp ? "" : "A");
+    }
+}
+
 TEST_F(OnlineSessionTest, ASearchOfSixtyRoomsKeepsFiftyWithTheirInformation)
 {
     const NuroSessionInfo room = RoomOfBrave();

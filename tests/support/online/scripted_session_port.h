@@ -57,6 +57,8 @@ struct SAdapter {
     std::vector<SSent> sent;
     std::deque<std::pair<uint32_t, std::vector<uint8_t>>> received;
     uint32_t released = 0;
+    // Member names cannot be read while set.
+    bool namesFail = false;
 };
 inline SAdapter g_Adapter;
 
@@ -110,7 +112,13 @@ inline const NuroSessionAdapterPort kPort{
     [] { return g_Adapter.ownerSlot; },
     [] { return g_Adapter.localSlot; },
     [](int32_t slot, uint32_t* id) { *id = 5000u + static_cast<uint32_t>(slot); return 0; },
-    [](int32_t /*slot*/, char16_t* name) { name[0] = u'A'; return 0; },
+    [](int32_t /*slot*/, char16_t* name) {
+        if (g_Adapter.namesFail) {
+            return -1;
+        }
+        name[0] = u'A';
+        return 0;
+    },
     [](int32_t slot) { return slot >= 0 && slot < 32 && (g_Adapter.validSlots >> slot & 1u) != 0; },
     [](int32_t /*slot*/) { return 0; },
     &ConnectionId,
