@@ -124,6 +124,8 @@ uint32_t CNetConfig::uGetTrainingExpTable(int32_t rarity, int32_t materialRarity
     return uiValue(FuncMinMax(6, 6 + 4 * rarity + materialRarity, 21));
 }
 
+uint32_t CNetConfig::uGetMatchingBraveRangeParam() { return uiValue(72); }
+uint32_t CNetConfig::uGetMatchingValueParam() { return uiValue(85); }
 uint32_t CNetConfig::uGetTrainingParam1() { return uiValue(22); }
 uint32_t CNetConfig::uGetTrainingParam2() { return uiValue(23); }
 

@@ -40,6 +40,8 @@ public:
     static uint32_t uGetMatchingNormalCostParam();     // entry 1: deck cost limit of normal matches
     static uint32_t uGetMatchingPlaypointCostParam();  // entry 3: play points a match costs
     static uint32_t uGetIntervalWinBonusParam();       // entry 5: every this many wins brings a bonus
+    static uint32_t uGetMatchingBraveRangeParam();     // entry 72: how far an opponent's brave may lie
+    static uint32_t uGetMatchingValueParam();          // entry 85: the value both players must share
     // Entry 6 + 4 x trained rarity + material rarity, the entry held to 6..21.
     static uint32_t uGetTrainingExpTable(int32_t rarity, int32_t materialRarity);
     static uint32_t uGetTrainingParam1();  // entry 22

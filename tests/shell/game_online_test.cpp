@@ -226,6 +226,22 @@ TEST_F(GameOnlineLoopTest, LeavingFromTheFirstRunEntersAndLeavesTheLobbyOnce)
     EXPECT_EQ(s_uiLeaveRoom, 0u);
 }
 
+// A battle asked for walks a room through the online layer: the automatic match finds no opponent
+// to connect to, the matching leaves the room again, and the scenes come back with the start type
+// of a failed matching.
+TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
+{
+    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
+    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
+    pGetGame()->MainLoopOnline();
+    EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, ONLINE_SCENE_START_BACK}));
+    EXPECT_EQ(s_uiLeaveRoom, 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), 0u);
+    EXPECT_EQ(COnlineManager::GetInstance()->pGetSession(), nullptr);
+    EXPECT_FALSE(COnlineManager::GetInstance()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
+    ExpectBalanced();
+}
+
 // The online battle's paths: matching, sign-outs, the council's plan data and the battle's result
 // decide the next run's start type, whether the room is left and what is written to the server.
 TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
@@ -262,6 +278,8 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         ASSERT_EQ(Online_Init(nullptr), 1);
         online_scene_script::Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
+        // The battle's paths from a match the matching answers at once.
+        online_scene_script::SetMatchAnswer(1);
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
         m_Inside.clear();

@@ -2,7 +2,8 @@
 # The program's online mode against the game-server stand-in, both as programs: with the run script's
 # --online and a scene script that leaves at once, the program signs in, opens the service, reaches
 # the lobby (state 3) and comes back to offline (-1), linking to the server and unlinking; its online
-# transcript is the golden one, the same in two runs. With no server listening the service does not
+# transcript is the golden one, the same in two runs. A battle asked for enters a room through the
+# session, finds no opponent and leaves it (its own golden). With no server listening the service does not
 # open: the transcript goes from state 2 through the error state and the lobby's exit to -1, never
 # reaching 3, and the program still exits 0. A scene script or option the program cannot take exits
 # 2 with one line on standard error and writes no transcript.
@@ -76,7 +77,22 @@ grep -qx 'online state 2 -> 3' "$work/lobby_a.log" || fail "the lobby (state 3) 
 [ "$(tail -n 1 "$work/lobby_a.log")" = 'online state 24 -> -1' ] || fail "the transcript does not end offline"
 compare lobby_a online_lobby.txt
 
-# 2. No server listening: the service does not open, the program leaves the online mode and exits 0.
+# 2. A battle asked for, then leave: the room is entered through the session (its handler made), the
+# automatic match opens a gathering on the server, no opponent connects, and the room is left with
+# the session ended before the lobby is left.
+printf 'battle\nleave\n' >"$work/battle.txt"
+run room --online "--online-script=$work/battle.txt" "--online-log=$work/room.log"
+[ "$rc" -eq 0 ] || fail "the online run with a battle exited $rc: $(cat "$work/room.err")"
+await "console * linked from 127.0.0.1:*" || fail "the server wrote no linked line for the room"
+await "console * unlinked" || fail "the server wrote no unlinked line for the room"
+cat "$work/room.log"
+grep -qx 'online handler session created' "$work/room.log" || fail "no session was made for the room"
+grep -qx 'online state 12 -> 13' "$work/room.log" || fail "the automatic match did not run"
+grep -qx 'online handler session destroyed' "$work/room.log" || fail "the session was not ended"
+[ "$(tail -n 1 "$work/room.log")" = 'online state 24 -> -1' ] || fail "the room's run does not end offline"
+compare room online_room.txt
+
+# 3. No server listening: the service does not open, the program leaves the online mode and exits 0.
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
@@ -87,7 +103,7 @@ grep -q -- '-> 3$' "$work/refused.log" && fail "the lobby was reached without a 
 [ "$(tail -n 1 "$work/refused.log")" = 'online state 24 -> -1' ] || fail "the run without a server does not end offline"
 compare refused online_no_server.txt
 
-# 3. What the program cannot take: one line on standard error, status 2, no transcript.
+# 4. What the program cannot take: one line on standard error, status 2, no transcript.
 printf 'leave\nfight\n' >"$work/bad.txt"
 # check_refused NAME PATTERN OPTIONS...: status 2, a line on standard error matching PATTERN, no
 # transcript.

@@ -10,7 +10,8 @@
 int NuroDeviceCallback(int event, int result, const void* data);
 // The transport's callback: nothing, 0 for every event.
 int NuroNetCallback(int event, int result, const void* data);
-// The session layer's callback: 0 while the online core has no session object or record; otherwise
-// the session object's handler of events 1 to 14 (a nonzero result kept in the record first), 0 for
-// every other event.
+// The session layer's callback (with the session, online_session.cpp): 0 while the manager holds no
+// session object or no matching steps; otherwise the session object's handler of events 1 to 14 (the
+// library's error taken and kept by the manager first when the result is non-zero), 0 for every
+// other event.
 int NuroSessionCallback(int event, int result, const void* data);

@@ -18,6 +18,7 @@
 #include "online/nex/nex_session_port.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
+#include "online/core/online_session.h"
 #include "online/core/srv_data_request.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
@@ -49,7 +50,6 @@ constexpr uint32_t kNexServiceFlags = 23;
 constexpr int32_t kNexOpenThreadPriority = 17;
 constexpr uint32_t kHandlerAlignment = 16;
 constexpr uint32_t kMinAllocation = 4;
-constexpr uint32_t kSearchQueryNumber = 1;
 
 // The manager's one transport socket: a reliable stream in chunks, at the zero address and port (a
 // listening socket), sending in units of 1,024 bytes and receiving in units of 2,048, in a work
@@ -179,8 +179,7 @@ bool COnlineManager::NetNuroSessionInetStartup()
         return false;
     }
     SetNuroFlag(E_ONLINEMGR_NURO_SESSION);
-    // The session search query.
-    nuroSessionRegisterSearchQuery(kSearchQueryNumber, nullptr, nullptr);
+    COnlineSession::RegistSearchQuery();
     return true;
 }
 
@@ -210,6 +209,8 @@ void COnlineManager::Term()
     if (!s_bInitialized) {
         return;
     }
+    // The session object ends its search while the session layer still runs.
+    DestroySessionHandler();
     if (bOk(nuroSessionInetCleanup())) {
         ResetNuroFlag(E_ONLINEMGR_NURO_SESSION);
     }
@@ -426,6 +427,10 @@ bool COnlineManager::bReadScoreByPlayer(const SceNpId& id)
         m_pRanking, [&id](COnlineRanking* ranking) { return ranking->bTryReadScoreByPlayer(id); }, &bStillReading);
 }
 
+void COnlineManager::CreateSessionHandler() { m_pSession = pNewHandler<COnlineSession>("session"); }
+
+void COnlineManager::DestroySessionHandler() { DeleteHandler(m_pSession, "session"); }
+
 void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>("main"); }
 
 void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain, "main"); }
@@ -541,6 +546,7 @@ void COnlineManager::Free(void* block, const char* /*tag*/, int32_t /*type*/)
 void COnlineManager::Reset()
 {
     Term();
+    DestroySessionHandler();
     DestroyRankingHandler();
     DestroyOnlineMainHandler();
     m_nSignedState = kSignedOut;

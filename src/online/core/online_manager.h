@@ -39,6 +39,7 @@ enum E_ONLINEMGR_NURO_FLAG : uint32_t {
 
 // Bits of the state flags.
 enum E_ONLINE_STATE_FLAG : uint32_t {
+    E_ONLINE_STATE_MATCHING_SERVER_SELECTING = 17,
     E_ONLINE_STATE_MATCHING_SERVER_SELECTED = 20,
 };
 
@@ -105,6 +106,8 @@ public:
     uint32_t m_uiDataFound = 0;
 
     // The handlers: each made in memory of Memalign(16, ...), given back with Free.
+    void CreateSessionHandler();
+    void DestroySessionHandler();
     void CreateOnlineMainHandler();
     void DestroyOnlineMainHandler();
     void CreateRankingHandler();

@@ -1,9 +1,12 @@
 // The matching steps the manager holds from sign-in to sign-out: their existence means that the
 // player is online. Each long step is a bTry/bUpdate pair; the update is called once per frame until
-// it answers true, and isSucceeded tells the outcome. Least form until the matching steps are built:
-// every step is recorded in the stand-in journal ("COnlineMain::<step>") and ends at its first
-// update; the matching steps end without success (recording that no matching server was selected),
-// the clean-up steps succeed, as there is no session or socket to clean up.
+// it answers true, and isSucceeded tells the outcome; a failed step records an application error and
+// sets the failure latch, which ends every later update at once. The session's steps (connect,
+// search, join, create, automatic match, the session's clean-up) drive the session object. The
+// peer-to-peer and sharing steps are least forms until the sockets are built: each is recorded in
+// the stand-in journal ("COnlineMain::<step>") and ends at its first update, the set-up and the
+// sharing without success (recording that no matching server was selected), the socket clean-ups
+// with success, as there is no socket to clean up.
 #pragma once
 
 #include <cstdint>
@@ -34,15 +37,31 @@ public:
     bool bUpdateCleanupSession();
     // The outcome of the step that ended last; whether the search found a joinable room.
     bool isSucceeded() const { return m_uiSucceeded != 0; }
-    bool isRoomFound() const { return false; }
+    bool isRoomFound() const { return m_uiSucceeded != 0 && m_nRoomsFound > 0; }
+    uint32_t uiGetStep() const { return m_uiStep; }
 
     // Set when a step has failed; cleared when a room is asked for.
     bool isFailureLatched() const { return m_uiFailureLatch != 0; }
     void ClearFailureLatch() { m_uiFailureLatch = 0; }
 
+    // The running operation.
+    static constexpr uint32_t kStepConnect = 5;
+    static constexpr uint32_t kStepCreateRoom = 7;
+    static constexpr uint32_t kStepSearchRoom = 8;
+    static constexpr uint32_t kStepJoinRoom = 9;
+    static constexpr uint32_t kStepAutoMatch = 24;
+
 private:
     bool bEnd(const char* step, bool succeeded);
+    // Records the error, sets the latch: the update has ended.
+    bool bFail(int32_t code);
+    // Whether an update of step may go on: false (after recording the error and latching) when the
+    // service is not signed in or another step runs.
+    bool bOwnStep(uint32_t step);
 
-    uint32_t m_uiSucceeded = 0;
+    uint32_t m_uiStep = 0;
+    int32_t m_nRoomsFound = 0;
+    int32_t m_nJoinIndex = 0;
     uint32_t m_uiFailureLatch = 0;
+    uint32_t m_uiSucceeded = 0;
 };

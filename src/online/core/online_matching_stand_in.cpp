@@ -1,4 +1,4 @@
-// The least form of the matching steps: recorded steps that end at once.
+// The least form of the peer-to-peer and sharing steps: recorded steps that end at once.
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_error.h"
 #include "online/core/online_matching.h"
@@ -14,16 +14,6 @@ bool COnlineMain::bEnd(const char* step, bool succeeded)
     return true;
 }
 
-bool COnlineMain::bTryConnectMatchingServer() { return bEnd("COnlineMain::bTryConnectMatchingServer", true); }
-bool COnlineMain::bUpdateConnectMatchingServer() { return bEnd("COnlineMain::bUpdateConnectMatchingServer", false); }
-bool COnlineMain::bTrySearchRoom() { return bEnd("COnlineMain::bTrySearchRoom", true); }
-bool COnlineMain::bUpdateSearchRoom() { return bEnd("COnlineMain::bUpdateSearchRoom", false); }
-bool COnlineMain::bTryJoinRoom() { return bEnd("COnlineMain::bTryJoinRoom", true); }
-bool COnlineMain::bUpdateJoinRoom() { return bEnd("COnlineMain::bUpdateJoinRoom", false); }
-bool COnlineMain::bTryCreateRoom() { return bEnd("COnlineMain::bTryCreateRoom", true); }
-bool COnlineMain::bUpdateCreateRoom() { return bEnd("COnlineMain::bUpdateCreateRoom", false); }
-bool COnlineMain::bTryAutoMatch() { return bEnd("COnlineMain::bTryAutoMatch", true); }
-bool COnlineMain::bUpdateAutoMatch() { return bEnd("COnlineMain::bUpdateAutoMatch", false); }
 bool COnlineMain::bTrySetupP2P() { return bEnd("COnlineMain::bTrySetupP2P", true); }
 bool COnlineMain::bUpdateSetupP2P() { return bEnd("COnlineMain::bUpdateSetupP2P", false); }
 bool COnlineMain::bTryShareInfo() { return bEnd("COnlineMain::bTryShareInfo", true); }
@@ -32,5 +22,3 @@ bool COnlineMain::bTryCleanupP2P() { return bEnd("COnlineMain::bTryCleanupP2P", 
 bool COnlineMain::bUpdateCleanupP2P() { return bEnd("COnlineMain::bUpdateCleanupP2P", true); }
 bool COnlineMain::bTryCleanupP2P_2nd() { return bEnd("COnlineMain::bTryCleanupP2P_2nd", true); }
 bool COnlineMain::bUpdateCleanupP2P_2nd() { return bEnd("COnlineMain::bUpdateCleanupP2P_2nd", true); }
-bool COnlineMain::bTryCleanupSession() { return bEnd("COnlineMain::bTryCleanupSession", true); }
-bool COnlineMain::bUpdateCleanupSession() { return bEnd("COnlineMain::bUpdateCleanupSession", true); }

@@ -22,6 +22,9 @@ public:
     // nothing waits, negative on error.
     int32_t ReceiveReliableFrom(void* /*buffer*/, uint32_t /*size*/, int32_t* /*slot*/) { return -1; }
     int32_t ReceiveUnreliableFrom(void* /*buffer*/, uint32_t /*size*/, int32_t* /*slot*/) { return -1; }
+    // Closes the socket: false when it does not exist.
+    bool CloseReliableSocket() { return false; }
+    bool CloseUnreliableSocket() { return false; }
     // Sends what was stored, on each socket that exists, is open and established (the reliable first).
     void FlushSockets() {}
     // Drops whatever waits on both sockets.

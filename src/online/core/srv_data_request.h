@@ -30,8 +30,14 @@ public:
     // Keeps the signed-in account's id when the service has opened. Least form: recorded
     // ("CCafeNet::KeepMyAccountInfo").
     static void KeepMyAccountInfo();
-    // Forgets the other player's name (when a room is asked for).
+    // Forgets the other player (when a room is asked for).
     static void ResetEnemyInfo();
+    // Keeps the other player of the session: the name (to 16 bytes) and the principal id.
+    static void KeepEnemyInfo(const char* name, uint32_t principalId);
+    static uint32_t uiGetEnemyPrincipalId();
+    // The player's own name as the session's matching hands it on (to 16 bytes).
+    static void SetLocalPlayerName(const char* name);
+    static const char* strGetLocalPlayerName();
     // Clears the rankings cached from earlier visits. Least form: recorded
     // ("CCafeNet::ResetRankingCache").
     static void ResetRankingCache();

@@ -1,7 +1,15 @@
-// The least forms of the online scenes and the matching: scripted scene results and recorded calls.
+// The least forms of the online scenes and the matching: scripted scene results and recorded calls,
+// and a matching that walks the room through the online layer.
 #include "online/scenes/online_main_manager.h"
 
+#include "gamedata/adjust_param.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/online_error.h"
+#include "online/core/online_main.h"
+#include "online/core/online_manager.h"
+#include "online/core/online_matching.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
 
 namespace {
 
@@ -33,6 +41,39 @@ int32_t COnlineMainManager::DoModal()
 
 void COnlineMainManager::Destroy() { g_StandInJournal.Record("COnlineMainManager::Destroy"); }
 
+namespace {
+
+// Tuning: the matching's time limit in milliseconds (0: none).
+constexpr int32_t kParamMatchingLimitMs = 416;
+
+int8_t s_nMatchAnswer = -1;
+
+int64_t nNowMs() { return OSTicksToMilliseconds(OSGetTime()); }
+
+// Whether the matching can go no further: the steps failed, the machine stopped or left the room's
+// states, the player signed out, or the time limit passed.
+bool bMatchingEnded(int64_t startMs)
+{
+    COnlineManager* manager = COnlineManager::GetInstance();
+    const int32_t state = manager->pGetState()->nGetState();
+    const int32_t limit = nAdjustParam(kParamMatchingLimitMs);
+    return manager->pGetOnlineMain() == nullptr || manager->pGetOnlineMain()->isFailureLatched() ||
+           state < COnlineState::STATE_CONNECT_MATCHING_SERVER || state > COnlineState::STATE_BATTLE_STANDBY ||
+           COnlineError::IsSignoutError() || (limit > 0 && nNowMs() - startMs > limit);
+}
+
+// Renders frames until the room has been left.
+void LeaveRoom()
+{
+    COnlineState* state = COnlineManager::GetInstance()->pGetState();
+    state->RequestLeaveRoom();
+    while (!state->bFinishedLeaveRoom()) {
+        DefaultRenderScene();
+    }
+}
+
+}  // namespace
+
 bool doMatching(CBtlSceneManager::SInitParam* /*param*/, int32_t* out, _SNetEntryHistory* /*history*/,
                 ovra::IMemoryAllocator* /*heap*/)
 {
@@ -40,7 +81,26 @@ bool doMatching(CBtlSceneManager::SInitParam* /*param*/, int32_t* out, _SNetEntr
     if (out != nullptr) {
         *out = 0;
     }
-    return !g_StandInJournal.bTakeFailure("doMatching");
+    if (g_StandInJournal.bTakeFailure("doMatching")) {
+        return false;
+    }
+    if (s_nMatchAnswer >= 0) {
+        return s_nMatchAnswer != 0;
+    }
+    COnlineState* state = COnlineManager::GetInstance()->pGetState();
+    if (!state->IsInLobby()) {
+        return false;
+    }
+    state->RequestEnterRoom();
+    const int64_t startMs = nNowMs();
+    while (!OnlineLobby_isReadyToStartGame() && !bMatchingEnded(startMs)) {
+        DefaultRenderScene();
+    }
+    // The battle's start record is filled from the match once the battle set-up is built: until
+    // then no match leads to a battle, and the room is left.
+    LeaveRoom();
+    COnlineError::ResetAppError();
+    return false;
 }
 
 void doMatchingAnime(_SNetEntryHistory* /*history*/, ovra::IMemoryAllocator* /*heap*/)
@@ -63,8 +123,11 @@ void SetModalHook(ModalHook hook, void* context)
     s_pHookContext = context;
 }
 
+void SetMatchAnswer(int32_t answer) { s_nMatchAnswer = static_cast<int8_t>(answer < 0 ? -1 : answer != 0 ? 1 : 0); }
+
 void Clear()
 {
+    s_nMatchAnswer = -1;
     s_uiResultNum = 0;
     s_uiResultNext = 0;
     s_pHook = nullptr;

@@ -1,22 +1,26 @@
-// The online core's session and peer-to-peer callbacks as they stand: each notes its event and
-// answers 0.
+// The online core's library callbacks with no object to hand their events to: the transport's, the
+// session layer's while no session object exists, and the peer-to-peer layer's least form.
 #include <gtest/gtest.h>
 
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_library_hooks.h"
+#include "online/core/online_manager.h"
 #include "online/core/online_p2p.h"
 
 namespace online_library_hooks_test {
 
-TEST(OnlineLibraryHooks, CallbacksNoteTheirEventAndAnswerZero)
+TEST(OnlineLibraryHooks, CallbacksWithoutTheirObjectsAnswerZero)
 {
+    COnlineManager::GetInstance()->Reset();
+    ASSERT_EQ(COnlineManager::GetInstance()->pGetSession(), nullptr);
     g_StandInJournal.Clear();
+    const int32_t slot = 1;
     EXPECT_EQ(NuroNetCallback(1, 0, nullptr), 0);
-    EXPECT_EQ(NuroSessionCallback(7, 0, nullptr), 0);
-    EXPECT_EQ(COnlineP2p::NuroP2pCallback(4, 0, nullptr), 0);
-    for (const char* name : {"NuroSessionCallback", "COnlineP2p::NuroP2pCallback"}) {
-        EXPECT_EQ(g_StandInJournal.uiCountOf(name), 1u) << name;
+    for (int event = 0; event <= 16; ++event) {
+        EXPECT_EQ(NuroSessionCallback(event, 0, &slot), 0) << event;
     }
+    EXPECT_EQ(COnlineP2p::NuroP2pCallback(4, 0, nullptr), 0);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineP2p::NuroP2pCallback"), 1u);
     g_StandInJournal.Clear();
 }
 

@@ -1,7 +1,8 @@
 // The online state machine over the library's null backend: the lobby's entry and exit through
 // sign-in and the online service, a refused sign-in, a device that comes up with an error, a service
 // that does not open, a library error on the way in and on the way out, leaving the room from the
-// lobby; and the observer that ends the modal wait.
+// lobby; a room entered through the session and left again; and the observer that ends the modal
+// wait.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_error.h"
 #include "online/core/online_main.h"
+#include "online/core/online_matching.h"
 #include "online/core/online_manager.h"
+#include "online/core/online_session.h"
 #include "online/core/online_state_observer.h"
 #include "online/net/nuro_core.h"
 #include "platform/ac/ac.h"
@@ -187,6 +190,50 @@ TEST_F(OnlineStateTest, TheObserverEndsTheWaitWhenTheLayerHasFailed)
     EXPECT_EQ(CInpEvent::s_bCancel, 0);
     SetOnlineErrorViewer({});
     COnlineError::Clear();
+}
+
+}  // namespace online_state_test
+
+namespace online_state_test {
+
+// The room over the null backend's in-process server: the session comes into being at the connect,
+// the automatic match opens a gathering of its own (no other player is there), and the peer-to-peer
+// set-up that follows ends without success; leaving the room closes the session and ends it.
+TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
+{
+    State()->RequestEnterLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
+    g_States.clear();
+    State()->RequestEnterRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
+        << strStates();
+    COnlineSession* session = Manager()->pGetSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->eGetState(), E_SESSION_STATE_IN_SESSION);
+    EXPECT_TRUE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
+    EXPECT_TRUE(Manager()->isStateFlag(E_ONLINE_STATE_MATCHING_SERVER_SELECTED));
+    EXPECT_EQ(session->GetLocalSlot(), 0);
+    EXPECT_TRUE(session->IsPlayerInfoValid(0)) << "the own entry is marked once the room is had";
+    uint32_t own = 0;
+    ASSERT_TRUE(COnlineManager::bGetMyPrincipalID(&own));
+    EXPECT_EQ(session->pGetSceNpId(0)->uiPrincipalId, own);
+
+    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
+    State()->RequestLeaveRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    EXPECT_EQ(Manager()->pGetSession(), nullptr);
+    EXPECT_FALSE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
+    EXPECT_EQ(g_States, (std::vector<int32_t>{4, 5, 12, 13, 14, 15, 21, 3})) << strStates();
+
+    // A second room starts from a fresh session.
+    g_States.clear();
+    State()->RequestEnterRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
+        << strStates();
+    State()->RequestLeaveRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    State()->RequestLeaveLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
 }
 
 }  // namespace online_state_test
