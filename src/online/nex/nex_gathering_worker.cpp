@@ -435,12 +435,15 @@ void NexThread::serveGathering(const NexMessage& request)
         clear();
         int32_t code = participate(rWorkerGathering().joinParam.index);
         if (code == NURO_RESULT_SUCCESS) {
+            // Raised before the join announces itself: a station that connects as soon as the
+            // announcement has gone belongs to this join, not to a member joining later.
+            context->gatheringJoining = 1;
             code = join();
             if (code == NURO_RESULT_SUCCESS) {
                 context->receiveEnabled.store(true);
-                context->gatheringJoining = 1;
                 return;
             }
+            context->gatheringJoining = 0;
             (void)endParticipate();
         }
         forgetSessionKey();

@@ -296,6 +296,8 @@ void NexThread::clear()
         context->gatheringOpening = 0;
         context->gatheringJoining = 0;
         context->gathering.kickPending = 0;
+        // The owner's absence is counted in one gathering: the next one starts its count afresh.
+        context->ownerAbsence = 0;
     }
     m_uiWaitCount = 0;
     m_bLocked = false;

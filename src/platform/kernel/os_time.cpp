@@ -358,6 +358,7 @@ void SteppedClockStop()
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_bStepped.store(false);
     g_bDriven.store(false);
+    g_bOwnerOnly.store(false);
     NotifyClockChange();
 }
 
@@ -463,6 +464,7 @@ bool bSteppedClockSettlePaced()
 }
 
 bool bSteppedClockActive() { return g_bStepped.load(); }
+bool bSteppedClockKeptToOwner() { return g_bStepped.load() && g_bOwnerOnly.load(); }
 
 bool bSteppedClockDriven() { return bDrivenNow(); }
 

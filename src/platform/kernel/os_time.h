@@ -50,7 +50,7 @@ namespace plat {
 // While the stepped clock runs, OSGetTime returns its value and OSSleepTicks advances it instead
 // of sleeping. Safe from any thread.
 void SteppedClockStart(int64_t startTicks);
-// For the rest of the process, only the sleeps of the thread that started the stepped clock advance
+// Until the clock is stopped, only the sleeps of the thread that started the stepped clock advance
 // it: another thread's sleep lasts until the clock has passed its wake time, or at most its length
 // in real time, and leaves the clock as it is (the program's frames then see the same times however
 // often the host lets its other threads poll). The program sets it before it starts; tests whose
@@ -79,6 +79,8 @@ uint32_t uiSteppedClockWaiters();
 // clock then never stands in for one expected.
 bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced = false);
 bool bSteppedClockActive();
+// Whether only the clock's owner moves it (SteppedClockKeepToOwner).
+bool bSteppedClockKeptToOwner();
 // Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread
 // then gives way through YieldInWait, so that it counts among the clock's waiters.
 bool bSteppedClockDriven();

@@ -1128,7 +1128,7 @@ TEST_F(NexGathering, ASessionThatEndsAnOrphanedHostOrAnOwnerThatStaysAwayIsRepor
         set(true);
         const uint32_t start = worker->getDispatchCount();
         while (worker->getDispatchCount() < start + 3 * 1002 + 10) {
-            nuroPoll();
+            online_support::CEventRecorder::PollRound();
         }
         nuroPoll();
         set(false);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "online/net/nuro_core.h"
+#include "platform/kernel/os_time.h"
 
 namespace online_support {
 
@@ -42,13 +43,24 @@ public:
         std::lock_guard<std::mutex> lock(m_Lock);
         return index < m_Events.size() ? m_Events[index] : SEvent{-1, -1};
     }
-    // Polls the library once per round until count events have been recorded.
+    // Polls the library once per round until count events have been recorded. On a stepped clock
+    // kept to its owner (the test's thread), each round moves it by a millisecond: the layer's
+    // threads then pass as the test polls, and a test held off by the host's load holds them too
+    // (each sleeps at most its own time in real time), so no time-out runs ahead of the test.
     void PollUntil(size_t count) const
     {
         while (uiCount() < count) {
-            nuroPoll();
-            std::this_thread::yield();
+            PollRound();
         }
+    }
+    // One round of such a wait: the library's poll, the clock moved when the test keeps it.
+    static void PollRound()
+    {
+        nuroPoll();
+        if (plat::bSteppedClockKeptToOwner()) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+        }
+        std::this_thread::yield();
     }
 
     // The event that answers a request the call queued (queued is the call's answer, expected 0);

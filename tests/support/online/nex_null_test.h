@@ -19,6 +19,9 @@ protected:
     {
         CStartedLibraryTest::SetUp();
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+        // Only the test moves the clock: the worker's passes follow the test's polls, so a wait of
+        // so many passes never runs out while the test is held off.
+        plat::SteppedClockKeepToOwner();
         plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
         plat::nex::NexNullReset();
         plat::FpReset();
