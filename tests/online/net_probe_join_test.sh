@@ -49,13 +49,4 @@ b_after=$(tail -n 2 <<<"${b_lines%$'\n'}" | sed 's/ pid [0-9]* / pid P /')
 [ "$b_after" = $'slot 0 member inactive pid P rtt 0\nslot 1 owner active pid P rtt 0' ] ||
     fail "B does not hold one active slot, its own as the owner"
 
-for fd in 5 7; do printf 'close\nawait 2\nnex-cleanup\ncleanup\n' >&$fd; done
-await_a 'cleanup 0' || fail "A did not clean up"
-await_b 'cleanup 0' || fail "B did not clean up"
-exec 5>&- 7>&-
-for p in $a_pid $b_pid; do
-    wait "$p" || fail "a probe exited $?"
-done
-a_pid=
-b_pid=
-echo PASS
+end_both

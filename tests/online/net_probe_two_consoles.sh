@@ -54,3 +54,18 @@ start_b() {
     exec 7>"$work/b_in" 8<"$work/b_out"
 }
 await_b() { await_lines B 8 b_lines "$1"; }
+# Both probes log out and clean up (after the commands in $1, if any), end with status 0, and the
+# test passes.
+end_both() {
+    local fd p
+    for fd in 5 7; do printf '%sclose\nawait 2\nnex-cleanup\ncleanup\n' "${1:-}" >&$fd; done
+    await_a 'cleanup 0' || fail "A did not clean up"
+    await_b 'cleanup 0' || fail "B did not clean up"
+    exec 5>&- 7>&-
+    for p in $a_pid $b_pid; do
+        wait "$p" || fail "a probe exited $?"
+    done
+    a_pid=
+    b_pid=
+    echo PASS
+}

@@ -22,6 +22,7 @@
 //   match-... and members   the adapter's gatherings and members (probe_matching.h)
 //   friends, friend-add, block  the friends service and the block list (probe_friends.h)
 //   session-...    the session layer over the gatherings (probe_session.h)
+//   net-...        the transport over the gathering (probe_net.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
 #include <cinttypes>
@@ -37,6 +38,7 @@
 #include "online/core/online_manager.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
+#include "online/net/nuro_net.h"
 #include "online/nex/nex_net_port.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/act/act.h"
@@ -47,6 +49,7 @@
 #include "platform/nex/nex_settings.h"
 #include "tools/net_probe/probe_friends.h"
 #include "tools/net_probe/probe_matching.h"
+#include "tools/net_probe/probe_net.h"
 #include "tools/net_probe/probe_services.h"
 #include "tools/net_probe/probe_session.h"
 
@@ -188,6 +191,9 @@ void Start(const plat::nex::SOnlineSettings& settings)
 void Cleanup(bool quiet)
 {
     g_pProbe->link.Disconnect();
+    if (probe::bNetStarted()) {
+        (void)nuroNetInetCleanup();
+    }
     if (Nuro::Nex::getContext() != nullptr) {
         nuroNexCleanup();
     }
@@ -306,6 +312,9 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         }
         if (run == probe::SERVICE_NOT_MINE) {
             run = probe::eRunSessionCommand(command, words, kHooks);
+        }
+        if (run == probe::SERVICE_NOT_MINE) {
+            run = probe::eRunNetCommand(command, words, kHooks);
         }
         if (run != probe::SERVICE_DONE) {
             return false;
