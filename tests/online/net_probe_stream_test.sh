@@ -3,7 +3,8 @@
 # (account 1) creates the gathering, starts the transport and listens on port 7; probe B (account 2)
 # joins, starts the transport and connects to A's slot on port 7, which A accepts (event 8). B sends
 # 300 messages of 800 pseudo-random bytes; A receives all 300 with B's checksum over them, in order.
-# B closes: A hears of the lost connection (event 9, the peer's close) and closes its side (event 2).
+# Datagrams go both ways on the data channel and from B on the chat channel, each from the sender's
+# slot. B closes: A hears of the lost connection (event 9, the peer's close) and closes its side.
 # Each console's own address names its connection id and its slot. Every wait is for a line of a
 # probe's or the server's output (the time limits only turn a hang into a failure).
 # usage: net_probe_stream_test.sh GAME_SERVER NET_PROBE
@@ -28,6 +29,18 @@ printf 'net-recv 300\n' >&5
 await_b 'net sent 300 checksum 0x[0-9a-f]{8}' || fail "B did not send its messages"
 sent=$(sed -n 's/^net sent 300 checksum //p' <<<"$b_lines")
 await_a "net recv 300 ok checksum $sent" || fail "A did not receive B's 300 messages intact and in order"
+
+# Datagrams on both channels, each from the sender's slot.
+printf 'net-dgram-open 9\n' >&5
+await_a 'net-dgram-open 0' || fail "A opened no datagram socket"
+printf 'net-dgram-open 9\nnet-dgram 0 9 hello\nnet-dgram 0 9 talk chat\n' >&7
+await_b 'net-dgram 0' || fail "B's datagram was refused"
+printf 'net-dgram-recv\nnet-dgram-recv\nnet-dgram 1 9 back\n' >&5
+await_a 'net dgram from slot 1 data hello' || fail "A did not receive B's datagram"
+await_a 'net dgram from slot 1 chat talk' || fail "A did not receive B's chat on its channel"
+await_a 'net-dgram 0' || fail "A's datagram was refused"
+printf 'net-dgram-recv\n' >&7
+await_b 'net dgram from slot 0 data back' || fail "B did not receive A's datagram"
 
 printf 'net-close\n' >&7
 await_b 'net-close 0' || fail "B did not close"

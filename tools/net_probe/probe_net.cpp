@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "online/net/nuro_core.h"
@@ -31,11 +32,17 @@ constexpr int32_t kSocketCount = 4;
 constexpr uint32_t kThreadPriority = 17;
 constexpr int32_t kKindData = 1;
 constexpr uint32_t kMaxMessage = 16384;
+constexpr int32_t kKindChat = 4;
 
 struct SNetProbe {
     bool started = false;
     NuroNetSocket listener{0, 0xFFFF};
     NuroNetSocket connection{0, 0xFFFF};
+    // The unreliable datagram socket with its chat channel, and what it received not yet printed:
+    // the sender's slot, the kind (1 data, 4 chat) and the text.
+    NuroNetSocket datagram{0, 0xFFFF};
+    bool datagramOpened = false;
+    std::vector<std::tuple<int32_t, int32_t, std::string>> datagrams;
     // Set by the events of the connection: opened (0 or the failure), and whether it was accepted.
     bool opened = false;
     int32_t openError = 0;
@@ -90,6 +97,18 @@ void Drain()
     }
 }
 
+// Reads the datagram of kind the datagram socket announced, with its sender.
+void TakeDatagram(int32_t kind)
+{
+    char buffer[1024];
+    NuroNetAddr from{};
+    NuroNetPort port{};
+    const int32_t got = nuroNetReceiveFrom(&g_Net.datagram, buffer, sizeof(buffer), kind, &from, &port);
+    if (got >= 0) {
+        g_Net.datagrams.emplace_back(Nuro::Nex::slotFromConnectionId(from.words[2]), kind, std::string(buffer, static_cast<size_t>(got)));
+    }
+}
+
 int32_t ProbeNetCallback(int32_t kind, int32_t error, const void* data)
 {
     const auto* record = static_cast<const NuroNetEventRecord*>(data);
@@ -99,6 +118,13 @@ int32_t ProbeNetCallback(int32_t kind, int32_t error, const void* data)
         g_Net.hooks->pfnPrint("net event " + std::to_string(kind) + " " + (error == 0 ? "0" : strHex(static_cast<uint32_t>(error))));
     }
     if (record == nullptr) {
+        return 0;
+    }
+    if (kind == NURO_NET_EV_OPEN && nuroNetSocketIsEqual(&record->socket, &g_Net.datagram)) {
+        g_Net.datagramOpened = error == 0;
+    }
+    if (kind == NURO_NET_EV_RECEIVED && nuroNetSocketIsEqual(&record->socket, &g_Net.datagram)) {
+        TakeDatagram(static_cast<int32_t>(record->extra));
         return 0;
     }
     if (kind == NURO_NET_EV_OPEN && nuroNetSocketIsEqual(&record->socket, &g_Net.connection)) {
@@ -256,9 +282,48 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
                        strHex(g_Net.receivedCrc));
         g_Net.received = 0;
         g_Net.receivedCrc = 0;
+    } else if (command == "net-dgram-open") {
+        if (!bNumber(words, 0x7FFF, &port)) {
+            return SERVICE_BAD;
+        }
+        NuroNetOpenParam param = StreamParam(g_NuroNetZeroAddr, port);
+        param.typeFlags = NURO_NET_TYPE_UNRELIABLE;
+        param.options = 0;
+        g_Net.datagramOpened = false;
+        int32_t code = nuroNetOpen(&param, &g_Net.datagram);
+        if (code == 0 && !bFramesUntil(hooks, [] { return g_Net.datagramOpened; })) {
+            code = NURO_NET_ERROR_NOT_ESTABLISHED;
+        }
+        hooks.pfnResult("net-dgram-open", code);
+    } else if (command == "net-dgram") {
+        if (!bNumber(words, 31, &number) || !bNumber(words, 0x7FFF, &port)) {
+            return SERVICE_BAD;
+        }
+        std::string text;
+        words >> text;
+        std::string channel;
+        words >> channel;
+        if (text.empty() || (!channel.empty() && channel != "chat")) {
+            return SERVICE_BAD;
+        }
+        const NuroNetAddr to{{0, 1u << number, Nuro::Nex::connectionIdFromSlot(static_cast<int32_t>(number)), 0, 0, 0}};
+        NuroNetPort toPort{};
+        _nuroNetConvertPortS2K(port, &toPort);
+        const int32_t sent = nuroNetSendTo(&g_Net.datagram, text.data(), static_cast<uint32_t>(text.size()),
+                                           channel.empty() ? kKindData : kKindChat, &to, &toPort);
+        hooks.pfnResult("net-dgram", sent == static_cast<int32_t>(text.size()) ? 0 : _nuroGetLastError());
+    } else if (command == "net-dgram-recv") {
+        (void)bFramesUntil(hooks, [] { return !g_Net.datagrams.empty(); });
+        if (g_Net.datagrams.empty()) {
+            hooks.pfnResult("net-dgram-recv", NURO_NET_ERROR_NOT_ESTABLISHED);
+            return SERVICE_DONE;
+        }
+        const auto [slot, kind, text] = g_Net.datagrams.front();
+        g_Net.datagrams.erase(g_Net.datagrams.begin());
+        hooks.pfnPrint("net dgram from slot " + std::to_string(slot) + (kind == kKindChat ? " chat " : " data ") + text);
     } else if (command == "net-close") {
         int32_t code = 0;
-        for (NuroNetSocket* socket : {&g_Net.connection, &g_Net.listener}) {
+        for (NuroNetSocket* socket : {&g_Net.connection, &g_Net.listener, &g_Net.datagram}) {
             if (bOpen(*socket)) {
                 const int32_t closed = nuroNetClose(socket);
                 code = code != 0 ? code : closed;
@@ -270,6 +335,7 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         g_Net.started = false;
         g_Net.connection = NuroNetSocket{0, 0xFFFF};
         g_Net.listener = NuroNetSocket{0, 0xFFFF};
+        g_Net.datagram = NuroNetSocket{0, 0xFFFF};
         hooks.pfnResult("net-cleanup", nuroNetInetCleanup());
     } else {
         return SERVICE_NOT_MINE;

@@ -1,6 +1,6 @@
 // quor_net_probe's transport commands: the transport over the adapter's gathering, one reliable
 // stream connection at a time (the socket this console connected, or the one its listening socket
-// accepted). Every transport event but data being sent or received is printed as "net event KIND
+// accepted) and one unreliable datagram socket. Every transport event but data being sent or received is printed as "net event KIND
 // ERROR"; received messages are read at once and counted:
 //   net-startup          the transport (module 40)                     -> "net-startup CODE"
 //   net-addr             this console's own address -> "net addr slot-bit 0xB id 0xI mac 0xH:0xL"
@@ -17,7 +17,14 @@
 //   net-recv N           waits until N messages have arrived since the last net-recv (about a
 //                        minute at most) -> "net recv N ok checksum 0xC" (CRC-32 over what arrived,
 //                        in order), or "net recv M short checksum 0xC" with the M that came
-//   net-close            closes the connection and the listening socket -> "net-close CODE"
+//   net-dgram-open PORT  an unreliable datagram socket (with its chat channel) on PORT; waits for it
+//                                                                      -> "net-dgram-open CODE"
+//   net-dgram SLOT PORT TEXT [chat]  TEXT as one datagram (on the chat channel) to the member of SLOT
+//                                                                      -> "net-dgram CODE"
+//   net-dgram-recv       waits for a datagram not yet printed (about a minute at most)
+//                        -> "net dgram from slot S data|chat TEXT"
+//   net-close            closes the connection, the listening and the datagram socket
+//                                                                      -> "net-close CODE"
 //   net-cleanup          the transport                                 -> "net-cleanup CODE"
 #pragma once
 
