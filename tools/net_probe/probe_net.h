@@ -19,7 +19,7 @@
 //                        in order), or "net recv M short checksum 0xC" with the M that came
 //   net-dgram-open PORT  an unreliable datagram socket (with its chat channel) on PORT; waits for it
 //                                                                      -> "net-dgram-open CODE"
-//   net-dgram SLOT PORT TEXT [chat]  TEXT as one datagram (on the chat channel) to the member of SLOT
+//   net-dgram SLOT PORT WORD [chat]  WORD as one datagram (on the chat channel) to the member of SLOT
 //                                                                      -> "net-dgram CODE"
 //   net-dgram-recv       waits for a datagram not yet printed (about a minute at most)
 //                        -> "net dgram from slot S data|chat TEXT"
