@@ -16,7 +16,12 @@ namespace station_link_test {
 TEST(StationLinkDeathTest, AProcessEndingWithItsLinksUpEndsNormallyAndTakesItsPortFileAway)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quor_station_link_" + std::to_string(::getpid()));
+    // The child of the death test runs this again: it takes the folder the parent named.
+    if (std::getenv("QUOR_STATION_LINK_TEST") == nullptr) {
+        ::setenv("QUOR_STATION_LINK_TEST", std::to_string(::getpid()).c_str(), 1);
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string("quor_station_link_") + std::getenv("QUOR_STATION_LINK_TEST"));
     std::filesystem::create_directories(folder);
     EXPECT_EXIT(
         {
