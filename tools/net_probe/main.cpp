@@ -23,6 +23,7 @@
 //   friends, friend-add, block  the friends service and the block list (probe_friends.h)
 //   session-...    the session layer over the gatherings (probe_session.h)
 //   p2p-... and lockstep  the peer-to-peer layer over the transport and the session (probe_p2p.h)
+//   net-...        the transport over the gathering (probe_net.h)
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
 #include <cinttypes>
@@ -38,6 +39,7 @@
 #include "online/core/online_manager.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
+#include "online/net/nuro_net.h"
 #include "online/nex/nex_net_port.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/act/act.h"
@@ -49,6 +51,7 @@
 #include "tools/net_probe/probe_friends.h"
 #include "tools/net_probe/probe_matching.h"
 #include "tools/net_probe/probe_p2p.h"
+#include "tools/net_probe/probe_net.h"
 #include "tools/net_probe/probe_services.h"
 #include "tools/net_probe/probe_session.h"
 
@@ -191,6 +194,9 @@ void Cleanup(bool quiet)
 {
     g_pProbe->link.Disconnect();
     probe::P2pCleanup();
+    if (probe::bNetStarted()) {
+        (void)nuroNetInetCleanup();
+    }
     if (Nuro::Nex::getContext() != nullptr) {
         nuroNexCleanup();
     }
@@ -312,6 +318,9 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         }
         if (run == probe::SERVICE_NOT_MINE) {
             run = probe::eRunP2pCommand(command, words, kHooks);
+        }
+        if (run == probe::SERVICE_NOT_MINE) {
+            run = probe::eRunNetCommand(command, words, kHooks);
         }
         if (run != probe::SERVICE_DONE) {
             return false;

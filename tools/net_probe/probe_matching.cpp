@@ -136,7 +136,14 @@ EServiceCommand eRunMatchingCommand(const std::string& command, std::istringstre
             return SERVICE_BAD;
         }
         if (command == "match-create") {
-            const NuroNexMatchingCreateGatheringParam param{kGameMode, 0, number, 0, 0, {-1, -1, -1, -1, -1, -1}, 20000};
+            // "migrate" after the slot count: the gathering outlives its owner.
+            std::string option;
+            words >> option;
+            if (!option.empty() && option != "migrate") {
+                return SERVICE_BAD;
+            }
+            const uint32_t migrate = option.empty() ? 0 : 1;
+            const NuroNexMatchingCreateGatheringParam param{kGameMode, migrate, number, 0, 0, {-1, -1, -1, -1, -1, -1}, 20000};
             hooks.pfnResult("match-create", nAwait(nuroNexMatchingCreateGathering(&param), NURO_NEX_EVENT_GATHERING_CREATE, hooks));
         } else {
             const NuroNexMatchingOpenGatheringParam param = OpenParam(number);

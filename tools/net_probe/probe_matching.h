@@ -1,7 +1,8 @@
 // quor_net_probe's gathering commands: each makes one request of the adapter's gatherings, waits
 // for its event and prints its code, and the member table is printed one line per slot in the same
 // words on every console (no marker of the own slot):
-//   match-create MAX     creates a gathering of MAX slots (game mode 1)   -> "match-create CODE"
+//   match-create MAX [migrate]  creates a gathering of MAX slots (game mode 1; "migrate": it
+//                        outlives its owner)                            -> "match-create CODE"
 //   match-auto MAX       auto-matches into a gathering of game mode 1, else creates one of MAX slots
 //                                                                       -> "match-auto CODE"
 //   match-search         searches game mode 1 -> "match-search CODE", then per result

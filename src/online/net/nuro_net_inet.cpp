@@ -1,13 +1,17 @@
 // The transport's C interface and its Internet binding: module 40's start-up and cleanup, the
-// public socket functions, the address and port forms, and the Internet interface table.
+// public socket functions, the address and port forms (this console's own address among them), and
+// the Internet interface table.
 #include "online/net/nuro_net.h"
 
 #include "online/net/nuro_core.h"
+#include "online/net/nuro_device.h"
+#include "online/net/nuro_net_connection_id.h"
 #include "online/net/nuro_net_data.h"
 #include "online/net/nuro_net_errors.h"
 #include "online/net/nuro_net_interface.h"
 #include "online/net/nuro_net_poll.h"
 #include "online/net/nuro_net_socket_table.h"
+#include "online/net/nuro_net_vsocket.h"
 
 const NuroNetAddr g_NuroNetZeroAddr{};
 const NuroNetAddr g_NuroNetBroadcastAddr{{0xFFFFFFFFu, 0, 0, 0, 0, 0}};
@@ -236,6 +240,24 @@ int32_t _nuroNetInetGetPeerAddr(const NuroNetSocket* socket, NuroNetAddr* addres
     }
     *address = object->peerAddress;
     *port = object->peerPort;
+    return 0;
+}
+
+int32_t _nuroNetInetGetEtherAddr(NuroNetAddr* address)
+{
+    if (address == nullptr) {
+        _nuroSetLastError(NURO_NET_ERROR_INVALID_PARAM);
+        return NURO_NET_ERROR_INVALID_PARAM;
+    }
+    const uint32_t own = _nuroNetGetMyConnectionId();
+    const NuroNetAdapterOps* adapter = _nuroNetGetAdapterOps();
+    const int32_t slot =
+        adapter != nullptr && adapter->slotFromConnectionId != nullptr && own != 0 ? adapter->slotFromConnectionId(own) : -1;
+    const uint64_t mac = _nuroDeviceGetMacAddr();
+    address->words[1] = slot >= 0 && slot < 32 ? 1u << slot : 0;
+    address->words[2] = own;
+    address->words[4] = static_cast<uint32_t>(mac >> 32);
+    address->words[5] = static_cast<uint32_t>(mac);
     return 0;
 }
 

@@ -55,6 +55,10 @@ bool _nuroNetInetAddrIsMultiCast(const NuroNetAddr* address);
 bool _nuroNetInetAddrIsEqual(const NuroNetAddr* a, const NuroNetAddr* b);
 int32_t _nuroNetInetGetSocketAddr(const NuroNetSocket* socket, NuroNetAddr* address, NuroNetPort* port);
 int32_t _nuroNetInetGetPeerAddr(const NuroNetSocket* socket, NuroNetAddr* address, NuroNetPort* port);
+// This console's own address: word 2 its connection id, word 1 the bit of the slot that holds it (0
+// when no slot below 32 does), words 4 and 5 its hardware address (high word first); the other
+// words stay. 0x80280002 for a null address.
+int32_t _nuroNetInetGetEtherAddr(NuroNetAddr* address);
 bool _nuroNetInetIsStoreChat(const NuroNetSocketObject* socket);
 NuroNetContext* _nuroNetInetCheckSetCallback(NuroNetContext* context);
 

@@ -411,8 +411,16 @@ int32_t _nuroNetEventCallback(int32_t kind, int32_t error, NuroNetSocketObject* 
         return callback(kind, error, nullptr);
     }
     NuroNetEventRecord record{};
-    record.socket.serial = static_cast<uint16_t>(socket->serial.load());
-    record.socket.index = static_cast<uint16_t>(_GetNetSocketObjectIndex(socket));
+    const NuroNetSocket own{static_cast<uint16_t>(socket->serial.load()),
+                            static_cast<uint16_t>(_GetNetSocketObjectIndex(socket))};
+    if (kind == NURO_NET_EV_ACCEPTED) {
+        // The listening socket first, then the one it accepted.
+        record.socket = NuroNetSocket{static_cast<uint16_t>(socket->listenerSerial),
+                                      static_cast<uint16_t>(socket->listenerIndex)};
+        record.accepted = own;
+    } else {
+        record.socket = own;
+    }
     if (address != nullptr && port != nullptr) {
         record.address = *address;
         record.port = *port;

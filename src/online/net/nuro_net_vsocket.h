@@ -37,6 +37,8 @@ struct NuroNetAdapterOps {
     NuroNetAdapterSendSystem sendSystemMessage;
     // True when the connection id is a member of the gathering.
     bool (*isMember)(uint32_t connectionId);
+    // The slot that holds the connection id; negative when none does.
+    int32_t (*slotFromConnectionId)(uint32_t connectionId);
 };
 
 // The table installed; null while the adapter has not installed one.

@@ -1,6 +1,7 @@
 // The transport's table of adapter operations: the send path's sends (the handshake's system
 // messages with their tcp header words), the receive list's getters, peek, release and clear, the
-// network callback the receive poll hands handshake messages to, and the member check.
+// network callback the receive poll hands handshake messages to, the member check and the slot of a
+// connection id.
 #include "online/nex/nex_net_port.h"
 
 #include "online/nex/nuro_nex.h"
@@ -27,6 +28,7 @@ constexpr NuroNetAdapterOps kOps{
     &Nex::clearReceiveData,
     &Nex::_sendSystemMessage,
     &IsMember,
+    &Nex::slotFromConnectionId,
 };
 
 }  // namespace

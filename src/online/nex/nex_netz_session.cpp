@@ -2,9 +2,9 @@
 // the direct stream with its encryption under the gathering's session key, the owner's session
 // (create) and a member's join of the host's session (join), torn down again by deleteNetZ after
 // every failure past createNetZ; the join approval that denies stations while the gathering is
-// locked; and the hand-over of what the direct stream delivered to the receive queue. A member's
-// join announcement (a system message to the host) is built by the send path; until it exists a
-// join fails with the building failure's code and tears its session down.
+// locked; and the hand-over of what the direct stream delivered to the receive list. A member's join
+// ends with its announcement, a system message to the session host; a join whose announcement cannot
+// be built fails with the building failure's code and tears its session down.
 #include <openssl/crypto.h>
 
 #include <cstring>

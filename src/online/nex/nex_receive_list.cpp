@@ -87,11 +87,23 @@ uint32_t uiSlotBit(uint32_t id)
     return slot >= 0 && slot < 32 ? 1u << slot : 0;
 }
 
-// Why a message from station senderId may not be stored, or nothing. Under the lock.
+// Whether a whole message is a console's announcement to the session host: an adapter system message
+// of kind 0. A console that has just joined the session holds no record of its own yet, so its
+// header names sender 0, and the host may not have listed its station yet either.
+bool bAnnouncement(const uint8_t* data, uint32_t size)
+{
+    return size >= NuroHeader::kSize + 4 && uiHeaderWord(data, kHeaderModule) == NURO_MODULE_NEX &&
+           uiHeaderWord(data, kHeaderTcpFlag) == 0 && uiHeaderWord(data, kHeaderSystemFlag) != 0 &&
+           uiHeaderWord(data, RawU32(NuroHeader::kSize)) == 0;
+}
+
+// Why a message from station senderId may not be stored, or nothing. Under the lock. An announcement
+// is taken from a station that holds no slot, naming itself or sender 0.
 std::optional<EReceiveDrop> oDropReason(uint32_t senderId, const uint8_t* data, uint32_t size, bool voice)
 {
     const Nex::Context* context = Nex::getContext();
-    if (senderId == 0 || Nex::slotFromConnectionId(senderId) < 0) {
+    const bool announcement = !voice && bAnnouncement(data, size);
+    if (senderId == 0 || (!announcement && Nex::slotFromConnectionId(senderId) < 0)) {
         return EReceiveDrop::Sender;
     }
     if (voice) {
@@ -106,7 +118,8 @@ std::optional<EReceiveDrop> oDropReason(uint32_t senderId, const uint8_t* data, 
     if (!bKnownModule(uiHeaderWord(data, kHeaderModule))) {
         return EReceiveDrop::Module;
     }
-    if (uiHeaderWord(data, kHeaderSenderId) != senderId) {
+    const uint32_t named = uiHeaderWord(data, kHeaderSenderId);
+    if (named != senderId && !(announcement && named == 0)) {
         return EReceiveDrop::Sender;
     }
     const NexMemberTable& table = context->members;
@@ -159,6 +172,9 @@ EReceiveStore Nex::storeReceive(uint32_t senderId, const uint8_t* data, uint32_t
     std::memcpy(buffer, data, size);
     if (voice) {
         insertNuroHeader(senderId, buffer, size);
+    } else {
+        // An announcement that named sender 0 names the station it came from, which the host answers.
+        SetHeaderWord(buffer, kHeaderSenderId, senderId);
     }
     const CNexMemberLock lock;
     s_Messages.push_back(buffer);

@@ -68,7 +68,9 @@ void Scheduler::Dispatch(uint32_t budgetMs, uint32_t /*flags*/)
         parts = s_Parts;
     }
     for (plat::nex::IDispatchable* part : parts) {
-        part->Dispatch(parts.size() > 1 ? budgetMs / static_cast<uint32_t>(parts.size()) : budgetMs);
+        // A budget without a limit stays one for every part.
+        const bool shared = parts.size() > 1 && budgetMs != kDispatchNoLimit;
+        part->Dispatch(shared ? budgetMs / static_cast<uint32_t>(parts.size()) : budgetMs);
     }
 }
 

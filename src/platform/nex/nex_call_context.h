@@ -50,8 +50,9 @@ class ProtocolCallContext : public CallContext {};
 class Scheduler {
 public:
     static Scheduler* GetInstance();
-    // Lets the registered backends run for at most budgetMs milliseconds (0xFFFFFFFF: no limit):
-    // they complete calls and read what arrived.
+    // Lets the registered backends run for at most budgetMs milliseconds: they complete calls and
+    // read what arrived. With kDispatchNoLimit they run what is ready without waiting for more.
+    static constexpr uint32_t kDispatchNoLimit = 0xFFFFFFFFu;
     void Dispatch(uint32_t budgetMs, uint32_t flags);
 };
 
@@ -59,7 +60,8 @@ public:
 
 namespace plat::nex {
 
-// A backend part the scheduler's dispatch runs: it waits at most budgetMs for work and does it.
+// A backend part the scheduler's dispatch runs: it waits at most budgetMs for work and does it; with
+// Scheduler::kDispatchNoLimit it does what is ready and does not wait.
 class IDispatchable {
 public:
     virtual void Dispatch(uint32_t budgetMs) = 0;

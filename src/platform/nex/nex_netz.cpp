@@ -88,8 +88,26 @@ void AnnouncePeerStation(SPeerState& peer, uint32_t type, nn::nex::Station* stat
     }
 }
 
+// The session's host has gone: the station of the lowest id that remains hosts it, the same choice
+// on every console that remains.
+void MigrateHostFromGone(SPeerState& peer)
+{
+    const nn::nex::StationManager* manager = nn::nex::StationManager::GetInstance();
+    uint32_t next = 0;
+    for (uint32_t i = 0; manager != nullptr && i < manager->GetStationCount(); ++i) {
+        if (const nn::nex::Station* station = manager->GetStation(i); station != nullptr) {
+            const uint32_t id = station->GetConnectionID();
+            next = next == 0 || id < next ? id : next;
+        }
+    }
+    if (next != 0) {
+        peer.hostStation.store(next);
+    }
+}
+
 // Over the loopback backend: what the links carried since the last pass. A station heard from for
-// the first time asks to join (a denied one is not heard); one whose link ended has gone.
+// the first time asks to join (a denied one is not heard); one whose link ended has gone, and when
+// it hosted the session another station takes it over.
 void TakeLinkTraffic(SPeerState& peer)
 {
     std::vector<plat::nex::SStationLinkEvent> events;
@@ -100,6 +118,9 @@ void TakeLinkTraffic(SPeerState& peer)
             if (station != nullptr && station != nn::nex::Station::GetLocalInstance()) {
                 nn::nex::Station gone(event.uiStation);
                 plat::nex::NexNullStationRemove(event.uiStation);
+                if (peer.hostStation.load() == event.uiStation) {
+                    MigrateHostFromGone(peer);
+                }
                 AnnouncePeerStation(peer, nn::nex::StationOperation::kStationGone, &gone);
             }
             continue;
@@ -216,8 +237,7 @@ bool Session::CreateSession(void* /*reserved*/, bool /*create*/)
 bool Session::JoinSessionImpl(CallContext* context, const std::vector<uint32_t>& stations)
 {
     SPeerState& peer = rPeer();
-    // The loopback backend's join waits for the announcement to be taken by the host.
-    if (bLoopback() || peer.netZ == nullptr || context == nullptr || stations.empty() ||
+    if (peer.netZ == nullptr || context == nullptr || stations.empty() ||
         !bScriptedOk("Session::JoinSessionImpl", stations.size())) {
         return false;
     }

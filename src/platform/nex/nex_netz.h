@@ -7,7 +7,8 @@
 // server named, each announced to the station end callback as connected. Over the loopback backend
 // the session's stations are linked between processes (nex_station_link.h): a joining console links
 // to every listed station (the join fails without its host), a station first heard from asks the
-// join approval and is announced as connected, one whose link ends as gone, and the direct stream
+// join approval and is announced as connected, one whose link ends as gone (when it hosted the
+// session, the remaining station of the lowest id hosts it from then on), and the direct stream
 // travels sealed under the stream's encryption key.
 // Where the platform's NetZ takes its local station from the NAT session, the stand-in's NetZ is
 // given it: the console's principal id, the same number as seen from every console. Worker thread

@@ -525,7 +525,8 @@ void CNexServerLink::DispatchLoopback(uint32_t budgetMs)
         events = POLLOUT;
     }
     pollfd wait{m_nFd, events, 0};
-    const int timeout = budgetMs >= static_cast<uint32_t>(INT32_MAX) ? -1 : static_cast<int>(budgetMs);
+    // A dispatch without a time limit runs what has arrived and does not wait for more.
+    const int timeout = budgetMs >= static_cast<uint32_t>(INT32_MAX) ? 0 : static_cast<int>(budgetMs);
     if (::poll(&wait, 1, timeout) <= 0) {
         return;
     }

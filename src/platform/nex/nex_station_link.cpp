@@ -58,7 +58,40 @@ struct SStationLinkState {
     std::vector<std::shared_ptr<SStationLinkConn>> links;
     std::vector<SStationLinkEvent> events;
     CStationSeal seal;
+
+    // A process that ends with its links still up (a console quitting inside a session) stops the
+    // receiver first: a thread left running would end the process abnormally.
+    ~SStationLinkState();
 };
+
+void WakeLinkReceiver(SStationLinkState& state);
+
+// Closes every link and the listener, removes the station's file, wipes the key.
+void StopLinks(SStationLinkState& state)
+{
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (!state.started) {
+            return;
+        }
+        state.started = false;
+    }
+    WakeLinkReceiver(state);
+    state.receiver.join();
+    std::lock_guard<std::mutex> sending(state.sendLock);
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.links.clear();
+    state.events.clear();
+    ::close(state.listener);
+    ::close(state.wake[0]);
+    ::close(state.wake[1]);
+    state.listener = state.wake[0] = state.wake[1] = -1;
+    std::remove(state.path.c_str());
+    state.path.clear();
+    state.seal.Stop();
+}
+
+SStationLinkState::~SStationLinkState() { StopLinks(*this); }
 
 SStationLinkState& rStationLinks()
 {
@@ -240,30 +273,7 @@ bool bStationLinkStart(const std::string& dataDir, const std::vector<uint8_t>& k
     return true;
 }
 
-void StationLinkStop()
-{
-    SStationLinkState& state = rStationLinks();
-    {
-        std::lock_guard<std::mutex> guard(state.lock);
-        if (!state.started) {
-            return;
-        }
-        state.started = false;
-    }
-    WakeLinkReceiver(state);
-    state.receiver.join();
-    std::lock_guard<std::mutex> sending(state.sendLock);
-    std::lock_guard<std::mutex> guard(state.lock);
-    state.links.clear();
-    state.events.clear();
-    ::close(state.listener);
-    ::close(state.wake[0]);
-    ::close(state.wake[1]);
-    state.listener = state.wake[0] = state.wake[1] = -1;
-    std::remove(state.path.c_str());
-    state.path.clear();
-    state.seal.Stop();
-}
+void StationLinkStop() { StopLinks(rStationLinks()); }
 
 bool isStationLinkStarted()
 {

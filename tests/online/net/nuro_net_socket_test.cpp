@@ -35,10 +35,17 @@ struct SEvent {
 
 std::vector<SEvent> s_Events;
 int32_t s_iRefuseKind = 0;
+// The handles of the last accept event: the listening socket's and the accepted one's.
+NuroNetSocket s_AcceptListener{};
+NuroNetSocket s_AcceptAccepted{};
 
 int32_t RecordEvent(int32_t kind, int32_t error, const void* data)
 {
     const auto* record = static_cast<const NuroNetEventRecord*>(data);
+    if (kind == NURO_NET_EV_ACCEPTED && record != nullptr) {
+        s_AcceptListener = record->socket;
+        s_AcceptAccepted = record->accepted;
+    }
     s_Events.push_back({kind, error, record != nullptr ? record->socket.serial : uint16_t{0},
                         record != nullptr ? record->address.words[2] : 0});
     return kind == s_iRefuseKind ? -1 : 0;
@@ -273,6 +280,10 @@ TEST_F(NetSockets, SocketsWithoutThreadOpenConnectAndCloseThroughThePoll)
     EXPECT_EQ(s_Events[0].connectionId, 3u);
     EXPECT_EQ(s_Events[2].connectionId, 5u);
     EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_OPEN, 0}, {NURO_NET_EV_OPEN, 0}, {NURO_NET_EV_ACCEPTED, 0}}));
+    // The accept names the listening socket first, then the accepted one, for the owner to keep.
+    EXPECT_TRUE(nuroNetSocketIsEqual(&s_AcceptListener, &server));
+    const NuroNetSocket acceptedHandle{static_cast<uint16_t>(accepted->serial.load()), static_cast<uint16_t>(index)};
+    EXPECT_TRUE(nuroNetSocketIsEqual(&s_AcceptAccepted, &acceptedHandle));
     for (NuroNetSocketObject* socket : {c, s, accepted}) {
         EXPECT_EQ(socket->state.load(), NURO_NET_STATE_ESTABLISHED);
     }
@@ -281,7 +292,6 @@ TEST_F(NetSockets, SocketsWithoutThreadOpenConnectAndCloseThroughThePoll)
     EXPECT_TRUE(s_Events.empty());
 
     // Closed, each is released at the next poll with event 2 and gives its work buffer back.
-    const NuroNetSocket acceptedHandle{static_cast<uint16_t>(accepted->serial.load()), static_cast<uint16_t>(index)};
     for (const NuroNetSocket& handle : {client, server, acceptedHandle}) {
         EXPECT_EQ(nuroNetClose(&handle), 0);
     }

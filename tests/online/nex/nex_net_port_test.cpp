@@ -2,7 +2,8 @@
 // message of its peer, leaves it held and then takes it; datagrams and handshake messages are picked
 // apart from stream messages; the handshake's system message carries its tcp header words; the
 // receive poll hands a handshake message to the installed network callback; the member check knows
-// only valid members of the gathering.
+// only valid members of the gathering; the transport's own address names the own connection id and
+// its slot.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,9 @@
 
 #include "core/lowlib/big_endian.h"
 #include "online/net/nuro_core.h"
+#include "online/net/nuro_device.h"
+#include "online/net/nuro_net_interface.h"
+#include "online/net/nuro_net_vsocket.h"
 #include "online/nex/nex_net_port.h"
 #include "online/nex/nex_send.h"
 #include "online/nex/nuro_nex.h"
@@ -139,6 +143,25 @@ TEST_F(NexNetPort, HandshakesGoOutWithTheirWordsAndComeInThroughTheNetworkCallba
     for (const auto& m : members) {
         EXPECT_EQ(m_pOps->isMember(m.id), m.member) << std::hex << m.id;
     }
+}
+
+// The transport's own address over the installed table: the own connection id, the bit of the slot
+// that holds it (not of the id itself, which is no slot number), the hardware address high word
+// first, the other words as they were; without a listed own record no id and no slot bit.
+TEST_F(NexNetPort, TheOwnAddressCarriesTheOwnConnectionIdItsSlotBitAndTheHardwareAddress)
+{
+    _nuroNetSetAdapterOps(m_pOps);
+    const uint64_t mac = _nuroDeviceGetMacAddr();
+    NuroNetAddr address{{0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}};
+    ASSERT_EQ(_nuroNetInetGetEtherAddr(&address), 0);
+    const NuroNetAddr listed{{0xA0, 1u << 0, kOwn, 0xA3, static_cast<uint32_t>(mac >> 32), static_cast<uint32_t>(mac)}};
+    EXPECT_EQ(std::vector<uint32_t>(address.words, address.words + 6), std::vector<uint32_t>(listed.words, listed.words + 6));
+    Nex::clearMemberList();
+    ASSERT_EQ(_nuroNetInetGetEtherAddr(&address), 0);
+    EXPECT_EQ(address.words[1], 0u) << "no own record, no slot";
+    EXPECT_EQ(address.words[2], 0u);
+    EXPECT_EQ(_nuroNetInetGetEtherAddr(nullptr), static_cast<int32_t>(0x80280002u));
+    _nuroNetSetAdapterOps(nullptr);
 }
 
 }  // namespace nex_net_port_test

@@ -3,6 +3,8 @@
 // call is noted in the backend's journal.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_server_link.h"
@@ -55,6 +57,27 @@ TEST_F(NexNullLink, CompletesCallsAsScriptedInOrder)
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("ServerLink::Connect"), 2u);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("ServerLink::GetServerTime"), 1u);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("ServerLink::Disconnect"), 1u);
+}
+
+// The budgets the backend parts are given: a finite one shared among them, no limit kept whole (a
+// share of it would be a wait of weeks for input that may never come).
+TEST(NexScheduler, SharesAFiniteBudgetAmongItsPartsAndKeepsNoLimitWhole)
+{
+    struct CPart final : plat::nex::IDispatchable {
+        std::vector<uint32_t> budgets;
+        void Dispatch(uint32_t budgetMs) override { budgets.push_back(budgetMs); }
+    };
+    CPart first;
+    CPart second;
+    plat::nex::RegisterDispatchable(&first);
+    plat::nex::RegisterDispatchable(&second);
+    nn::nex::Scheduler::GetInstance()->Dispatch(100, 0);
+    nn::nex::Scheduler::GetInstance()->Dispatch(nn::nex::Scheduler::kDispatchNoLimit, 0);
+    plat::nex::UnregisterDispatchable(&first);
+    plat::nex::UnregisterDispatchable(&second);
+    const std::vector<uint32_t> expected{50, nn::nex::Scheduler::kDispatchNoLimit};
+    EXPECT_EQ(first.budgets, expected);
+    EXPECT_EQ(second.budgets, expected);
 }
 
 }  // namespace nex_null_link_test

@@ -1,8 +1,8 @@
 // The receive list: the getters take the oldest message that matches module, flags and sender and
 // leave the rest in order; the peeks copy without taking; voice data gets its prefix; a message from
 // another console that is short, inconsistent, of a foreign module, from a station outside the
-// gathering or with a slot mask beyond its slots is dropped, counted and never stored; the clears
-// free what they remove.
+// gathering or with a slot mask beyond its slots is dropped, counted and never stored, but for the
+// announcement of a console that has just joined; the clears free what they remove.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -200,6 +200,50 @@ TEST_F(NexReceiveList, MalformedOrForeignMessagesAreDroppedAndCountedAndNothingI
     }
     EXPECT_EQ(Store(kOwn, Message({NURO_MODULE_NET, kOwn, 1, 0, 1u << 1, kPeerA}, "self")), EReceiveStore::Stored);
     EXPECT_EQ(Nex::receiveDataCount(), 5u);
+}
+
+// A console that has just joined the session announces itself before it holds a record of its own,
+// so its header names sender 0, and the host may not list its station yet: the announcement is held
+// under the station it came from. Nothing else passes so, and no header may name another station.
+TEST_F(NexReceiveList, AnAnnouncementIsTakenFromAStationWithoutASlotUnderThatStation)
+{
+    constexpr uint32_t kNewcomer = 0x999;
+    const std::string kind0(4, '\0');
+    const std::string announced = kind0 + std::string(40, 'r');
+    const std::string kind1 = std::string("\0\0\0\1", 4) + std::string(4, 's');
+    const struct {
+        const char* name;
+        uint32_t station;
+        std::vector<uint8_t> bytes;
+        bool stored;
+    } cases[] = {
+        {"naming sender 0, from a station outside the gathering", kNewcomer, Message({NURO_MODULE_NEX, 0, 0, 1, 1}, announced), true},
+        {"naming its own station", kNewcomer, Message({NURO_MODULE_NEX, kNewcomer, 0, 1, 1}, announced), true},
+        {"naming sender 0, from a member", kPeerA, Message({NURO_MODULE_NEX, 0, 0, 1, 1}, announced), true},
+        {"naming another station", kNewcomer, Message({NURO_MODULE_NEX, kPeerA, 0, 1, 1}, announced), false},
+        {"from station 0", 0, Message({NURO_MODULE_NEX, 0, 0, 1, 1}, announced), false},
+        {"another kind from outside", kNewcomer, Message({NURO_MODULE_NEX, 0, 0, 1, 1}, kind1), false},
+        {"another kind naming sender 0, from a member", kPeerA, Message({NURO_MODULE_NEX, 0, 0, 1, 1}, kind1), false},
+        {"not a system message", kNewcomer, Message({NURO_MODULE_NEX, 0, 0, 0, 1}, announced), false},
+        {"a transport system message", kNewcomer, Message({NURO_MODULE_NET, 0, 1, 1, 1}, announced), false},
+        {"the session layer's module", kNewcomer, Message({NURO_MODULE_SESSION, 0, 0, 1, 1}, announced), false},
+        {"no kind word", kNewcomer, Message({NURO_MODULE_NEX, 0, 0, 1, 1}, "\0\0"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Nuro::SReceiveDropCounts before = Nex::receiveDropCounts();
+        ASSERT_EQ(Store(c.station, c.bytes), c.stored ? EReceiveStore::Stored : EReceiveStore::Dropped);
+        if (!c.stored) {
+            EXPECT_EQ(Nex::receiveDropCounts().uiOf(EReceiveDrop::Sender), before.uiOf(EReceiveDrop::Sender) + 1);
+            continue;
+        }
+        uint8_t* message = Nex::getReceiveSystemData(NURO_MODULE_NEX);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(uiReadBe32(message + 4), c.station) << "the header names the station it came from";
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(message) + 56, announced.size()), announced);
+        Nex::releaseBuffer(message);
+    }
+    EXPECT_EQ(Nex::receiveDataCount(), 0u);
 }
 
 TEST_F(NexReceiveList, ClearsFreeWhatTheyRemoveAndAFailedCopyStoresNothing)
