@@ -311,6 +311,8 @@ struct SOfficerTally {
     uint32_t uiUndiscovered = 0;
     uint32_t uiNotYetAppeared = 0;
     uint32_t uiOutOfPlay = 0;
+    uint32_t uiWaitingDead = 0;  // the foreign forces' fallback sovereigns
+    uint32_t uiGeneric = 0;      // officers 1350 to 1409
     uint32_t uiWithParent = 0;
     uint32_t uiMarried = 0;
     uint32_t uiSworn = 0;
@@ -413,9 +415,21 @@ void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32
                                              : tally.uiNotYetAppeared);
         break;
     case kMibunOutOfPlay:
-        // The promoted officer's instructors, named but never in play.
+        // The promoted officer's instructors and the tutorials' officers, named but never in play.
         ++tally.uiOutOfPlay;
         break;
+    case kMibunShibou: {
+        // A foreign force's fallback sovereign waits dead in his tribe's city, of its district, for the
+        // force to lose its last serving officer.
+        EXPECT_GE(n, 1350);
+        EXPECT_LE(n, 1409);
+        EXPECT_EQ(p.eGetDistrict(), -1);
+        const CForeignerCity* city = g.cGetForeignerCityElement()->pcGetForeignerCity(p.eGetLocationForeignerCity());
+        ASSERT_NE(city, nullptr);
+        EXPECT_EQ(city->eGetForeignerDistrict(), p.eGetForeignerDistrict());
+        ++tally.uiWaitingDead;
+        break;
+    }
     default:
         ADD_FAILURE() << "status " << p.eGetMibun();
     }
@@ -496,6 +510,7 @@ SOfficerTally CheckEveryOfficer(CGameData& g, const CSampleView& view, uint32_t&
         EXPECT_NE(p, nullptr);
         if (p != nullptr && p->IsDataValid()) {
             ++officers;
+            tally.uiGeneric += n >= 1350 && n <= 1409 ? 1 : 0;
             CheckOfficer(g, view, *p, n, tally);
         }
     }
@@ -973,7 +988,7 @@ TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
     uint32_t officers = 0;
     const SOfficerTally tally = CheckEveryOfficer(g, view, officers);
     EXPECT_GE(officers, 200u);
-    EXPECT_LT(officers, 750u);  // below the numbers of the made, registered and generic officers
+    EXPECT_LT(officers - tally.uiGeneric, 750u);  // below the numbers of the made, registered and generic officers
     EXPECT_GE(tally.uiWithParent, 50u);
     EXPECT_GE(tally.uiMarried, 20u);
     EXPECT_EQ(tally.uiMarried % 2, 0u);
@@ -984,9 +999,11 @@ TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
     EXPECT_EQ(tally.uiInArmy, 0u);
     EXPECT_EQ(tally.uiForeign, 2u + 3u);  // the first tribe's two officers, the second tribe's three
     EXPECT_EQ(tally.uiInForeignArmy, 1u);
-    EXPECT_EQ(tally.uiOutOfPlay, 2u);
+    EXPECT_EQ(tally.uiOutOfPlay, 2u + 18u);  // the instructors; the tutorials' officers
+    EXPECT_EQ(tally.uiWaitingDead, 2u);      // the two foreign forces' fallback sovereigns
+    EXPECT_EQ(tally.uiGeneric, 2u + 20u);  // the instructors (1350, 1353); the tutorials' officers
     EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiUndiscovered + tally.uiNotYetAppeared +
-                  tally.uiOutOfPlay,
+                  tally.uiOutOfPlay + tally.uiWaitingDead,
               officers);
 
     const SItemTally items = CheckItems(g, view);

@@ -14,7 +14,7 @@
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450 on, every fiftieth tick;
 # a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once, and its
-# pages of advice from the war council on; a duel
+# pages of advice from the war council on, which wait for the player's script where one plays; a duel
 # forced by the order file in the tutorial battle and played by the player's script logs its line and
 # settles its loser;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
@@ -577,6 +577,32 @@ if(NOT q_status EQUAL 0 OR NOT q_err STREQUAL "" OR NOT quit_lines MATCHES "^cou
   set(failures "${failures}\n  the quit council (status ${q_status}) logs '${quit_lines}' and ticks '${quit_ticks}'")
   set(keep_work ON)
 endif()
+
+# The tutorial's pages wait for the player at the battle's screens, as his script plays: with the
+# first page read on and the second left unread, nothing of the battle is written by the frame limit;
+# with the three read (and the council decided), the same limit sees the pages, the council and the
+# battle's first tick.
+file(WRITE "${work}/pages_one.txt" "await page\nwait 20\npress A\nawait page\n")
+file(WRITE "${work}/pages_all.txt"
+  "await page\nwait 20\npress A\nawait page\nwait 20\npress A\nawait page\nwait 20\npress A\nawait council\nwait 20\npress X\n")
+foreach(read one all)
+  execute_process(COMMAND "${QUOR}" --headless --clock=stepped --exit-after-frames=1500 "--content=${CONTENT}"
+    "--save=${work}/save" --new=0 --seed=1 --battle=tutorial:0 --battle-shown --battle-ticks=5
+    "--battle-input=${work}/pages_${read}.txt" "--battle-log=${work}/pages_${read}_log.txt"
+    RESULT_VARIABLE pages_status ERROR_VARIABLE pages_err TIMEOUT 300)
+  file(STRINGS "${work}/pages_${read}_log.txt" pages_lines REGEX "^(battle|council|page|tick) ")
+  string(REGEX REPLACE "(^|;)(battle|council side 0 plan [0-9]+ result 1|page [0-9]+|tick [0-9]+)[^;]*" "\\1\\2" pages_lines "${pages_lines}")
+  if(read STREQUAL "one")
+    set(pages_expected "")
+  else()
+    set(pages_expected "^battle;council side 0 plan [0-9]+ result 1;page 6921;page 6923;page 6924;tick [0-9]+")
+  endif()
+  if(NOT pages_status EQUAL 0 OR NOT pages_err STREQUAL "" OR
+     (read STREQUAL "one" AND NOT pages_lines STREQUAL "") OR (read STREQUAL "all" AND NOT pages_lines MATCHES "${pages_expected}"))
+    set(failures "${failures}\n  the tutorial's pages read ${read} (status ${pages_status}): '${pages_lines}'")
+    set(keep_work ON)
+  endif()
+endforeach()
 
 # The defender's deployment: the player of side 1 moves his army to a fort and decides; the header's
 # placement line names that fort (2 to 7) for his unit, and two runs give the same bytes.

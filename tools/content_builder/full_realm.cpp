@@ -96,6 +96,7 @@ CScenarioBuilder MakeFullRealmScenario0()
     FillFullRealmLand(builder);
     FillFullRealmPeople(builder);
     FillTravelers(builder);
+    FillReserveOfficers(builder);
     static_assert(kFullRealmPlanNum <= kHandNamedRecords + std::size(kMadePlanNames) &&
                   kFullRealmArmNum <= kHandNamedRecords + std::size(kMadeArmNames) &&
                   kFullRealmTacticNum <= kHandNamedRecords + std::size(kMadeTacticNames),

@@ -98,6 +98,9 @@ void FillTravelers(CScenarioBuilder& builder);
 // Whether the game takes the officer of this number for a traveller: it moves them from city to city
 // every few months whoever they are, so a realm gives their numbers to nobody else.
 bool bIsTravelerNumber(int32_t number);
+// The officers of the scenario's last slots that the tutorial battles field and the foreign forces'
+// fallback sovereigns (after the travellers).
+void FillReserveOfficers(CScenarioBuilder& builder);
 // Scenario 1's change to the cities: city 0 takes another name.
 void RenameFullRealmCity0(CScenarioBuilder& builder);
 

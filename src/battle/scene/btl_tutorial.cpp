@@ -11,7 +11,9 @@
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "shell/tuto_still.h"
+#include "text/mes_win.h"
 #include "text/msg_args.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -26,9 +28,15 @@ constexpr EPerson kOnlineSpeaker = static_cast<EPerson>(194);
 constexpr int32_t kGameRuleNoForeignerPage = 1;
 constexpr uint32_t kForeignerPage = 11391;
 
-// Shows the pages of the speaker to the player's officer.
+// Shows the pages of the speaker to the player's officer. Each page waits for the player to read it:
+// where a player's input script plays beside the message window's reader, the reader, which reads on
+// for nobody, leaves the pages to the script.
 void ShowPages(const CPerson* speaker, const CPerson* player, std::initializer_list<STutorialPage> pages)
 {
+    const bool scripted = mes_win_reader::isActive() && !mes_win_reader::isPlayerless();
+    if (scripted) {
+        mes_win_reader::SetActive(false);
+    }
     StartTutorialCommon();
     CTutoStill still;
     for (const STutorialPage& page : pages) {
@@ -37,9 +45,13 @@ void ShowPages(const CPerson* speaker, const CPerson* player, std::initializer_l
         if (!page.bSpeakerOnly) {
             args.SetBase(1, reinterpret_cast<const CObject*>(player));
         }
+        input_script::ReachPoint(input_script::kPointPage);
         DoTutorialMes(speaker, still, CreateMessage(args), static_cast<eTUTOSTILL>(page.nStill));
     }
     EndTutorialCommon(still);
+    if (scripted) {
+        mes_win_reader::SetActive(true);
+    }
 }
 
 }  // namespace

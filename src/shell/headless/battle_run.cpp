@@ -41,6 +41,7 @@
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/tac_demo_play.h"
 #include "text/mes_transcript.h"
+#include "text/mes_win.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/input_script.h"
@@ -501,6 +502,9 @@ bool bRun()
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayInputScript, &input);
+        // In a tutorial the player's script plays beside the message window's reader: the tutorial's
+        // pages, which wait for the player, wait for its decide.
+        mes_win_reader::SetPlayerScripted(tutorial);
     }
     // A shown battle opens over a screen without darkening, as a sortie from the strategy map leaves it
     // (the new game's set-up leaves its fade to black up), so that its war council shows.
@@ -538,6 +542,7 @@ bool bRun()
     if (played) {
         SetFrameInputHook(nullptr, nullptr);
         pGetGame()->SetBtlOpeMode(mode);
+        mes_win_reader::SetPlayerScripted(false);
     }
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(nullptr, nullptr);

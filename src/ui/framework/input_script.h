@@ -36,7 +36,9 @@
 //                                    player chooses or looks has opened: the house, candidate, edit and
 //                                    training-card dialogs and the officer's sheet), officers (the
 //                                    editor's new-officer menu has faded in and takes a push), items
-//                                    (the editor's new-item menu has faded in and takes a push)
+//                                    (the editor's new-item menu has faded in and takes a push), page
+//                                    (a page of the battle tutorial is shown and waits for the player
+//                                    to read it: its decide reads on)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -90,6 +92,7 @@ inline constexpr const char* kPointDuel = "duel";
 inline constexpr const char* kPointChoice = "choice";
 inline constexpr const char* kPointOfficers = "officers";
 inline constexpr const char* kPointItems = "items";
+inline constexpr const char* kPointPage = "page";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.
