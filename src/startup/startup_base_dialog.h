@@ -280,6 +280,45 @@ public:
     // The title base and the title text: base items 4 and 5 on a screen at most 720 high, else 1 and 2.
     static CREGION rgGetTitleBaseRgn();
     static CREGION rgGetTitleRgn();
+    // The title decoration's region (title, else the frame's own title plate) moved by the title
+    // text's offset from the title base, keeping its size.
+    static CREGION rgGetTitleRgn(const CREGION* title);
+
+    // ---- the older placements, kept for screens laid out on a 1280 x 720 or 1024-wide design ----
+    // A 1280 x 720 design region on the screen: below 1280 wide moved by (-(1280 - W) / 2,
+    // -(720 - H) / 2), otherwise by ((W - 1280) / 2, (H - 720) / 2, or 0 when H is below 720).
+    // The 1920 region is not read; the 1024 form follows the same rule.
+    static void GetDrawRegionAtOpening1920or1280(CREGION& out, const CREGION& region1920, const CREGION& region);
+    static void GetDrawRegionAtOpening1920or1024(CREGION& out, const CREGION& region1920, const CREGION& region);
+    // Draws src, cut to the design region's size, scaled into the region placed as above (alpha 255,
+    // access mode 1); nothing unless both surfaces exist.
+    static void DrawSurfaceAtOpening1920or1280(CQuorSurface* dst, CQuorSurface* src, const CREGION& region1920,
+                                               const CREGION& region);
+    static void DrawSurfaceAtOpening1920or1024(CQuorSurface* dst, CQuorSurface* src, const CREGION& region1920,
+                                               const CREGION& region);
+    // Picks among four items: below 1280 wide the 1024 item (else the 1280 one), from 1280 on the 1280
+    // item (else the 1024 one), and without either the 1600, else the 1920 item; then moves it by
+    // ((W - 1280) / 2, (H - b) / 2), b being 800 for a 1280 or 1024 item on a screen at least 1280
+    // wide and otherwise 1200, 1000 or 800 for a screen at least 1200, at least 1000 or less high.
+    // local gets (0, 0, w, h) of the chosen item (the region form: the whole chosen region); with no
+    // item at all out and local are left as they were.
+    static void GetDrawRegionAtOpening(CREGION* out, CREGION* local, const CParamView2::SLayoutParamBase* item1920,
+                                       const CParamView2::SLayoutParamBase* item1600,
+                                       const CParamView2::SLayoutParamBase* item1280,
+                                       const CParamView2::SLayoutParamBase* item1024);
+    static void GetDrawRegionAtOpening(CREGION* out, CREGION* local, const CREGION* region1920,
+                                       const CREGION* region1600, const CREGION* region1280, const CREGION* region1024);
+    // Draws src (the source region, else the chosen item's local region) scaled into dst at the item
+    // chosen as above, alpha 255 with the access mode; nothing without both surfaces or any item.
+    static void DrawSurfaceAtOpening(CQuorSurface* dst, CQuorSurface* src, const CREGION* source,
+                                     const CParamView2::SLayoutParamBase* item1920,
+                                     const CParamView2::SLayoutParamBase* item1600,
+                                     const CParamView2::SLayoutParamBase* item1280,
+                                     const CParamView2::SLayoutParamBase* item1024, DRAW_ACCESS_MODE mode);
+    // The old decoration bands, opening item 21 (title) or 18 (bottom) of the screen's mode placed on
+    // the screen; local gets (0, 0, its width, its height). The region is not read.
+    static void GetWindowOldDecorationRegionAtOpening(CREGION& region, CREGION& local, E_STARTUP_BASE_DECO deco,
+                                                      const CREGION* unused);
 
     // ---- start-up pictures ----
     // Loads start-up picture id into surface (which must be null): below 37 the UI part 4692 + id of a
@@ -360,3 +399,8 @@ private:
     int32_t m_nExtraShown = 0;
     int32_t m_nFontShown = 0;
 };
+
+// in's size centred on the screen.
+void CalcCenterRegionStartupDialog(CREGION& out, const CREGION& in);
+// in moved by ((W - 1280) / 2, (H - 720) / 2): a 1280 x 720 design region placed on the screen.
+void CalcRelativeRegionStartupDialog1024(CREGION& out, const CREGION& in);

@@ -244,3 +244,172 @@ void CStartupBaseDialog::DrawSurfacStandardRegionAndCenterAtOpening(CQuorSurface
 {
     startup_layout::DrawAtItem(dst, src, source, item1920, item1600, item1280, mode, 1);
 }
+
+// ======== the older placements ========
+
+namespace startup_layout {
+
+CNPOINT ptScreen() { return g_WindowSystem.ptGetScreenSize(); }
+
+CREGION rgMoved(const CREGION& r, int32_t dx, int32_t dy) { return CREGION(r.x + dx, r.y + dy, r.width, r.height); }
+
+// A 1280 x 720 design region placed on the screen.
+CREGION rgOnScreen1280(const CREGION& in)
+{
+    const CNPOINT screen = ptScreen();
+    const int32_t band = CStartupBaseDialog::kModeWidth[0];
+    const int32_t bandHeight = CStartupBaseDialog::kModeHeight[0];
+    if (screen.x < band) {
+        return rgMoved(in, -((band - screen.x) / 2), -((bandHeight - screen.y) / 2));
+    }
+    return rgMoved(in, (screen.x - band) / 2, screen.y >= bandHeight ? (screen.y - bandHeight) / 2 : 0);
+}
+
+void DrawOnScreen1280(CQuorSurface* dst, CQuorSurface* src, const CREGION& region)
+{
+    if (dst == nullptr || src == nullptr) {
+        return;
+    }
+    LayoutHelper::DrawSurface(dst, src, CStartupBaseDialog::rgPictureSource(src, CREGION(0, 0, region.width, region.height)),
+                              rgOnScreen1280(region), 255, static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2));
+}
+
+// The four-item rule over regions: false with no item; the chosen region, moved onto the screen.
+bool bPickOf4(CREGION& out, const CREGION*& chosen, const CREGION* region1920, const CREGION* region1600,
+              const CREGION* region1280, const CREGION* region1024)
+{
+    const CNPOINT screen = ptScreen();
+    const bool wide = screen.x >= CStartupBaseDialog::kModeWidth[0];
+    const CREGION* small = wide ? (region1280 != nullptr ? region1280 : region1024)
+                                : (region1024 != nullptr ? region1024 : region1280);
+    chosen = small != nullptr ? small : (region1600 != nullptr ? region1600 : region1920);
+    if (chosen == nullptr) {
+        return false;
+    }
+    int32_t base = 800;
+    if (small == nullptr || !wide) {
+        base = screen.y >= CStartupBaseDialog::kModeHeight[2] ? CStartupBaseDialog::kModeHeight[2]
+               : screen.y >= CStartupBaseDialog::kModeHeight[1] ? CStartupBaseDialog::kModeHeight[1]
+                                                                : 800;
+    }
+    out = rgMoved(*chosen, (screen.x - CStartupBaseDialog::kModeWidth[0]) / 2, (screen.y - base) / 2);
+    return true;
+}
+
+}  // namespace startup_layout
+
+void CalcCenterRegionStartupDialog(CREGION& out, const CREGION& in)
+{
+    const CNPOINT screen = startup_layout::ptScreen();
+    out = CREGION((screen.x - in.width) / 2, (screen.y - in.height) / 2, in.width, in.height);
+}
+
+void CalcRelativeRegionStartupDialog1024(CREGION& out, const CREGION& in)
+{
+    const CNPOINT screen = startup_layout::ptScreen();
+    out = startup_layout::rgMoved(in, (screen.x - CStartupBaseDialog::kModeWidth[0]) / 2,
+                                  (screen.y - CStartupBaseDialog::kModeHeight[0]) / 2);
+}
+
+void CStartupBaseDialog::GetDrawRegionAtOpening1920or1280(CREGION& out, const CREGION& /*region1920*/,
+                                                          const CREGION& region)
+{
+    out = startup_layout::rgOnScreen1280(region);
+}
+
+void CStartupBaseDialog::GetDrawRegionAtOpening1920or1024(CREGION& out, const CREGION& /*region1920*/,
+                                                          const CREGION& region)
+{
+    out = startup_layout::rgOnScreen1280(region);
+}
+
+void CStartupBaseDialog::DrawSurfaceAtOpening1920or1280(CQuorSurface* dst, CQuorSurface* src,
+                                                        const CREGION& /*region1920*/, const CREGION& region)
+{
+    startup_layout::DrawOnScreen1280(dst, src, region);
+}
+
+void CStartupBaseDialog::DrawSurfaceAtOpening1920or1024(CQuorSurface* dst, CQuorSurface* src,
+                                                        const CREGION& /*region1920*/, const CREGION& region)
+{
+    startup_layout::DrawOnScreen1280(dst, src, region);
+}
+
+void CStartupBaseDialog::GetDrawRegionAtOpening(CREGION* out, CREGION* local, const CREGION* region1920,
+                                                const CREGION* region1600, const CREGION* region1280,
+                                                const CREGION* region1024)
+{
+    CREGION placed;
+    const CREGION* chosen = nullptr;
+    if (!startup_layout::bPickOf4(placed, chosen, region1920, region1600, region1280, region1024)) {
+        return;
+    }
+    if (out != nullptr) {
+        *out = placed;
+    }
+    if (local != nullptr) {
+        *local = *chosen;
+    }
+}
+
+void CStartupBaseDialog::GetDrawRegionAtOpening(CREGION* out, CREGION* local,
+                                                const CParamView2::SLayoutParamBase* item1920,
+                                                const CParamView2::SLayoutParamBase* item1600,
+                                                const CParamView2::SLayoutParamBase* item1280,
+                                                const CParamView2::SLayoutParamBase* item1024)
+{
+    using namespace startup_layout;
+    CREGION r1920;
+    CREGION r1600;
+    CREGION r1280;
+    CREGION r1024;
+    CREGION placed;
+    const CREGION* chosen = nullptr;
+    if (!bPickOf4(placed, chosen, pRegionOf(item1920, r1920), pRegionOf(item1600, r1600), pRegionOf(item1280, r1280),
+                  pRegionOf(item1024, r1024))) {
+        return;
+    }
+    if (out != nullptr) {
+        *out = placed;
+    }
+    if (local != nullptr) {
+        *local = CREGION(0, 0, chosen->width, chosen->height);
+    }
+}
+
+void CStartupBaseDialog::DrawSurfaceAtOpening(CQuorSurface* dst, CQuorSurface* src, const CREGION* source,
+                                              const CParamView2::SLayoutParamBase* item1920,
+                                              const CParamView2::SLayoutParamBase* item1600,
+                                              const CParamView2::SLayoutParamBase* item1280,
+                                              const CParamView2::SLayoutParamBase* item1024, DRAW_ACCESS_MODE mode)
+{
+    if (dst == nullptr || src == nullptr || (item1920 == nullptr && item1600 == nullptr && item1280 == nullptr &&
+                                             item1024 == nullptr)) {
+        return;
+    }
+    CREGION to;
+    CREGION local;
+    GetDrawRegionAtOpening(&to, &local, item1920, item1600, item1280, item1024);
+    LayoutHelper::DrawSurface(dst, src, rgPictureSource(src, source != nullptr ? *source : local), to, 255, mode,
+                              static_cast<DRAW_TYPE>(2));
+}
+
+void CStartupBaseDialog::GetWindowOldDecorationRegionAtOpening(CREGION& region, CREGION& local,
+                                                               E_STARTUP_BASE_DECO deco, const CREGION* /*unused*/)
+{
+    constexpr int32_t kOldTitleBand = 21;
+    constexpr int32_t kOldBottomBand = 18;
+    region = rgGetOpeningItem(deco == STARTUP_BASE_DECO_TITLE ? kOldTitleBand : kOldBottomBand, 1);
+    local = CREGION(0, 0, region.width, region.height);
+}
+
+CREGION CStartupBaseDialog::rgGetTitleRgn(const CREGION* title)
+{
+    CREGION deco = GetStartupMainButtonBaseParamRegion(1);
+    if (title != nullptr) {
+        deco = *title;
+    }
+    const CREGION base = rgGetTitleBaseRgn();
+    const CREGION text = rgGetTitleRgn();
+    return startup_layout::rgMoved(deco, text.x - base.x, text.y - base.y);
+}

@@ -5,6 +5,7 @@
 
 #include "core/lowlib/geometry.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/screen_size_scope.h"
 
 namespace startup_layout_test {
@@ -153,6 +154,167 @@ TEST(StartupLayout, TheFramesTablesFollowTheScreen)
     }
     EXPECT_EQ(CStartupBaseDialog::pcGetGateItems(2)[9].x, 1056);
     EXPECT_EQ(CStartupBaseDialog::pcGetOpeningItems(0)[26].w, 1726);
+}
+
+}  // namespace startup_layout_test
+
+namespace startup_layout_test {
+
+// The older placements of 1280 x 720 designs: centring a size, the plain move onto a screen at
+// least 1280 wide, and the 1920-or-1280 rule, which moves left and up on a smaller screen and does
+// not move down on a screen lower than 720.
+TEST(StartupLayout, TheOlderPlacementsMoveADesignRegionOntoTheScreen)
+{
+    const CREGION design(100, 50, 200, 80);
+    const struct {
+        int32_t nWidth;
+        int32_t nHeight;
+        CREGION rcCentred;
+        CREGION rcRelative;
+        CREGION rcPlaced;
+    } cases[] = {
+        {1280, 720, {540, 320, 200, 80}, {100, 50, 200, 80}, {100, 50, 200, 80}},
+        {1920, 1080, {860, 500, 200, 80}, {420, 230, 200, 80}, {420, 230, 200, 80}},
+        {854, 480, {327, 200, 200, 80}, {-113, -70, 200, 80}, {-113, -70, 200, 80}},
+        {1600, 700, {700, 310, 200, 80}, {260, 40, 200, 80}, {260, 50, 200, 80}},  // lower than 720
+        {1281, 721, {540, 320, 200, 80}, {100, 50, 200, 80}, {100, 50, 200, 80}},   // halves truncate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nWidth << " x " << c.nHeight);
+        ScreenOf screen(c.nWidth, c.nHeight);
+        CREGION out;
+        CalcCenterRegionStartupDialog(out, design);
+        EXPECT_EQ(out, c.rcCentred);
+        CalcRelativeRegionStartupDialog1024(out, design);
+        EXPECT_EQ(out, c.rcRelative);
+        CStartupBaseDialog::GetDrawRegionAtOpening1920or1280(out, CREGION(1, 1, 1, 1), design);
+        EXPECT_EQ(out, c.rcPlaced);
+        CStartupBaseDialog::GetDrawRegionAtOpening1920or1024(out, CREGION(1, 1, 1, 1), design);
+        EXPECT_EQ(out, c.rcPlaced);
+    }
+}
+
+// The four-item pick: the small items by the width (each standing in for the other), the large
+// ones only without either small one, and the move whose base height is 800 for a small item on a
+// wide screen and follows the screen's height otherwise.
+TEST(StartupLayout, TheFourItemPickPrefersTheSmallDesignsAndMovesByItsBase)
+{
+    constexpr Item k1024 = {3, 4, 1000, 600};
+    const CREGION kUntouched(-7, -7, -7, -7);
+    const struct {
+        const char* pszName;
+        int32_t nWidth;
+        int32_t nHeight;
+        const Item* p1920;
+        const Item* p1600;
+        const Item* p1280;
+        const Item* p1024;
+        CREGION rcOut;
+    } cases[] = {
+        {"wide: the 1280 item, base 800", 1920, 1200, &k1920, &k1600, &k1280, &k1024, {321, 202, 1200, 700}},
+        {"wide without it: the 1024 item", 1920, 1200, &k1920, &k1600, nullptr, &k1024, {323, 204, 1000, 600}},
+        {"narrow: the 1024 item, base by height", 1024, 768, &k1920, &k1600, &k1280, &k1024, {-125, -12, 1000, 600}},
+        {"narrow without it: the 1280 item", 1024, 768, nullptr, nullptr, &k1280, nullptr, {-127, -14, 1200, 700}},
+        {"large items only: the 1600, base 1000", 1600, 1000, &k1920, &k1600, nullptr, nullptr, {165, 6, 1500, 900}},
+        {"the 1920 item last, base 1200", 1920, 1200, &k1920, nullptr, nullptr, nullptr, {330, 20, 1900, 1100}},
+        {"no item at all", 1920, 1200, nullptr, nullptr, nullptr, nullptr, kUntouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ScreenOf screen(c.nWidth, c.nHeight);
+        CREGION out = kUntouched;
+        CREGION local = kUntouched;
+        CStartupBaseDialog::GetDrawRegionAtOpening(&out, &local, c.p1920, c.p1600, c.p1280, c.p1024);
+        EXPECT_EQ(out, c.rcOut);
+        EXPECT_EQ(local, out == kUntouched ? kUntouched : CREGION(0, 0, out.width, out.height));
+        // The region form picks the same and hands the whole chosen region to local.
+        const CREGION r[4] = {CStartupBaseDialog::GetParamRegion(c.p1920), CStartupBaseDialog::GetParamRegion(c.p1600),
+                              CStartupBaseDialog::GetParamRegion(c.p1280), CStartupBaseDialog::GetParamRegion(c.p1024)};
+        const Item* items[4] = {c.p1920, c.p1600, c.p1280, c.p1024};
+        const CREGION* p[4];
+        for (int i = 0; i < 4; ++i) {
+            p[i] = items[i] != nullptr ? &r[i] : nullptr;
+        }
+        out = kUntouched;
+        local = kUntouched;
+        CStartupBaseDialog::GetDrawRegionAtOpening(&out, &local, p[0], p[1], p[2], p[3]);
+        EXPECT_EQ(out, c.rcOut);
+        if (out != kUntouched) {
+            EXPECT_EQ(local.width, out.width);
+            EXPECT_EQ(local.height, out.height);
+            EXPECT_NE(local, CREGION(0, 0, out.width, out.height));
+        } else {
+            EXPECT_EQ(local, kUntouched);
+        }
+    }
+}
+
+// The drawing forms draw the picture, cut to the design size, into the placed region at full
+// alpha, and draw nothing without both surfaces.
+TEST(StartupLayout, TheOlderDrawsLandWhereTheirRegionsArePlaced)
+{
+    ScreenOf screen(1920, 1080);
+    CQuorSurface dst;
+    CQuorSurface src;
+    ASSERT_TRUE(dst.bCreateEmptyImage(64, 64, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+    ASSERT_TRUE(src.bCreateEmptyImage(32, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+
+    CStartupBaseDialog::DrawSurfaceAtOpening1920or1280(&dst, &src, CREGION(), CREGION(10, 20, 40, 12));
+    ASSERT_EQ(dst.uiGetDrawCount(), 1u);
+    EXPECT_EQ(dst.GetLastDraw().pSource, &src);
+    EXPECT_EQ(dst.GetLastDraw().rcSource, CREGION(0, 0, 32, 12));  // the picture is only 32 wide
+    EXPECT_EQ(dst.GetLastDraw().rcDestination, CREGION(330, 200, 40, 12));
+    EXPECT_EQ(dst.GetLastDraw().byAlpha, 255);
+
+    constexpr Item k1024 = {5, 6, 20, 10};
+    CStartupBaseDialog::DrawSurfaceAtOpening(&dst, &src, nullptr, &k1920, nullptr, nullptr, &k1024,
+                                             static_cast<DRAW_ACCESS_MODE>(1));
+    ASSERT_EQ(dst.uiGetDrawCount(), 2u);
+    EXPECT_EQ(dst.GetLastDraw().rcSource, CREGION(0, 0, 20, 10));
+    EXPECT_EQ(dst.GetLastDraw().rcDestination, CREGION(325, 146, 20, 10));
+
+    CStartupBaseDialog::DrawSurfaceAtOpening1920or1024(&dst, nullptr, CREGION(), CREGION(10, 20, 40, 12));
+    CStartupBaseDialog::DrawSurfaceAtOpening(nullptr, &src, nullptr, &k1920, nullptr, nullptr, &k1024,
+                                             static_cast<DRAW_ACCESS_MODE>(1));
+    CStartupBaseDialog::DrawSurfaceAtOpening(&dst, &src, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             static_cast<DRAW_ACCESS_MODE>(1));
+    EXPECT_EQ(dst.uiGetDrawCount(), 2u);
+    dst.Destroy();
+    src.Destroy();
+}
+
+// The old decoration bands (opening items 21 and 18) are placed on the screen by its mode, and the
+// title text's offset from its base moves a given title region (or the frame's own title plate).
+TEST(StartupLayout, TheOldBandsAndAGivenTitleRegionFollowTheScreen)
+{
+    const struct {
+        int32_t nWidth;
+        int32_t nHeight;
+        CREGION rcTop;
+        CREGION rcBottom;
+    } cases[] = {
+        {1280, 720, {-320, -57, 1920, 180}, {-320, 670, 1920, 172}},
+        {1366, 768, {-277, -116, 1920, 180}, {-277, 712, 1920, 172}},
+        {1920, 1080, {0, -60, 1920, 180}, {0, 967, 1920, 172}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nWidth);
+        ScreenOf screen(c.nWidth, c.nHeight);
+        CREGION region;
+        CREGION local;
+        CStartupBaseDialog::GetWindowOldDecorationRegionAtOpening(region, local, STARTUP_BASE_DECO_TITLE, nullptr);
+        EXPECT_EQ(region, c.rcTop);
+        EXPECT_EQ(local, CREGION(0, 0, 1920, 180));
+        CStartupBaseDialog::GetWindowOldDecorationRegionAtOpening(region, local, STARTUP_BASE_DECO_BOTTOM, nullptr);
+        EXPECT_EQ(region, c.rcBottom);
+        EXPECT_EQ(local, CREGION(0, 0, 1920, 172));
+    }
+    for (const int32_t height : {720, 1080}) {
+        ScreenOf screen(1280, height);
+        const CREGION given(100, 200, 360, 88);
+        EXPECT_EQ(CStartupBaseDialog::rgGetTitleRgn(&given), CREGION(162, 217, 360, 88)) << height;
+        EXPECT_EQ(CStartupBaseDialog::rgGetTitleRgn(nullptr), CREGION(522, 67, 360, 88)) << height;
+    }
 }
 
 }  // namespace startup_layout_test
