@@ -3,19 +3,33 @@
 
 #include <cstdint>
 
+struct SNetRecordCardData;
+
 namespace net_util {
 
 // The composition of card training for three cards: there is none, always -1.
 int32_t eSearchCompose(int32_t a, int32_t b, int32_t c);
 // Whether the card mode's campaign period is running (the server data's campaign flag).
 bool isCampaign();
-// Refreshes the player's user record from the server data: record card data, card count and limit,
-// play points and their maximum, the six main-deck card kinds (-1 past the deck), the shown matches
-// among the last ten of the history, the rank, the point total, the notice and anniversary flags.
-// When the rank differs from the one last written back, the server data is written back. Returns 1.
+// The record card from the block: name, parts 0-2, brave, ranking position, battles, wins, losses;
+// false for a null record.
+bool sql_storage_get_record_card_data(SNetRecordCardData* card);
+// The number of the 1,024 slots that hold a card; true.
+bool sql_storage_get_user_card_count(uint16_t* out);
+// Among the last ten valid history entries, newest first, those the player did not abandon; true.
+bool sql_storage_get_user_other_count(uint8_t* out);
+// The card kinds of the main deck's positions whose id names a held card, gaps closed; -1 past them.
+void GetMainDeckKinds(int32_t kinds[6]);
+// Refreshes the player's user record from the block: record card, own principal id (when known),
+// card limit and count, play points and their maximum, the main deck's card kinds, the recent-match
+// count, the ranking position, the active-match flag (at the notice byte) and the card-draw flag (at
+// the anniversary byte). When the ranking position changed, the block is saved locally
+// (bWriteSrvData(0)). Returns 1.
 int32_t sql_storage_get_user_data();
-// Rebuilds the match history table from the server data's history ring, newest first: walks back
-// from the ring's write position, stops at an empty slot and skips hidden ones. Returns 1.
+// Rebuilds the match history table from the block's history ring, newest first: walks back from the
+// slot before the ring index to the first invalid slot, passing over abandoned matches; each entry
+// gets the slot as its id, the name, the booked time as text (Tokyo time), the entry value, result,
+// entry byte and the other player's id. Returns 1.
 int32_t sql_storage_get_user_history();
 // A stored time text "%4d-%02d-%02d %02d:%02d:%02d" in the display form month/day hour:minute
 // ("05/12 13:45"): its 11 bytes from position 5 with the third made "/", as a temporary text; a
