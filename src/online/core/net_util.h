@@ -39,9 +39,19 @@ const char* strGetAdjustTime(const char* timeText);
 // else its first n - 2 bytes followed by "…" (a two-byte character the cut would halve left out);
 // the empty text for null or an n below 2 or above 128.
 const char* strGetShortString(const char* text, uint32_t n);
+// Brave points run from 0 to 29,999; the title rank is brave / 1,000, at most 29.
+constexpr int32_t GetMaxBrave() { return 29999; }
+constexpr int32_t GetMaxShougou() { return 29; }
 // The record card's class picture of a brave value: 0 below 5,000, 2 from 20,000, else 1.
 constexpr int32_t GetKyuu(int32_t brave) { return brave < 5000 ? 0 : brave >= 20000 ? 2 : 1; }
-// The record card's title picture of a brave value: brave / 1,000, at most 29 (0 for a negative value).
-constexpr int32_t GetShougou(int32_t brave) { return brave <= 0 ? 0 : brave / 1000 > 29 ? 29 : brave / 1000; }
+// The title rank of a brave value: brave / 1,000 (toward zero), at most 29, with no lower limit
+// (-1,500 gives -1).
+constexpr int32_t GetShougou(int32_t brave) { return brave / 1000 > GetMaxShougou() ? GetMaxShougou() : brave / 1000; }
+// The lowest brave of a title rank: rank x 1,000 for 0 <= rank < 29; -1 otherwise.
+constexpr int32_t GetBrave(int32_t rank) { return rank >= 0 && rank < GetMaxShougou() ? rank * 1000 : -1; }
+// The brave points after a match against an opponent's brave, won or lost: the change of the win or
+// loss table at the own title rank and the title difference (limited to -3..+3), with configuration
+// entry 71 added when the title rank rose; at most 29,999, no lower limit.
+int32_t calc_next_brave(int32_t own, int32_t opponent, bool won);
 
 }  // namespace net_util
