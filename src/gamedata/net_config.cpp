@@ -96,10 +96,6 @@ bool CNetConfigElement::LoadFromMemory(const void* data, uint32_t size)
         return false;
     }
     std::memmove(m_aRecord, static_cast<const uint8_t*>(data) + kHeaderBytes, sizeof(m_aRecord));
-    // A whole table in memory makes every entry readable, whether or not a file was read before.
-    for (uint32_t i = 0; i < kCapacity; ++i) {
-        m_aHandle[i].Initialize(SNetConfigInit{&m_aRecord[i]});
-    }
     m_nCount = static_cast<int32_t>(kCapacity);
     return true;
 }

@@ -17,9 +17,6 @@ namespace {
 
 constexpr int32_t kLevelBonusEntry = 89;  // the level-limit bonus of a new card
 constexpr int32_t kCardLimitEntry = 317;  // the card limit of a new block
-constexpr int32_t kNewPlayPoint = 300;
-constexpr uint8_t kNoCampaign = 255;
-constexpr uint8_t kNewReserved = 255;
 
 // Copies at most bytes - 1 bytes of text (up to its terminator) into a cleared field of bytes.
 void PutName(uint8_t* field, uint32_t bytes, const char* text)
@@ -101,26 +98,9 @@ int32_t CmpMem(const void* a, const void* b, uint32_t n)
 
 void MakeNewSrvData(_SNetCsSrvData* block)
 {
-    if (block == nullptr) {
-        return;
+    if (block != nullptr) {
+        MakeNewSrvDataShape(*block, nGetNetConfigValue(kCardLimitEntry), nGetNetConfigValue(kLevelBonusEntry));
     }
-    using S = _SNetCsSrvData;
-    std::memset(block->aby, 0, sizeof(block->aby));
-    block->Set<S::kCardLimit>(nGetNetConfigValue(kCardLimitEntry));
-    block->Set<S::kPlayPoint>(kNewPlayPoint);
-    block->Set<S::kMaxPlayPoint>(kNewPlayPoint);
-    for (uint32_t i = 0; i < 3; ++i) {
-        block->SetAt<S::kParts>(i, _SNetRecordCardData::kFreshParts[i]);
-    }
-    for (uint32_t i = 0; i < S::kUserCards; ++i) {
-        block->psUserCard(i)->MakeEmpty();
-    }
-    std::memset(block->aby + S::kMainDeckOffset, 0xFF, 2 * S::kDeckCards * 8);
-    for (uint32_t i = 0; i < S::kHistorySlots; ++i) {
-        block->psHistory(i)->MakeEmpty();
-    }
-    block->aby[S::kReserved255Offset] = kNewReserved;
-    block->Set<S::kCampaignVersion>(kNoCampaign);
 }
 
 bool bCheckSrvData(_SNetCsSrvData* block, int32_t cardKinds, const char** field)

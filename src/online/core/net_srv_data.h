@@ -126,12 +126,50 @@ static_assert(_SNetCsSrvData::kPartsGetOffset0 + 230 == _SNetCsSrvData::kPlatfor
 static_assert(_SNetCsSrvData::kHisakuGetOffset1 + 40 + 1 == _SNetCsSrvData::kPartsGetOffset1);
 static_assert(_SNetCsSrvData::kPartsGetOffset1 + 57 + 1 == _SNetCsSrvData::kEarlyPlayer.uiOffset);
 
+// Fills block as a new player's with the two configured values given: all zero but the card limit,
+// 300 of 300 play points, parts 3, 12 and 164, empty cards (each with the level-limit bonus),
+// decks and histories, byte 34,294 at 255 and no campaign version (255). Written byte by byte so
+// that the holder's constant initialisation can use it.
+constexpr void MakeNewSrvDataShape(_SNetCsSrvData& block, int32_t cardLimit, int32_t levelBonus)
+{
+    using S = _SNetCsSrvData;
+    for (uint8_t& b : block.aby) {
+        b = 0;
+    }
+    block.Set<S::kCardLimit>(cardLimit);
+    block.Set<S::kPlayPoint>(300);
+    block.Set<S::kMaxPlayPoint>(300);
+    for (uint32_t i = 0; i < 3; ++i) {
+        block.SetAt<S::kParts>(i, _SNetRecordCardData::kFreshParts[i]);
+    }
+    for (uint32_t i = 0; i < S::kUserCards; ++i) {
+        const uint32_t at = S::kUserCardOffset + i * sizeof(_SNetCSSrvUserCardData);
+        for (uint32_t k = 0; k < 8; ++k) {
+            block.aby[at + k] = 0xFF;
+        }
+        block.aby[at + _SNetCSSrvUserCardData::kCard.uiOffset] = 0xFF;
+        block.aby[at + _SNetCSSrvUserCardData::kCard.uiOffset + 1] = 0xFF;
+        block.aby[at + _SNetCSSrvUserCardData::kLevelBonus.uiOffset] = static_cast<uint8_t>(levelBonus);
+    }
+    for (uint32_t k = S::kMainDeckOffset; k < S::kHistoryOffset; ++k) {
+        block.aby[k] = 0xFF;
+    }
+    for (uint32_t i = 0; i < S::kHistorySlots * 2; ++i) {
+        const uint32_t card = S::kHistoryOffset + (i / 2) * sizeof(_SNetCSSrvHistory) + (i % 2) * sizeof(_SNetHistorySide2) +
+                              _SNetHistorySide2::kRecordCardOffset;
+        SetRawField(block.aby + card, _SNetRecordCardData::kPlate, _SNetRecordCardData::kFreshParts[0]);
+        SetRawField(block.aby + card, _SNetRecordCardData::kBase, _SNetRecordCardData::kFreshParts[1]);
+        SetRawField(block.aby + card, _SNetRecordCardData::kDecoration, _SNetRecordCardData::kFreshParts[2]);
+    }
+    block.aby[S::kReserved255Offset] = 255;
+    block.Set<S::kCampaignVersion>(255);
+}
+
 // n bytes compared: 0 when equal, else 1 or -1 by the first differing byte (unsigned).
 int32_t CmpMem(const void* a, const void* b, uint32_t n);
 
-// Fills block as a new player's: all zero but the card limit (configuration entry 317), 300 of 300
-// play points, parts 3, 12 and 164, empty cards, decks and histories, byte 34,294 at 255 and no
-// campaign version (255).
+// Fills block as a new player's with the configured card limit (entry 317) and level-limit bonus of
+// a new card (entry 89).
 void MakeNewSrvData(_SNetCsSrvData* block);
 
 // Checks a block from outside (a file, the data store) before anything indexes or prints from it:
@@ -150,7 +188,12 @@ public:
     static constexpr uint32_t kHistorySlots = _SNetCsSrvData::kHistorySlots;
     static constexpr uint32_t kUserCards = _SNetCsSrvData::kUserCards;
 
-    constexpr CNetSrvData() = default;
+    // A new player's block (without configured values: card limit 0, level-limit bonus 0), saved.
+    constexpr CNetSrvData()
+    {
+        MakeNewSrvDataShape(m_Data, 0, 0);
+        m_Old = m_Data;
+    }
 
     // The whole current block, and a copy into it (the save file's loader, the data store).
     const _SNetCsSrvData& GetData() const { return m_Data; }

@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "online/core/net_card_requests.h"
+
 namespace ovra {
 class IMemoryAllocator;
 }
 
 // The main deck being edited: six 64-bit entries (first word high, second low) holding the user-card
-// table indices of the main deck's cards in deck order, -1 for an empty slot (least form: filled by
-// the owner until the deck-edit reader exists).
+// slot numbers of the main deck's cards in deck order, -1 for an empty slot (filled from the block
+// by net_util::sql_storage_get_user_deck_for_edit).
 class CNetDeckforEdit {
 public:
     static constexpr int32_t kMainDeckNum = 6;
@@ -30,14 +32,16 @@ private:
     int64_t m_anMainDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
 };
 
-// The card mode's work data (least form until the card requests exist: the match flag the shell and
-// the online flow read, and the deck being edited).
+// The card mode's work data: the match flag the shell and the online flow read, the deck being
+// edited and the last composition's result.
 class CNetWorkData {
 public:
     CNetWorkData() = default;
 
     CNetDeckforEdit& rGetDeckForEdit() { return m_DeckForEdit; }
     const CNetDeckforEdit& rGetDeckForEdit() const { return m_DeckForEdit; }
+    // The last composition's result.
+    CNetComposeUserCardResult& rGetComposeResult() { return m_ComposeResult; }
 
     // 1 from the moment a match's peer connection is made until the match result is booked.
     bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
@@ -46,6 +50,7 @@ public:
 private:
     uint8_t m_byMatchInProgress = 0;
     CNetDeckforEdit m_DeckForEdit;
+    CNetComposeUserCardResult m_ComposeResult;
 };
 
 // The request layer. One global instance (g_QuorNet) that lives for the whole process; start-up

@@ -32,9 +32,11 @@ TEST(NetBrave, TitlesClassesAndTheirBounds)
     EXPECT_EQ(net_util::GetMaxShougou(), 29);
 }
 
-TEST(NetBrave, TheChangeFollowsTheTablesByTitleDifference)
+using NetBraveChange = srv_data_test::SrvDataFixture;
+
+TEST_F(NetBraveChange, FollowsTheTablesByTitleDifference)
 {
-    srv_data_test::SetNetConfig({{71, 300}});  // the bonus of a title rise
+    SetNetConfig({{71, 300}});  // the bonus of a title rise
     struct SCase {
         int32_t nOwn;
         int32_t nOpponent;
@@ -62,11 +64,11 @@ TEST(NetBrave, TheChangeFollowsTheTablesByTitleDifference)
     }
 }
 
-class NetCardCompareTest : public ::testing::Test {
+class NetCardCompareTest : public srv_data_test::SrvDataFixture {
 protected:
     void SetUp() override
     {
-        srv_data_test::ResetSrvData();
+        srv_data_test::SrvDataFixture::SetUp();
         // Kinds 0..2: costs 3, 1, 2 and rarities 0, 3, 1.
         srv_data_test::SetCatalogue({{10, 3, 0, 1}, {11, 1, 3, 1}, {12, 2, 1, 1}});
         CNetUserCardElement* cards = g_GameData.cGetNetUserCardElement();
@@ -80,7 +82,6 @@ protected:
         }
         cards->LoadFromMemory(list.data(), 4);
     }
-    void TearDown() override { srv_data_test::ResetSrvData(); }
 };
 
 TEST_F(NetCardCompareTest, OwnedCardComparatorsAnswerLessAndNothingForMissingOrSameSlot)

@@ -15,13 +15,8 @@
 namespace {
 
 using S = _SNetCsSrvData;
-using srv_data_test::SetNetConfig;
-
-class SrvDataTest : public ::testing::Test {
+class SrvDataTest : public srv_data_test::SrvDataFixture {
 protected:
-    void SetUp() override { srv_data_test::ResetSrvData(); }
-    void TearDown() override { srv_data_test::ResetSrvData(); }
-
     static _SNetCsSrvData NewBlock()
     {
         _SNetCsSrvData block;
@@ -103,7 +98,7 @@ TEST_F(SrvDataTest, FieldsAreBigEndianAtTheirOffsets)
     srv.SetMainDeck(6, 1);  // past the deck: nothing
     EXPECT_EQ(b.aby[24760 + 40], 0x11);
     EXPECT_EQ(b.aby[24760 + 47], 0x18);
-    EXPECT_EQ(b.aby[24808], 0);
+    EXPECT_EQ(b.aby[24808], 0xFF);  // the event deck next to it keeps "no card"
     EXPECT_EQ(srv.ullGetMainDeck(6), S::kNoCard);
 
     _SNetCSSrvUserCardData* card = srv.psGetSrvUserCard(1023);

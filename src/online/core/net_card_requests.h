@@ -1,0 +1,43 @@
+// The card requests' records about owned cards and decks: the list of user cards to remove, the deck
+// to store, a composition and its result (in-memory records the card screens fill).
+#pragma once
+
+#include <cstdint>
+
+// Up to 100 user-card ids (all ones: an entry to skip) and their count.
+struct _SNetSend8Data {
+    static constexpr int32_t kMaxIds = 100;
+    uint64_t aullId[kMaxIds] = {};
+    int32_t nCount = 0;
+};
+
+// Six user-card ids in deck order (all ones: an empty position).
+struct _SNetEntryDeck {
+    static constexpr uint32_t kCards = 6;
+    uint64_t aullId[kCards] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+};
+
+// The base user-card id, a word the card layer does not read, and the materials' ids.
+struct _SNetComposeUserCard {
+    static constexpr int32_t kMaxMaterials = 100;
+    uint64_t ullBase = ~uint64_t{0};
+    uint32_t uiUnused = 0;
+    int32_t nMaterials = 0;
+    uint64_t aullMaterial[kMaxMaterials] = {};
+};
+
+// The kind the base card turned into (65,535: none) and its experience after the composition (-1:
+// none).
+struct _SNetComposeUserCardResult {
+    uint16_t wKind = 0xFFFF;
+    int32_t nExperience = -1;
+};
+
+class CNetComposeUserCardResult {
+public:
+    void SetData(const _SNetComposeUserCardResult& data) { m_Data = data; }
+    const _SNetComposeUserCardResult& GetData() const { return m_Data; }
+
+private:
+    _SNetComposeUserCardResult m_Data;
+};
