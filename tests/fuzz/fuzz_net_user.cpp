@@ -64,9 +64,113 @@ void FillServerData(int32_t word, const uint8_t* bytes, size_t size)
     MakeNewSrvData(&block);
     const size_t at = static_cast<uint32_t>(word) % sizeof(block.aby);
     std::memcpy(block.aby + at, bytes, std::min(size, sizeof(block.aby) - at));
-    _SNetCsSrvData copy = block;
-    (void)bCheckSrvData(&copy);
+    static _SNetCsSrvData s_Copy;
+    s_Copy = block;
+    (void)bCheckSrvData(&s_Copy);
 }
+
+void ReadEverything(CGameData& gd)
+{
+    // A user's card reads as its record and the catalogue give: equal records in a row are read once.
+    const CNetUserCard::SRecord* previous = nullptr;
+    for (int32_t i = -1; i <= 1024; ++i) {
+        const CNetUserCard* card = gd.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(i));
+        if (card == nullptr || fuzz_env::bRepeatsPrevious(card->pGetRecord(), previous)) {
+            continue;
+        }
+        const int32_t level = card->nGetCardLevel();
+        Check(level >= 1 && level <= 9);
+        (void)card->nGetCardTousotsu();
+        (void)card->strGetCardName();
+        (void)card->strGetCardTacticsName();
+        (void)card->nGetCardNeedPoint();
+        (void)card->eGetCardSkill(card->nGetSlot());
+        (void)card->nGetMaxExp();
+        (void)card->nGetExpThisLevel();
+        (void)card->nGetMaxExpThisLevel();
+    }
+    // Every card the obtained list names is found under its number (numbers past the catalogue
+    // never are), and a number it does not name is not found. Each look-up scans the list, so each
+    // number is looked up once rather than every number of the catalogue.
+    CNetUserCardGetElement* got = gd.cGetNetUserCardGetElement();
+    constexpr int32_t kCards = static_cast<int32_t>(CNetUserCardGetElement::kCapacity);
+    bool named[kCards] = {};
+    const CNetUserCardGet::SRecord* previousGot = nullptr;
+    for (int32_t i = 0; i < got->nGetCount(); ++i) {
+        const CNetUserCardGet* entry = got->pcGetCounted(static_cast<uint32_t>(i));
+        Check(entry != nullptr);
+        if (fuzz_env::bRepeatsPrevious(entry->pGetRecord(), previousGot)) {
+            continue;
+        }
+        const int32_t k = entry->eGetCard();
+        const CNetUserCardGet* r = got->pcGetNetUserCardGet(static_cast<ENetCard>(k));
+        Check((r != nullptr) == (k >= 0 && k < kCards));
+        if (r != nullptr) {
+            Check(r->eGetCard() == k);
+            (void)r->nGetPersonID();
+            named[k] = true;
+        }
+    }
+    Check(got->pcGetNetUserCardGet(static_cast<ENetCard>(-1)) == nullptr);
+    Check(got->pcGetNetUserCardGet(static_cast<ENetCard>(kCards)) == nullptr);
+    const bool* unnamed = std::find(std::begin(named), std::end(named), false);
+    if (unnamed != std::end(named)) {
+        Check(got->pcGetNetUserCardGet(static_cast<ENetCard>(unnamed - named)) == nullptr);
+    }
+    for (int32_t i = -1; i <= 20; ++i) {
+        const CNetHistory* h = gd.cGetNetHistoryElement()->pcGetNetHistory(static_cast<ENetHistory>(i));
+        if (h != nullptr) {
+            Check(std::strlen(h->strGetUserNameShort(100)) <= 17);
+            Check(std::strlen(h->strGetTimeShort()) <= 21);
+        }
+    }
+    CNetRankingElement* ranking = gd.cGetNetRankingElement();
+    Check(ranking->nGetCount() >= 0 && ranking->nGetCount() <= 100);
+    for (int32_t i = -1; i <= 100; ++i) {
+        const CNetRanking* r = ranking->pcGetNetRanking(static_cast<ENetRanking>(i));
+        if (r != nullptr) {
+            Check(std::strlen(r->strGetNameShort(100)) <= 17);
+        }
+    }
+    (void)ranking->uGetTopIndex();
+    Check(std::strlen(ranking->strGetUpdateTimeShort()) <= 21);
+    Check(std::strlen(ranking->strGetNextTimeShort()) <= 21);
+    const CNetUser* user = gd.pGetNetUser();
+    Check(std::strlen(user->strGetNameShort(1000)) <= 17);
+    for (int32_t i = -1; i <= 6; ++i) {
+        (void)user->eGetDeck(i);
+        (void)gd.pGetNetDeck()->nGetMaxLevel(i, i & 1);
+        (void)gd.pGetNetDeck()->ulGetUserCardID(i, 0);
+    }
+    Check(std::strlen(gd.pGetNetUser2()->strGetNameShort(1000)) <= 17);
+}
+
+// A fresh game data with only the online user's tables, the card catalogue and the tactics
+// initialised; an input changes the user's tables and records.
+void SetUp(fuzz_env::CGameDataReset& reset)
+{
+    CGameData& gd = g_GameData;
+    gd.cGetNetUserCardElement()->Initialize();
+    gd.cGetNetUserCardGetElement()->Initialize();
+    gd.cGetNetUserHisakuElement()->Initialize();
+    gd.cGetNetUserItemElement()->Initialize();
+    gd.cGetNetUserPartsElement()->Initialize();
+    gd.cGetNetHistoryElement()->Initialize();
+    gd.cGetNetRankingElement()->Initialize();
+    gd.cGetNetCardElement()->Initialize();
+    gd.cGetTacticsElement()->Initialize();
+    reset.Keep(gd.cGetNetUserCardElement());
+    reset.Keep(gd.cGetNetUserCardGetElement());
+    reset.Keep(gd.cGetNetUserHisakuElement());
+    reset.Keep(gd.cGetNetUserItemElement());
+    reset.Keep(gd.cGetNetUserPartsElement());
+    reset.Keep(gd.cGetNetHistoryElement());
+    reset.Keep(gd.cGetNetRankingElement());
+    reset.Keep(gd.pGetNetUser());
+    reset.Keep(gd.pGetNetUser2());
+    reset.Keep(gd.pGetNetDeck());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -75,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     fuzz_env::pGameDataReset(SetUp)->Restore();
-    g_NetSrvData = CNetSrvData{};  // the server data an earlier input filled
+    MakeNewSrvData(&g_NetSrvData.GetData());  // the server data an earlier input filled
     CGameData& gd = g_GameData;
 
     const int32_t n = static_cast<int32_t>(uint32_t{data[1]} << 24 | uint32_t{data[2]} << 16 | uint32_t{data[3]} << 8 | data[4]);

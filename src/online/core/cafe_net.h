@@ -7,6 +7,10 @@
 namespace ovra {
 class CSafeMemoryAllocator;
 }
+class CNetRankingElement;
+struct SNetUserData2;
+struct _SNetUserDetailData;
+struct _SNetCsSrvData;
 
 class CCafeNet {
 public:
@@ -35,8 +39,9 @@ public:
     static ovra::CSafeMemoryAllocator* pCreateNuroNexAllocator();
     static void DestroyNuroNexAllocator();
     static ovra::CSafeMemoryAllocator* pGetNuroNexAllocator();
-    // The keeper's start and end with the online layer. Least forms until the keeper is built:
-    // recorded ("CCafeNet::Init", "CCafeNet::Term"); Init forgets the other player.
+    // The keeper's start and end with the online layer (recorded: "CCafeNet::Init", "CCafeNet::Term").
+    // Init forgets the other player and sets up the ranking and storage caches from the online
+    // allocator; Term gives them back.
     static void Init();
     static void Term();
     // Keeps the signed-in account's id when the service has opened. Least form: recorded
@@ -44,9 +49,44 @@ public:
     static void KeepMyAccountInfo();
     // Forgets the other player's name (when a room is asked for).
     static void ResetEnemyInfo();
-    // Clears the rankings cached from earlier visits. Least form: recorded
-    // ("CCafeNet::ResetRankingCache").
+    // ---- Ranking caches: ten pages of 100 ranks, 1,024 players by principal id, the empty time ----
+
+    // Allocates both caches from the online allocator (none without it) and clears them; gives them
+    // back.
+    static void SetUpRankingCache();
+    static void CleanUpRankingCache();
+    // Clears both caches and the ranking-empty time.
     static void ResetRankingCache();
+    // The page of a 0-based rank index: index / 100, an index below 0 or above 900 taken as 900.
+    static int32_t CalcRankingPage(int32_t rankIndex);
+    // Stores the ranking table as page (0-9): at most 100 rows, each row's name cut to 16 bytes and
+    // terminated and its parts kept below 287.
+    static void EntryRankingCachePage(int32_t page, const CNetRankingElement* table);
+    // Loads a filled page into the ranking table; false for a page outside 0-9 or not filled.
+    static bool bApplyRankingCachePage(int32_t page);
+    // A player's ranking details under their principal id (the entry id mod 1,024).
+    static void EntryRankingCachePrincipalID(const SNetUserData2* user, const _SNetUserDetailData* detail);
+    // Remembers that the player has no ranking entry.
+    static void EntryRankingCachePrincilalIDNoData(uint32_t principalId);
+    // The player's cached details into the other player's record and the work area's detail record:
+    // *noData 0 then; *noData 1 for a player known to have no entry (true) or not cached (false).
+    static bool bApplyRankingCachePrincipalID(uint32_t principalId, int32_t* noData);
+    // The ranking-empty time: the server time (1 without it); whether it is set.
+    static void EntryRankingCacheZero();
+    static bool IsRankingCacheZero();
+
+    // ---- Storage cache: four other players' cards, least recently used replaced ----
+
+    // Stores the block's 1,024 user cards under principalId.
+    static void EntryStorageCache(uint32_t principalId, const _SNetCsSrvData* block);
+    // A block holding only the cached player's user cards; false for id 0 or a player not cached.
+    static bool bApplyStorageCache(_SNetCsSrvData* block, uint32_t principalId, int32_t* unused);
+    // Whether another player's cards may be had now: cached, a slot free, or the last download more
+    // than 900 seconds ago.
+    static bool bCheckAccessableStorage(uint32_t principalId);
+    static void ResetStorageCache();
+    // Notes the server time as the start of a download (nothing without it).
+    static void UpdateLastDownloadTick();
     // Whether the platform's parental controls restrict online communication for the current
     // account. Least form until the platform's parental controls are read: false unless a test set it.
     static bool IsEnableParental();

@@ -41,3 +41,35 @@ public:
 private:
     _SNetComposeUserCardResult m_Data;
 };
+
+// A player's base data: the record card, a word, the user card count and the card limit.
+struct _SNetUserBaseData {
+    uint8_t abyRecordCard[44] = {};
+    uint32_t uiWord = 0;
+    uint16_t wCardCount = 0;
+    uint16_t wCardLimit = 0;
+};
+
+// A player's details: the base data, 8 further bytes, draws, streaks, cards obtained, compositions,
+// the results of the last 10 matches newest first (0 lost, 1 won, 2 drawn) and their number.
+struct _SNetUserDetailData {
+    static constexpr uint32_t kResults = 10;
+    _SNetUserBaseData base;
+    uint8_t abyFurther[8] = {};
+    uint32_t uiDraws = 0;
+    uint32_t uiWinStreak = 0;
+    uint32_t uiBestWinStreak = 0;
+    uint32_t uiCardsObtained = 0;
+    uint32_t uiCompositions = 0;
+    uint8_t abyResults[kResults] = {};
+    uint8_t byResultCount = 0;
+};
+
+class CNetUserDetailData {
+public:
+    void SetData(const _SNetUserDetailData& data) { m_Data = data; }
+    const _SNetUserDetailData& GetData() const { return m_Data; }
+
+private:
+    _SNetUserDetailData m_Data;
+};

@@ -40,8 +40,9 @@ public:
 
     CNetDeckforEdit& rGetDeckForEdit() { return m_DeckForEdit; }
     const CNetDeckforEdit& rGetDeckForEdit() const { return m_DeckForEdit; }
-    // The last composition's result.
+    // The last composition's result, and the details of the player last looked at.
     CNetComposeUserCardResult& rGetComposeResult() { return m_ComposeResult; }
+    CNetUserDetailData& rGetUserDetailData() { return m_UserDetail; }
 
     // 1 from the moment a match's peer connection is made until the match result is booked.
     bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
@@ -51,6 +52,7 @@ private:
     uint8_t m_byMatchInProgress = 0;
     CNetDeckforEdit m_DeckForEdit;
     CNetComposeUserCardResult m_ComposeResult;
+    CNetUserDetailData m_UserDetail;
 };
 
 // The request layer. One global instance (g_QuorNet) that lives for the whole process; start-up

@@ -21,8 +21,6 @@ bool bRequestEndCpuGainBattle()
     return !g_StandInJournal.bTakeFailure("bRequestEndCpuGainBattle");
 }
 
-void CCafeNet::ResetRankingCache() { g_StandInJournal.Record("CCafeNet::ResetRankingCache"); }
-
 namespace {
 bool s_bParental = false;
 constexpr uint32_t kEnemyNameBytes = 17;
@@ -83,14 +81,6 @@ void CCafeNet::DestroyNuroNexAllocator()
 }
 
 ovra::CSafeMemoryAllocator* CCafeNet::pGetNuroNexAllocator() { return s_pNuroNexAllocator; }
-
-void CCafeNet::Init()
-{
-    g_StandInJournal.Record("CCafeNet::Init");
-    ResetEnemyInfo();
-}
-
-void CCafeNet::Term() { g_StandInJournal.Record("CCafeNet::Term"); }
 
 void CCafeNet::KeepMyAccountInfo() { g_StandInJournal.Record("CCafeNet::KeepMyAccountInfo"); }
 
