@@ -75,6 +75,32 @@ public:
     static void EntryRankingCacheZero();
     static bool IsRankingCacheZero();
 
+    // ---- Transfer of the block through the data store (one object per account, slot 0) ----
+
+    // Transfer states: 0 idle, 1 uploading, 2 upload ended, 3 reading the meta data, 4 step ended,
+    // 5 reading the data (-1 before the first Init). Process states of the running request: 0 none,
+    // 1 running, 2 succeeded, 3 failed; the online manager's storage events change it.
+    static int32_t nGetTransferState();
+    static int32_t nGetProcessState();
+    static void ChangeProcessState(int32_t state);
+    // Back to idle with nothing pending (the keeper's start).
+    static void ResetTransfer();
+    // Starts the upload of size bytes as the account's object (replacing the last); false while
+    // offline or when the request cannot be made.
+    static bool bTryUpload(const void* data, uint32_t size);
+    // False while the upload runs; then the manager's upload-done flag, state 2, true.
+    static bool bUpdateUpload();
+    static void FinishUpload();
+    // Starts downloading principalId's object into buffer: its meta data first.
+    static bool bTryDownload(void* buffer, uint32_t size, uint32_t principalId);
+    static bool bTryDownloadMeta();
+    // After the meta data: the object by its id; true without a read when the player has no object.
+    static bool bTryDownloadData();
+    // One step; true when the download has ended (success: process state 2, the manager's
+    // data-found flag; a whole block the validator refuses fails).
+    static bool bUpdateDownload();
+    static void FinishDownload();
+
     // ---- Storage cache: four other players' cards, least recently used replaced ----
 
     // Stores the block's 1,024 user cards under principalId.

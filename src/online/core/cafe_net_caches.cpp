@@ -134,6 +134,7 @@ bool isDownloadSleepTime()
 void CCafeNet::Init()
 {
     g_StandInJournal.Record("CCafeNet::Init");
+    ResetTransfer();
     ResetEnemyInfo();
     SetUpRankingCache();
     if (s_pStorage == nullptr) {
