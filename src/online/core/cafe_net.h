@@ -44,11 +44,16 @@ public:
     // allocator; Term gives them back.
     static void Init();
     static void Term();
-    // Keeps the signed-in account's id when the service has opened. Least form: recorded
-    // ("CCafeNet::KeepMyAccountInfo").
+    // Keeps the signed-in account's platform account id when the service has opened (recorded:
+    // "CCafeNet::KeepMyAccountInfo"); the kept id (empty until then).
     static void KeepMyAccountInfo();
-    // Forgets the other player's name (when a room is asked for).
+    static const char* strGetMyAccountId();
+    // Keeps an opponent's name and principal id when the name with its terminator fits 32 bytes
+    // (a longer name keeps nothing); forgets them (when a room is asked for).
+    static void KeepEnemyInfo(const char* name, uint32_t principalId);
     static void ResetEnemyInfo();
+    static uint32_t uiGetEnemyPrincipalId();
+    static bool IsValidPrincipalID(uint32_t id) { return id > 0; }
     // ---- Ranking caches: ten pages of 100 ranks, 1,024 players by principal id, the empty time ----
 
     // Allocates both caches from the online allocator (none without it) and clears them; gives them

@@ -82,6 +82,4 @@ void CCafeNet::DestroyNuroNexAllocator()
 
 ovra::CSafeMemoryAllocator* CCafeNet::pGetNuroNexAllocator() { return s_pNuroNexAllocator; }
 
-void CCafeNet::KeepMyAccountInfo() { g_StandInJournal.Record("CCafeNet::KeepMyAccountInfo"); }
 
-void CCafeNet::ResetEnemyInfo() { SetEnemyName(""); }

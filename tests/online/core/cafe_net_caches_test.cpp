@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gamedata/game_data.h"
@@ -11,6 +12,7 @@
 #include "online/core/cafe_net.h"
 #include "online/core/net_card_requests.h"
 #include "online/core/net_srv_data.h"
+#include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
 #include "srv_data_support.h"
 
@@ -161,6 +163,35 @@ TEST_F(CafeNetCachesTest, FourPlayersCardsAreCachedAndAFifthWaitsForTheDownloadP
     EXPECT_TRUE(CCafeNet::bApplyStorageCache(&out, 101, nullptr));
     EXPECT_TRUE(CCafeNet::bApplyStorageCache(&out, 105, nullptr));
     EXPECT_EQ(out.psUserCard(0)->nGet<_SNetCSSrvUserCardData::kCard>(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CafeNetAccounts, TheAccountAndTheOpponentAreKept)
+{
+    nn::act::Initialize();
+    ASSERT_TRUE(plat::bActSetAccountId("alpha-7"));
+    CCafeNet::KeepMyAccountInfo();
+    EXPECT_STREQ(CCafeNet::strGetMyAccountId(), "alpha-7");
+    nn::act::Finalize();
+    plat::ActReset();
+
+    const std::string fits(31, 'o');
+    CCafeNet::KeepEnemyInfo(fits.c_str(), 42);
+    EXPECT_EQ(CCafeNet::uiGetEnemyPrincipalId(), 42u);
+    // A name of 32 bytes or more keeps nothing, and the previous one is gone.
+    const std::string tooLong(32, 'o');
+    CCafeNet::KeepEnemyInfo(tooLong.c_str(), 43);
+    EXPECT_EQ(CCafeNet::uiGetEnemyPrincipalId(), 0u);
+    EXPECT_STREQ(CCafeNet::strGetEnemyName(), "");
+    CCafeNet::KeepEnemyInfo("Kiri", 44);
+    EXPECT_STREQ(CCafeNet::strGetEnemyName(), "Kiri");
+    CCafeNet::ResetEnemyInfo();
+    EXPECT_EQ(CCafeNet::uiGetEnemyPrincipalId(), 0u);
+    EXPECT_FALSE(CCafeNet::IsValidPrincipalID(0));
+    EXPECT_TRUE(CCafeNet::IsValidPrincipalID(1));
 }
 
 }  // namespace

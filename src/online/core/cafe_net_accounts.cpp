@@ -1,0 +1,46 @@
+// The card-data keeper's accounts: the signed-in account's platform id and the opponent's name and
+// principal id.
+#include <cstring>
+
+#include "gamedata/stand_in_journal.h"
+#include "online/core/cafe_net.h"
+#include "platform/act/act.h"
+
+namespace {
+constexpr uint32_t kNameBytes = 32;
+char s_szAccountId[kNameBytes] = {};
+char s_szEnemy[kNameBytes] = {};
+uint32_t s_uiEnemyId = 0;
+}  // namespace
+
+void CCafeNet::KeepMyAccountInfo()
+{
+    g_StandInJournal.Record("CCafeNet::KeepMyAccountInfo");
+    std::memset(s_szAccountId, 0, sizeof(s_szAccountId));
+    char id[nn::act::kAccountIdSize] = {};
+    if (nn::act::GetAccountIdEx(id, nn::act::GetSlotNo()).IsSuccess()) {
+        std::memcpy(s_szAccountId, id, strnlen(id, sizeof(id) - 1));
+    }
+}
+
+const char* CCafeNet::strGetMyAccountId() { return s_szAccountId; }
+
+void CCafeNet::KeepEnemyInfo(const char* name, uint32_t principalId)
+{
+    ResetEnemyInfo();
+    if (name == nullptr || strnlen(name, kNameBytes) >= kNameBytes) {
+        return;
+    }
+    std::memcpy(s_szEnemy, name, std::strlen(name) + 1);
+    s_uiEnemyId = principalId;
+    SetEnemyName(name);
+}
+
+void CCafeNet::ResetEnemyInfo()
+{
+    std::memset(s_szEnemy, 0, sizeof(s_szEnemy));
+    s_uiEnemyId = 0;
+    SetEnemyName("");
+}
+
+uint32_t CCafeNet::uiGetEnemyPrincipalId() { return s_uiEnemyId; }
