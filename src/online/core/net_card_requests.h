@@ -4,6 +4,17 @@
 
 #include <cstdint>
 
+// A result class over one plain record: the record copied in whole and read.
+template <class TRecord>
+class TNetRecord {
+public:
+    void SetData(const TRecord& data) { m_Data = data; }
+    const TRecord& GetData() const { return m_Data; }
+
+protected:
+    TRecord m_Data;
+};
+
 // Up to 100 user-card ids (all ones: an entry to skip) and their count.
 struct _SNetSend8Data {
     static constexpr int32_t kMaxIds = 100;
@@ -33,14 +44,7 @@ struct _SNetComposeUserCardResult {
     int32_t nExperience = -1;
 };
 
-class CNetComposeUserCardResult {
-public:
-    void SetData(const _SNetComposeUserCardResult& data) { m_Data = data; }
-    const _SNetComposeUserCardResult& GetData() const { return m_Data; }
-
-private:
-    _SNetComposeUserCardResult m_Data;
-};
+class CNetComposeUserCardResult : public TNetRecord<_SNetComposeUserCardResult> {};
 
 // A player's base data: the record card, a word, the user card count and the card limit.
 struct _SNetUserBaseData {
@@ -65,11 +69,8 @@ struct _SNetUserDetailData {
     uint8_t byResultCount = 0;
 };
 
-class CNetUserDetailData {
+class CNetUserDetailData : public TNetRecord<_SNetUserDetailData> {
 public:
-    void SetData(const _SNetUserDetailData& data) { m_Data = data; }
-    const _SNetUserDetailData& GetData() const { return m_Data; }
-
-private:
-    _SNetUserDetailData m_Data;
+    // The user card count: the owned-card table's entries whose card kind is below 808.
+    void UpdateCardCount();
 };

@@ -10,6 +10,7 @@
 #include "gamedata/net_config_value.h"
 #include "gamedata/net_user_card.h"
 #include "gamedata/net_user_card_get.h"
+#include "online/core/cafe_net.h"
 #include "online/core/compose_exp.h"
 #include "online/core/mimic_battle_requests.h"
 #include "online/core/net_srv_data.h"
@@ -313,6 +314,64 @@ bool sql_storage_get_user_common_data()
     return true;
 }
 
+bool sql_storage_get_user_detail_data(const SceNpId& id)
+{
+    if (!isOwnId(id)) {
+        return false;
+    }
+    const S& block = Srv().GetData();
+    _SNetUserDetailData detail;
+    SNetRecordCardData card;
+    sql_storage_get_record_card_data(&card);
+    std::memcpy(detail.base.abyRecordCard, card.aby, sizeof(card.aby));
+    uint16_t count = 0;
+    sql_storage_get_user_card_count(&count);
+    detail.base.wCardCount = count;
+    detail.base.wCardLimit = static_cast<uint16_t>(block.nGet<S::kCardLimit>());
+    detail.uiDraws = block.uiGet<S::kDraws>();
+    detail.uiWinStreak = block.uiGet<S::kWinStreak>();
+    detail.uiBestWinStreak = block.uiGet<S::kBestWinStreak>();
+    detail.uiCardsObtained = block.uiGet<S::kCardsObtained>();
+    detail.uiCompositions = block.uiGet<S::kCompositions>();
+    const uint32_t index = static_cast<uint32_t>(block.nGet<S::kHistoryIndex>()) % S::kHistorySlots;
+    for (uint32_t k = 1; k <= S::kHistorySlots && detail.byResultCount < _SNetUserDetailData::kResults; ++k) {
+        const _SNetCSSrvHistory& h = *block.psHistory((index + S::kHistorySlots - k) % S::kHistorySlots);
+        if (h.nGet<_SNetCSSrvHistory::kValid>() == 0) {
+            break;
+        }
+        detail.abyResults[detail.byResultCount++] = static_cast<uint8_t>(h.nGet<_SNetCSSrvHistory::kResult>());
+    }
+    if (CNetWorkData* work = g_QuorNet.pGetWorkData(); work != nullptr) {
+        work->rGetUserDetailData().SetData(detail);
+    }
+    return true;
+}
+
+bool sql_storage_get_user_history_detail(uint64_t id)
+{
+    const _SNetCSSrvHistory* h = Srv().psGetHistory(static_cast<uint32_t>(id & 0xFFFFFFFFu));
+    if (h == nullptr || h->nGet<_SNetCSSrvHistory::kValid>() == 0) {
+        return false;
+    }
+    _SNetHistory detail;
+    for (uint32_t s = 0; s < 2; ++s) {
+        std::memcpy(detail.aSide[s].aby, h->pbyGetSide(s), sizeof(detail.aSide[s].aby));
+    }
+    detail.wEntryValue = static_cast<uint16_t>(h->nGet<_SNetCSSrvHistory::kEntryValue>());
+    detail.byResult = static_cast<uint8_t>(h->nGet<_SNetCSSrvHistory::kResult>());
+    detail.byEntry = static_cast<uint8_t>(h->nGet<_SNetCSSrvHistory::kEntryByte>());
+    // The booked time is Tokyo time: back to UTC, then to the console's local time.
+    uint64_t tokyoOffset = 0;
+    CCafeNet::ConvertToTokyoTime(&tokyoOffset, 0);
+    uint64_t local = 0;
+    CCafeNet::ConvertToLocalTime(&local, h->ullGetTime() - tokyoOffset);
+    FormatHistoryTime(local, detail.szTime, sizeof(detail.szTime));
+    if (CNetWorkData* work = g_QuorNet.pGetWorkData(); work != nullptr) {
+        work->rGetHistoryDetail().SetData(detail);
+    }
+    return true;
+}
+
 int32_t nGetMaxCost(int32_t n, const ENetCard* deck)
 {
     if (n < 1 || n > static_cast<int32_t>(S::kDeckCards) || deck == nullptr) {
@@ -373,6 +432,18 @@ void SetCardRandomPick(PFN_CardRandomPick pick) { s_pfnPick = pick; }
 int32_t GetShougou() { return GetShougou(Srv().GetData().nGet<S::kBrave>()); }
 
 }  // namespace net_util
+
+void CNetUserDetailData::UpdateCardCount()
+{
+    const CNetUserCardElement* table = g_GameData.cGetNetUserCardElement();
+    uint16_t count = 0;
+    for (int32_t i = 0; i < table->nGetCount(); ++i) {
+        const CNetUserCard* card = table->pcGetNetUserCard(static_cast<ENetUserCard>(i));
+        const int32_t kind = card != nullptr ? card->eGetCard() : -1;
+        count += kind >= 0 && kind < 808 ? 1 : 0;
+    }
+    m_Data.base.wCardCount = count;
+}
 
 int32_t nGetMainDeckUserCard(int32_t k)
 {

@@ -41,6 +41,15 @@ bool sql_storage_get_user_deck_for_edit();
 // cards cannot be read.
 bool sql_storage_get_user_common_data();
 
+// The own details into the work area's detail record: the record card, card count and limit, draws,
+// streaks, cards obtained, compositions and the results of the last ten valid matches, newest first.
+// Another player's come from the ranking (false here).
+bool sql_storage_get_user_detail_data(const SceNpId& id);
+// The booked match in history slot id (low word) into the work area's history detail: both sides,
+// the entry value, result and entry byte, the time in the console's local time; false when the slot
+// is not valid.
+bool sql_storage_get_user_history_detail(uint64_t id);
+
 // The largest cost sum n cards can reach outside deck: six cost slots, each drawable kind offered
 // in kind order to the first of the first n slots below its cost; 0 when n is not 1-6 or no deck.
 int32_t nGetMaxCost(int32_t n, const ENetCard* deck);

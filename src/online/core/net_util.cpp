@@ -42,9 +42,9 @@ void WalkHistory(const _SNetCsSrvData& block, uint32_t n, FVisit&& visit)
     }
 }
 
-// A booked time (a Tokyo-time tick) as "%4d-%02d-%02d %02d:%02d:%02d" in out; empty when the tick
-// is no calendar time the text can hold.
-void FormatBookedTime(uint64_t tick, char* out, size_t size)
+}  // namespace
+
+void FormatHistoryTime(uint64_t tick, char* out, size_t size)
 {
     out[0] = '\0';
     if (tick > static_cast<uint64_t>(INT64_MAX)) {
@@ -57,6 +57,8 @@ void FormatBookedTime(uint64_t tick, char* out, size_t size)
     }
     std::snprintf(out, size, "%4d-%02d-%02d %02d:%02d:%02d", t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec);
 }
+
+namespace {
 
 // Copies at most length - 1 bytes of text (up to its terminator) into a field of length bytes; the
 // rest of the field is zero.
@@ -187,7 +189,7 @@ int32_t sql_storage_get_user_history()
                     PutText(r.pbyGet<SNetHistoryList::kName>(), SNetHistoryList::kName.uiLength,
                             reinterpret_cast<const char*>(h.aby + H::kName.uiOffset), H::kName.uiLength);
                     char time[32];
-                    FormatBookedTime(h.ullGetTime(), time, sizeof(time));
+                    FormatHistoryTime(h.ullGetTime(), time, sizeof(time));
                     PutText(r.pbyGet<SNetHistoryList::kTime>(), SNetHistoryList::kTime.uiLength, time, sizeof(time));
                     r.Set<SNetHistoryList::kValue>(h.nGet<H::kEntryValue>());
                     r.Set<SNetHistoryList::kNameValue>(0);

@@ -1,6 +1,7 @@
 // Online-core utilities the online records call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct SNetRecordCardData;
@@ -31,6 +32,9 @@ int32_t sql_storage_get_user_data();
 // gets the slot as its id, the name, the booked time as text (Tokyo time), the entry value, result,
 // entry byte and the other player's id. Returns 1.
 int32_t sql_storage_get_user_history();
+// A tick as "%4d-%02d-%02d %02d:%02d:%02d" in out (at most size bytes); empty when the tick is no
+// calendar time the text can hold.
+void FormatHistoryTime(uint64_t tick, char* out, size_t size);
 // A stored time text "%4d-%02d-%02d %02d:%02d:%02d" in the display form month/day hour:minute
 // ("05/12 13:45"): its 11 bytes from position 5 with the third made "/", as a temporary text; a
 // shorter text gives what it has of them, null or an empty text the empty text.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "online/core/net_card_records.h"
 #include "online/core/net_card_requests.h"
 
 namespace ovra {
@@ -27,9 +28,21 @@ public:
             m_anMainDeck[i] = entry;
         }
     }
+    // The event deck's entries, the same way (the card layer does not fill them).
+    int64_t nGetEventDeck(int32_t i) const
+    {
+        return static_cast<uint32_t>(i) < static_cast<uint32_t>(kMainDeckNum) ? m_anEventDeck[i] : -1;
+    }
+    void SetEventDeck(int32_t i, int64_t entry)
+    {
+        if (static_cast<uint32_t>(i) < static_cast<uint32_t>(kMainDeckNum)) {
+            m_anEventDeck[i] = entry;
+        }
+    }
 
 private:
     int64_t m_anMainDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
+    int64_t m_anEventDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
 };
 
 // The card mode's work data: the match flag the shell and the online flow read, the deck being
@@ -43,6 +56,7 @@ public:
     // The last composition's result, and the details of the player last looked at.
     CNetComposeUserCardResult& rGetComposeResult() { return m_ComposeResult; }
     CNetUserDetailData& rGetUserDetailData() { return m_UserDetail; }
+    CNetHistoryDetail& rGetHistoryDetail() { return m_HistoryDetail; }
 
     // 1 from the moment a match's peer connection is made until the match result is booked.
     bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
@@ -53,6 +67,7 @@ private:
     CNetDeckforEdit m_DeckForEdit;
     CNetComposeUserCardResult m_ComposeResult;
     CNetUserDetailData m_UserDetail;
+    CNetHistoryDetail m_HistoryDetail;
 };
 
 // The request layer. One global instance (g_QuorNet) that lives for the whole process; start-up
