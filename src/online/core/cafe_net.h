@@ -118,10 +118,9 @@ public:
     static void ResetStorageCache();
     // Notes the server time as the start of a download (nothing without it).
     static void UpdateLastDownloadTick();
-    // Whether the platform's parental controls restrict online communication for the current
-    // account. Least form until the platform's parental controls are read: false unless a test set it.
+    // Whether the platform's parental controls are enabled and restrict online communication in
+    // games for the current account's slot.
     static bool IsEnableParental();
-    static void SetEnableParental(bool restricted);
     // The other player's name the card-data keeper holds for the match being fought (empty until the
     // matching gives one; kept to 16 bytes).
     static const char* strGetEnemyName();

@@ -1,10 +1,11 @@
-// The card-data keeper's accounts: the signed-in account's platform id and the opponent's name and
-// principal id.
+// The card-data keeper's accounts: the signed-in account's platform id, the opponent's name and
+// principal id, and the parental check of the current account.
 #include <cstring>
 
 #include "gamedata/stand_in_journal.h"
 #include "online/core/cafe_net.h"
 #include "platform/act/act.h"
+#include "platform/sci/sci_parental.h"
 
 namespace {
 constexpr uint32_t kNameBytes = 32;
@@ -44,3 +45,12 @@ void CCafeNet::ResetEnemyInfo()
 }
 
 uint32_t CCafeNet::uiGetEnemyPrincipalId() { return s_uiEnemyId; }
+
+bool CCafeNet::IsEnableParental()
+{
+    uint8_t enabled = 0;
+    uint8_t restricted = 0;
+    return SCIGetParentalEnable(&enabled) == SCI_STATUS_SUCCESS && enabled != 0 &&
+           SCIGetParentalAccountNetCommunicationOnGame(&restricted, nn::act::GetSlotNo()) == SCI_STATUS_SUCCESS &&
+           restricted != 0;
+}

@@ -22,14 +22,9 @@ bool bRequestEndCpuGainBattle()
 }
 
 namespace {
-bool s_bParental = false;
 constexpr uint32_t kEnemyNameBytes = 17;
 char s_szEnemyName[kEnemyNameBytes] = {};
 }  // namespace
-
-bool CCafeNet::IsEnableParental() { return s_bParental; }
-
-void CCafeNet::SetEnableParental(bool restricted) { s_bParental = restricted; }
 
 const char* CCafeNet::strGetEnemyName() { return s_szEnemyName; }
 

@@ -14,6 +14,7 @@
 #include "online/core/net_srv_data.h"
 #include "platform/act/act.h"
 #include "platform/kernel/os_time.h"
+#include "platform/sci/sci_parental.h"
 #include "srv_data_support.h"
 
 namespace {
@@ -192,6 +193,30 @@ TEST(CafeNetAccounts, TheAccountAndTheOpponentAreKept)
     EXPECT_EQ(CCafeNet::uiGetEnemyPrincipalId(), 0u);
     EXPECT_FALSE(CCafeNet::IsValidPrincipalID(0));
     EXPECT_TRUE(CCafeNet::IsValidPrincipalID(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CafeNetParental, RestrictedOnlyWhenEnabledAndRestrictingTheCurrentAccount)
+{
+    nn::act::Initialize();
+    struct SCase {
+        bool bEnabled;
+        bool bRestricts;
+        bool bExpected;
+    };
+    for (const SCase& c : {SCase{false, false, false}, SCase{false, true, false}, SCase{true, false, false},
+                           SCase{true, true, true}}) {
+        plat::SciSetParental(c.bEnabled, c.bRestricts);
+        EXPECT_EQ(CCafeNet::IsEnableParental(), c.bExpected) << c.bEnabled << c.bRestricts;
+    }
+    nn::act::Finalize();
+    // Without a current account nothing can be asked for it.
+    EXPECT_FALSE(CCafeNet::IsEnableParental());
+    plat::SciReset();
+    plat::ActReset();
 }
 
 }  // namespace
