@@ -245,8 +245,6 @@ public:
     void SetLastPlaypointTime(const uint64_t* tick);
     // Clears the 17-byte name and copies at most 16 bytes and the terminator.
     void SetName(const char* text);
-    // The name as a text (the block's bytes, terminated within them once checked).
-    const char* strGetName() const { return reinterpret_cast<const char*>(m_Data.aby); }
 
     // The campaign rotation step running now (the request layer's work area until it is built
     // there; -1: none), and whether a campaign period runs.
