@@ -105,6 +105,10 @@ bool bLoadCard(const uint8_t* buffer, uint32_t size)
     static _SNetCsSrvData s_Card;
     std::memcpy(s_OnFile.aby, buffer, sizeof(s_OnFile.aby));
     ConvertFromWiiUSaveData(&s_Card, &s_OnFile);
+    // A damaged block is refused whole: nothing of it reaches the current data.
+    if (!bCheckSrvData(&s_Card)) {
+        return false;
+    }
     pGetNetSrvData()->SetData(s_Card);
     return true;
 }

@@ -25,9 +25,11 @@
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/shader_manager.h"
+#include "online/core/net_user_storage.h"
 #include "online/core/online_main.h"
 #include "online/core/quor_net.h"
 #include "platform/fs/fs_report.h"
+#include "rules/quorfunc.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/game_system.h"
 #include "shell/online_error_viewer.h"
@@ -166,6 +168,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     btl_kinou::SetConfigRunner(&bRunBattleConfiguration);
     // The message window's secret-plan stills show the plan's picture.
     mes_win_still::SetHisakuPicture(&CreateHisakuSurface);
+    // The card storage draws computer decks' cards with the rules' keyed random numbers.
+    net_util::SetCardRandomPick(&quorfunc::RandI);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

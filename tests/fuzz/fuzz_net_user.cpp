@@ -1,7 +1,7 @@
 // Fuzz target for the online user records: lists of any count and bytes for the owned cards, the
 // obtained cards, plans, items, parts and the match history; ranking pages with any header and entry
-// index; whole user records and decks; and server data (history ring, deck, counts) refreshed into
-// the user record and the history. Every record that can then be looked up is read through its
+// index; whole user records and decks; and card-mode blocks (history ring, deck, counts) refreshed
+// into the user record and the history. Every record that can then be looked up is read through its
 // accessors (a run of equal records once); nothing may be read or written past a table or a list.
 //
 // Input: one byte choosing the loader (mod 9), a 4-byte big-endian signed count (or entry index),
@@ -55,29 +55,18 @@ void LoadList(TTable* table, int32_t n, const uint8_t* bytes, size_t size, FLoad
     Check(table->nGetCount() >= 0 && static_cast<uint32_t>(table->nGetCount()) <= TTable::kCapacity);
 }
 
-// Server data from the bytes: the counts, the deck and the history ring, names without terminators.
+// Server data from the bytes: a new block overlaid with the bytes from offset word (mod the block),
+// as a damaged file could hold them; the readers index and print from it whether or not the
+// validator would let it in.
 void FillServerData(int32_t word, const uint8_t* bytes, size_t size)
 {
-    CNetSrvData& srv = g_NetSrvData;
-    srv = CNetSrvData{};
-    std::memcpy(srv.m_abyRecordCard, bytes, std::min(size, sizeof(srv.m_abyRecordCard)));
-    srv.m_nDeckNum = word;
-    srv.m_nRank = word >> 3;
-    srv.m_uiHistoryPos = static_cast<uint32_t>(word);
-    for (uint32_t i = 0; i < CNetSrvData::kHistorySlots; ++i) {
-        SNetSrvHistory& h = srv.m_aHistory[i];
-        const uint8_t b = size > i ? bytes[i] : 0;
-        h.byUsed = b & 1;
-        h.byHidden = b & 2;
-        std::memset(h.szName, 'a' + (b % 26), sizeof(h.szName));
-        h.nYear = 2000 + b;
-        h.nMonth = b % 14;
-        h.nDay = b % 33;
-        h.nHour = b % 25;
-        h.nMinute = b;
-        h.nSecond = b % 61;
-        h.byResult = b % 3;
-    }
+    _SNetCsSrvData& block = g_NetSrvData.GetData();
+    MakeNewSrvData(&block);
+    const size_t at = static_cast<uint32_t>(word) % sizeof(block.aby);
+    std::memcpy(block.aby + at, bytes, std::min(size, sizeof(block.aby) - at));
+    static _SNetCsSrvData s_Copy;
+    s_Copy = block;
+    (void)bCheckSrvData(&s_Copy);
 }
 
 void ReadEverything(CGameData& gd)
@@ -190,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     fuzz_env::pGameDataReset(SetUp)->Restore();
-    g_NetSrvData = CNetSrvData{};  // the server data an earlier input filled
+    MakeNewSrvData(&g_NetSrvData.GetData());  // the server data an earlier input filled
     CGameData& gd = g_GameData;
 
     const int32_t n = static_cast<int32_t>(uint32_t{data[1]} << 24 | uint32_t{data[2]} << 16 | uint32_t{data[3]} << 8 | data[4]);

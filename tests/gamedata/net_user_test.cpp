@@ -12,7 +12,10 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_config_value.h"
 #include "net_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/net_util.h"
+#include "platform/kernel/os_time.h"
 #include "online/core/read_srv_data.h"
 
 namespace net_test {
@@ -338,33 +341,44 @@ TEST_F(NetTest, UserRecordsLoadTheirPartsAndShortenNames)
     EXPECT_TRUE(user->isCampaign());
 }
 
-// The history ring: the newest match is just before the write position.
-void PutMatch(uint32_t slot, const char* name, bool hidden, int32_t month, uint8_t result)
+// The Tokyo-time tick of 2026-month-03 04:05:06.
+uint64_t BookedTick(int32_t month)
 {
-    SNetSrvHistory& h = g_NetSrvData.m_aHistory[slot];
-    h.byUsed = 1;
-    h.byHidden = hidden ? 1 : 0;
-    std::strncpy(h.szName, name, sizeof(h.szName));
-    h.nYear = 2026;
-    h.nMonth = month;
-    h.nDay = 3;
-    h.nHour = 4;
-    h.nMinute = 5;
-    h.nSecond = 6;
-    h.byResult = result;
-    h.uiUserId = 1000 + slot;
-    h.wValue = static_cast<uint16_t>(slot);
+    SOSCalendarTime t{};
+    t.year = 2026;
+    t.mon = month - 1;
+    t.mday = 3;
+    t.hour = 4;
+    t.min = 5;
+    t.sec = 6;
+    return static_cast<uint64_t>(OSCalendarTimeToTicks(&t));
 }
 
-TEST_F(NetTest, HistoryIsRebuiltNewestFirstUpToAnEmptySlot)
+// The history ring: the newest match is just before the ring index.
+void PutMatch(uint32_t slot, const char* name, bool forfeit, uint64_t tick, uint8_t result)
 {
-    g_NetSrvData.m_uiHistoryPos = 2;
-    PutMatch(1, "newest", false, 12, 1);
-    PutMatch(0, "hidden", true, 11, 0);
-    PutMatch(19, "older", false, 13, 2);  // a month the history cannot show
-    PutMatch(18, "oldest", false, 1, 0);
-    // Slot 17 is empty: slots 16 and before are never reached.
-    PutMatch(16, "unreached", false, 1, 0);
+    using H = _SNetCSSrvHistory;
+    H& h = *g_NetSrvData.psGetHistory(slot);
+    h.MakeEmpty();
+    h.Set<H::kValid>(1);
+    h.Set<H::kForfeit>(forfeit ? 1 : 0);
+    std::strncpy(reinterpret_cast<char*>(h.aby + H::kName.uiOffset), name, H::kName.uiLength - 1);
+    h.SetTime(tick);
+    h.Set<H::kResult>(result);
+    h.Set<H::kOtherAccountId>(static_cast<int32_t>(1000 + slot));
+    h.Set<H::kEntryValue>(static_cast<int32_t>(slot));
+    h.Set<H::kEntryByte>(static_cast<int32_t>(slot + 100));
+}
+
+TEST_F(NetTest, HistoryIsRebuiltNewestFirstUpToAnInvalidSlot)
+{
+    g_NetSrvData.GetData().Set<_SNetCsSrvData::kHistoryIndex>(2);
+    PutMatch(1, "newest", false, BookedTick(12), 1);
+    PutMatch(0, "abandoned", true, BookedTick(11), 0);
+    PutMatch(19, "older", false, ~uint64_t{0}, 2);  // a time no calendar text can hold
+    PutMatch(18, "oldest", false, BookedTick(1), 0);
+    // Slot 17 is not valid: slots 16 and before are never reached.
+    PutMatch(16, "unreached", false, BookedTick(1), 0);
     EXPECT_EQ(net_util::sql_storage_get_user_history(), 1);
     CNetHistoryElement* history = g_GameData.cGetNetHistoryElement();
     ASSERT_EQ(history->nGetCount(), 3);
@@ -373,6 +387,8 @@ TEST_F(NetTest, HistoryIsRebuiltNewestFirstUpToAnEmptySlot)
     EXPECT_STREQ(first->strGetTimeShort(), "12/03 04:05");
     EXPECT_EQ(first->GetUserId(), 1001u);
     EXPECT_EQ(first->nGetResult(), 1);
+    EXPECT_EQ(history->pGetRecord(0)->nGet<SNetHistoryList::kValue>(), 1);
+    EXPECT_EQ(history->pGetRecord(0)->nGet<SNetHistoryList::kValue2>(), 101);
     EXPECT_EQ(ulReadNetWord64(history->pGetRecord(0)->pbyGet<SNetHistoryList::kSlot>()), 1u);
     EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(1))->strGetUserNameShort(4), "ol\x81\x63");
     EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(1))->strGetTimeShort(), "");
@@ -380,54 +396,74 @@ TEST_F(NetTest, HistoryIsRebuiltNewestFirstUpToAnEmptySlot)
     EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(2))->strGetUserNameShort(10), "oldest");
     EXPECT_EQ(history->pcGetNetHistory(static_cast<ENetHistory>(3)), nullptr);
 
-    // A full ring of shown matches fills all 20 records.
-    for (uint32_t s = 0; s < 20; ++s) {
-        PutMatch(s, "x", false, 1, 0);
+    // A full ring of kept matches fills all 20 records.
+    for (uint32_t slot = 0; slot < 20; ++slot) {
+        PutMatch(slot, "x", false, BookedTick(1), 0);
     }
     net_util::sql_storage_get_user_history();
     EXPECT_EQ(history->nGetCount(), 20);
 }
 
-TEST_F(NetTest, UserDataRefreshCopiesTheServerDataAndWritesBackOnARankChange)
+TEST_F(NetTest, UserDataRefreshCopiesTheBlockAndSavesOnARankChange)
 {
+    using S = _SNetCsSrvData;
     CNetSrvData& srv = g_NetSrvData;
-    std::memcpy(srv.m_abyRecordCard, "Player", 7);
-    srv.m_nCardNum = 30;
-    srv.m_nCardLimit = 120;
-    srv.m_nPlayPoint = 40;
-    srv.m_nMaxPlayPoint = 50;
-    srv.m_nDeckNum = 4;
-    for (int16_t i = 0; i < 6; ++i) {
-        srv.m_anDeckCard[i] = static_cast<int16_t>(200 + i);
+    MakeNewSrvData(&srv.GetData());
+    S& block = srv.GetData();
+    srv.SetName("Player");
+    block.Set<S::kCardLimit>(120);
+    block.Set<S::kPlayPoint>(40);
+    block.Set<S::kMaxPlayPoint>(50);
+    block.Set<S::kBrave>(4321);
+    block.Set<S::kBattles>(9);
+    block.Set<S::kWins>(5);
+    block.Set<S::kLosses>(3);
+    block.SetAt<S::kParts>(1, 77);
+    for (uint32_t i = 0; i < 30; ++i) {
+        _SNetCSSrvUserCardData* card = srv.psGetSrvUserCard(i * 3);  // spread over the slots
+        card->SetId(i + 1);
+        card->Set<_SNetCSSrvUserCardData::kCard>(static_cast<int32_t>(200 + i));
     }
-    srv.m_nRank = 17;
-    srv.m_nPoint = 999;
-    srv.m_byNotice = 1;
-    srv.m_uiHistoryPos = 12;
-    for (uint32_t s = 0; s < 12; ++s) {
-        PutMatch(s, "m", s == 10 || s == 1, 1, 0);  // slot 1 is outside the last ten, slot 10 is hidden
+    // Deck: cards 3, (an id naming no card), 1, 5, (none), 2: the kinds close up.
+    const uint64_t deck[6] = {3, 999, 1, 5, S::kNoCard, 2};
+    for (uint32_t i = 0; i < 6; ++i) {
+        srv.SetMainDeck(i, deck[i]);
     }
+    block.Set<S::kRank>(17);
+    block.Set<S::kActiveMatch>(1);
+    block.Set<S::kHistoryIndex>(12);
+    for (uint32_t slot = 0; slot < 12; ++slot) {
+        PutMatch(slot, "m", slot == 10 || slot == 1, BookedTick(1), 0);  // slot 1 is outside the last ten
+    }
+    g_StandInJournal.Clear();
     EXPECT_EQ(net_util::sql_storage_get_user_data(), 1);
     const CNetUser* user = g_GameData.pGetNetUser();
     const SNetUserData& d = user->GetData();
     EXPECT_STREQ(user->strGetNameShort(20), "Player");
+    EXPECT_EQ(d.nGet<SNetRecordCardData::kBrave>(), 4321);
+    EXPECT_EQ(d.nGet<SNetRecordCardData::kPlay>(), 9);
+    EXPECT_EQ(d.nGet<SNetRecordCardData::kWin>(), 5);
+    EXPECT_EQ(d.nGet<SNetRecordCardData::kLose>(), 3);
+    EXPECT_EQ(d.nGet<SNetRecordCardData::kPlate>(), 3);
+    EXPECT_EQ(d.nGet<SNetRecordCardData::kBase>(), 77);
     EXPECT_EQ(d.nGet<SNetUserData::kCardNum>(), 30);
     EXPECT_EQ(d.nGet<SNetUserData::kCardLimit>(), 120);
     EXPECT_EQ(d.nGet<SNetUserData::kPlayPoint>(), 40);
     EXPECT_EQ(d.nGet<SNetUserData::kMaxPlayPoint>(), 50);
-    EXPECT_EQ(user->eGetDeck(3), 203);
-    EXPECT_EQ(user->eGetDeck(4), -1);
+    const int32_t kinds[6] = {202, 200, 204, 201, -1, -1};
+    for (int32_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(user->eGetDeck(i), kinds[i]) << i;
+    }
     EXPECT_EQ(d.nGet<SNetUserData::kShownMatches>(), 9);
     EXPECT_EQ(d.nGet<SNetRecordCardData::kRank>(), 17);
-    EXPECT_EQ(d.nGet<SNetUserData::kPoint>(), 999);
-    EXPECT_EQ(d.nGet<SNetUserData::kNotice>(), 1);
-    EXPECT_EQ(d.nGet<SNetUserData::kAnniversary>(), 0);
-    EXPECT_EQ(srv.m_uiWriteCount, 1u);
+    EXPECT_EQ(d.nGet<SNetUserData::kNotice>(), 1);       // the active-match flag
+    EXPECT_EQ(d.nGet<SNetUserData::kAnniversary>(), 0);  // the card-draw flag
+    EXPECT_EQ(g_StandInJournal.uiCountOf("bWriteSrvData"), 1u);
     net_util::sql_storage_get_user_data();
-    EXPECT_EQ(srv.m_uiWriteCount, 1u);
-    srv.m_nRank = 3;
+    EXPECT_EQ(g_StandInJournal.uiCountOf("bWriteSrvData"), 1u);
+    block.Set<S::kRank>(3);
     net_util::sql_storage_get_user_data();
-    EXPECT_EQ(srv.m_uiWriteCount, 2u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("bWriteSrvData"), 2u);
 }
 
 TEST_F(NetTest, OnlineCoreLeastFormsAnswerWithoutAnyDelivery)

@@ -23,6 +23,7 @@
 #include "params/param_net_history.h"
 #include "params/param_net_ranking.h"
 #include "params/param_net_user_card.h"
+#include "params/net_card_sel_compare.h"
 
 namespace param_net_card_test {
 
@@ -208,6 +209,52 @@ TEST_F(ParamNetCardTest, PlayersCards)
     for (int32_t column = 0; column < SParamNetUserCard::kColumnNum; ++column) {
         EXPECT_STREQ(SParamNetUserCard::GetListParam(column)->pfnText(nullptr), "") << column;
     }
+}
+
+// The list comparators over rows: the column's comparison turned into 1 for "before" (a positive
+// one for the reading), and the compose screen's base kind first.
+TEST_F(ParamNetCardTest, SelectionRowComparators)
+{
+    Card(5, "\x8a\x40", "\x94\xf5", "aaa", 2);
+    Card(6, "\x8a\x40", "\x94\xf6", "bbb", 0);
+    g_GameData.cGetNetCardElement()->pGetRecord(6)->Set<C::kCost>(1);
+    CNetUserCard* first = UserCard(0, 5);
+    CNetUserCard* second = UserCard(1, 6);
+    CNetUserCard* third = UserCard(2, 5);
+    SetUserCards(3);
+    std::vector<CSelData> rows = Rows<CNetUserCard>({first, second, third});
+    using F = int32_t (*)(void*, const void*, const void*);
+    struct SCase {
+        F pfn;
+        int32_t a;
+        int32_t b;
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {net_util::nNetUserCardSelDataCompareCost, 1, 0, 1},    // cost 1 before 3
+        {net_util::nNetUserCardSelDataCompareCost, 0, 1, 0},
+        {net_util::nNetUserCardSelDataCompareCost, 0, 2, 0},    // equal
+        {net_util::nNetUserCardSelDataCompareRarity, 1, 0, 1},  // rarity 0 before 2
+        {net_util::nNetUserCardSelDataCompareRubi, 1, 0, static_cast<int32_t>(SParamNetUserCard::less_rubi(&rows[1], &rows[0]) > 0)},
+        {net_util::nNetUserCardSelDataCompareRubi, 0, 1, static_cast<int32_t>(SParamNetUserCard::less_rubi(&rows[0], &rows[1]) > 0)},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(c.pfn(nullptr, &rows[c.a], &rows[c.b]), c.nExpected) << c.a << " " << c.b;
+    }
+    EXPECT_NE(net_util::nNetUserCardSelDataCompareRubi(nullptr, &rows[1], &rows[0]),
+              net_util::nNetUserCardSelDataCompareRubi(nullptr, &rows[0], &rows[1]));
+
+    // Base kind first: nothing without a base card; then kind 5 before kind 6, a missing card last.
+    SParamNetUserCard::pcComposeBaseCard = nullptr;
+    EXPECT_EQ(net_util::nNetUserCardSelDataCompareSameCard(nullptr, &rows[1], &rows[0]), 0);
+    SParamNetUserCard::pcComposeBaseCard = first;
+    CSelData none(nullptr);
+    EXPECT_EQ(net_util::nNetUserCardSelDataCompareSameCard(nullptr, &rows[1], &rows[0]), 1);
+    EXPECT_EQ(net_util::nNetUserCardSelDataCompareSameCard(nullptr, &rows[0], &rows[1]), -1);
+    EXPECT_EQ(net_util::nNetUserCardSelDataCompareSameCard(nullptr, &rows[0], &rows[2]), 0);
+    EXPECT_EQ(net_util::nNetUserCardSelDataCompareSameCard(nullptr, &none, &rows[0]), 1);
+    EXPECT_EQ(net_util::nNetUserCardSelDataCompareSameCard(nullptr, &rows[0], &none), -1);
+    SParamNetUserCard::pcComposeBaseCard = nullptr;
 }
 
 // The skill tables and the replacement first tabs of the five-tab set.

@@ -75,6 +75,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "platform/sci/sci_parental.h"
 
 namespace game_mode_loop_test {
 
@@ -756,7 +757,7 @@ TEST_F(GameMenuTest, TheContentDeliveryQuestionIsAskedOnceOnAFreshSaveFolder)
         CCafeBossManager* manager = CCafeBossManager::pGetInstance();
         ASSERT_NE(manager, nullptr);
         ASSERT_EQ(manager->bRegistTask(E_BOSS_TASK_ID_CARD), 1);
-        CCafeNet::SetEnableParental(c.bParental);
+        plat::SciSetParental(c.bParental, c.bParental);
         CSaveLoad::pGetInstance()->SetSaveDirExisted(c.bFolderExisted ? 1 : 0);
         yes_no_script::Clear();
         yes_no_script::PushAnswer(c.bAnswer);
@@ -781,7 +782,7 @@ TEST_F(GameMenuTest, TheContentDeliveryQuestionIsAskedOnceOnAFreshSaveFolder)
         errors.CleanupErrEula();
         ASSERT_EQ(errors.bSetupErrEula(), 1);
     }
-    CCafeNet::SetEnableParental(false);
+    plat::SciSetParental(false, false);
     CCafeErrorManager::SetInstance(nullptr);
     errors.CleanupErrEula();
     plat::ErrEulaReset();

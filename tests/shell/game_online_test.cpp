@@ -12,6 +12,7 @@
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/cafe_net.h"
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_main.h"
@@ -94,6 +95,8 @@ protected:
         g_StandInJournal.Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
         m_uiCallbacksBefore = GetCallbackManager() != nullptr ? GetCallbackManager()->uiGetCount() : 0u;
+        // A ranking found empty on an earlier visit: entering the mode forgets it.
+        CCafeNet::EntryRankingCacheZero();
     }
 
     void TearDown() override
@@ -180,7 +183,7 @@ protected:
         EXPECT_TRUE(state->bFinishedLeaveLobby());
         EXPECT_EQ(Online_isServiceSignedIn(), 0);
         EXPECT_EQ(GetCallbackManager() != nullptr ? GetCallbackManager()->uiGetCount() : 0u, m_uiCallbacksBefore);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::ResetRankingCache"), 1u);
+        EXPECT_FALSE(CCafeNet::IsRankingCacheZero());
         EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineMainManager::Initialize"),
                   g_StandInJournal.uiCountOf("COnlineMainManager::Destroy"));
         EXPECT_EQ(g_StandInJournal.uiCountOf("OpenConnectAnime"), g_StandInJournal.uiCountOf("CloseConnectAnime"));

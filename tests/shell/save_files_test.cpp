@@ -231,12 +231,21 @@ TEST_F(SaveFilesFixture, TheGameAndTheSystemDataComeBackFromTheirFiles)
     EXPECT_FALSE(Run(SLMODE_IMPORT_SYSTEM).bRead);
 }
 
-TEST_F(SaveFilesFixture, TheCardDataOfEitherEditionReplacesTheCurrentServerData)
+// A card-data block that passes the check, with bytes of its own in the reserved areas and counts.
+_SNetCsSrvData CardBlock(uint8_t seed)
 {
     _SNetCsSrvData data;
-    for (uint32_t i = 0; i < sizeof(data.aby); ++i) {
-        data.aby[i] = static_cast<uint8_t>(i * 31 + 1);
+    MakeNewSrvData(&data);
+    for (uint32_t i = 111; i < 184; ++i) {
+        data.aby[i] = static_cast<uint8_t>(i * 31 + seed);
     }
+    data.Set<_SNetCsSrvData::kWins>(seed);
+    return data;
+}
+
+TEST_F(SaveFilesFixture, TheCardDataOfEitherEditionReplacesTheCurrentServerData)
+{
+    const _SNetCsSrvData data = CardBlock(1);
     pGetNetSrvData()->SetData(data);
     ASSERT_TRUE(Run(SLMODE_CARD_SAVE).bWritten);
     EXPECT_EQ(ReadHostBytes(SaveArea() / "NetCSSrvUx.vqx"), Bytes(data.aby, data.aby + sizeof(data.aby)));
@@ -245,10 +254,19 @@ TEST_F(SaveFilesFixture, TheCardDataOfEitherEditionReplacesTheCurrentServerData)
     ASSERT_TRUE(Run(SLMODE_CARD_LOAD).bRead);
     EXPECT_EQ(std::memcmp(pGetNetSrvData()->GetData().aby, data.aby, sizeof(data.aby)), 0);
 
-    Bytes base(sizeof(data.aby), 0x3C);
-    WriteHostBytes(BaseArea() / "NetCSSrv.vqx", base);
+    const _SNetCsSrvData base = CardBlock(0x3C);
+    WriteHostBytes(BaseArea() / "NetCSSrv.vqx", Bytes(base.aby, base.aby + sizeof(base.aby)));
     ASSERT_TRUE(Run(SLMODE_IMPORT_CARD).bRead);
-    EXPECT_EQ(Bytes(pGetNetSrvData()->GetData().aby, pGetNetSrvData()->GetData().aby + sizeof(data.aby)), base);
+    EXPECT_EQ(std::memcmp(pGetNetSrvData()->GetData().aby, base.aby, sizeof(base.aby)), 0);
+
+    // A damaged file of either edition is refused and leaves the current data as it was.
+    _SNetCsSrvData damaged = CardBlock(7);
+    damaged.Set<_SNetCsSrvData::kHistoryIndex>(200);
+    WriteHostBytes(SaveArea() / "NetCSSrvUx.vqx", Bytes(damaged.aby, damaged.aby + sizeof(damaged.aby)));
+    WriteHostBytes(BaseArea() / "NetCSSrv.vqx", Bytes(damaged.aby, damaged.aby + sizeof(damaged.aby)));
+    EXPECT_FALSE(Run(SLMODE_CARD_LOAD).bRead);
+    EXPECT_FALSE(Run(SLMODE_IMPORT_CARD).bRead);
+    EXPECT_EQ(std::memcmp(pGetNetSrvData()->GetData().aby, base.aby, sizeof(base.aby)), 0);
     pGetNetSrvData()->SetData(_SNetCsSrvData{});
 }
 

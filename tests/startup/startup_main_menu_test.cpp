@@ -18,6 +18,8 @@
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "platform/act/act.h"
+#include "platform/sci/sci_parental.h"
 
 namespace startup_main_menu_test {
 
@@ -25,7 +27,7 @@ class StartupMainMenuTest : public modal_script_fixture::ModalScriptFixture {
 protected:
     void TearDown() override
     {
-        CCafeNet::SetEnableParental(false);
+        plat::SciSetParental(false, false);
         ModalScriptFixture::TearDown();
     }
     // The shell's parameters over the test's heap.
@@ -269,7 +271,10 @@ TEST_F(StartupMainMenuTest, TheRoomButtonsHighlightPulsesBrightAtFullAlpha)
 // menu stays; the player then quits.
 TEST_F(StartupMainMenuTest, OnlineIsRefusedUnderParentalControls)
 {
-    CCafeNet::SetEnableParental(true);
+    // The parental controls of the current account (the account library runs from the save
+    // service's start in the program).
+    nn::act::Initialize();
+    plat::SciSetParental(true, true);
     CDavrOpeningStartAnimeDialog menu;
     ESTARTUP_STATUS afterPush = STARTUP_STATUS_SCENARIO;
     const Action look = [&] { afterPush = Menu().pcGetBackdrop()->eGetStatus(); };
@@ -277,6 +282,8 @@ TEST_F(StartupMainMenuTest, OnlineIsRefusedUnderParentalControls)
     EXPECT_EQ(afterPush, STARTUP_STATUS_NONE);
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
     EXPECT_EQ(menu.eGetEntry(), GAMECREATE_MAINVIEW_QUIT);
+    nn::act::Finalize();
+    plat::SciReset();
 }
 
 // The scene's step table: what MoveNextCommand reports while and after each status's animation.

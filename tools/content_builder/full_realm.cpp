@@ -2,6 +2,7 @@
 // stages and bonds among them), the playable scenarios 1 and 2 and the online scenario 98 over it, and the
 // files around them.
 #include "content_builder/full_realm.h"
+#include "content_builder/sample_net_cards.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -112,6 +113,8 @@ CScenarioBuilder MakeFullRealmScenario0()
     // The promoted officer's reserved slots, instructors, trainings and expedition events.
     FillPromotionRecords(builder);
     FillCombos(builder);
+    // The card mode's catalogue and parts.
+    FillSampleNetCards(builder);
     return builder;
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "content_builder/campaign_stage_content.h"
+#include "content_builder/sample_net_cards.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/face_painter.h"
 #include "content_builder/sample_startup.h"
@@ -148,6 +149,7 @@ CScenarioBuilder MakeSampleScenario0()
     // one of them.
     FillForeignTribe(builder);
     FillCampaignRecords(builder);
+    FillSampleNetCards(builder);
     return builder;
 }
 
@@ -228,7 +230,7 @@ Bytes BuildNetConfigFile()
     Bytes link;
     for (uint32_t i = 0; i < kNetConfigEntries; ++i) {
         AppendBe32(link, i);
-        AppendBe32(link, 0);
+        AppendBe32(link, static_cast<uint32_t>(nSampleNetConfigValue(i)));
     }
     return BuildScenarioFormatFile({SKindLink{DATA_KIND_NET_CONFIG, link}});
 }

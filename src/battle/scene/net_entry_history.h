@@ -5,13 +5,7 @@
 
 #include <cstdint>
 
-// One side's entry: its card slots, account, reserves, plan and profile block.
-struct _SNetHistorySide2 {
-    static constexpr uint32_t kBytes = 172;
-    // The side's account id (its principal id, big-endian).
-    static constexpr uint32_t kAccount = 96;
-    uint8_t aby[kBytes];
-};
+#include "online/core/net_history_side.h"
 
 // Both sides' entries, then the winner, the opponent's name and the battle's end.
 struct _SNetEntryHistory {

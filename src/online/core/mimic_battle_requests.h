@@ -1,9 +1,8 @@
-// What a mock battle against a computer deck asks of the online service and the online user data:
-// the user's deck and secret plans fetched, the user's main deck and title, the cards a random deck
-// may draw, and the battle's statistic. Least forms until the online core's requests and card data
-// exist (the online core piece replaces them): the requests are recorded and succeed unless a test
-// scripts a failure, the main deck is the user's first six owned cards, the title is 0, no card is
-// drawn at random, and the statistic is recorded.
+// What a mock battle against a computer deck asks of the online service and the player's card data:
+// the user's deck and secret plans fetched, the user's main deck, name and title, the cards a random
+// deck may draw, and the battle's statistic. The requests and the statistic are least forms until
+// the card request layer exists (recorded, succeeding unless a test scripts a failure); the deck, the
+// name, the title and the random cards come from the player's block (net_user_storage.cpp).
 #pragma once
 
 #include <cstdint>
@@ -14,19 +13,18 @@
 // Recorded ("bRequestGetUserDeckforEdit": a, b; "bRequestGetUserSecretPlan": a).
 bool bRequestGetUserDeckforEdit(int32_t a, int32_t b);
 bool bRequestGetUserSecretPlan(int32_t a);
-// The owned card (ENetUserCard) in main-deck position k (0..5); -1 for none.
+// The owned card (ENetUserCard, the slot number) of main-deck position k (0..5), the deck's held
+// cards in order with gaps closed; -1 for none.
 int32_t nGetMainDeckUserCard(int32_t k);
-// The user's name in the card mode (empty until the online user data exists).
+// The player's name in the card mode (the block's, at most 16 bytes).
 const char* strGetOnlineUserName();
 
 namespace net_util {
-// The user's title (0 the lowest); the rank is the title + 1.
+// The player's title from the block's brave (0 the lowest); the rank is the title + 1.
 int32_t GetShougou();
-// The largest total cost count cards may have among those already chosen.
-int32_t nGetMaxCost(int32_t count, const ENetCard* chosen);
-// A card of cost low..high at random, of draw kind filter, for deck slot slot; 808 or more: none.
-ENetCard eGetCardRandom(int32_t low, int32_t high, const ENetCard* chosen, int32_t filter, int32_t slot);
 }  // namespace net_util
+// The largest reachable cost and the random card of the card storage.
+#include "online/core/net_user_storage.h"
 
 // Records the outcome of a mock battle (kind 39..42) in the user's statistics; true. Recorded
 // ("bWriteStatisticsData": kind).

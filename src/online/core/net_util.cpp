@@ -2,6 +2,7 @@
 // refreshes of the user record and the match history from the server data, and text helpers.
 #include "online/core/net_util.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,9 @@
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
 #include "online/core/net_srv_data.h"
+#include "online/core/online_manager.h"
+#include "online/core/srv_data_request.h"
+#include "platform/kernel/os_time.h"
 
 namespace net_util {
 
@@ -21,19 +25,40 @@ constexpr uint32_t kShortMin = 2;
 constexpr uint32_t kShortMax = 128;
 constexpr char kShortEllipsis[] = "\x81\x63";
 
-// Whether a slot's time is a date and clock time the history can show.
-bool isShowableTime(const SNetSrvHistory& h)
+// The valid history slots newest first: from the slot before the ring index backwards (wrapping
+// from 0 to 19), at most n of them, up to the first invalid slot; visit(slot, record) for each.
+template <class FVisit>
+void WalkHistory(const _SNetCsSrvData& block, uint32_t n, FVisit&& visit)
 {
-    return h.nYear >= 0 && h.nYear <= 9999 && h.nMonth >= 1 && h.nMonth <= 12 && h.nDay >= 1 && h.nDay <= 31 &&
-           h.nHour >= 0 && h.nHour <= 23 && h.nMinute >= 0 && h.nMinute <= 59 && h.nSecond >= 0 && h.nSecond <= 59;
+    constexpr uint32_t kSlots = _SNetCsSrvData::kHistorySlots;
+    const uint32_t index = static_cast<uint32_t>(block.nGet<_SNetCsSrvData::kHistoryIndex>()) % kSlots;
+    for (uint32_t k = 1; k <= n && k <= kSlots; ++k) {
+        const uint32_t slot = (index + kSlots - k) % kSlots;
+        const _SNetCSSrvHistory& h = *block.psHistory(slot);
+        if (h.nGet<_SNetCSSrvHistory::kValid>() == 0) {
+            return;
+        }
+        visit(slot, h);
+    }
 }
 
-// The ring slot k matches before the write position (k = 1: the newest).
-const SNetSrvHistory& HistoryBack(const CNetSrvData& srv, uint32_t k)
+}  // namespace
+
+void FormatHistoryTime(uint64_t tick, char* out, size_t size)
 {
-    const uint32_t n = CNetSrvData::kHistorySlots;
-    return srv.m_aHistory[(srv.m_uiHistoryPos % n + n * 2 - k) % n];
+    out[0] = '\0';
+    if (tick > static_cast<uint64_t>(INT64_MAX)) {
+        return;
+    }
+    SOSCalendarTime t{};
+    OSTicksToCalendarTime(static_cast<int64_t>(tick), &t);
+    if (t.year < 0 || t.year > 9999) {
+        return;
+    }
+    std::snprintf(out, size, "%4d-%02d-%02d %02d:%02d:%02d", t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec);
 }
+
+namespace {
 
 // Copies at most length - 1 bytes of text (up to its terminator) into a field of length bytes; the
 // rest of the field is zero.
@@ -51,69 +76,127 @@ int32_t eSearchCompose(int32_t /*a*/, int32_t /*b*/, int32_t /*c*/) { return -1;
 
 bool isCampaign() { return pGetNetSrvData()->isCampaignPeriod(); }
 
-int32_t sql_storage_get_user_data()
+bool sql_storage_get_record_card_data(SNetRecordCardData* card)
 {
-    CNetSrvData& srv = *pGetNetSrvData();
-    SNetUserData& user = g_GameData.pGetNetUser()->GetData();
-
-    std::memcpy(user.aby, srv.m_abyRecordCard, sizeof(srv.m_abyRecordCard));
-    user.Set<SNetUserData::kCardNum>(srv.m_nCardNum);
-    user.Set<SNetUserData::kCardLimit>(srv.m_nCardLimit);
-    user.Set<SNetUserData::kPlayPoint>(srv.m_nPlayPoint);
-    user.Set<SNetUserData::kMaxPlayPoint>(srv.m_nMaxPlayPoint);
-    for (uint32_t i = 0; i < SNetUserData::kDeckCards; ++i) {
-        const bool inDeck = static_cast<int32_t>(i) < srv.m_nDeckNum;
-        user.SetAt<SNetUserData::kDeck>(i, inDeck ? srv.m_anDeckCard[i] : -1);
+    if (card == nullptr) {
+        return false;
     }
-    uint32_t shown = 0;
-    for (uint32_t k = 1; k <= kShownWindow; ++k) {
-        const SNetSrvHistory& h = HistoryBack(srv, k);
-        if (h.byUsed != 0 && h.byHidden == 0) {
-            ++shown;
+    using S = _SNetCsSrvData;
+    using R = SNetRecordCardData;
+    const _SNetCsSrvData& block = pGetNetSrvData()->GetData();
+    PutText(card->pbyGet<R::kName>(), R::kName.uiLength, reinterpret_cast<const char*>(block.aby), S::kNameBytes);
+    card->Set<R::kPlate>(block.nGetAt<S::kParts>(0));
+    card->Set<R::kBase>(block.nGetAt<S::kParts>(1));
+    card->Set<R::kDecoration>(block.nGetAt<S::kParts>(2));
+    card->Set<R::kBrave>(block.nGet<S::kBrave>());
+    card->Set<R::kRank>(block.nGet<S::kRank>());
+    card->Set<R::kPlay>(block.nGet<S::kBattles>());
+    card->Set<R::kWin>(block.nGet<S::kWins>());
+    card->Set<R::kLose>(block.nGet<S::kLosses>());
+    return true;
+}
+
+bool sql_storage_get_user_card_count(uint16_t* out)
+{
+    const _SNetCsSrvData& block = pGetNetSrvData()->GetData();
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < _SNetCsSrvData::kUserCards; ++i) {
+        count += block.psUserCard(i)->nGet<_SNetCSSrvUserCardData::kCard>() != -1 ? 1 : 0;
+    }
+    if (out != nullptr) {
+        *out = static_cast<uint16_t>(count);
+    }
+    return true;
+}
+
+bool sql_storage_get_user_other_count(uint8_t* out)
+{
+    uint32_t count = 0;
+    WalkHistory(pGetNetSrvData()->GetData(), kShownWindow, [&count](uint32_t, const _SNetCSSrvHistory& h) {
+        count += h.nGet<_SNetCSSrvHistory::kForfeit>() == 0 ? 1 : 0;
+    });
+    if (out != nullptr) {
+        *out = static_cast<uint8_t>(count);
+    }
+    return true;
+}
+
+void GetMainDeckKinds(int32_t kinds[_SNetCsSrvData::kDeckCards])
+{
+    const CNetSrvData& srv = *pGetNetSrvData();
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < _SNetCsSrvData::kDeckCards; ++i) {
+        kinds[i] = -1;
+    }
+    for (uint32_t i = 0; i < _SNetCsSrvData::kDeckCards; ++i) {
+        const _SNetCSSrvUserCardData* card = srv.psGetSrvUserCardByUserCardId(srv.ullGetMainDeck(i));
+        if (card != nullptr && card->nGet<_SNetCSSrvUserCardData::kCard>() != -1) {
+            kinds[n++] = card->nGet<_SNetCSSrvUserCardData::kCard>();
         }
     }
-    user.Set<SNetUserData::kShownMatches>(static_cast<int32_t>(shown));
-    user.Set<SNetRecordCardData::kRank>(srv.m_nRank);
-    user.Set<SNetUserData::kPoint>(srv.m_nPoint);
-    user.Set<SNetUserData::kNotice>(srv.m_byNotice);
-    user.Set<SNetUserData::kAnniversary>(srv.m_byAnniversary);
-    if (srv.m_nRank != srv.m_nSavedRank) {
-        srv.m_nSavedRank = srv.m_nRank;
-        ++srv.m_uiWriteCount;
+}
+
+int32_t sql_storage_get_user_data()
+{
+    using S = _SNetCsSrvData;
+    const _SNetCsSrvData& block = pGetNetSrvData()->GetData();
+    SNetUserData& user = g_GameData.pGetNetUser()->GetData();
+    const int32_t rankBefore = user.nGet<SNetRecordCardData::kRank>();
+
+    // Base data: the record card, the own id, the card limit and count.
+    SNetRecordCardData card;
+    sql_storage_get_record_card_data(&card);
+    std::memcpy(user.aby, card.aby, sizeof(card.aby));
+    if (uint32_t id = 0; COnlineManager::bGetMyPrincipalID(&id)) {
+        user.Set<SNetUserData::kUserId>(static_cast<int32_t>(id));
+    }
+    user.Set<SNetUserData::kCardLimit>(block.nGet<S::kCardLimit>());
+    uint16_t cards = 0;
+    sql_storage_get_user_card_count(&cards);
+    user.Set<SNetUserData::kCardNum>(cards);
+    user.Set<SNetUserData::kPlayPoint>(block.nGet<S::kPlayPoint>());
+    user.Set<SNetUserData::kMaxPlayPoint>(block.nGet<S::kMaxPlayPoint>());
+    // Common data: the main deck's card kinds, gaps closed.
+    int32_t kinds[S::kDeckCards];
+    GetMainDeckKinds(kinds);
+    for (uint32_t i = 0; i < S::kDeckCards; ++i) {
+        user.SetAt<SNetUserData::kDeck>(i, kinds[i]);
+    }
+    uint8_t recent = 0;
+    sql_storage_get_user_other_count(&recent);
+    user.Set<SNetUserData::kShownMatches>(recent);
+    user.Set<SNetRecordCardData::kRank>(block.nGet<S::kRank>());
+    user.Set<SNetUserData::kNotice>(block.nGet<S::kActiveMatch>() != 0 ? 1 : 0);
+    user.Set<SNetUserData::kAnniversary>(block.nGet<S::kCardDraw>() != 0 ? 1 : 0);
+    if (user.nGet<SNetRecordCardData::kRank>() != rankBefore) {
+        (void)bWriteSrvData(0);
     }
     return 1;
 }
 
 int32_t sql_storage_get_user_history()
 {
-    const CNetSrvData& srv = *pGetNetSrvData();
-    SNetHistoryList list[CNetSrvData::kHistorySlots] = {};
+    SNetHistoryList list[_SNetCsSrvData::kHistorySlots] = {};
     int32_t count = 0;
-    for (uint32_t k = 1; k <= CNetSrvData::kHistorySlots; ++k) {
-        const SNetSrvHistory& h = HistoryBack(srv, k);
-        if (h.byUsed == 0) {
-            break;
-        }
-        if (h.byHidden != 0) {
-            continue;
-        }
-        SNetHistoryList& r = list[count++];
-        const uint32_t slot = (srv.m_uiHistoryPos % CNetSrvData::kHistorySlots + CNetSrvData::kHistorySlots * 2 - k) %
-                              CNetSrvData::kHistorySlots;
-        WriteNetWord64(r.pbyGet<SNetHistoryList::kSlot>(), slot);
-        PutText(r.pbyGet<SNetHistoryList::kName>(), SNetHistoryList::kName.uiLength, h.szName, SNetSrvHistory::kNameBytes);
-        if (isShowableTime(h)) {
-            char time[32];
-            std::snprintf(time, sizeof(time), "%4d-%02d-%02d %02d:%02d:%02d", h.nYear, h.nMonth, h.nDay, h.nHour,
-                          h.nMinute, h.nSecond);
-            PutText(r.pbyGet<SNetHistoryList::kTime>(), SNetHistoryList::kTime.uiLength, time, sizeof(time));
-        }
-        r.Set<SNetHistoryList::kValue>(h.wValue);
-        r.Set<SNetHistoryList::kNameValue>(0);
-        r.Set<SNetHistoryList::kResult>(h.byResult);
-        r.Set<SNetHistoryList::kValue2>(h.byValue);
-        r.Set<SNetHistoryList::kUserId>(static_cast<int32_t>(h.uiUserId));
-    }
+    WalkHistory(pGetNetSrvData()->GetData(), _SNetCsSrvData::kHistorySlots,
+                [&](uint32_t slot, const _SNetCSSrvHistory& h) {
+                    using H = _SNetCSSrvHistory;
+                    if (h.nGet<H::kForfeit>() != 0) {
+                        return;
+                    }
+                    SNetHistoryList& r = list[count++];
+                    WriteNetWord64(r.pbyGet<SNetHistoryList::kSlot>(), slot);
+                    PutText(r.pbyGet<SNetHistoryList::kName>(), SNetHistoryList::kName.uiLength,
+                            reinterpret_cast<const char*>(h.aby + H::kName.uiOffset), H::kName.uiLength);
+                    char time[32];
+                    FormatHistoryTime(h.ullGetTime(), time, sizeof(time));
+                    PutText(r.pbyGet<SNetHistoryList::kTime>(), SNetHistoryList::kTime.uiLength, time, sizeof(time));
+                    r.Set<SNetHistoryList::kValue>(h.nGet<H::kEntryValue>());
+                    r.Set<SNetHistoryList::kNameValue>(0);
+                    r.Set<SNetHistoryList::kResult>(h.nGet<H::kResult>());
+                    r.Set<SNetHistoryList::kValue2>(h.nGet<H::kEntryByte>());
+                    r.Set<SNetHistoryList::kUserId>(h.nGet<H::kOtherAccountId>());
+                });
     (void)g_GameData.cGetNetHistoryElement()->LoadFromMemory(list, count);
     return 1;
 }

@@ -303,8 +303,12 @@ int32_t COnlineManager::NuroNexCallback(NuroNexEvent event, int32_t value, const
     case NURO_NEX_EVENT_STORAGE_DELETE:
         self->m_uiDeleteDone = 1;
         break;
+    case NURO_NEX_EVENT_STORAGE_WRITE:
+    case NURO_NEX_EVENT_STORAGE_READ:
+        // The data-store transfers' outcome goes to their keeper.
+        CCafeNet::ChangeProcessState(value != 0 ? 3 : 2);
+        break;
     default:
-        // The data-store transfers go to their keeper once it is built.
         break;
     }
     return 0;

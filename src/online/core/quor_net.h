@@ -3,13 +3,16 @@
 
 #include <cstdint>
 
+#include "online/core/net_card_records.h"
+#include "online/core/net_card_requests.h"
+
 namespace ovra {
 class IMemoryAllocator;
 }
 
 // The main deck being edited: six 64-bit entries (first word high, second low) holding the user-card
-// table indices of the main deck's cards in deck order, -1 for an empty slot (least form: filled by
-// the owner until the deck-edit reader exists).
+// slot numbers of the main deck's cards in deck order, -1 for an empty slot (filled from the block
+// by net_util::sql_storage_get_user_deck_for_edit).
 class CNetDeckforEdit {
 public:
     static constexpr int32_t kMainDeckNum = 6;
@@ -25,19 +28,35 @@ public:
             m_anMainDeck[i] = entry;
         }
     }
+    // The event deck's entries, the same way (the card layer does not fill them).
+    int64_t nGetEventDeck(int32_t i) const
+    {
+        return static_cast<uint32_t>(i) < static_cast<uint32_t>(kMainDeckNum) ? m_anEventDeck[i] : -1;
+    }
+    void SetEventDeck(int32_t i, int64_t entry)
+    {
+        if (static_cast<uint32_t>(i) < static_cast<uint32_t>(kMainDeckNum)) {
+            m_anEventDeck[i] = entry;
+        }
+    }
 
 private:
     int64_t m_anMainDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
+    int64_t m_anEventDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
 };
 
-// The card mode's work data (least form until the card requests exist: the match flag the shell and
-// the online flow read, and the deck being edited).
+// The card mode's work data: the match flag the shell and the online flow read, the deck being
+// edited and the last composition's result.
 class CNetWorkData {
 public:
     CNetWorkData() = default;
 
     CNetDeckforEdit& rGetDeckForEdit() { return m_DeckForEdit; }
     const CNetDeckforEdit& rGetDeckForEdit() const { return m_DeckForEdit; }
+    // The last composition's result, and the details of the player last looked at.
+    CNetComposeUserCardResult& rGetComposeResult() { return m_ComposeResult; }
+    CNetUserDetailData& rGetUserDetailData() { return m_UserDetail; }
+    CNetHistoryDetail& rGetHistoryDetail() { return m_HistoryDetail; }
 
     // 1 from the moment a match's peer connection is made until the match result is booked.
     bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
@@ -46,6 +65,9 @@ public:
 private:
     uint8_t m_byMatchInProgress = 0;
     CNetDeckforEdit m_DeckForEdit;
+    CNetComposeUserCardResult m_ComposeResult;
+    CNetUserDetailData m_UserDetail;
+    CNetHistoryDetail m_HistoryDetail;
 };
 
 // The request layer. One global instance (g_QuorNet) that lives for the whole process; start-up

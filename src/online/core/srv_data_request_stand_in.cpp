@@ -21,50 +21,16 @@ bool bRequestEndCpuGainBattle()
     return !g_StandInJournal.bTakeFailure("bRequestEndCpuGainBattle");
 }
 
-void CCafeNet::ResetRankingCache() { g_StandInJournal.Record("CCafeNet::ResetRankingCache"); }
-
 namespace {
-bool s_bParental = false;
 constexpr uint32_t kEnemyNameBytes = 17;
 char s_szEnemyName[kEnemyNameBytes] = {};
-uint32_t s_uiEnemyPrincipalId = 0;
-
-// Copies at most size - 1 bytes of a name and terminates it.
-void CopyName(char* out, uint32_t size, const char* name)
-{
-    uint32_t at = 0;
-    for (; name != nullptr && at + 1 < size && name[at] != '\0'; ++at) {
-        out[at] = name[at];
-    }
-    out[at] = '\0';
-}
-char s_szLocalName[kEnemyNameBytes] = {};
 }  // namespace
-
-void CCafeNet::KeepEnemyInfo(const char* name, uint32_t principalId)
-{
-    SetEnemyName(name);
-    s_uiEnemyPrincipalId = principalId;
-}
-
-uint32_t CCafeNet::uiGetEnemyPrincipalId() { return s_uiEnemyPrincipalId; }
-
-void CCafeNet::SetLocalPlayerName(const char* name)
-{
-    CopyName(s_szLocalName, sizeof(s_szLocalName), name);
-}
-
-const char* CCafeNet::strGetLocalPlayerName() { return s_szLocalName; }
-
-bool CCafeNet::IsEnableParental() { return s_bParental; }
-
-void CCafeNet::SetEnableParental(bool restricted) { s_bParental = restricted; }
 
 const char* CCafeNet::strGetEnemyName() { return s_szEnemyName; }
 
 void CCafeNet::SetEnemyName(const char* name)
 {
-    CopyName(s_szEnemyName, sizeof(s_szEnemyName), name);
+    std::snprintf(s_szEnemyName, sizeof(s_szEnemyName), "%s", name != nullptr ? name : "");
 }
 
 namespace {
@@ -111,14 +77,4 @@ void CCafeNet::DestroyNuroNexAllocator()
 
 ovra::CSafeMemoryAllocator* CCafeNet::pGetNuroNexAllocator() { return s_pNuroNexAllocator; }
 
-void CCafeNet::Init()
-{
-    g_StandInJournal.Record("CCafeNet::Init");
-    ResetEnemyInfo();
-}
 
-void CCafeNet::Term() { g_StandInJournal.Record("CCafeNet::Term"); }
-
-void CCafeNet::KeepMyAccountInfo() { g_StandInJournal.Record("CCafeNet::KeepMyAccountInfo"); }
-
-void CCafeNet::ResetEnemyInfo() { KeepEnemyInfo("", 0); }

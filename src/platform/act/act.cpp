@@ -14,6 +14,7 @@ constexpr nn::Result kResultNotInitialized{0xA0000000u | 128u << 20 | 0x100u};
 std::atomic<int32_t> s_nDepth{0};
 std::atomic<int32_t> s_nSlot{plat::kActSlotMin};
 std::atomic<uint32_t> s_uiPrincipalId{0};
+std::atomic<int64_t> s_llUtcOffset{0};
 // The configured account id of the current slot; empty for the default.
 std::mutex s_AccountIdLock;
 char s_szAccountId[nn::act::kAccountIdSize] = {};
@@ -77,6 +78,8 @@ nn::Result GetAccountIdEx(char* buffer, SlotNo slot)
 
 uint32_t GetPrincipalId() { return s_nDepth.load() > 0 ? s_uiPrincipalId.load() : 0; }
 
+int64_t GetUtcOffset() { return s_llUtcOffset.load(); }
+
 }  // namespace nn::act
 
 namespace plat {
@@ -122,8 +125,11 @@ bool bActSetAccountId(const char* accountId)
 
 void ActSetPrincipalId(uint32_t principalId) { s_uiPrincipalId.store(principalId); }
 
+void ActSetUtcOffset(int64_t microseconds) { s_llUtcOffset.store(microseconds); }
+
 void ActReset()
 {
+    s_llUtcOffset.store(0);
     s_nDepth.store(0);
     s_nSlot.store(kActSlotMin);
     s_uiPrincipalId.store(0);

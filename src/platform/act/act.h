@@ -34,6 +34,8 @@ bool IsNetworkAccountEx(SlotNo slot);
 nn::Result GetAccountIdEx(char* buffer, SlotNo slot);
 // The current user's principal id on the game server, 0 until a login has told it.
 uint32_t GetPrincipalId();
+// The account's offset of local time from UTC in microseconds (0, UTC, unless configured).
+int64_t GetUtcOffset();
 
 }  // namespace nn::act
 
@@ -53,7 +55,9 @@ bool isActAccountId(const char* text);
 bool bActSetAccountId(const char* accountId);
 // The principal id the game server gave the current user at login.
 void ActSetPrincipalId(uint32_t principalId);
-// Back to the start: not started, account 1, the default account id, no principal id.
+// The account's offset of local time from UTC in microseconds.
+void ActSetUtcOffset(int64_t microseconds);
+// Back to the start: not started, account 1, the default account id, no principal id, UTC.
 void ActReset();
 
 }  // namespace plat

@@ -173,7 +173,7 @@ void CImageListRecordCardBtn::SetData(CSelData* row)
     }
     const auto* card = static_cast<const _SNetRecordCardData*>(row->pGetData());
     if (m_pcParamRow != nullptr && card != nullptr) {
-        m_pcParamRow->set_right(card->nBrave > kRenownMax ? kRenownMax : card->nBrave);
+        m_pcParamRow->set_right(card->nGetBrave() > kRenownMax ? kRenownMax : card->nGetBrave());
     }
     CImageListBtn::SetData(row);
 }
@@ -229,7 +229,7 @@ void CImageListRecordCardBtn::DrawMarker(CQuorSurface* state)
         return;
     }
     CREGION region;
-    const ESurfaceParts marker = c::P(nRankMarker(card->uiRank));
+    const ESurfaceParts marker = c::P(nRankMarker(card->uiGetRank()));
     if (CQuorSurface* part = parts->pGetParts(marker, &region)) {
         LayoutHelper::DrawSurface(state, part, region, CREGION(c::kMarkerAt.x, c::kMarkerAt.y, region.width,
                                                                 region.height),
@@ -244,11 +244,11 @@ void CImageListRecordCardBtn::DrawText(CQuorSurface* state)
 {
     const _SNetRecordCardData* card = pcGetCard();
     char text[24];
-    const char* rank = card != nullptr ? pszRankText(card->uiRank, text, sizeof(text)) : nullptr;
+    const char* rank = card != nullptr ? pszRankText(card->uiGetRank(), text, sizeof(text)) : nullptr;
     if (state == nullptr || rank == nullptr) {
         return;
     }
-    const uint32_t shown = card->uiRank > kRankMax ? kRankMax : card->uiRank;
+    const uint32_t shown = card->uiGetRank() > kRankMax ? kRankMax : card->uiGetRank();
     if (shown < 100) {
         LayoutHelper::DrawTextInRegion(state, CREGION(101, 12, 48, 24), rank, TEXT_LOCATE_CENTER,
                                        static_cast<EFontColor>(0), FONT_TYPE_24);

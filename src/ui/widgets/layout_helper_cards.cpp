@@ -433,23 +433,23 @@ void CreateRecordCardSurface(CQuorSurface* surface, const _SNetRecordCardData* d
         return;
     }
     PrepareRecordSurface(surface, kRecordCardSize);
-    uint32_t battles = data->uiBattles;
-    uint32_t wins = data->uiWins;
-    uint32_t losses = data->uiLosses;
+    uint32_t battles = data->uiGetBattles();
+    uint32_t wins = data->uiGetWins();
+    uint32_t losses = data->uiGetLosses();
     if (result != nullptr) {
         ++battles;
         ++(*result != 0 ? wins : losses);
     }
     const int32_t rate = nGetRecordCardRate(battles, wins, losses);
-    LoadRecordCardBase(surface, static_cast<ENetParts>(data->wBase), 0);
-    LoadRecordCardDecoration(surface, static_cast<ENetParts>(data->wDecoration), 0);
-    LoadRecordCardPlate(surface, static_cast<ENetParts>(data->wPlate), 0, 0);
-    LoadRecordCardTitle(surface, data->nBrave);
+    LoadRecordCardBase(surface, static_cast<ENetParts>(data->nGetPart(1)), 0);
+    LoadRecordCardDecoration(surface, static_cast<ENetParts>(data->nGetPart(2)), 0);
+    LoadRecordCardPlate(surface, static_cast<ENetParts>(data->nGetPart(0)), 0, 0);
+    LoadRecordCardTitle(surface, data->nGetBrave());
     char name[_SNetRecordCardData::kNameBytes] = {};
-    std::snprintf(name, sizeof(name), "%.*s", static_cast<int>(sizeof(name) - 1), data->szName);
+    data->GetName(name);
     WriteRecordCardInformation(surface, net_util::strGetShortString(name, 16), static_cast<int32_t>(battles),
-                               static_cast<int32_t>(wins), data->uiRank, rate);
-    LoadRecordCardFrame(surface, data->nBrave);
+                               static_cast<int32_t>(wins), data->uiGetRank(), rate);
+    LoadRecordCardFrame(surface, data->nGetBrave());
 }
 
 void CreateRecordCardSurface(CQuorSurface* surface, int32_t which, ovra::IMemoryAllocator* allocator, int32_t reserved)

@@ -20,6 +20,7 @@
 #include "text/narration.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/window_system.h"
+#include "platform/sci/sci_parental.h"
 
 namespace config_edit_manager_test {
 
@@ -34,7 +35,7 @@ protected:
         Game().pGetSystemData()->Reset();
         Game().SetSysDataOld(Game().pGetSystemData());
         Game().SetMapShuffleMode(0);
-        CCafeNet::SetEnableParental(false);
+        plat::SciSetParental(false, false);
         plat::BossReset();
     }
     void TearDown() override
@@ -42,7 +43,7 @@ protected:
         CCafeBossManager::TermInstance();
         CCafePadManager::TermInstance();
         plat::BossReset();
-        CCafeNet::SetEnableParental(false);
+        plat::SciSetParental(false, false);
         Game().SetMapShuffleMode(0);
         CNarratedSaveFixture::TearDown();
     }
@@ -208,7 +209,7 @@ TEST_F(ConfigEditManagerTest, ContentDeliveryByReceptionAndParentalControls)
             delivery->bUnregistTask(E_BOSS_TASK_ID_CARD);
         }
         Game().SetBossFlag(7);
-        CCafeNet::SetEnableParental(c.bParental);
+        plat::SciSetParental(c.bParental, c.bParental);
         m_Copy.Init(0);
         EXPECT_EQ(m_Copy.nGet(CONFIG_FIELD_RECEPTION_OFF), c.bRegisteredBefore ? 0 : 1);
         m_Copy.Set(CONFIG_FIELD_RECEPTION_OFF, c.nReceptionOff);

@@ -212,11 +212,11 @@ TEST_F(CardSurfacesTest, RecordCardTexts)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         _SNetRecordCardData data;
-        std::snprintf(data.szName, sizeof(data.szName), "Kiri");
-        data.uiBattles = c.uiBattles;
-        data.uiWins = c.uiWins;
-        data.uiLosses = c.uiLosses;
-        data.uiRank = c.uiRank;
+        data.SetName("Kiri");
+        data.Set<SNetRecordCardData::kPlay>(static_cast<int32_t>(c.uiBattles));
+        data.Set<SNetRecordCardData::kWin>(static_cast<int32_t>(c.uiWins));
+        data.Set<SNetRecordCardData::kLose>(static_cast<int32_t>(c.uiLosses));
+        data.Set<SNetRecordCardData::kRank>(static_cast<int32_t>(c.uiRank));
         int32_t result = c.pnResult != nullptr ? *c.pnResult : 0;
         ClearDrawCalls();
         CreateRecordCardSurface(surface, &data, &m_Heap, c.pnResult != nullptr ? &result : nullptr, 0);
@@ -229,7 +229,7 @@ TEST_F(CardSurfacesTest, RecordCardTexts)
     // The first record of the user data for a non-zero selector, the second otherwise.
     EXPECT_NE(net_record_card::pGetRecordCard(1), net_record_card::pGetRecordCard(0));
     EXPECT_EQ(net_record_card::pGetRecordCard(5), net_record_card::pGetRecordCard(1));
-    EXPECT_EQ(net_record_card::pGetRecordCard(0)->wDecoration, 164);
+    EXPECT_EQ(net_record_card::pGetRecordCard(0)->nGetPart(2), 164);
     surface->Clear();
 }
 

@@ -150,11 +150,11 @@ TEST_F(WidgetRecordsGl, CardsRecordCardOfficerButtonGaugeNumbersAndMarker)
     CreateCardSurfaceWithParam(static_cast<ENetCard>(kCard), pShown(144, 220, 266, 8), &m_Heap);
     CreateCardSurface(static_cast<ENetCard>(kCard), 0, CARD_SIZE_LARGE, pShown(256, 360, 418, 8), &m_Heap, 0);
     _SNetRecordCardData record;
-    std::snprintf(record.szName, sizeof(record.szName), "Kiri");
-    record.uiBattles = 10;
-    record.uiWins = 4;
-    record.uiLosses = 3;
-    record.uiRank = 12;
+    record.SetName("Kiri");
+    record.Set<SNetRecordCardData::kPlay>(static_cast<int32_t>(10));
+    record.Set<SNetRecordCardData::kWin>(static_cast<int32_t>(4));
+    record.Set<SNetRecordCardData::kLose>(static_cast<int32_t>(3));
+    record.Set<SNetRecordCardData::kRank>(static_cast<int32_t>(12));
     CreateRecordCardSurface(pShown(224, 312, 682, 8), &record, &m_Heap, nullptr, 0);
 
     // An officer button's normal and disabled states and an absent officer's normal state.

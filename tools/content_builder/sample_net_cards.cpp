@@ -1,0 +1,109 @@
+// The card mode's sample content: twelve card kinds (three of each rarity) over the first officers,
+// the three parts of a new player's record card, and the configuration entries the card rules read.
+#include "content_builder/sample_net_cards.h"
+
+#include <map>
+
+#include "content_builder/scenario_builder.h"
+#include "gamedata/net_card.h"
+#include "gamedata/net_parts.h"
+
+namespace content_builder {
+
+namespace {
+
+struct SSampleCard {
+    int32_t nOfficer;
+    int32_t nCost;
+    int32_t nRarity;  // 0 C, 1 UC, 2 R, 3 SR
+    int32_t nTousotsu;
+    int32_t nBuryoku;
+    int32_t nChiryoku;
+    int32_t nSoldier;
+};
+
+constexpr SSampleCard kCards[] = {
+    {0, 2, 0, 55, 60, 40, 3000},  {1, 2, 0, 50, 45, 62, 3000},  {2, 3, 0, 58, 66, 35, 3500},
+    {3, 3, 1, 64, 70, 48, 4000},  {4, 4, 1, 70, 52, 75, 4000},  {5, 4, 1, 62, 78, 41, 4500},
+    {6, 5, 2, 78, 82, 60, 5000},  {7, 5, 2, 72, 55, 88, 5000},  {8, 6, 2, 85, 80, 66, 5500},
+    {9, 7, 3, 92, 90, 70, 6000},  {10, 7, 3, 80, 72, 95, 6000}, {11, 8, 3, 95, 96, 78, 6500},
+};
+
+// The parts a new player's record card names: plate 3, base 12, decoration 164.
+struct SSampleParts {
+    int32_t nPart;
+    int32_t nLayer;
+};
+constexpr SSampleParts kParts[] = {{3, 1}, {12, 2}, {164, 3}};
+
+const std::map<uint32_t, int32_t>& Entries()
+{
+    static const std::map<uint32_t, int32_t> s_Entries = [] {
+        std::map<uint32_t, int32_t> e = {
+            {1, 24},    // the total cost a deck may have
+            {3, 10},    // the play points an official battle costs
+            {22, 150},  // reinforcing with the same card kind: percent of the training value
+            {23, 40},   // reinforcing with another kind: percent per material level
+            {71, 100},  // brave points added when a match raises the title
+            {89, 3},    // the level-limit bonus of a new card
+            {90, 8},    // the highest level-limit bonus
+            {317, 100}, // the card limit of a new player
+            {362, (1 << 12) - 1},  // the sample kinds 0..11 can be gained
+        };
+        for (uint32_t a = 0; a < 4; ++a) {  // the training value by base and material rarity
+            for (uint32_t b = 0; b < 4; ++b) {
+                e[6 + 4 * a + b] = static_cast<int32_t>(20 + 10 * a + 5 * b);
+            }
+        }
+        constexpr int32_t kLevels[8] = {100, 250, 450, 700, 1000, 1400, 1900, 2500};  // the experience ending each level
+        for (uint32_t k = 0; k < 8; ++k) {
+            e[24 + k] = kLevels[k];
+        }
+        return e;
+    }();
+    return s_Entries;
+}
+
+}  // namespace
+
+void FillSampleNetCards(CScenarioBuilder& builder)
+{
+    if (!builder.isPresent(DATA_KIND_NET_CARD) || !builder.isPresent(DATA_KIND_NET_PARTS)) {
+        return;
+    }
+    using C = SNetCardSaveData;
+    for (uint32_t kind = 0; kind < std::size(kCards); ++kind) {
+        const SSampleCard& s = kCards[kind];
+        builder.EditRecord<C>(DATA_KIND_NET_CARD, kind, [&](C& r) {
+            r = C{};
+            r.Set<C::kNumber>(static_cast<int32_t>(kind));
+            r.Set<C::kPerson>(s.nOfficer);
+            r.Set<C::kFaceCG>(s.nOfficer);
+            r.Set<C::kCost>(s.nCost);
+            r.Set<C::kRarelity>(s.nRarity);
+            r.Set<C::kTousotsu>(s.nTousotsu);
+            r.Set<C::kBuryoku>(s.nBuryoku);
+            r.Set<C::kChiryoku>(s.nChiryoku);
+            r.Set<C::kSoldier>(s.nSoldier);
+            r.Set<C::kRetsuden>(-1);
+            r.Set<C::kCategory0>(1);  // drawn by the ordinary draw
+            r.Set<C::kCategory1>(10 * (4 - s.nRarity));
+        });
+    }
+    using P = SNetPartsSaveData;
+    for (const SSampleParts& p : kParts) {
+        builder.EditRecord<P>(DATA_KIND_NET_PARTS, static_cast<uint32_t>(p.nPart), [&](P& r) {
+            r.Set<P::kNumber>(p.nPart);
+            r.Set<P::kLayer>(p.nLayer);
+            r.Set<P::kCondition>(1);  // owned from the start
+        });
+    }
+}
+
+int32_t nSampleNetConfigValue(uint32_t i)
+{
+    const auto it = Entries().find(i);
+    return it != Entries().end() ? it->second : 0;
+}
+
+}  // namespace content_builder
