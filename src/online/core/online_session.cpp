@@ -50,7 +50,7 @@ struct SMatchValues {
 SMatchValues MatchValues()
 {
     const _SNetRecordCardData* card = net_record_card::pGetRecordCard(0);
-    const int32_t brave = card != nullptr && card->nBrave > 0 ? card->nBrave : 0;
+    const int32_t brave = card != nullptr && card->nGetBrave() > 0 ? card->nGetBrave() : 0;
     const uint32_t range = CNetConfig::uGetMatchingBraveRangeParam();
     const auto uiBrave = static_cast<uint32_t>(brave);
     return SMatchValues{uiBrave, uiBrave > range ? uiBrave - range : 0u, uiBrave + range,
@@ -248,7 +248,11 @@ bool COnlineSession::bAutoMatchSession(int32_t maxMembers)
     param.wanted = &wantedInfo;
     param.extraFlag = kRequestExtraFlag;
     const _SNetRecordCardData* card = net_record_card::pGetRecordCard(0);
-    CCafeNet::SetLocalPlayerName(card != nullptr ? card->szName : "");
+    char name[_SNetRecordCardData::kNameBytes] = {};
+    if (card != nullptr) {
+        card->GetName(name);
+    }
+    CCafeNet::SetLocalPlayerName(name);
     m_uiLostNeedsClose = 0;
     m_Session = 0;
     if (nuroSessionOpen(&param, &m_Session) != 0) {

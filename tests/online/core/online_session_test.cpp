@@ -50,8 +50,8 @@ protected:
         g_Adapter.slotNum = 2;
         g_Chained.clear();
         NuroSessionSetAdapterPort(&kPort);
-        m_nBrave = net_record_card::pGetRecordCard(0)->nBrave;
-        net_record_card::pGetRecordCard(0)->nBrave = kBrave;
+        m_nBrave = net_record_card::pGetRecordCard(0)->nGetBrave();
+        net_record_card::pGetRecordCard(0)->Set<SNetRecordCardData::kBrave>(kBrave);
         ASSERT_EQ(Online_Init(nullptr), 1);
         Manager()->CreateOnlineMainHandler();
         Manager()->CreateSessionHandler();
@@ -62,7 +62,7 @@ protected:
     {
         Manager()->Reset();
         NuroSessionSetAdapterPort(nullptr);
-        net_record_card::pGetRecordCard(0)->nBrave = m_nBrave;
+        net_record_card::pGetRecordCard(0)->Set<SNetRecordCardData::kBrave>(m_nBrave);
         CCafeNet::ResetEnemyInfo();
         COnlineLayerTest::TearDown();
     }
@@ -114,7 +114,9 @@ TEST_F(OnlineSessionTest, AutoMatchAdvertisesTheBraveMeetsAndKeepsTheOpponent)
     EXPECT_EQ(g_Adapter.open.criteria[0].max, static_cast<uint32_t>(kBrave));
     EXPECT_EQ(g_Adapter.open.criteria[1].min, 2u);
     EXPECT_EQ(g_Adapter.open.criteria[1].max, 2u);
-    EXPECT_STREQ(CCafeNet::strGetLocalPlayerName(), net_record_card::pGetRecordCard(0)->szName);
+    char name[_SNetRecordCardData::kNameBytes] = {};
+    net_record_card::pGetRecordCard(0)->GetName(name);
+    EXPECT_STREQ(CCafeNet::strGetLocalPlayerName(), name);
 
     const int32_t slot = 0;
     Raise(kOpen, 0, &slot);
