@@ -704,7 +704,7 @@ TEST(PlayerPartsSheet, TheMarksGaugesAndTacticPictures)
     using content_builder::PlayerPartPixel;
     using content_builder::SIdCodedPartSize;
     using content_builder::SPartColour;
-    constexpr uint32_t kWidth = 560;
+    constexpr uint32_t kWidth = 580;
     constexpr uint32_t kHeight = 720;
     plat::SGx2Frame sheet = {kWidth, kHeight, std::vector<uint8_t>(size_t{kWidth} * kHeight * 4, 0)};
     for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
@@ -732,13 +732,13 @@ TEST(PlayerPartsSheet, TheMarksGaugesAndTacticPictures)
         }
     };
     for (int32_t kind = 0; kind < content_builder::kCityKindCount; ++kind) {
-        put(content_builder::kCityKindPart[kind], {44, 20}, 8 + kind * 52, 8, 2);
+        put(content_builder::kCityKindPart[kind], {44, 20}, 8 + kind * 92, 8, 2);
     }
     put(240, {24, 24}, 8, 56, 2);
     put(239, {24, 24}, 8, 56, 2);
     put(159, {44, 20}, 64, 60, 2);
     put(4953, {50, 22}, 164, 56, 2);
-    put(135, {92, 128}, 460, 8, 1);
+    put(135, {92, 128}, 480, 56, 1);
     for (int32_t k = 0; k < 3; ++k) {
         put(2398, {112, 20}, 340, 56 + k * 22);
         put(2396, {96, 10}, 348, 61 + k * 22, 1, 32 * (k + 1));

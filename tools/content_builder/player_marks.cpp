@@ -37,30 +37,34 @@ bool isBox(float u, float v, float x0, float y0, float x1, float y1) { return u 
 bool isCityKindSymbol(int32_t kind, float u, float v)
 {
     switch (kind) {
-    case 0: {  // large: a castle keep, two roofs over a stone base
-        const bool top = isBox(u, v, 0.38f, 0.12f, 0.62f, 0.3f) || (v > 0.28f && v < 0.38f && std::fabs(u - 0.5f) < 0.08f + (v - 0.28f) * 2.6f);
-        const bool middle = isBox(u, v, 0.3f, 0.38f, 0.7f, 0.56f) || (v > 0.54f && v < 0.64f && std::fabs(u - 0.5f) < 0.22f + (v - 0.54f) * 2.0f);
-        const bool base = isBox(u, v, 0.2f, 0.64f, 0.8f, 0.9f) && !isBox(u, v, 0.44f, 0.74f, 0.56f, 0.9f);
-        return top || middle || base;
+    case 0: {  // large: a castle, two towers with their battlements over a wall and its gate
+        const bool towers = (isBox(u, v, 0.12f, 0.26f, 0.36f, 0.9f) || isBox(u, v, 0.64f, 0.26f, 0.88f, 0.9f)) &&
+                            !(v < 0.36f && (std::fabs(u - 0.24f) < 0.04f || std::fabs(u - 0.76f) < 0.04f));
+        const bool wall = isBox(u, v, 0.36f, 0.46f, 0.64f, 0.9f) && !(v < 0.54f && std::fabs(u - 0.5f) < 0.04f);
+        const bool gate = std::fabs(u - 0.5f) < 0.08f && v > 0.66f;
+        return (towers || wall) && !gate;
     }
-    case 1: {  // agricultural: a sheaf of rice, three stalks bound in the middle with their ears bent
-        const bool stalks = fSegment(u, v, 0.5f, 0.9f, 0.5f, 0.25f) < 0.05f || fSegment(u, v, 0.5f, 0.55f, 0.28f, 0.9f) < 0.05f ||
-                            fSegment(u, v, 0.5f, 0.55f, 0.72f, 0.9f) < 0.05f;
-        const bool ears = fSegment(u, v, 0.5f, 0.25f, 0.3f, 0.12f) < 0.07f || fSegment(u, v, 0.5f, 0.3f, 0.72f, 0.14f) < 0.07f ||
-                          fSegment(u, v, 0.5f, 0.2f, 0.5f, 0.08f) < 0.06f;
-        const bool band = isBox(u, v, 0.36f, 0.52f, 0.64f, 0.6f);
-        return stalks || ears || band;
+    case 1: {  // agricultural: a rice plant, its stem, two leaves and its ear bowed with grain
+        const auto leaf = [u, v](float cx, float cy, float angle) {
+            const float c = std::cos(angle);
+            const float s = std::sin(angle);
+            const float du = (u - cx) * c + (v - cy) * s;
+            const float dv = -(u - cx) * s + (v - cy) * c;
+            return (du * du) / (0.22f * 0.22f) + (dv * dv) / (0.1f * 0.1f) < 1.0f;
+        };
+        const bool stem = std::fabs(u - 0.5f) < 0.045f && v > 0.3f && v < 0.92f;
+        const bool leaves = leaf(0.33f, 0.62f, 0.6f) || leaf(0.67f, 0.52f, -0.6f);
+        const bool grain = std::hypot(u - 0.52f, v - 0.26f) < 0.08f || std::hypot(u - 0.62f, v - 0.17f) < 0.075f ||
+                           std::hypot(u - 0.74f, v - 0.15f) < 0.07f;
+        return stem || leaves || grain;
     }
     case 2: {  // commercial: a coin with its square hole
         const float r = std::hypot(u - 0.5f, v - 0.5f);
         return r < 0.4f && !(std::fabs(u - 0.5f) < 0.1f && std::fabs(v - 0.5f) < 0.1f) && !(r > 0.29f && r < 0.33f);
     }
-    case 3: {  // academic: an open book, two pages bent from the spine
+    case 3: {  // academic: an open book, its two pages rising from the spine to their outer corners
         const float lift = std::fabs(u - 0.5f) * 0.3f;
-        const bool pages = u > 0.1f && u < 0.9f && v > 0.28f - lift && v < 0.78f - lift && std::fabs(u - 0.5f) > 0.025f;
-        const bool line = std::fabs(u - 0.5f) > 0.1f && std::fabs(u - 0.5f) < 0.34f &&
-                          (std::fabs(v + lift - 0.44f) < 0.025f || std::fabs(v + lift - 0.56f) < 0.025f);
-        return pages && !line;
+        return u > 0.1f && u < 0.9f && v > 0.3f - lift && v < 0.8f - lift && std::fabs(u - 0.5f) > 0.04f;
     }
     case 4: {  // normal: a house, its roof over its wall and door
         const bool roof = v > 0.14f && v < 0.46f && std::fabs(u - 0.5f) < (v - 0.14f) * 1.3f;
