@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
+#include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
+#include "content_builder/tactic_pictures.h"
+#include "platform/gx2/gl/picture_golden.h"
 #include "sample_group_fixture.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
@@ -537,6 +541,224 @@ TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddles)
         }
         pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
     }
+}
+
+// The strategy screen's marks in the player's set. The six city kinds are plates each of its own
+// colour, each with a light symbol of its own shape; the force chip's banner is grey (the force bar
+// tints it, so that it shows the force's colour) and clear around its pennant, over a frame that is
+// dark inside its rim; the governor's face frame and the soldier plate's window are see-through where
+// the face and the count show; the cut-off mark is red.
+TEST_F(PlayerParts, TheStrategyMarksAreSymbolsThatShowWhatTheyFrame)
+{
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    const auto sum = [](uint32_t p) { return static_cast<int32_t>((p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF)); };
+    // Each part as loaded from its group in the player's set.
+    const auto partPixels = [this](int32_t part, CREGION* rc) {
+        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
+        std::vector<uint32_t> pixels = group >= 0 ? Pixels(part, rc) : std::vector<uint32_t>{};
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        return pixels;
+    };
+    std::vector<std::vector<bool>> symbols;
+    std::vector<uint32_t> fills;
+    for (const int32_t part : content_builder::kCityKindPart) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        CREGION rc;
+        const std::vector<uint32_t> pixels = partPixels(part, &rc);
+        ASSERT_EQ(rc.width, 44);
+        ASSERT_EQ(rc.height, 20);
+        std::vector<bool> symbol;
+        for (const uint32_t p : pixels) {
+            symbol.push_back(alpha(p) == 255 && sum(p) > 660);
+        }
+        const int32_t ink = static_cast<int32_t>(std::count(symbol.begin(), symbol.end(), true));
+        EXPECT_GE(ink, 40);
+        EXPECT_LE(ink, 44 * 20 / 3);
+        EXPECT_EQ(std::count(symbols.begin(), symbols.end(), symbol), 0);
+        symbols.push_back(symbol);
+        const uint32_t fill = pixels[static_cast<size_t>(10) * rc.width + 4] & 0xF0F0F0u;
+        EXPECT_EQ(std::count(fills.begin(), fills.end(), fill), 0);
+        fills.push_back(fill);
+    }
+    CREGION rc;
+    const std::vector<uint32_t> banner = partPixels(239, &rc);
+    ASSERT_EQ(rc.width, 24);
+    ASSERT_EQ(banner.size(), 24u * 24u);
+    int32_t cloth = 0;
+    for (const uint32_t p : banner) {
+        if (alpha(p) != 0) {
+            EXPECT_EQ(p & 0xFF, p >> 8 & 0xFF);
+            EXPECT_EQ(p & 0xFF, p >> 16 & 0xFF);
+            cloth += (p & 0xFF) > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(cloth, 40);
+    EXPECT_EQ(alpha(banner[0]), 0u);
+    const std::vector<uint32_t> chipFrame = partPixels(240, &rc);
+    ASSERT_EQ(chipFrame.size(), 24u * 24u);
+    EXPECT_EQ(alpha(chipFrame[0]), 0u);
+    EXPECT_EQ(alpha(chipFrame[12 * 24 + 12]), 255u);
+    EXPECT_LT(sum(chipFrame[12 * 24 + 12]), 150);
+    const std::vector<uint32_t> faceFrame = partPixels(135, &rc);
+    ASSERT_EQ(rc.width, 92);
+    ASSERT_EQ(rc.height, 128);
+    EXPECT_EQ(alpha(faceFrame[static_cast<size_t>(64) * 92 + 46]), 0u);
+    EXPECT_EQ(alpha(faceFrame[static_cast<size_t>(64) * 92 + 2]), 255u);
+    const std::vector<uint32_t> cutOff = partPixels(159, &rc);
+    ASSERT_FALSE(cutOff.empty());
+    const uint32_t red = cutOff[static_cast<size_t>(3) * rc.width + 3];
+    EXPECT_GT(red & 0xFF, 2 * (red >> 16 & 0xFF));
+    const std::vector<uint32_t> plate = partPixels(4953, &rc);
+    ASSERT_EQ(rc.width, 50);
+    ASSERT_EQ(rc.height, 22);
+    const content_builder::SPlateWell& well = content_builder::kSoldierPlateWell;
+    ASSERT_LE(well.x + well.width, rc.width);
+    ASSERT_LE(well.y + well.height, rc.height);
+    for (int32_t y = well.y + 1; y < well.y + well.height - 1; ++y) {
+        for (int32_t x = well.x + 1; x < well.x + well.width - 1; ++x) {
+            EXPECT_EQ(alpha(plate[static_cast<size_t>(y) * rc.width + x]), 0u) << x << "," << y;
+        }
+    }
+    int32_t figure = 0;
+    for (int32_t y = 2; y < rc.height - 2; ++y) {
+        for (int32_t x = 2; x < well.x; ++x) {
+            figure += sum(plate[static_cast<size_t>(y) * rc.width + x]) > 500 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(figure, 40);
+}
+
+// The tactics' pictures in the player's set: each named tactic's name strip and banner are lettered
+// with its name (the lettering's dense pixels stand light out of the field, and two tactics' letterings
+// differ), the banner in its arms' colour (foot red, bow blue); a number past the catalogue's tactics
+// has no lettering.
+TEST_F(PlayerParts, TheTacticPicturesAreLetteredWithTheTacticsNames)
+{
+    const auto channel = [](uint32_t p, int32_t shift) { return static_cast<int32_t>(p >> shift & 0xFF); };
+    const int32_t group = nLoadGroupOf(content_builder::kFirstTacticNamePart, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
+    int32_t named = 0;
+    for (int32_t tactic = 0; tactic < content_builder::kTacticPictureCount; ++tactic) {
+        const char* name = nullptr;
+        int32_t category = 0;
+        const bool hasName = content_builder::bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category);
+        named += hasName ? 1 : 0;
+        std::vector<std::vector<uint8_t>> letterings;
+        for (const int32_t first : {content_builder::kFirstTacticNamePart, content_builder::kFirstTacticPicturePart}) {
+            const int32_t part = first + tactic;
+            SCOPED_TRACE("part " + std::to_string(part));
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(part, &rc);
+            ASSERT_FALSE(pixels.empty());
+            const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(rc.width), static_cast<uint16_t>(rc.height)};
+            const std::vector<uint8_t> letters = content_builder::TacticPictureLettering(part, size);
+            if (!hasName) {
+                EXPECT_TRUE(letters.empty());
+                continue;
+            }
+            ASSERT_EQ(letters.size(), pixels.size());
+            // The field's level: the middle row's mean where no letter is.
+            int64_t fieldSum = 0;
+            int32_t fieldCount = 0;
+            for (int32_t x = 2; x < rc.width - rc.height / 2; ++x) {
+                const size_t at = static_cast<size_t>(rc.height / 2) * rc.width + x;
+                if (letters[at] == 0 && (pixels[at] >> 24) != 0) {
+                    fieldSum += channel(pixels[at], 8);
+                    ++fieldCount;
+                }
+            }
+            ASSERT_GT(fieldCount, 0);
+            const int32_t field = static_cast<int32_t>(fieldSum / fieldCount);
+            int32_t dense = 0;
+            int32_t light = 0;
+            for (size_t i = 0; i < letters.size(); ++i) {
+                if (letters[i] >= 200) {
+                    ++dense;
+                    light += channel(pixels[i], 8) >= field + 60 ? 1 : 0;
+                }
+            }
+            EXPECT_GE(dense, 12);
+            EXPECT_EQ(light, dense);
+            letterings.push_back(letters);
+            if (first == content_builder::kFirstTacticPicturePart && category != 1) {
+                const uint32_t middle = pixels[static_cast<size_t>(rc.height - 3) * rc.width + 2];
+                EXPECT_EQ(channel(middle, 0) > channel(middle, 16), category == 0) << category;
+            }
+        }
+        if (hasName && tactic > 0) {
+            const std::vector<uint8_t> before = content_builder::TacticPictureLettering(
+                content_builder::kFirstTacticNamePart + tactic - 1, content_builder::SIdCodedPartSize{76, 16});
+            EXPECT_NE(before, letterings.front()) << tactic;
+        }
+    }
+    EXPECT_GE(named, 3);
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+}
+
+// A sheet a person looks at: the city kinds' marks, the force chip (its banner over its frame, white
+// as the bar tints it), the cut-off mark, the soldier plate with a count in its window's place, the
+// gauges over their tracks at a third, two thirds and full, and for every named tactic its name strip
+// and its banner at the size the banner draws it (twice the part), on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheMarksGaugesAndTacticPictures)
+{
+    using content_builder::PlayerPartPixel;
+    using content_builder::SIdCodedPartSize;
+    using content_builder::SPartColour;
+    constexpr uint32_t kWidth = 580;
+    constexpr uint32_t kHeight = 720;
+    plat::SGx2Frame sheet = {kWidth, kHeight, std::vector<uint8_t>(size_t{kWidth} * kHeight * 4, 0)};
+    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
+        sheet.Pixels[i] = sheet.Pixels[i + 1] = sheet.Pixels[i + 2] = 48;
+        sheet.Pixels[i + 3] = 255;
+    }
+    // Part drawn at (x0, y0), scale times, its first columns up to length (the gauges' cut bars).
+    const auto put = [&](int32_t part, SIdCodedPartSize size, int32_t x0, int32_t y0, int32_t scale = 1,
+                         int32_t length = -1) {
+        const int32_t w = length >= 0 ? length : size.uiWidth;
+        for (int32_t y = 0; y < size.uiHeight * scale; ++y) {
+            for (int32_t x = 0; x < w * scale; ++x) {
+                const SPartColour c = PlayerPartPixel(0, part, size, x / scale, y / scale, false);
+                const int32_t sx = x0 + x;
+                const int32_t sy = y0 + y;
+                if (c.a == 0 || sx < 0 || sy < 0 || sx >= static_cast<int32_t>(kWidth) || sy >= static_cast<int32_t>(kHeight)) {
+                    continue;
+                }
+                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(sy) * kWidth + static_cast<size_t>(sx)) * 4];
+                const int32_t a = c.a;
+                p[0] = static_cast<uint8_t>((c.r * a + p[0] * (255 - a)) / 255);
+                p[1] = static_cast<uint8_t>((c.g * a + p[1] * (255 - a)) / 255);
+                p[2] = static_cast<uint8_t>((c.b * a + p[2] * (255 - a)) / 255);
+            }
+        }
+    };
+    for (int32_t kind = 0; kind < content_builder::kCityKindCount; ++kind) {
+        put(content_builder::kCityKindPart[kind], {44, 20}, 8 + kind * 92, 8, 2);
+    }
+    put(240, {24, 24}, 8, 56, 2);
+    put(239, {24, 24}, 8, 56, 2);
+    put(159, {44, 20}, 64, 60, 2);
+    put(4953, {50, 22}, 164, 56, 2);
+    put(135, {92, 128}, 480, 56, 1);
+    for (int32_t k = 0; k < 3; ++k) {
+        put(2398, {112, 20}, 340, 56 + k * 22);
+        put(2396, {96, 10}, 348, 61 + k * 22, 1, 32 * (k + 1));
+        put(2399, {112, 20}, 340, 56 + k * 22 + 70);
+        put(2397, {96, 10}, 348, 61 + k * 22 + 70, 1, 32 * (k + 1));
+    }
+    int32_t row = 0;
+    for (int32_t tactic = 0; tactic < content_builder::kTacticPictureCount; ++tactic) {
+        const char* name = nullptr;
+        int32_t category = 0;
+        if (!content_builder::bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category)) {
+            continue;
+        }
+        const int32_t x = 8 + (row % 2) * 276;
+        const int32_t y = 200 + (row / 2) * 34;
+        put(content_builder::kFirstTacticNamePart + tactic, {76, 16}, x, y + 8);
+        put(content_builder::kFirstTacticPicturePart + tactic, {84, 16}, x + 84, y, 2);
+        ++row;
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_marks_and_tactics", sheet));
 }
 
 }  // namespace player_parts_test

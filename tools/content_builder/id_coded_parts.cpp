@@ -134,7 +134,7 @@ SIdCodedPartSize ForceMapPartSize(int32_t part)
     case 4952:
         return {12, 12};
     case 4953:
-        return {30, 14};
+        return {50, 22};
     case 4970:
     case 4971:
         return {12, 16};

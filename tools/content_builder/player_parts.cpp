@@ -11,7 +11,9 @@
 
 #include "content_builder/colour_mix.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
+#include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 
@@ -91,6 +93,25 @@ constexpr SPlayerPart kTable[] = {
     // the four battle colours.
     {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
     {5044, 5044, EPartRole::ARMS_SHEET, nullptr, nullptr, {288, 64}},
+    // The city panel's city kinds (normal, large, academic, agricultural, commercial, medical, in part
+    // order), each a mark of the type button's size, and its cut-off mark beside them.
+    {153, 158, EPartRole::CITY_KIND, nullptr, nullptr, {44, 20}},
+    {159, 159, EPartRole::WARNING, "Cut off", "n", {44, 20}},
+    // The city panel's governor: the frame over his face and the plate under his name.
+    {135, 135, EPartRole::PICTURE_FRAME, nullptr, nullptr, {92, 128}},
+    {134, 134, EPartRole::PLATE, nullptr, nullptr, {96, 32}},
+    // The force bar's chip: the banner the bar tints with the force's colour over its frame.
+    {239, 239, EPartRole::FORCE_CHIP_BANNER, nullptr, nullptr, {24, 24}},
+    {240, 240, EPartRole::FORCE_CHIP_FRAME, nullptr, nullptr, {24, 24}},
+    // The force map's soldier plate, as large as the city's soldier count the map lays over its well.
+    {4953, 4953, EPartRole::SOLDIER_PLATE, nullptr, nullptr, {50, 22}},
+    // The battle field's gauges (the gates' and forts' endurance): the bars of the player's side and
+    // of the other, and their two base plates; the total-information window's soldier gauges.
+    {2396, 2396, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {2397, 2397, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    {2398, 2399, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
+    {2451, 2451, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     // The title's logo and its prompt between the logo and the bottom line.
     {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
     {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
@@ -455,8 +476,63 @@ SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
     return Blend(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
 }
 
+// The city kind (0..5) whose mark part is.
+int32_t nCityKindOf(int32_t part)
+{
+    for (int32_t kind = 0; kind < kCityKindCount; ++kind) {
+        if (kCityKindPart[kind] == part) {
+            return kind;
+        }
+    }
+    return 0;
+}
+
+// A warning mark's pixel: a red plate with its bevel, the label in light ink.
+SPartColour WarningPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1)) {
+        return kSeeThrough;
+    }
+    if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+        return kOutline;
+    }
+    constexpr SFace kRed{{178, 46, 36, 255}, {112, 24, 20, 255}};
+    if (x == 1 || y == 1 || x == w - 2 || y == h - 2) {
+        return Shade(kRed.top, x == 1 || y == 1 ? 60 : -50);
+    }
+    const std::vector<uint8_t>& letters = CachedLettering(part, size);
+    const size_t at = static_cast<size_t>(y) * w + x;
+    const uint8_t letter = at < letters.size() ? letters[at] : 0;
+    return Blend(Blend(kRed.top, kRed.bottom, y, std::max(h - 1, 1)), kLetter, letter, 255);
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    switch (row.eRole) {
+    case EPartRole::CITY_KIND:
+        return CityKindMarkPixel(nCityKindOf(part), size, x, y);
+    case EPartRole::FORCE_CHIP_FRAME:
+        return ForceChipFramePixel(size, x, y);
+    case EPartRole::FORCE_CHIP_BANNER:
+        return ForceChipBannerPixel(size, x, y);
+    case EPartRole::SOLDIER_PLATE:
+        return SoldierPlatePixel(size, x, y);
+    case EPartRole::WARNING:
+        return WarningPixel(part, size, x, y);
+    case EPartRole::GAUGE_BAR_OWN:
+    case EPartRole::GAUGE_BAR_OTHER:
+        return GaugeBarPixel(row.eRole == EPartRole::GAUGE_BAR_OWN, size, y);
+    case EPartRole::GAUGE_TRACK:
+        return GaugeTrackPixel(size, x, y);
+    case EPartRole::PICTURE_FRAME: {
+        const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+        return edge == 0 || edge == 4 ? kOutline : edge == 1 ? kGoldLight : edge <= 3 ? kGold : kSeeThrough;
+    }
+    default:
+        break;
+    }
     if (row.eRole == EPartRole::CHECK_BOX) {
         return CheckBoxPixel(cStateOf(row, part), size, x, y);
     }
@@ -604,6 +680,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     }
     if (bIsLandPart(part)) {
         return LandPartPixel(part, size, x, y);
+    }
+    if (bIsTacticPicturePart(part)) {
+        return TacticPicturePixel(part, size, x, y);
     }
     if (bIsPaintedStartupPicture(part)) {
         return StartupPicturePixel(part, size, x, y);

@@ -51,6 +51,22 @@ enum class EPartRole {
     // A sheet of the troop arms' icons: square cells (the part's height over four rows of colours),
     // one column for each icon, each a roundel in its row's colour with its arm's sign.
     ARMS_SHEET,
+    // The city panel's city-kind marks (player_marks.h): a plate of the kind's colour with its symbol.
+    CITY_KIND,
+    // The force bar's force chip: its frame, and the white banner over it that the bar tints.
+    FORCE_CHIP_FRAME,
+    FORCE_CHIP_BANNER,
+    // The force map's soldier plate: a soldier's helmet and spear, and the well the count stands in.
+    SOLDIER_PLATE,
+    // A picture's frame (a face's): a gold band bevelled between dark lines, see-through inside so that
+    // the picture under it shows.
+    PICTURE_FRAME,
+    // A gauge's bar of the player's side (blue), of the other (red), and the track under it.
+    GAUGE_BAR_OWN,
+    GAUGE_BAR_OTHER,
+    GAUGE_TRACK,
+    // A warning mark: a red plate lettered with its label (the city panel's cut-off mark).
+    WARNING,
 };
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,

@@ -345,4 +345,15 @@ void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
     FillMakeNames(builder);
 }
 
+bool bSampleTacticLook(uint32_t slot, const char** name, int32_t* category)
+{
+    if (slot >= kHandNamed + std::size(kMadeTacticNames)) {
+        return false;
+    }
+    const SMade<SSampleTactic> made = MakeTactic(slot);
+    *name = slot < kHandNamed ? kSampleTactics[slot].pszName : kMadeTacticNames[slot - kHandNamed].pszName;
+    *category = made.record.nEquipCategory;
+    return true;
+}
+
 }  // namespace content_builder

@@ -125,6 +125,9 @@ void FillItems(CScenarioBuilder& builder);
 // The secret plans, troop arms and tactics (as many as counts gives: the first three named by hand,
 // the others made by rule), every skill, technology and rank, and the petitions.
 void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts);
+// The name (Shift-JIS) of the tactic of this slot and the equipment category (0 foot, 1 horse, 2
+// bow) of the arms that may use it, as the catalogue writes them; false for a slot past the names.
+bool bSampleTacticLook(uint32_t slot, const char** name, int32_t* category);
 // The 100 petitions (made by rule).
 void FillPetitions(CScenarioBuilder& builder);
 // The building designs (eight kinds at five levels) and the six city types.

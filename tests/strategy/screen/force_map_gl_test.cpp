@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "content_builder/effect_content.h"
+#include "content_builder/player_marks.h"
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_widget_pictures.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/lowlib/int_math.h"
@@ -35,6 +37,7 @@
 #include "strategy/screen/sample_scenario_load.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/sprite_number_manager.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -110,7 +113,17 @@ protected:
             {284, 1850, 4943, 4943, Sizes(4943, 4943), content_builder::EIdCodedLayout::ROWS, m_eMapLook},
             {285, 1851, 4944, 5014, Sizes(4944, 5014), content_builder::EIdCodedLayout::ROWS, m_eMapLook},
         };
+        // The player's map with the player's digit sheets, so that its soldier counts show.
+        const bool digits = m_eMapLook == content_builder::EPartLook::PLAYER;
+        if (digits) {
+            m_Resources[CSpriteNumberManager::kSheetResource] = content_builder::BuildDigitSheets(m_eMapLook);
+        }
         StartScreen({}, own);
+        if (digits) {
+            m_pSavedNumbers = g_pSpriteNumberManager;
+            g_pSpriteNumberManager = &m_Numbers;
+            ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+        }
         ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
         g_GameData.Initialize();
         m_pMemory.reset(new uint8_t[kScreenHeap]);
@@ -125,6 +138,10 @@ protected:
     {
         CForceMap::SetRecordOnly(m_nWasRecordOnly);
         g_pCloudManager = m_pSavedClouds;
+        if (g_pSpriteNumberManager == &m_Numbers) {
+            m_Numbers.Terminate();
+            g_pSpriteNumberManager = m_pSavedNumbers;
+        }
         g_pFileLayerAllocator = nullptr;
         WidgetGlFixture::TearDown();
     }
@@ -167,6 +184,8 @@ protected:
     static constexpr uint32_t kScreenHeap = 48u << 20;
     // The look of the map's own groups (284, 285).
     content_builder::EPartLook m_eMapLook = content_builder::EPartLook::ID_CODED;
+    CSpriteNumberManager m_Numbers;
+    CSpriteNumberManager* m_pSavedNumbers = nullptr;
     std::unique_ptr<uint8_t[]> m_pMemory;
     ovra::CMemoryAllocator m_ScreenHeap;
     CCloudManager m_Clouds;
@@ -246,7 +265,37 @@ TEST_F(ForceMapPlayerGl, TheCountryAsThePlayerSeesIt)
             EXPECT_EQ(map.rGetPieceButton(other).isInViewAbs(anchor), other == city) << city << " " << other;
         }
     }
-    EXPECT_TRUE(picture_golden::MatchesGolden("force_map_player", Picture()));
+    // Each city's soldier count stands in its plate's window: every digit shown inside it (where the
+    // frame just drawn put them).
+    const auto picture = Picture();
+    const content_builder::SPlateWell& well = content_builder::kSoldierPlateWell;
+    int32_t plates = 0;
+    for (int32_t city = 0; city < 40; ++city) {
+        const CQuorSprite& plate = map.rGetSoldierPlateSprite(city);
+        if (!plate.isVisible()) {
+            continue;
+        }
+        ++plates;
+        const CREGION at = plate.rGetDrawParameter().rcDestination;
+        const CREGION window(at.x + well.x, at.y + well.y, well.width, well.height);
+        CSpriteNumber& number = map.rGetSoldierNumber(city);
+        int32_t shown = 0;
+        for (int32_t i = 0; i < number.nGetDigits(); ++i) {
+            const CQuorSprite* digit = number.pGetDigitSprite(static_cast<uint32_t>(i));
+            if (digit == nullptr || !digit->isVisible()) {
+                continue;
+            }
+            ++shown;
+            const CREGION d = digit->rGetDrawParameter().rcDestination;
+            EXPECT_GE(d.x, window.x) << city;
+            EXPECT_GE(d.y, window.y) << city;
+            EXPECT_LE(d.x + d.width, window.x + window.width) << city;
+            EXPECT_LE(d.y + d.height, window.y + window.height) << city;
+        }
+        EXPECT_GE(shown, 1) << city;
+    }
+    EXPECT_GE(plates, 3);
+    EXPECT_TRUE(picture_golden::MatchesGolden("force_map_player", picture));
     TearDownMap(map);
 }
 

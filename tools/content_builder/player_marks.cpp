@@ -1,0 +1,249 @@
+// The player's small marks of the strategy screen (player_marks.h): symbols made of a few plain shapes
+// in a square box, light on a coloured plate.
+#include "content_builder/player_marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content_builder {
+
+namespace player_marks_cpp {
+
+constexpr SPartColour kPmClear{0, 0, 0, 0};
+constexpr SPartColour kPmOutline{28, 20, 12, 255};
+constexpr SPartColour kPmGold{214, 176, 92, 255};
+constexpr SPartColour kPmGoldLight{248, 226, 150, 255};
+constexpr SPartColour kPmInk{250, 242, 220, 255};
+constexpr SPartColour kPmInkShade{40, 28, 18, 255};
+
+SPartColour Shade(const SPartColour& c, int32_t delta)
+{
+    auto ch = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp<int32_t>(v + delta, 0, 255)); };
+    return SPartColour{ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+// The distance of (u, v) from the segment (x0, y0)-(x1, y1).
+float fSegment(float u, float v, float x0, float y0, float x1, float y1)
+{
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / std::max(dx * dx + dy * dy, 1e-6f), 0.0f, 1.0f);
+    return std::hypot(x0 + t * dx - u, y0 + t * dy - v);
+}
+
+bool isBox(float u, float v, float x0, float y0, float x1, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
+
+// Whether (u, v), both 0 to 1 over the symbol's square, lies on the city kind's symbol.
+bool isCityKindSymbol(int32_t kind, float u, float v)
+{
+    switch (kind) {
+    case 0: {  // large: a castle, two towers with their battlements over a wall and its gate
+        const bool towers = (isBox(u, v, 0.12f, 0.26f, 0.36f, 0.9f) || isBox(u, v, 0.64f, 0.26f, 0.88f, 0.9f)) &&
+                            !(v < 0.36f && (std::fabs(u - 0.24f) < 0.04f || std::fabs(u - 0.76f) < 0.04f));
+        const bool wall = isBox(u, v, 0.36f, 0.46f, 0.64f, 0.9f) && !(v < 0.54f && std::fabs(u - 0.5f) < 0.04f);
+        const bool gate = std::fabs(u - 0.5f) < 0.08f && v > 0.66f;
+        return (towers || wall) && !gate;
+    }
+    case 1: {  // agricultural: a rice plant, its stem, two leaves and its ear bowed with grain
+        const auto leaf = [u, v](float cx, float cy, float angle) {
+            const float c = std::cos(angle);
+            const float s = std::sin(angle);
+            const float du = (u - cx) * c + (v - cy) * s;
+            const float dv = -(u - cx) * s + (v - cy) * c;
+            return (du * du) / (0.22f * 0.22f) + (dv * dv) / (0.1f * 0.1f) < 1.0f;
+        };
+        const bool stem = std::fabs(u - 0.5f) < 0.045f && v > 0.3f && v < 0.92f;
+        const bool leaves = leaf(0.33f, 0.62f, 0.6f) || leaf(0.67f, 0.52f, -0.6f);
+        const bool grain = std::hypot(u - 0.52f, v - 0.26f) < 0.08f || std::hypot(u - 0.62f, v - 0.17f) < 0.075f ||
+                           std::hypot(u - 0.74f, v - 0.15f) < 0.07f;
+        return stem || leaves || grain;
+    }
+    case 2: {  // commercial: a coin with its square hole
+        const float r = std::hypot(u - 0.5f, v - 0.5f);
+        return r < 0.4f && !(std::fabs(u - 0.5f) < 0.1f && std::fabs(v - 0.5f) < 0.1f) && !(r > 0.29f && r < 0.33f);
+    }
+    case 3: {  // academic: an open book, its two pages rising from the spine to their outer corners
+        const float lift = std::fabs(u - 0.5f) * 0.3f;
+        return u > 0.1f && u < 0.9f && v > 0.3f - lift && v < 0.8f - lift && std::fabs(u - 0.5f) > 0.04f;
+    }
+    case 4: {  // normal: a house, its roof over its wall and door
+        const bool roof = v > 0.14f && v < 0.46f && std::fabs(u - 0.5f) < (v - 0.14f) * 1.3f;
+        const bool wall = isBox(u, v, 0.24f, 0.46f, 0.76f, 0.88f) && !isBox(u, v, 0.44f, 0.62f, 0.56f, 0.88f);
+        return roof || wall;
+    }
+    default:  // medical: a cross
+        return (std::fabs(u - 0.5f) < 0.13f && v > 0.14f && v < 0.86f) || (std::fabs(v - 0.5f) < 0.13f && u > 0.14f && u < 0.86f);
+    }
+}
+
+// The plate colours of the city kinds: red, green, gold-brown, violet, brown, teal.
+constexpr SPartColour kPmCityKindFill[kCityKindCount] = {{150, 44, 36, 255}, {58, 116, 48, 255}, {150, 110, 30, 255},
+                                                       {92, 60, 140, 255}, {110, 78, 50, 255}, {36, 122, 120, 255}};
+
+// A bevelled plate's pixel (corners cut, a dark outline, a light upper and a dark lower bevel), the
+// fill given, into out; false where the pixel is inside the bevel.
+bool bPlateEdge(const SIdCodedPartSize& size, int32_t x, int32_t y, const SPartColour& fill, SPartColour* out)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1)) {
+        *out = kPmClear;
+        return true;
+    }
+    if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+        *out = kPmOutline;
+        return true;
+    }
+    if (x == 1 || y == 1) {
+        *out = Shade(fill, 60);
+        return true;
+    }
+    if (x == w - 2 || y == h - 2) {
+        *out = Shade(fill, -50);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace player_marks_cpp
+
+SPartColour CityKindMarkPixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    kind = std::clamp(kind, 0, kCityKindCount - 1);
+    const SPartColour fill = kPmCityKindFill[kind];
+    SPartColour edge;
+    if (bPlateEdge(size, x, y, fill, &edge)) {
+        return edge;
+    }
+    // The symbol in a square of the plate's height less its bevels, in the middle.
+    const float side = static_cast<float>(std::max<int32_t>(size.uiHeight - 4, 1));
+    const float left = (static_cast<float>(size.uiWidth) - side) / 2.0f;
+    const float u = (static_cast<float>(x) + 0.5f - left) / side;
+    const float v = (static_cast<float>(y) + 0.5f - 2.0f) / side;
+    if (isCityKindSymbol(kind, u, v)) {
+        return kPmInk;
+    }
+    // A dark shadow one pixel below and right of the symbol, so that it stands off the plate.
+    const float du = 1.0f / side;
+    if (isCityKindSymbol(kind, u - du, v - du)) {
+        return kPmInkShade;
+    }
+    return Shade(fill, static_cast<int32_t>(18.0f - 36.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
+}
+
+SPartColour ForceChipFramePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    const float side = static_cast<float>(std::min(size.uiWidth, size.uiHeight));
+    const float r = std::hypot(x + 0.5f - size.uiWidth / 2.0f, y + 0.5f - size.uiHeight / 2.0f) / side;
+    if (r > 0.5f) {
+        return kPmClear;
+    }
+    if (r > 0.46f) {
+        return kPmOutline;
+    }
+    if (r > 0.38f) {
+        return y < size.uiHeight / 2 ? kPmGoldLight : kPmGold;
+    }
+    return SPartColour{34, 30, 26, 255};
+}
+
+SPartColour ForceChipBannerPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    // A pennant on a pole, inside the frame's rim: the pole at the left, the cloth to the right with a
+    // swallow-tail cut.
+    const float u = (x + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1));
+    const float v = (y + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1));
+    if (u > 0.27f && u < 0.35f && v > 0.2f && v < 0.82f) {
+        return SPartColour{150, 150, 150, 255};
+    }
+    const bool cloth = u >= 0.35f && u < 0.76f && v > 0.24f && v < 0.6f && !(u > 0.6f && std::fabs(v - 0.42f) < (u - 0.6f) * 0.9f);
+    if (!cloth) {
+        return kPmClear;
+    }
+    const uint8_t level = static_cast<uint8_t>(255 - static_cast<int32_t>(60.0f * (v - 0.24f) / 0.36f));
+    return SPartColour{level, level, level, 255};
+}
+
+SPartColour SoldierPlatePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    constexpr SPartColour kPmFill{72, 54, 34, 235};
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1)) {
+        return kPmClear;
+    }
+    if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+        return kPmOutline;
+    }
+    if (x == 1 || y == 1 || x == w - 2 || y == h - 2) {
+        return kPmGold;
+    }
+    const SPlateWell& well = kSoldierPlateWell;
+    if (x >= well.x && y >= well.y && x < well.x + well.width && y < well.y + well.height) {
+        // A window: the map lays the digits under the plate (they are registered before it at the
+        // same priority), so they show through it, framed by a dark line.
+        const bool rim = x == well.x || y == well.y || x == well.x + well.width - 1 || y == well.y + well.height - 1;
+        return rim ? kPmOutline : kPmClear;
+    }
+    // The soldier: a figure (head and shoulders) with a spear upright beside him, in the plate's
+    // left square.
+    const float side = static_cast<float>(std::max<int32_t>(h - 4, 1));
+    const float u = (x + 0.5f - 2.0f) / side;
+    const float v = (y + 0.5f - 2.0f) / side;
+    const bool head = std::hypot(u - 0.4f, v - 0.3f) < 0.17f;
+    const bool body = v < 1.0f && v > 0.5f && std::hypot((u - 0.4f) / 0.36f, (v - 1.0f) / 0.46f) < 1.0f;
+    const bool shaft = std::fabs(u - 0.86f) < 0.05f && v > 0.2f && v < 1.0f;
+    const bool tip = v >= 0.02f && v <= 0.22f && std::fabs(u - 0.86f) < (v - 0.02f) * 0.6f;
+    if (head || body) {
+        return kPmGoldLight;
+    }
+    if (shaft || tip) {
+        return SPartColour{214, 214, 220, 255};
+    }
+    return kPmFill;
+}
+
+SPartColour GaugeBarPixel(bool players, const SIdCodedPartSize& size, int32_t y)
+{
+    using namespace player_marks_cpp;
+    const SPartColour top = players ? SPartColour{120, 190, 255, 255} : SPartColour{255, 128, 100, 255};
+    const SPartColour bottom = players ? SPartColour{28, 70, 170, 255} : SPartColour{150, 30, 22, 255};
+    const int32_t h = std::max<int32_t>(size.uiHeight, 1);
+    if (h >= 4 && (y == 0 || y == h - 1)) {
+        return kPmOutline;
+    }
+    if (y == 1) {
+        return Shade(top, 60);
+    }
+    const int32_t amount = std::clamp(y, 0, h - 1);
+    return SPartColour{static_cast<uint8_t>(top.r + (bottom.r - top.r) * amount / std::max(h - 1, 1)),
+                       static_cast<uint8_t>(top.g + (bottom.g - top.g) * amount / std::max(h - 1, 1)),
+                       static_cast<uint8_t>(top.b + (bottom.b - top.b) * amount / std::max(h - 1, 1)), 255};
+}
+
+SPartColour GaugeTrackPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1)) {
+        return kPmClear;
+    }
+    const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
+    if (edge == 0) {
+        return kPmOutline;
+    }
+    if (edge == 1) {
+        return y <= 1 ? kPmGoldLight : kPmGold;
+    }
+    if (edge == 2) {
+        return SPartColour{8, 6, 4, 255};
+    }
+    return SPartColour{24, 20, 18, 235};
+}
+
+}  // namespace content_builder
