@@ -210,6 +210,8 @@ void COnlineManager::Term()
     if (!s_bInitialized) {
         return;
     }
+    // The peer-to-peer layer stops in front of the session layer and the transport it runs over.
+    DestroyP2pHandler();
     if (bOk(nuroSessionInetCleanup())) {
         ResetNuroFlag(E_ONLINEMGR_NURO_SESSION);
     }
@@ -426,6 +428,10 @@ bool COnlineManager::bReadScoreByPlayer(const SceNpId& id)
         m_pRanking, [&id](COnlineRanking* ranking) { return ranking->bTryReadScoreByPlayer(id); }, &bStillReading);
 }
 
+void COnlineManager::CreateP2pHandler() { m_pP2p = pNewHandler<COnlineP2p>("p2p"); }
+
+void COnlineManager::DestroyP2pHandler() { DeleteHandler(m_pP2p, "p2p"); }
+
 void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>("main"); }
 
 void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain, "main"); }
@@ -541,6 +547,7 @@ void COnlineManager::Free(void* block, const char* /*tag*/, int32_t /*type*/)
 void COnlineManager::Reset()
 {
     Term();
+    DestroyP2pHandler();
     DestroyRankingHandler();
     DestroyOnlineMainHandler();
     m_nSignedState = kSignedOut;

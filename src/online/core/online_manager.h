@@ -105,6 +105,8 @@ public:
     uint32_t m_uiDataFound = 0;
 
     // The handlers: each made in memory of Memalign(16, ...), given back with Free.
+    void CreateP2pHandler();
+    void DestroyP2pHandler();
     void CreateOnlineMainHandler();
     void DestroyOnlineMainHandler();
     void CreateRankingHandler();
