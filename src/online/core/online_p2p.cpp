@@ -589,7 +589,7 @@ void COnlineP2p::DrainSockets()
     uint8_t buffer[kP2pDrainBytes];
     COnlineSocket* sockets[] = {m_pReliable, m_pUnreliable};
     for (COnlineSocket* socket : sockets) {
-        if (socket == nullptr) {
+        if (socket == nullptr || !socket->isReadable()) {
             continue;
         }
         while (socket->Receive(buffer, sizeof(buffer)) > 0) {

@@ -64,6 +64,8 @@ public:
 
     EP2pSocketState eGetState() const { return m_eState; }
     bool isOpened() const { return m_uiOpened != 0; }
+    // Opened and open now: what reading a socket's arrivals needs.
+    bool isReadable() const { return m_uiOpened != 0 && m_eState == E_P2P_SOCKET_OPEN; }
     bool isDataArrived() const { return m_uiDataArrived != 0; }
     const NuroP2pSocket& rGetSocket() const { return m_Socket; }
 
@@ -195,7 +197,7 @@ public:
 
     // Sends what was stored, on each socket that exists, is open and established (the reliable first).
     void FlushSockets();
-    // Drops whatever waits on both sockets.
+    // Drops whatever waits on both sockets (each only while it is readable).
     void DrainSockets();
 
 private:

@@ -133,8 +133,16 @@ TEST_F(OnlineP2pTest, AReliableSocketOpensIsEstablishedCarriesBytesInOrderAndClo
     EXPECT_EQ(socket->eGetState(), E_P2P_SOCKET_OPENING);
     ASSERT_EQ(m_Fake.sockets.size(), 1u);
     EXPECT_FALSE(socket->IsEstablished());
+    // Nothing is drained from a socket that is not open yet.
+    m_Fake.sockets[0].incoming.push_back({Bytes{1}, 0});
+    p2p->DrainSockets();
+    EXPECT_EQ(m_Fake.sockets[0].incoming.size(), 1u);
     CompleteOpen();
     EXPECT_EQ(socket->eGetState(), E_P2P_SOCKET_OPEN);
+    // Open: whatever waits is dropped.
+    m_Fake.sockets[0].incoming.push_back({Bytes{2}, 0});
+    p2p->DrainSockets();
+    EXPECT_TRUE(m_Fake.sockets[0].incoming.empty());
     EXPECT_TRUE(socket->isOpened());
     // The member's socket is established once it reaches the host; told once.
     EXPECT_TRUE(socket->IsEstablished());
