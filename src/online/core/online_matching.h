@@ -26,6 +26,8 @@ public:
     bool bUpdateSetupP2P();
     bool bTryShareInfo();
     bool bUpdateShareInfo();
+    // The sockets' clean-up (built): close the reliable socket, then the unreliable one; each update
+    // ends once its socket is not closing (at once without the handler, the socket or its open).
     bool bTryCleanupP2P();
     bool bUpdateCleanupP2P();
     bool bTryCleanupP2P_2nd();

@@ -13,6 +13,7 @@
 #include "online/core/match_requests.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/online_manager.h"
+#include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
 #include "online/net/p2p_fake_lower.h"
 
@@ -342,6 +343,43 @@ TEST_F(OnlineP2pTest, TheBattleSocketReachesThePeerWhileTheReliableSocketIsOpenA
     CompleteOpen();
     Manager()->DestroyP2pHandler();
     EXPECT_LT(online_battle_socket::NetSend(packet, 4, 1), 0);
+}
+
+// Leaving a room closes the reliable socket, then the unreliable one, each step waiting while its
+// socket is closing; without the handler, the socket or its open the steps end at once.
+TEST_F(OnlineP2pTest, TheRoomsCleanUpClosesEachSocketAndWaitsWhileItCloses)
+{
+    COnlineMain steps;
+    EXPECT_TRUE(steps.bTryCleanupP2P());
+    EXPECT_TRUE(steps.bUpdateCleanupP2P());
+    EXPECT_TRUE(steps.bTryCleanupP2P_2nd());
+    EXPECT_TRUE(steps.bUpdateCleanupP2P_2nd());
+
+    m_Fake.localSlot = 1;
+    COnlineP2p* p2p = Up();
+    EXPECT_TRUE(steps.bUpdateCleanupP2P());
+    ASSERT_TRUE(p2p->OpenUnreliableSocket());
+    CompleteOpen();
+    ASSERT_TRUE(p2p->OpenReliableSocket());
+    // Asked for but never opened: nothing to wait for.
+    EXPECT_TRUE(steps.bUpdateCleanupP2P());
+    CompleteOpen();
+    ASSERT_EQ(p2p->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    ASSERT_EQ(p2p->pGetUnreliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+
+    EXPECT_TRUE(steps.bTryCleanupP2P());
+    EXPECT_EQ(p2p->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_CLOSING);
+    EXPECT_EQ(p2p->pGetUnreliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    EXPECT_FALSE(steps.bUpdateCleanupP2P());
+    Poll(3);
+    EXPECT_TRUE(steps.bUpdateCleanupP2P());
+
+    EXPECT_TRUE(steps.bTryCleanupP2P_2nd());
+    EXPECT_EQ(p2p->pGetUnreliableSocket()->eGetState(), E_P2P_SOCKET_CLOSING);
+    EXPECT_FALSE(steps.bUpdateCleanupP2P_2nd());
+    Poll(3);
+    EXPECT_TRUE(steps.bUpdateCleanupP2P_2nd());
+    EXPECT_EQ(p2p->pGetUnreliableSocket()->eGetState(), E_P2P_SOCKET_CLOSED);
 }
 
 }  // namespace online_p2p_test
