@@ -2,8 +2,9 @@
 // the end-of-match report and its confirmation, the computer match that stands in for a lost peer, and
 // the socket's sends and receives. Least forms until the online core's requests exist (the online core
 // piece replaces them): the requests are recorded and succeed unless a test scripts a failure, the
-// report is confirmed as soon as it was sent, and the socket goes to the transport a test installs
-// (none: every send fails, nothing arrives).
+// report is confirmed as soon as it was sent. The socket goes to the transport installed: the online
+// layer's reliable peer-to-peer socket while it is open, or a test's (none: every send fails, nothing
+// arrives).
 #pragma once
 
 #include <cstdint>

@@ -209,6 +209,8 @@ void COnlineManager::Term()
     if (!s_bInitialized) {
         return;
     }
+    // The peer-to-peer layer stops in front of the session layer and the transport it runs over.
+    DestroyP2pHandler();
     // The session object ends its search while the session layer still runs.
     DestroySessionHandler();
     if (bOk(nuroSessionInetCleanup())) {
@@ -435,6 +437,10 @@ void COnlineManager::CreateSessionHandler() { m_pSession = pNewHandler<COnlineSe
 
 void COnlineManager::DestroySessionHandler() { DeleteHandler(m_pSession, "session"); }
 
+void COnlineManager::CreateP2pHandler() { m_pP2p = pNewHandler<COnlineP2p>("p2p"); }
+
+void COnlineManager::DestroyP2pHandler() { DeleteHandler(m_pP2p, "p2p"); }
+
 void COnlineManager::CreateOnlineMainHandler() { m_pOnlineMain = pNewHandler<COnlineMain>("main"); }
 
 void COnlineManager::DestroyOnlineMainHandler() { DeleteHandler(m_pOnlineMain, "main"); }
@@ -550,6 +556,7 @@ void COnlineManager::Free(void* block, const char* /*tag*/, int32_t /*type*/)
 void COnlineManager::Reset()
 {
     Term();
+    DestroyP2pHandler();
     DestroySessionHandler();
     DestroyRankingHandler();
     DestroyOnlineMainHandler();

@@ -108,6 +108,8 @@ public:
     // The handlers: each made in memory of Memalign(16, ...), given back with Free.
     void CreateSessionHandler();
     void DestroySessionHandler();
+    void CreateP2pHandler();
+    void DestroyP2pHandler();
     void CreateOnlineMainHandler();
     void DestroyOnlineMainHandler();
     void CreateRankingHandler();

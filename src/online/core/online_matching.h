@@ -2,11 +2,10 @@
 // player is online. Each long step is a bTry/bUpdate pair; the update is called once per frame until
 // it answers true, and isSucceeded tells the outcome; a failed step records an application error and
 // sets the failure latch, which ends every later update at once. The session's steps (connect,
-// search, join, create, automatic match, the session's clean-up) drive the session object. The
-// peer-to-peer and sharing steps are least forms until the sockets are built: each is recorded in
-// the stand-in journal ("COnlineMain::<step>") and ends at its first update, the set-up and the
-// sharing without success (recording that no matching server was selected), the socket clean-ups
-// with success, as there is no socket to clean up.
+// search, join, create, automatic match, the session's clean-up) drive the session object, and the
+// socket clean-ups close the peer-to-peer handler's sockets. The peer-to-peer set-up and the sharing
+// are least forms: each is recorded in the stand-in journal ("COnlineMain::<step>") and ends at its
+// first update without success (recording that no matching server was selected).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +28,8 @@ public:
     bool bUpdateSetupP2P();
     bool bTryShareInfo();
     bool bUpdateShareInfo();
+    // The sockets' clean-up (built): close the reliable socket, then the unreliable one; each update
+    // ends once its socket is not closing (at once without the handler, the socket or its open).
     bool bTryCleanupP2P();
     bool bUpdateCleanupP2P();
     bool bTryCleanupP2P_2nd();

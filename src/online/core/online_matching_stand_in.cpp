@@ -18,7 +18,3 @@ bool COnlineMain::bTrySetupP2P() { return bEnd("COnlineMain::bTrySetupP2P", true
 bool COnlineMain::bUpdateSetupP2P() { return bEnd("COnlineMain::bUpdateSetupP2P", false); }
 bool COnlineMain::bTryShareInfo() { return bEnd("COnlineMain::bTryShareInfo", true); }
 bool COnlineMain::bUpdateShareInfo() { return bEnd("COnlineMain::bUpdateShareInfo", false); }
-bool COnlineMain::bTryCleanupP2P() { return bEnd("COnlineMain::bTryCleanupP2P", true); }
-bool COnlineMain::bUpdateCleanupP2P() { return bEnd("COnlineMain::bUpdateCleanupP2P", true); }
-bool COnlineMain::bTryCleanupP2P_2nd() { return bEnd("COnlineMain::bTryCleanupP2P_2nd", true); }
-bool COnlineMain::bUpdateCleanupP2P_2nd() { return bEnd("COnlineMain::bUpdateCleanupP2P_2nd", true); }

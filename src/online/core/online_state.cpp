@@ -346,10 +346,18 @@ void COnlineState::ProcessP2pDataReceive()
     }
     uint8_t buffer[kReceiveBytes];
     int32_t slot = -1;
-    // The match message's parser takes each arrival once it is built; until then they are dropped.
-    while (p2p->ReceiveReliableFrom(buffer, sizeof(buffer), &slot) > 0) {
+    // Each socket is read while it has been opened, is open and is established. The match message's
+    // parser takes each arrival once it is built; until then they are dropped.
+    const auto ready = [](const COnlineSocket* socket) {
+        return socket != nullptr && socket->isReadable() && socket->IsEstablished();
+    };
+    if (ready(p2p->pGetReliableSocket())) {
+        while (p2p->ReceiveReliableFrom(buffer, sizeof(buffer), &slot) > 0) {
+        }
     }
-    while (p2p->ReceiveUnreliableFrom(buffer, sizeof(buffer), &slot) > 0) {
+    if (ready(p2p->pGetUnreliableSocket())) {
+        while (p2p->ReceiveUnreliableFrom(buffer, sizeof(buffer), &slot) > 0) {
+        }
     }
 }
 

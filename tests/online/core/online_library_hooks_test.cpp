@@ -1,5 +1,6 @@
-// The online core's library callbacks with no object to hand their events to: the transport's, the
-// session layer's while no session object exists, and the peer-to-peer layer's least form.
+// The online core's library callbacks with no object to hand their events to: the transport's,
+// the session layer's while no session object exists, and the peer-to-peer layer's while no
+// socket object holds any socket.
 #include <gtest/gtest.h>
 
 #include "gamedata/stand_in_journal.h"
@@ -19,8 +20,8 @@ TEST(OnlineLibraryHooks, CallbacksWithoutTheirObjectsAnswerZero)
     for (int event = 0; event <= 16; ++event) {
         EXPECT_EQ(NuroSessionCallback(event, 0, &slot), 0) << event;
     }
-    EXPECT_EQ(COnlineP2p::NuroP2pCallback(4, 0, nullptr), 0);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineP2p::NuroP2pCallback"), 1u);
+    const NuroP2pEventData record{{1, 0}, 0};
+    EXPECT_EQ(COnlineP2p::NuroP2pCallback(4, 0, &record), 0);
     g_StandInJournal.Clear();
 }
 
