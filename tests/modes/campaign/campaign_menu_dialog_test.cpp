@@ -170,6 +170,21 @@ protected:
         m_Screen.Stop();
         CampaignMenuDialogTest::TearDown();
     }
+    // The information window opened and its entry button pushed, then closed; the frame hook set
+    // before answers the list it opens, and is cleared after.
+    void RunInfoEntry(CCampaignInfoWin& window, int32_t button)
+    {
+        m_Screen.Run("wait 20\n", [&] {
+            window.Open();
+            if (window.pcGetButton(button) != nullptr) {
+                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(button)->uiGetId()};
+                window.EventHandle(push);
+            }
+            window.Close();
+            return 0;
+        });
+        m_Screen.m_EveryFrame = nullptr;
+    }
     // The map opened on stage (just cleared for the first time when newClear).
     void Open(D& dialog, int32_t stage, bool newClear = false)
     {
@@ -613,16 +628,7 @@ TEST_F(CampaignMapScreenTest, TheInformationListsSkipInvalidRecordsAndAnEmptyLis
                 CInpEvent::s_bCancel = 1;
             }
         };
-        m_Screen.Run("wait 20\n", [&] {
-            window.Open();
-            if (window.pcGetButton(1) != nullptr) {
-                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(1)->uiGetId()};
-                window.EventHandle(push);
-            }
-            window.Close();
-            return 0;
-        });
-        m_Screen.m_EveryFrame = nullptr;
+        RunInfoEntry(window, 1);
         ASSERT_EQ(opened.size(), 1u);
         // The window is still there for the next list.
         EXPECT_EQ(window.nGetResult(), 0);
@@ -685,16 +691,7 @@ TEST_F(CampaignMapScreenTest, TheInformationRowsCarryTheAcquiredBonds)
                 CInpEvent::s_bCancel = 1;
             }
         };
-        m_Screen.Run("wait 20\n", [&] {
-            window.Open();
-            if (window.pcGetButton(2) != nullptr) {
-                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(2)->uiGetId()};
-                window.EventHandle(push);
-            }
-            window.Close();
-            return 0;
-        });
-        m_Screen.m_EveryFrame = nullptr;
+        RunInfoEntry(window, 2);
         window.bRemoveFromManager();
     }
     EXPECT_EQ(flags, "10");
