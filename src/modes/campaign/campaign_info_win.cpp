@@ -309,8 +309,12 @@ bool CCampaignInfoWin::IsRowAcquired(int32_t i, const void* record)
     }
     const CKizuna* bond = static_cast<const CKizuna*>(record);
     if (i == 1) {
+        // A companion no bond lists waits for none, as the formation leaves him free.
         const EKizuna own = data->eGetPersonKizuna(static_cast<const CPerson*>(record)->eGetNumber());
-        bond = static_cast<int32_t>(own) >= 0 ? g_GameData.cGetKizunaElement()->pcGetKizuna(own) : nullptr;
+        if (static_cast<int32_t>(own) < 0) {
+            return true;
+        }
+        bond = g_GameData.cGetKizunaElement()->pcGetKizuna(own);
     }
     return pcValid(bond) != nullptr && CAMPAIGN_DATA_UTIL::IsGetKizuna(bond, image);
 }

@@ -638,7 +638,8 @@ TEST_F(CampaignMapScreenTest, TheInformationListsSkipInvalidRecordsAndAnEmptyLis
 }
 
 // The information window's bond and companion rows carry whether the bond is acquired against the
-// committed image (a companion's by the bond that lists him); the other lists' rows stay selectable.
+// committed image (a companion's by the bond that lists him, free when none does); the other lists'
+// rows stay selectable.
 TEST_F(CampaignMapScreenTest, TheInformationRowsCarryTheAcquiredBonds)
 {
     g_GameData.cGetKizunaElement()->Bind();
@@ -671,7 +672,7 @@ TEST_F(CampaignMapScreenTest, TheInformationRowsCarryTheAcquiredBonds)
         {"a bond not acquired", 2, kizuna->pcGetKizuna(static_cast<EKizuna>(4)), false},
         {"a companion of an acquired bond", 1, persons->pcGetPerson(static_cast<EPerson>(7)), true},
         {"a companion of a bond not acquired", 1, persons->pcGetPerson(static_cast<EPerson>(8)), false},
-        {"a companion of no bond", 1, persons->pcGetPerson(static_cast<EPerson>(9)), false},
+        {"a companion of no bond", 1, persons->pcGetPerson(static_cast<EPerson>(9)), true},
         {"a troop arm", 3, g_GameData.cGetHeikaElement(), true},
     };
     for (const SCase& c : cases) {
