@@ -78,7 +78,11 @@ void CPersonalityEditDialog::Open()
     s_anValue[0] = p->nGetSex();
     s_anValue[1] = p->nGetGiri();
     s_anValue[2] = p->nGetBravery();
-    s_anValue[3] = nGetHeikaIndex(p->eGetHeika());
+    // An arm the row does not offer opens on no choice: its unchanged number would name another arm's
+    // choice (arm 5 reads as the choice of arm 14), and deciding would write that arm.
+    const int32_t heika = nGetHeikaIndex(p->eGetHeika());
+    const bool offered = heika >= 0 && heika < personality_rows::kHeikaNum && personality_rows::kHeikaArm[heika] == static_cast<int32_t>(p->eGetHeika());
+    s_anValue[3] = offered ? heika : -1;
     s_anValue[4] = p->nGetVoiceType();
     m_nCount = kRowNum;
     m_pData = s_aRow;

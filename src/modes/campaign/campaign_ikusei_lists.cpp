@@ -70,6 +70,13 @@ constexpr int32_t kaExplainY[3] = {-124, -100, -76};
 constexpr uint32_t kMsgExplainFirst = 30038;
 constexpr uint32_t kTextPriority = 257;
 constexpr uint32_t kListWord = 32;
+// The header rows on the alternative plate, captions centred: the points and the learnt counts with
+// their values right-aligned, the new bonds' caption alone.
+constexpr CParamView2::SLayoutParam kHeaderLayout[CCampaignIkuseiListBase::kHeaderNum] = {
+    {10, 60, TEXT_LOCATE_CENTER, 90, 140, TEXT_LOCATE_RIGHT, CParamView2::kStyleAltPlate},
+    {10, 80, TEXT_LOCATE_CENTER, 110, 160, TEXT_LOCATE_RIGHT, CParamView2::kStyleAltPlate},
+    {0, 120, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStyleAltPlate},
+};
 
 int32_t nKindIndex(EDataKind kind) { return std::clamp(static_cast<int32_t>(kind) - 257, 0, 3); }
 
@@ -388,10 +395,10 @@ bool CCampaignIkuseiListBase::Create(ovra::IMemoryAllocator* allocator, int32_t 
     SetData();
     const int32_t x = m_rgList.x;
     const int32_t y = m_rgList.y - 102 - (bonds ? 73 : 0);
-    pMakePanel(0, CREGION(x + 55, y, 250, 36), 60);
-    pMakePanel(1, CREGION(x + 305, y, 290, 36), 80);
+    pMakePanel(0, CREGION(x + 55, y, 250, 36), kHeaderLayout[0]);
+    pMakePanel(1, CREGION(x + 305, y, 290, 36), kHeaderLayout[1]);
     // The new bonds' caption alone: the name plate beside it holds the value.
-    pMakePanel(2, CREGION(x + 625, y, 120, 36), 120);
+    pMakePanel(2, CREGION(x + 625, y, 120, 36), kHeaderLayout[2]);
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight != 0 ? lineHeight : kListWordDefault,
                     currentLine, 1)) {
         return false;

@@ -297,6 +297,28 @@ uint32_t CCampaignInfoWin::uiGatherTactics(void** rows)
     return count;
 }
 
+bool CCampaignInfoWin::IsRowAcquired(int32_t i, const void* record)
+{
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    const SCampaignDataSaveData* image = CCampaignDataManager::pcGetCampaignDataSaveData();
+    if ((i != 1 && i != 2) || record == nullptr) {
+        return true;
+    }
+    if (data == nullptr || image == nullptr) {
+        return false;
+    }
+    const CKizuna* bond = static_cast<const CKizuna*>(record);
+    if (i == 1) {
+        // A companion no bond lists waits for none, as the formation leaves him free.
+        const EKizuna own = data->eGetPersonKizuna(static_cast<const CPerson*>(record)->eGetNumber());
+        if (static_cast<int32_t>(own) < 0) {
+            return true;
+        }
+        bond = g_GameData.cGetKizunaElement()->pcGetKizuna(own);
+    }
+    return pcValid(bond) != nullptr && CAMPAIGN_DATA_UTIL::IsGetKizuna(bond, image);
+}
+
 void CCampaignInfoWin::OnButton(int32_t i)
 {
     ovra::IMemoryAllocator* allocator = pGetAllocator();
@@ -323,7 +345,7 @@ void CCampaignInfoWin::OnButton(int32_t i)
                          : nullptr;
     if (rows != nullptr || count == 0) {
         for (uint32_t r = 0; r < count; ++r) {
-            new (&rows[r]) CSelData(records[r], true);
+            new (&rows[r]) CSelData(records[r], IsRowAcquired(i, records[r]));
         }
         CListCtrl list;
         if (i == 1) {

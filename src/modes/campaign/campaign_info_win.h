@@ -91,6 +91,9 @@ public:
     static uint32_t uiGatherKizuna(void** rows);
     static uint32_t uiGatherHeika(void** rows);
     static uint32_t uiGatherTactics(void** rows);
+    // The flag a row of entry i carries: for a bond whether it is acquired, for a companion whether
+    // the bond that lists him is (true when none does); true for the other lists.
+    static bool IsRowAcquired(int32_t i, const void* record);
 
 protected:
     void OnButton(int32_t i) override;

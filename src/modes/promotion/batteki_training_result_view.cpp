@@ -382,8 +382,8 @@ void CBattekiTrainingResultView::DrawGetHeika(int32_t row, int32_t item, int32_t
         PartsPanel(kPanelHeikaGroup, 0);
     }
     const CHeika* arm = pcBound(cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(heika)));
-    m_apRowText[row] = pNewText(rcRowPanel(kPanelHeikaName, dy), arm != nullptr ? arm->strGetName() : "", TEXT_LOCATE_LEFT,
-                              kPanelTextColour);
+    m_apRowText[row] = pNewText(rcRowPanel(kPanelHeikaName, dy), arm != nullptr ? arm->strGetName() : "",
+                                TEXT_LOCATE_CENTER, kPanelTextColour);
     DrawLine(kPanelExpeditionLineY + dy);
 }
 

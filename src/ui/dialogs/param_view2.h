@@ -114,6 +114,7 @@ public:
 
     SSlot& rGetSlot(int32_t slot) { return m_aSlot[slot]; }
     const SSlot& rGetSlot(int32_t slot) const { return m_aSlot[slot]; }
+    const SLayoutParam& rGetLayout() const { return m_Layout; }
     int32_t nGetTextOffsetY() const { return m_nTextOffsetY; }
     EFontType eGetFontType() const;
     // The font colour and locate owners set directly on a slot.

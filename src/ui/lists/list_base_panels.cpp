@@ -44,6 +44,15 @@ void LoadGroup(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cas
 
 CParamView2* CPanelListBase::pMakePanel(int32_t i, const CREGION& region, int32_t captionWidth, bool split)
 {
+    const int32_t valueWidth = region.width - captionWidth - 20;
+    const CParamView2::SLayoutParam layout{10, captionWidth, TEXT_LOCATE_LEFT, captionWidth + 10,
+                                           valueWidth > 0 ? valueWidth : 0, TEXT_LOCATE_RIGHT,
+                                           split ? CParamView2::kStyleSplit : 0};
+    return pMakePanel(i, region, layout);
+}
+
+CParamView2* CPanelListBase::pMakePanel(int32_t i, const CREGION& region, const CParamView2::SLayoutParam& layout)
+{
     if (i < 0 || i >= kPanelMax || pGetAllocator() == nullptr) {
         return nullptr;
     }
@@ -52,10 +61,6 @@ CParamView2* CPanelListBase::pMakePanel(int32_t i, const CREGION& region, int32_
         return nullptr;
     }
     const CParamView2::SLayoutParamBase base{region.x, region.y, region.width, region.height};
-    const int32_t valueWidth = region.width - captionWidth - 20;
-    const CParamView2::SLayoutParam layout{10, captionWidth, TEXT_LOCATE_LEFT, captionWidth + 10,
-                                           valueWidth > 0 ? valueWidth : 0, TEXT_LOCATE_RIGHT,
-                                           split ? CParamView2::kStyleSplit : 0};
     panel->Create(0, m_uiPriority + kPanelPriority, &base, &layout, this, pGetAllocator(), 20);
     m_apPanel[i] = panel;
     return panel;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/param_view2.h"
 #include "ui/lists/list_base.h"
 
 class CForce;
@@ -49,6 +50,8 @@ protected:
     // Panel i over region (relative to the screen) with a caption of captionWidth and a value after it
     // (with split, a first value, an arrow and a second value); null when it cannot be made.
     CParamView2* pMakePanel(int32_t i, const CREGION& region, int32_t captionWidth, bool split = false);
+    // Panel i over region with the layout given word for word.
+    CParamView2* pMakePanel(int32_t i, const CREGION& region, const CParamView2::SLayoutParam& layout);
     // A gauge sprite: a frame of parts 736 to 738 or a bar of part 997 at the place; null when it
     // cannot be made.
     CImageSprite* pMakeSprite(int32_t i, const CREGION& region, bool bar);

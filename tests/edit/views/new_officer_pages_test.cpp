@@ -156,6 +156,8 @@ TEST_F(PersonalityTest, SetHeikaWritesTheTableAndIgnoresOtherIndices)
 
 class PersonalityRun : public PersonalityTest {
 protected:
+    // A value the player leaves as the dialog opened it.
+    static constexpr int32_t kKeep = -1000;
     // Runs bSetPersonality; at frame 3 the values are set as a player would choose them, then decided
     // (or cancelled) through the dialog; the dialog's answer after a refused decide is cancelled at frame 8.
     bool Run(const int32_t (&values)[5], bool decide)
@@ -175,7 +177,9 @@ protected:
             }
             if (frame == 3 && dialog != nullptr) {
                 for (int32_t i = 0; i < 5; ++i) {
-                    CPersonalityEditDialog::pnGetValues()[i] = values[i];
+                    if (values[i] != kKeep) {
+                        CPersonalityEditDialog::pnGetValues()[i] = values[i];
+                    }
                 }
                 if (decide) {
                     dialog->EnterDecideButton();
@@ -238,6 +242,20 @@ TEST_F(PersonalityRun, ASexChangeRefusedByTheRelationsKeepsTheDialogOpen)
     EXPECT_TRUE(Run({1, 0, 0, 0, 10}, true));
     EXPECT_EQ(p->nGetSex(), 1);
     EXPECT_EQ(static_cast<int32_t>(child->eGetFather()), -1);
+}
+
+// Deciding with the troop row untouched keeps every arm, also those the row does not offer: arm 5
+// would otherwise have opened as the choice of arm 14 and been written as it.
+TEST_F(PersonalityRun, AnUntouchedTroopRowKeepsTheArm)
+{
+    CPerson* p = Made(kMade, 0, 190, 250);
+    for (const int32_t arm : {0, 5, 8, 11, 13}) {
+        SCOPED_TRACE(arm);
+        p->pGetRecord()->Set<S::kHeika>(arm);
+        EXPECT_TRUE(Run({kKeep, kKeep, kKeep, kKeep, 12}, true));
+        EXPECT_EQ(static_cast<int32_t>(p->eGetHeika()), arm);
+        EXPECT_EQ(p->nGetVoiceType(), 12);
+    }
 }
 
 }  // namespace new_officer_pages_test

@@ -269,4 +269,38 @@ TEST_F(CampaignIkuseiListsTest, TheListsShowTheirExplanationAndTheNewBondsPlate)
     screen.Stop();
 }
 
+// The three header rows keep their layouts word for word, on the skill list as on the bond list:
+// centred captions on the alternative plate, the values right-aligned where a row has one.
+TEST_F(CampaignIkuseiListsTest, TheHeaderRowsHaveTheirLayouts)
+{
+    std::vector<CSelData> bonds = {CSelData(g_GameData.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(0)))};
+    CListScreen screen;
+    screen.Start();
+    const std::vector<std::vector<int32_t>> expected = {
+        {10, 60, 2, 90, 140, 1, 2}, {10, 80, 2, 110, 160, 1, 2}, {0, 120, 2, 0, 0, 0, 2}};
+    for (const bool bondList : {false, true}) {
+        SCOPED_TRACE(bondList ? "bond list" : "skill list");
+        std::vector<std::vector<int32_t>> layouts;
+        screen.Run("wait 8\n", [&] {
+            return bondList ? nSelectCampaignIkuseiKizuna(bonds.data(), 1, 0, 1, LBMODE_NORMAL, nullptr, nullptr,
+                                                          0x1000, CANCEL_CLOSE, screen.pHeap())
+                            : nSelectCampaignIkuseiSkill(m_Rows.data(), 4, 0, 4, LBMODE_MULTI, nullptr, nullptr,
+                                                         0x1000, CANCEL_CLOSE, screen.pHeap());
+        }, {{3, [&] {
+            auto* list = dynamic_cast<CCampaignIkuseiListBase*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(list, nullptr);
+            for (int32_t row = 0; row < CCampaignIkuseiListBase::kHeaderNum; ++row) {
+                const CParamView2* panel = list->pGetPanel(row);
+                ASSERT_NE(panel, nullptr) << row;
+                const CParamView2::SLayoutParam& l = panel->rGetLayout();
+                layouts.push_back({l.nCaptionX, l.nCaptionWidth, l.nCaptionLocate, l.nValueX, l.nValueWidth,
+                                   l.nValueLocate, l.nStyle});
+            }
+            list->EndList(-1, 1, LISTCMD_CANCEL);
+        }}});
+        EXPECT_EQ(layouts, expected);
+    }
+    screen.Stop();
+}
+
 }  // namespace campaign_ikusei_lists_test

@@ -41,6 +41,7 @@
 #include "support/text_golden.h"
 #include "support/screen/screen_test_harness.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_base.h"
 
 namespace campaign_menu_dialog_test {
 
@@ -168,6 +169,21 @@ protected:
     {
         m_Screen.Stop();
         CampaignMenuDialogTest::TearDown();
+    }
+    // The information window opened and its entry button pushed, then closed; the frame hook set
+    // before answers the list it opens, and is cleared after.
+    void RunInfoEntry(CCampaignInfoWin& window, int32_t button)
+    {
+        m_Screen.Run("wait 20\n", [&] {
+            window.Open();
+            if (window.pcGetButton(button) != nullptr) {
+                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(button)->uiGetId()};
+                window.EventHandle(push);
+            }
+            window.Close();
+            return 0;
+        });
+        m_Screen.m_EveryFrame = nullptr;
     }
     // The map opened on stage (just cleared for the first time when newClear).
     void Open(D& dialog, int32_t stage, bool newClear = false)
@@ -612,22 +628,74 @@ TEST_F(CampaignMapScreenTest, TheInformationListsSkipInvalidRecordsAndAnEmptyLis
                 CInpEvent::s_bCancel = 1;
             }
         };
-        m_Screen.Run("wait 20\n", [&] {
-            window.Open();
-            if (window.pcGetButton(1) != nullptr) {
-                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(1)->uiGetId()};
-                window.EventHandle(push);
-            }
-            window.Close();
-            return 0;
-        });
-        m_Screen.m_EveryFrame = nullptr;
+        RunInfoEntry(window, 1);
         ASSERT_EQ(opened.size(), 1u);
         // The window is still there for the next list.
         EXPECT_EQ(window.nGetResult(), 0);
         window.bRemoveFromManager();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The information window's bond and companion rows carry whether the bond is acquired against the
+// committed image (a companion's by the bond that lists him, free when none does); the other lists'
+// rows stay selectable.
+TEST_F(CampaignMapScreenTest, TheInformationRowsCarryTheAcquiredBonds)
+{
+    g_GameData.cGetKizunaElement()->Bind();
+    // Bond 3 asks for skill 2, which the officer has; bond 4 for skill 5, which he lacks.
+    const std::pair<int32_t, int32_t> bonds[] = {{3, 2}, {4, 5}};
+    for (const auto& [k, skill] : bonds) {
+        SKizunaSaveData* bond = g_GameData.cGetKizunaElement()->pGetRecord(static_cast<uint32_t>(k));
+        bond->Set<SKizunaSaveData::kNumber>(k);
+        bond->pbyGet<SKizunaSaveData::kName>()[0] = 'K';
+        bond->SetAt<SKizunaSaveData::kParamKind>(0, KIZUNA_PARAM_SKILL);
+        bond->SetAt<SKizunaSaveData::kSkill>(0, skill);
+        for (uint32_t c = 1; c < 3; ++c) {
+            bond->SetAt<SKizunaSaveData::kParamKind>(c, KIZUNA_PARAM_NONE);
+        }
+        for (uint32_t p = 0; p < 5; ++p) {
+            bond->SetAt<SKizunaSaveData::kPerson>(p, p == 0 ? 4 + k : -1);
+        }
+    }
+    CCampaignDataManager::pcGetCampaignDataSaveData()->SetAt<SCampaignDataSaveData::kSkill>(2, 1);
+    Data().CalcPersonKizuna();
+    auto* kizuna = g_GameData.cGetKizunaElement();
+    auto* persons = g_GameData.cGetPersonElement();
+    struct SCase {
+        const char* pszName;
+        int32_t nEntry;
+        const void* pRecord;
+        bool bAcquired;
+    } const cases[] = {
+        {"an acquired bond", 2, kizuna->pcGetKizuna(static_cast<EKizuna>(3)), true},
+        {"a bond not acquired", 2, kizuna->pcGetKizuna(static_cast<EKizuna>(4)), false},
+        {"a companion of an acquired bond", 1, persons->pcGetPerson(static_cast<EPerson>(7)), true},
+        {"a companion of a bond not acquired", 1, persons->pcGetPerson(static_cast<EPerson>(8)), false},
+        {"a companion of no bond", 1, persons->pcGetPerson(static_cast<EPerson>(9)), true},
+        {"a troop arm", 3, g_GameData.cGetHeikaElement(), true},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CCampaignInfoWin::IsRowAcquired(c.nEntry, c.pRecord), c.bAcquired) << c.pszName;
+    }
+    // The bond list the window opens carries the flags: bond 3 acquired, bond 4 not.
+    std::string flags;
+    {
+        CCampaignInfoWin window;
+        window.Initialize(SCampaignInfoWinParam{m_Screen.pHeap(), 4096, 0x58000});
+        m_Screen.m_EveryFrame = [&] {
+            const auto* list = dynamic_cast<const CListBase*>(g_WindowSystem.pGetModalView());
+            if (list != nullptr && list->pGetData() != nullptr && flags.empty()) {
+                for (uint32_t r = 0; r < list->pGetData()->m_uiCount; ++r) {
+                    flags += list->pGetData()->m_pRows[r].isSelectable() ? '1' : '0';
+                }
+                CInpEvent::s_bCancel = 1;
+            }
+        };
+        RunInfoEntry(window, 2);
+        window.bRemoveFromManager();
+    }
+    EXPECT_EQ(flags, "10");
 }
 
 // The function window: the start-menu question declined leaves it open without a result; yes ends it

@@ -104,6 +104,18 @@ std::string strTexts(const CBattekiTrainingResultView& panel) {
     return out;
 }
 
+// The panel after expedition event 3 with the growth given.
+void CreateExpeditionPanel(CBattekiTrainingResultView& panel, const SBattekiExpeditionGrowth& growth,
+                           ovra::IMemoryAllocator* heap) {
+    panel.SetGrowth(&growth);
+    SBattekiTrainingResultParam param;
+    param.uiPriority = 0x50000;
+    param.uiId = 2;
+    param.pAllocator = heap;
+    param.eExpedition = 3;
+    panel.Create(param);
+}
+
 }  // namespace
 
 // ======== the radar chart's polygon ========
@@ -326,13 +338,7 @@ TEST_F(CBattekiSheetTest, PanelExpeditionGradesRowsAndTheSixRowLimit) {
     const uint32_t before = screen.uiHeapUsed();
     for (const SCase& c : cases) {
         CBattekiTrainingResultView panel;
-        panel.SetGrowth(&c.growth);
-        SBattekiTrainingResultParam param;
-        param.uiPriority = 0x50000;
-        param.uiId = 2;
-        param.pAllocator = screen.pHeap();
-        param.eExpedition = 3;
-        panel.Create(param);
+        CreateExpeditionPanel(panel, c.growth, screen.pHeap());
         EXPECT_EQ(panel.nGetRowNum(), c.nRows) << c.pszName;
         if (c.pszTexts[0] != '\0') {
             std::string texts = strTexts(panel);
@@ -363,6 +369,37 @@ TEST_F(CBattekiSheetTest, PanelExpeditionGradesRowsAndTheSixRowLimit) {
         panel.Destroy();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+}
+
+// A troop arm's row shows its name centred in the name's place, as its text settings ask.
+TEST_F(CBattekiSheetTest, PanelTroopArmNameIsCentred) {
+    PutEvent(3, SEventSpec{});
+    SBattekiExpeditionGrowth growth;
+    growth.eHeika = 2;
+    CSheetGlScreen screen;
+    screen.Start();
+    g_GameData.cGetHeikaElement()->SetLoadedCount(18);
+    std::memcpy(g_GameData.cGetHeikaElement()->pGetRecord(2)->pbyGet<SHeikaSaveData::kName>(), "AB", 3);
+    ClearDrawCalls();
+    CBattekiTrainingResultView panel;
+    CreateExpeditionPanel(panel, growth, screen.pHeap());
+    ASSERT_EQ(panel.nGetRowNum(), 1);
+    const CFontSprite* name = panel.pcGetRowText(0);
+    ASSERT_NE(name, nullptr);
+    const SDrawCall* drawn = nullptr;
+    for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+        const SDrawCall* call = pGetDrawCall(i);
+        if (call != nullptr && call->eCall == EDrawCall::TEXT && call->pTarget == name->pGetSurface()) {
+            drawn = call;
+        }
+    }
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_STREQ(drawn->szText, "AB");
+    // Two half-width letters in the 60-pixel place: a left placement would start at 0.
+    EXPECT_GT(drawn->nX, 10);
+    EXPECT_LT(drawn->nX, 30);
+    panel.Destroy();
     screen.Stop();
 }
 
