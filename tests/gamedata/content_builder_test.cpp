@@ -223,8 +223,10 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             } else if (KnilMember(coded, i).empty() && !member.empty()) {
                 // Where the id-coded set holds nothing, an event still of its size; that of a research's
                 // reward as the painter paints it.
-                const bool small = member.size() == size_t{400} * 224 * 4;
-                EXPECT_TRUE(small || member.size() == size_t{576} * 432 * 4) << "resource " << id;
+                uint32_t width = 0;
+                uint32_t height = 0;
+                EXPECT_TRUE(bEventStillSize(id, &width, &height) && member.size() == size_t{width} * height * 4)
+                    << "resource " << id;
                 if (id == 1472) {
                     EXPECT_TRUE(member == EventStillPixels(id, 576, 432)) << "resource " << id;
                     stills += 1;
