@@ -36,6 +36,7 @@
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_widget_pictures.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_number_manager.h"
 #include "content_fixture.h"
 #include "strategy/screen/force_map_layout.h"
@@ -194,6 +195,8 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     }
     uint32_t changed = 0;
     uint32_t stills = 0;
+    // The size of each member the player's bundles hold.
+    std::map<uint32_t, size_t> shownSizes;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
         SCOPED_TRACE(kResBundleNames[b]);
         const Bytes shown = ReadWholeFile(strHostPath(QUOR_DEFAULT_CONTENT_DIR, kResBundleNames[b]));
@@ -205,6 +208,7 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             const uint32_t id = kResBundleStartIds[b] + i;
             const auto own = player.find(id);
             const Bytes member = KnilMember(shown, i);
+            shownSizes[id] = member.size();
             uint32_t face = 0;
             uint32_t size = 0;
             if (bFaceOfPortraitFile(id, 0, &face, &size)) {
@@ -223,8 +227,10 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             } else if (KnilMember(coded, i).empty() && !member.empty()) {
                 // Where the id-coded set holds nothing, an event still of its size; that of a research's
                 // reward as the painter paints it.
-                const bool small = member.size() == size_t{400} * 224 * 4;
-                EXPECT_TRUE(small || member.size() == size_t{576} * 432 * 4) << "resource " << id;
+                uint32_t width = 0;
+                uint32_t height = 0;
+                EXPECT_TRUE(bEventStillSize(id, &width, &height) && member.size() == size_t{width} * height * 4)
+                    << "resource " << id;
                 if (id == 1472) {
                     EXPECT_TRUE(member == EventStillPixels(id, 576, 432)) << "resource " << id;
                     stills += 1;
@@ -238,6 +244,14 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     EXPECT_GT(changed, 50u);
     // Among them the stills of a force's fall and of a research's reward.
     EXPECT_EQ(stills, 2u);
+    // Every still the program shows has its picture there at the still's size (the pop-ups' and the
+    // full-screen backgrounds' among them).
+    for (int32_t still = 0; still < STILL_COUNT; ++still) {
+        const auto id = static_cast<uint32_t>(LayoutHelper::nGetStillResource(static_cast<EStill>(still)));
+        const CNPOINT size = LayoutHelper::ptGetStillSize(static_cast<EStill>(still));
+        EXPECT_EQ(shownSizes[id], static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4)
+            << "still " << still << ", picture " << id;
+    }
 }
 
 // The card task's delivered file is a resource bundle small enough to be taken whole: member 2 is

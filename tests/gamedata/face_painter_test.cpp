@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "content_builder/event_still_painter.h"
@@ -12,6 +13,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/item_painter.h"
 #include "content_builder/sample_portraits.h"
+#include "content_builder/sample_promotion_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "ui/widgets/layout_helper.h"
 
@@ -153,6 +155,64 @@ TEST(FacePainterTest, EveryStillOfTheLateRunIsPaintedAtItsSize)
     EXPECT_EQ(EventSceneOfPicture(pictureOf(75)), EEventScene::FALLEN_CASTLE);
     EXPECT_EQ(EventSceneOfPicture(pictureOf(76)), EEventScene::HALL);
     EXPECT_EQ(EventSceneOfPicture(pictureOf(43)), EEventScene::CASTLE);
+}
+
+// Every still the program shows has a picture the player's set paints at the still's size: the
+// pop-ups' (138-181) and the full-screen backgrounds (86-118) among them, but the promotion screens'
+// three, which their own painter paints at the screen's size.
+TEST(FacePainterTest, EveryStillOfTheProgramIsPaintedAtItsSize)
+{
+    for (int32_t still = 0; still < STILL_COUNT; ++still) {
+        const auto id = static_cast<uint32_t>(LayoutHelper::nGetStillResource(static_cast<EStill>(still)));
+        const CNPOINT size = LayoutHelper::ptGetStillSize(static_cast<EStill>(still));
+        SCOPED_TRACE("still " + std::to_string(still) + ", picture " + std::to_string(id));
+        if (id == kPromotionStillFarewell || id == kPromotionStillMartial || id == kPromotionStillCivil) {
+            EXPECT_EQ(size.x, static_cast<int32_t>(kPromotionStillWidth));
+            EXPECT_EQ(size.y, static_cast<int32_t>(kPromotionStillHeight));
+            continue;
+        }
+        uint32_t width = 0;
+        uint32_t height = 0;
+        ASSERT_TRUE(bEventStillSize(id, &width, &height));
+        EXPECT_EQ(static_cast<int32_t>(width), size.x);
+        EXPECT_EQ(static_cast<int32_t>(height), size.y);
+    }
+    // A full-screen background and a pop-up as the content writes them.
+    const std::vector<SContentResource> stills =
+        EventStillResources([](uint32_t id) { return id != 1452 && id != 1430; });
+    ASSERT_EQ(stills.size(), 2u);
+    EXPECT_EQ(stills[0].uiId, 1430u);
+    EXPECT_EQ(stills[0].data.size(), size_t{576} * 432 * 4);
+    EXPECT_EQ(stills[1].uiId, 1452u);
+    EXPECT_EQ(stills[1].data.size(), size_t{1280} * 720 * 4);
+}
+
+// Two full-screen backgrounds (1447, 1452) and three pop-up stills (1422, 1430, 1440), each at a quarter
+// of its size.
+TEST(FacePainterTest, FullScreenAndPopUpStills)
+{
+    struct SShown {
+        uint32_t uiPicture;
+        uint32_t uiX;
+        uint32_t uiY;
+    };
+    constexpr SShown kShown[] = {{1447, 0, 0}, {1452, 324, 0}, {1422, 0, 184}, {1430, 148, 184}, {1440, 296, 184}};
+    constexpr uint32_t w = 644;
+    constexpr uint32_t h = 292;
+    plat::SGx2Frame sheet = {w, h, std::vector<uint8_t>(size_t{w} * h * 4, 0)};
+    for (const SShown& shown : kShown) {
+        uint32_t pw = 0;
+        uint32_t ph = 0;
+        ASSERT_TRUE(bEventStillSize(shown.uiPicture, &pw, &ph));
+        const Bytes pixels = EventStillPixels(shown.uiPicture, pw, ph);
+        for (uint32_t y = 0; y < ph / 4; ++y) {
+            for (uint32_t x = 0; x < pw / 4; ++x) {
+                std::copy_n(pixels.begin() + (size_t{4 * y} * pw + 4 * x) * 4, 4,
+                            sheet.Pixels.begin() + (size_t{shown.uiY + y} * w + shown.uiX + x) * 4);
+            }
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("event_stills_full_screen_and_pop_up", sheet));
 }
 
 }  // namespace face_painter_test

@@ -225,8 +225,8 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         int32_t nPushed;
         int32_t nRefused;
     };
-    // Sortie (sub-command), Domestic (main command), Load (a room of the main menu).
-    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5143}};
+    // Sortie (sub-command), Domestic (main command), Load (a room of the main menu), a dialog's cancel.
+    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5143}, {844, 845, 846, 847}};
     // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks.
     const SCase strips[] = {{739, 742, 745, 748}, {303, 306, 309, 312}};
     auto brightness = [](const std::vector<uint32_t>& pixels) {
@@ -268,6 +268,10 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         if (!group->bIdCoded) {
             LoadSampleGroup(group->nGroup, EPartLook::ID_CODED);
             for (const int32_t part : {c.nNormal, c.nFocused, c.nPushed, c.nRefused}) {
+                // (A part the start-up frame reads keeps its id-coding, as the cancel's first.)
+                if (content_builder::StartupPartSize(part).uiWidth != 0) {
+                    continue;
+                }
                 for (const uint32_t p : Pixels(part, &rc)) {
                     ASSERT_EQ(p, 0xFFFFFFFFu) << part;
                 }
@@ -759,6 +763,46 @@ TEST(PlayerPartsSheet, TheMarksGaugesAndTacticPictures)
         ++row;
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_marks_and_tactics", sheet));
+}
+
+// The dialogs' single-part buttons as a dialog shows them, stretched over its 140 x 56 (a row for each
+// kind of button, its states left to right), on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheDialogsButtons)
+{
+    constexpr int32_t kParts[] = {829, 909, 929, 905, 957, 844, 949, 913, 917, 902, 966, 978, 970, 921, 974};
+    constexpr uint32_t kWidth = 4 * 148 + 8;
+    constexpr uint32_t kHeight = static_cast<uint32_t>(std::size(kParts)) * 62 + 8;
+    constexpr int32_t kButtonWidth = 140;
+    constexpr int32_t kButtonHeight = 56;
+    plat::SGx2Frame sheet = {kWidth, kHeight, std::vector<uint8_t>(size_t{kWidth} * kHeight * 4, 0)};
+    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
+        sheet.Pixels[i] = sheet.Pixels[i + 1] = sheet.Pixels[i + 2] = 48;
+        sheet.Pixels[i + 3] = 255;
+    }
+    for (size_t row = 0; row < std::size(kParts); ++row) {
+        const content_builder::SPlayerPart* button = content_builder::pcFindPlayerPart(kParts[row]);
+        ASSERT_NE(button, nullptr) << kParts[row];
+        ASSERT_NE(button->pcLabel, nullptr) << kParts[row];
+        const content_builder::SIdCodedPartSize size = button->size;
+        for (int32_t part = button->nFirst; part <= button->nLast; ++part) {
+            const int32_t x0 = 8 + (part - button->nFirst) * 148;
+            const int32_t y0 = 8 + static_cast<int32_t>(row) * 62;
+            for (int32_t y = 0; y < kButtonHeight; ++y) {
+                for (int32_t x = 0; x < kButtonWidth; ++x) {
+                    const content_builder::SPartColour c = content_builder::PlayerPartPixel(
+                        82, part, size, x * size.uiWidth / kButtonWidth, y * size.uiHeight / kButtonHeight, false);
+                    if (c.a == 0) {
+                        continue;
+                    }
+                    uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y0 + y) * kWidth + static_cast<size_t>(x0 + x)) * 4];
+                    p[0] = c.r;
+                    p[1] = c.g;
+                    p[2] = c.b;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_dialog_buttons", sheet));
 }
 
 }  // namespace player_parts_test

@@ -23,7 +23,9 @@ using shape::Box;
 using shape::Capsule;
 using shape::Ellipse;
 
-// The runs of still pictures by size: the event stills (576 x 432) and the small ones (400 x 224).
+// The runs of still pictures by size: the event stills (576 x 432), the small ones (400 x 224), the
+// pop-ups' (576 x 432) and the full-screen backgrounds (1280 x 720; the promotion screens' three among
+// them are painted by their own painter, which holds their ids first).
 struct SStillRun {
     uint32_t uiFirst;
     uint32_t uiLast;
@@ -31,7 +33,8 @@ struct SStillRun {
     uint32_t uiHeight;
 };
 constexpr SStillRun kStillRuns[] = {{1469, 1493, 576, 432}, {1503, 1541, 576, 432}, {1783, 1794, 576, 432},
-                                    {1797, 1806, 576, 432}, {1494, 1502, 400, 224}, {1795, 1796, 400, 224}};
+                                    {1797, 1806, 576, 432}, {1494, 1502, 400, 224}, {1795, 1796, 400, 224},
+                                    {1422, 1445, 576, 432}, {1446, 1468, 1280, 720}};
 // The pictures the program names itself: a force's fall and a research's reward, the foreigners' raid
 // on a city and their trade, and the campaign's epilogue.
 constexpr uint32_t kFallPicture = 1471;
@@ -290,6 +293,19 @@ EEventScene EventSceneOfPicture(uint32_t picture)
     constexpr EEventScene kByNumber[] = {EEventScene::CASTLE, EEventScene::BANNERS, EEventScene::HALL,
                                          EEventScene::STUDY, EEventScene::BANNERS, EEventScene::FALLEN_CASTLE};
     return kByNumber[picture % std::size(kByNumber)];
+}
+
+bool bEventStillSize(uint32_t picture, uint32_t* width, uint32_t* height)
+{
+    using namespace event_still_painter_cpp;
+    for (const SStillRun& run : kStillRuns) {
+        if (picture >= run.uiFirst && picture <= run.uiLast) {
+            *width = run.uiWidth;
+            *height = run.uiHeight;
+            return true;
+        }
+    }
+    return false;
 }
 
 Bytes EventStillPixels(uint32_t picture, uint32_t width, uint32_t height)

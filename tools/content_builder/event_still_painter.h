@@ -21,11 +21,15 @@ enum class EEventScene : uint32_t { CASTLE, FALLEN_CASTLE, STUDY, BANNERS, HALL,
 EEventScene EventSceneOfPicture(uint32_t picture);
 
 
+// The size the program reads picture at, where it is one of the painted stills' runs; false for none.
+bool bEventStillSize(uint32_t picture, uint32_t* width, uint32_t* height);
+
 // The picture's pixels, R, G, B, A bytes row by row from the top, at width x height.
 Bytes EventStillPixels(uint32_t picture, uint32_t width, uint32_t height);
 
-// The event stills as resources: the event-sized (576 x 432) and small (400 x 224) still pictures,
-// but those of a resource id taken(id) says another resource holds.
+// The event stills as resources: the event-sized (576 x 432), small (400 x 224), pop-up (576 x 432)
+// and full-screen (1280 x 720) still pictures, but those of a resource id taken(id) says another
+// resource holds.
 std::vector<SContentResource> EventStillResources(const std::function<bool(uint32_t)>& taken);
 
 }  // namespace content_builder

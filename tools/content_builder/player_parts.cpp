@@ -45,6 +45,7 @@ namespace player_parts_cpp {
 constexpr SIdCodedPartSize kRoomButton{254, 168};
 constexpr SIdCodedPartSize kMainCommand{80, 64};
 constexpr SIdCodedPartSize kSubCommand{56, 36};
+constexpr SIdCodedPartSize kDialogButton{76, 56};
 // A room button's label plate: its size, its top and the centre of the bar's plate under the button,
 // in the button's pixels (the command bar covers the button from 103 down).
 constexpr int32_t kRoomFaceWidth = 148;
@@ -112,6 +113,30 @@ constexpr SPlayerPart kTable[] = {
     {2398, 2399, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
     {2451, 2451, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    // The dialogs' single-part buttons, each lettered with what it does: the decide, cancel and third
+    // buttons by their kinds (normal, focused, pushed, refused; those with no refused look have three),
+    // each the start-up frame's button slot (76 x 56), stretched over a dialog's 140 x 56. The decide
+    // kinds' words are the dialogs' decide texts; a cancel that refuses or sentences says so as the
+    // dialog's own extra button does.
+    {829, 832, EPartRole::BUTTON, "Decide", "nfpd", kDialogButton},
+    {909, 912, EPartRole::BUTTON, "Confirm", "nfpd", kDialogButton},
+    {929, 931, EPartRole::BUTTON, "Confirm", "nfp", kDialogButton},
+    {905, 907, EPartRole::BUTTON, "OK", "nfp", kDialogButton},
+    {957, 959, EPartRole::BUTTON, "Decide", "nfp", kDialogButton},
+    {844, 847, EPartRole::BUTTON, "Cancel", "nfpd", kDialogButton},
+    {949, 952, EPartRole::BUTTON, "Close", "nfpd", kDialogButton},
+    {913, 916, EPartRole::BUTTON, "Back", "nfpd", kDialogButton},
+    {917, 920, EPartRole::BUTTON, "Back", "nfpd", kDialogButton},
+    {902, 904, EPartRole::BUTTON, "No", "nfp", kDialogButton},
+    {966, 969, EPartRole::BUTTON, "Back", "nfpd", kDialogButton},
+    {978, 981, EPartRole::BUTTON, "Back", "nfpd", kDialogButton},
+    {970, 973, EPartRole::BUTTON, "Sentence", "nfpd", kDialogButton},
+    {921, 924, EPartRole::BUTTON, "Other", "nfpd", kDialogButton},
+    {974, 977, EPartRole::BUTTON, "Other", "nfpd", kDialogButton},
+    // The simple dialogs' title plates (stretched over 484 x 40; the second where a third button is in
+    // use), which the title's light lettering stands on.
+    {858, 858, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
+    {961, 961, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
     // The title's logo and its prompt between the logo and the bottom line.
     {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
     {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
