@@ -256,4 +256,31 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
 }
 
+// A peer-to-peer layer that refuses the session (here: bound to another one already) latches the
+// attach failure and opens no socket; the layer's own error stops the machine in its error state, and
+// leaving the room still lets the handler and the session go.
+TEST_F(OnlineStateTest, ARefusedAttachLatchesItsErrorAndOpensNoSocket)
+{
+    State()->RequestEnterLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
+    Manager()->CreateP2pHandler();
+    COnlineP2p* p2p = Manager()->pGetP2p();
+    ASSERT_NE(p2p, nullptr);
+    p2p->Initialize();
+    NuroSessionHandle other = 0;
+    ASSERT_TRUE(p2p->AttachSession(&other));
+    State()->RequestEnterRoom();
+    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
+    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_P2P_ATTACH);
+    EXPECT_EQ(State()->nGetState(), COnlineState::STATE_ERROR);
+    EXPECT_EQ(p2p->pGetUnreliableSocket(), nullptr);
+    EXPECT_EQ(p2p->pGetReliableSocket(), nullptr);
+    State()->RequestLeaveRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    EXPECT_EQ(Manager()->pGetP2p(), nullptr);
+    EXPECT_EQ(Manager()->pGetSession(), nullptr);
+    State()->RequestLeaveLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
+}
+
 }  // namespace online_state_test
