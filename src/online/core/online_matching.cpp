@@ -1,8 +1,10 @@
-// The matching steps that drive the session: connecting to the matching server, searching,
-// joining and creating a room, the automatic match, and the session's clean-up.
+// The matching steps that drive the session: connecting to the matching server (which also loads
+// and brings up the peer-to-peer handler), searching, joining and creating a room, the automatic match,
+// and the session's clean-up (which lets the peer-to-peer handler go before the session).
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_matching.h"
+#include "online/core/online_p2p.h"
 #include "online/core/online_session.h"
 
 namespace {
@@ -40,6 +42,12 @@ bool COnlineMain::bTryConnectMatchingServer()
     }
     if (COnlineSession* session = pSession()) {
         session->Initialize(kSessionMembers, kSessionSearchResults);
+    }
+    // The peer-to-peer handler made here stays for when the transport lets its sockets go at the
+    // layer's end; until then a handler made beforehand is loaded and brought up.
+    if (COnlineP2p* p2p = MatchingOwner()->pGetP2p()) {
+        p2p->Initialize();
+        p2p->InterfaceUp();
     }
     m_uiStep = kStepConnect;
     return true;
@@ -250,7 +258,11 @@ bool COnlineMain::bUpdateCleanupSession()
     default:
         break;
     }
-    // The peer-to-peer handler goes with the session once the sockets are built.
+    // The peer-to-peer layer is let go before the session it is attached to.
+    if (COnlineP2p* p2p = manager->pGetP2p()) {
+        p2p->Terminate();
+        manager->DestroyP2pHandler();
+    }
     session->Terminate();
     manager->DestroySessionHandler();
     return true;

@@ -2,10 +2,11 @@
 // player is online. Each long step is a bTry/bUpdate pair; the update is called once per frame until
 // it answers true, and isSucceeded tells the outcome; a failed step records an application error and
 // sets the failure latch, which ends every later update at once. The session's steps (connect,
-// search, join, create, automatic match, the session's clean-up) drive the session object, and the
-// socket clean-ups close the peer-to-peer handler's sockets. The peer-to-peer set-up and the sharing
-// are least forms: each is recorded in the stand-in journal ("COnlineMain::<step>") and ends at its
-// first update without success (recording that no matching server was selected).
+// search, join, create, automatic match, the session's clean-up) drive the session object; the
+// connect step also loads the peer-to-peer handler and brings it up, the set-up attaches it to the session
+// and opens its two sockets, and the socket clean-ups close them. The sharing is a least form: it is
+// recorded in the stand-in journal ("COnlineMain::<step>") and ends at its first update without
+// success (recording that no matching server was selected).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,14 @@ public:
     static constexpr uint32_t kStepSearchRoom = 8;
     static constexpr uint32_t kStepJoinRoom = 9;
     static constexpr uint32_t kStepAutoMatch = 24;
+    // The peer-to-peer set-up: attach, open and wait for the unreliable socket, then the reliable one;
+    // complete.
+    static constexpr uint32_t kStepAttachP2p = 13;
+    static constexpr uint32_t kStepOpenUnreliable = 14;
+    static constexpr uint32_t kStepWaitUnreliable = 15;
+    static constexpr uint32_t kStepOpenReliable = 16;
+    static constexpr uint32_t kStepWaitReliable = 17;
+    static constexpr uint32_t kStepP2pReady = 21;
 
 private:
     bool bEnd(const char* step, bool succeeded);
@@ -59,6 +68,8 @@ private:
     // Whether an update of step may go on: false (after recording the error and latching) when the
     // service is not signed in or another step runs.
     bool bOwnStep(uint32_t step);
+    // One step of the peer-to-peer set-up after the attach; true when the set-up has ended.
+    bool bUpdateSocketStep();
 
     uint32_t m_uiStep = 0;
     int32_t m_nRoomsFound = 0;

@@ -1,4 +1,4 @@
-// The least form of the peer-to-peer and sharing steps: recorded steps that end at once.
+// The least form of the sharing steps: recorded steps that end at once.
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_error.h"
 #include "online/core/online_matching.h"
@@ -14,7 +14,5 @@ bool COnlineMain::bEnd(const char* step, bool succeeded)
     return true;
 }
 
-bool COnlineMain::bTrySetupP2P() { return bEnd("COnlineMain::bTrySetupP2P", true); }
-bool COnlineMain::bUpdateSetupP2P() { return bEnd("COnlineMain::bUpdateSetupP2P", false); }
 bool COnlineMain::bTryShareInfo() { return bEnd("COnlineMain::bTryShareInfo", true); }
 bool COnlineMain::bUpdateShareInfo() { return bEnd("COnlineMain::bUpdateShareInfo", false); }

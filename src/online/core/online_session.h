@@ -90,6 +90,8 @@ public:
     static bool RegistSearchQuery();
 
     E_SESSION_STATE eGetState() const { return m_eState; }
+    // The session layer's handle, which the peer-to-peer layer is attached to.
+    NuroSessionHandle* pGetSessionHandle() { return &m_Session; }
     int32_t GetLocalSlot() const;
     int32_t GetOwnerSlot() const { return kOwnerSlot; }
     bool IsHost() const { return GetLocalSlot() == GetOwnerSlot(); }

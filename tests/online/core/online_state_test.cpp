@@ -14,6 +14,7 @@
 #include "online/core/online_main.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_manager.h"
+#include "online/core/online_p2p.h"
 #include "online/core/online_session.h"
 #include "online/core/online_state_observer.h"
 #include "online/net/nuro_core.h"
@@ -198,12 +199,14 @@ namespace online_state_test {
 
 // The room over the null backend's in-process server: the session comes into being at the connect,
 // the automatic match opens a gathering of its own (no other player is there), and the peer-to-peer
-// set-up that follows ends without success; leaving the room closes the session and ends it.
+// set-up that follows attaches to it and opens both sockets as the owner, then waits for a member;
+// leaving the room closes the sockets, lets the peer-to-peer layer go and ends the session.
 TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
 {
     State()->RequestEnterLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
     g_States.clear();
+    Manager()->CreateP2pHandler();
     State()->RequestEnterRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
         << strStates();
@@ -218,20 +221,64 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     ASSERT_TRUE(COnlineManager::bGetMyPrincipalID(&own));
     EXPECT_EQ(session->pGetSceNpId(0)->uiPrincipalId, own);
 
-    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_WAIT_SOCKETS; })) << strStates();
+    COnlineP2p* p2p = Manager()->pGetP2p();
+    ASSERT_NE(p2p, nullptr);
+    EXPECT_EQ(p2p->eGetState(), E_P2P_STATE_UP);
+    EXPECT_TRUE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_P2P));
+    ASSERT_NE(p2p->pGetUnreliableSocket(), nullptr);
+    ASSERT_NE(p2p->pGetReliableSocket(), nullptr);
+    EXPECT_EQ(p2p->pGetUnreliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    EXPECT_EQ(p2p->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    EXPECT_EQ(Manager()->pGetOnlineMain()->uiGetStep(), COnlineMain::kStepP2pReady);
+    EXPECT_FALSE(Manager()->pGetOnlineMain()->isFailureLatched());
+    EXPECT_EQ(COnlineError::GetAppError(), 0) << "the set-up records no error";
     State()->RequestLeaveRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    EXPECT_EQ(Manager()->pGetP2p(), nullptr);
+    EXPECT_FALSE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_P2P));
     EXPECT_EQ(Manager()->pGetSession(), nullptr);
     EXPECT_FALSE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
-    EXPECT_EQ(g_States, (std::vector<int32_t>{4, 5, 12, 13, 14, 15, 21, 3})) << strStates();
+    EXPECT_EQ(g_States, (std::vector<int32_t>{4, 5, 12, 13, 14, 15, 16, 21, 3})) << strStates();
 
-    // A second room starts from a fresh session.
+    // A second room starts from a fresh session; without a peer-to-peer handler its set-up fails
+    // (latched, a communication failure) and the machine stays there until the room is left.
     g_States.clear();
     State()->RequestEnterRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
         << strStates();
+    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
+    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_COMMUNICATION);
+    EXPECT_EQ(State()->nGetState(), COnlineState::STATE_SETTING_UP_P2P);
     State()->RequestLeaveRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    State()->RequestLeaveLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
+}
+
+// A peer-to-peer layer that refuses the session (here: bound to another one already) latches the
+// attach failure and opens no socket; the layer's own error stops the machine in its error state, and
+// leaving the room still lets the handler and the session go.
+TEST_F(OnlineStateTest, ARefusedAttachLatchesItsErrorAndOpensNoSocket)
+{
+    State()->RequestEnterLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
+    Manager()->CreateP2pHandler();
+    COnlineP2p* p2p = Manager()->pGetP2p();
+    ASSERT_NE(p2p, nullptr);
+    p2p->Initialize();
+    NuroSessionHandle other = 0;
+    ASSERT_TRUE(p2p->AttachSession(&other));
+    State()->RequestEnterRoom();
+    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
+    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_P2P_ATTACH);
+    EXPECT_EQ(State()->nGetState(), COnlineState::STATE_ERROR);
+    EXPECT_EQ(p2p->pGetUnreliableSocket(), nullptr);
+    EXPECT_EQ(p2p->pGetReliableSocket(), nullptr);
+    State()->RequestLeaveRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    EXPECT_EQ(Manager()->pGetP2p(), nullptr);
+    EXPECT_EQ(Manager()->pGetSession(), nullptr);
     State()->RequestLeaveLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
 }
