@@ -148,6 +148,9 @@ int32_t RunLockstep(uint32_t steps, const SServiceHooks& hooks)
             hooks.pfnPrint("lockstep lost");
             return 1;
         }
+        // The poll beats for the communicate thread, which sends the step: without it the last step
+        // would wait for a poll after the run.
+        QuickFrame();
         auto since = std::chrono::steady_clock::now();
         int32_t count = 0;
         uint32_t from = 0;
