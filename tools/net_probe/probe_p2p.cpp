@@ -73,14 +73,22 @@ int32_t nAwaitEvent(int32_t a, int32_t b, const SServiceHooks& hooks)
     return -1;
 }
 
-bool bLost(size_t since)
+// Event 8 since the run began, or no other member left in the session (a star's owner hears of a
+// member that went as its leaving, not as a lost socket).
+bool bLost(size_t since, NuroSessionHandle* session, int32_t local)
 {
     for (size_t e = since; e < g_Events.size(); ++e) {
         if (g_Events[e] == NURO_P2P_EVENT_LOST) {
             return true;
         }
     }
-    return false;
+    const int32_t slots = nuroSessionGetSlotNum(session);
+    for (int32_t slot = 0; slot < slots; ++slot) {
+        if (slot != local && nuroSessionMemberIsValid(session, slot)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 uint32_t Fnv(uint32_t hash, const uint8_t* bytes, size_t size)
@@ -140,11 +148,14 @@ int32_t RunLockstep(uint32_t steps, const SServiceHooks& hooks)
             hooks.pfnPrint("lockstep lost");
             return 1;
         }
+        // The poll beats for the communicate thread, which sends the step: without it the last step
+        // would wait for a poll after the run.
+        QuickFrame();
         auto since = std::chrono::steady_clock::now();
         int32_t count = 0;
         uint32_t from = 0;
         while ((count = nuroP2pReceiveFrom(&g_Socket, received.data(), static_cast<uint32_t>(received.size()), &from)) <= 0) {
-            if (count < 0 || bLost(eventsBefore) || std::chrono::steady_clock::now() - since > kLockstepTimeout) {
+            if (count < 0 || bLost(eventsBefore, session, local) || std::chrono::steady_clock::now() - since > kLockstepTimeout) {
                 hooks.pfnPrint("lockstep lost");
                 return 1;
             }
@@ -247,7 +258,10 @@ EServiceCommand eRunP2pCommand(const std::string& command, std::istringstream& w
         }
         const auto mask = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 0));
         const int32_t sent = nuroP2pSendTo(&g_Socket, message.data(), static_cast<uint32_t>(message.size()), mask);
-        hooks.pfnResult("p2p-send", sent == static_cast<int32_t>(message.size()) ? 0 : nuroGetLastError());
+        const int32_t code = sent == static_cast<int32_t>(message.size()) ? 0 : nuroGetLastError();
+        // The rest of the game's frame: its poll beats for the communicate threads, which send.
+        hooks.pfnFrame();
+        hooks.pfnResult("p2p-send", code);
     } else if (command == "p2p-recv") {
         char buffer[1024];
         uint32_t from = 0;
@@ -267,7 +281,9 @@ EServiceCommand eRunP2pCommand(const std::string& command, std::istringstream& w
         const int32_t local = nuroSessionGetLocalSlot(pProbeSessionHandle());
         const uint32_t others = local >= 0 && local < 32 ? ~(1u << local) : 0;
         const int32_t sent = nuroP2pSendChat(&g_Socket, text.data(), static_cast<uint32_t>(text.size()), others);
-        hooks.pfnResult("p2p-chat", sent == static_cast<int32_t>(text.size()) ? 0 : nuroGetLastError());
+        const int32_t code = sent == static_cast<int32_t>(text.size()) ? 0 : nuroGetLastError();
+        hooks.pfnFrame();
+        hooks.pfnResult("p2p-chat", code);
     } else if (command == "p2p-close") {
         int32_t code = nuroP2pClose(&g_Socket);
         if (code == 0) {

@@ -8,10 +8,12 @@
 //                                    (stream) or unreliable (dgram) one, but a 20 s establish
 //                                    time-out for the members of mesh and full to connect; waits
 //                                    for event 1 -> "p2p-open CODE"
-//   p2p-send MASK TEXT               TEXT to the members of MASK -> "p2p-send CODE"
+//   p2p-send MASK TEXT               TEXT to the members of MASK, then one frame (whose poll lets
+//                                    the transport's threads send it) -> "p2p-send CODE"
 //   p2p-recv                         waits (about 10 s) for one message -> "p2p-recv FROM TEXT" or
 //                                    "p2p-recv none"
-//   p2p-chat TEXT                    TEXT as chat to every other member (datagram socket)
+//   p2p-chat TEXT                    TEXT as chat to every other member (datagram socket), then
+//                                    one frame
 //                                                            -> "p2p-chat CODE"
 //   p2p-close                        closes the socket and waits for its end -> "p2p-close CODE"
 //   lockstep N                       N steps of 800-byte packets with the other member over the
@@ -20,7 +22,8 @@
 //                                    the hash of every packet of the steps before (both members'
 //                                    packets in slot order, so both ends hold the same hash).
 //                                    "lockstep step S hash H" every 100 steps, then "lockstep done N
-//                                    hash H"; a peer silent for 10 s or lost: "lockstep lost", exit 1
+//                                    hash H"; a peer silent for 10 s, lost (event 8) or gone from
+//                                    the session: "lockstep lost", exit 1
 #pragma once
 
 #include <sstream>

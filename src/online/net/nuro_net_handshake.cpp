@@ -30,12 +30,10 @@ int32_t Send(const NuroNetAddr* to, const TcpHeader& header, NuroNetAdapterSendS
     return send(to->words[2], kZeroPayload, NURO_NET_HANDSHAKE_PAYLOAD, true, header.words, false);
 }
 
-uint32_t SlotBit(uint32_t connectionId) { return connectionId < 32 ? 1u << connectionId : 0; }
-
 NuroNetAddr PeerOf(uint32_t sender)
 {
     NuroNetAddr address{};
-    address.words[1] = SlotBit(sender);
+    address.words[1] = _nuroNetSlotBitOf(sender);
     address.words[2] = sender;
     return address;
 }
@@ -242,7 +240,7 @@ void _netInetCallbackManageFunc(const uint8_t* message, uint32_t size, NuroNetAd
             return;
         }
         accepted->peerAddress.words[2] = sender;
-        accepted->peerAddress.words[1] = SlotBit(sender);
+        accepted->peerAddress.words[1] = _nuroNetSlotBitOf(sender);
         accepted->stream->synAcked = 1;
         nuroNetSynAckSend(&accepted->peerAddress, 0, 0, 0, send);
     } else if (syn && ack) {

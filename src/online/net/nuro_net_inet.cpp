@@ -250,11 +250,8 @@ int32_t _nuroNetInetGetEtherAddr(NuroNetAddr* address)
         return NURO_NET_ERROR_INVALID_PARAM;
     }
     const uint32_t own = _nuroNetGetMyConnectionId();
-    const NuroNetAdapterOps* adapter = _nuroNetGetAdapterOps();
-    const int32_t slot =
-        adapter != nullptr && adapter->slotFromConnectionId != nullptr && own != 0 ? adapter->slotFromConnectionId(own) : -1;
     const uint64_t mac = _nuroDeviceGetMacAddr();
-    address->words[1] = slot >= 0 && slot < 32 ? 1u << slot : 0;
+    address->words[1] = own != 0 ? _nuroNetSlotBitOf(own) : 0;
     address->words[2] = own;
     address->words[4] = static_cast<uint32_t>(mac >> 32);
     address->words[5] = static_cast<uint32_t>(mac);

@@ -450,8 +450,18 @@ int32_t nuroNetHeartbeat(NuroNetSocketObject* socket)
 int32_t _nuroNetSetEstablishWait(const NuroNetSocket* socket, int32_t flag)
 {
     NuroNetSocketObject* object = _GetNetSocketObject(socket);
-    if (object != nullptr && object->stream != nullptr) {
-        object->stream->establishWait.store(static_cast<uint32_t>(flag));
+    if (object == nullptr || object->stream == nullptr) {
+        return 0;
+    }
+    object->stream->establishWait.store(static_cast<uint32_t>(flag));
+    // A connected socket let go is established at once, not at the next poll: the peer-to-peer layer
+    // lets its connections go and reports them open in one poll, after the transport's own, and its
+    // owner sends as soon as it hears. A non-thread accepted socket still has its event 8 to raise.
+    const bool connected = bHasThread(object) ? object->subState.load() == NURO_NET_SUB_CONNECTED
+                                              : object->listenerSerial == 0;
+    if (flag == 0 && connected && object->state.load() == NURO_NET_STATE_ESTABLISH_WAIT) {
+        ResetTimes(object);
+        object->state.store(NURO_NET_STATE_ESTABLISHED);
     }
     return 0;
 }

@@ -64,6 +64,13 @@ void _nuroNetSetAdapterOps(const NuroNetAdapterOps* ops) { s_pAdapterOps.store(o
 
 const NuroNetAdapterOps* _nuroNetGetAdapterOps() { return pOps(); }
 
+uint32_t _nuroNetSlotBitOf(uint32_t connectionId)
+{
+    const NuroNetAdapterOps* ops = pOps();
+    const int32_t slot = ops != nullptr && ops->slotFromConnectionId != nullptr ? ops->slotFromConnectionId(connectionId) : -1;
+    return slot >= 0 && slot < 32 ? 1u << slot : 0u;
+}
+
 int32_t _SocketGet()
 {
     NuroNetContext* context = _GetNetContext();

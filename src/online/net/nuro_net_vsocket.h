@@ -44,6 +44,10 @@ struct NuroNetAdapterOps {
 // The table installed; null while the adapter has not installed one.
 const NuroNetAdapterOps* _nuroNetGetAdapterOps();
 
+// The slot bit of a station (an address's word 1): bit n for the station in slot n, 0 when no slot
+// below 32 holds it or no adapter is installed. Connection ids are station numbers, not slots.
+uint32_t _nuroNetSlotBitOf(uint32_t connectionId);
+
 // Installed by the adapter's floor at start-up (null takes it away); without it nothing is sent and
 // nothing arrives.
 void _nuroNetSetAdapterOps(const NuroNetAdapterOps* ops);

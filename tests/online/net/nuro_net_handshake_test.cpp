@@ -65,6 +65,7 @@ protected:
         m_Ops = NuroNetAdapterOps{};
         m_Ops.sendSystemMessage = &CaptureSystem;
         m_Ops.isMember = &bMember;
+        m_Ops.slotFromConnectionId = &SlotOf;
         _nuroNetSetAdapterOps(&m_Ops);
     }
     void TearDown() override
@@ -86,6 +87,8 @@ protected:
         return pOpenWith(param);
     }
     static uint32_t InUse() { return _GetNetContext()->socketsInUse.load(); }
+    // Connection ids are station numbers, not slots: station 5 sits in slot 1.
+    static int32_t SlotOf(uint32_t connectionId) { return connectionId == 5 ? 1 : -1; }
     NuroNetAdapterOps m_Ops{};
 };
 
@@ -153,7 +156,7 @@ TEST_F(NetHandshake, ASynMakesOneAcceptedSocketPerPeerAndIsAnsweredEachTime)
     }
     ASSERT_NE(accepted, nullptr);
     EXPECT_EQ(accepted->peerAddress.words[2], 5u);
-    EXPECT_EQ(accepted->peerAddress.words[1], 1u << 5);
+    EXPECT_EQ(accepted->peerAddress.words[1], 0x2u);  // slot 1's bit, not bit 5
     EXPECT_EQ(accepted->stream->synAcked, 1u);
     EXPECT_EQ(accepted->listenerSerial, listener->serial.load());
     s_Kinds.clear();

@@ -526,7 +526,8 @@ TEST_F(NetSockets, ThreadedSocketsFailedClosedEarlyRefusedOrHeldBack)
     EXPECT_EQ(socket->serial.load(), 0u);
     s_iRefuseKind = 0;
 
-    // Held back while the establish-wait flag is set; let go at the next poll once it is cleared.
+    // Held back while the establish-wait flag is set; established as soon as it is cleared, so that
+    // a send right after the peer-to-peer layer's open report goes out.
     NuroNetSocket held{};
     ASSERT_EQ(Open(StreamParam(3), &held), 0);
     socket = pObject(held);
@@ -538,6 +539,7 @@ TEST_F(NetSockets, ThreadedSocketsFailedClosedEarlyRefusedOrHeldBack)
     EXPECT_EQ(socket->state.load(), NURO_NET_STATE_ESTABLISH_WAIT);
     EXPECT_EQ(TakeEvents(), (Events{{NURO_NET_EV_OPEN, 0}}));
     ASSERT_EQ(_nuroNetSetEstablishWait(&held, 0), 0);
+    EXPECT_EQ(socket->state.load(), NURO_NET_STATE_ESTABLISHED);
     _nuroNetPoll();
     EXPECT_EQ(socket->state.load(), NURO_NET_STATE_ESTABLISHED);
     EXPECT_TRUE(_nuroNetSocketIsEstablished(&held));
