@@ -144,20 +144,25 @@ bool COnlineMain::bTryJoinRoom()
     return true;
 }
 
-bool COnlineMain::bUpdateJoinRoom()
+bool COnlineMain::bAwaitSession(uint32_t step, int32_t waiting, int32_t failure)
 {
-    if (m_uiFailureLatch != 0 || !bOwnStep(kStepJoinRoom)) {
+    if (m_uiFailureLatch != 0 || !bOwnStep(step)) {
         return true;
     }
-    switch (pSession()->eGetState()) {
-    case E_SESSION_STATE_JOINING:
+    const int32_t state = pSession()->eGetState();
+    if (state == waiting) {
         return false;
-    case E_SESSION_STATE_IN_SESSION:
+    }
+    if (state == E_SESSION_STATE_IN_SESSION) {
         m_uiSucceeded = 1;
         return true;
-    default:
-        return bFail(ONLINE_APP_ERROR_JOIN_ROOM);
     }
+    return bFail(failure);
+}
+
+bool COnlineMain::bUpdateJoinRoom()
+{
+    return bAwaitSession(kStepJoinRoom, E_SESSION_STATE_JOINING, ONLINE_APP_ERROR_JOIN_ROOM);
 }
 
 bool COnlineMain::bTryCreateRoom()
@@ -178,18 +183,7 @@ bool COnlineMain::bTryCreateRoom()
 
 bool COnlineMain::bUpdateCreateRoom()
 {
-    if (m_uiFailureLatch != 0 || !bOwnStep(kStepCreateRoom)) {
-        return true;
-    }
-    switch (pSession()->eGetState()) {
-    case E_SESSION_STATE_CREATING:
-        return false;
-    case E_SESSION_STATE_IN_SESSION:
-        m_uiSucceeded = 1;
-        return true;
-    default:
-        return bFail(ONLINE_APP_ERROR_CREATE_ROOM);
-    }
+    return bAwaitSession(kStepCreateRoom, E_SESSION_STATE_CREATING, ONLINE_APP_ERROR_CREATE_ROOM);
 }
 
 bool COnlineMain::bTryAutoMatch()
@@ -210,20 +204,11 @@ bool COnlineMain::bTryAutoMatch()
 
 bool COnlineMain::bUpdateAutoMatch()
 {
-    if (m_uiFailureLatch != 0 || !bOwnStep(kStepAutoMatch)) {
-        return true;
-    }
-    switch (pSession()->eGetState()) {
-    case E_SESSION_STATE_FAILED:
-        return bFail(ONLINE_APP_ERROR_NOT_FOUND);
-    case E_SESSION_STATE_AUTO_MATCHING:
-        return false;
-    case E_SESSION_STATE_IN_SESSION:
-        m_uiSucceeded = 1;
-        return true;
-    default:
-        return bFail(ONLINE_APP_ERROR_COMMUNICATION);
-    }
+    // A search that found no room to match into fails as not found.
+    const bool notFound = m_uiFailureLatch == 0 && m_uiStep == kStepAutoMatch && pSession() != nullptr &&
+                          pSession()->eGetState() == E_SESSION_STATE_FAILED;
+    return bAwaitSession(kStepAutoMatch, E_SESSION_STATE_AUTO_MATCHING,
+                         notFound ? ONLINE_APP_ERROR_NOT_FOUND : ONLINE_APP_ERROR_COMMUNICATION);
 }
 
 bool COnlineMain::bTryCleanupSession() { return true; }

@@ -68,6 +68,9 @@ private:
     // Whether an update of step may go on: false (after recording the error and latching) when the
     // service is not signed in or another step runs.
     bool bOwnStep(uint32_t step);
+    // The update of a session step that waits in the session's state waiting: true when it has
+    // ended, in the session (a success) or in any other state (failure's code).
+    bool bAwaitSession(uint32_t step, int32_t waiting, int32_t failure);
     // One step of the peer-to-peer set-up after the attach; true when the set-up has ended.
     bool bUpdateSocketStep();
 
