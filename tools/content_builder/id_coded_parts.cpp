@@ -526,6 +526,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The officer editor's voice-row arrows.
         return {16, 20};
     }
+    if (part >= 1473 && part <= 1482) {
+        // The face lists' workplace and treatment markers, at the cell they are drawn into.
+        return {50, 18};
+    }
     if (part >= 4733 && part <= 4750) {
         // The strategy screen's own sub-commands (the foreign tribes' wider) and the city panel's tabs,
         // at their buttons' sizes.

@@ -107,6 +107,19 @@ constexpr SPlayerPart kTable[] = {
     // frame two pixels around it (in the middle map's group, which gives them these sizes).
     {1126, 1126, EPartRole::COLOUR_CHIP, nullptr, nullptr, {20, 20}},
     {1127, 1127, EPartRole::PICTURE_FRAME, nullptr, nullptr, {24, 24}},
+    // The face lists' markers over an officer's face (in the officer pictures' group, whose sizes are
+    // the id-coded set's): his workplace by facility kind (trading house, fields, recruiting office,
+    // workshop, plot office, academy, search, patrol), and his treatment raised or lowered.
+    {1473, 1473, EPartRole::BUTTON, "Market", "n", kNoTableSize},
+    {1474, 1474, EPartRole::BUTTON, "Fields", "n", kNoTableSize},
+    {1475, 1475, EPartRole::BUTTON, "Recruit", "n", kNoTableSize},
+    {1476, 1476, EPartRole::BUTTON, "Works", "n", kNoTableSize},
+    {1477, 1477, EPartRole::BUTTON, "Plots", "n", kNoTableSize},
+    {1478, 1478, EPartRole::BUTTON, "Academy", "n", kNoTableSize},
+    {1479, 1479, EPartRole::BUTTON, "Search", "n", kNoTableSize},
+    {1480, 1480, EPartRole::BUTTON, "Patrol", "n", kNoTableSize},
+    {1481, 1481, EPartRole::BUTTON, "Raised", "n", kNoTableSize},
+    {1482, 1482, EPartRole::BUTTON, "Lowered", "n", kNoTableSize},
     // The force map's soldier plate, as large as the city's soldier count the map lays over its well.
     {4953, 4953, EPartRole::SOLDIER_PLATE, nullptr, nullptr, {50, 22}},
     // The battle field's gauges (the gates' and forts' endurance): the bars of the player's side and
