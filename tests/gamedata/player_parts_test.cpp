@@ -632,6 +632,55 @@ TEST_F(PlayerParts, TheStrategyMarksAreSymbolsThatShowWhatTheyFrame)
     EXPECT_GE(figure, 40);
 }
 
+// The backgrounds and chips that screens copy from the groups they keep loaded: the strategy screen
+// (groups 0 and 280) its city panel's backgrounds by tab and its force bar's (normal and wide), the
+// detail panes (group 84) their force colour chip and its frame. Each lies in the group the screen
+// loads, the sample writes that group, and in both looks the part has the size the screen draws it at
+// (a part of no written group, or of no size, draws nothing and leaves the labels floating over the
+// map). In the player's set the backgrounds are opaque panels, the chip light (the pane tints it) and
+// its frame see-through where the chip lies.
+TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
+{
+    const struct {
+        int32_t nGroup;
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+    } cases[] = {{280, 4825, 186, 439}, {280, 4826, 186, 439}, {280, 4827, 186, 439}, {280, 4829, 776, 40},
+                 {280, 4830, 836, 40},  {84, 1126, 20, 20},    {84, 1127, 24, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        EXPECT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(c.nPart)), static_cast<EG1T>(c.nGroup));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(c.nPart);
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->nGroup, c.nGroup);
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            LoadSampleGroup(c.nGroup, look);
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
+            ASSERT_EQ(rc.width, c.nWidth);
+            ASSERT_EQ(rc.height, c.nHeight);
+            if (look != EPartLook::PLAYER) {
+                continue;
+            }
+            const uint32_t middle = pixels[static_cast<size_t>(c.nHeight / 2) * c.nWidth + c.nWidth / 2];
+            const int32_t level = static_cast<int32_t>((middle & 0xFF) + (middle >> 8 & 0xFF) + (middle >> 16 & 0xFF));
+            if (c.nPart == 1127) {
+                EXPECT_EQ(middle >> 24, 0u);
+                EXPECT_EQ(pixels[0] >> 24, 255u);
+            } else {
+                EXPECT_EQ(middle >> 24, 255u);
+                if (c.nPart == 1126) {
+                    EXPECT_GT(level, 600);
+                } else {
+                    EXPECT_LT(level, 400);  // dark, so that the panels' light lettering reads
+                }
+            }
+        }
+    }
+}
+
 // The tactics' pictures in the player's set: each named tactic's name strip and banner are lettered
 // with its name (the lettering's dense pixels stand light out of the field, and two tactics' letterings
 // differ), the banner in its arms' colour (foot red, bow blue); a number past the catalogue's tactics

@@ -526,6 +526,27 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The officer editor's voice-row arrows.
         return {16, 20};
     }
+    if (part >= 1473 && part <= 1482) {
+        // The face lists' workplace and treatment markers, at the cell they are drawn into.
+        return {50, 18};
+    }
+    if (part >= 4733 && part <= 4750) {
+        // The strategy screen's own sub-commands (the foreign tribes' wider) and the city panel's tabs,
+        // at their buttons' sizes.
+        return part >= 4745 ? SIdCodedPartSize{64, 40} : SIdCodedPartSize{static_cast<uint16_t>(part <= 4736 ? 84 : 56), 36};
+    }
+    if ((part >= 4751 && part <= 4824) || part == 4838) {
+        // The city panel's technology markers (two looks a technology) and the hindered mark over them.
+        return {84, 28};
+    }
+    if (part >= 4825 && part <= 4827) {
+        // The strategy screen's city panel backgrounds, one a tab, at the size the panel copies them to.
+        return {186, 439};
+    }
+    if (part == 4829 || part == 4830) {
+        // The force bar's background over the whole bar, and the one 60 wider for a year before 0.
+        return {static_cast<uint16_t>(part == 4829 ? 776 : 836), 40};
+    }
     if (part == 1126 || part == 1127) {
         // The detail panes' force colour chip (tinted with the force's colour) and its frame, two
         // pixels wider on every side.

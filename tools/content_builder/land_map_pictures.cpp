@@ -55,10 +55,11 @@ constexpr int32_t nFirstEventMaskPart()
 constexpr int32_t kFirstEventMaskPart = nFirstEventMaskPart();
 static_assert(kFirstEventMaskPart > 0);
 
-// The city kinds (the city record's type) drawn as castles: mountain strongholds, fortresses and
-// capitals; the others (plains, ports, frontiers) are towns.
-constexpr int32_t kCapitalType = 4;
-bool isCastleType(int32_t type) { return type == 1 || type == 3 || type == kCapitalType; }
+// The city record's types are 0 large, 1 agricultural, 2 commercial, 3 academic, 4 normal and 5
+// medical (the city panel's kind marks show them so): the large cities are drawn as walled castles,
+// larger and with larger names, the others as towns.
+constexpr int32_t kLargeCityType = 0;
+bool isCastleType(int32_t type) { return type == kLargeCityType; }
 
 // Colours of the land.
 constexpr SPartColour kDeepSea{38, 72, 118, 255};
@@ -550,7 +551,7 @@ private:
         for (int32_t c = 0; c < kCities; ++c) {
             const SRealmCity& city = Realm().cities[c];
             const CNPOINT p = m_Pic.aptCity[c];
-            const double grow = city.nType == kCapitalType ? 1.2 : 1.0;
+            const double grow = city.nType == kLargeCityType ? 1.2 : 1.0;
             if (isCastleType(city.nType)) {
                 const int32_t r = static_cast<int32_t>(std::lround(15 * s() * grow));
                 for (int32_t y = -r; y <= r; ++y) {
@@ -584,7 +585,7 @@ private:
         }
         for (int32_t c = 0; c < kCities; ++c) {
             const SRealmCity& city = Realm().cities[c];
-            const int32_t cell = m_Style.nNameCell + (city.nType == kCapitalType ? 2 : 0);
+            const int32_t cell = m_Style.nNameCell + (city.nType == kLargeCityType ? 2 : 0);
             const int32_t w = font_builder::nLetteredWidth(city.strName, cell) + 4;
             const int32_t h = cell + 4;
             const CNPOINT p = m_Pic.aptCity[c];

@@ -104,6 +104,23 @@ constexpr SPlayerPart kTable[] = {
     // The force bar's chip: the banner the bar tints with the force's colour over its frame.
     {239, 239, EPartRole::FORCE_CHIP_BANNER, nullptr, nullptr, {24, 24}},
     {240, 240, EPartRole::FORCE_CHIP_FRAME, nullptr, nullptr, {24, 24}},
+    // The detail panes' colour chip (a light square the pane tints with a force's colour) and its
+    // frame two pixels around it (in the middle map's group, which gives them these sizes).
+    {1126, 1126, EPartRole::COLOUR_CHIP, nullptr, nullptr, {20, 20}},
+    {1127, 1127, EPartRole::PICTURE_FRAME, nullptr, nullptr, {24, 24}},
+    // The face lists' markers over an officer's face (in the officer pictures' group, whose sizes are
+    // the id-coded set's): his workplace by facility kind (trading house, fields, recruiting office,
+    // workshop, plot office, academy, search, patrol), and his treatment raised or lowered.
+    {1473, 1473, EPartRole::BUTTON, "Market", "n", kNoTableSize},
+    {1474, 1474, EPartRole::BUTTON, "Fields", "n", kNoTableSize},
+    {1475, 1475, EPartRole::BUTTON, "Recruit", "n", kNoTableSize},
+    {1476, 1476, EPartRole::BUTTON, "Works", "n", kNoTableSize},
+    {1477, 1477, EPartRole::BUTTON, "Plots", "n", kNoTableSize},
+    {1478, 1478, EPartRole::BUTTON, "Academy", "n", kNoTableSize},
+    {1479, 1479, EPartRole::BUTTON, "Search", "n", kNoTableSize},
+    {1480, 1480, EPartRole::BUTTON, "Patrol", "n", kNoTableSize},
+    {1481, 1481, EPartRole::BUTTON, "Raised", "n", kNoTableSize},
+    {1482, 1482, EPartRole::BUTTON, "Lowered", "n", kNoTableSize},
     // The force map's soldier plate, as large as the city's soldier count the map lays over its well.
     {4953, 4953, EPartRole::SOLDIER_PLATE, nullptr, nullptr, {50, 22}},
     // The battle field's gauges (the gates' and forts' endurance): the bars of the player's side and
@@ -162,6 +179,15 @@ constexpr SPlayerPart kTable[] = {
     {76, 79, EPartRole::BUTTON, "Plan", "nfpd", kSubCommand},
     {84, 87, EPartRole::BUTTON, "Grow", "nfpd", kSubCommand},
     {88, 91, EPartRole::BUTTON, "Search", "nfpd", kSubCommand},
+    // The sub-commands of the strategy screen's own group (its sizes are the id-coded set's): subdue,
+    // the envoy of diplomacy and the foreign tribes; and the city panel's tabs (general, troops, city
+    // technology), each its normal look and its pushed one.
+    {4741, 4744, EPartRole::BUTTON, "Subdue", "nfpd", kNoTableSize},
+    {4737, 4740, EPartRole::BUTTON, "Envoy", "nfpd", kNoTableSize},
+    {4733, 4736, EPartRole::BUTTON, "Tribes", "nfpd", kNoTableSize},
+    {4745, 4746, EPartRole::BUTTON, "City", "np", kNoTableSize},
+    {4747, 4748, EPartRole::BUTTON, "Troops", "np", kNoTableSize},
+    {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
     // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused).
     {92, 96, EPartRole::BUTTON, "Diplomacy", "nfpde", kMainCommand},
     {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
@@ -551,6 +577,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return GaugeBarPixel(row.eRole == EPartRole::GAUGE_BAR_OWN, size, y);
     case EPartRole::GAUGE_TRACK:
         return GaugeTrackPixel(size, x, y);
+    case EPartRole::COLOUR_CHIP: {
+        // Light, lit from above, so that the tint shows the colour; a darker line round it.
+        const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+        const uint8_t level = static_cast<uint8_t>(255 - 40 * y / std::max<int32_t>(size.uiHeight - 1, 1));
+        return edge == 0 ? SPartColour{150, 150, 150, 255} : SPartColour{level, level, level, 255};
+    }
     case EPartRole::PICTURE_FRAME: {
         const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
         return edge == 0 || edge == 4 ? kOutline : edge == 1 ? kGoldLight : edge <= 3 ? kGold : kSeeThrough;

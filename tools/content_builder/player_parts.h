@@ -58,6 +58,8 @@ enum class EPartRole {
     FORCE_CHIP_BANNER,
     // The force map's soldier plate: a soldier's helmet and spear, and the well the count stands in.
     SOLDIER_PLATE,
+    // A colour chip that the program tints: a light square in a grey line.
+    COLOUR_CHIP,
     // A picture's frame (a face's): a gold band bevelled between dark lines, see-through inside so that
     // the picture under it shows.
     PICTURE_FRAME,

@@ -113,12 +113,13 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // map's, the tactic banners' and the unit focus window's, the separator strip (50), the choice
 // control's cursor frame (237), the officer editor's voice-row arrows (283), and the duel screen's and
 // the short duel's pictures (311, 312) with the duel screen's frame (81; its other frames, group 68, are
-// the campaign map's drawn plate), and the secret plans' cards (painted in the player's set).
+// the campaign map's drawn plate), the secret plans' cards (painted in the player's set) and the
+// strategy screen's own group (280: the city panel's and the force bar's backgrounds among them).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
                                             121, 122, 123, 134, 50,  237, 283, 311, 312, 81,
-                                            kPlanCardGroup};
+                                            kPlanCardGroup, 280};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
@@ -244,6 +245,10 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
     switch (part) {
     case 1124:
         return {10, 8};
+    case 1126:
+        return {20, 20};  // the detail panes' colour chip, tinted with a force's colour
+    case 1127:
+        return {24, 24};  // its frame, two pixels around it
     case 1130:
         return {656, 428};
     case 1171:

@@ -6,7 +6,7 @@
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1687 to 1691, 1703 to 1705,
-// 1710 and 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
 #pragma once
@@ -144,6 +144,11 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {335, 1666, 6030, 6030},
     // The officer editor's person page: the arrows beside its voice row (283).
     {283, 1649, 4941, 4942},
+    // The strategy screen's own group (280, which the screen keeps loaded with group 0): its sub-command
+    // buttons and the city panel's tabs, the city-technology markers, the city panel's backgrounds by
+    // tab, the plan box, the force bar's backgrounds (normal and wide), the hindered marker, the
+    // city-switch sign and the city view's technology pictures.
+    {280, 1711, 4729, 4864},
     // The secret plans' cards (304): each plan's picture, then the same darkened for a plan that cannot
     // be chosen.
     {304, 1669, 5353, 5472},

@@ -14,11 +14,12 @@
 namespace command_narration_content_test {
 namespace {
 
-// The sample texts of the player's roads, by message number.
-std::map<int32_t, std::string> ReadSampleTexts()
+// The sample texts of one of the message content's files (the player's roads by default), by message
+// number.
+std::map<int32_t, std::string> ReadSampleTexts(const char* name = "player_road_messages.txt")
 {
     std::map<int32_t, std::string> texts;
-    std::ifstream file(std::string(QUOR_GOLDEN_DIR) + "/../../../../tools/message_content/player_road_messages.txt");
+    std::ifstream file(std::string(QUOR_GOLDEN_DIR) + "/../../../../tools/message_content/" + name);
     const std::regex line(R"(^message (\d+): (.*)$)");
     std::string text;
     while (std::getline(file, text)) {
@@ -59,6 +60,25 @@ TEST(CommandNarrationContent, SubCommandsAndTheirRefusalsHaveTexts)
     // neighbour, the first a new player meets.
     for (const int32_t message : {10208, 10270, 10271, 10475, 10476, 10231, 10652}) {
         EXPECT_TRUE(texts.count(message) == 1) << "message " << message;
+    }
+}
+
+// The narration bar letters the narration from x = 120 in a row 600 wide and the key guide
+// right-aligned to x = 1,200, both in the 22-pixel font whose half-width letters are 11 wide: a key
+// guide shown while a command's narration may fill its row leaves it the 600 pixels, so it is at most
+// 480 wide (43 letters); wider, the two texts run into each other once a main command is chosen.
+TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow)
+{
+    constexpr int32_t kLetterWidth = 11;
+    constexpr int32_t kKeyGuideRoom = 1200 - (120 + 600);
+    std::map<int32_t, std::string> texts = ReadSampleTexts();
+    texts.merge(ReadSampleTexts("key_guide_messages.txt"));
+    // The force map's key guide in the player's turn and the city screen's.
+    for (const int32_t message : {7118, 7117}) {
+        const auto found = texts.find(message);
+        ASSERT_NE(found, texts.end()) << "message " << message;
+        EXPECT_LE(static_cast<int32_t>(found->second.size()) * kLetterWidth, kKeyGuideRoom)
+            << "message " << message << ": " << found->second;
     }
 }
 
