@@ -77,13 +77,10 @@ bool COnlineMain::bUpdateConnectMatchingServer()
 
 bool COnlineMain::bTrySearchRoom()
 {
-    m_uiSucceeded = 0;
-    COnlineError::ResetAppError();
-    COnlineSession* session = pSession();
+    COnlineSession* session = pBeginSessionStep();
     if (session == nullptr) {
         return false;
     }
-    session->InitState();
     if (!session->ScanSession()) {
         return false;
     }
@@ -144,6 +141,17 @@ bool COnlineMain::bTryJoinRoom()
     return true;
 }
 
+COnlineSession* COnlineMain::pBeginSessionStep()
+{
+    m_uiSucceeded = 0;
+    COnlineError::ResetAppError();
+    COnlineSession* session = pSession();
+    if (session != nullptr) {
+        session->InitState();
+    }
+    return session;
+}
+
 bool COnlineMain::bAwaitSession(uint32_t step, int32_t waiting, int32_t failure)
 {
     if (m_uiFailureLatch != 0 || !bOwnStep(step)) {
@@ -167,13 +175,10 @@ bool COnlineMain::bUpdateJoinRoom()
 
 bool COnlineMain::bTryCreateRoom()
 {
-    m_uiSucceeded = 0;
-    COnlineError::ResetAppError();
-    COnlineSession* session = pSession();
+    COnlineSession* session = pBeginSessionStep();
     if (session == nullptr) {
         return false;
     }
-    session->InitState();
     if (!session->bCreateSession(static_cast<int32_t>(kSessionMembers), 0)) {
         return false;
     }
@@ -188,13 +193,10 @@ bool COnlineMain::bUpdateCreateRoom()
 
 bool COnlineMain::bTryAutoMatch()
 {
-    m_uiSucceeded = 0;
-    COnlineError::ResetAppError();
-    COnlineSession* session = pSession();
+    COnlineSession* session = pBeginSessionStep();
     if (session == nullptr) {
         return false;
     }
-    session->InitState();
     if (!session->bAutoMatchSession(static_cast<int32_t>(kSessionMembers))) {
         return false;
     }

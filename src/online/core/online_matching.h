@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class COnlineSession;
+
 class COnlineMain {
 public:
     COnlineMain() = default;
@@ -68,6 +70,9 @@ private:
     // Whether an update of step may go on: false (after recording the error and latching) when the
     // service is not signed in or another step runs.
     bool bOwnStep(uint32_t step);
+    // The start of a session step: its outcome and the application error cleared, the session's
+    // state reset; the session, or null when there is none.
+    COnlineSession* pBeginSessionStep();
     // The update of a session step that waits in the session's state waiting: true when it has
     // ended, in the session (a success) or in any other state (failure's code).
     bool bAwaitSession(uint32_t step, int32_t waiting, int32_t failure);
