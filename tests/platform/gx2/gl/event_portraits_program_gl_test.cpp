@@ -5,7 +5,7 @@
 // first that shows a speech shows both portraits at their listening places (scale 0.8 around
 // x 340 and 940, y 342) over the event's black; at half size against
 // tests/platform/gx2/gl/golden/event_portraits.png. After the speeches they leave with the event: a
-// later frame still shows them half faded out, and the strategy screen comes after.
+// later frame, without the message window, shows them half faded out.
 #include <gtest/gtest.h>
 
 #include <cstdio>
