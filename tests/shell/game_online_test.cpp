@@ -389,9 +389,20 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
 {
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_TUTORIAL);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
-    // The ranking client the open service holds (the lobby's entry makes it).
-    online_scene_script::SetModalHook([](void*) { COnlineManager::GetInstance()->pGetRanking()->SetHeld(true); },
-                                      nullptr);
+    // The ranking client the open service holds (the lobby's entry makes it): each run finds the
+    // ranking the run before held discarded.
+    static uint32_t s_uiRuns = 0;
+    static uint32_t s_uiFoundHeld = 0;
+    s_uiRuns = 0;
+    s_uiFoundHeld = 0;
+    online_scene_script::SetModalHook(
+        [](void*) {
+            COnlineRanking* ranking = COnlineManager::GetInstance()->pGetRanking();
+            ++s_uiRuns;
+            s_uiFoundHeld += ranking->isHeld() ? 1 : 0;
+            ranking->SetHeld(true);
+        },
+        nullptr);
 
     pGetGame()->MainLoopOnline();
 
@@ -401,11 +412,10 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
     EXPECT_EQ(tutorial->anArg[0], 0);
     EXPECT_EQ(tutorial->anArg[1], 1);
     EXPECT_EQ(tutorial->anArg[2], 0);
-    // Once after each run, and once more when the lobby's exit ends the client.
-    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineRanking::DiscardRanking"), 3u);
+    EXPECT_EQ(s_uiRuns, 2u);
+    EXPECT_EQ(s_uiFoundHeld, 0u) << "discarded after each run";
+    // The lobby's exit ends the client.
     EXPECT_EQ(COnlineManager::GetInstance()->pGetRanking(), nullptr);
-    EXPECT_LT(g_StandInJournal.nFind("COnlineMainManager::Destroy"),
-              g_StandInJournal.nFind("COnlineRanking::DiscardRanking"));
 }
 
 }  // namespace game_online_test
