@@ -95,6 +95,7 @@ protected:
         g_StandInJournal.Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
         m_uiCallbacksBefore = GetCallbackManager() != nullptr ? GetCallbackManager()->uiGetCount() : 0u;
+        m_nAnimeOpensBefore = nGetConnectAnimeOpenCount();
         // A ranking found empty on an earlier visit: entering the mode forgets it.
         CCafeNet::EntryRankingCacheZero();
     }
@@ -186,7 +187,8 @@ protected:
         EXPECT_FALSE(CCafeNet::IsRankingCacheZero());
         EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineMainManager::Initialize"),
                   g_StandInJournal.uiCountOf("COnlineMainManager::Destroy"));
-        EXPECT_EQ(g_StandInJournal.uiCountOf("OpenConnectAnime"), g_StandInJournal.uiCountOf("CloseConnectAnime"));
+        EXPECT_EQ(nGetConnectAnimeOpenCount(), m_nAnimeOpensBefore) << "every open of the indicator closed";
+        EXPECT_EQ(pGetConnectAnime(), nullptr);
         // Each set-up is released once, and so is the copy each battle ran with.
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::ReleaseUnitSource"),
                   g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::SInitParam") +
@@ -203,6 +205,7 @@ protected:
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
     int32_t m_nErrorInScenes = 0;
+    int32_t m_nAnimeOpensBefore = 0;
     uint32_t m_uiCallbacksBefore = 0;
 };
 
