@@ -3,11 +3,13 @@
 // in-process ranking service: a score and its common data written through the manager's steps,
 // read back by range (with other consoles' entries, hostile ones among them) and by player into the
 // game data and the keeper's caches, which then answer without a request; a refused upload ends
-// the write in state 5.
+// the write in state 5. The same road once more over the loopback backend to the game-server
+// stand-in, two accounts one after the other.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/system/safe_memory_allocator.h"
@@ -21,8 +23,10 @@
 #include "online/core/online_ranking.h"
 #include "online/core/quor_net.h"
 #include "platform/gameserver/gameserver_protocol.h"
+#include "platform/act/act.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/nex/nex_null_backend.h"
+#include "support/online/game_server_fixture.h"
 #include "support/online/online_layer_test.h"
 
 namespace online_ranking_test {
@@ -351,6 +355,118 @@ TEST_F(OnlineRankingTest, RangeReadsStartAtTheAskedRankAndTheReadableRanksEndAtO
         EXPECT_TRUE(CCafeNet::bApplyRankingCachePage(c.nPage));
         EXPECT_FALSE(CCafeNet::bApplyRankingCachePage(c.nPage == 0 ? 9 : 0));
     }
+}
+
+
+// Two accounts one after the other over the loopback backend, against the game-server stand-in on
+// a thread of the test.
+class OnlineRankingServerTest : public online_support::COnlineLayerTest {
+protected:
+    void SetUp() override
+    {
+        COnlineLayerTest::SetUp();
+        // The server and the TLS link wait in real time.
+        plat::SteppedClockStop();
+        ASSERT_TRUE(m_Server.bStart());
+        plat::nex::SOnlineSettings online = plat::nex::DefaultOnlineSettings();
+        online.eBackend = plat::nex::EOnlineBackend::Loopback;
+        online.strDataDir = m_Server.strDataDir();
+        online.uiGameServerId = online_support::kTestGameServerId;
+        online.strAccessKey = online_support::kTestAccessKey;
+        plat::nex::SetOnlineSettings(online);
+        m_Memory.resize(0x40000);
+        ASSERT_TRUE(m_Heap.Init(m_Memory.data(), static_cast<uint32_t>(m_Memory.size()), 4, 4, 16));
+        ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
+        MakeNewSrvData(&g_NetSrvData.GetData());
+        g_GameData.cGetNetRankingElement()->Initialize();
+        g_GameData.pGetNetUser2()->Initialize();
+        ASSERT_EQ(Online_Init(nullptr), 1);
+        ASSERT_EQ(Online_SignIn(), 1);
+        ASSERT_TRUE(bPumpUntil([] { return Online_GetSignInState() != COnlineManager::kSignedOut; }));
+    }
+    void TearDown() override
+    {
+        COnlineLayerTest::TearDown();
+        g_QuorNet.Destroy();
+    }
+    // Logs in to the service as the account, with a ranking client; the principal id.
+    uint32_t uiOpenAs(const char* account)
+    {
+        EXPECT_TRUE(plat::bActSetAccountId(account));
+        EXPECT_EQ(Online_OpenService(), 1);
+        EXPECT_TRUE(bPumpLong([] { return !Manager()->isServiceOpenPending(); }));
+        EXPECT_TRUE(Manager()->isServiceSignedIn()) << account;
+        Manager()->CreateRankingHandler();
+        uint32_t own = 0;
+        EXPECT_TRUE(COnlineManager::bGetMyPrincipalID(&own));
+        return own;
+    }
+    void Close()
+    {
+        Manager()->DestroyRankingHandler();
+        Manager()->CloseService();
+        EXPECT_TRUE(bPumpLong([] { return !Manager()->isServiceSignedIn() && !Manager()->isServiceClosePending(); }));
+    }
+    // Frames a wait may take: the link to the server runs in real time.
+    static constexpr uint32_t kServerFrameBudget = 4000000;
+    template <class F>
+    static bool bPumpLong(F done)
+    {
+        for (uint32_t frame = 0; frame < kServerFrameBudget; ++frame) {
+            if (done()) {
+                return true;
+            }
+            Online_Update();
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    template <class FStep>
+    static uint32_t uiRun(FStep step)
+    {
+        EXPECT_TRUE(bPumpLong(step));
+        return Manager()->pGetRanking()->uiGetState();
+    }
+
+    online_support::CGameServerFixture m_Server;
+    std::vector<uint8_t> m_Memory;
+    ovra::CSafeMemoryAllocator m_Heap;
+};
+
+TEST_F(OnlineRankingServerTest, TwoPlayersWriteAndEachReadsTheRankingAndTheOther)
+{
+    SNetUserData first = OwnUser();
+    const uint32_t firstId = uiOpenAs("quor-rank-1");
+    EXPECT_EQ(uiRun([&] { return Manager()->bWriteScore(&first, nullptr); }), COnlineRanking::STATE_IDLE);
+    Close();
+
+    SNetUserData second = OwnUser();
+    _SNetRecordCardData card;
+    card.SetName("Second");
+    card.Set<SNetRecordCardData::kBrave>(500);
+    std::memcpy(second.aby, card.aby, sizeof(card.aby));
+    const _SNetUserDetailData detail = OwnDetail();
+    const uint32_t secondId = uiOpenAs("quor-rank-2");
+    ASSERT_NE(secondId, firstId);
+    EXPECT_EQ(uiRun([&] { return Manager()->bWriteScore(&second, &detail); }), COnlineRanking::STATE_IDLE);
+
+    EXPECT_EQ(uiRun([] { return Manager()->bReadScore(1); }), COnlineRanking::STATE_IDLE);
+    const CNetRankingElement* table = g_GameData.cGetNetRankingElement();
+    ASSERT_EQ(table->nGetCount(), 2);
+    EXPECT_EQ(std::string(table->pcGetNetRanking(static_cast<ENetRanking>(0))->strGetNameShort(100)), "Second");
+    EXPECT_EQ(table->pcGetNetRanking(static_cast<ENetRanking>(0))->nGetBrave(), 500);
+    EXPECT_EQ(std::string(table->pcGetNetRanking(static_cast<ENetRanking>(1))->strGetNameShort(100)), "Own");
+    EXPECT_EQ(table->pcGetNetRanking(static_cast<ENetRanking>(1))->uiGetPosition(), 2u);
+    EXPECT_EQ(g_NetSrvData.GetData().uiGet<_SNetCsSrvData::kRank>(), 1u);
+
+    EXPECT_EQ(uiRun([&] { return Manager()->bReadScoreByPlayer(SceNpId{firstId}); }), COnlineRanking::STATE_IDLE);
+    EXPECT_EQ(std::string(g_GameData.pGetNetUser2()->strGetNameShort(100)), "Own");
+    EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kUserId>(), firstId);
+    EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kCardNum>(), 12u);
+    // A player the server does not rank: the read fails, state 5.
+    Manager()->pGetRanking()->SetState(COnlineRanking::STATE_IDLE);
+    EXPECT_EQ(uiRun([&] { return Manager()->bReadScoreByPlayer(SceNpId{secondId + 1000}); }), COnlineRanking::STATE_FAILED);
+    Close();
 }
 
 }  // namespace online_ranking_test
