@@ -278,9 +278,11 @@ int32_t COnlineRanking::GetScoreNum() const
 
 const nn::nex::RankingRankData* COnlineRanking::pEntry(int32_t index)
 {
+    if (COnlineError::IsSignoutError()) {
+        return nullptr;
+    }
     NuroNexRankingScoreInfo info{};
-    if (COnlineError::IsSignoutError() || nuroNexRankingGetScoreInfo(&m_Handle, index, &info) != NURO_RESULT_SUCCESS ||
-        info.rankData == nullptr) {
+    if (nuroNexRankingGetScoreInfo(&m_Handle, index, &info) != NURO_RESULT_SUCCESS || info.rankData == nullptr) {
         m_uiState = STATE_FAILED;
         return nullptr;
     }

@@ -121,7 +121,7 @@ public:
     int32_t GetScoreNum() const;
     // Entry index of the last read decoded: as a ranking row, as the other player's record (which
     // also keeps its detail block for the detail record), and the detail record of the entry decoded
-    // last. False, with state 5, when the entry cannot be had.
+    // last. False, with state 5, when the entry cannot be had (false alone while signed out).
     bool bGetScoreInfo(int32_t index, SNetRanking* row);
     bool bGetScoreInfo(int32_t index, SNetUserData2* user);
     bool bGetScoreInfo(_SNetUserDetailData* detail);
@@ -137,7 +137,7 @@ public:
     void DiscardRanking();
 
 private:
-    // The entry of the last read, or null with state 5.
+    // The entry of the last read, or null with state 5 (null alone while signed out).
     const nn::nex::RankingRankData* pEntry(int32_t index);
     void SpreadPlayerRead(uint32_t own);
     void SpreadRangeRead(uint32_t own);

@@ -324,6 +324,9 @@ TEST_F(OnlineRankingTest, FailuresEndTheOperationInStateFive)
     Manager()->pGetRanking()->OnServiceRankingRead(0, nullptr);
     EXPECT_EQ(Manager()->pGetRanking()->uiGetState(), COnlineRanking::STATE_READING);
     EXPECT_EQ(Manager()->pGetRanking()->GetScoreNum(), 0);
+    SNetRanking row;
+    EXPECT_FALSE(Manager()->pGetRanking()->bGetScoreInfo(0, &row));
+    EXPECT_EQ(Manager()->pGetRanking()->uiGetState(), COnlineRanking::STATE_READING);
     COnlineError::Clear();
 }
 
