@@ -502,9 +502,8 @@ TEST_F(CityTechTest, TheStillSilencesTheMusicAndStaysAtLeastTwoHundredMillisecon
 
     EXPECT_GE(OSTicksToMilliseconds(OSGetTime() - start), 200);
     EXPECT_EQ(GetShellServiceJournal().uiRenderSceneCount, 13u);
-    // The still's own calls in order, leaving out what the frames pumped meanwhile recorded.
+    // The still's own calls in order.
     std::vector<std::string> names = JournalNames();
-    std::erase(names, std::string("UpdateConnectAnime"));
     EXPECT_EQ(names, (std::vector<std::string>{"sndmgrSetVolumeBGM", "sndmgrPlaySE", "CHanyouStill::Open",
                                                "sndmgrStopSE", "sndmgrSetVolumeBGM"}));
     EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 0);

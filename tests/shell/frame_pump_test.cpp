@@ -232,10 +232,27 @@ TEST_F(FramePump, BusyDrawingSkipsTheDrawAndAFileWaitSkipsViewsTimersAndCallback
 TEST_F(FramePump, AFrameRunsItsStepsInOrder)
 {
     StartWindows();
-    OpenConnectAnime();  // the indicator's update is recorded only while it is shown
+    // A callback of the frame notes how far the indicator and the sound have run by then: the
+    // indicator's turn comes before the callbacks, the sound's after them.
+    struct SProbe : CCallbackBase {
+        uint32_t uiAnimeUpdates = 0;
+        uint32_t uiSoundUpdates = 0;
+        void Update() override
+        {
+            uiAnimeUpdates = uiGetConnectAnimeUpdateCount();
+            uiSoundUpdates = g_StandInJournal.uiCountOf("UpdateSNDMGR");
+        }
+    } probe;
+    GetCallbackManager()->AddCallback(&probe);
+    OpenConnectAnime();
+    const uint32_t animeBefore = uiGetConnectAnimeUpdateCount();
+    const uint32_t soundBefore = g_StandInJournal.uiCountOf("UpdateSNDMGR");
     DefaultRenderScene();
     CloseConnectAnime();
-    const char* const order[] = {"UpdateConnectAnime", "UpdateSNDMGR", "CCafeSwkbdManager::Update", "nuroPoll"};
+    GetCallbackManager()->DeleteCallback(&probe);
+    EXPECT_EQ(probe.uiAnimeUpdates, animeBefore + 1) << "the indicator turned before the callbacks";
+    EXPECT_EQ(probe.uiSoundUpdates, soundBefore) << "the sound runs after them";
+    const char* const order[] = {"UpdateSNDMGR", "CCafeSwkbdManager::Update", "nuroPoll"};
     int32_t at = -1;
     for (const char* name : order) {
         const int32_t found = g_StandInJournal.nFind(name, static_cast<uint32_t>(at + 1));

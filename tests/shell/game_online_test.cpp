@@ -95,6 +95,7 @@ protected:
         g_StandInJournal.Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
         m_uiCallbacksBefore = GetCallbackManager() != nullptr ? GetCallbackManager()->uiGetCount() : 0u;
+        m_nAnimeOpensBefore = nGetConnectAnimeOpenCount();
         // A ranking found empty on an earlier visit: entering the mode forgets it.
         CCafeNet::EntryRankingCacheZero();
     }
@@ -186,7 +187,8 @@ protected:
         EXPECT_FALSE(CCafeNet::IsRankingCacheZero());
         EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineMainManager::Initialize"),
                   g_StandInJournal.uiCountOf("COnlineMainManager::Destroy"));
-        EXPECT_EQ(g_StandInJournal.uiCountOf("OpenConnectAnime"), g_StandInJournal.uiCountOf("CloseConnectAnime"));
+        EXPECT_EQ(nGetConnectAnimeOpenCount(), m_nAnimeOpensBefore) << "every open of the indicator closed";
+        EXPECT_EQ(pGetConnectAnime(), nullptr);
         // Each set-up is released once, and so is the copy each battle ran with.
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::ReleaseUnitSource"),
                   g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::SInitParam") +
@@ -203,6 +205,7 @@ protected:
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
     int32_t m_nErrorInScenes = 0;
+    int32_t m_nAnimeOpensBefore = 0;
     uint32_t m_uiCallbacksBefore = 0;
 };
 
@@ -389,9 +392,20 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
 {
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_TUTORIAL);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
-    // The ranking client the open service holds (the lobby's entry makes it).
-    online_scene_script::SetModalHook([](void*) { COnlineManager::GetInstance()->pGetRanking()->SetHeld(true); },
-                                      nullptr);
+    // The ranking client the open service holds (the lobby's entry makes it): each run finds the
+    // ranking the run before held discarded.
+    static uint32_t s_uiRuns = 0;
+    static uint32_t s_uiFoundHeld = 0;
+    s_uiRuns = 0;
+    s_uiFoundHeld = 0;
+    online_scene_script::SetModalHook(
+        [](void*) {
+            COnlineRanking* ranking = COnlineManager::GetInstance()->pGetRanking();
+            ++s_uiRuns;
+            s_uiFoundHeld += ranking->isHeld() ? 1 : 0;
+            ranking->SetHeld(true);
+        },
+        nullptr);
 
     pGetGame()->MainLoopOnline();
 
@@ -401,11 +415,10 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
     EXPECT_EQ(tutorial->anArg[0], 0);
     EXPECT_EQ(tutorial->anArg[1], 1);
     EXPECT_EQ(tutorial->anArg[2], 0);
-    // Once after each run, and once more when the lobby's exit ends the client.
-    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineRanking::DiscardRanking"), 3u);
+    EXPECT_EQ(s_uiRuns, 2u);
+    EXPECT_EQ(s_uiFoundHeld, 0u) << "discarded after each run";
+    // The lobby's exit ends the client.
     EXPECT_EQ(COnlineManager::GetInstance()->pGetRanking(), nullptr);
-    EXPECT_LT(g_StandInJournal.nFind("COnlineMainManager::Destroy"),
-              g_StandInJournal.nFind("COnlineRanking::DiscardRanking"));
 }
 
 }  // namespace game_online_test

@@ -50,7 +50,7 @@ constexpr const char* kScenarioText = "failed to load scenario 0\n";
 
 // What frames pumped by the file layer's waits record: not a step's own calls.
 const std::set<std::string> kFrameNoise = {
-    "CQuorDisplayManager::RenderHold", "CQuorDisplayManager::RenderRelease", "UpdateConnectAnime", "UpdateSNDMGR",
+    "CQuorDisplayManager::RenderHold", "CQuorDisplayManager::RenderRelease", "UpdateSNDMGR",
     "CCafeSwkbdManager::Update",
     // The active sprite screen's passes drawn by those frames.
     "CCafeSurfaceUtil::CallBeforeDrawToOffScreen", "CCafeSurfaceUtil::CallAfterDrawToOffScreen",

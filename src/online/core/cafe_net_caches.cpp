@@ -22,7 +22,6 @@ namespace {
 constexpr int32_t kPages = 10;
 constexpr uint32_t kRowsPerPage = 100;
 constexpr uint32_t kPeople = 1024;
-constexpr uint32_t kPartsNum = _SNetCsSrvData::kPartsNum;
 constexpr uint32_t kStorageSlots = 4;
 constexpr uint32_t kTicketLimit = 0x3FFFFFFF;
 constexpr int64_t kDownloadPauseSeconds = 900;
@@ -95,19 +94,7 @@ void Release(T*& p)
     p = nullptr;
 }
 
-// A record card from the service, made safe to print and draw: the name cut to 16 bytes and
-// terminated, each part below 287 (else the fresh card's part of that layer).
-void CopySafeCard(const uint8_t* from, _SNetRecordCardData* to)
-{
-    std::memcpy(to->aby, from, sizeof(to->aby));
-    to->aby[_SNetRecordCardData::kNameBytes - 1] = 0;
-    constexpr SRawField kParts[3] = {SNetRecordCardData::kPlate, SNetRecordCardData::kBase, SNetRecordCardData::kDecoration};
-    for (uint32_t i = 0; i < 3; ++i) {
-        if (static_cast<uint32_t>(nGetRawField(to->aby, kParts[i])) >= kPartsNum) {
-            SetRawField(to->aby, kParts[i], _SNetRecordCardData::kFreshParts[i]);
-        }
-    }
-}
+using net_record_card::CopySafeRecordCard;
 
 void RenewStorageTicket()
 {
@@ -209,7 +196,7 @@ void CCafeNet::EntryRankingCachePage(int32_t page, const CNetRankingElement* tab
         r.uiPrincipalId = record->uiGet<SNetRanking::kUserId>();
         r.uiRank = record->uiGet<SNetRecordCardData::kRank>();
         r.uiScore = record->uiGet<SNetRecordCardData::kBrave>();
-        CopySafeCard(record->aby, &r.card);
+        CopySafeRecordCard(record->aby, &r.card);
     }
     p.uiValid = 1;
 }
@@ -250,7 +237,7 @@ void CCafeNet::EntryRankingCachePrincipalID(const SNetUserData2* user, const _SN
     e.uiRank = user->uiGet<SNetRecordCardData::kRank>();
     e.uiCardCount = user->uiGet<SNetUserData2::kCardNum>();
     e.uiCardLimit = user->uiGet<SNetUserData2::kCardLimit>();
-    CopySafeCard(user->aby, &e.card);
+    CopySafeRecordCard(user->aby, &e.card);
     std::memcpy(e.abyCommon, user->aby + kCommonOffset, sizeof(e.abyCommon));
     e.uiDraws = detail->uiDraws;
     e.uiWinStreak = detail->uiWinStreak;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "online/core/net_srv_data.h"
+
 void _SNetRecordCardData::SetName(const char* text)
 {
     std::memset(aby, 0, kNameBytes);
@@ -24,5 +26,17 @@ _SNetRecordCardData s_aRecordCards[2];
 }  // namespace
 
 _SNetRecordCardData* pGetRecordCard(int32_t which) { return &s_aRecordCards[which != 0 ? 0 : 1]; }
+
+void CopySafeRecordCard(const uint8_t* from, _SNetRecordCardData* to)
+{
+    std::memcpy(to->aby, from, sizeof(to->aby));
+    to->aby[_SNetRecordCardData::kNameBytes - 1] = 0;
+    constexpr SRawField kParts[3] = {SNetRecordCardData::kPlate, SNetRecordCardData::kBase, SNetRecordCardData::kDecoration};
+    for (uint32_t i = 0; i < 3; ++i) {
+        if (static_cast<uint32_t>(nGetRawField(to->aby, kParts[i])) >= _SNetCsSrvData::kPartsNum) {
+            SetRawField(to->aby, kParts[i], _SNetRecordCardData::kFreshParts[i]);
+        }
+    }
+}
 
 }  // namespace net_record_card

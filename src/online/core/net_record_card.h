@@ -40,5 +40,8 @@ namespace net_record_card {
 
 // The first (which non-zero) or the second record card of the online user data.
 _SNetRecordCardData* pGetRecordCard(int32_t which);
+// A record card another console sent, made safe to print and draw: the name cut to 16 bytes and
+// terminated, each part below the 287 parts (else the fresh card's part of that layer).
+void CopySafeRecordCard(const uint8_t* from, _SNetRecordCardData* to);
 
 }  // namespace net_record_card

@@ -1,6 +1,7 @@
 // The manager's ranking steps over the ranking client's state word: which state starts, goes on,
-// waits or ends each operation, and the NEX adapter's ranking completions reaching the client; the
-// client's request starts are refused until it is built, so every start ends its operation failed.
+// waits or ends each operation, and the NEX adapter's ranking completions reaching the client. The
+// layer is offline here, so the client refuses every start and each start ends its operation failed
+// (the requests themselves go to the service in online_ranking_test.cpp).
 #include <gtest/gtest.h>
 
 #include "online/core/online_main.h"
@@ -20,6 +21,12 @@ protected:
         ASSERT_EQ(Online_Init(nullptr), 1);
         Manager()->CreateRankingHandler();
         ASSERT_NE(Manager()->pGetRanking(), nullptr);
+        COnlineError::SetOffline(1);
+    }
+    void TearDown() override
+    {
+        COnlineError::SetOffline(0);
+        COnlineLayerTest::TearDown();
     }
 };
 
