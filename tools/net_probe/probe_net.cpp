@@ -1,6 +1,8 @@
 // quor_net_probe's transport commands.
 #include "tools/net_probe/probe_net.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,8 @@ constexpr uint32_t kThreadPriority = 17;
 constexpr int32_t kKindData = 1;
 constexpr uint32_t kMaxMessage = 16384;
 constexpr int32_t kKindChat = 4;
+// An echo or a ping gives up after this long without an answer.
+constexpr auto kAnswerTimeout = std::chrono::seconds(10);
 
 struct SNetProbe {
     bool started = false;
@@ -211,6 +215,66 @@ void Send(uint32_t count, uint32_t size, const SServiceHooks& hooks)
     hooks.pfnPrint("net sent " + std::to_string(count) + " checksum " + strHex(crc));
 }
 
+// Quick polls until the connection holds a message (read into buffer): its size, or -1 when the
+// connection ends or nothing comes in time.
+int32_t nNextMessage(std::vector<uint8_t>* buffer)
+{
+    const auto since = std::chrono::steady_clock::now();
+    while (bOpen(g_Net.connection) && std::chrono::steady_clock::now() - since < kAnswerTimeout) {
+        const int32_t got = nuroNetReceive(&g_Net.connection, buffer->data(), static_cast<uint32_t>(buffer->size()), kKindData);
+        if (got > 0) {
+            return got;
+        }
+        QuickFrame();
+    }
+    return -1;
+}
+
+// Sends one message, polling quickly while the connection's buffers are full; whether it went.
+bool bSendQuick(const uint8_t* data, uint32_t size)
+{
+    const auto since = std::chrono::steady_clock::now();
+    while (bOpen(g_Net.connection) && std::chrono::steady_clock::now() - since < kAnswerTimeout) {
+        if (nuroNetSend(&g_Net.connection, data, size, kKindData) >= 0) {
+            QuickFrame();
+            return true;
+        }
+        QuickFrame();
+    }
+    return false;
+}
+
+// Sends back each of count messages as it arrives; how many went back.
+uint32_t uiEcho(uint32_t count)
+{
+    static std::vector<uint8_t> buffer(kMaxMessage);
+    uint32_t echoed = 0;
+    for (int32_t got = 0; echoed < count && (got = nNextMessage(&buffer)) > 0; ++echoed) {
+        if (!bSendQuick(buffer.data(), static_cast<uint32_t>(got))) {
+            break;
+        }
+    }
+    return echoed;
+}
+
+// count round trips of size-byte messages, each sent once the last came back the same; how many
+// came back whole.
+uint32_t uiPing(uint32_t count, uint32_t size)
+{
+    std::vector<uint8_t> message(size);
+    static std::vector<uint8_t> buffer(kMaxMessage);
+    for (uint32_t n = 0; n < count; ++n) {
+        for (size_t i = 0; i < message.size(); ++i) {
+            message[i] = static_cast<uint8_t>(n * 31u + i);
+        }
+        if (!bSendQuick(message.data(), size) || nNextMessage(&buffer) != static_cast<int32_t>(size) ||
+            !std::equal(message.begin(), message.end(), buffer.begin())) {
+            return n;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 bool bNetStarted() { return g_Net.started; }
@@ -282,6 +346,14 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
                        strHex(g_Net.receivedCrc));
         g_Net.received = 0;
         g_Net.receivedCrc = 0;
+    } else if (command == "net-echo" || command == "net-ping") {
+        uint32_t size = 0;
+        if (!bNumber(words, 1000000, &number) || (command == "net-ping" && (!bNumber(words, kMaxMessage, &size) || size == 0))) {
+            return SERVICE_BAD;
+        }
+        const uint32_t done = command == "net-echo" ? uiEcho(number) : uiPing(number, size);
+        hooks.pfnPrint(std::string(command == "net-echo" ? "net echo " : "net ping ") + std::to_string(done) +
+                       (done == number ? " ok" : " short"));
     } else if (command == "net-dgram-open") {
         if (!bNumber(words, 0x7FFF, &port)) {
             return SERVICE_BAD;

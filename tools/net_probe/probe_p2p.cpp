@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "online/net/nuro_core.h"
@@ -126,13 +125,6 @@ std::vector<uint8_t> Packet(uint32_t step, int32_t slot, uint32_t hash)
         packet[i] = static_cast<uint8_t>(x >> 16);
     }
     return packet;
-}
-
-// One poll of the library without the frame's sleep, so a step costs a round trip, not a frame.
-void QuickFrame()
-{
-    nuroPoll();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 int32_t RunLockstep(uint32_t steps, const SServiceHooks& hooks)
