@@ -3,12 +3,15 @@
 // benchmark's build (or through an environment variable).
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -94,19 +97,24 @@ struct SChild {
             pending.append(buffer, static_cast<size_t>(n));
         }
     }
-    ~SChild()
+    // Closes its input, ends it and closes its output.
+    void End()
     {
         if (in >= 0) {
             close(in);
+            in = -1;
         }
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
+            pid = -1;
         }
         if (out >= 0) {
             close(out);
+            out = -1;
         }
     }
+    ~SChild() { End(); }
 };
 
 inline std::string strProgram(const char* variable, const char* name)
@@ -119,6 +127,75 @@ inline std::string strProgram(const char* variable, const char* name)
         return name;
     }
     return (std::filesystem::path(self).parent_path().parent_path() / "tools" / name).string();
+}
+
+// The game-server stand-in in a work folder of its own and two probes on the loopback, A (account 1)
+// and B (account 2), each started and logged in; the programs end and the folder goes with it.
+class CTwoConsoles {
+public:
+    CTwoConsoles() = default;
+    CTwoConsoles(const CTwoConsoles&) = delete;
+    CTwoConsoles& operator=(const CTwoConsoles&) = delete;
+    ~CTwoConsoles()
+    {
+        a.End();
+        b.End();
+        m_Host.End();
+        if (!m_strWork.empty()) {
+            std::filesystem::remove_all(m_strWork);
+        }
+    }
+    // Whether both probes are logged in; else the benchmark is skipped with what failed.
+    bool bStart(benchmark::State& state)
+    {
+        const std::string failed = strStart();
+        if (!failed.empty()) {
+            state.SkipWithError(failed.c_str());
+        }
+        return failed.empty();
+    }
+    // Empty when both probes are logged in, else what failed.
+    std::string strStart()
+    {
+        char work[] = "/tmp/quor_online_bench_XXXXXX";
+        if (mkdtemp(work) == nullptr) {
+            return "no work folder";
+        }
+        m_strWork = work;
+        const std::string data = m_strWork + "/data";
+        const std::vector<std::string> env{"QUOR_ONLINE=loopback", "QUOR_ONLINE_DATA=" + data};
+        const std::string probe = strProgram("QUOR_NET_PROBE", "quor_net_probe");
+        if (!m_Host.bSpawn({strProgram("QUOR_GAME_SERVER", "quor_game_server"), "--data", data}, {}) ||
+            !m_Host.bAwait("listening 127.0.0.1:") || !a.bSpawn({probe, "--account", "1"}, env) ||
+            !b.bSpawn({probe, "--account", "2"}, env)) {
+            return "the game server or a probe did not start";
+        }
+        const std::string start = "start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\n";
+        a.Send(start);
+        b.Send(start);
+        return a.bAwait("event nex 1 ") && b.bAwait("event nex 1 ") ? "" : "a probe did not log in";
+    }
+    SChild a;
+    SChild b;
+
+private:
+    std::string m_strWork;
+    SChild m_Host;
+};
+
+// Times each iteration's round of items (round() true when it finished), per item.
+template <typename Round>
+void TimeRounds(benchmark::State& state, int items, Round round)
+{
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        if (!round()) {
+            state.SkipWithError("the exchange stopped");
+            return;
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(spent.count() / items);
+    }
 }
 
 }  // namespace bench_online
