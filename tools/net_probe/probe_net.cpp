@@ -35,8 +35,9 @@ constexpr uint32_t kThreadPriority = 17;
 constexpr int32_t kKindData = 1;
 constexpr uint32_t kMaxMessage = 16384;
 constexpr int32_t kKindChat = 4;
-// An echo or a ping gives up after this long without an answer.
+// An echo or a ping gives up after this long without an answer; a net-recv after this long in all.
 constexpr auto kAnswerTimeout = std::chrono::seconds(10);
+constexpr auto kReceiveTimeout = std::chrono::seconds(60);
 
 struct SNetProbe {
     bool started = false;
@@ -185,36 +186,6 @@ bool bFramesUntil(const SServiceHooks& hooks, Done done)
     return done();
 }
 
-// N messages of size pseudo-random bytes (the same on every run), each sent once the connection takes
-// it; the checksum over them, or the refusal.
-void Send(uint32_t count, uint32_t size, const SServiceHooks& hooks)
-{
-    std::vector<uint8_t> message(size);
-    uint32_t state = 0x2545F491u;
-    uint32_t crc = 0;
-    for (uint32_t n = 0; n < count; ++n) {
-        for (uint8_t& byte : message) {
-            state = state * 1664525u + 1013904223u;
-            byte = static_cast<uint8_t>(state >> 24);
-        }
-        int32_t sent = -1;
-        for (uint32_t i = 0; i < kWaitFrames && bOpen(g_Net.connection); ++i) {
-            sent = nuroNetSend(&g_Net.connection, message.data(), size, kKindData);
-            if (sent >= 0) {
-                break;
-            }
-            hooks.pfnFrame();
-            Drain();
-        }
-        if (sent < 0) {
-            hooks.pfnResult("net-send", bOpen(g_Net.connection) ? _nuroGetLastError() : NURO_NET_ERROR_NO_SOCKET);
-            return;
-        }
-        crc = uiCrc32(crc, message.data(), size);
-    }
-    hooks.pfnPrint("net sent " + std::to_string(count) + " checksum " + strHex(crc));
-}
-
 // Quick polls until the connection holds a message (read into buffer): its size, or -1 when the
 // connection ends or nothing comes in time.
 int32_t nNextMessage(std::vector<uint8_t>* buffer)
@@ -242,6 +213,27 @@ bool bSendQuick(const uint8_t* data, uint32_t size)
         QuickFrame();
     }
     return false;
+}
+
+// N messages of size pseudo-random bytes (the same on every run), each sent once the connection takes
+// it; the checksum over them, or the refusal.
+void Send(uint32_t count, uint32_t size, const SServiceHooks& hooks)
+{
+    std::vector<uint8_t> message(size);
+    uint32_t state = 0x2545F491u;
+    uint32_t crc = 0;
+    for (uint32_t n = 0; n < count; ++n) {
+        for (uint8_t& byte : message) {
+            state = state * 1664525u + 1013904223u;
+            byte = static_cast<uint8_t>(state >> 24);
+        }
+        if (!bSendQuick(message.data(), size)) {
+            hooks.pfnResult("net-send", bOpen(g_Net.connection) ? _nuroGetLastError() : NURO_NET_ERROR_NO_SOCKET);
+            return;
+        }
+        crc = uiCrc32(crc, message.data(), size);
+    }
+    hooks.pfnPrint("net sent " + std::to_string(count) + " checksum " + strHex(crc));
 }
 
 // Sends back each of count messages as it arrives; how many went back.
@@ -340,8 +332,12 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         if (!bNumber(words, 1000000, &number)) {
             return SERVICE_BAD;
         }
-        Drain();
-        const bool all = bFramesUntil(hooks, [number] { return g_Net.received >= number; });
+        // Quick polls: the connection holds a couple of messages at a time.
+        const auto since = std::chrono::steady_clock::now();
+        for (Drain(); g_Net.received < number && std::chrono::steady_clock::now() - since < kReceiveTimeout; Drain()) {
+            QuickFrame();
+        }
+        const bool all = g_Net.received >= number;
         hooks.pfnPrint("net recv " + std::to_string(g_Net.received) + (all ? " ok" : " short") + " checksum " +
                        strHex(g_Net.receivedCrc));
         g_Net.received = 0;
