@@ -2,31 +2,14 @@
 # N consoles (2 to 4) in one session open a peer-to-peer stream socket of one topology: probe A
 # (account 1) creates a session of N slots, the others join it by auto-match; all open the socket
 # (event 1), A sends to every other member and each of them receives A's text from slot mask 0x1.
-# In the star, member 1's send to the owner and member 2 reaches the owner only: member 2 hears
-# nothing. Every wait is for a line of a probe's output (the time limits only turn a hang into a
-# failure).
+# In the star, member 1's send to the owner and member 2 reaches the owner only: the next text
+# member 2 hears is the owner's, sent after member 1's arrived. Every wait is for a line of a probe's
+# output (the time limits only turn a hang into a failure).
 # usage: net_probe_p2p_topology_test.sh GAME_SERVER NET_PROBE N star|mesh|full
 . "$(dirname "$0")/net_probe_two_consoles.sh" "p2p_${4}_$3" "$1" "$2"
 count=$3
 topology=$4
-pids=()
-for k in $(seq 2 "$count"); do
-    mkfifo "$work/in_$k" "$work/out_$k"
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account "$k" <"$work/in_$k" >"$work/out_$k" 2>&1 &
-    pids+=($!)
-    eval "exec $((10 + k))>\"$work/in_$k\" $((20 + k))<\"$work/out_$k\""
-done
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; finish' EXIT
-# await_k K REGEX: reads probe K's lines until one matches whole.
-await_k() {
-    local line
-    while IFS= read -r -t 120 line <&$((20 + $1)); do
-        echo "$1: $line"
-        [[ "$line" =~ ^($2)$ ]] && return 0
-    done
-    return 1
-}
-send_k() { printf "$2" >&$((10 + $1)); }
+start_consoles $(seq 2 "$count")
 
 start='start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\nsession-startup\n'
 printf "${start}session-create $count\n" >&5
@@ -52,7 +35,11 @@ if [ "$topology" = star ] && [ "$count" -ge 3 ]; then
     await_k 2 'p2p-send 0' || fail "member 1's send failed"
     printf 'p2p-recv\n' >&5
     await_a 'p2p-recv 0x00000002 star' || fail "the owner did not receive member 1's text"
+    # Member 2's next text is the owner's, sent after member 1's reached the owner: member 1's
+    # never came.
+    printf 'p2p-send 4 after\n' >&5
+    await_a 'p2p-send 0' || fail "A's second send failed"
     send_k 3 'p2p-recv\n'
-    await_k 3 'p2p-recv none' || fail "member 2 heard member 1 through a star"
+    await_k 3 'p2p-recv 0x00000001 after' || fail "member 2 heard member 1 through a star"
 fi
 echo PASS

@@ -2,7 +2,8 @@
 # A transport stream between two consoles of one gathering, over the loopback stations: probe A
 # (account 1) creates the gathering, starts the transport and listens on port 7; probe B (account 2)
 # joins, starts the transport and connects to A's slot on port 7, which A accepts (event 8). B sends
-# 300 messages of 800 pseudo-random bytes; A receives all 300 with B's checksum over them, in order.
+# 1000 messages of 800 pseudo-random bytes; A receives all 1000 with B's checksum over them, in order;
+# A sends back 20 more of B's messages one by one, each as it arrives.
 # Datagrams go both ways on the data channel and from B on the chat channel, each from the sender's
 # slot. B closes: A hears of the lost connection (event 9, the peer's close) and closes its side.
 # Each console's own address names its connection id and its slot. Every wait is for a line of a
@@ -24,11 +25,17 @@ await_b 'net-connect 0' || fail "B did not connect"
 await_a 'net event 8 0' || fail "A accepted no connection"
 await_a 'net-accept 0' || fail "A's accept did not finish"
 
-printf 'net-send 300 800\n' >&7
-printf 'net-recv 300\n' >&5
-await_b 'net sent 300 checksum 0x[0-9a-f]{8}' || fail "B did not send its messages"
-sent=$(sed -n 's/^net sent 300 checksum //p' <<<"$b_lines")
-await_a "net recv 300 ok checksum $sent" || fail "A did not receive B's 300 messages intact and in order"
+printf 'net-send 1000 800\n' >&7
+printf 'net-recv 1000\n' >&5
+await_b 'net sent 1000 checksum 0x[0-9a-f]{8}' || fail "B did not send its messages"
+sent=$(sed -n 's/^net sent 1000 checksum //p' <<<"$b_lines")
+await_a "net recv 1000 ok checksum $sent" || fail "A did not receive B's 1000 messages intact and in order"
+
+# Round trips: B's message comes back from A the same before B sends the next.
+printf 'net-echo 20\n' >&5
+printf 'net-ping 20 800\n' >&7
+await_b 'net ping 20 ok' || fail "B's messages did not come back from A"
+await_a 'net echo 20 ok' || fail "A did not send back B's messages"
 
 # Datagrams on both channels, each from the sender's slot.
 printf 'net-dgram-open 9\n' >&5

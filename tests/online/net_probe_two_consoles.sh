@@ -2,7 +2,8 @@
 # of its own and probe A (account 1), which runs on while the test feeds it commands through fd 5 and
 # reads its lines from fd 6; await_a reads A's lines (echoed, and kept in a_lines) until one matches
 # the extended regular expression whole. The test then runs probe B with run_b or its own commands,
-# or starts it with start_b to run on beside A (fed through fd 7, read with await_b from fd 8).
+# or starts it with start_b to run on beside A (fed through fd 7, read with await_b from fd 8); more
+# consoles start with start_consoles K... (account K fed with send_k K TEXT, read with await_k K).
 # usage: . net_probe_two_consoles.sh NAME GAME_SERVER NET_PROBE
 set -u
 server=$2
@@ -12,10 +13,11 @@ data="$work/data"
 server_pid=
 a_pid=
 b_pid=
+console_pids=()
 finish() {
     exec 5>&- 6<&- 2>/dev/null
     exec 7>&- 8<&- 2>/dev/null
-    for p in $a_pid $b_pid $server_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+    for p in "${console_pids[@]}" $a_pid $b_pid $server_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
     rm -rf "$work"
 }
 trap finish EXIT
@@ -69,3 +71,25 @@ end_both() {
     b_pid=
     echo PASS
 }
+# start_consoles K...: a probe for each account K beside A, fed through fd 10+K and read from fd 20+K.
+declare -A lines
+start_consoles() {
+    local k
+    for k; do
+        mkfifo "$work/in_$k" "$work/out_$k"
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account "$k" <"$work/in_$k" >"$work/out_$k" 2>&1 &
+        console_pids+=($!)
+        eval "exec $((10 + k))>\"$work/in_$k\" $((20 + k))<\"$work/out_$k\""
+    done
+}
+# await_k K REGEX: reads probe K's lines (echoed, and kept in lines[K]) until one matches whole.
+await_k() {
+    local line
+    while IFS= read -r -t 120 line <&$((20 + $1)); do
+        echo "$1: $line"
+        lines[$1]+="$line"$'\n'
+        [[ "$line" =~ ^($2)$ ]] && return 0
+    done
+    return 1
+}
+send_k() { printf "$2" >&$((10 + $1)); }

@@ -1,6 +1,8 @@
 // quor_net_probe's transport commands.
 #include "tools/net_probe/probe_net.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,9 @@ constexpr uint32_t kThreadPriority = 17;
 constexpr int32_t kKindData = 1;
 constexpr uint32_t kMaxMessage = 16384;
 constexpr int32_t kKindChat = 4;
+// An echo or a ping gives up after this long without an answer; a net-recv after this long in all.
+constexpr auto kAnswerTimeout = std::chrono::seconds(10);
+constexpr auto kReceiveTimeout = std::chrono::seconds(60);
 
 struct SNetProbe {
     bool started = false;
@@ -181,6 +186,35 @@ bool bFramesUntil(const SServiceHooks& hooks, Done done)
     return done();
 }
 
+// Quick polls until the connection holds a message (read into buffer): its size, or -1 when the
+// connection ends or nothing comes in time.
+int32_t nNextMessage(std::vector<uint8_t>* buffer)
+{
+    const auto since = std::chrono::steady_clock::now();
+    while (bOpen(g_Net.connection) && std::chrono::steady_clock::now() - since < kAnswerTimeout) {
+        const int32_t got = nuroNetReceive(&g_Net.connection, buffer->data(), static_cast<uint32_t>(buffer->size()), kKindData);
+        if (got > 0) {
+            return got;
+        }
+        QuickFrame();
+    }
+    return -1;
+}
+
+// Sends one message, polling quickly while the connection's buffers are full; whether it went.
+bool bSendQuick(const uint8_t* data, uint32_t size)
+{
+    const auto since = std::chrono::steady_clock::now();
+    while (bOpen(g_Net.connection) && std::chrono::steady_clock::now() - since < kAnswerTimeout) {
+        if (nuroNetSend(&g_Net.connection, data, size, kKindData) >= 0) {
+            QuickFrame();
+            return true;
+        }
+        QuickFrame();
+    }
+    return false;
+}
+
 // N messages of size pseudo-random bytes (the same on every run), each sent once the connection takes
 // it; the checksum over them, or the refusal.
 void Send(uint32_t count, uint32_t size, const SServiceHooks& hooks)
@@ -193,22 +227,44 @@ void Send(uint32_t count, uint32_t size, const SServiceHooks& hooks)
             state = state * 1664525u + 1013904223u;
             byte = static_cast<uint8_t>(state >> 24);
         }
-        int32_t sent = -1;
-        for (uint32_t i = 0; i < kWaitFrames && bOpen(g_Net.connection); ++i) {
-            sent = nuroNetSend(&g_Net.connection, message.data(), size, kKindData);
-            if (sent >= 0) {
-                break;
-            }
-            hooks.pfnFrame();
-            Drain();
-        }
-        if (sent < 0) {
+        if (!bSendQuick(message.data(), size)) {
             hooks.pfnResult("net-send", bOpen(g_Net.connection) ? _nuroGetLastError() : NURO_NET_ERROR_NO_SOCKET);
             return;
         }
         crc = uiCrc32(crc, message.data(), size);
     }
     hooks.pfnPrint("net sent " + std::to_string(count) + " checksum " + strHex(crc));
+}
+
+// Sends back each of count messages as it arrives; how many went back.
+uint32_t uiEcho(uint32_t count)
+{
+    static std::vector<uint8_t> buffer(kMaxMessage);
+    uint32_t echoed = 0;
+    for (int32_t got = 0; echoed < count && (got = nNextMessage(&buffer)) > 0; ++echoed) {
+        if (!bSendQuick(buffer.data(), static_cast<uint32_t>(got))) {
+            break;
+        }
+    }
+    return echoed;
+}
+
+// count round trips of size-byte messages, each sent once the last came back the same; how many
+// came back whole.
+uint32_t uiPing(uint32_t count, uint32_t size)
+{
+    std::vector<uint8_t> message(size);
+    static std::vector<uint8_t> buffer(kMaxMessage);
+    for (uint32_t n = 0; n < count; ++n) {
+        for (size_t i = 0; i < message.size(); ++i) {
+            message[i] = static_cast<uint8_t>(n * 31u + i);
+        }
+        if (!bSendQuick(message.data(), size) || nNextMessage(&buffer) != static_cast<int32_t>(size) ||
+            !std::equal(message.begin(), message.end(), buffer.begin())) {
+            return n;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -276,12 +332,24 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         if (!bNumber(words, 1000000, &number)) {
             return SERVICE_BAD;
         }
-        Drain();
-        const bool all = bFramesUntil(hooks, [number] { return g_Net.received >= number; });
+        // Quick polls: the connection holds a couple of messages at a time.
+        const auto since = std::chrono::steady_clock::now();
+        for (Drain(); g_Net.received < number && std::chrono::steady_clock::now() - since < kReceiveTimeout; Drain()) {
+            QuickFrame();
+        }
+        const bool all = g_Net.received >= number;
         hooks.pfnPrint("net recv " + std::to_string(g_Net.received) + (all ? " ok" : " short") + " checksum " +
                        strHex(g_Net.receivedCrc));
         g_Net.received = 0;
         g_Net.receivedCrc = 0;
+    } else if (command == "net-echo" || command == "net-ping") {
+        uint32_t size = 0;
+        if (!bNumber(words, 1000000, &number) || (command == "net-ping" && (!bNumber(words, kMaxMessage, &size) || size == 0))) {
+            return SERVICE_BAD;
+        }
+        const uint32_t done = command == "net-echo" ? uiEcho(number) : uiPing(number, size);
+        hooks.pfnPrint(std::string(command == "net-echo" ? "net echo " : "net ping ") + std::to_string(done) +
+                       (done == number ? " ok" : " short"));
     } else if (command == "net-dgram-open") {
         if (!bNumber(words, 0x7FFF, &port)) {
             return SERVICE_BAD;

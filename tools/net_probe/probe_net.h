@@ -17,6 +17,11 @@
 //   net-recv N           waits until N messages have arrived since the last net-recv (about a
 //                        minute at most) -> "net recv N ok checksum 0xC" (CRC-32 over what arrived,
 //                        in order), or "net recv M short checksum 0xC" with the M that came
+//   net-echo N           sends each of the next N messages back as it arrives, polling without the
+//                        frame's sleep -> "net echo N ok", or "net echo M short" when the connection
+//                        ends or stays silent for 10 s
+//   net-ping N SIZE      N round trips of SIZE-byte messages, each sent once the last came back the
+//                        same (the peer runs net-echo) -> "net ping N ok" or "net ping M short"
 //   net-dgram-open PORT  an unreliable datagram socket (with its chat channel) on PORT; waits for it
 //                                                                      -> "net-dgram-open CODE"
 //   net-dgram SLOT PORT WORD [chat]  WORD as one datagram (on the chat channel) to the member of SLOT

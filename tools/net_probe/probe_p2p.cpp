@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <map>
 #include <vector>
 
 #include "online/net/nuro_core.h"
@@ -27,6 +27,8 @@ constexpr auto kLockstepTimeout = std::chrono::seconds(10);
 const SServiceHooks* g_pHooks = nullptr;
 NuroP2pSocket g_Socket{};
 std::vector<int32_t> g_Events;
+// Per event kind: where the next p2p-await looks from.
+std::map<int32_t, size_t> g_AwaitFrom;
 std::vector<int32_t> g_EventResults;
 bool g_bNetStarted = false;
 
@@ -126,13 +128,6 @@ std::vector<uint8_t> Packet(uint32_t step, int32_t slot, uint32_t hash)
         packet[i] = static_cast<uint8_t>(x >> 16);
     }
     return packet;
-}
-
-// One poll of the library without the frame's sleep, so a step costs a round trip, not a frame.
-void QuickFrame()
-{
-    nuroPoll();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 int32_t RunLockstep(uint32_t steps, const SServiceHooks& hooks)
@@ -284,6 +279,25 @@ EServiceCommand eRunP2pCommand(const std::string& command, std::istringstream& w
         const int32_t code = sent == static_cast<int32_t>(text.size()) ? 0 : nuroGetLastError();
         hooks.pfnFrame();
         hooks.pfnResult("p2p-chat", code);
+    } else if (command == "p2p-await") {
+        long kind = 0;
+        if (!(words >> kind) || kind < NURO_P2P_EVENT_OPEN || kind > NURO_P2P_EVENT_CHAT_RECEIVED) {
+            return SERVICE_BAD;
+        }
+        size_t& from = g_AwaitFrom[static_cast<int32_t>(kind)];
+        bool found = false;
+        for (uint32_t i = 0; !found; ++i) {
+            for (; from < g_Events.size() && !found; ++from) {
+                found = g_Events[from] == kind;
+            }
+            if (found || i == kEventFrames) {
+                break;
+            }
+            hooks.pfnFrame();
+        }
+        if (!found) {
+            hooks.pfnResult("p2p-await", NURO_P2P_ERROR_NOT_CONNECTED);
+        }
     } else if (command == "p2p-close") {
         int32_t code = nuroP2pClose(&g_Socket);
         if (code == 0) {

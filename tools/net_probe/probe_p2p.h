@@ -15,6 +15,8 @@
 //   p2p-chat TEXT                    TEXT as chat to every other member (datagram socket), then
 //                                    one frame
 //                                                            -> "p2p-chat CODE"
+//   p2p-await E                      polls until an event E of the layer comes that no p2p-await
+//                                    took yet (about a minute at most, else "p2p-await CODE")
 //   p2p-close                        closes the socket and waits for its end -> "p2p-close CODE"
 //   lockstep N                       N steps of 800-byte packets with the other member over the
 //                                    socket: step S goes out once S - 1 came in; each packet holds

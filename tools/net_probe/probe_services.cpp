@@ -3,13 +3,16 @@
 
 #include <openssl/evp.h>
 
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
+#include "online/net/nuro_core.h"
 #include "online/nex/nuro_nex_ranking.h"
 #include "online/nex/nuro_nex_storage.h"
 
@@ -243,6 +246,12 @@ EServiceCommand eStore(const std::string& command, std::istringstream& words, co
 }
 
 }  // namespace
+
+void QuickFrame()
+{
+    nuroPoll();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
 
 int32_t nAwaitEvent(int32_t queued, const SServiceHooks& hooks) { return nAwait(queued, hooks); }
 

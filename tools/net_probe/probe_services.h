@@ -34,6 +34,10 @@ struct SServiceHooks {
     void (*pfnPrint)(const std::string& line);
 };
 
+// One poll of the library without the frame's sleep (a short yield instead), so an exchange that
+// waits for each answer costs a round trip, not a frame.
+void QuickFrame();
+
 // The probe's callback tells every adapter event here.
 void NoteEvent(NuroNexEvent event, int32_t value, const void* data);
 // Waits for the event of the request just queued (about a minute); its value, or the queue's refusal.

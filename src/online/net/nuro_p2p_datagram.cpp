@@ -20,13 +20,13 @@ uint32_t DatagramSlotBits()
     return n >= 32 ? 0xFFFFFFFFu : (n <= 0 ? 0u : (1u << n) - 1u);
 }
 
-bool bMultiCast(const NuroP2pSocketObject* object)
+bool _nuroP2pIsMultiCast(const NuroP2pSocketObject* object)
 {
     return object->datagram != 0 && _nuroP2pLower().netIsMultiCastEnabled(&object->netSockets[0]);
 }
 
 // The loop-back address: the given address with word 1 the local slot's bit.
-int32_t GetLoopBackAddr(const NuroP2pSocketObject* object, NuroNetAddr* address)
+int32_t _nuroP2pGetLoopBackAddr(const NuroP2pSocketObject* object, NuroNetAddr* address)
 {
     if (address == nullptr) {
         return _nuroFail(NURO_P2P_ERROR_INVALID_PARAM);
@@ -59,11 +59,11 @@ bool bDestination(const NuroP2pSocketObject* object, int32_t slot, NuroNetAddr* 
         return false;
     }
     *address = g_NuroNetZeroAddr;
-    return GetLoopBackAddr(object, address) == 0 && !nuroNetAddrIsEqual(address, &g_NuroNetZeroAddr);
+    return _nuroP2pGetLoopBackAddr(object, address) == 0 && !nuroNetAddrIsEqual(address, &g_NuroNetZeroAddr);
 }
 
 // One data datagram to slot, built in the socket's buffer: header, then payload.
-int32_t StoreEx(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, int32_t slot,
+int32_t _nuroP2pStoreEx(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, int32_t slot,
                 uint32_t destination, uint32_t sender)
 {
     if (object->datagram == 0) {
@@ -93,7 +93,7 @@ int32_t StoreEx(NuroP2pSocketObject* object, const void* data, uint32_t size, in
     return stored < 0 ? stored : stored - static_cast<int32_t>(length);
 }
 
-int32_t StoreChatEx(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, int32_t slot)
+int32_t _nuroP2pStoreChatEx(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, int32_t slot)
 {
     if (object->datagram == 0) {
         return _nuroFailCount(NURO_P2P_ERROR_NO_SOCKET);
@@ -109,27 +109,27 @@ int32_t StoreChatEx(NuroP2pSocketObject* object, const void* data, uint32_t size
 int32_t StoreOne(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, int32_t slot,
                  uint32_t destination, uint32_t sender)
 {
-    return kind == NURO_P2P_KIND_CHAT ? StoreChatEx(object, data, size, kind, slot)
-                                      : StoreEx(object, data, size, kind, slot, destination, sender);
+    return kind == NURO_P2P_KIND_CHAT ? _nuroP2pStoreChatEx(object, data, size, kind, slot)
+                                      : _nuroP2pStoreEx(object, data, size, kind, slot, destination, sender);
 }
 
-int32_t MultiCastStoreTo(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
+int32_t _nuroP2pMultiCastStoreTo(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
 {
     NuroNetAddr address = g_NuroNetZeroAddr;
     address.words[1] = mask;
     return _nuroP2pNetStoreTo(&object->netSockets[0], data, size, kind, &address, &object->port);
 }
 
-int32_t StoreFull(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
+int32_t _nuroP2pStoreToDatagramFull(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
 {
-    if (bMultiCast(object)) {
+    if (_nuroP2pIsMultiCast(object)) {
         uint32_t members = 0;
         for (int32_t slot = 0; slot < DatagramSlotNum() && slot < 32; ++slot) {
             if ((mask & (1u << slot)) != 0 && _nuroP2pMemberIsValid(slot)) {
                 members |= 1u << slot;
             }
         }
-        return members == 0 ? static_cast<int32_t>(size) : MultiCastStoreTo(object, data, size, kind, members);
+        return members == 0 ? static_cast<int32_t>(size) : _nuroP2pMultiCastStoreTo(object, data, size, kind, members);
     }
     const int32_t local = _nuroP2pLocalSlot();
     if (local < 0) {
@@ -152,7 +152,7 @@ int32_t StoreFull(NuroP2pSocketObject* object, const void* data, uint32_t size, 
     return result;
 }
 
-int32_t StoreStar(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
+int32_t _nuroP2pStoreToDatagramStar(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
 {
     const int32_t local = _nuroP2pLocalSlot();
     const int32_t owner = _nuroP2pOwnerSlot();
@@ -167,13 +167,13 @@ int32_t StoreStar(NuroP2pSocketObject* object, const void* data, uint32_t size, 
         cut |= mask & _nuroP2pSlotBit(local);
         mask = cut;
     }
-    return StoreFull(object, data, size, kind, mask);
+    return _nuroP2pStoreToDatagramFull(object, data, size, kind, mask);
 }
 
-int32_t StoreMesh(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
+int32_t _nuroP2pStoreToDatagramMesh(NuroP2pSocketObject* object, const void* data, uint32_t size, int32_t kind, uint32_t mask)
 {
-    if (bMultiCast(object)) {
-        return StoreFull(object, data, size, kind, mask);
+    if (_nuroP2pIsMultiCast(object)) {
+        return _nuroP2pStoreToDatagramFull(object, data, size, kind, mask);
     }
     const int32_t local = _nuroP2pLocalSlot();
     if (local < 0) {
@@ -214,7 +214,7 @@ int32_t StoreMesh(NuroP2pSocketObject* object, const void* data, uint32_t size, 
 }
 
 // Reads one data datagram; false when the datagram is to be dropped and the next one read.
-int32_t ReceiveEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, int32_t kind, uint32_t* sender)
+int32_t _nuroP2pReceiveEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, int32_t kind, uint32_t* sender)
 {
     if (object->datagramBuffer == nullptr) {
         return _nuroFailCount(NURO_P2P_ERROR_BUFFER);
@@ -284,7 +284,7 @@ int32_t ReceiveEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, int3
                 if ((relay & (1u << slot)) == 0 || !_nuroP2pMemberIsValid(slot)) {
                     continue;
                 }
-                if (StoreEx(object, moved, length, kind, slot, 1u << slot, header.sender) >= 0) {
+                if (_nuroP2pStoreEx(object, moved, length, kind, slot, 1u << slot, header.sender) >= 0) {
                     _nuroP2pNetFlush(&object->netSockets[0]);
                 }
             }
@@ -295,7 +295,7 @@ int32_t ReceiveEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, int3
     }
 }
 
-int32_t ReceiveChatEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, uint32_t* sender)
+int32_t _nuroP2pReceiveChatEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, uint32_t* sender)
 {
     if (sender != nullptr) {
         *sender = 0;
@@ -319,7 +319,7 @@ int32_t ReceiveChatEx(NuroP2pSocketObject* object, void* buffer, uint32_t size, 
     }
 }
 
-int32_t MultiCastReceiveFrom(NuroP2pSocketObject* object, void* buffer, uint32_t size, int32_t kind, uint32_t* sender)
+int32_t _nuroP2pMultiCastReceiveFrom(NuroP2pSocketObject* object, void* buffer, uint32_t size, int32_t kind, uint32_t* sender)
 {
     if (sender == nullptr) {
         return NURO_P2P_ERROR_INVALID_PARAM;
@@ -369,7 +369,7 @@ int32_t _nuroP2pOpenDatagram(const NuroP2pOpenParam* param, NuroP2pSocketObject*
     object->slotEntries = 1;
     // Multicast is asked of the transport socket, which is not open yet: without one no transport
     // answers yes, so every datagram socket gets its buffer.
-    const bool multicast = bMultiCast(object);
+    const bool multicast = _nuroP2pIsMultiCast(object);
     if (!multicast) {
         const uint32_t bufferSize = param->sendSize + NURO_P2P_HEADER_MAX;
         object->datagramBuffer = static_cast<uint8_t*>(_nuroP2pAlloc(bufferSize, kDatagramTag));
@@ -468,16 +468,16 @@ int32_t _nuroP2pStoreToDatagram(NuroP2pSocketObject* object, const void* data, u
     if (object->netStatus[0] != NURO_P2P_NET_ESTABLISHED) {
         return _nuroFailCount(NURO_P2P_ERROR_NO_SOCKET);
     }
-    if (!bMultiCast(object) && size > object->datagramBufferSize - NURO_P2P_HEADER_MAX) {
+    if (!_nuroP2pIsMultiCast(object) && size > object->datagramBufferSize - NURO_P2P_HEADER_MAX) {
         return _nuroFailCount(NURO_P2P_ERROR_INVALID_PARAM);
     }
     switch (object->topology) {
     case NURO_P2P_TOPOLOGY_STAR:
-        return StoreStar(object, data, size, kind, mask);
+        return _nuroP2pStoreToDatagramStar(object, data, size, kind, mask);
     case NURO_P2P_TOPOLOGY_MESH:
-        return StoreMesh(object, data, size, kind, mask);
+        return _nuroP2pStoreToDatagramMesh(object, data, size, kind, mask);
     default:
-        return StoreFull(object, data, size, kind, mask);
+        return _nuroP2pStoreToDatagramFull(object, data, size, kind, mask);
     }
 }
 
@@ -489,11 +489,11 @@ int32_t _nuroP2pReceiveFromDatagram(NuroP2pSocketObject* object, void* buffer, u
     if (object->netStatus[0] != NURO_P2P_NET_ESTABLISHED) {
         return 0;
     }
-    if (bMultiCast(object)) {
-        return MultiCastReceiveFrom(object, buffer, size, kind, sender);
+    if (_nuroP2pIsMultiCast(object)) {
+        return _nuroP2pMultiCastReceiveFrom(object, buffer, size, kind, sender);
     }
     if (kind == NURO_P2P_KIND_CHAT) {
-        return ReceiveChatEx(object, buffer, size, sender);
+        return _nuroP2pReceiveChatEx(object, buffer, size, sender);
     }
-    return ReceiveEx(object, buffer, size, kind, sender);
+    return _nuroP2pReceiveEx(object, buffer, size, kind, sender);
 }

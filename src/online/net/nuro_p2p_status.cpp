@@ -47,7 +47,7 @@ void CloseStep(NuroP2pSocketObject* object)
     }
 }
 
-void StepConnecting(NuroP2pSocketObject* object)
+void _nuroP2pPollStatusConnecting(NuroP2pSocketObject* object)
 {
     if (!_nuroP2pSessionIsValid()) {
         _nuroP2pFailTo(object, NURO_P2P_ERROR_SESSION_INVALID, NURO_P2P_STATUS_ESTABLISHFAIL, false);
@@ -60,7 +60,7 @@ void StepConnecting(NuroP2pSocketObject* object)
     }
 }
 
-void StepEstablishWait(NuroP2pSocketObject* object)
+void _nuroP2pPollStatusEstablishWait(NuroP2pSocketObject* object)
 {
     if (!_nuroP2pSessionIsValid()) {
         _nuroP2pFailTo(object, NURO_P2P_ERROR_SESSION_INVALID, NURO_P2P_STATUS_ESTABLISHFAIL, false);
@@ -97,7 +97,7 @@ void StepEstablishWait(NuroP2pSocketObject* object)
     object->status = NURO_P2P_STATUS_CLOSE;
 }
 
-void StepEstablishFail(NuroP2pSocketObject* object)
+void _nuroP2pPollStatusEstablishFail(NuroP2pSocketObject* object)
 {
     const bool done = object->datagram != 0 ? bFailStepDatagram(object) : bFailStepStream(object);
     if (!done) {
@@ -117,7 +117,7 @@ void StepEstablishFail(NuroP2pSocketObject* object)
     _nuroP2pReleaseSocket(object);
 }
 
-void StepEstablished(NuroP2pSocketObject* object)
+void _nuroP2pPollStatusEstablished(NuroP2pSocketObject* object)
 {
     if (!_nuroP2pSessionIsValid()) {
         _nuroP2pFailTo(object, NURO_P2P_ERROR_NO_SESSION, NURO_P2P_STATUS_LOSTWAIT, true);
@@ -130,7 +130,7 @@ void StepEstablished(NuroP2pSocketObject* object)
     }
 }
 
-void StepLostWait(NuroP2pSocketObject* object)
+void _nuroP2pPollStatusLostWait(NuroP2pSocketObject* object)
 {
     CloseStep(object);
     if (_nuroP2pCheckSocketCloseFlag(object, NURO_P2P_CLOSE_REQUESTED)) {
@@ -143,7 +143,15 @@ void StepLostWait(NuroP2pSocketObject* object)
     }
 }
 
-void StepClose(NuroP2pSocketObject* object)
+// The socket waits for the application's close.
+void _nuroP2pPollStatusLost(NuroP2pSocketObject* object)
+{
+    if (_nuroP2pCheckSocketCloseFlag(object, NURO_P2P_CLOSE_REQUESTED)) {
+        object->status = NURO_P2P_STATUS_CLOSE;
+    }
+}
+
+void _nuroP2pPollStatusClose(NuroP2pSocketObject* object)
 {
     if (!_nuroP2pCheckSocketCloseFlag(object, NURO_P2P_CLOSE_ALL_CLOSED)) {
         CloseStep(object);
@@ -167,27 +175,25 @@ void _nuroP2pPoll()
         NuroP2pSocketObject* object = &context->sockets[i];
         switch (object->status) {
         case NURO_P2P_STATUS_CONNECTING:
-            StepConnecting(object);
+            _nuroP2pPollStatusConnecting(object);
             break;
         case NURO_P2P_STATUS_ESTABLISHWAIT:
-            StepEstablishWait(object);
+            _nuroP2pPollStatusEstablishWait(object);
             break;
         case NURO_P2P_STATUS_ESTABLISHFAIL:
-            StepEstablishFail(object);
+            _nuroP2pPollStatusEstablishFail(object);
             break;
         case NURO_P2P_STATUS_ESTABLISHED:
-            StepEstablished(object);
+            _nuroP2pPollStatusEstablished(object);
             break;
         case NURO_P2P_STATUS_LOSTWAIT:
-            StepLostWait(object);
+            _nuroP2pPollStatusLostWait(object);
             break;
         case NURO_P2P_STATUS_LOST:
-            if (_nuroP2pCheckSocketCloseFlag(object, NURO_P2P_CLOSE_REQUESTED)) {
-                object->status = NURO_P2P_STATUS_CLOSE;
-            }
+            _nuroP2pPollStatusLost(object);
             break;
         case NURO_P2P_STATUS_CLOSE:
-            StepClose(object);
+            _nuroP2pPollStatusClose(object);
             break;
         default:
             break;

@@ -21,7 +21,7 @@ bool bFull(const NuroP2pSocketObject* object) { return object->topology == NURO_
 
 bool bTimePassed(uint32_t since, uint32_t span) { return _nuroP2pLower().netNowTime() - since >= span; }
 
-int32_t PassiveSocketOpen(NuroP2pSocketObject* object, int32_t local)
+int32_t _nuroP2pPassiveSocketOpen(NuroP2pSocketObject* object, int32_t local)
 {
     const uint32_t bit = _nuroP2pSlotBit(local);
     if (bit == 0) {
@@ -277,7 +277,7 @@ int32_t _nuroP2pOpenStream(const NuroP2pOpenParam* param, NuroP2pSocketObject* o
         if (owner < 0 || owner >= slots) {
             result = _nuroFail(NURO_P2P_ERROR_NO_SLOT);
         } else if (local == owner) {
-            result = PassiveSocketOpen(object, local);
+            result = _nuroP2pPassiveSocketOpen(object, local);
         } else {
             bool lookupFailed = false;
             result = Connect(object, owner, &lookupFailed);
@@ -286,7 +286,7 @@ int32_t _nuroP2pOpenStream(const NuroP2pOpenParam* param, NuroP2pSocketObject* o
             }
         }
     } else {
-        result = PassiveSocketOpen(object, local);
+        result = _nuroP2pPassiveSocketOpen(object, local);
     }
     if (result != 0) {
         _nuroP2pFreeSocketArrays(object);

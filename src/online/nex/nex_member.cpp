@@ -220,7 +220,8 @@ bool Nex::addMember(const Member& record)
     }
     const uint32_t reusable = std::min<uint32_t>(table->maxMember, table->length);
     for (uint32_t slot = 0; slot < reusable; ++slot) {
-        if (!table->records[slot].isValid()) {
+        const NexMember& held = table->records[slot];
+        if (!held.isValid() && (held.uiConnectionId() == 0 || !stationInSession(held.uiConnectionId()))) {
             table->records[slot] = record;
             return true;
         }

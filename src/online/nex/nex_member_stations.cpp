@@ -49,6 +49,12 @@ void StationConnected(Nex::Context* context, uint32_t id)
 
 }  // namespace
 
+bool Nex::stationInSession(uint32_t connectionId)
+{
+    const nn::nex::StationManager* manager = nn::nex::StationManager::GetInstance();
+    return manager != nullptr && connectionId != 0 && bStationPresent(*manager, connectionId);
+}
+
 void NexMatching::stationOperationBeginCallback(nn::nex::StationOperation* op)
 {
     if (op != nullptr) {

@@ -182,7 +182,9 @@ bool NexThread::takeMemberAdded(const uint8_t* records, uint32_t n)
         const bool wasValid = member.isValid();
         member = NexMember{};
         std::memcpy(member.aby, received.aby, kRecordSize);
-        if (!wasValid) {
+        // A new member stays inactive until its station connects here; when the station connected
+        // before the host's notice, no later callback would activate it, so it is active now.
+        if (!wasValid && !Nex::stationInSession(member.uiConnectionId())) {
             member.SetState(NexMember::kStateInactive);
         }
         Nex::updateMember();

@@ -337,8 +337,13 @@ public:
     static int32_t lookupMemberId(const void* address);
     static int32_t grantOwnership(int32_t slot);
     static Member makeSelfMemberData(uint32_t stationId);
-    // False when the table is full (the record is dropped).
+    // Fills the first free slot below the maximum member count and the list's length, else
+    // appends; false when the table is full (the record is dropped). A slot is free when its
+    // member is inactive and no station of the session holds its connection id: the bare record
+    // of a station that connected before the host's list arrived is kept.
     static bool addMember(const Member& record);
+    // Whether a station of the NetZ session has that connection id (nex_member_stations.cpp).
+    static bool stationInSession(uint32_t connectionId);
     static void disableMember(uint32_t connectionId);
     static void deleteMember(uint32_t connectionId);
     static void clearMemberList();

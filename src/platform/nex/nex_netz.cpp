@@ -106,7 +106,7 @@ void MigrateHostFromGone(SPeerState& peer)
 }
 
 // Over the loopback backend: what the links carried since the last pass. A station heard from for
-// the first time asks to join (a denied one is not heard); one whose link ended has gone, and when
+// the first time (a linking station greets at once) asks to join (a denied one is not heard); one whose link ended has gone, and when
 // it hosted the session another station takes it over.
 void TakeLinkTraffic(SPeerState& peer)
 {
@@ -134,6 +134,10 @@ void TakeLinkTraffic(SPeerState& peer)
                 continue;
             }
             AnnouncePeerStation(peer, nn::nex::StationOperation::kStationConnected, station);
+        }
+        if (event.data.empty()) {
+            // A station's greeting when it links: nothing for the stream.
+            continue;
         }
         std::lock_guard<std::mutex> lock(peer.receivedLock);
         peer.received.push_back(nn::nex::DirectStream::ReceivedData{event.uiStation, std::move(event.data)});

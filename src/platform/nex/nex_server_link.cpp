@@ -515,6 +515,13 @@ void CNexServerLink::DispatchNull()
     }
 }
 
+int CNexServerLink::nDispatchWaitMs(uint32_t budgetMs, bool awaiting)
+{
+    // A dispatch without a time limit runs what has arrived and does not wait for more; nor does one
+    // with nothing to wait for (the worker's pass: the server's notifications are taken at the next).
+    return !awaiting || budgetMs >= static_cast<uint32_t>(INT32_MAX) ? 0 : static_cast<int>(budgetMs);
+}
+
 void CNexServerLink::DispatchLoopback(uint32_t budgetMs)
 {
     short events = POLLIN;
@@ -525,9 +532,8 @@ void CNexServerLink::DispatchLoopback(uint32_t budgetMs)
         events = POLLOUT;
     }
     pollfd wait{m_nFd, events, 0};
-    // A dispatch without a time limit runs what has arrived and does not wait for more.
-    const int timeout = budgetMs >= static_cast<uint32_t>(INT32_MAX) ? 0 : static_cast<int>(budgetMs);
-    if (::poll(&wait, 1, timeout) <= 0) {
+    const bool awaiting = m_uiPending > 0 || m_eState != STATE_READY || m_bWantsWrite || m_uiOutput > 0;
+    if (::poll(&wait, 1, nDispatchWaitMs(budgetMs, awaiting)) <= 0) {
         return;
     }
     if (m_eState == STATE_CONNECTING) {

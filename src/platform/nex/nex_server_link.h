@@ -81,7 +81,11 @@ public:
     // The last failure in words (it never holds the access key or a token).
     const std::string& strGetLastError() const { return m_strLastError; }
 
+    // Runs what has arrived; waits for the server within the budget only while a call of this link
+    // awaits its answer (or bytes wait to go), so a console's pass is not held by a quiet server.
     void Dispatch(uint32_t budgetMs) override;
+    // How long a dispatch of that budget waits for the socket (milliseconds, 0: not at all).
+    static int nDispatchWaitMs(uint32_t budgetMs, bool awaiting);
 
 private:
     enum EState : int32_t {

@@ -315,6 +315,14 @@ bool bStationLinkConnect(uint32_t stationId)
     link->station = stationId;
     link->outgoing = true;
     {
+        // The first frame is empty: the listening station learns at once who linked to it.
+        std::lock_guard<std::mutex> sending(state.sendLock);
+        std::vector<uint8_t> hello;
+        if (!state.seal.bSeal(nullptr, 0, &hello) || !bLinkWriteAll(link->fd, hello.data(), hello.size())) {
+            return false;
+        }
+    }
+    {
         std::lock_guard<std::mutex> guard(state.lock);
         if (!state.started) {
             return false;

@@ -13,7 +13,8 @@
 
 namespace plat::nex {
 
-// What the receiver thread saw: a message from a station, or a station's link ended.
+// What the receiver thread saw: a message from a station (empty: the station has just linked to
+// this one), or a station's link ended.
 struct SStationLinkEvent {
     enum EKind : uint8_t { MESSAGE, GONE };
     EKind eKind = MESSAGE;
@@ -27,7 +28,8 @@ bool bStationLinkStart(const std::string& dataDir, const std::vector<uint8_t>& k
 // Closes every link and the listener, removes the station's file, wipes the key.
 void StationLinkStop();
 bool isStationLinkStarted();
-// Connects to the station of that id through its file (true when already linked).
+// Connects to the station of that id through its file and says who links (an empty message); true
+// when already linked.
 bool bStationLinkConnect(uint32_t stationId);
 // Seals and writes one message to a linked station (0: every linked station); false when none is
 // linked or the write fails.

@@ -886,6 +886,39 @@ TEST_F(NexGathering, SystemMessagesKeepTheListAndSessionInformationAndDropWhatLi
     Close();
 }
 
+// The host's notice of a new member (kind 7) can come after the new member's station linked to this
+// console: that member is active at once and announced, as no later station callback would do it.
+TEST_F(NexGathering, AnAdditionWhoseStationIsAlreadyConnectedHereIsActiveAndAnnounced)
+{
+    StartAndOpen();
+    const NuroNexMatchingCreateGatheringParam create = CreateParam(4);
+    ASSERT_EQ(Await(nuroNexMatchingCreateGathering(&create)), (SEvent{NURO_NEX_EVENT_GATHERING_CREATE, 0}));
+    ConnectStation(0x5555, true);
+    {
+        const Nuro::CNexMemberLock lock;
+        Nex::getContext()->members.hostStationId = 0x5555;
+    }
+    const uint32_t own = Nex::getMyConnectionId();
+    ASSERT_NE(plat::nex::pNexNullStationAdd(0x6666), nullptr);
+    const int32_t before = Nex::slotFromConnectionId(0x6666);
+    const size_t events = g_Events.uiCount();
+    const std::vector<Nuro::NexMember> added = {MemberRecord(own, 1, 1, "a"), MemberRecord(0x5555, 5, 1, "b"),
+                                                MemberRecord(0x6666, 6, 1, "c")};
+    plat::nex::NexNullDirectStreamDeliver(0x5555, SystemMessage(7, Records(added), 0x5555, own));
+    // The host's lock notice behind it marks the end of what the addition posts.
+    plat::nex::NexNullDirectStreamDeliver(0x5555, SystemMessage(3, "", 0x5555, own));
+    while (g_Events.uiCount() == events || g_Events.At(g_Events.uiCount() - 1).first != NURO_NEX_EVENT_LOCK) {
+        g_Events.PollUntil(g_Events.uiCount() + 1);
+    }
+    EXPECT_LT(before, 0) << "the station had not been announced to the table";
+    ASSERT_EQ(g_Events.uiCount(), events + 2);
+    EXPECT_EQ(g_Events.At(events), (SEvent{NURO_NEX_EVENT_MEMBER_JOIN, 0}));
+    EXPECT_TRUE(Nex::isMemberValid(2));
+    EXPECT_EQ(Nex::connectionIdFromSlot(2), 0x6666u);
+    ASSERT_EQ(Await(nuroNexMatchingDeleteGathering()), (SEvent{NURO_NEX_EVENT_GATHERING_DELETE, 0}));
+    Close();
+}
+
 namespace {
 
 // What the voice-chat hook was handed (on the worker).

@@ -453,6 +453,27 @@ TEST_F(NexMemberStations, AStationNotYetListedGetsABareRecordInTheFirstFreeSlot)
     EXPECT_EQ(rTable().length, 3u);
 }
 
+// A joiner links to every station of the session before the host's list arrives: each station
+// keeps its bare record (the second once took the first's free slot, so the host's own messages
+// then came from a station with no slot and the host's list marked the host missing), while a
+// departed member's record is still reused.
+TEST_F(NexMemberStations, StationsConnectedBeforeTheHostsListKeepTheirRecordsUntilTheListFindsThemAll)
+{
+    Fill({Record(10, 2000), Record(40, 4000, 0)}, 4);
+    rTable().ownStationId = 10;
+    plat::nex::pNexNullStationAdd(20);
+    plat::nex::pNexNullStationAdd(30);
+    End(nn::nex::StationOperation::kStationConnected, 20);
+    End(nn::nex::StationOperation::kStationConnected, 30);
+    EXPECT_EQ(Nex::slotFromConnectionId(20), 1) << "the departed member's slot is reused";
+    EXPECT_EQ(Nex::slotFromConnectionId(30), 2) << "the first station's bare record is kept";
+
+    const std::vector<NexMember> host = {Record(20, 1000), Record(30, 3000), Record(10, 2000)};
+    ASSERT_TRUE(Nex::mergeMemberList(host.data(), 3));
+    EXPECT_TRUE(Nex::memberIsValidAll());
+    EXPECT_TRUE(Nex::isMemberValid(0) && Nex::isMemberValid(1) && Nex::isMemberValid(2));
+}
+
 TEST_F(NexMemberStations, AStationThatGoesDeactivatesEveryMemberMissingFromTheSession)
 {
     plat::nex::pNexNullStationAdd(20);

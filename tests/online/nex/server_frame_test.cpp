@@ -239,6 +239,29 @@ bool bLinkAndAskTime(plat::nex::CNexServerLink* link, nn::nex::DateTime* time)
     return true;
 }
 
+// A dispatch waits for the server only while the link awaits an answer: the worker's pass, with a
+// budget of 60 ms and nothing asked, once waited the whole budget on a quiet server, and every
+// message between consoles waited for that pass on both sides.
+TEST(GameServerLink, ADispatchWaitsWithinItsBudgetOnlyForAnAwaitedAnswer)
+{
+    const struct {
+        uint32_t budget;
+        bool awaiting;
+        int wait;
+    } cases[] = {
+        {60, true, 60},
+        {100, true, 100},
+        {60, false, 0},
+        {0xFFFFFFFFu, true, 0},
+        {0xFFFFFFFFu, false, 0},
+        {0, true, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::nex::CNexServerLink::nDispatchWaitMs(c.budget, c.awaiting), c.wait)
+            << c.budget << (c.awaiting ? " awaiting" : " idle");
+    }
+}
+
 TEST(GameServerLink, LinksOverTlsAndReadsTheServerTime)
 {
     online_support::CGameServerFixture server;
