@@ -43,8 +43,11 @@ bool COnlineMain::bTryConnectMatchingServer()
     if (COnlineSession* session = pSession()) {
         session->Initialize(kSessionMembers, kSessionSearchResults);
     }
-    // The peer-to-peer handler made here stays for when the transport lets its sockets go at the
-    // layer's end; until then a handler made beforehand is loaded and brought up.
+    // The peer-to-peer handler, made when missing, loaded and brought up; the session's clean-up lets
+    // it go.
+    if (MatchingOwner()->pGetP2p() == nullptr) {
+        MatchingOwner()->CreateP2pHandler();
+    }
     if (COnlineP2p* p2p = MatchingOwner()->pGetP2p()) {
         p2p->Initialize();
         p2p->InterfaceUp();

@@ -3,7 +3,7 @@
 // it answers true, and isSucceeded tells the outcome; a failed step records an application error and
 // sets the failure latch, which ends every later update at once. The session's steps (connect,
 // search, join, create, automatic match, the session's clean-up) drive the session object; the
-// connect step also loads the peer-to-peer handler and brings it up, the set-up attaches it to the session
+// connect step also makes the peer-to-peer handler when missing, loads it and brings it up, the set-up attaches it to the session
 // and opens its two sockets, and the socket clean-ups close them. The sharing is a least form: it is
 // recorded in the stand-in journal ("COnlineMain::<step>") and ends at its first update without
 // success (recording that no matching server was selected).

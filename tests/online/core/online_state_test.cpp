@@ -206,10 +206,11 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     State()->RequestEnterLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
     g_States.clear();
-    Manager()->CreateP2pHandler();
+    ASSERT_EQ(Manager()->pGetP2p(), nullptr);
     State()->RequestEnterRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
         << strStates();
+    EXPECT_NE(Manager()->pGetP2p(), nullptr) << "the connect makes the peer-to-peer handler";
     COnlineSession* session = Manager()->pGetSession();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->eGetState(), E_SESSION_STATE_IN_SESSION);
@@ -241,17 +242,18 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     EXPECT_FALSE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
     EXPECT_EQ(g_States, (std::vector<int32_t>{4, 5, 12, 13, 14, 15, 16, 21, 3})) << strStates();
 
-    // A second room starts from a fresh session; without a peer-to-peer handler its set-up fails
-    // (latched, a communication failure) and the machine stays there until the room is left.
+    // A second room starts from a fresh session and a fresh peer-to-peer handler, made by the connect
+    // again: it opens both sockets as the owner once more, and leaving lets both go again.
     g_States.clear();
     State()->RequestEnterRoom();
-    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
-        << strStates();
-    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
-    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_COMMUNICATION);
-    EXPECT_EQ(State()->nGetState(), COnlineState::STATE_SETTING_UP_P2P);
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_WAIT_SOCKETS; })) << strStates();
+    ASSERT_NE(Manager()->pGetP2p(), nullptr);
+    EXPECT_EQ(Manager()->pGetP2p()->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    EXPECT_FALSE(Manager()->pGetOnlineMain()->isFailureLatched());
     State()->RequestLeaveRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    EXPECT_EQ(Manager()->pGetP2p(), nullptr);
+    EXPECT_EQ(Manager()->pGetSession(), nullptr);
     State()->RequestLeaveLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
 }
