@@ -17,6 +17,10 @@ enum EEvent : int32_t {
     EVENT_HANDLER_DESTROYED = 3,
     // name: the socket ("reliable", "unreliable").
     EVENT_SOCKET_ESTABLISHED = 4,
+    // a: the sender's slot, name: why its arrival was dropped.
+    EVENT_PROTOCOL_ERROR = 5,
+    // a: the sender's slot, name: the opponent's match message taken ("name=... brave=... deck=...").
+    EVENT_MATCH_MESSAGE = 6,
 };
 
 using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);

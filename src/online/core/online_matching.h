@@ -29,6 +29,7 @@ public:
     bool bUpdateAutoMatch();
     bool bTrySetupP2P();
     bool bUpdateSetupP2P();
+    static void SetupShareData(struct SOnlineSendData* out);
     bool bTryShareInfo();
     bool bUpdateShareInfo();
     // The sockets' clean-up (built): close the reliable socket, then the unreliable one; each update

@@ -10,6 +10,7 @@
 #include "online/core/online_manager.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
+#include "online/core/online_protocol.h"
 #include "online/core/online_session.h"
 #include "online/core/srv_data_request.h"
 
@@ -346,17 +347,20 @@ void COnlineState::ProcessP2pDataReceive()
     }
     uint8_t buffer[kReceiveBytes];
     int32_t slot = -1;
-    // Each socket is read while it has been opened, is open and is established. The match message's
-    // parser takes each arrival once it is built; until then they are dropped.
+    // Each socket is read while it has been opened, is open and is established; every arrival goes to
+    // the match message's reader, which drops what it does not take.
     const auto ready = [](const COnlineSocket* socket) {
         return socket != nullptr && socket->isReadable() && socket->IsEstablished();
     };
+    int32_t size = 0;
     if (ready(p2p->pGetReliableSocket())) {
-        while (p2p->ReceiveReliableFrom(buffer, sizeof(buffer), &slot) > 0) {
+        while ((size = p2p->ReceiveReliableFrom(buffer, sizeof(buffer), &slot)) > 0) {
+            OnlineProtocol::ParsePacket(buffer, static_cast<unsigned>(size), slot);
         }
     }
     if (ready(p2p->pGetUnreliableSocket())) {
-        while (p2p->ReceiveUnreliableFrom(buffer, sizeof(buffer), &slot) > 0) {
+        while ((size = p2p->ReceiveUnreliableFrom(buffer, sizeof(buffer), &slot)) > 0) {
+            OnlineProtocol::ParsePacket(buffer, static_cast<unsigned>(size), slot);
         }
     }
 }
@@ -379,7 +383,7 @@ void COnlineState::OnReceiveMatchPlayerInfo(int32_t slot, const uint8_t* info)
     if (m_nState != STATE_SHARE_INFO || info == nullptr) {
         return;
     }
-    std::memcpy(m_abyInfo, info, sizeof(m_abyInfo));
+    std::memcpy(m_Info.aby, info, COnlineInfo::kBytes);
     if (COnlineSession* session = Manager()->pGetSession()) {
         session->SetPlayerInfo(slot, 0, 0);
     }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "online/core/online_info.h"
+
 class COnlineState {
 public:
     enum EState : int32_t {
@@ -73,7 +75,8 @@ public:
     int32_t nGetLeaveStep() const { return m_nLeaveStep; }
     bool isP2pActive() const { return m_uiP2pActive != 0; }
     bool isPeerInfoReceived() const { return m_uiPeerInfoReceived != 0; }
-    const uint8_t* pGetSharedInfo() const { return m_abyInfo; }
+    const uint8_t* pGetSharedInfo() const { return m_Info.aby; }
+    const COnlineInfo& GetSharedInfo() const { return m_Info; }
 
     // Whenever the state changes, the hook hears the old and the new state (the transcript).
     using PFN_STATE_CHANGE = void (*)(int32_t from, int32_t to);
@@ -92,5 +95,5 @@ private:
     uint32_t m_uiP2pActive = 0;
     uint32_t m_uiOwnInfoSent = 0;
     uint32_t m_uiPeerInfoReceived = 0;
-    uint8_t m_abyInfo[kMatchPlayerInfoBytes] = {};
+    COnlineInfo m_Info;
 };

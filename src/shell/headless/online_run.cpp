@@ -102,7 +102,7 @@ bool bLoadScript(const std::string& path, std::string* error)
 
 std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, const char* name)
 {
-    char text[96];
+    char text[192];
     switch (event) {
     case online_layer_events::EVENT_STATE:
         std::snprintf(text, sizeof(text), "online state %d -> %d", static_cast<int>(a), static_cast<int>(b));
@@ -118,6 +118,12 @@ std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, con
         break;
     case online_layer_events::EVENT_SOCKET_ESTABLISHED:
         std::snprintf(text, sizeof(text), "online socket %.32s established", name);
+        break;
+    case online_layer_events::EVENT_PROTOCOL_ERROR:
+        std::snprintf(text, sizeof(text), "online protocol error from slot %d: %.96s", static_cast<int>(a), name);
+        break;
+    case online_layer_events::EVENT_MATCH_MESSAGE:
+        std::snprintf(text, sizeof(text), "match message from slot %d: %.150s", static_cast<int>(a), name);
         break;
     default:
         std::snprintf(text, sizeof(text), "online event %d", static_cast<int>(event));
