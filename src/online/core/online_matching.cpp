@@ -24,6 +24,14 @@ bool COnlineMain::bFail(int32_t code)
     return true;
 }
 
+bool COnlineMain::bStartStep(uint32_t step)
+{
+    m_uiSucceeded = 0;
+    COnlineError::ResetAppError();
+    m_uiStep = step;
+    return true;
+}
+
 bool COnlineMain::bOwnStep(uint32_t step)
 {
     if (!MatchingOwner()->isServiceSignedIn() || m_uiStep != step || pSession() == nullptr) {
