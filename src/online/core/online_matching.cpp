@@ -136,7 +136,8 @@ bool COnlineMain::bTryJoinRoom()
         return false;
     }
     session->InitState();
-    // The first room from the join index on that may be joined, wrapping round once.
+    // The first room from the first one on that may be joined, wrapping round once.
+    m_nJoinIndex = 0;
     bool chosen = false;
     for (int32_t tried = 0; tried < m_nRoomsFound && !chosen; ++tried) {
         const int32_t index = (m_nJoinIndex + tried) % m_nRoomsFound;
