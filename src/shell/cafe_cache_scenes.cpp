@@ -96,6 +96,9 @@ void CafeCacheForOnlineFrameBuffer()
 {
     CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
     COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    if (frameBuffer == nullptr) {
+        return;
+    }
     for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
         void* buffer = nullptr;
         uint32_t capacity = 0;
@@ -108,6 +111,9 @@ void CafeCacheForOnlineFrameBuffer()
 void CafeUnCacheForOnlineFrameBuffer()
 {
     COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    if (frameBuffer == nullptr) {
+        return;
+    }
     for (int32_t kind = 0; kind < ofb::onlineFramebuffer::kGrpFileNum; ++kind) {
         frameBuffer->CleareBuffer(kind);
     }

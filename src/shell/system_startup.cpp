@@ -28,8 +28,10 @@
 #include "online/core/net_user_storage.h"
 #include "online/core/online_main.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "platform/fs/fs_report.h"
 #include "rules/quorfunc.h"
+#include "shell/cafe_cache_scenes.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/game_system.h"
 #include "shell/online_error_viewer.h"
@@ -170,6 +172,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     mes_win_still::SetHisakuPicture(&CreateHisakuSurface);
     // The card storage draws computer decks' cards with the rules' keyed random numbers.
     net_util::SetCardRandomPick(&quorfunc::RandI);
+    // The online frame buffer borrows the memory cache's copies of its image sets.
+    online_frame_buffer::SetLenderHooks(&CafeCacheForOnlineFrameBuffer, &CafeUnCacheForOnlineFrameBuffer);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

@@ -179,9 +179,16 @@ TEST_F(CafeCacheScenes, TheMainMenuPreparesTheMenuEffectsWhenTheEffectManagerExi
 TEST_F(CafeCacheScenes, TheOnlineFrameBufferTakesEachSlotAsItsGraphicsFileAndDropsThemAll)
 {
     CafeCacheForOnline();
+    // Without a frame buffer there is nothing to lend to.
+    CafeCacheForOnlineFrameBuffer();
+    CafeUnCacheForOnlineFrameBuffer();
+    // The slots hold no image sets: the frame buffer's initialisation fails, but it stays the one
+    // frame buffer until it is terminated.
+    EXPECT_EQ(InitOnlineFrameBuffer(&m_Heap), nullptr);
+    const COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    ASSERT_NE(frameBuffer, nullptr);
     CafeCacheForOnlineFrameBuffer();
     CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
-    const COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
     for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
         void* buffer = nullptr;
         uint32_t capacity = 0;
@@ -196,6 +203,8 @@ TEST_F(CafeCacheScenes, TheOnlineFrameBufferTakesEachSlotAsItsGraphicsFileAndDro
         EXPECT_EQ(frameBuffer->pGetMemoryImage(kind), nullptr) << kind;
         EXPECT_EQ(frameBuffer->uiGetMemoryImageSize(kind), 0u) << kind;
     }
+    TermOnlineFrameBuffer();
+    EXPECT_EQ(GetOnlineFrameBuffer(), nullptr);
     CafeUnCacheForOnline();
 }
 

@@ -27,6 +27,7 @@
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_map_anime_pictures.h"
+#include "content_builder/sample_online_images.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_promotion_parts.h"
 #include "content_builder/sample_separator_parts.h"
@@ -295,6 +296,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     writers.push_back({"promotion parts", SamplePromotionPartResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});
     writers.push_back({"city buildings", SampleCityHouseResources()});
+    writers.push_back({"online image sets", SampleOnlineImageSetResources()});
     return writers;
 }
 

@@ -52,31 +52,6 @@ bool bRefuse(char* why, uint32_t whyBytes, const char* text)
     return false;
 }
 
-// The taken message as the transcript shows it: the name with every byte outside printable ASCII
-// (and the backslash) written as \xNN, the brave and the six card kinds.
-void DescribeMessage(const SOnlineMatchPlayerInfo& info, char* out, uint32_t bytes)
-{
-    char name[SOnlineMatchPlayerInfo::kNameBytes];
-    info.GetName(name);
-    char shown[SOnlineMatchPlayerInfo::kNameText * 4 + 1] = {};
-    uint32_t at = 0;
-    for (const char* p = name; *p != '\0'; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            shown[at++] = static_cast<char>(c);
-        } else {
-            std::snprintf(shown + at, 5, "\\x%02X", c);
-            at += 4;
-        }
-    }
-    int used = std::snprintf(out, bytes, "name=%s brave=%d deck=", shown,
-                             static_cast<int>(info.nGet<SOnlineMatchPlayerInfo::kBrave>()));
-    for (uint32_t i = 0; i < SOnlineMatchPlayerInfo::kDeckCards && used > 0 && static_cast<uint32_t>(used) < bytes; ++i) {
-        used += std::snprintf(out + used, bytes - static_cast<uint32_t>(used), i == 0 ? "%d" : ",%d",
-                              static_cast<int>(info.nGetAt<SOnlineMatchPlayerInfo::kDeckCard>(i)));
-    }
-}
-
 }  // namespace
 
 void MakeSendData(SOnlineSendData* out, E_ONLINE_SENDDATA_TYPE type, const void* payload)
@@ -149,6 +124,29 @@ bool bAcceptMatchMessage(const void* data, uint32_t size, int32_t slot, const SP
     return true;
 }
 
+void DescribeMatchMessage(const SOnlineMatchPlayerInfo& info, char* out, uint32_t bytes)
+{
+    char name[SOnlineMatchPlayerInfo::kNameBytes];
+    info.GetName(name);
+    char shown[SOnlineMatchPlayerInfo::kNameText * 4 + 1] = {};
+    uint32_t at = 0;
+    for (const char* p = name; *p != '\0'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            shown[at++] = static_cast<char>(c);
+        } else {
+            std::snprintf(shown + at, 5, "\\x%02X", c);
+            at += 4;
+        }
+    }
+    int used = std::snprintf(out, bytes, "name=%s brave=%d deck=", shown,
+                             static_cast<int>(info.nGet<SOnlineMatchPlayerInfo::kBrave>()));
+    for (uint32_t i = 0; i < SOnlineMatchPlayerInfo::kDeckCards && used > 0 && static_cast<uint32_t>(used) < bytes; ++i) {
+        used += std::snprintf(out + used, bytes - static_cast<uint32_t>(used), i == 0 ? "%d" : ",%d",
+                              static_cast<int>(info.nGetAt<SOnlineMatchPlayerInfo::kDeckCard>(i)));
+    }
+}
+
 bool ParsePacket(const void* data, unsigned size, int slot)
 {
     COnlineManager* manager = COnlineManager::GetInstance();
@@ -165,7 +163,7 @@ bool ParsePacket(const void* data, unsigned size, int slot)
     }
     state->OnReceiveMatchPlayerInfo(slot, info.aby);
     char line[160];
-    DescribeMessage(info, line, sizeof(line));
+    DescribeMatchMessage(info, line, sizeof(line));
     online_layer_events::Notify(online_layer_events::EVENT_MATCH_MESSAGE, slot, 0, line);
     return true;
 }

@@ -71,6 +71,10 @@ bool bCheckMatchPlayerInfo(SOnlineMatchPlayerInfo* info, int32_t cardKinds, char
 bool bAcceptMatchMessage(const void* data, uint32_t size, int32_t slot, const SParseContext& context,
                          SOnlineMatchPlayerInfo* out, char* why, uint32_t whyBytes);
 
+// A taken record as the transcript shows it ("name=<n> brave=<b> deck=<k0>,...,<k5>"): every name
+// byte outside printable ASCII, and the backslash, written as \xNN.
+void DescribeMatchMessage(const SOnlineMatchPlayerInfo& info, char* out, uint32_t bytes);
+
 // One arrival from slot, judged against the state machine, the session and the card catalogue: an
 // accepted message goes to the state machine as the opponent's record and is told to the listener
 // (true); anything else is dropped with a protocol-error event (false).

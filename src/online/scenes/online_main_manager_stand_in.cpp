@@ -8,8 +8,10 @@
 #include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_matching.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
+#include "shell/startup_memory.h"
 
 namespace {
 
@@ -30,12 +32,15 @@ void COnlineMainManager::Initialize(ovra::IMemoryAllocator* /*heap*/, int32_t wi
 
 int32_t COnlineMainManager::DoModal()
 {
+    // The mode's scenes draw record cards from the online frame buffer while they run.
+    InitOnlineFrameBuffer(pGetGlobalHeap(GLOBAL_HEAP_ONLINE));
     if (s_pHook != nullptr) {
         s_pHook(s_pHookContext);
     }
     m_nResult = s_uiResultNext < s_uiResultNum ? s_anResult[s_uiResultNext++] : ONLINE_SCENE_RESULT_LEAVE;
     g_StandInJournal.Record("COnlineMainManager::DoModal", m_eStartType, m_pHistory != nullptr ? 1 : 0,
                             m_nGainBattleEnded, m_nResult);
+    TermOnlineFrameBuffer();
     return 1;
 }
 

@@ -57,7 +57,13 @@ void FILE_INFO::Clear()
 
 int find_info(const FILE_INFO& info, uint32_t id) { return info.uiFirstId <= id && id <= info.uiLastId ? 1 : 0; }
 
-bool bReadLinkImageTables(PFN_LINK_READ_AT read, void* context, uint32_t fileSize, FILE_INFO& info)
+bool bReadResManStreamAt(void* context, uint32_t offset, void* buffer, uint32_t size)
+{
+    return frame_buffer::bReadResourceAt(context, offset, buffer, size);
+}
+
+bool bReadLinkImageTables(PFN_LINK_READ_AT read, void* context, uint32_t fileSize, FILE_INFO& info,
+                          bool keepBadImages)
 {
     using namespace link_image;
     if (fileSize < kLinkHeaderSize || !read(context, 0, info.abyHeader, kLinkHeaderSize) ||
@@ -80,7 +86,10 @@ bool bReadLinkImageTables(PFN_LINK_READ_AT read, void* context, uint32_t fileSiz
         const uint8_t* e = table + i * kImageEntrySize;
         info.aImage[i] = FILE_INFO::SImage{uiReadBe32(e), uiReadBe32(e + 4)};
         if (!frame_buffer::bFits(info.aImage[i].uiOffset, info.aImage[i].uiSize, fileSize)) {
-            return false;
+            if (!keepBadImages) {
+                return false;
+            }
+            info.aImage[i] = FILE_INFO::SImage{FILE_INFO::SImage::kAbsent, 0};
         }
     }
     if (!read(context, rectTable, table, count * kLinkRecordSize)) {

@@ -62,8 +62,11 @@ constexpr uint32_t kImageMax = 2000;
 // One file of the cache as read.
 struct FILE_INFO {
     struct SImage {
+        // The offset of an image left absent (its data lay outside the file).
+        static constexpr uint32_t kAbsent = 0xFFFFFFFFu;
         uint32_t uiOffset;
         uint32_t uiSize;
+        bool isAbsent() const { return uiOffset == kAbsent; }
     };
     int32_t nFileId;
     uint8_t abyHeader[kLinkHeaderSize];
@@ -86,9 +89,13 @@ int find_info(const FILE_INFO& info, uint32_t id);
 // Reads the tables of an image file of fileSize bytes into info (file id, range and surfaces are the
 // caller's), through read(context, offset, buffer, size), which answers whether size bytes were read
 // at offset. Fails for a short or foreign header, more than kImageMax images, a table or an image's
-// data reaching past the file; info is then left partly written.
+// data reaching past the file; info is then left partly written. With keepBadImages an image's data
+// reaching past the file leave that image absent (SImage::kAbsent, size 0) instead.
 using PFN_LINK_READ_AT = bool (*)(void* context, uint32_t offset, void* buffer, uint32_t size);
-bool bReadLinkImageTables(PFN_LINK_READ_AT read, void* context, uint32_t fileSize, FILE_INFO& info);
+bool bReadLinkImageTables(PFN_LINK_READ_AT read, void* context, uint32_t fileSize, FILE_INFO& info,
+                          bool keepBadImages = false);
+// read for a CResManFileInputStream (context): skips to offset from the start and reads size bytes.
+bool bReadResManStreamAt(void* context, uint32_t offset, void* buffer, uint32_t size);
 
 class framebuffer {
 public:

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "online/core/online_layer_events.h"
 #include "online/core/online_main.h"
+#include "online/core/online_protocol.h"
 #include "online/scenes/online_main_manager.h"
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_report.h"
@@ -156,6 +158,31 @@ TEST_F(OnlineTranscriptTest, TellsTheLayersStatesHandlersAndErrorsOfEachVisit)
     const std::string closed = strRead(m_strPath);
     VisitTheLobby();
     EXPECT_EQ(strRead(m_strPath), closed);
+}
+
+// The match message's reader tells the transcript what it dropped and what it took; a name's bytes
+// outside printable ASCII cannot break or forge a line.
+TEST_F(OnlineTranscriptTest, TellsTheMatchMessagesDroppedAndTaken)
+{
+    ASSERT_TRUE(online_run::bOpenLog(m_strPath));
+    uint8_t arrival[96] = {};
+    EXPECT_FALSE(OnlineProtocol::ParsePacket(arrival, 95, 1));
+    arrival[3] = 2;
+    EXPECT_FALSE(OnlineProtocol::ParsePacket(arrival, 96, 0));
+    SOnlineMatchPlayerInfo info;
+    info.SetName("Ko\\\n\x82\xA0");
+    info.Set<SOnlineMatchPlayerInfo::kBrave>(2999);
+    for (uint32_t i = 0; i < 6; ++i) {
+        info.SetAt<SOnlineMatchPlayerInfo::kDeckCard>(i, i < 2 ? static_cast<int32_t>(i) + 7 : -1);
+    }
+    char text[160];
+    OnlineProtocol::DescribeMatchMessage(info, text, sizeof(text));
+    online_layer_events::Notify(online_layer_events::EVENT_MATCH_MESSAGE, 1, 0, text);
+    ASSERT_TRUE(online_run::bCloseLog());
+    EXPECT_EQ(strRead(m_strPath),
+              "online protocol error from slot 1: an arrival of 95 bytes\n"
+              "online protocol error from slot 0: message type 2\n"
+              "match message from slot 1: name=Ko\\x5C\\x0A\\x82\\xA0 brave=2999 deck=7,8,-1,-1,-1,-1\n");
 }
 
 TEST_F(OnlineTranscriptTest, ATranscriptThatCannotBeWrittenIsAFailureNamingIt)

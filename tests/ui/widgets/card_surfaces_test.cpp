@@ -3,6 +3,7 @@
 // texts and rate, the placeholders of an absent officer and the guards of the card pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "gamedata/game_data.h"
+#include "content_builder/sample_online_images.h"
 #include "online/core/net_record_card.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "ui/framework/frame_buffer.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/widgets/layout_helper.h"
@@ -186,6 +189,55 @@ TEST_F(CardSurfacesTest, TechnologyMarkers)
 
 // The record card's texts: battles and wins (with the result counted), the rank held at 9,999,999,
 // and the rate, or none when there were no decided matches or no battle count to divide by.
+// While the online frame buffer lives, the record card draws its title (by the brave's title rank)
+// and its class frame from it, each image's rectangle into the card's region; without one neither.
+TEST_F(CardSurfacesTest, RecordCardPicturesComeFromTheOnlineFrameBuffer)
+{
+    for (const FILE_INIT& f : ofb::onlineFramebuffer::kFileInits) {
+        m_Resources[f.uiFileId] = content_builder::BuildOnlineImageSet(f.uiFirstId, f.uiLastId);
+    }
+    StartScreen({});
+    CQuorSurface* surface = pSurface(224, 312);
+    _SNetRecordCardData data;
+    data.SetName("Kiri");
+    data.Set<SNetRecordCardData::kBrave>(21500);  // title rank 21, class 2
+    const auto sources = [surface] {
+        std::vector<std::pair<CREGION, CREGION>> drawn;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call->eCall == EDrawCall::DRAW && call->pTarget == surface) {
+                drawn.emplace_back(call->param.rcSource, call->param.rcDestination);
+            }
+        }
+        return drawn;
+    };
+    const auto isPicture = [](const std::pair<CREGION, CREGION>& d) {
+        return d.second == CREGION(43, 201, 168, 48) || d.second == CREGION(0, 0, 224, 312);
+    };
+    ClearDrawCalls();
+    CreateRecordCardSurface(surface, &data, &m_Heap, nullptr, 0);
+    const auto without = sources();
+    EXPECT_EQ(std::count_if(without.begin(), without.end(), isPicture), 0) << "no frame buffer, no pictures";
+
+    const uint32_t before = m_Heap.GetUsedSize();
+    COnlineFrameBuffer* buffer = InitOnlineFrameBuffer(&m_Heap);
+    ASSERT_NE(buffer, nullptr);
+    tagRECT title{};
+    tagRECT frame{};
+    ASSERT_TRUE(buffer->get_image_srcrect(227 + 21, title));
+    ASSERT_TRUE(buffer->get_image_srcrect(215 + 2, frame));
+    const auto region = [](const tagRECT& r) { return CREGION(r.left, r.top, r.right - r.left, r.bottom - r.top); };
+    ClearDrawCalls();
+    CreateRecordCardSurface(surface, &data, &m_Heap, nullptr, 0);
+    const auto drawn = sources();
+    TermOnlineFrameBuffer();
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::pair{region(title), CREGION(43, 201, 168, 48)}), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::pair{region(frame), CREGION(0, 0, 224, 312)}), drawn.end());
+    EXPECT_EQ(GetOnlineFrameBuffer(), nullptr);
+    surface->Clear();
+}
+
 TEST_F(CardSurfacesTest, RecordCardTexts)
 {
     StartScreen({});

@@ -1,0 +1,26 @@
+// The online frame buffer's seven image sets of the sample content (resources 364-368, 614 and 635):
+// "LINK" image files whose images all lie on one texture, each image an id-coded picture (its
+// colour codes kOnlineImageCodeBase + its image number, with a darker rim) that tests and people
+// can read back.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+
+namespace content_builder {
+
+// The id code of image number 0; image number n is coded kOnlineImageCodeBase + n.
+constexpr int32_t kOnlineImageCodeBase = 7800;
+// The size of every image of the sets.
+constexpr uint16_t kOnlineImageWidth = 14;
+constexpr uint16_t kOnlineImageHeight = 19;
+
+// The set of resource id holding images first..last: one texture, the images in rows of cells one
+// pixel larger on every side.
+Bytes BuildOnlineImageSet(uint32_t first, uint32_t last);
+// The seven sets.
+std::vector<SContentResource> SampleOnlineImageSetResources();
+
+}  // namespace content_builder
