@@ -5,6 +5,9 @@
 // wait.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,6 +259,31 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     EXPECT_EQ(Manager()->pGetSession(), nullptr);
     State()->RequestLeaveLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
+}
+
+// The layer ended while a room's sockets are open as the owner (the program's exit in the middle of
+// a matching): the peer-to-peer layer lets its sockets go to the transport, whose cleanup ends their
+// communicate threads, and the end returns.
+TEST_F(OnlineStateTest, TheLayersEndWithARoomsSocketsOpenEndsTheirThreads)
+{
+    State()->RequestEnterLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
+    State()->RequestEnterRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_WAIT_SOCKETS; })) << strStates();
+    ASSERT_EQ(Manager()->pGetP2p()->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    std::promise<void> ended;
+    std::future<void> end = ended.get_future();
+    std::thread ender([&] {
+        Online_Term();
+        ended.set_value();
+    });
+    // Only a guard against a hang: the end returns as soon as the threads have ended.
+    if (end.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the layer's end never returned: a communicate thread slept on";
+        std::_Exit(1);
+    }
+    ender.join();
+    EXPECT_FALSE(COnlineManager::IsInitialized());
 }
 
 // A peer-to-peer layer that refuses the session (here: bound to another one already) latches the
