@@ -21,6 +21,7 @@
 #include "online/core/online_session.h"
 #include "online/core/online_state_observer.h"
 #include "online/net/nuro_core.h"
+#include "online/net/nuro_net_context.h"
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
 #include "platform/act/act.h"
@@ -270,7 +271,15 @@ TEST_F(OnlineStateTest, TheLayersEndWithARoomsSocketsOpenEndsTheirThreads)
     ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
     State()->RequestEnterRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_WAIT_SOCKETS; })) << strStates();
-    ASSERT_EQ(Manager()->pGetP2p()->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    // The service is closed first (the online service's adapter is not to stop while logged in):
+    // the room stays, and so do the transport sockets under its sockets, with their threads.
+    LogOut();
+    ASSERT_EQ(State()->nGetState(), COnlineState::STATE_WAIT_SOCKETS) << strStates();
+    int32_t threads = 0;
+    for (int32_t i = 0; i < _GetNetContext()->socketCount; ++i) {
+        threads += _GetNetContext()->socketTable[i].thread != nullptr ? 1 : 0;
+    }
+    ASSERT_GT(threads, 0);
     std::promise<void> ended;
     std::future<void> end = ended.get_future();
     std::thread ender([&] {
