@@ -77,9 +77,11 @@ grep -qx 'online state 2 -> 3' "$work/lobby_a.log" || fail "the lobby (state 3) 
 [ "$(tail -n 1 "$work/lobby_a.log")" = 'online state 24 -> -1' ] || fail "the transcript does not end offline"
 compare lobby_a online_lobby.txt
 
-# 2. A battle asked for, then leave: the room is entered through the session (its handler made), the
-# automatic match opens a gathering on the server, no opponent connects, and the room is left with
-# the session ended before the lobby is left.
+# 2. A battle asked for, then leave: the room is entered through the session and the peer-to-peer
+# layer (their handlers made), the automatic match opens a gathering on the server, both sockets open
+# as the gathering's owner (state 16), no opponent connects before the matching's time limit, and the
+# room is left with the sockets, the peer-to-peer layer and the session ended before the lobby is
+# left; the program then exits, its transport's threads ended.
 printf 'battle\nleave\n' >"$work/battle.txt"
 run room --online "--online-script=$work/battle.txt" "--online-log=$work/room.log"
 [ "$rc" -eq 0 ] || fail "the online run with a battle exited $rc: $(cat "$work/room.err")"
@@ -88,6 +90,8 @@ await "console * unlinked" || fail "the server wrote no unlinked line for the ro
 cat "$work/room.log"
 grep -qx 'online handler session created' "$work/room.log" || fail "no session was made for the room"
 grep -qx 'online state 12 -> 13' "$work/room.log" || fail "the automatic match did not run"
+grep -qx 'online state 15 -> 16' "$work/room.log" || fail "the sockets were not opened as the owner"
+grep -qx 'online handler p2p destroyed' "$work/room.log" || fail "the peer-to-peer layer was not let go"
 grep -qx 'online handler session destroyed' "$work/room.log" || fail "the session was not ended"
 [ "$(tail -n 1 "$work/room.log")" = 'online state 24 -> -1' ] || fail "the room's run does not end offline"
 compare room online_room.txt

@@ -24,6 +24,14 @@ bool COnlineMain::bFail(int32_t code)
     return true;
 }
 
+bool COnlineMain::bStartStep(uint32_t step)
+{
+    m_uiSucceeded = 0;
+    COnlineError::ResetAppError();
+    m_uiStep = step;
+    return true;
+}
+
 bool COnlineMain::bOwnStep(uint32_t step)
 {
     if (!MatchingOwner()->isServiceSignedIn() || m_uiStep != step || pSession() == nullptr) {
@@ -43,8 +51,11 @@ bool COnlineMain::bTryConnectMatchingServer()
     if (COnlineSession* session = pSession()) {
         session->Initialize(kSessionMembers, kSessionSearchResults);
     }
-    // The peer-to-peer handler made here stays for when the transport lets its sockets go at the
-    // layer's end; until then a handler made beforehand is loaded and brought up.
+    // The peer-to-peer handler, made when missing, loaded and brought up; the session's clean-up lets
+    // it go.
+    if (MatchingOwner()->pGetP2p() == nullptr) {
+        MatchingOwner()->CreateP2pHandler();
+    }
     if (COnlineP2p* p2p = MatchingOwner()->pGetP2p()) {
         p2p->Initialize();
         p2p->InterfaceUp();
@@ -125,7 +136,8 @@ bool COnlineMain::bTryJoinRoom()
         return false;
     }
     session->InitState();
-    // The first room from the join index on that may be joined, wrapping round once.
+    // The first room from the first one on that may be joined, wrapping round once.
+    m_nJoinIndex = 0;
     bool chosen = false;
     for (int32_t tried = 0; tried < m_nRoomsFound && !chosen; ++tried) {
         const int32_t index = (m_nJoinIndex + tried) % m_nRoomsFound;

@@ -3,10 +3,10 @@
 // it answers true, and isSucceeded tells the outcome; a failed step records an application error and
 // sets the failure latch, which ends every later update at once. The session's steps (connect,
 // search, join, create, automatic match, the session's clean-up) drive the session object; the
-// connect step also loads the peer-to-peer handler and brings it up, the set-up attaches it to the session
-// and opens its two sockets, and the socket clean-ups close them. The sharing is a least form: it is
-// recorded in the stand-in journal ("COnlineMain::<step>") and ends at its first update without
-// success (recording that no matching server was selected).
+// connect step also makes the peer-to-peer handler when missing, loads it and brings it up, the
+// set-up attaches it to the session and opens its two sockets, the sharing stores this player's
+// match message on the reliable socket and waits for the opponent's, and the socket clean-ups close
+// the sockets.
 #pragma once
 
 #include <cstdint>
@@ -63,9 +63,13 @@ public:
     static constexpr uint32_t kStepOpenReliable = 16;
     static constexpr uint32_t kStepWaitReliable = 17;
     static constexpr uint32_t kStepP2pReady = 21;
+    // Exchanging the match message.
+    static constexpr uint32_t kStepShareInfo = 18;
 
 private:
-    bool bEnd(const char* step, bool succeeded);
+    // The start of a step without a session call: its outcome and the application error cleared, the
+    // step set; true.
+    bool bStartStep(uint32_t step);
     // Records the error, sets the latch: the update has ended.
     bool bFail(int32_t code);
     // Whether an update of step may go on: false (after recording the error and latching) when the

@@ -56,13 +56,7 @@ bool COnlineMain::bUpdateCleanupP2P_2nd()
     return p2p == nullptr || bSocketCleanedUp(p2p->pGetUnreliableSocket());
 }
 
-bool COnlineMain::bTrySetupP2P()
-{
-    m_uiSucceeded = 0;
-    COnlineError::ResetAppError();
-    m_uiStep = kStepAttachP2p;
-    return true;
-}
+bool COnlineMain::bTrySetupP2P() { return bStartStep(kStepAttachP2p); }
 
 bool COnlineMain::bUpdateSetupP2P()
 {

@@ -75,6 +75,9 @@ public:
     int32_t nGetLeaveStep() const { return m_nLeaveStep; }
     bool isP2pActive() const { return m_uiP2pActive != 0; }
     bool isPeerInfoReceived() const { return m_uiPeerInfoReceived != 0; }
+    // This player's match message has been stored for sending (the sharing step sets it).
+    bool isOwnInfoSent() const { return m_uiOwnInfoSent != 0; }
+    void SetOwnInfoSent() { m_uiOwnInfoSent = 1; }
     const uint8_t* pGetSharedInfo() const { return m_Info.aby; }
     const COnlineInfo& GetSharedInfo() const { return m_Info; }
 

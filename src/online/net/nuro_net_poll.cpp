@@ -348,16 +348,24 @@ int32_t _nuroNetAllClose()
     if (context == nullptr) {
         return 0;
     }
+    const auto inUse = [](const NuroNetSocketObject* socket) {
+        return socket->serial.load() != 0 && socket->state.load() != NURO_NET_STATE_FREE;
+    };
+    // Every communicate thread ends before any socket is taken apart: a thread still running reads
+    // the other sockets of the table (an accept looks its virtual socket up there).
     for (int32_t i = 0; i < context->socketCount; ++i) {
         NuroNetSocketObject* socket = &context->socketTable[i];
-        if (socket->serial.load() == 0 || socket->state.load() == NURO_NET_STATE_FREE) {
-            continue;
-        }
-        if (socket->thread != nullptr) {
+        if (inUse(socket) && socket->thread != nullptr) {
             socket->state.store(NURO_NET_STATE_CLOSED_BY_CLEANUP);
             _nuroNetEventSet(&socket->requestEvent, NURO_NET_EVENT_CLOSE);
             _nuroNetHeartbeat(socket);
             _nuroNetThreadForceDelete(&socket->thread);
+        }
+    }
+    for (int32_t i = 0; i < context->socketCount; ++i) {
+        NuroNetSocketObject* socket = &context->socketTable[i];
+        if (!inUse(socket)) {
+            continue;
         }
         CloseStreamObject(socket);
         // The object is freed with the count of sockets in use, so that the table is whole again.

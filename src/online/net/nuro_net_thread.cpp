@@ -161,19 +161,10 @@ int32_t _nuroNetThreadIDDelete(_NuroNetThreadID** record)
 
 int32_t _nuroNetThreadDelete(_NuroNetThreadID** record) { return _nuroNetThreadIDDelete(record); }
 
-int32_t _nuroNetThreadForceDelete(_NuroNetThreadID** record)
-{
-    if (record == nullptr || *record == nullptr) {
-        return NURO_NET_ERROR_INVALID_PARAM;
-    }
-    _NuroNetThreadID* made = *record;
-    plat::EventSignal(&made->wake);
-    plat::EventReset(&made->wake);
-    JoinThread(made);
-    FreeStack(made);
-    *record = nullptr;
-    return 0;
-}
+// The same as a plain delete: the wake is reset only once the thread has ended, since a reset between
+// the signal and the join could take the wake back before the thread woke, and a thread waiting for
+// its wake would then never end.
+int32_t _nuroNetThreadForceDelete(_NuroNetThreadID** record) { return _nuroNetThreadIDDelete(record); }
 
 bool _nuroNetThreadCheckPriority(uint32_t priority) { return priority < 32; }
 

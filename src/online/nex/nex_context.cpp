@@ -1,6 +1,7 @@
 // The adapter context and its life: start-up and cleanup, the per-open resources, open and close,
 // the worker thread's start and end, holding the worker off NEX, and the main-thread poll that turns
 // the worker's results into adapter events.
+#include <atomic>
 #include <cassert>
 #include <cstring>
 #include <new>
@@ -26,7 +27,8 @@ namespace {
 
 Nex::Context* s_pContext = nullptr;
 NexMesssageQueue s_Queue;
-void (*s_pfnNetCallback)(void*) = nullptr;
+// Set by the transport's listening thread when it starts to listen, read by the main thread's poll.
+std::atomic<void (*)(void*)> s_pfnNetCallback{nullptr};
 
 // The words the gathering events point at.
 int32_t s_nOpenSlot = 0;
@@ -503,7 +505,7 @@ int32_t Nex::cleanup()
     _nuroNetSetConnectionIdGetter(nullptr);
     context->~Context();
     s_pContext = nullptr;
-    s_pfnNetCallback = nullptr;
+    s_pfnNetCallback.store(nullptr);
     _nuroFree(context, "cleanup", type);
     return NURO_RESULT_SUCCESS;
 }
@@ -546,18 +548,19 @@ int32_t Nex::isReady()
 void Nex::receivePoll()
 {
     // At most one transport handshake message, which the network callback owns from then on.
-    if (s_pfnNetCallback == nullptr) {
+    void (*callback)(void*) = s_pfnNetCallback.load();
+    if (callback == nullptr) {
         return;
     }
     if (uint8_t* message = getReceiveTcpSystemData(NURO_MODULE_NET)) {
-        s_pfnNetCallback(message);
+        callback(message);
     }
 }
 
 void Nex::setNetCallback(void (*callback)(void*))
 {
     if (s_pContext != nullptr) {
-        s_pfnNetCallback = callback;
+        s_pfnNetCallback.store(callback);
     }
 }
 

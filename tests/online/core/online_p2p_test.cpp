@@ -11,10 +11,13 @@
 
 #include "core/memory/memory_pool.h"
 #include "online/core/match_requests.h"
+#include "online/core/online_error.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_matching.h"
 #include "online/core/online_p2p.h"
+#include "online/core/online_protocol.h"
+#include "online/core/online_state.h"
 #include "online/net/p2p_fake_lower.h"
 
 namespace online_p2p_test {
@@ -123,6 +126,58 @@ TEST_F(OnlineP2pTest, TheLayerLoadsOnceGoesUpAndDownAndUnloadsWithItsSocketObjec
     EXPECT_EQ(Manager()->pGetP2p(), nullptr);
     EXPECT_EQ(_nuroP2pCtx(), nullptr);
     EXPECT_FALSE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_P2P));
+}
+
+// The sharing step stores this player's 96-byte match message once, only on a reliable socket that
+// is open and established, and then waits for the opponent's; a service not signed in, or a sharing
+// that is not the running step, ends it with a communication failure and the latch, and a latched
+// step ends at once.
+TEST_F(OnlineP2pTest, TheSharingStoresTheMatchMessageOnceOnTheEstablishedReliableSocket)
+{
+    COnlineState* state = Manager()->pGetState();
+    COnlineMain unsigned_;
+    ASSERT_TRUE(unsigned_.bTryShareInfo());
+    EXPECT_TRUE(unsigned_.bUpdateShareInfo());
+    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_COMMUNICATION);
+    EXPECT_TRUE(unsigned_.isFailureLatched());
+
+    COnlineManager::NuroNexCallback(NURO_NEX_EVENT_OPEN, 0, nullptr);
+    ASSERT_TRUE(Manager()->isServiceSignedIn());
+    COnlineMain sharing;
+    ASSERT_TRUE(sharing.bTryShareInfo());
+    EXPECT_EQ(sharing.uiGetStep(), COnlineMain::kStepShareInfo);
+    EXPECT_EQ(COnlineError::GetAppError(), 0) << "the start clears the error";
+    // No handler, then a socket still opening: nothing is stored, the step waits.
+    EXPECT_FALSE(sharing.bUpdateShareInfo());
+    m_Fake.localSlot = 1;
+    COnlineP2p* p2p = Up();
+    ASSERT_TRUE(p2p->OpenReliableSocket());
+    EXPECT_FALSE(sharing.bUpdateShareInfo());
+    ASSERT_EQ(m_Fake.sockets.size(), 1u);
+    EXPECT_TRUE(m_Fake.sockets[0].stored.empty());
+    EXPECT_FALSE(state->isOwnInfoSent());
+    // Open and established: the message goes to the socket once, and the step waits for the peer's.
+    CompleteOpen();
+    EXPECT_FALSE(sharing.bUpdateShareInfo());
+    EXPECT_FALSE(sharing.bUpdateShareInfo());
+    ASSERT_EQ(m_Fake.sockets[0].stored.size(), 1u);
+    SOnlineSendData expected;
+    COnlineMain::SetupShareData(&expected);
+    EXPECT_EQ(m_Fake.sockets[0].stored[0].bytes, Bytes(expected.aby, expected.aby + SOnlineSendData::kBytes));
+    EXPECT_EQ(expected.nGet<SOnlineSendData::kType>(), static_cast<int32_t>(E_ONLINE_SENDDATA_TYPE_MATCH_PLAYER_INFO));
+    EXPECT_TRUE(state->isOwnInfoSent());
+    EXPECT_FALSE(sharing.isSucceeded());
+    EXPECT_FALSE(sharing.isFailureLatched());
+
+    // Another step running: a communication failure, latched; later updates end at once.
+    COnlineMain other;
+    ASSERT_TRUE(other.bTrySetupP2P());
+    EXPECT_TRUE(other.bUpdateShareInfo());
+    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_COMMUNICATION);
+    EXPECT_TRUE(other.isFailureLatched());
+    EXPECT_TRUE(other.bUpdateShareInfo());
+    COnlineManager::NuroNexCallback(NURO_NEX_EVENT_CLOSE, 0, nullptr);
+    COnlineError::ResetAppError();
 }
 
 TEST_F(OnlineP2pTest, AReliableSocketOpensIsEstablishedCarriesBytesInOrderAndCloses)

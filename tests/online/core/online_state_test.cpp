@@ -5,6 +5,9 @@
 // wait.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "online/core/online_session.h"
 #include "online/core/online_state_observer.h"
 #include "online/net/nuro_core.h"
+#include "online/net/nuro_net_context.h"
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
 #include "platform/act/act.h"
@@ -206,10 +210,11 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     State()->RequestEnterLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
     g_States.clear();
-    Manager()->CreateP2pHandler();
+    ASSERT_EQ(Manager()->pGetP2p(), nullptr);
     State()->RequestEnterRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
         << strStates();
+    EXPECT_NE(Manager()->pGetP2p(), nullptr) << "the connect makes the peer-to-peer handler";
     COnlineSession* session = Manager()->pGetSession();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->eGetState(), E_SESSION_STATE_IN_SESSION);
@@ -241,19 +246,53 @@ TEST_F(OnlineStateTest, EnteringARoomMatchesThroughTheSessionAndLeavingEndsIt)
     EXPECT_FALSE(Manager()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
     EXPECT_EQ(g_States, (std::vector<int32_t>{4, 5, 12, 13, 14, 15, 16, 21, 3})) << strStates();
 
-    // A second room starts from a fresh session; without a peer-to-peer handler its set-up fails
-    // (latched, a communication failure) and the machine stays there until the room is left.
+    // A second room starts from a fresh session and a fresh peer-to-peer handler, made by the connect
+    // again: it opens both sockets as the owner once more, and leaving lets both go again.
     g_States.clear();
     State()->RequestEnterRoom();
-    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_SETTING_UP_P2P; }))
-        << strStates();
-    ASSERT_TRUE(bPumpUntil([] { return Manager()->pGetOnlineMain()->isFailureLatched(); })) << strStates();
-    EXPECT_EQ(COnlineError::GetAppError(), ONLINE_APP_ERROR_COMMUNICATION);
-    EXPECT_EQ(State()->nGetState(), COnlineState::STATE_SETTING_UP_P2P);
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_WAIT_SOCKETS; })) << strStates();
+    ASSERT_NE(Manager()->pGetP2p(), nullptr);
+    EXPECT_EQ(Manager()->pGetP2p()->pGetReliableSocket()->eGetState(), E_P2P_SOCKET_OPEN);
+    EXPECT_FALSE(Manager()->pGetOnlineMain()->isFailureLatched());
     State()->RequestLeaveRoom();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveRoom() && State()->IsInLobby(); })) << strStates();
+    EXPECT_EQ(Manager()->pGetP2p(), nullptr);
+    EXPECT_EQ(Manager()->pGetSession(), nullptr);
     State()->RequestLeaveLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->bFinishedLeaveLobby(); })) << strStates();
+}
+
+// The layer ended while a room's sockets are open as the owner (the program's exit in the middle of
+// a matching): the peer-to-peer layer lets its sockets go to the transport, whose cleanup ends their
+// communicate threads, and the end returns.
+TEST_F(OnlineStateTest, TheLayersEndWithARoomsSocketsOpenEndsTheirThreads)
+{
+    State()->RequestEnterLobby();
+    ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
+    State()->RequestEnterRoom();
+    ASSERT_TRUE(bPumpUntil([] { return State()->nGetState() == COnlineState::STATE_WAIT_SOCKETS; })) << strStates();
+    // The service is closed first (the online service's adapter is not to stop while logged in):
+    // the room stays, and so do the transport sockets under its sockets, with their threads.
+    LogOut();
+    ASSERT_EQ(State()->nGetState(), COnlineState::STATE_WAIT_SOCKETS) << strStates();
+    int32_t threads = 0;
+    for (int32_t i = 0; i < _GetNetContext()->socketCount; ++i) {
+        threads += _GetNetContext()->socketTable[i].thread != nullptr ? 1 : 0;
+    }
+    ASSERT_GT(threads, 0);
+    std::promise<void> ended;
+    std::future<void> end = ended.get_future();
+    std::thread ender([&] {
+        Online_Term();
+        ended.set_value();
+    });
+    // Only a guard against a hang: the end returns as soon as the threads have ended.
+    if (end.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the layer's end never returned: a communicate thread slept on";
+        std::_Exit(1);
+    }
+    ender.join();
+    EXPECT_FALSE(COnlineManager::IsInitialized());
 }
 
 // A peer-to-peer layer that refuses the session (here: bound to another one already) latches the

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -551,6 +554,42 @@ TEST_F(NetSockets, ThreadedSocketsFailedClosedEarlyRefusedOrHeldBack)
     EXPECT_TRUE(s_Events.empty());
     EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
     EXPECT_EQ(CLibraryAllocator::rHeld().load(), m_nHeld + 2);
+}
+
+// A communicate thread that waits for its wake between passes (no wait of its own) is ended by the
+// cleanup's all-close: the wake given to end it is not taken back before the thread has woken.
+TEST_F(NetSockets, AllCloseEndsAThreadAsleepOnItsWake)
+{
+    StartTestNetwork();
+    NuroNetOpenParam param = StreamParam(0);
+    param.threadWait = 0;
+    NuroNetSocket handle{};
+    ASSERT_EQ(Open(param, &handle), 0);
+    NuroNetSocketObject* socket = pObject(handle);
+    ASSERT_EQ(socket->role, NURO_NET_ROLE_SERVER);
+    // Heartbeats two at a time (their count runs ahead of the one wake) until the listener's thread
+    // has made its passes and sleeps on its wake (the state word of the wake counts a sleeper).
+    const auto asleepOnWake = [&] { return (socket->thread->wake.uiState.load() & 0xFFEu) != 0; };
+    for (int i = 0; i < 1000000 && !asleepOnWake(); ++i) {
+        if (i % 1000 == 0) {
+            ASSERT_EQ(nuroNetHeartbeat(socket), 0);
+            ASSERT_EQ(nuroNetHeartbeat(socket), 0);
+        }
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(asleepOnWake());
+    std::promise<int32_t> closed;
+    std::future<int32_t> result = closed.get_future();
+    std::thread closer([&] { closed.set_value(_nuroNetAllClose()); });
+    // Only a guard against a hang: the close ends as soon as the thread has woken.
+    if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the all-close never ended: the thread slept on";
+        std::_Exit(1);
+    }
+    closer.join();
+    EXPECT_EQ(result.get(), 0);
+    EXPECT_EQ(_GetNetContext()->socketsInUse.load(), 0u);
+    EXPECT_TRUE(s_Events.empty());
 }
 
 TEST_F(NetSockets, LibraryPollRunsTheTransportPollAndTheOwnersCallbackCanBeReplaced)
