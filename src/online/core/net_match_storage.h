@@ -50,4 +50,9 @@ bool sql_storage_check_user_parts(const _SNetSetParts* parts);
 // The block's three parts and name := the request's; false for a null request.
 bool sql_storage_change_user_customize(const _SNetSetParts* parts);
 
+// The own account id a match's winner is compared with: the signed-in principal id (0 while
+// offline). Tests give another source (null: the signed-in id again).
+using PFN_OwnPrincipalId = uint32_t (*)();
+void SetOwnPrincipalIdSource(PFN_OwnPrincipalId source);
+
 }  // namespace net_util

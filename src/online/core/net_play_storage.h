@@ -48,4 +48,13 @@ bool sql_storage_get_gacha_card(int32_t category, int32_t* out, int32_t n, ENetI
 // false when the card slots are full or the draw fails. n is not read.
 bool sql_storage_exec_card_gacha(int32_t category, int32_t n, ENetItem item);
 
+// What the screen shows while sql_storage_sub_user_item runs: begin before the item is used (the
+// screen dimmed, the message and the connecting indicator), end after it (used: the item was used).
+// Installed by the online scenes at start-up; without it nothing is shown.
+struct SItemUseFeedback {
+    void (*pfnBegin)();
+    void (*pfnEnd)(bool used);
+};
+void SetItemUseFeedback(const SItemUseFeedback* feedback);
+
 }  // namespace net_util
