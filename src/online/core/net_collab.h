@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CGameSystemData;
+
 namespace net_util {
 
 inline constexpr int32_t kCollaboNum = 5;  // also "none" from eGetCurrentCollabo
@@ -34,5 +36,14 @@ void GetCollaboAvatar(int32_t c, int32_t n);
 bool bUpdateCollaboAvatar();
 // The campaign rotation step of this week into the work area, announced once; true when announced.
 bool bUpdateCampVersion();
+
+// What the events change and say outside the card data: the main game's system data (null: none yet)
+// and a numbered message shown as a narration. Installed at start-up; without them no flag is set
+// and nothing is shown.
+struct SCollaboServices {
+    CGameSystemData* (*pfnSystemData)();
+    void (*pfnNarrate)(uint32_t message);
+};
+void SetCollaboServices(const SCollaboServices* services);
 
 }  // namespace net_util

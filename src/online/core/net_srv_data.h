@@ -264,7 +264,7 @@ public:
     void SetName(const char* text);
 
     // The campaign rotation step running now (the request layer's work area until it is built
-    // there; -1: none), and whether a campaign period runs.
+    // there; -1: none, also before the first rotation update), and whether a campaign period runs.
     int32_t nGetCampaign() const { return m_nCampaign; }
     void SetCampaign(int32_t n) { m_nCampaign = n; }
     bool isCampaignPeriod() const { return m_bCampaignPeriod; }
@@ -274,7 +274,7 @@ private:
     _SNetCsSrvData m_Data{};
     _SNetCsSrvData m_Old{};
     int32_t m_nInherited = 0;
-    int32_t m_nCampaign = 0;
+    int32_t m_nCampaign = -1;
     bool m_bCampaignPeriod = false;
 };
 
