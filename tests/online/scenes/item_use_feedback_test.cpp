@@ -4,6 +4,7 @@
 
 #include "gamedata/content_fixture.h"
 #include "online/scenes/connect_anime.h"
+#include "platform/kernel/os_time.h"
 #include "online/scenes/item_use_feedback.h"
 #include "shell/frame_pump.h"
 #include "text/mes_win.h"
@@ -17,25 +18,40 @@ protected:
     {
         ContentFixture::SetUp();
         ResetFramePump();
+        SetRenderSceneHook(&Frame, this);
     }
     void TearDown() override
     {
+        SetRenderSceneHook(nullptr, nullptr);
         ResetFramePump();
         ContentFixture::TearDown();
     }
+    // Each frame moves the stepped clock on by 20 ms.
+    static void Frame(void* context)
+    {
+        ++static_cast<ItemUseFeedbackTest*>(context)->m_nFrames;
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(20));
+    }
+    int32_t m_nFrames = 0;
 };
 
-// A use that failed (one that succeeded first waits a moment for a button on the console's clock).
+// Used or not (a use that succeeded first waits a tenth of a second in frames for a button).
 TEST_F(ItemUseFeedbackTest, TheIndicatorAndMessageLastExactlyAsLongAsTheUse)
 {
-    CView* focus = g_WindowSystem.pGetFocusView();
-    g_ItemUseFeedback.pfnBegin();
-    EXPECT_TRUE(bOpenConnectAnime());
-    EXPECT_TRUE(pGetMesWin()->IsOpen());
-    g_ItemUseFeedback.pfnEnd(false);
-    EXPECT_FALSE(bOpenConnectAnime());
-    EXPECT_FALSE(pGetMesWin()->IsOpen());
-    EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+    for (const bool used : {false, true}) {
+        m_nFrames = 0;
+        CView* focus = g_WindowSystem.pGetFocusView();
+        g_ItemUseFeedback.pfnBegin();
+        EXPECT_TRUE(bOpenConnectAnime()) << used;
+        EXPECT_TRUE(pGetMesWin()->IsOpen()) << used;
+        const int32_t framesBefore = m_nFrames;
+        g_ItemUseFeedback.pfnEnd(used);
+        EXPECT_FALSE(bOpenConnectAnime()) << used;
+        EXPECT_FALSE(pGetMesWin()->IsOpen()) << used;
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus) << used;
+        // 20 ms frames: past 100 ms after the sixth.
+        EXPECT_EQ(m_nFrames - framesBefore, used ? 6 : 0) << used;
+    }
 }
 
 }  // namespace
