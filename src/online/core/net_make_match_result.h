@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/lowlib/raw_field.h"
 #include "online/core/net_card_requests.h"
+#include "online/core/net_record_card.h"
 
 struct _SNetMakeUserMatchResult : TRawRecord<260> {
     static constexpr uint32_t kDeckCards = 6;
@@ -58,6 +60,20 @@ public:
     int32_t nGetRivalDeckExperience(uint32_t i) const
     {
         return i < 6 ? m_Data.nGetAt<_SNetMakeUserMatchResult::kRivalDeckExperience>(i) : 0;
+    }
+    // The brave this player would have after a win or after a loss (the booking reads them).
+    int32_t nGetBraveAfterWin() const { return m_Data.nGet<_SNetMakeUserMatchResult::kBraveIfWin>(); }
+    int32_t nGetBraveAfterLoss() const { return m_Data.nGet<_SNetMakeUserMatchResult::kBraveIfLose>(); }
+    // The opponent's record card, copied out and in.
+    _SNetRecordCardData GetRecordCard() const
+    {
+        _SNetRecordCardData card;
+        std::memcpy(card.aby, m_Data.aby + _SNetMakeUserMatchResult::kRecordCardOffset, sizeof(card.aby));
+        return card;
+    }
+    void SetRecordCard(const _SNetRecordCardData& card)
+    {
+        std::memcpy(m_Data.aby + _SNetMakeUserMatchResult::kRecordCardOffset, card.aby, sizeof(card.aby));
     }
     // Clears the opponent's record-card name and copies at most 16 bytes of text; nothing for null.
     void SetName(const char* text);

@@ -68,8 +68,8 @@ protected:
     static void Prepare(int32_t afterWin, int32_t afterLoss)
     {
         _SNetMakeUserMatchResult made;
-        made.Set<_SNetMakeUserMatchResult::kBraveAfterWin>(afterWin);
-        made.Set<_SNetMakeUserMatchResult::kBraveAfterLoss>(afterLoss);
+        made.Set<_SNetMakeUserMatchResult::kBraveIfWin>(afterWin);
+        made.Set<_SNetMakeUserMatchResult::kBraveIfLose>(afterLoss);
         g_QuorNet.pGetWorkData()->rGetMakeUserMatchResult().SetData(made);
     }
     static E Entry(EOutcome outcome, bool defaultWin = false, int32_t value = 0)
