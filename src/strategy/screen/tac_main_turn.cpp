@@ -42,6 +42,8 @@ constexpr int32_t kForceNum = 40;
 constexpr int32_t kForceSortColumn = 46;
 constexpr EDataKind kForceListKind = static_cast<EDataKind>(43);
 constexpr E_DLGCAPTION kForceListCaption = static_cast<E_DLGCAPTION>(80);
+// The force list's window stands at this display priority.
+constexpr uint32_t kForceListPriority = 6145;
 constexpr CREGION kPointerRange(240, 60, 900, 600);
 
 void PlayTurnSE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
@@ -245,7 +247,7 @@ void CTacMainBase::FunctionStopZeroNin()
         // The player may switch between the map and the list; the map shows no city balloon.
         s_ForceList.SetFlag(CListCtrl::FLAG_KIRIKAE, 1);
         CListManager::SetMiddleMapTarget(reinterpret_cast<void*>(1), kMiddleMapTargetNoBalloon);
-        s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, tabs, 0, CANCEL_CLOSE,
+        s_ForceList.nOpen(type, kForceListKind, rows, count, 1, 1, LBMODE_NORMAL, this, tabs, kForceListPriority, CANCEL_CLOSE,
                           m_pAllocator, &m_cWorkHeap, 0, 0, nullptr, 0);
         CListManager::SetMiddleMapTarget(nullptr, CListManager::eGetMiddleMapTargetKind());
         CListManager::RemoveCaption(kForceListCaption);

@@ -570,7 +570,7 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
         const auto runCall = [&] {
             return list_run_log::SListCall{type,   now,    shownRows, shownCount, minChoice, maxChoice,
                                            mode,   parent, shownTabs, cancel,     allocator != nullptr,
-                                           workAllocator != nullptr, CListManager::eGetTopCaption()};
+                                           workAllocator != nullptr, CListManager::eGetTopCaption(), priority};
         };
         switch (m_ePaneType) {
         case LISTTYPE_NORMAL:
@@ -588,7 +588,7 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             const list_run_log::PFN_LIST_ANSWER answerer = list_run_log::pfnGetListAnswer();
             const list_run_log::SListCall call{type,      now,    shownRows, shownCount, low, high,
                                                shownMode, parent, shownTabs, cancel,     allocator != nullptr,
-                                               workAllocator != nullptr, CListManager::eGetTopCaption()};
+                                               workAllocator != nullptr, CListManager::eGetTopCaption(), priority};
             if (answerer == nullptr || !answerer(call, &view)) {
                 view = nOpenList(now, shownRows, shownCount, low, high, shownMode, parent, shownTabs, priority, cancel,
                                  listAllocator, 0, m_anExchange[at]);

@@ -53,6 +53,7 @@ struct SListCall {
     bool bHasAllocator;
     bool bHasWorkAllocator;
     E_DLGCAPTION eCaption;  // the caption on top
+    uint32_t uiPriority;    // the list window's display priority
 };
 // Answers a list in its place: true when it did, with the list's result; it sets the rows' selected
 // flags and leaves the list command as the list would.

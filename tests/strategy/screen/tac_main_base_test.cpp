@@ -644,6 +644,7 @@ struct SMapCallsSeen {
     static inline void* s_pTarget = nullptr;
     static inline EDataKind s_eTargetKind{};
     static inline int32_t s_bKirikae = 0;
+    static inline uint32_t s_uiPriority = 0;
     static bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
     {
         ++s_nCalls;
@@ -652,6 +653,7 @@ struct SMapCallsSeen {
         s_pTarget = CListManager::pGetMiddleMapTarget();
         s_eTargetKind = CListManager::eGetMiddleMapTargetKind();
         s_bKirikae = CListManager::IsListCtrlKirikae();
+        s_uiPriority = call.uiPriority;
         s_Forces.clear();
         for (uint32_t i = 0; i < call.uiCount; ++i) {
             s_Forces.push_back(static_cast<const CForce*>(call.pRows[i].pGetData())->eGetNumber());
@@ -690,6 +692,7 @@ TEST_F(TacMainBaseTest, LeavingNoPlayerModeOffersTheForcesByFameOnTheForceKindsS
     EXPECT_EQ(SSeen::s_pTarget, reinterpret_cast<void*>(1));
     EXPECT_EQ(SSeen::s_eTargetKind, kMiddleMapTargetNoBalloon);
     EXPECT_EQ(SSeen::s_bKirikae, 1);
+    EXPECT_EQ(SSeen::s_uiPriority, 6145u);
     EXPECT_EQ(CListManager::pGetMiddleMapTarget(), nullptr);
     EXPECT_TRUE(isZeroNinMode());
     SetZeroNinMode(false);

@@ -106,7 +106,7 @@ void CYobiyoseCmdDialog::SetCity(ECity number) {
         const CPerson* person = realm_lookup::pcBoundPerson(m_aeCandidate[i]);
         const CCity* from = person != nullptr ? realm_lookup::pcBoundCity(person->eGetLocationCity()) : nullptr;
         sort_func::SetPersonTmpData(m_aeCandidate[i],
-                                    from != nullptr ? city_util::nGetIdouNeedTurn(m_pcCity, from) : 0);
+                                    from != nullptr ? city_util::nGetIdouNeedTurn(from, m_pcCity) : 0);
     }
     if (m_nCandidate >= 2) {
         const E_PERSONSORT keys[4] = {PERSONSORT_TMP_DATA, PERSONSORT_LOCATION_CITY, PERSONSORT_4PARAM_SUM_PLAIN,

@@ -119,8 +119,8 @@ TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     m_Screen.Note("closed");
     ASSERT_GE(candidates, 2) << m_Screen.strLog();
     // The nearest cities' officers first.
-    const int32_t firstTurns = city_util::nGetIdouNeedTurn(pcCity(0), pcCity(pcPerson(first)->eGetLocationCity()));
-    const int32_t secondTurns = city_util::nGetIdouNeedTurn(pcCity(0), pcCity(pcPerson(second)->eGetLocationCity()));
+    const int32_t firstTurns = city_util::nGetIdouNeedTurn(pcCity(pcPerson(first)->eGetLocationCity()), pcCity(0));
+    const int32_t secondTurns = city_util::nGetIdouNeedTurn(pcCity(pcPerson(second)->eGetLocationCity()), pcCity(0));
     EXPECT_LE(firstTurns, secondTurns);
     ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyYobiyoseCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
     const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
@@ -133,6 +133,35 @@ TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     EXPECT_EQ(pcPerson(second)->pGetLocationActionUnit()->nGetTarget(), 0);
     EXPECT_TRUE(text_golden::MatchesGolden(strGolden("yobiyose_session"), m_Screen.strLog()));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The candidates are ordered by the way from their cities to the summons' city, the way the summon
+// period column measures it: with the costs made one-sided, the officer whose city is near on the way
+// there comes first, though the way back to his city is the longer one.
+TEST_F(YobiyoseDialogTest, CandidatesAreOrderedByTheWayToTheSummonsCity) {
+    CYobiyoseCmdDialog dialog;
+    dialog.SetCity(static_cast<ECity>(0));
+    int32_t near = -1;
+    int32_t far = -1;
+    for (int32_t i = 0; i < dialog.nGetCandidateNum() && far == -1; ++i) {
+        const int32_t city = pcPerson(dialog.eGetCandidate(i))->eGetLocationCity();
+        if (near == -1) {
+            near = city;
+        } else if (city != near) {
+            far = city;
+        }
+    }
+    ASSERT_NE(far, -1) << "two candidates' cities";
+    // far is near on the way to city 0 and far on the way back; near the other way round.
+    pcCity(far)->GetCityCostData().anCost[0] = 1;
+    pcCity(0)->GetCityCostData().anCost[far] = 30000;
+    pcCity(near)->GetCityCostData().anCost[0] = 30000;
+    pcCity(0)->GetCityCostData().anCost[near] = 1;
+    ASSERT_LT(city_util::nGetIdouNeedTurn(pcCity(far), pcCity(0)), city_util::nGetIdouNeedTurn(pcCity(near), pcCity(0)));
+    dialog.SetCity(static_cast<ECity>(0));
+    ASSERT_GE(dialog.nGetCandidateNum(), 2);
+    EXPECT_EQ(pcPerson(dialog.eGetCandidate(0))->eGetLocationCity(), far);
+    SParamPerson::ResetColumnContext();
 }
 
 // City 1 faces force 1's city 3 and holds one officer: calling him to city 0 asks 10293 (city 1, one
