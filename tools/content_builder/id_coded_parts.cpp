@@ -526,6 +526,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The officer editor's voice-row arrows.
         return {16, 20};
     }
+    if (part >= 1408 && part <= 1412) {
+        // The city lists' pictures of the city kinds, at their buttons' picture size.
+        return {96, 96};
+    }
     if (part >= 1473 && part <= 1482) {
         // The face lists' workplace and treatment markers, at the cell they are drawn into.
         return {50, 18};
