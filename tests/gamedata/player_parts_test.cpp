@@ -948,8 +948,8 @@ TEST(PlayerPartsMarks, TheCityPicturesAndTheDigitStripTellTheirsApart)
 // A sheet a person looks at: the city lists' pictures of the five city-kind parts; every technique's
 // marker in both its looks, the hindered mark over the first; the duel's balance gauge at a third and
 // at two thirds; the deployment scene's fort badges (frame, fill and number, as the scene composes
-// them) of a defender's fort at 50 of 100 and an attacker's at 275 of 300, twice their size; and the
-// sub-command menu's background stretched under three sub-commands.
+// them) of a defender's fort at 50 of 100 and an attacker's at 275 of 300, twice their size; the
+// sub-command menu's background stretched under three sub-commands; and the empty portraits.
 TEST(PlayerPartsSheet, TheCityPicturesTechniqueMarkersAndGauges)
 {
     plat::SGx2Frame sheet = GreySheet(720, 720);
@@ -1030,6 +1030,9 @@ TEST(PlayerPartsSheet, TheCityPicturesTechniqueMarkersAndGauges)
     for (int32_t k = 0; k < 3; ++k) {
         PutPart(sheet, 8 + 4 * k, {56, 36}, menuX + 12 + 64 * k, menuY);
     }
+    // The empty portraits, the dialogs' and the small one.
+    PutPart(sheet, 1505, {90, 128}, 580, below + 56);
+    PutPart(sheet, 4905, {48, 60}, 672, below + 56);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_city_pictures_markers_and_gauges", sheet));
 }
 

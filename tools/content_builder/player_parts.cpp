@@ -107,6 +107,9 @@ constexpr SPlayerPart kTable[] = {
     // the facilities), and the mark over a marker of a force whose techniques a plan hinders.
     {kTechMarkerFirst, kTechMarkerLast, EPartRole::TECH_MARKER, nullptr, nullptr, kNoTableSize},
     {kTechHinderedMark, kTechHinderedMark, EPartRole::TECH_HINDERED, nullptr, nullptr, kNoTableSize},
+    // The empty portraits a face's place shows without an officer (the dialogs' and the small one).
+    {1505, 1505, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
+    {4905, 4905, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
     // The city panel's governor: the frame over his face and the plate under his name.
     {135, 135, EPartRole::PICTURE_FRAME, nullptr, nullptr, {92, 128}},
     {134, 134, EPartRole::PLATE, nullptr, nullptr, {96, 32}},
@@ -578,6 +581,27 @@ SPartColour WarningPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, 
     return Blend(Blend(kRed.top, kRed.bottom, y, std::max(h - 1, 1)), kLetter, letter, 255);
 }
 
+// An empty portrait's pixel: a dark field lit a little toward its top, a thin line round it, and in
+// its middle a head over shoulders in a grey that says nobody is there.
+SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0) {
+        return SPartColour{86, 90, 104, 255};
+    }
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size.uiWidth) - 0.5f;
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size.uiHeight);
+    // The head: an ellipse a third of the width across; the shoulders: half an ellipse at the bottom.
+    const float hu = u / 0.19f;
+    const float hv = (v - 0.4f) / 0.17f;
+    const float su = u / 0.42f;
+    const float sv = (v - 1.02f) / 0.36f;
+    if (hu * hu + hv * hv < 1.0f || (su * su + sv * sv < 1.0f && v > 0.66f)) {
+        return Blend(SPartColour{132, 136, 148, 255}, SPartColour{96, 100, 112, 255}, y, std::max(size.uiHeight - 1, 1));
+    }
+    return Blend(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
+}
+
 // A digit strip's pixel: in each of ten cells its digit in light ink, outlined dark so that it
 // reads over a gauge's bar and its groove alike; see-through elsewhere.
 SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -630,6 +654,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     switch (row.eRole) {
     case EPartRole::CITY_KIND:
         return CityKindMarkPixel(nCityKindOf(part), size, x, y);
+    case EPartRole::EMPTY_PORTRAIT:
+        return EmptyPortraitPixel(size, x, y);
     case EPartRole::DIGIT_STRIP:
         return DigitStripPixel(size, x, y);
     case EPartRole::TECH_MARKER:

@@ -75,6 +75,8 @@ enum class EPartRole {
     // A strip of the digits 0 to 9, each in a cell of its own (the strip's width over ten), light
     // with a dark outline.
     DIGIT_STRIP,
+    // The empty portrait (no officer in the place): a grey head and shoulders on a dark field.
+    EMPTY_PORTRAIT,
     // A warning mark: a red plate lettered with its label (the city panel's cut-off mark).
     WARNING,
 };
