@@ -748,42 +748,52 @@ TEST_F(PlayerParts, TheTacticPicturesAreLetteredWithTheTacticsNames)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
+// A sheet of this size on the dark grey of a screen.
+plat::SGx2Frame GreySheet(uint32_t width, uint32_t height)
+{
+    plat::SGx2Frame sheet = {width, height, std::vector<uint8_t>(size_t{width} * height * 4, 0)};
+    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
+        sheet.Pixels[i] = sheet.Pixels[i + 1] = sheet.Pixels[i + 2] = 48;
+        sheet.Pixels[i + 3] = 255;
+    }
+    return sheet;
+}
+
+// Part as the player's set paints it at size, laid over the sheet at (x0, y0), scale times, its first
+// columns up to length (a gauge's cut bar).
+void PutPart(plat::SGx2Frame& sheet, int32_t part, content_builder::SIdCodedPartSize size, int32_t x0, int32_t y0,
+             int32_t scale = 1, int32_t length = -1)
+{
+    const int32_t w = length >= 0 ? length : size.uiWidth;
+    const int32_t width = static_cast<int32_t>(sheet.uiWidth);
+    const int32_t height = static_cast<int32_t>(sheet.uiHeight);
+    for (int32_t y = 0; y < size.uiHeight * scale; ++y) {
+        for (int32_t x = 0; x < w * scale; ++x) {
+            const content_builder::SPartColour c = content_builder::PlayerPartPixel(0, part, size, x / scale, y / scale, false);
+            const int32_t sx = x0 + x;
+            const int32_t sy = y0 + y;
+            if (c.a == 0 || sx < 0 || sy < 0 || sx >= width || sy >= height) {
+                continue;
+            }
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(sy) * width + static_cast<size_t>(sx)) * 4];
+            const int32_t a = c.a;
+            p[0] = static_cast<uint8_t>((c.r * a + p[0] * (255 - a)) / 255);
+            p[1] = static_cast<uint8_t>((c.g * a + p[1] * (255 - a)) / 255);
+            p[2] = static_cast<uint8_t>((c.b * a + p[2] * (255 - a)) / 255);
+        }
+    }
+}
+
 // A sheet a person looks at: the city kinds' marks, the force chip (its banner over its frame, white
 // as the bar tints it), the cut-off mark, the soldier plate with a count in its window's place, the
 // gauges over their tracks at a third, two thirds and full, and for every named tactic its name strip
 // and its banner at the size the banner draws it (twice the part), on the dark grey of a screen.
 TEST(PlayerPartsSheet, TheMarksGaugesAndTacticPictures)
 {
-    using content_builder::PlayerPartPixel;
     using content_builder::SIdCodedPartSize;
-    using content_builder::SPartColour;
-    constexpr uint32_t kWidth = 580;
-    constexpr uint32_t kHeight = 720;
-    plat::SGx2Frame sheet = {kWidth, kHeight, std::vector<uint8_t>(size_t{kWidth} * kHeight * 4, 0)};
-    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
-        sheet.Pixels[i] = sheet.Pixels[i + 1] = sheet.Pixels[i + 2] = 48;
-        sheet.Pixels[i + 3] = 255;
-    }
-    // Part drawn at (x0, y0), scale times, its first columns up to length (the gauges' cut bars).
-    const auto put = [&](int32_t part, SIdCodedPartSize size, int32_t x0, int32_t y0, int32_t scale = 1,
-                         int32_t length = -1) {
-        const int32_t w = length >= 0 ? length : size.uiWidth;
-        for (int32_t y = 0; y < size.uiHeight * scale; ++y) {
-            for (int32_t x = 0; x < w * scale; ++x) {
-                const SPartColour c = PlayerPartPixel(0, part, size, x / scale, y / scale, false);
-                const int32_t sx = x0 + x;
-                const int32_t sy = y0 + y;
-                if (c.a == 0 || sx < 0 || sy < 0 || sx >= static_cast<int32_t>(kWidth) || sy >= static_cast<int32_t>(kHeight)) {
-                    continue;
-                }
-                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(sy) * kWidth + static_cast<size_t>(sx)) * 4];
-                const int32_t a = c.a;
-                p[0] = static_cast<uint8_t>((c.r * a + p[0] * (255 - a)) / 255);
-                p[1] = static_cast<uint8_t>((c.g * a + p[1] * (255 - a)) / 255);
-                p[2] = static_cast<uint8_t>((c.b * a + p[2] * (255 - a)) / 255);
-            }
-        }
-    };
+    plat::SGx2Frame sheet = GreySheet(580, 720);
+    const auto put = [&sheet](int32_t part, SIdCodedPartSize size, int32_t x0, int32_t y0, int32_t scale = 1,
+                              int32_t length = -1) { PutPart(sheet, part, size, x0, y0, scale, length); };
     for (int32_t kind = 0; kind < content_builder::kCityKindCount; ++kind) {
         put(content_builder::kCityKindPart[kind], {44, 20}, 8 + kind * 92, 8, 2);
     }
@@ -823,11 +833,7 @@ TEST(PlayerPartsSheet, TheDialogsButtons)
     constexpr uint32_t kHeight = static_cast<uint32_t>(std::size(kParts)) * 62 + 8;
     constexpr int32_t kButtonWidth = 140;
     constexpr int32_t kButtonHeight = 56;
-    plat::SGx2Frame sheet = {kWidth, kHeight, std::vector<uint8_t>(size_t{kWidth} * kHeight * 4, 0)};
-    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
-        sheet.Pixels[i] = sheet.Pixels[i + 1] = sheet.Pixels[i + 2] = 48;
-        sheet.Pixels[i + 3] = 255;
-    }
+    plat::SGx2Frame sheet = GreySheet(kWidth, kHeight);
     for (size_t row = 0; row < std::size(kParts); ++row) {
         const content_builder::SPlayerPart* button = content_builder::pcFindPlayerPart(kParts[row]);
         ASSERT_NE(button, nullptr) << kParts[row];
@@ -852,6 +858,182 @@ TEST(PlayerPartsSheet, TheDialogsButtons)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_dialog_buttons", sheet));
+}
+
+// The city panel's technology markers: each technique's name lettered on its plate (no two techniques
+// alike), its second look (the city lacks the facilities) grey where the first is in its building
+// kind's colour; the hindered mark over them a rim and a bar, see-through between.
+TEST(PlayerPartsMarks, TheTechniqueMarkersNameTheirTechniquesAndGreyWhereFacilitiesLack)
+{
+    using content_builder::PlayerPartPixel;
+    constexpr content_builder::SIdCodedPartSize kMarker{84, 28};
+    // The mean of |r - b| + |g - b| over the plate's inside: a grey plate's is near 0.
+    const auto colourfulness = [&](int32_t part) {
+        int64_t sum = 0;
+        for (int32_t y = 3; y < kMarker.uiHeight - 3; ++y) {
+            for (int32_t x = 3; x < kMarker.uiWidth - 3; ++x) {
+                const content_builder::SPartColour c = PlayerPartPixel(280, part, kMarker, x, y, false);
+                sum += std::abs(c.r - c.b) + std::abs(c.g - c.b);
+            }
+        }
+        return sum / ((kMarker.uiWidth - 6) * (kMarker.uiHeight - 6));
+    };
+    std::vector<uint8_t> previous;
+    int32_t named = 0;
+    for (int32_t tech = 0; tech <= (content_builder::kTechMarkerLast - content_builder::kTechMarkerFirst) / 2; ++tech) {
+        SCOPED_TRACE(tech);
+        const char* name = nullptr;
+        int32_t kind = 0;
+        if (!content_builder::bSampleCityTechLook(static_cast<uint32_t>(tech), &name, &kind)) {
+            continue;
+        }
+        ++named;
+        const int32_t part = content_builder::kTechMarkerFirst + 2 * tech;
+        const std::vector<uint8_t> letters = content_builder::TechMarkerLettering(part, kMarker);
+        ASSERT_EQ(letters.size(), size_t{kMarker.uiWidth} * kMarker.uiHeight);
+        EXPECT_GT(std::count_if(letters.begin(), letters.end(), [](uint8_t c) { return c >= 200; }), 20);
+        EXPECT_NE(letters, previous);
+        previous = letters;
+        EXPECT_GT(colourfulness(part), 40);
+        EXPECT_LT(colourfulness(part + 1), 8);
+    }
+    EXPECT_GE(named, 30);
+    // The hindered mark: red at its rim, see-through off its bar.
+    const content_builder::SPartColour rim = PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 1, 14, false);
+    EXPECT_GT(rim.r, 150);
+    EXPECT_LT(rim.g, 80);
+    EXPECT_EQ(PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 10, 6, false).a, 0);
+    EXPECT_EQ(PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 70, 20, false).a, 0);
+    EXPECT_GT(PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 42, 14, false).a, 0);
+}
+
+// The city lists' pictures (the move dialog's destinations): each city kind's its own, none the
+// id-coded set's plain panel; the digit strip of the deployment scene's gauges: ten cells, each with
+// its own digit.
+TEST(PlayerPartsMarks, TheCityPicturesAndTheDigitStripTellTheirsApart)
+{
+    using content_builder::PlayerPartPixel;
+    const auto picture = [](int32_t part, content_builder::SIdCodedPartSize size, int32_t x0, int32_t width) {
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < size.uiHeight; ++y) {
+            for (int32_t x = x0; x < x0 + width; ++x) {
+                const content_builder::SPartColour c = PlayerPartPixel(94, part, size, x, y, false);
+                pixels.push_back(uint32_t{c.r} | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | uint32_t{c.a} << 24);
+            }
+        }
+        return pixels;
+    };
+    constexpr content_builder::SIdCodedPartSize kPicture{96, 96};
+    std::vector<std::vector<uint32_t>> seen;
+    for (int32_t part = 1408; part <= 1412; ++part) {
+        SCOPED_TRACE(part);
+        const std::vector<uint32_t> p = picture(part, kPicture, 0, kPicture.uiWidth);
+        // The symbol: light ink over a good share of the upper three quarters.
+        const int64_t light = std::count_if(p.begin(), p.begin() + 72 * 96, [](uint32_t c) { return (c & 0xFF) > 220; });
+        EXPECT_GT(light, 400);
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), p), seen.end());
+        seen.push_back(p);
+    }
+    constexpr content_builder::SIdCodedPartSize kStrip{80, 14};
+    std::vector<std::vector<uint32_t>> digits;
+    for (int32_t d = 0; d < 10; ++d) {
+        SCOPED_TRACE(d);
+        const std::vector<uint32_t> cell = picture(5956, kStrip, 8 * d, 8);
+        EXPECT_GT(std::count_if(cell.begin(), cell.end(), [](uint32_t c) { return (c >> 24) != 0 && (c & 0xFF) > 200; }), 6);
+        EXPECT_EQ(std::find(digits.begin(), digits.end(), cell), digits.end());
+        digits.push_back(cell);
+    }
+}
+
+// A sheet a person looks at: the city lists' pictures of the five city-kind parts; every technique's
+// marker in both its looks, the hindered mark over the first; the duel's balance gauge at a third and
+// at two thirds; the deployment scene's fort badges (frame, fill and number, as the scene composes
+// them) of a defender's fort at 50 of 100 and an attacker's at 275 of 300, twice their size; the
+// sub-command menu's background stretched under three sub-commands; and the empty portraits.
+TEST(PlayerPartsSheet, TheCityPicturesTechniqueMarkersAndGauges)
+{
+    plat::SGx2Frame sheet = GreySheet(720, 720);
+    for (int32_t part = 1408; part <= 1412; ++part) {
+        PutPart(sheet, part, {96, 96}, 8 + (part - 1408) * 104, 8);
+    }
+    int32_t slot = 0;
+    for (int32_t tech = 0; tech <= (content_builder::kTechMarkerLast - content_builder::kTechMarkerFirst) / 2; ++tech) {
+        const char* name = nullptr;
+        int32_t kind = 0;
+        if (!content_builder::bSampleCityTechLook(static_cast<uint32_t>(tech), &name, &kind)) {
+            continue;
+        }
+        const int32_t x = 8 + (slot % 4) * 178;
+        const int32_t y = 112 + (slot / 4) * 32;
+        PutPart(sheet, content_builder::kTechMarkerFirst + 2 * tech, {84, 28}, x, y);
+        PutPart(sheet, content_builder::kTechMarkerFirst + 2 * tech + 1, {84, 28}, x + 86, y);
+        if (slot == 0) {
+            PutPart(sheet, content_builder::kTechHinderedMark, {84, 28}, x, y);
+        }
+        ++slot;
+    }
+    const int32_t below = 112 + ((slot + 3) / 4) * 32 + 8;
+    for (int32_t k = 0; k < 2; ++k) {
+        PutPart(sheet, 5559, {700, 16}, 10, below + k * 24);
+        PutPart(sheet, 5558, {700, 16}, 10, below + k * 24, 1, 700 * (k + 1) / 3);
+    }
+    // A fort badge (72 x 38) as the scene composes it, at twice its size.
+    const auto badge = [&sheet](int32_t fill, int32_t value, int32_t maximum, int32_t x0, int32_t y0) {
+        plat::SGx2Frame b = GreySheet(72, 38);
+        PutPart(b, 5955, {60, 20}, 13, 6);
+        const int32_t end = 24 + 38 * value / maximum;
+        for (int32_t x = 24; x < end; x += 8) {
+            PutPart(b, fill, {8, 10}, x, 11, 1, std::min(8, end - x));
+        }
+        const int32_t places[3] = {value / 100, value / 10 % 10, value % 10};
+        const bool shown[3] = {value >= 100, value >= 10, true};
+        for (int32_t k = 0; k < 3; ++k) {
+            if (!shown[k]) {
+                continue;
+            }
+            for (int32_t y = 0; y < 14; ++y) {
+                for (int32_t x = 0; x < 8; ++x) {
+                    const content_builder::SPartColour c =
+                        content_builder::PlayerPartPixel(0, 5956, {80, 14}, places[k] * 8 + x, y, false);
+                    if (c.a != 0) {
+                        uint8_t* p = &b.Pixels[(static_cast<size_t>(9 + y) * 72 + 31 + 8 * k + x) * 4];
+                        p[0] = c.r;
+                        p[1] = c.g;
+                        p[2] = c.b;
+                    }
+                }
+            }
+        }
+        for (int32_t y = 0; y < 76; ++y) {
+            for (int32_t x = 0; x < 144; ++x) {
+                std::copy_n(&b.Pixels[(static_cast<size_t>(y / 2) * 72 + x / 2) * 4], 4,
+                            &sheet.Pixels[(static_cast<size_t>(y0 + y) * sheet.uiWidth + x0 + x) * 4]);
+            }
+        }
+    };
+    badge(5951, 50, 100, 10, below + 56);
+    badge(5952, 275, 300, 170, below + 56);
+    // The sub-command menu: caps of 8 around the middle stretched to 3 x 66 wide, 40 high.
+    const int32_t menuX = 340;
+    const int32_t menuY = below + 56;
+    const int32_t menuWidth = 8 + 3 * 66 + 8;
+    for (int32_t y = 0; y < 40; ++y) {
+        for (int32_t x = 0; x < menuWidth; ++x) {
+            const int32_t from = x < 8 ? x : x >= menuWidth - 8 ? 40 - (menuWidth - x) : 8 + (x - 8) * 24 / (menuWidth - 16);
+            const content_builder::SPartColour c = content_builder::PlayerPartPixel(0, 168, {40, 40}, from, y, false);
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(menuY + y) * sheet.uiWidth + menuX + x) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+        }
+    }
+    for (int32_t k = 0; k < 3; ++k) {
+        PutPart(sheet, 8 + 4 * k, {56, 36}, menuX + 12 + 64 * k, menuY);
+    }
+    // The empty portraits, the dialogs' and the small one.
+    PutPart(sheet, 1505, {90, 128}, 580, below + 56);
+    PutPart(sheet, 4905, {48, 60}, 672, below + 56);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_city_pictures_markers_and_gauges", sheet));
 }
 
 }  // namespace player_parts_test

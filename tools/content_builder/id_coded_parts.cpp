@@ -526,6 +526,14 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The officer editor's voice-row arrows.
         return {16, 20};
     }
+    if (part == 1505 || part == 4905) {
+        // The empty portraits, at the face sizes that show them.
+        return part == 1505 ? SIdCodedPartSize{90, 128} : SIdCodedPartSize{48, 60};
+    }
+    if (part >= 1408 && part <= 1412) {
+        // The city lists' pictures of the city kinds, at their buttons' picture size.
+        return {96, 96};
+    }
     if (part >= 1473 && part <= 1482) {
         // The face lists' workplace and treatment markers, at the cell they are drawn into.
         return {50, 18};

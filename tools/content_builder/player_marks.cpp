@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content_builder/player_parts.h"
+#include "content_builder/sample_records.h"
+#include "font_builder/text_lettering.h"
+
 namespace content_builder {
 
 namespace player_marks_cpp {
@@ -107,29 +111,154 @@ bool bPlateEdge(const SIdCodedPartSize& size, int32_t x, int32_t y, const SPartC
 
 }  // namespace player_marks_cpp
 
-SPartColour CityKindMarkPixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y)
+namespace player_marks_cpp {
+
+// A city kind's plate with its symbol light on it, in a square of this side whose top left is at
+// (left, top) of the plate.
+SPartColour CityKindPlatePixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y, float side, float left,
+                               float top)
 {
-    using namespace player_marks_cpp;
     kind = std::clamp(kind, 0, kCityKindCount - 1);
     const SPartColour fill = kPmCityKindFill[kind];
     SPartColour edge;
     if (bPlateEdge(size, x, y, fill, &edge)) {
         return edge;
     }
-    // The symbol in a square of the plate's height less its bevels, in the middle.
-    const float side = static_cast<float>(std::max<int32_t>(size.uiHeight - 4, 1));
-    const float left = (static_cast<float>(size.uiWidth) - side) / 2.0f;
     const float u = (static_cast<float>(x) + 0.5f - left) / side;
-    const float v = (static_cast<float>(y) + 0.5f - 2.0f) / side;
+    const float v = (static_cast<float>(y) + 0.5f - top) / side;
     if (isCityKindSymbol(kind, u, v)) {
         return kPmInk;
     }
-    // A dark shadow one pixel below and right of the symbol, so that it stands off the plate.
-    const float du = 1.0f / side;
+    // A dark shadow below and right of the symbol, so that it stands off the plate.
+    const float du = std::max(1.0f, side / 24.0f) / side;
     if (isCityKindSymbol(kind, u - du, v - du)) {
         return kPmInkShade;
     }
     return Shade(fill, static_cast<int32_t>(18.0f - 36.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
+}
+
+}  // namespace player_marks_cpp
+
+SPartColour CityKindMarkPixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    // The symbol in a square of the plate's height less its bevels, in the middle.
+    const float side = static_cast<float>(std::max<int32_t>(size.uiHeight - 4, 1));
+    return CityKindPlatePixel(kind, size, x, y, side, (static_cast<float>(size.uiWidth) - side) / 2.0f, 2.0f);
+}
+
+SPartColour CityPicturePixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    // The symbol large in the upper part, clear of the name plate a list lays over the lowest quarter.
+    const float side = static_cast<float>(std::max<int32_t>(size.uiHeight * 62 / 100, 1));
+    return CityKindPlatePixel(kind, size, x, y, side, (static_cast<float>(size.uiWidth) - side) / 2.0f,
+                              static_cast<float>(size.uiHeight) * 0.06f);
+}
+
+namespace player_marks_cpp {
+
+// The building kinds' colours (trading house, fields, recruiting office, workshop, stratagem office,
+// academy, search, patrol station).
+constexpr SPartColour kPmHouseKindFill[8] = {{150, 112, 30, 255}, {58, 116, 48, 255}, {150, 44, 36, 255},
+                                             {108, 84, 64, 255},  {92, 60, 140, 255}, {44, 80, 150, 255},
+                                             {36, 122, 120, 255}, {120, 40, 80, 255}};
+
+// The lettering of the last marker asked, kept while its pixels are asked one by one.
+const std::vector<uint8_t>& CachedTechLettering(int32_t part, const SIdCodedPartSize& size)
+{
+    struct SCache {
+        int32_t nPart = -1;
+        uint16_t uiWidth = 0;
+        uint16_t uiHeight = 0;
+        std::vector<uint8_t> coverage;
+    };
+    thread_local SCache s_Cache;
+    if (s_Cache.nPart != part || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+        s_Cache = SCache{part, size.uiWidth, size.uiHeight, TechMarkerLettering(part, size)};
+    }
+    return s_Cache.coverage;
+}
+
+uint8_t byAt(const std::vector<uint8_t>& c, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    if (c.empty() || x < 0 || y < 0 || x >= size.uiWidth || y >= size.uiHeight) {
+        return 0;
+    }
+    return c[static_cast<size_t>(y) * size.uiWidth + x];
+}
+
+SPartColour Mix(const SPartColour& a, const SPartColour& b, int32_t amount)
+{
+    auto ch = [amount](uint8_t p, uint8_t q) { return static_cast<uint8_t>((p * (255 - amount) + q * amount + 127) / 255); };
+    return SPartColour{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), 255};
+}
+
+}  // namespace player_marks_cpp
+
+std::vector<uint8_t> TechMarkerLettering(int32_t part, const SIdCodedPartSize& size)
+{
+    const char* name = nullptr;
+    int32_t kind = 0;
+    font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
+    if (part < kTechMarkerFirst || part > kTechMarkerLast || painter == nullptr || size.uiWidth < 12 ||
+        size.uiHeight < 12 || !bSampleCityTechLook(static_cast<uint32_t>((part - kTechMarkerFirst) / 2), &name, &kind)) {
+        return {};
+    }
+    // Inside the bevels, the letters as high as the plate allows, smaller where the name is long.
+    const int32_t width = size.uiWidth - 8;
+    const int32_t height = size.uiHeight - 4;
+    int32_t cell = height - 2;
+    while (cell > 8 && font_builder::nLetteredWidth(name, cell) > width) {
+        --cell;
+    }
+    std::vector<uint8_t> inner(static_cast<size_t>(width) * height, 0);
+    font_builder::LetterLine(*painter, name, cell, width, height, inner.data());
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        std::copy_n(inner.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    coverage.begin() + static_cast<std::ptrdiff_t>(y + 2) * size.uiWidth + 4);
+    }
+    return coverage;
+}
+
+SPartColour TechMarkerPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    const char* name = nullptr;
+    int32_t kind = 0;
+    const bool named = bSampleCityTechLook(static_cast<uint32_t>((part - kTechMarkerFirst) / 2), &name, &kind);
+    const bool lacking = (part - kTechMarkerFirst) % 2 == 1;
+    const SPartColour fill = lacking ? SPartColour{86, 86, 86, 255} : kPmHouseKindFill[named ? std::clamp(kind, 0, 7) : 0];
+    SPartColour edge;
+    if (bPlateEdge(size, x, y, fill, &edge)) {
+        return edge;
+    }
+    const SPartColour field = Shade(fill, static_cast<int32_t>(20.0f - 40.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
+    const std::vector<uint8_t>& letters = CachedTechLettering(part, size);
+    const uint8_t letter = byAt(letters, size, x, y);
+    if (letter != 0) {
+        return Mix(field, lacking ? SPartColour{178, 178, 178, 255} : kPmInk, letter);
+    }
+    const uint8_t shadow = byAt(letters, size, x - 1, y - 1);
+    return shadow != 0 ? Mix(field, kPmInkShade, shadow) : field;
+}
+
+SPartColour TechHinderedPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    constexpr SPartColour kRed{206, 36, 30, 255};
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
+    if (edge < 2) {
+        return edge == 0 ? kPmOutline : kRed;
+    }
+    // A bar from the lower left to the upper right, three pixels thick, outlined.
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+    const float d = std::fabs((u - 0.5f) * static_cast<float>(h) + (v - 0.5f) * static_cast<float>(h));
+    return d < 1.5f ? kRed : d < 2.5f ? kPmOutline : kPmClear;
 }
 
 SPartColour ForceChipFramePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)

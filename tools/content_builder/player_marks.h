@@ -3,6 +3,8 @@
 // the force's colour), the force map's soldier plate; and the gauges' bars and their tracks.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "content_builder/id_coded_parts.h"
@@ -18,6 +20,27 @@ constexpr int32_t kCityKindPart[kCityKindCount] = {154, 156, 157, 155, 153, 158}
 // A city kind's mark (kind 0..5): a plate of the kind's colour, its symbol light on it (a castle, a
 // sheaf of rice, a coin, an open book, a house, a cross).
 SPartColour CityKindMarkPixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y);
+
+// A city's picture in a list of cities (kind 0..5): the kind's plate with its symbol large in its
+// upper three quarters, where the list's name plate leaves it showing.
+SPartColour CityPicturePixel(int32_t kind, const SIdCodedPartSize& size, int32_t x, int32_t y);
+// The part of the city lists' picture of each city kind (kinds 3 and 5 share one).
+constexpr int32_t kCityPicturePart[kCityKindCount] = {1408, 1410, 1409, 1411, 1412, 1411};
+
+// The city panel's technology markers: two parts a technique (4751 + 2 x technique, the second its
+// look while the city lacks the facilities it needs), and the hindered mark laid over a marker.
+constexpr int32_t kTechMarkerFirst = 4751;
+constexpr int32_t kTechMarkerLast = 4824;
+constexpr int32_t kTechHinderedMark = 4838;
+// A technique's marker: a plate in the colour of the building kind the technique needs, its name
+// lettered light on it; greyed in its second look.
+SPartColour TechMarkerPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
+// The lettering (coverage bytes, size.uiWidth x size.uiHeight) of a technique marker's name; empty
+// where the technique has no name or no font is at hand.
+std::vector<uint8_t> TechMarkerLettering(int32_t part, const SIdCodedPartSize& size);
+// The hindered mark: a red rim and a red bar struck across, see-through elsewhere so that the
+// marker under it still reads.
+SPartColour TechHinderedPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // The force chip's frame (under): a dark roundel with a gold rim.
 SPartColour ForceChipFramePixel(const SIdCodedPartSize& size, int32_t x, int32_t y);

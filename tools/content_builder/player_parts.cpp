@@ -98,6 +98,18 @@ constexpr SPlayerPart kTable[] = {
     // order), each a mark of the type button's size, and its cut-off mark beside them.
     {153, 158, EPartRole::CITY_KIND, nullptr, nullptr, {44, 20}},
     {159, 159, EPartRole::WARNING, "Cut off", "n", {44, 20}},
+    // The sub-command menu's background: caps of 8 at both ends of a middle stretched to the menu.
+    {168, 168, EPartRole::PLATE, nullptr, nullptr, {40, 40}},
+    // The city lists' pictures of the city kinds (the move dialog's destinations), each as large as
+    // its button's picture.
+    {1408, 1412, EPartRole::CITY_PICTURE, nullptr, nullptr, {96, 96}},
+    // The city panel's technology markers (a technique's plate, then its look while the city lacks
+    // the facilities), and the mark over a marker of a force whose techniques a plan hinders.
+    {kTechMarkerFirst, kTechMarkerLast, EPartRole::TECH_MARKER, nullptr, nullptr, kNoTableSize},
+    {kTechHinderedMark, kTechHinderedMark, EPartRole::TECH_HINDERED, nullptr, nullptr, kNoTableSize},
+    // The empty portraits a face's place shows without an officer (the dialogs' and the small one).
+    {1505, 1505, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
+    {4905, 4905, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
     // The city panel's governor: the frame over his face and the plate under his name.
     {135, 135, EPartRole::PICTURE_FRAME, nullptr, nullptr, {92, 128}},
     {134, 134, EPartRole::PLATE, nullptr, nullptr, {96, 32}},
@@ -129,6 +141,16 @@ constexpr SPlayerPart kTable[] = {
     {2397, 2397, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     {2398, 2399, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
     {2451, 2451, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    // The duel screen's balance gauge: the value bar of the player's side over the full bar of the
+    // other, the boundary between them where the lives divide.
+    {5558, 5558, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {5559, 5559, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    // The deployment scene's fort gauges: the fill pieces of the defenders' places and of the
+    // attackers', the frame they fill and the digit strip of the number over it.
+    {5951, 5951, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {5952, 5952, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    {5955, 5955, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
+    {5956, 5956, EPartRole::DIGIT_STRIP, nullptr, nullptr, kNoTableSize},
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     // The dialogs' single-part buttons, each lettered with what it does: the decide, cancel and third
     // buttons by their kinds (normal, focused, pushed, refused; those with no refused look have three),
@@ -527,11 +549,11 @@ SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
     return Blend(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
 }
 
-// The city kind (0..5) whose mark part is.
+// The city kind (0..5) whose mark (or, in a city list, picture) part is.
 int32_t nCityKindOf(int32_t part)
 {
     for (int32_t kind = 0; kind < kCityKindCount; ++kind) {
-        if (kCityKindPart[kind] == part) {
+        if (kCityKindPart[kind] == part || kCityPicturePart[kind] == part) {
             return kind;
         }
     }
@@ -559,11 +581,89 @@ SPartColour WarningPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, 
     return Blend(Blend(kRed.top, kRed.bottom, y, std::max(h - 1, 1)), kLetter, letter, 255);
 }
 
+// An empty portrait's pixel: a dark field lit a little toward its top, a thin line round it, and in
+// its middle a head over shoulders in a grey that says nobody is there.
+SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0) {
+        return SPartColour{86, 90, 104, 255};
+    }
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size.uiWidth) - 0.5f;
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size.uiHeight);
+    // The head: an ellipse a third of the width across; the shoulders: half an ellipse at the bottom.
+    const float hu = u / 0.19f;
+    const float hv = (v - 0.4f) / 0.17f;
+    const float su = u / 0.42f;
+    const float sv = (v - 1.02f) / 0.36f;
+    if (hu * hu + hv * hv < 1.0f || (su * su + sv * sv < 1.0f && v > 0.66f)) {
+        return Blend(SPartColour{132, 136, 148, 255}, SPartColour{96, 100, 112, 255}, y, std::max(size.uiHeight - 1, 1));
+    }
+    return Blend(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
+}
+
+// A digit strip's pixel: in each of ten cells its digit in light ink, outlined dark so that it
+// reads over a gauge's bar and its groove alike; see-through elsewhere.
+SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    struct SCache {
+        uint16_t uiWidth = 0;
+        uint16_t uiHeight = 0;
+        std::vector<uint8_t> coverage;
+    };
+    thread_local SCache s_Cache;
+    if (s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+        s_Cache = SCache{size.uiWidth, size.uiHeight, std::vector<uint8_t>(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0)};
+        font_builder::IGlyphPainter* painter = pcLabelPainter();
+        const int32_t cell = size.uiWidth / 10;
+        if (painter != nullptr && cell >= 4 && size.uiHeight >= 6) {
+            std::vector<uint8_t> digit(static_cast<size_t>(cell) * size.uiHeight, 0);
+            for (int32_t d = 0; d < 10; ++d) {
+                const char text[2] = {static_cast<char>('0' + d), 0};
+                // A half-width digit is half its cell's height wide: the tallest that fits the cell.
+                font_builder::LetterLine(*painter, text, std::min<int32_t>(size.uiHeight, 2 * cell), cell, size.uiHeight,
+                                         digit.data());
+                for (int32_t row = 0; row < size.uiHeight; ++row) {
+                    std::copy_n(digit.begin() + static_cast<std::ptrdiff_t>(row) * cell, cell,
+                                s_Cache.coverage.begin() + static_cast<std::ptrdiff_t>(row) * size.uiWidth + d * cell);
+                }
+            }
+        }
+    }
+    const auto at = [&](int32_t px, int32_t py) -> uint8_t {
+        if (px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight) {
+            return 0;
+        }
+        return s_Cache.coverage[static_cast<size_t>(py) * size.uiWidth + px];
+    };
+    const uint8_t ink = at(x, y);
+    if (ink >= 96) {
+        return Blend(kOutline, kLetter, ink, 255);
+    }
+    uint8_t around = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            around = std::max(around, at(x + dx, y + dy));
+        }
+    }
+    return around >= 96 ? kOutline : kSeeThrough;
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
     case EPartRole::CITY_KIND:
         return CityKindMarkPixel(nCityKindOf(part), size, x, y);
+    case EPartRole::EMPTY_PORTRAIT:
+        return EmptyPortraitPixel(size, x, y);
+    case EPartRole::DIGIT_STRIP:
+        return DigitStripPixel(size, x, y);
+    case EPartRole::TECH_MARKER:
+        return TechMarkerPixel(part, size, x, y);
+    case EPartRole::TECH_HINDERED:
+        return TechHinderedPixel(size, x, y);
+    case EPartRole::CITY_PICTURE:
+        return CityPicturePixel(nCityKindOf(part), size, x, y);
     case EPartRole::FORCE_CHIP_FRAME:
         return ForceChipFramePixel(size, x, y);
     case EPartRole::FORCE_CHIP_BANNER:

@@ -53,6 +53,11 @@ enum class EPartRole {
     ARMS_SHEET,
     // The city panel's city-kind marks (player_marks.h): a plate of the kind's colour with its symbol.
     CITY_KIND,
+    // The city lists' pictures of the city kinds (player_marks.h): the kind's plate, its symbol large.
+    CITY_PICTURE,
+    // The city panel's technology markers and the hindered mark over them (player_marks.h).
+    TECH_MARKER,
+    TECH_HINDERED,
     // The force bar's force chip: its frame, and the white banner over it that the bar tints.
     FORCE_CHIP_FRAME,
     FORCE_CHIP_BANNER,
@@ -67,6 +72,11 @@ enum class EPartRole {
     GAUGE_BAR_OWN,
     GAUGE_BAR_OTHER,
     GAUGE_TRACK,
+    // A strip of the digits 0 to 9, each in a cell of its own (the strip's width over ten), light
+    // with a dark outline.
+    DIGIT_STRIP,
+    // The empty portrait (no officer in the place): a grey head and shoulders on a dark field.
+    EMPTY_PORTRAIT,
     // A warning mark: a red plate lettered with its label (the city panel's cut-off mark).
     WARNING,
 };

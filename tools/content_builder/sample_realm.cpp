@@ -284,6 +284,21 @@ void PutHouse(CScenarioBuilder& builder, int32_t city, int32_t plot, int32_t des
     });
 }
 
+bool bSampleCityTechLook(uint32_t slot, const char** name, int32_t* houseKind)
+{
+    if (slot < std::size(kSampleCityTechs)) {
+        *name = kSampleCityTechs[slot].pszName;
+        *houseKind = kSampleCityTechs[slot].nHouseKind;
+        return true;
+    }
+    if (slot - kHandNamedRecords >= std::size(kMadeCityTechNames)) {
+        return false;
+    }
+    *name = MadeName(kMadeCityTechNames, slot).pszName;
+    *houseKind = static_cast<int32_t>(slot % CHouseDesign::kKindNum);
+    return true;
+}
+
 void FillCityTechs(CScenarioBuilder& builder, uint32_t count, uint32_t cities)
 {
     using T = SCityTechSaveData;

@@ -137,6 +137,9 @@ void ResetBuildingsAndArmies(CScenarioBuilder& builder);
 // The city techniques: count records, the first three named by hand, the others made by rule; and
 // the cities' twelve technique slots each as entities (count cities x 12), none held.
 void FillCityTechs(CScenarioBuilder& builder, uint32_t count, uint32_t cities);
+// The name (Shift-JIS) of the city technique of this slot and the building kind it needs, as the
+// catalogue writes them; false for a slot past the names.
+bool bSampleCityTechLook(uint32_t slot, const char** name, int32_t* houseKind);
 // City city holds technique tech in its slot: the city's slot and its entity agree.
 void HoldCityTech(CScenarioBuilder& builder, int32_t city, int32_t slot, int32_t tech);
 // A building of design on plot plot of city (finished or still being built).

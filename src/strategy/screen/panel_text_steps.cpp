@@ -91,6 +91,11 @@ void CPanelSteps::TintedPart(int32_t part, const CREGION& region, uint32_t colou
     Do(std::move(step));
 }
 
+void CPanelSteps::PartOver(int32_t part, const CREGION& region)
+{
+    TintedPart(part, region, CQuorSurface::kNeutralColour);
+}
+
 void CPanelSteps::Text(const CREGION& region, ETextLocate locate, int32_t colour, const char* format, ...)
 {
     char buffer[kPanelTextBytes];

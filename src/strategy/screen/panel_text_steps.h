@@ -38,6 +38,9 @@ public:
     void Part(int32_t part, const CREGION& region);
     // The part's picture multiplied by colour (a colour word on the draw scale) into region.
     void TintedPart(int32_t part, const CREGION& region, uint32_t colour);
+    // The part's picture blended over what region holds (a frame whose see-through middle leaves the
+    // picture under it showing, where a copy would clear it).
+    void PartOver(int32_t part, const CREGION& region);
     void Text(const CREGION& region, ETextLocate locate, int32_t colour, const char* format, ...);
     // Copies from of source into region of the surface at once, after the steps kept so far are
     // drawn (a picture that may be gone by the time the kept steps are drawn).

@@ -344,7 +344,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
             steps.CopyNow(face, faceRegion, CREGION(20, 74, 90, 128));
         }
     }
-    steps.Part(kPartFaceFrame, CREGION(20, 74, 92, 128));
+    steps.PartOver(kPartFaceFrame, CREGION(20, 74, 92, 128));
     if (governor != nullptr) {
         steps.Part(kPartNamePlate, CREGION(17, 174, 96, 32));
         steps.Text(CREGION(26, 180, 80, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", governor->strGetFullName());

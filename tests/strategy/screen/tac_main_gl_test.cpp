@@ -150,7 +150,7 @@ protected:
         // colour) and the construction window's 244 (its frames and title) likewise; 23 (the marker
         // cursor) from the sample. Every archive id lies below the resource-id count.
         std::vector<widget_parts_fixture::SOwnGroup> own = {
-            {0, 1400, 0, 226, Sizes(0, 226)},
+            {0, 1400, 0, 226, Sizes(0, 226), content_builder::EIdCodedLayout::ROWS, eMainGroupLook()},
             {1, 1398, 227, 290, Sizes(227, 290)},
             {280, 1850, 4451, 4920, Sizes(4451, 4920)},
             {244, 1851, 1520, 1599, Sizes(1520, 1599)},
@@ -167,6 +167,8 @@ protected:
         ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));
     }
 
+    // How group 0 (the panels' commands, marks and frames) is drawn.
+    virtual content_builder::EPartLook eMainGroupLook() const { return content_builder::EPartLook::ID_CODED; }
     // Groups of the test's own that a fixture adds to the screen's.
     virtual std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const { return {}; }
     // Resources of the test's own, written with the bundles.
@@ -268,6 +270,47 @@ TEST_F(TacMainGl, TheBaseWithEachCityPanelTab)
         screen.DrawAll();
         EXPECT_TRUE(picture_golden::MatchesGolden(goldens[tab], Picture())) << goldens[tab];
     }
+    screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// Group 0 drawn for a person: the governor's frame (part 135) is a gold band, see-through inside.
+class TacMainGlPlayerFrame : public TacMainGl {
+protected:
+    content_builder::EPartLook eMainGroupLook() const override { return content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(TacMainGlPlayerFrame, TheGovernorsFrameLeavesWhatLiesInsideItShowing)
+{
+    // The frame lies over the portrait's place (20, 74, 92, 128) of the city panel: its see-through
+    // middle keeps what was drawn there (the tab's background here, the governor's face in the
+    // program), where a copy of the frame left the middle of the panel see-through.
+    const ECity city = eSampleCity();
+    ASSERT_NE(city, -1);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(city, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    screen.SetInfoTab(0);
+    screen.DrawAll();
+    Picture();
+    const CQuorSurface* panel = screen.pcGetPanelSurface(CTacMainBase::kSlotCity);
+    ASSERT_NE(panel, nullptr);
+    // The general tab's background, copied unscaled into (0, 32, 186, 439).
+    CREGION from;
+    const CQuorSurface* background = pPartPicture(4825, &from);
+    ASSERT_NE(background, nullptr);
+    const struct {
+        int32_t x, y;
+    } inside[] = {{66, 138}, {30, 90}, {100, 160}};
+    for (const auto& p : inside) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(panel->dwGetPixel(p.x, p.y), background->dwGetPixel(from.x + p.x, from.y + p.y - 32));
+    }
+    // The band itself is drawn: opaque and not the background.
+    EXPECT_EQ(panel->dwGetPixel(21, 75) >> 24, 255u);
+    EXPECT_NE(panel->dwGetPixel(21, 75), background->dwGetPixel(from.x + 21, from.y + 75 - 32));
     screen.Close();
     screen.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
