@@ -116,6 +116,11 @@ int32_t _nuroNetReceiveWith(NuroNetSocketObject* socket, void* out, uint32_t cap
             break;
         }
         const int32_t got = reader(socket->virtualSocket, buffer->write, room, socket->typeFlags);
+        // A failed read while unread bytes wait is tried again once they are taken; with the buffer
+        // empty nothing more can arrive.
+        if (got < 0 && Unread(*buffer) != 0) {
+            break;
+        }
         if (got < 0) {
             return Lost(socket, NURO_NET_ERROR_READ);
         }

@@ -142,12 +142,17 @@ int32_t PackChat(NuroNetSocketObject* socket, NuroNetPacketNode* request)
     return previous != nullptr ? Report(stream, previous) : 0;
 }
 
-// The held chat request whose bytes went with their datagram is reported; false when the done
-// queue has no room for it (it stays for the next pass).
+// The held chat request whose bytes went with their datagram is reported. A done queue without room
+// leaves it stored for the next pass (*full set): an owner that is slow to take its completions
+// does not end the socket.
 int32_t ReportStoredChat(NuroNetInetStream* stream, bool* full)
 {
     *full = false;
     if (stream->chatPending == 0 || stream->chatStored == 0) {
+        return 0;
+    }
+    if (!_nuroNetThreadDataQueueIsAddThreadData(&stream->sendDoneQueue)) {
+        *full = true;
         return 0;
     }
     if (const int32_t result = Report(stream, stream->chatRequest); result != 0) {

@@ -160,15 +160,16 @@ int32_t _SocketRecv(int32_t number, void* buffer, uint32_t capacity, uint32_t /*
         return -1;
     }
     const uint32_t id = socket->peerAddress.words[2];
-    // The oldest message is looked at first and taken only when it fits: a stream loses no bytes,
-    // the reader comes back once its buffer has room.
+    // The oldest message is looked at first and taken only when it fits: a stream loses no bytes.
+    // One that does not fit answers -1 and stays; the reader comes back once its buffer has room,
+    // and ends the stream when even its empty buffer cannot hold the message.
     uint8_t header[kHeaderSize] = {};
     const uint32_t whole = peek(NURO_MODULE_NET, id, false, header, kHeaderSize);
     if (whole == 0) {
         return 0;
     }
     if (whole < kHeaderSize || whole - kHeaderSize > capacity) {
-        return whole < kHeaderSize ? -1 : 0;
+        return -1;
     }
     uint8_t* message = get(NURO_MODULE_NET, id, false);
     if (message == nullptr) {

@@ -66,7 +66,8 @@ int32_t _SocketSend(int32_t number, const void* data, uint32_t size, uint32_t ty
 int32_t _SocketRecvFrom(int32_t number, void* buffer, uint32_t capacity, NuroNetAddr* from, NuroNetPort* port,
                         uint32_t type, NuroNetAdapterGet get, NuroNetAdapterRelease release);
 // The oldest stream message from the socket's peer, taken only when its payload fits the buffer: its
-// payload, or 0 (none, or one waiting for more room).
+// payload, 0 when none is waiting, -1 when no socket holds the number or the waiting message does
+// not fit (it stays for a later call with more room).
 int32_t _SocketRecv(int32_t number, void* buffer, uint32_t capacity, uint32_t type, NuroNetAdapterPeekWithId peek,
                     NuroNetAdapterGetWithId get, NuroNetAdapterRelease release);
 // Always -1: the handshake reader accepts connections. The last error then says it would block.

@@ -183,10 +183,11 @@ int _nuroP2pSessionModuleCallback(int event, int result, const void* data)
             if (object->serial == 0 || object->datagram != 0 || slot < 0 || slot >= object->slotEntries) {
                 continue;
             }
+            // The member is connected to afresh: its failures and its last attempt are forgotten.
             if (object->netStatus[slot] == NURO_P2P_NET_ERROR) {
                 object->netStatus[slot] = NURO_P2P_NET_NONE;
-                object->retries[slot] = NuroP2pConnectRetry{};
             }
+            object->retries[slot] = NuroP2pConnectRetry{};
         }
     }
     return context->previousSessionCallback != nullptr ? context->previousSessionCallback(event, result, data) : 0;

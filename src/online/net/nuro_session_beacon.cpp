@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "online/net/nuro_session_errors.h"
+
 namespace Nuro::Session {
 
 void MakeBeacon(Beacon* beacon, uint32_t hostMigration, const char* accountId, const uint8_t* sessionInfoBuffer)
@@ -39,8 +41,11 @@ bool bReadBeacon(const uint8_t* bytes, uint32_t size, SBeaconView* view)
     view->hostMigration = static_cast<uint8_t>(beacon.nGet<kBeaconHostMigration>());
     std::memcpy(view->ownerId, beacon.pbyGet<kBeaconOwnerId>(), kOwnerIdSize);
     view->ownerIdLength = static_cast<uint16_t>(length);
-    if (nuroBinaryToSessionInfo(&view->info, beacon.pbyGet<kBeaconSessionInfo>(),
-                                static_cast<int32_t>(kSessionInfoBufferSize)) != 0) {
+    // Information longer than its field travels as far as it fitted: a searcher reads the attributes
+    // that arrived whole.
+    const int32_t decoded = nuroBinaryToSessionInfo(&view->info, beacon.pbyGet<kBeaconSessionInfo>(),
+                                                    static_cast<int32_t>(kSessionInfoBufferSize));
+    if (decoded != 0 && decoded != NURO_SESSION_ERROR_INVALID_PARAM) {
         _nuroSessionClearSessionInfo(&view->info);
         return false;
     }

@@ -38,7 +38,8 @@ struct SBeaconView {
 
 // Reads a beacon of size bytes (the beacon or the adapter's beacon block): false, with view->info
 // empty, when the size is neither, the mark is not a session's, the owner id's length is beyond its
-// field or the information does not decode.
+// field or the information's decoder runs out of memory. Information cut short by its field gives
+// what arrived whole.
 bool bReadBeacon(const uint8_t* bytes, uint32_t size, SBeaconView* view);
 
 }  // namespace Nuro::Session

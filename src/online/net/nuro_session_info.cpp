@@ -395,14 +395,16 @@ int32_t nuroBinaryToSessionInfo(NuroSessionInfo* info, const void* buffer, int32
     for (uint32_t i = 0; i < count; ++i) {
         NuroSessionAttribute& a = info->attributes[i];
         if (!in.bGet32(&a.id) || !in.bGet8(&a.type) || !in.bGet32(&a.value)) {
+            // What was read whole stays; the attribute cut short is not counted.
+            info->attributeCount = static_cast<int32_t>(i);
             return NURO_SESSION_ERROR_INVALID_PARAM;
         }
         if (!bBinary(a) || a.value == 0) {
             continue;
         }
         if (a.value > kNuroSessionBinaryValueMax || a.value > in.uiLeft()) {
-            // The length stays unread as bytes: the release sees no data.
             a.value = 0;
+            info->attributeCount = static_cast<int32_t>(i);
             return NURO_SESSION_ERROR_INVALID_PARAM;
         }
         auto* bytes = static_cast<uint8_t*>(pInfoAllocate(a.value, kInfoTag));

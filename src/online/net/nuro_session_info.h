@@ -73,8 +73,8 @@ void _nuroSessionClearSessionInfo(NuroSessionInfo* info);
 // than kNuroSessionBinaryValueMax (the bytes written so far stay in the buffer).
 int32_t nuroSessionInfoToBinary(const NuroSessionInfo* info, void* buffer, int32_t size);
 // info must be empty. 0; the bad-argument code when the form needs more than size bytes, holds an
-// impossible count or a binary value longer than the limit (what was read stays in info, the caller
-// clears it); the no-memory code when an allocation fails (info cleared).
+// impossible count or a binary value longer than the limit (the attributes read whole stay in info,
+// counted, the caller clears it); the no-memory code when an allocation fails (info cleared).
 int32_t nuroBinaryToSessionInfo(NuroSessionInfo* info, const void* buffer, int32_t size);
 // The bytes nuroSessionInfoToBinary writes for info.
 uint32_t uiNuroSessionInfoBinarySize(const NuroSessionInfo* info);

@@ -307,6 +307,40 @@ TEST_F(NetDatagramSend, RequestsArePackedIntoOneDatagramPerDestinationWithTheCha
     }
 }
 
+// An owner slow to take its completions: the done queue fills while a sent chat still waits to be
+// reported. The chat is reported at the next pass with room; the socket goes on.
+TEST_F(NetDatagramSend, AChatSentWhileTheDoneQueueIsFullIsReportedAtTheNextPass)
+{
+    NuroNetSocketObject* socket = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);
+    ASSERT_NE(socket, nullptr);
+    const Bytes hi{'h', 'i'};
+    const Bytes ab{'a', 'b'};
+    const NuroNetAddr to = Station(4);
+    const NuroNetPort port{9};
+    ASSERT_EQ(_nuroNetStoreEx(socket, hi.data(), 2, NURO_NET_KIND_CHAT, &to, &port), 2);
+    ASSERT_EQ(_nuroNetStoreEx(socket, ab.data(), 2, NURO_NET_KIND_DATA, &to, &port), 2);
+    ASSERT_EQ(_nuroNetFlushEx(socket), 0);
+    // Completions the owner has not taken yet leave room for one more.
+    NuroNetThreadDataQueue* done = &socket->stream->sendDoneQueue;
+    NuroNetPacketNode* untaken = nullptr;
+    uint32_t filled = 0;
+    while (done->capacity - done->count > 1) {
+        ASSERT_EQ(_nuroNetThreadDataQueueAddTail(done, &untaken), 0);
+        ++filled;
+    }
+    ASSERT_EQ(_nuroNetCheckDatagramCommunicateThreadSendEventData(socket), 0);
+    ASSERT_EQ(s_Sent.size(), 1u);
+    EXPECT_EQ(s_Sent[0].bytes, Unreliable(Chunk(ab), hi));
+    // The owner takes what it had; the next pass reports the chat, and both requests are freed.
+    for (uint32_t i = 0; i < filled; ++i) {
+        ASSERT_NE(_nuroNetThreadDataQueueRemoveHead(done, &untaken), 0u);
+    }
+    ASSERT_EQ(_nuroNetCheckDatagramCommunicateThreadSendEventData(socket), 0);
+    EXPECT_EQ(s_Sent.size(), 1u);
+    ASSERT_EQ(nuroNetPollCommunicateEvent(socket), 0);
+    EXPECT_TRUE(_nuroNetPacketQueueIsEmpty(&socket->stream->sendQueue));
+}
+
 TEST_F(NetDatagramSend, WhatOneSocketSendsAnotherReceivesAsTheSameMessages)
 {
     NuroNetSocketObject* sender = pOpen(NURO_NET_TYPE_UNRELIABLE | NURO_NET_FLAG_CHUNK, 256, 512);

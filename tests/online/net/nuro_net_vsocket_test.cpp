@@ -192,13 +192,34 @@ TEST_F(NetVirtualSockets, ReceivesHandOutOneMessageAndAStreamMessageWaitsUntilIt
     // One byte short: the datagram is gone.
     EXPECT_EQ(SocketRecvFrom(1, got.data(), 9, &from, &port, 2), -1);
     EXPECT_EQ(SocketRecvFrom(1, got.data(), 16, &from, &port, 2), 0);
-    // The stream's message is kept while the buffer is too small, then taken whole.
-    EXPECT_EQ(SocketRecv(stream->virtualSocket, got.data(), 9, stream->typeFlags), 0);
+    // The stream's message is kept while the buffer is too small (the reader is told, so that an
+    // empty buffer that can never hold it ends the stream), then taken whole.
+    EXPECT_EQ(SocketRecv(stream->virtualSocket, got.data(), 9, stream->typeFlags), -1);
     EXPECT_EQ(s_Held.size(), 2u);
     EXPECT_EQ(SocketRecv(stream->virtualSocket, got.data(), 10, stream->typeFlags), 10);
     EXPECT_EQ(Bytes(got.begin(), got.begin() + 10), ten);
     EXPECT_EQ(SocketRecv(stream->virtualSocket, got.data(), 10, stream->typeFlags), 0);
     EXPECT_EQ(s_Held.size(), 1u);
+}
+
+// A message larger than the stream's whole receive buffer could wait for ever: the threaded and the
+// non-thread readers end the stream instead, and a message that fits later is still taken whole.
+TEST_F(NetVirtualSockets, AStreamMessageLargerThanTheWholeBufferEndsTheStream)
+{
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded);
+        NuroNetSocketObject* stream = pWithNumber(NURO_NET_TYPE_STREAM | NURO_NET_FLAG_STREAM_BASED);
+        ASSERT_NE(stream, nullptr);
+        const uint32_t whole = stream->stream->receiveBuffer.size;
+        s_Held.push_back(Message(3, Pattern(whole + 1, 7), true));
+        Bytes got(whole + 1);
+        const int32_t result = threaded ? _nuroNetInetRecvStream(stream)
+                                        : _nuroNetReceiveExNonThread(stream, got.data(), static_cast<uint32_t>(got.size()), 0,
+                                                                     nullptr, nullptr);
+        EXPECT_LT(result, 0);
+        EXPECT_EQ(s_Held.size(), 1u) << "the message is not taken apart";
+        s_Held.clear();
+    }
 }
 
 TEST_F(NetVirtualSockets, AcceptAlwaysWouldBlockOnAKnownNumber)

@@ -15,7 +15,22 @@ using namespace p2p_fake;
 
 using Events = std::vector<int32_t>;
 
-class P2pTest : public CP2pTest {};
+class P2pTest : public CP2pTest {
+protected:
+    // Members 0, 1 and 2, the local slot 2, the owner 0: a mesh socket whose listening connection is
+    // open and whose connections to slots 0 and 1 are under way.
+    NuroP2pSocket OpenMeshAtSlot2()
+    {
+        m_Fake.validSlots = 0x7;
+        m_Fake.localSlot = 2;
+        m_Fake.ownerSlot = 0;
+        Start();
+        const NuroP2pSocket socket = Open(kStream, NURO_P2P_TOPOLOGY_MESH, 60000);
+        Raise(NURO_NET_EV_OPEN, 0, Net(0));
+        _nuroP2pPoll();
+        return socket;
+    }
+};
 
 TEST_F(P2pTest, HandlesNameOnlyLiveSocketsAndTheTableRefusesAFourthOpen)
 {
@@ -327,13 +342,7 @@ TEST_F(P2pTest, AStarMemberWhoseOwnerIsLostGetsEventEightThenEventTwoAfterTheClo
 // A connection whose open fails six times ends in ERROR; the member's hello makes it tried again.
 TEST_F(P2pTest, MeshConnectRetriesEveryTwoSecondsUntilTheMembersHello)
 {
-    m_Fake.validSlots = 0x7;
-    m_Fake.localSlot = 2;
-    m_Fake.ownerSlot = 0;
-    Start();
-    const NuroP2pSocket socket = Open(kStream, NURO_P2P_TOPOLOGY_MESH, 60000);
-    Raise(NURO_NET_EV_OPEN, 0, Net(0));
-    _nuroP2pPoll();
+    const NuroP2pSocket socket = OpenMeshAtSlot2();
     // Slot 2 connects to slots 0 and 1, and holds both.
     ASSERT_EQ(m_Fake.sockets.size(), 3u);
     EXPECT_EQ(m_Fake.sockets[1].held, 1);
@@ -368,6 +377,23 @@ TEST_F(P2pTest, MeshConnectRetriesEveryTwoSecondsUntilTheMembersHello)
     Raise(NURO_NET_EV_OPEN, 0, Net(m_Fake.sockets.size() - 1));
     EXPECT_TRUE(nuroP2pSocketIsEstablished(&socket, 0x3));
     EXPECT_EQ(g_OwnerSession, (Events{NURO_SESSION_EVENT_HELLO}));
+}
+
+// A hello forgets the member's failures even before they reach ERROR: the next poll tries it at once.
+TEST_F(P2pTest, AMembersHelloClearsItsRetryWaitAndCount)
+{
+    const NuroP2pSocket socket = OpenMeshAtSlot2();
+    // The opened sockets: slot 2's listening one, then the connections to slots 0 and 1.
+    ASSERT_EQ(m_Fake.sockets.size(), 3u);
+    Raise(NURO_NET_EV_OPEN, static_cast<int32_t>(0x80281001u), Net(2));
+    _nuroP2pPoll();
+    EXPECT_EQ(m_Fake.sockets.size(), 3u) << "the retry waits two seconds";
+    ASSERT_EQ(pObject(socket)->retries[1].attempts, 1);
+    const int32_t slot = 1;
+    m_Fake.sessionCallback(NURO_SESSION_EVENT_HELLO, 0, &slot);
+    EXPECT_EQ(pObject(socket)->retries[1].attempts, 0);
+    _nuroP2pPoll();
+    EXPECT_EQ(m_Fake.sockets.size(), 4u);
 }
 
 // Local slot 1, members 0 and 2, time-out 0: who is waited for after the time-out.

@@ -286,6 +286,16 @@ TEST_F(Session, SearchKeepsOnlyOpenMatchingSessionsAndJoinsByTicket)
     shortData.resize(100);
     std::vector<uint8_t> longOwner = BeaconOf(matching, 0);
     longOwner[31] = 40;
+    // Information longer than the beacon's field travels as far as it fitted: attribute 0 arrives
+    // whole, the 600-byte value after it does not.
+    std::vector<uint8_t> cutShort = BeaconOf(matching, 0);
+    std::vector<uint8_t> large(600, 0xAB);
+    NuroSessionAttribute fiveAndLarge[2] = {
+        five, {1, NURO_SESSION_ATTRIBUTE_BINARY, 600, reinterpret_cast<uintptr_t>(large.data())}};
+    const NuroSessionInfo tooLong{fiveAndLarge, 2, nullptr, 0};
+    uint8_t field[Nuro::Session::kSessionInfoBufferSize] = {};
+    EXPECT_EQ(nuroSessionInfoToBinary(&tooLong, field, sizeof(field)), NURO_SESSION_ERROR_INVALID_PARAM);
+    std::memcpy(cutShort.data() + 32, field, sizeof(field));
     g_Adapter.found = {
         {BeaconOf(matching, 1), 2, 1},     // kept: index 0
         {BeaconOf(matching, 0), 2, 2},     // full
@@ -295,6 +305,7 @@ TEST_F(Session, SearchKeepsOnlyOpenMatchingSessionsAndJoinsByTicket)
         {longOwner, 2, 1},                 // an owner id longer than its field
         {{}, 2, 1},                        // no user data
         {BeaconOf(matching, 0), 4, 0},     // kept: index 7
+        {cutShort, 2, 1},                  // kept: index 8, with what fitted
     };
 
     NuroSessionSearchParam param{};
@@ -313,17 +324,23 @@ TEST_F(Session, SearchKeepsOnlyOpenMatchingSessionsAndJoinsByTicket)
     EXPECT_EQ(M()->isReady(), 0);
     ASSERT_EQ(g_Events.back().event, NURO_SESSION_EVENT_SEARCH);
 
-    ASSERT_EQ(nuroSessionGetSearchSessionNum(search), 2);
+    ASSERT_EQ(nuroSessionGetSearchSessionNum(search), 3);
     NuroSessionTicket ticket{};
     ASSERT_EQ(nuroSessionGetSearchSessionTicket(search, 0, &ticket), 0);
     EXPECT_EQ(ticket.index, 0u);
     EXPECT_EQ(ticket.slotNum, 2);
     EXPECT_EQ(ticket.hostMigration, 1u);
-    EXPECT_EQ(nuroSessionGetSearchSessionTicket(search, 2, &ticket), NURO_SESSION_ERROR_INVALID_PARAM);
+    EXPECT_EQ(nuroSessionGetSearchSessionTicket(search, 3, &ticket), NURO_SESSION_ERROR_INVALID_PARAM);
     EXPECT_EQ(nuroSessionGetSearchMemberNum(search, 1), 1) << "a gathering that reported no members";
     NuroSessionInfo info{};
     ASSERT_EQ(nuroSessionGetSearchSessionInfo(search, 1, &info), 0);
     EXPECT_EQ(info.attributes[0].value, 5u);
+    ASSERT_EQ(nuroSessionGetSearchSessionInfo(search, 2, &info), 0);
+    ASSERT_EQ(info.attributeCount, 1);
+    EXPECT_EQ(info.attributes[0].value, 5u);
+    NuroSessionTicket cutTicket{};
+    ASSERT_EQ(nuroSessionGetSearchSessionTicket(search, 2, &cutTicket), 0);
+    EXPECT_EQ(cutTicket.index, 8u);
     uint8_t owner[26] = {};
     ASSERT_EQ(nuroSessionGetSearchOwnerInfo(search, 0, owner), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(owner + 4)), "owner-7");
@@ -344,7 +361,7 @@ TEST_F(Session, SearchKeepsOnlyOpenMatchingSessionsAndJoinsByTicket)
     EXPECT_EQ(g_Adapter.open.criteria[0].min, 5u);
     const int32_t slot = 0;
     Raise(kOpen, 0, &slot);
-    const int32_t beyond[] = {2};
+    const int32_t beyond[] = {3};
     open.indices = beyond;
     open.indexCount = 1;
     EXPECT_EQ(nuroSessionOpen(&open, &handle), NURO_SESSION_ERROR_INVALID_PARAM);
