@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
@@ -71,6 +72,7 @@ protected:
 
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
+        m_CardWorld.GiveOwnFile();
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
@@ -202,6 +204,8 @@ protected:
 
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
+    // The card data's start-up of the first run answers from a stand-in world.
+    srv_data_test::CFakeSrvDataWorld m_CardWorld;
     int32_t m_nErrorInScenes = 0;
     uint32_t m_uiCallbacksBefore = 0;
 };
@@ -258,7 +262,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         int32_t nSecondStart;
         uint32_t uiLeaveRoom;
         uint32_t uiBattles;
-        std::vector<int32_t> writes;  // bWriteSrvData's kinds
+        std::vector<int32_t> writes;  // the card data's writes: 1 uploaded, 0 saved only
         uint32_t uiResetAppError;
     };
     const SCase cases[] = {
@@ -294,6 +298,9 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         // loop clears once the battle has ended.
         m_nErrorInScenes = c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;
         g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
+        // A player who has played before: the first run's start-up loads and writes nothing.
+        m_CardWorld.GiveOwnFile();
+        m_CardWorld.writes.clear();
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
         btl_entry_script::PushOnlineResult(c.nBattleResult);
@@ -305,12 +312,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), c.uiBattles);
         EXPECT_EQ(g_StandInJournal.uiCountOf("doMatchingAnime"), c.uiBattles);
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
-        std::vector<int32_t> writes;
-        for (int32_t i = g_StandInJournal.nFind("bWriteSrvData"); i >= 0;
-             i = g_StandInJournal.nFind("bWriteSrvData", static_cast<uint32_t>(i) + 1)) {
-            writes.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0]);
-        }
-        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(m_CardWorld.writes, c.writes);
         EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
         // A booked match no longer counts as running.
         EXPECT_EQ(g_QuorNet.pGetWorkData()->isMatchInProgress(), c.bMatchInProgress && c.writes.empty());

@@ -102,7 +102,7 @@ bool bLoadScript(const std::string& path, std::string* error)
 
 std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, const char* name)
 {
-    char text[96];
+    char text[160];
     switch (event) {
     case online_layer_events::EVENT_STATE:
         std::snprintf(text, sizeof(text), "online state %d -> %d", static_cast<int>(a), static_cast<int>(b));
@@ -118,6 +118,9 @@ std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, con
         break;
     case online_layer_events::EVENT_SOCKET_ESTABLISHED:
         std::snprintf(text, sizeof(text), "online socket %.32s established", name);
+        break;
+    case online_layer_events::EVENT_CARD:
+        std::snprintf(text, sizeof(text), "card %.120s", name != nullptr ? name : "");
         break;
     default:
         std::snprintf(text, sizeof(text), "online event %d", static_cast<int>(event));
