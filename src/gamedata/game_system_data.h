@@ -113,8 +113,14 @@ public:
     // 864..899 in the two words after them. The places are part of saved data and must not move.
     static constexpr SRawArray kFlagBushou608 = RawArray(RawU32(0x244), 6);
     static constexpr SRawArray kFlagBushou864 = RawArray(RawU32(0x25C), 2);
+    // The card mode's collaborations reached and their pages opened (64 each), and the edit faces they
+    // and the early-player reward unlocked (256), after those in the reserved tail; zero in a system
+    // data saved before them.
+    static constexpr SRawArray kUnlockCollaboFlag = RawArray(RawU32(0x264), 2);
+    static constexpr SRawArray kUnlockCollaboPageFlag = RawArray(RawU32(0x26C), 2);
+    static constexpr SRawArray kEditFaceKaikinFlag = RawArray(RawU32(0x274), 8);
     // The rest of the reserved tail.
-    static constexpr SRawBytes kReservedTail = RawBytes(0x264, kBytes - 0x264);
+    static constexpr SRawBytes kReservedTail = RawBytes(0x294, kBytes - 0x294);
 
     // Every byte 0, then the defaults: scroll speed 1, the reserved words at 0x028..0x030 and
     // 0x114..0x118 1, the three volumes 100, death in battle 1, battle commentary 1, output ratio 100,
@@ -128,5 +134,6 @@ public:
 };
 static_assert(sizeof(CGameSystemData) == CGameSystemData::kBytes);
 static_assert(CGameSystemData::kFlagBushou608.uiGetEnd() == CGameSystemData::kFlagBushou864.field.uiOffset);
-static_assert(CGameSystemData::kFlagBushou864.uiGetEnd() == CGameSystemData::kReservedTail.uiOffset);
+static_assert(CGameSystemData::kFlagBushou864.uiGetEnd() == CGameSystemData::kUnlockCollaboFlag.field.uiOffset);
+static_assert(CGameSystemData::kEditFaceKaikinFlag.uiGetEnd() == CGameSystemData::kReservedTail.uiOffset);
 

@@ -217,6 +217,24 @@ bool CGame::IsOnlineTutorialFlag(int32_t n) const
 {
     return m_SystemData.isFlag(SD::kOnlineTutorialFlag, static_cast<uint32_t>(n));
 }
+void CGame::SetUnlockCollaboFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kUnlockCollaboFlag, static_cast<uint32_t>(n), on);
+}
+bool CGame::IsUnlockCollaboFlag(int32_t n) const { return m_SystemData.isFlag(SD::kUnlockCollaboFlag, static_cast<uint32_t>(n)); }
+void CGame::SetUnlockCollaboPageFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kUnlockCollaboPageFlag, static_cast<uint32_t>(n), on);
+}
+bool CGame::IsUnlockCollaboPageFlag(int32_t n) const
+{
+    return m_SystemData.isFlag(SD::kUnlockCollaboPageFlag, static_cast<uint32_t>(n));
+}
+void CGame::SetEditFaceKaikinFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kEditFaceKaikinFlag, static_cast<uint32_t>(n), on);
+}
+bool CGame::IsEditFaceKaikinFlag(int32_t n) const { return m_SystemData.isFlag(SD::kEditFaceKaikinFlag, static_cast<uint32_t>(n)); }
 void CGame::SetCityTechGetFlag(int32_t n, int32_t on)
 {
     m_SystemData.SetFlag(SD::kCityTechGetFlag, static_cast<uint32_t>(n), on);

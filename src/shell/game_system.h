@@ -241,6 +241,14 @@ public:
     // Online tutorials seen 0..63 (others: ignored, false).
     void SetOnlineTutorialFlag(int32_t n, int32_t on);
     bool IsOnlineTutorialFlag(int32_t n) const;
+    // The card mode's collaborations reached and their pages opened, 0..63, and the edit faces
+    // unlocked, 0..255 (others: ignored, false).
+    void SetUnlockCollaboFlag(int32_t n, int32_t on);
+    bool IsUnlockCollaboFlag(int32_t n) const;
+    void SetUnlockCollaboPageFlag(int32_t n, int32_t on);
+    bool IsUnlockCollaboPageFlag(int32_t n) const;
+    void SetEditFaceKaikinFlag(int32_t n, int32_t on);
+    bool IsEditFaceKaikinFlag(int32_t n) const;
 
     void SetBushouMeikanFlag(int32_t flag);
     int32_t IsBushouMeikanFlag() const;

@@ -25,9 +25,11 @@
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/shader_manager.h"
+#include "online/core/net_collab.h"
 #include "online/core/net_user_storage.h"
 #include "online/core/online_main.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/item_use_feedback.h"
 #include "platform/fs/fs_report.h"
 #include "rules/quorfunc.h"
 #include "shell/cafe_error_manager.h"
@@ -50,6 +52,8 @@
 #include "strategy/screen/tac_kinou_win.h"
 #include "strategy/turn/tutorial_jogen.h"
 #include "text/mes_win.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
 #include "ui/panes/detail_info_city.h"
@@ -170,6 +174,13 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     mes_win_still::SetHisakuPicture(&CreateHisakuSurface);
     // The card storage draws computer decks' cards with the rules' keyed random numbers.
     net_util::SetCardRandomPick(&quorfunc::RandI);
+    // An item use shows its message and the connecting indicator; the card mode's events set the
+    // system data's flags and say so in narrations.
+    net_util::SetItemUseFeedback(&g_ItemUseFeedback);
+    static const net_util::SCollaboServices kCollaboServices = {
+        [] { return pGetGame() != nullptr ? pGetGame()->pGetSystemData() : nullptr; },
+        [](uint32_t message) { Narration(CreateMessage(CMsgArgs(message)), nullptr, 1, 0); }};
+    net_util::SetCollaboServices(&kCollaboServices);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

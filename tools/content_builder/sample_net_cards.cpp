@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content_builder/sample_net_life.h"
+#include "content_builder/sample_net_storage.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_parts.h"
@@ -61,6 +62,7 @@ const std::map<uint32_t, int32_t>& Entries()
             e[24 + k] = kLevels[k];
         }
         AddSampleLifeCycleEntries(e);
+        AddSampleNetStorageEntries(e);
         return e;
     }();
     return s_Entries;

@@ -20,11 +20,8 @@ void AddSampleLifeCycleEntries(std::map<uint32_t, int32_t>& entries)
     entries[397] = 31;
     entries[398] = 23;
     entries[399] = 59;
-    // A match left running costs 30 brave points; every fifth battle raises the card limit by one,
-    // up to 150.
+    // A match left running costs 30 brave points (its card-limit rise is that of any battle).
     entries[91] = 30;
-    entries[318] = 150;
-    entries[319] = 5;
 }
 
 }  // namespace content_builder

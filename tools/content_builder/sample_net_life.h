@@ -1,5 +1,5 @@
 // The sample's online configuration entries of the card data's life cycle: the starter cards, the
-// early-bonus and early-player deadlines, and the forfeit of a match left running.
+// early-bonus and early-player deadlines, and the brave a match left running costs.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,12 @@
 // Both sides' entries, then the winner, the opponent's name and the battle's end.
 struct _SNetEntryHistory {
     static constexpr uint32_t kBytes = 396;
+    // Fields of the result part (offsets within abyResult).
+    static constexpr SRawField kWinner = RawU32(0);  // the winner's account id; 0: no winner
+    static constexpr SRawBytes kName = RawBytes(4, 17);
+    static constexpr SRawField kEntryByte = RawU8(42);
+    static constexpr SRawField kEntryValue = RawU16(44);  // the remaining battle time in seconds
+    static constexpr SRawField kDefaultWin = RawU8(46);   // the opponent dropped: a computer finished it
     _SNetHistorySide2 aSide[2];
     uint8_t abyResult[kBytes - 2 * _SNetHistorySide2::kBytes];
 };

@@ -83,6 +83,7 @@ public:
     // The ranking-empty time: the server time (1 without it); whether it is set.
     static void EntryRankingCacheZero();
     static bool IsRankingCacheZero();
+    static void ClearRankingCacheZero();
 
     // ---- Transfer of the block through the data store (one object per account, slot 0) ----
 

@@ -324,6 +324,8 @@ void CCafeNet::EntryRankingCacheZero()
 
 bool CCafeNet::IsRankingCacheZero() { return s_ullRankingZero != 0; }
 
+void CCafeNet::ClearRankingCacheZero() { s_ullRankingZero = 0; }
+
 void CCafeNet::EntryStorageCache(uint32_t principalId, const _SNetCsSrvData* block)
 {
     if (s_pStorage == nullptr || block == nullptr) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "online/core/net_card_requests.h"
 #include "online/core/net_history_side.h"
@@ -144,4 +145,64 @@ class CNetMatchMenuResult : public TNetRecord<_SNetGetMatchMenuResult> {};
 struct _SNetUseItemResult {
     int16_t sCard = 0;
     uint8_t abyUnwritten[4] = {};
+};
+
+class CNetUseItemResult : public TNetRecord<_SNetUseItemResult> {};
+
+// The match as the matching prepares it before the battle (260 bytes, big-endian): the opponent's
+// record card and further data, the brave points each side would have after a win or a loss, and
+// both main decks' card kinds (-1 past the packed cards) and experiences. The booking reads the
+// opponent's record card and this player's brave after a win and after a loss.
+struct _SNetMakeUserMatchResult : TRawRecord<260> {
+    static constexpr uint32_t kRecordCardOffset = 0;  // the opponent's record card (44 bytes)
+    static constexpr SRawBytes kName = RawBytes(124, 17);
+    static constexpr SRawField kHost = RawU8(141);
+    static constexpr SRawField kTwo = RawU8(142);
+    static constexpr SRawField kWinStreak = RawU32(152);
+    static constexpr SRawField kBestWinStreak = RawU32(156);
+    static constexpr SRawField kSlotWord = RawU32(160);
+    static constexpr SRawField kBraveAfterWin = RawI32(164);
+    static constexpr SRawField kBraveAfterLoss = RawI32(168);
+    static constexpr SRawField kRivalBraveAfterWin = RawI32(172);
+    static constexpr SRawField kRivalBraveAfterLoss = RawI32(176);
+    static constexpr SRawArray kDeckCard = RawArray(RawI16(180), 6);
+    static constexpr SRawArray kDeckExperience = RawArray(RawU32(192), 6);
+    static constexpr SRawArray kRivalDeckCard = RawArray(RawI16(220), 6);
+    static constexpr SRawArray kRivalDeckExperience = RawArray(RawU32(232), 6);
+};
+static_assert(sizeof(_SNetMakeUserMatchResult) == 260);
+
+class CNetMakeUserMatchResult : public TNetRecord<_SNetMakeUserMatchResult> {
+public:
+    // Deck position i (0-5) of this player's or the opponent's deck; 0 otherwise.
+    int32_t nGetDeckCardID(uint32_t i) const { return i < 6 ? m_Data.nGetAt<_SNetMakeUserMatchResult::kDeckCard>(i) : 0; }
+    int32_t nGetDeckExperience(uint32_t i) const { return i < 6 ? m_Data.nGetAt<_SNetMakeUserMatchResult::kDeckExperience>(i) : 0; }
+    int32_t nGetRivalDeckCardID(uint32_t i) const { return i < 6 ? m_Data.nGetAt<_SNetMakeUserMatchResult::kRivalDeckCard>(i) : 0; }
+    int32_t nGetRivalDeckExperience(uint32_t i) const
+    {
+        return i < 6 ? m_Data.nGetAt<_SNetMakeUserMatchResult::kRivalDeckExperience>(i) : 0;
+    }
+    int32_t nGetBraveAfterWin() const { return m_Data.nGet<_SNetMakeUserMatchResult::kBraveAfterWin>(); }
+    int32_t nGetBraveAfterLoss() const { return m_Data.nGet<_SNetMakeUserMatchResult::kBraveAfterLoss>(); }
+    // The opponent's record card, copied out and in.
+    _SNetRecordCardData GetRecordCard() const
+    {
+        _SNetRecordCardData card;
+        std::memcpy(card.aby, m_Data.aby + _SNetMakeUserMatchResult::kRecordCardOffset, sizeof(card.aby));
+        return card;
+    }
+    void SetRecordCard(const _SNetRecordCardData& card)
+    {
+        std::memcpy(m_Data.aby + _SNetMakeUserMatchResult::kRecordCardOffset, card.aby, sizeof(card.aby));
+    }
+    // Clears the opponent's name and copies at most 16 bytes (nothing for null).
+    void SetName(const char* text)
+    {
+        if (text != nullptr) {
+            _SNetRecordCardData card = GetRecordCard();
+            card.SetName(text);
+            SetRecordCard(card);
+        }
+    }
+    void Clear() { m_Data = _SNetMakeUserMatchResult{}; }
 };

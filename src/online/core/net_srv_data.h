@@ -165,6 +165,23 @@ constexpr void MakeNewSrvDataShape(_SNetCsSrvData& block, int32_t cardLimit, int
     block.Set<S::kCampaignVersion>(255);
 }
 
+// The valid history slots newest first: from the slot before the ring index backwards (wrapping from
+// 0 to 19), at most n of them, up to the first invalid slot; visit(slot, record) for each.
+template <class FVisit>
+void ForEachRecentHistory(const _SNetCsSrvData& block, uint32_t n, FVisit&& visit)
+{
+    constexpr uint32_t kSlots = _SNetCsSrvData::kHistorySlots;
+    const uint32_t index = static_cast<uint32_t>(block.nGet<_SNetCsSrvData::kHistoryIndex>()) % kSlots;
+    for (uint32_t k = 1; k <= n && k <= kSlots; ++k) {
+        const uint32_t slot = (index + kSlots - k) % kSlots;
+        const _SNetCSSrvHistory& h = *block.psHistory(slot);
+        if (h.nGet<_SNetCSSrvHistory::kValid>() == 0) {
+            return;
+        }
+        visit(slot, h);
+    }
+}
+
 // n bytes compared: 0 when equal, else 1 or -1 by the first differing byte (unsigned).
 int32_t CmpMem(const void* a, const void* b, uint32_t n);
 
@@ -247,7 +264,7 @@ public:
     void SetName(const char* text);
 
     // The campaign rotation step running now (the request layer's work area until it is built
-    // there; -1: none), and whether a campaign period runs.
+    // there; -1: none, also before the first rotation update), and whether a campaign period runs.
     int32_t nGetCampaign() const { return m_nCampaign; }
     void SetCampaign(int32_t n) { m_nCampaign = n; }
     bool isCampaignPeriod() const { return m_bCampaignPeriod; }
@@ -257,7 +274,7 @@ private:
     _SNetCsSrvData m_Data{};
     _SNetCsSrvData m_Old{};
     int32_t m_nInherited = 0;
-    int32_t m_nCampaign = 0;
+    int32_t m_nCampaign = -1;
     bool m_bCampaignPeriod = false;
 };
 

@@ -429,6 +429,14 @@ ENetCard eGetCardRandom(int32_t low, int32_t high, const ENetCard* deck, int32_t
 
 void SetCardRandomPick(PFN_CardRandomPick pick) { s_pfnPick = pick; }
 
+int32_t nCardRandom(int32_t max)
+{
+    if (s_pfnPick == nullptr || max < 0) {
+        return 0;
+    }
+    return std::clamp(s_pfnPick(max, static_cast<int32_t>(uiOSGetTimeMs32()), 0, 0, 0), 0, max);
+}
+
 int32_t GetShougou() { return GetShougou(Srv().GetData().nGet<S::kBrave>()); }
 
 }  // namespace net_util

@@ -60,5 +60,7 @@ ENetCard eGetCardRandom(int32_t low, int32_t high, const ENetCard* deck, int32_t
 // installed at start-up. Without one the first candidate is taken.
 using PFN_CardRandomPick = int32_t (*)(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4);
 void SetCardRandomPick(PFN_CardRandomPick pick);
+// A number 0..max from that pick keyed by the platform milliseconds (0 without a pick).
+int32_t nCardRandom(int32_t max);
 
 }  // namespace net_util

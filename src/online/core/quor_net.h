@@ -57,6 +57,13 @@ public:
     CNetComposeUserCardResult& rGetComposeResult() { return m_ComposeResult; }
     CNetUserDetailData& rGetUserDetailData() { return m_UserDetail; }
     CNetHistoryDetail& rGetHistoryDetail() { return m_HistoryDetail; }
+    // The card storage's results: the booked match, the match menu, the card an item drew, the
+    // customisation; and the match the matching prepared before the battle.
+    CNetEndUserMatchResult& rGetEndUserMatchResult() { return m_EndUserMatchResult; }
+    CNetMatchMenuResult& rGetMatchMenuResult() { return m_MatchMenuResult; }
+    CNetUseItemResult& rGetUseItemResult() { return m_UseItemResult; }
+    CNetCustomize& rGetCustomize() { return m_Customize; }
+    CNetMakeUserMatchResult& rGetMakeUserMatchResult() { return m_MakeUserMatchResult; }
 
     // 1 from the moment a match's peer connection is made until the match result is booked.
     bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
@@ -68,6 +75,11 @@ private:
     CNetComposeUserCardResult m_ComposeResult;
     CNetUserDetailData m_UserDetail;
     CNetHistoryDetail m_HistoryDetail;
+    CNetEndUserMatchResult m_EndUserMatchResult;
+    CNetMatchMenuResult m_MatchMenuResult;
+    CNetUseItemResult m_UseItemResult;
+    CNetCustomize m_Customize;
+    CNetMakeUserMatchResult m_MakeUserMatchResult;
 };
 
 // The request layer. One global instance (g_QuorNet) that lives for the whole process; start-up
