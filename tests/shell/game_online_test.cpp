@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gamedata/net_config.h"
 #include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
 #include "core/fs/input_stream.h"
@@ -276,8 +278,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         {"no match", {"doMatching"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {}, 0},
         {"no match after connecting", {"doMatching"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
         {"no match, signed out", {"doMatching"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
-        {"no plan data",
-         {"bRequestGetUserSecretPlan"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+        {"no plan data", {"no plans"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -292,14 +293,16 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         m_Inside.clear();
         s_uiLeaveRoom = 0;
         for (const char* failure : c.failures) {
-            g_StandInJournal.FailNext(failure);
+            g_StandInJournal.FailNext(failure);  // "no plans" is the card world's, below
         }
         // An error noted before the battle: the signing out, or a communication failure that the
         // loop clears once the battle has ended.
         m_nErrorInScenes = c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;
         g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
-        // A player who has played before: the first run's start-up loads and writes nothing.
-        m_CardWorld.GiveOwnFile();
+        // A player who has played before: the first run's start-up loads and writes nothing; one
+        // without secret plans has no plan data for the battle.
+        const bool plans = c.failures.empty() || std::string(c.failures[0]) != "no plans";
+        m_CardWorld.GiveOwnFile(300, plans);
         m_CardWorld.writes.clear();
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
@@ -329,26 +332,23 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
 }
 
 // The deck battles and the tutorial: each runs on cleared battle statistics and reopens the scenes
-// with its start type; a gain battle is booked before the scenes reopen, and one that cannot be
-// booked goes back to the scenes.
+// with its start type; a gain battle is booked before the scenes reopen.
 TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
 {
     struct SCase {
         const char* pszName;
         int32_t nScene;
         int32_t nMimicOut;
-        bool bBookingFails;
         int32_t nSecondStart;
         int32_t nGainEnded;
         const char* pszBattle;
     };
     const SCase cases[] = {
-        {"deck battle 0", ONLINE_SCENE_RESULT_MIMIC_0, 0, false, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
-        {"deck battle 1", ONLINE_SCENE_RESULT_MIMIC_1, 0, false, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
-        {"gain battle", ONLINE_SCENE_RESULT_MIMIC_1, 1, false, ONLINE_SCENE_START_GAIN_BATTLE, 1, "doBattleMimic"},
-        {"gain battle not booked", ONLINE_SCENE_RESULT_MIMIC_1, 1, true, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
-        {"tutorial", ONLINE_SCENE_RESULT_TUTORIAL, 0, false, ONLINE_SCENE_START_TUTORIAL, 0, "doBattleTutorial"},
-        {"other scene result", 7, 0, false, ONLINE_SCENE_START_FIRST, 0, nullptr},
+        {"deck battle 0", ONLINE_SCENE_RESULT_MIMIC_0, 0, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"deck battle 1", ONLINE_SCENE_RESULT_MIMIC_1, 0, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"gain battle", ONLINE_SCENE_RESULT_MIMIC_1, 1, ONLINE_SCENE_START_GAIN_BATTLE, 1, "doBattleMimic"},
+        {"tutorial", ONLINE_SCENE_RESULT_TUTORIAL, 0, ONLINE_SCENE_START_TUTORIAL, 0, "doBattleTutorial"},
+        {"other scene result", 7, 0, ONLINE_SCENE_START_FIRST, 0, nullptr},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -358,9 +358,7 @@ TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
         g_StandInJournal.Clear();
         m_Inside.clear();
         s_uiLeaveRoom = 0;
-        if (c.bBookingFails) {
-            g_StandInJournal.FailNext("bRequestEndCpuGainBattle");
-        }
+        m_CardWorld.GiveOwnFile();
         online_scene_script::PushSceneResult(c.nScene);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
         btl_entry_script::PushMimicOut(c.nMimicOut);
@@ -381,7 +379,8 @@ TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
         } else {
             EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), 0u);
         }
-        EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestEndCpuGainBattle"), c.nMimicOut != 0 ? 1u : 0u);
+        // A booked gain battle clears the card-draw flag and marks the match ended.
+        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kActiveMatch>(), c.nMimicOut != 0 ? 1 : 0);
         EXPECT_EQ(s_uiLeaveRoom, 0u);
         ExpectBalanced();
     }

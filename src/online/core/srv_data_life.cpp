@@ -11,6 +11,7 @@
 #include "gamedata/net_parts.h"
 #include "online/core/cafe_net.h"
 #include "online/core/card_transcript.h"
+#include "online/core/net_collab.h"
 #include "online/core/net_date.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/net_user_storage.h"
@@ -402,6 +403,7 @@ namespace {
 bool bFinishInit()
 {
     (void)bSetEarlyLimitedFlag();
+    (void)net_util::bUpdatePrivilegeSystemData();
     bSetPlatForm();
     bSetUnlockFace();
     return bReady(nullptr);
@@ -419,7 +421,9 @@ struct SCarried {
 
 }  // namespace
 
-bool bRequestGetInitData(int32_t /*wait*/)
+namespace {
+
+bool bGetInitData()
 {
     bReadSrvDataCommon();
     int32_t found = 0;
@@ -473,4 +477,13 @@ bool bRequestGetInitData(int32_t /*wait*/)
         return false;
     }
     return bFinishInit();
+}
+
+}  // namespace
+
+bool bRequestGetInitData(int32_t /*wait*/)
+{
+    const bool ready = bGetInitData();
+    card_transcript::Request("GetInitData", ready);
+    return ready;
 }

@@ -38,12 +38,15 @@ public:
 
     static std::vector<uint8_t> Bytes(const _SNetCsSrvData& block) { return {block.aby, block.aby + sizeof(block.aby)}; }
     // A player who has played before, whatever configuration is loaded: a new player's block with
-    // the early-player flag already set (the start-up writes nothing more) in the edition's file.
-    void GiveOwnFile()
+    // the early-player flag already set (the start-up writes nothing more), these play points and
+    // secret plan 0 owned (or none) in the edition's file.
+    void GiveOwnFile(int32_t playPoints = 300, bool plan = true)
     {
         _SNetCsSrvData block;
         MakeNewSrvDataShape(block, 100, 0);
         block.Set<_SNetCsSrvData::kEarlyPlayer>(1);
+        block.Set<_SNetCsSrvData::kPlayPoint>(playPoints);
+        block.aby[_SNetCsSrvData::kHisakuGetOffset0] = plan ? 1 : 0;
         own = Bytes(block);
     }
     // The writes in order: 1 for one that was uploaded (or asked to be), 0 for one saved only.
