@@ -42,12 +42,12 @@ constexpr uint32_t kSideHeadQuartersFirst = 114;
 constexpr uint32_t kSideHeadQuartersSecond = 115;
 constexpr uint32_t kSideFortRate = 116;
 // The result's bytes (offsets into the record's tail, after both sides).
-constexpr uint32_t kResultWinner = 0;
+constexpr uint32_t kResultWinner = _SNetEntryHistory::kWinner.uiOffset;
 constexpr uint32_t kResultClearedFrom = 21;
 constexpr uint32_t kResultClearedBytes = 21;
-constexpr uint32_t kResultStage = 42;
-constexpr uint32_t kResultSeconds = 44;
-constexpr uint32_t kResultComputerFinished = 46;
+constexpr uint32_t kResultStage = _SNetEntryHistory::kEntryByte.uiOffset;
+constexpr uint32_t kResultSeconds = _SNetEntryHistory::kEntryValue.uiOffset;
+constexpr uint32_t kResultComputerFinished = _SNetEntryHistory::kDefaultWin.uiOffset;
 // Statistics slots: a match, a match whose peer was lost, a local plan (+ its number).
 constexpr int32_t kStatisticMatch = 38;
 constexpr int32_t kStatisticPeerLost = 36;

@@ -169,7 +169,8 @@ bool sql_storage_sub_user_playpoint(int32_t n)
 {
     S& block = PlaySrv().GetData();
     const int32_t left = block.nGet<S::kPlayPoint>() - n;
-    if (left < 0) {
+    // A negative cost (from the configuration) would add points: refused like one too high.
+    if (n < 0 || left < 0) {
         return false;
     }
     block.Set<S::kPlayPoint>(left);
@@ -264,7 +265,9 @@ bool sql_storage_sub_user_item(ENetItem item, uint64_t slot)
 bool sql_storage_add_card_limit(uint16_t n)
 {
     S& block = PlaySrv().GetData();
-    const int32_t limit = std::min(nGetNetConfigValue(kEntryMaxCardLimit), block.nGet<S::kCardLimit>() + n);
+    // Held to the configured highest, but never lowered by it (a missing entry reads 0).
+    const int32_t before = block.nGet<S::kCardLimit>();
+    const int32_t limit = std::max(before, std::min(nGetNetConfigValue(kEntryMaxCardLimit), before + n));
     block.Set<S::kCardLimit>(limit);
     PlayUser().Set<SNetUserData::kCardLimit>(limit);
     return true;
@@ -281,7 +284,8 @@ bool sql_storage_add_max_level(uint16_t n, uint64_t slot)
     }
     const int32_t before = card.nGet<U::kLevelBonus>();
     const int32_t after = std::clamp(std::min(before + n, nGetNetConfigValue(kEntryMaxLevelBonus)), 0, 255);
-    if (after == before) {
+    // Nothing gained (also a configured highest below the bonus, which would lower it): false.
+    if (after <= before) {
         return false;
     }
     card.Set<U::kLevelBonus>(after);

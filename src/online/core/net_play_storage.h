@@ -16,7 +16,7 @@ bool sql_storage_get_and_update_playpoint(uint16_t* points, uint16_t* maximum);
 // The same into the user data's play points and maximum; true.
 bool sql_storage_get_user_playpoint();
 // Points - n, then the user data's points brought up to date; false, nothing changed, when the
-// points do not suffice.
+// points do not suffice or n is negative.
 bool sql_storage_sub_user_playpoint(int32_t n);
 // Points brought up to date, then min(maximum, points + n); true.
 bool sql_storage_add_playpoint(uint16_t n);
@@ -31,10 +31,11 @@ bool sql_storage_use_item(ENetItem item, uint64_t slot);
 // and upload for an item of cost 1 or more, the statistics slot; on failure online error 0x90000007.
 // True when the item was used.
 bool sql_storage_sub_user_item(ENetItem item, uint64_t slot);
-// Card limit := min(configuration entry 318, card limit + n), the user data's following; true.
+// Card limit := min(configuration entry 318, card limit + n), never below what it was, the user
+// data's following; true.
 bool sql_storage_add_card_limit(uint16_t n);
 // The card in slot may reach n more levels, the bonus held to configuration entry 90; false when the
-// slot holds no card or the bonus does not change.
+// slot holds no card or the bonus would not rise.
 bool sql_storage_add_max_level(uint16_t n, uint64_t slot);
 // The rarity weight of rarity class r (0-3) in draw category c: configuration entry 32 + 4c + r
 // (held to 32..63); 0 without the entry.

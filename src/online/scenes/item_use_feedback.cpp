@@ -3,7 +3,6 @@
 // for a button when it succeeded, then all of it taken back in reverse order.
 #include "online/scenes/item_use_feedback.h"
 
-#include "core/lowlib/wait.h"
 #include "online/scenes/connect_anime.h"
 #include "shell/frame_pump.h"
 #include "text/mes_win.h"
@@ -48,8 +47,9 @@ void Begin()
 
 void End(bool used)
 {
+    // Frames, not a bare input wait: a headless run's clock moves with the frames.
     if (used) {
-        (void)bInpWait(kDoneWait);
+        (void)bInpWaitWithRender(kDoneWait);
     }
     CloseConnectAnime();
     if (CMesWin* window = pGetMesWin(); window != nullptr) {

@@ -190,7 +190,8 @@ TEST_F(NetCollabTest, TheRotationStepsWeeklyAndIsAnnouncedOnce)
     // 1 January 05:00 is day 0.
     const SCase cases[] = {
         {1, 1, 4, -1}, {1, 1, 12, -1}, {1, 2, 5, 0}, {1, 8, 4, 0}, {1, 8, 5, 1}, {2, 26, 5, 8},
-        {6, 4, 5, 0},  // 154 days: 22 weeks
+        {5, 28, 5, 21}, {6, 4, 4, 21},  // 147 days: the last step
+        {6, 4, 5, 0},                    // 154 days: 22 weeks
         {6, 11, 5, 1},
     };
     for (const SCase& c : cases) {

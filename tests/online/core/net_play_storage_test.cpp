@@ -235,6 +235,22 @@ TEST_F(NetPlayStorageTest, LimitsStopAtTheirConfiguredHighest)
     EXPECT_EQ(Block().nGet<S::kCardLimit>(), 60);
 }
 
+TEST_F(NetPlayStorageTest, ConfiguredValuesNeverTakeAwayWhatIsHeld)
+{
+    // The highest card limit and level bonus missing (0), or below what the player holds; a
+    // negative match cost.
+    Configure({{318, 0}, {90, 0}});
+    SetKinds({{0, 1, 1}});
+    ASSERT_TRUE(net_util::sql_storage_add_user_card(0));
+    EXPECT_TRUE(net_util::sql_storage_add_card_limit(5));
+    EXPECT_EQ(Block().nGet<S::kCardLimit>(), 40) << "not lowered to 0";
+    EXPECT_FALSE(net_util::sql_storage_add_max_level(1, 0));
+    EXPECT_EQ(Block().psUserCard(0)->nGet<U::kLevelBonus>(), 3) << "not lowered to 0";
+    Block().Set<S::kPlayPoint>(100);
+    EXPECT_FALSE(net_util::sql_storage_sub_user_playpoint(-50));
+    EXPECT_EQ(Points(), 100);
+}
+
 TEST_F(NetPlayStorageTest, AFailedItemUseRecordsTheErrorAndTheScreenFeedbackBracketsIt)
 {
     SetItems({{0, {-1, 10, 0}}, {1, {0, 0, 1}}, {2, {0, 10, 0}}});
