@@ -19,20 +19,10 @@ uint32_t uiEntriesAfterHeader(uint32_t size)
     return size < CNetConfigElement::kHeaderBytes ? 0 : (size - CNetConfigElement::kHeaderBytes) / 8;
 }
 
-// Where the ranges of a delivered table go: first delivered entry, first configuration entry, count.
-struct SDeliveredRange {
-    uint32_t uiFrom;
-    uint32_t uiTo;
-    uint32_t uiCount;
-};
-constexpr SDeliveredRange kDeliveredRanges[] = {
-    {0, 0, 108}, {108, 127, 16}, {124, 162, 16}, {140, 197, 20}, {160, 257, 20}, {180, 317, 78},
-};
-
 constexpr bool isDeliveredRangesValid()
 {
     uint32_t next = 0;
-    for (const SDeliveredRange& r : kDeliveredRanges) {
+    for (const SNetConfigDeliveredRange& r : kNetConfigDeliveredRanges) {
         if (r.uiFrom != next || r.uiTo + r.uiCount > CNetConfigElement::kCapacity) {
             return false;
         }
@@ -106,7 +96,7 @@ bool CNetConfigElement::LoadFromBossNetConfigForWiiU(const void* data, uint32_t 
         return false;
     }
     const uint8_t* entries = static_cast<const uint8_t*>(data) + kHeaderBytes;
-    for (const SDeliveredRange& r : kDeliveredRanges) {
+    for (const SNetConfigDeliveredRange& r : kNetConfigDeliveredRanges) {
         std::memmove(&m_aRecord[r.uiTo], entries + r.uiFrom * sizeof(SNetConfigSaveData),
                      r.uiCount * sizeof(SNetConfigSaveData));
     }

@@ -55,6 +55,16 @@ public:
     static bool isUxStart() { return true; }
 };
 
+// Where the ranges of a delivered table go: first delivered entry, first configuration entry, count.
+struct SNetConfigDeliveredRange {
+    uint32_t uiFrom;
+    uint32_t uiTo;
+    uint32_t uiCount;
+};
+inline constexpr SNetConfigDeliveredRange kNetConfigDeliveredRanges[] = {
+    {0, 0, 108}, {108, 127, 16}, {124, 162, 16}, {140, 197, 20}, {160, 257, 20}, {180, 317, 78},
+};
+
 // The global table: 1,217 handles over 1,217 entries and a count word (0 after construction). The
 // handles stay unbound until the configuration file has been read, and the lookup gives null for an
 // unbound handle, so that every reader counts 0 when the file is missing.
@@ -91,6 +101,16 @@ public:
     // A delivered table: a 24-byte header, then 258 entries, copied in six ranges over the entries.
     // Taken only when it has exactly 258 entries; otherwise false with nothing changed.
     bool LoadFromBossNetConfigForWiiU(const void* data, uint32_t size);
+    // The configuration entry that delivered entry i replaces; -1 for i of 258 or more.
+    static constexpr int32_t nDeliveredEntryTarget(uint32_t i)
+    {
+        for (const SNetConfigDeliveredRange& r : kNetConfigDeliveredRanges) {
+            if (i >= r.uiFrom && i < r.uiFrom + r.uiCount) {
+                return static_cast<int32_t>(r.uiTo + (i - r.uiFrom));
+            }
+        }
+        return -1;
+    }
 
     int32_t nGetCount() const { return m_nCount; }
 

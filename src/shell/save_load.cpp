@@ -186,6 +186,7 @@ bool CSaveLoad::Initialize(E_SAVELOAD_MODE mode, int32_t slot)
     m_byFlags.store(0, std::memory_order_release);
     m_bFailing = false;
     m_bReadWhole = false;
+    m_bFileFound = false;
     m_bEndPending = false;
     m_bFileOpen = false;
     m_hFile = 0;
@@ -297,6 +298,7 @@ void CSaveLoad::Release()
         m_hFile = 0;
     }
     m_uiSize = 0;
+    m_bFileFound = false;
     std::memset(&m_Stat, 0, sizeof(m_Stat));
 }
 
@@ -494,6 +496,7 @@ void CSaveLoad::OpenReadCallback(FSClient*, FSCmdBlock*, FSStatus status, void* 
         self.EndJob(0, spec->bWaitAfterFailedOpen);
         return;
     }
+    self.m_bFileFound = true;
     self.MarkIssue();
     const FSAsyncParams params = self.Params(&StatReadCallback);
     self.bIssued(FSGetStatFileAsync(&self.m_Client, &self.m_CmdBlock, self.m_hFile, &self.m_Stat, FS_ERROR_MASK_NONE,

@@ -133,6 +133,9 @@ public:
     // file status, valid after its SLFLAG_READ until Release.
     const uint8_t* pGetBuffer() const { return m_pBuffer; }
     const FSStat& GetFileStat() const { return m_Stat; }
+    // A read job's file was there and opened (whatever became of its bytes), valid until Release:
+    // tells a missing file from one that was refused.
+    bool isFileFound() const { return m_bFileFound; }
 
     // Blocks until a completion of the instance's job has arrived for Update to run, at most
     // microseconds of real time; for callers with no frame to pump (tools, the orderly end). True when
@@ -225,6 +228,8 @@ private:
     bool m_bFailing;
     // The file was read whole and its size was right.
     bool m_bReadWhole;
+    // The read job's open succeeded.
+    bool m_bFileFound = false;
     // The job's end waits for its deadline.
     bool m_bEndPending;
     uint8_t m_byEndResult;

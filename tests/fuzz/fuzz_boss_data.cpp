@@ -1,10 +1,10 @@
 // Fuzz target for the content-delivery data handed to the online reader: the input is the card task's
 // data file. It is delivered through the host service from a scratch folder and taken by the
 // content-delivery manager, which must keep exactly its first 16,384 bytes and report that many.
-// The kept bytes are then read as an in-memory resource bundle the way the online reader does
-// (entry 2, the login message, then entry 1, the online configuration) through a stream over the
-// reported size, with every byte of the manager's buffer past that size poisoned, so that a read past
-// what was stored is caught by the sanitizer. A member that reads must lie inside the stored bytes.
+// The online reader then takes them (the manager's task finished, its data received, entry 2 the
+// login message, entry 1 the online configuration), and reads them again with every byte of the
+// manager's buffer past the reported size poisoned, so that a read past what was stored is caught by
+// the sanitizer. A login message taken is terminated within its 3,000 bytes.
 #include <sanitizer/asan_interface.h>
 
 #include <cstddef>
@@ -16,14 +16,13 @@
 #include <memory>
 #include <string>
 
-#include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
-#include "core/resource/knil_bundle.h"
-#include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
 #include "fuzz_content_env.h"
 #include "platform/boss/boss_service.h"
 #include "platform/kernel/os_heap.h"
+#include "online/core/net_srv_data.h"
+#include "online/core/read_srv_data.h"
 #include "shell/cafe_boss_manager.h"
 
 namespace {
@@ -45,7 +44,6 @@ struct SEnvironment {
     void* pBlock = nullptr;
     std::unique_ptr<uint8_t[]> pHeapMemory;
     ovra::CMemoryAllocator heap;
-    std::unique_ptr<uint8_t[]> pMember;
     CCafeBossManager* pBoss = nullptr;
 };
 
@@ -80,28 +78,12 @@ SEnvironment* pEnvironment()
     Check(g_pEnv->pBlock != nullptr && ovra::CCafeSystem::CreateSystem(g_pEnv->pBlock, kSystemBlockSize, &params));
     g_pEnv->pHeapMemory.reset(new uint8_t[kHeapSize]);
     Check(g_pEnv->heap.Init(g_pEnv->pHeapMemory.get(), kHeapSize, 4, 4, 16));
-    g_pEnv->pMember.reset(new uint8_t[kMaxData]);
     plat::BossReset();
     Check(plat::bBossSetSourceDir(g_pEnv->root.c_str()));
     Check(CCafeBossManager::bInitInstance() == 1);
     g_pEnv->pBoss = CCafeBossManager::pGetInstance();
     std::atexit(Stop);
     return g_pEnv;
-}
-
-// Reads one entry the way the online reader does, from a stream over the stored bytes.
-void ReadEntry(SEnvironment* env, const uint8_t* data, uint32_t size, uint32_t member)
-{
-    ovra::CByteArrayInputStream stream;
-    Check(stream.Open(data, 0, size));
-    uint32_t got = 0;
-    if (!CResManager::RequireFromMemory(&stream, &env->heap, member, env->pMember.get(), kMaxData, &got)) {
-        return;
-    }
-    Check(size >= 8 && bKnilTableFits(data, size) && member < uiKnilCount(data));
-    const uint64_t start = ullKnilMemberStart(data, member);
-    Check(got != 0 && got <= kMaxData && bKnilExtentInside(data, start, got, size) && start + got <= size);
-    Check(std::memcmp(env->pMember.get(), data + start, got) == 0);
 }
 
 }  // namespace
@@ -119,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t length)
     CCafeBossManager* boss = env->pBoss;
     Check(boss->bRegistTask(E_BOSS_TASK_ID_CARD) == 1);
     Check(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD) == 0);  // the run starts
-    Check(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD) == 1);  // and ends with the file there
-    Check(boss->bReceiveData(E_BOSS_TASK_ID_CARD) == 1);
+    // The online reader: the run ends with the file there, which it receives and reads.
+    Check(bReadSrvDataCommon(&env->heap));
+    Check(strnlen(g_NetSrvDataCommon.strGetLoginMessage(), CNetSrvDataCommon::kLoginMessageBytes) <
+          CNetSrvDataCommon::kLoginMessageBytes);
 
     // Exactly the first 16,384 bytes, and that size.
     const uint32_t kept = length < kMaxData ? static_cast<uint32_t>(length) : kMaxData;
@@ -129,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t length)
     Check(size == kept && data != nullptr && (size == 0 || std::memcmp(data, input, size) == 0));
 
     ASAN_POISON_MEMORY_REGION(data + size, kMaxData - size);
-    ReadEntry(env, data, size, 2);
-    ReadEntry(env, data, size, 1);
+    bool message = false;
+    ReadSrvDataCommonBytes(data, size, &env->heap, &message);
+    Check(message == (boss->IsReceiveData() == 1));
     ASAN_UNPOISON_MEMORY_REGION(data + size, kMaxData - size);
     Check(env->heap.GetUsedSize() == 0);  // every member table went back
     return 0;

@@ -20,6 +20,7 @@
 
 #include "ui/dialogs/hanyou_still.h"
 #include "battle/field/btl_map_stage_ids.h"
+#include "content_builder/sample_net_cards.h"
 #include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
 #include "content_builder/campaign_stage_content.h"
@@ -276,6 +277,19 @@ TEST(ContentBuilderTest, DeliveredCardDataIsABundleOfTheLoginMessageAndTheConfig
     ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, 1, member, sizeof(member), &size));
     const auto config = std::make_unique<CNetConfigElement>();
     EXPECT_TRUE(config->LoadFromBossNetConfigForWiiU(member, size));
+    // A delivery changes no card rule: each entry carries the configuration file's value of the entry
+    // it replaces (the starter cards among them), the announcement number aside.
+    for (uint32_t i = 0; i < CNetConfigElement::kDeliveredEntries; ++i) {
+        const uint8_t* value = member + CNetConfigElement::kHeaderBytes + i * 8 + 4;
+        const int32_t delivered = static_cast<int32_t>(uint32_t{value[0]} << 24 | uint32_t{value[1]} << 16 |
+                                                       uint32_t{value[2]} << 8 | value[3]);
+        if (i != 85) {
+            EXPECT_EQ(delivered, content_builder::nSampleNetConfigValue(
+                                     static_cast<uint32_t>(CNetConfigElement::nDeliveredEntryTarget(i))))
+                << i;
+        }
+    }
+    EXPECT_EQ(content_builder::nSampleNetConfigValue(321 + 7), 7);
     EXPECT_FALSE(CResManager::RequireFromMemory(&stream, &heap, 3, member, sizeof(member), &size));
     stream.Close();
     EXPECT_EQ(heap.GetUsedSize(), 0u);

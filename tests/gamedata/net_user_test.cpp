@@ -12,11 +12,13 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_config_value.h"
 #include "net_fixture.h"
-#include "gamedata/stand_in_journal.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/net_util.h"
 #include "platform/kernel/os_time.h"
+#include "online/core/quor_net.h"
 #include "online/core/read_srv_data.h"
+#include "support/online/srv_data_fake_port.h"
+#include "support/test_heap.h"
 
 namespace net_test {
 namespace {
@@ -435,7 +437,10 @@ TEST_F(NetTest, UserDataRefreshCopiesTheBlockAndSavesOnARankChange)
     for (uint32_t slot = 0; slot < 12; ++slot) {
         PutMatch(slot, "m", slot == 10 || slot == 1, BookedTick(1), 0);  // slot 1 is outside the last ten
     }
-    g_StandInJournal.Clear();
+    // The block's writes land in a stand-in world.
+    srv_data_test::CFakeSrvDataWorld world;
+    CTestHeapOf<ovra::CMemoryAllocator> heap(1u << 20);
+    ASSERT_NE(g_QuorNet.Initialize(heap.pGet()), nullptr);
     EXPECT_EQ(net_util::sql_storage_get_user_data(), 1);
     const CNetUser* user = g_GameData.pGetNetUser();
     const SNetUserData& d = user->GetData();
@@ -458,12 +463,14 @@ TEST_F(NetTest, UserDataRefreshCopiesTheBlockAndSavesOnARankChange)
     EXPECT_EQ(d.nGet<SNetRecordCardData::kRank>(), 17);
     EXPECT_EQ(d.nGet<SNetUserData::kNotice>(), 1);       // the active-match flag
     EXPECT_EQ(d.nGet<SNetUserData::kAnniversary>(), 0);  // the card-draw flag
-    EXPECT_EQ(g_StandInJournal.uiCountOf("bWriteSrvData"), 1u);
+    EXPECT_EQ(world.uiSaves, 1u);
     net_util::sql_storage_get_user_data();
-    EXPECT_EQ(g_StandInJournal.uiCountOf("bWriteSrvData"), 1u);
+    EXPECT_EQ(world.uiSaves, 1u);
     block.Set<S::kRank>(3);
     net_util::sql_storage_get_user_data();
-    EXPECT_EQ(g_StandInJournal.uiCountOf("bWriteSrvData"), 2u);
+    EXPECT_EQ(world.uiSaves, 2u);
+    EXPECT_EQ(world.uiUploads, 0u);  // saved locally only
+    g_QuorNet.Destroy();
 }
 
 TEST_F(NetTest, OnlineCoreLeastFormsAnswerWithoutAnyDelivery)

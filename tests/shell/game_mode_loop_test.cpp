@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "online/core/quor_net.h"
+#include "support/online/srv_data_fake_port.h"
 #include "content_builder/game_music_content.h"
 #include "content_builder/game_sound_content.h"
 #include "content_builder/sample_content.h"
@@ -1036,6 +1038,10 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
 {
     for (const bool present : {true, false}) {
         SCOPED_TRACE(present ? "scenario 98 present" : "scenario 98 missing");
+        // The card data's start-up in a stand-in world.
+        srv_data_test::CFakeSrvDataWorld cardWorld;
+        cardWorld.GiveOwnFile();
+        ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         content_builder::CScenarioBuilder online = content_builder::MakeSampleScenario1();
         online.Header().Set<SScenarioHeader::kScenario>(98);
         if (present) {
@@ -1072,6 +1078,7 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         EXPECT_EQ(log.strText().find("failed to load scenario 98") != std::string::npos, !present);
         EXPECT_EQ(CShowTitle::uiGetOpenCount(), 2u);
         EXPECT_EQ(pGetGame()->byGetScenario(), 0);
+        g_QuorNet.Destroy();
         Online_Term();
         nn::act::Finalize();
         plat::ActReset();

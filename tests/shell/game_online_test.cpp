@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gamedata/net_config.h"
+#include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
@@ -71,6 +74,7 @@ protected:
 
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
+        m_CardWorld.GiveOwnFile();
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
@@ -204,6 +208,8 @@ protected:
 
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
+    // The card data's start-up of the first run answers from a stand-in world.
+    srv_data_test::CFakeSrvDataWorld m_CardWorld;
     int32_t m_nErrorInScenes = 0;
     int32_t m_nAnimeOpensBefore = 0;
     uint32_t m_uiCallbacksBefore = 0;
@@ -261,7 +267,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         int32_t nSecondStart;
         uint32_t uiLeaveRoom;
         uint32_t uiBattles;
-        std::vector<int32_t> writes;  // bWriteSrvData's kinds
+        std::vector<int32_t> writes;  // the card data's writes: 1 uploaded, 0 saved only
         uint32_t uiResetAppError;
     };
     const SCase cases[] = {
@@ -275,8 +281,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         {"no match", {"doMatching"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {}, 0},
         {"no match after connecting", {"doMatching"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
         {"no match, signed out", {"doMatching"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
-        {"no plan data",
-         {"bRequestGetUserSecretPlan"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+        {"no plan data", {"no plans"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -291,12 +296,17 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         m_Inside.clear();
         s_uiLeaveRoom = 0;
         for (const char* failure : c.failures) {
-            g_StandInJournal.FailNext(failure);
+            g_StandInJournal.FailNext(failure);  // "no plans" is the card world's, below
         }
         // An error noted before the battle: the signing out, or a communication failure that the
         // loop clears once the battle has ended.
         m_nErrorInScenes = c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;
         g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
+        // A player who has played before: the first run's start-up loads and writes nothing; one
+        // without secret plans has no plan data for the battle.
+        const bool plans = c.failures.empty() || std::string(c.failures[0]) != "no plans";
+        m_CardWorld.GiveOwnFile(300, plans);
+        m_CardWorld.writes.clear();
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
         btl_entry_script::PushOnlineResult(c.nBattleResult);
@@ -308,12 +318,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), c.uiBattles);
         EXPECT_EQ(g_StandInJournal.uiCountOf("doMatchingAnime"), c.uiBattles);
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
-        std::vector<int32_t> writes;
-        for (int32_t i = g_StandInJournal.nFind("bWriteSrvData"); i >= 0;
-             i = g_StandInJournal.nFind("bWriteSrvData", static_cast<uint32_t>(i) + 1)) {
-            writes.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0]);
-        }
-        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(m_CardWorld.writes, c.writes);
         EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
         // A booked match no longer counts as running.
         EXPECT_EQ(g_QuorNet.pGetWorkData()->isMatchInProgress(), c.bMatchInProgress && c.writes.empty());
@@ -330,26 +335,23 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
 }
 
 // The deck battles and the tutorial: each runs on cleared battle statistics and reopens the scenes
-// with its start type; a gain battle is booked before the scenes reopen, and one that cannot be
-// booked goes back to the scenes.
+// with its start type; a gain battle is booked before the scenes reopen.
 TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
 {
     struct SCase {
         const char* pszName;
         int32_t nScene;
         int32_t nMimicOut;
-        bool bBookingFails;
         int32_t nSecondStart;
         int32_t nGainEnded;
         const char* pszBattle;
     };
     const SCase cases[] = {
-        {"deck battle 0", ONLINE_SCENE_RESULT_MIMIC_0, 0, false, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
-        {"deck battle 1", ONLINE_SCENE_RESULT_MIMIC_1, 0, false, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
-        {"gain battle", ONLINE_SCENE_RESULT_MIMIC_1, 1, false, ONLINE_SCENE_START_GAIN_BATTLE, 1, "doBattleMimic"},
-        {"gain battle not booked", ONLINE_SCENE_RESULT_MIMIC_1, 1, true, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
-        {"tutorial", ONLINE_SCENE_RESULT_TUTORIAL, 0, false, ONLINE_SCENE_START_TUTORIAL, 0, "doBattleTutorial"},
-        {"other scene result", 7, 0, false, ONLINE_SCENE_START_FIRST, 0, nullptr},
+        {"deck battle 0", ONLINE_SCENE_RESULT_MIMIC_0, 0, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"deck battle 1", ONLINE_SCENE_RESULT_MIMIC_1, 0, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"gain battle", ONLINE_SCENE_RESULT_MIMIC_1, 1, ONLINE_SCENE_START_GAIN_BATTLE, 1, "doBattleMimic"},
+        {"tutorial", ONLINE_SCENE_RESULT_TUTORIAL, 0, ONLINE_SCENE_START_TUTORIAL, 0, "doBattleTutorial"},
+        {"other scene result", 7, 0, ONLINE_SCENE_START_FIRST, 0, nullptr},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -359,9 +361,7 @@ TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
         g_StandInJournal.Clear();
         m_Inside.clear();
         s_uiLeaveRoom = 0;
-        if (c.bBookingFails) {
-            g_StandInJournal.FailNext("bRequestEndCpuGainBattle");
-        }
+        m_CardWorld.GiveOwnFile();
         online_scene_script::PushSceneResult(c.nScene);
         online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
         btl_entry_script::PushMimicOut(c.nMimicOut);
@@ -382,7 +382,8 @@ TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
         } else {
             EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), 0u);
         }
-        EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestEndCpuGainBattle"), c.nMimicOut != 0 ? 1u : 0u);
+        // A booked gain battle clears the card-draw flag and marks the match ended.
+        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kActiveMatch>(), c.nMimicOut != 0 ? 1 : 0);
         EXPECT_EQ(s_uiLeaveRoom, 0u);
         ExpectBalanced();
     }

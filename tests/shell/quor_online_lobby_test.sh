@@ -72,7 +72,9 @@ for name in lobby_a lobby_b; do
     await "console * unlinked" || fail "the server wrote no unlinked line for $name"
 done
 cat "$work/lobby_a.log"
-cmp -s "$work/lobby_a.log" "$work/lobby_b.log" || fail "two online runs wrote different transcripts"
+# The second run finds the card data the first one stored on the server: its card lines differ.
+cmp -s <(grep -v '^card ' "$work/lobby_a.log") <(grep -v '^card ' "$work/lobby_b.log") ||
+    fail "two online runs wrote different transcripts"
 grep -qx 'online state 2 -> 3' "$work/lobby_a.log" || fail "the lobby (state 3) was not reached"
 [ "$(tail -n 1 "$work/lobby_a.log")" = 'online state 24 -> -1' ] || fail "the transcript does not end offline"
 compare lobby_a online_lobby.txt

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "content_builder/sample_net_life.h"
 #include "content_builder/sample_net_storage.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/net_card.h"
@@ -60,6 +61,7 @@ const std::map<uint32_t, int32_t>& Entries()
         for (uint32_t k = 0; k < 8; ++k) {
             e[24 + k] = kLevels[k];
         }
+        AddSampleLifeCycleEntries(e);
         AddSampleNetStorageEntries(e);
         return e;
     }();

@@ -35,6 +35,7 @@
 #include "content_builder/soldier_shadow_content.h"
 #include "ui/dialogs/hanyou_still.h"
 #include "core/resource/res_manager.h"
+#include "content_builder/sample_net_cards.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
 #include "strategy/screen/middle_map_layout.h"
@@ -95,9 +96,13 @@ void Place(std::map<uint32_t, Bytes> (&members)[kResBundleCount], uint32_t id, B
 Bytes BuildDeliveredNetConfig()
 {
     Bytes out(CNetConfigElement::kHeaderBytes, 0);
+    // Each delivered entry carries the sample's value of the entry it replaces (the announcement
+    // number its own), so that a delivery leaves the card rules as the configuration file has them.
     for (uint32_t i = 0; i < CNetConfigElement::kDeliveredEntries; ++i) {
+        const int32_t target = CNetConfigElement::nDeliveredEntryTarget(i);
         AppendBe32(out, i);
-        AppendBe32(out, i == kAnnouncementEntry ? static_cast<uint32_t>(kSampleAnnouncement) : 0);
+        AppendBe32(out, i == kAnnouncementEntry ? static_cast<uint32_t>(kSampleAnnouncement)
+                                                : static_cast<uint32_t>(nSampleNetConfigValue(static_cast<uint32_t>(target))));
     }
     return out;
 }

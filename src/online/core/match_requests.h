@@ -1,36 +1,32 @@
-// What a battle against another player asks of the online service at its end, and its battle socket:
-// the end-of-match report and its confirmation, the computer match that stands in for a lost peer, and
-// the socket's sends and receives. Least forms until the online core's requests exist (the online core
-// piece replaces them): the requests are recorded and succeed unless a test scripts a failure, the
-// report is confirmed as soon as it was sent. The socket goes to the transport installed: the online
-// layer's reliable peer-to-peer socket while it is open, or a test's (none: every send fails, nothing
-// arrives).
+// What a battle against another player asks of the card requests: the start of the match with the
+// plan taken into it, the end-of-match booking and its confirmation, the computer match that stands
+// in for a lost peer; and the battle socket (online_battle_socket.h).
 #pragma once
 
 #include <cstdint>
 
-// Sends the end-of-match message (size bytes); false on failure. Recorded ("bRequestEndUserMatch":
-// size, wait).
+#include "online/core/online_battle_socket.h"
+
+// Books the match: message is the winner's account id (4 bytes), 4 bytes unused, then the match
+// entry (_SNetEntryHistory); the booking goes into the work data's end result and is saved and
+// uploaded. False for a message too short to hold the entry, or when the booking fails.
 bool bRequestEndUserMatch(const uint8_t* message, uint32_t size, int32_t wait);
-// Asks whether the service confirmed the match; false when the request failed. Recorded
-// ("bRequestEndUserMatchConfirm": wait).
+// The confirmation a remote server would give: true, the end result cleared.
 bool bRequestEndUserMatchConfirm(int32_t wait);
-// Whether the online user data shows the last reported match as confirmed.
+// Whether the work data's end result holds a booked match.
 bool isEndUserMatchConfirmed();
-// The computer match that finishes a match whose peer was lost; false on failure. Recorded
-// ("bRequestStartCpuMatch": wait; "bRequestEndCpuMatch": match, wait).
+// The computer match that finishes a match whose peer was lost: true.
 bool bRequestStartCpuMatch(int32_t wait);
 bool bRequestEndCpuMatch(int32_t match, int32_t wait);
-// The online user data's match word.
+// The work data's match word (the prepared match's slot word).
 int32_t nGetUserMatchWord();
 
 // The start-of-match request: the secret plan the player takes into the match (-1 none).
 struct _SNetStartUserMatch {
     int16_t sHisaku = -1;
 };
-// Stores the request's plan as the player's last used online plan in the local card storage (the
-// online plan data's last plan); false on failure, the plan then kept as it was. Recorded
-// ("bRequestStartUserMatch": plan, wait).
+// Stores the request's plan as the player's last used online plan in the block; false for a
+// request the storage refuses.
 bool bRequestStartUserMatch(const _SNetStartUserMatch& request, int32_t wait);
 
 // The card storage's start-match result: 8 bytes, the first non-zero while a result is present.
@@ -47,20 +43,3 @@ public:
 private:
     uint8_t m_aby[kBytes] = {};
 };
-
-// The battle socket's transport: a send answers the bytes sent (negative on failure), a receive the
-// bytes received into buffer (at most size; 0 or less when nothing arrived).
-struct SBattleSocketTransport {
-    int32_t (*pfnSend)(void* context, const uint8_t* data, uint32_t size, int32_t reliable);
-    int32_t (*pfnReceive)(void* context, uint8_t* buffer, uint32_t size);
-    void* pContext;
-};
-
-namespace online_battle_socket {
-
-// The transport (null: none).
-void SetTransport(const SBattleSocketTransport* transport);
-int32_t NetSend(const uint8_t* data, uint32_t size, int32_t reliable);
-int32_t NetReceive(uint8_t* buffer, uint32_t size);
-
-}  // namespace online_battle_socket

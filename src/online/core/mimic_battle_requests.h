@@ -1,18 +1,18 @@
-// What a mock battle against a computer deck asks of the online service and the player's card data:
-// the user's deck and secret plans fetched, the user's main deck, name and title, the cards a random
-// deck may draw, and the battle's statistic. The requests and the statistic are least forms until
-// the card request layer exists (recorded, succeeding unless a test scripts a failure); the deck, the
-// name, the title and the random cards come from the player's block (net_user_storage.cpp).
+// What a mock battle against a computer deck asks of the card requests and the player's card data:
+// the user's deck and secret plans, the user's main deck, name and title, the cards a random deck may
+// draw, and the battle's statistic. All of it is answered from the player's block.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_index.h"
 
-// The deck being edited and the user's secret plans fetched from the service; false on failure.
-// Recorded ("bRequestGetUserDeckforEdit": a, b; "bRequestGetUserSecretPlan": a).
+// The own cards into the owned-card table and the main deck into the work data's deck for edit;
+// false when the cards cannot be read.
 bool bRequestGetUserDeckforEdit(int32_t a, int32_t b);
-bool bRequestGetUserSecretPlan(int32_t a);
+// The last plan taken into a match, then the plans owned into the plan table; false when either
+// fails.
+bool bRequestGetUserSecretPlan(int32_t wait);
 // The owned card (ENetUserCard, the slot number) of main-deck position k (0..5), the deck's held
 // cards in order with gaps closed; -1 for none.
 int32_t nGetMainDeckUserCard(int32_t k);
@@ -26,6 +26,5 @@ int32_t GetShougou();
 // The largest reachable cost and the random card of the card storage.
 #include "online/core/net_user_storage.h"
 
-// Records the outcome of a mock battle (kind 39..42) in the user's statistics; true. Recorded
-// ("bWriteStatisticsData": kind).
+// The battle's statistics have no store in this system: true.
 bool bWriteStatisticsData(int32_t kind, const void* data);

@@ -1,6 +1,7 @@
 // What the online layer tells a listener as it happens: its state changes, each application error it
-// keeps, each handler it makes or ends and each socket that becomes established. The shell installs
-// one listener (the run's online transcript); the layer never waits on it. Main thread only.
+// keeps, each handler it makes or ends, each socket that becomes established and the card mode's
+// requests and writes. The shell installs one listener (the run's online transcript); the layer
+// never waits on it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ enum EEvent : int32_t {
     EVENT_PROTOCOL_ERROR = 5,
     // a: the sender's slot, name: the opponent's match message taken ("name=... brave=... deck=...").
     EVENT_MATCH_MESSAGE = 6,
+    // name: a line of the card mode (a request and its result, a write of the block, a booked match).
+    EVENT_CARD = 7,
 };
 
 using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);

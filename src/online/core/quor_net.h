@@ -5,6 +5,8 @@
 
 #include "online/core/net_card_records.h"
 #include "online/core/net_card_requests.h"
+#include "online/core/np_id.h"
+#include "gamedata/data_index.h"
 
 namespace ovra {
 class IMemoryAllocator;
@@ -102,10 +104,83 @@ public:
     // The work data, null outside Initialize .. Destroy.
     CNetWorkData* pGetWorkData() const { return m_pWork; }
 
+    // The flag word, and the request status word every request handler sets to 0.
+    void SetFlag(int32_t n) { m_nFlag = n; }
+    int32_t nGetFlag() const { return m_nFlag; }
+    int32_t nGetStatus() const { return m_nStatus; }
+
+    // The request handlers: each sets the status to 0; those of the make-user-match, start-user-match
+    // and end-user-match requests (and their confirmations) also clear that request's result.
+    void OnRequest() { m_nStatus = 0; }
+    void OnRequestMakeUserMatch();
+    void OnRequestStartUserMatch();
+    void OnRequestEndUserMatch();
+
 private:
     CNetWorkData* m_pWork = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    int32_t m_nFlag = 0;
+    int32_t m_nStatus = 0;
+    int32_t m_nReserved = 0;
 };
+
+// ---- The card requests: each answers at once from the player's block ----
+// Each returns true on success and adds a transcript line ("request <name> <result>"); the trailing
+// wait asks a request to wait for its answer, which in this system is always there at once.
+
+struct _SNetSetParts;
+struct _SNetMakeUserMatch {
+    int32_t nKind = 0;
+};
+
+// Always true: the status and creation of the user data need no server.
+bool bRequestGetUserDataStatus(int32_t wait);
+bool bRequestCreateUserData(int32_t wait);
+// The own id, the user data, then the own details.
+bool bRequestGetUserData(int32_t wait);
+bool bRequestGetUserDetailData(const SceNpId& id, int32_t wait);
+bool bRequestGetUserCustomize(int32_t wait);
+// False when the parts are not the player's.
+bool bRequestChangeUserCustomize(const _SNetSetParts& parts, int32_t wait);
+bool bRequestDeleteActMatchFlag(int32_t wait);
+// A player's cards into the owned-card table, with the connecting indicator up.
+bool bRequestGetUserCard(const SceNpId& id, int32_t wait);
+// False when the list fails its check.
+bool bRequestRemoveUserCard(const _SNetSend8Data& list, int32_t wait);
+bool bRequestGetUserParts(int32_t wait);
+bool bRequestGetUserPlayPoint(int32_t wait);
+bool bRequestGetUserCardGet(int32_t wait);
+bool bRequestEditUserDeck(const _SNetEntryDeck& deck, int32_t a, int32_t b);
+bool bRequestGetUserHistory(int32_t wait);
+// The booked match of history slot id.
+bool bRequestGetUserHistoryDetail(uint64_t id, int32_t wait);
+// The match-flow requests a remote server would have answered: true, their results cleared.
+bool bRequestMakeUserMatch(const _SNetMakeUserMatch& request, int32_t wait);
+bool bRequestMakeUserMatchConfirm(const _SNetMakeUserMatch& request, int32_t n, int32_t wait);
+bool bRequestReadyUserMatch(int32_t wait);
+bool bRequestStartUserMatchConfirm(int32_t wait);
+bool bRequestCancelUserMatch(int32_t wait);
+bool bRequestGetIsExistUserMatch(uint32_t id, int32_t wait);
+bool bRequestGetMatchMenu(int32_t wait);
+// False when the item cannot be used now.
+bool bRequestSpendItem(ENetItem item, uint64_t userCard, int32_t wait);
+// The composition, then the own cards again; false when the composition fails.
+bool bRequestComposeUserCard(const _SNetComposeUserCard& request, int32_t wait);
+// The end of a battle the opponent left, finished against the computer: the play points of entry 3
+// spent and the card-draw flag cleared; false when the points do not suffice.
+bool bRequestEndPvPtoCpuBattle();
+
+// Account ids: the own principal id from the online manager (false when it has none); whether an id
+// is the own one; whether the keeper accepts an id.
+bool bGetMyID(SceNpId* id);
+bool bGetMyNpId(SceNpId& id);
+bool bMyNpId(const SceNpId& id);
+bool bIsValidNpId(const SceNpId& id);
+// Nothing to do here: true.
+bool bSetNickName();
+bool bVerifyString(const char* text);
+bool bWaitNotifyCommunication();
+void SystemEvent2();
 
 // The one request layer.
 extern constinit CQuorNet g_QuorNet;

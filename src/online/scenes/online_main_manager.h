@@ -30,8 +30,9 @@ enum EONLINE_SCENE_RESULT : int32_t {
     ONLINE_SCENE_RESULT_TUTORIAL = 4,
 };
 
-// Least form until the online scenes are built: no screen is shown; DoModal takes the next scripted
-// scene result (leave without one) and records the run ("COnlineMainManager::DoModal": start type,
+// Least form until the online scenes are built: no screen is shown. The first run (start type 0)
+// starts the card mode (the card data made ready with the connecting indicator up; leave when it
+// fails); DoModal then takes the next scripted scene result (leave without one) and records the run ("COnlineMainManager::DoModal": start type,
 // whether a match record was handed over, the gain-battle-ended field, the result).
 class COnlineMainManager {
 public:
@@ -54,6 +55,8 @@ public:
     int32_t nGetSceneResult() const { return m_nResult; }
     // Releases what Initialize made. Recorded ("COnlineMainManager::Destroy").
     void Destroy();
+    // The card mode's start-up of the first run; false when the card data is not ready.
+    bool OnlineInitialize();
 
 private:
     EONLINE_SCENE_START_TYPE m_eStartType = ONLINE_SCENE_START_FIRST;

@@ -8,6 +8,8 @@
 #include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_matching.h"
+#include "online/core/srv_data_request.h"
+#include "online/scenes/connect_anime.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -30,14 +32,24 @@ void COnlineMainManager::Initialize(ovra::IMemoryAllocator* /*heap*/, int32_t wi
     g_StandInJournal.Record("COnlineMainManager::Initialize", width, height);
 }
 
+bool COnlineMainManager::OnlineInitialize()
+{
+    OpenConnectAnime();
+    const bool ready = bRequestGetInitData(1);
+    CloseConnectAnime();
+    return ready;
+}
+
 int32_t COnlineMainManager::DoModal()
 {
+    // The first run starts the card mode; when its data cannot be made ready the mode is left.
+    const bool ready = m_eStartType != ONLINE_SCENE_START_FIRST || OnlineInitialize();
     // The mode's scenes draw record cards from the online frame buffer while they run.
     InitOnlineFrameBuffer(pGetGlobalHeap(GLOBAL_HEAP_ONLINE));
-    if (s_pHook != nullptr) {
+    if (ready && s_pHook != nullptr) {
         s_pHook(s_pHookContext);
     }
-    m_nResult = s_uiResultNext < s_uiResultNum ? s_anResult[s_uiResultNext++] : ONLINE_SCENE_RESULT_LEAVE;
+    m_nResult = ready && s_uiResultNext < s_uiResultNum ? s_anResult[s_uiResultNext++] : ONLINE_SCENE_RESULT_LEAVE;
     g_StandInJournal.Record("COnlineMainManager::DoModal", m_eStartType, m_pHistory != nullptr ? 1 : 0,
                             m_nGainBattleEnded, m_nResult);
     TermOnlineFrameBuffer();

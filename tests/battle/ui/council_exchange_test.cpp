@@ -15,6 +15,7 @@
 #include "battle/ui/btl_prebattle.h"
 #include "gamedata/net_user_hisaku.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
 #include "platform/kernel/os_byte_order.h"
@@ -36,6 +37,8 @@ constexpr int32_t kExchangeParam = 8;  // the exchange limit is half: 4 s
 constexpr uint32_t kFrameMs = 16;
 constexpr int32_t kFrameLimit = 3000;
 constexpr int32_t kOwnPlan = 31;
+// The last plan the player took into a match before.
+constexpr int32_t kEarlierPlan = 7;
 constexpr int32_t kOtherSidesPlan = 14;
 
 std::vector<uint8_t> Word(int32_t value)
@@ -212,6 +215,7 @@ TEST_F(CouncilExchangeTest, TheCouncilsExchangeTheirPlans)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         g_StandInJournal.Clear();
+        pGetNetSrvData()->GetData().Set<_SNetCsSrvData::kLastHisaku>(kEarlierPlan);
         ClearCreatedMessages();
         COnlineError::ResetAppError();
         m_Loop.rEnd(0).sent.clear();
@@ -236,7 +240,7 @@ TEST_F(CouncilExchangeTest, TheCouncilsExchangeTheirPlans)
         EXPECT_LE(m_uiTook, c.uiEndsAtMs + 100) << m_uiTook;
         EXPECT_GE(m_uiTook + 1000, c.uiEndsAtMs) << m_uiTook;
         // A sent plan is kept as the last used online plan.
-        EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestStartUserMatch"), c.uiSent);
+        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kLastHisaku>(), c.uiSent != 0 ? kOwnPlan : kEarlierPlan);
         EXPECT_EQ(g_WindowSystem.GetTimer(m_pCouncil, CCouncilSceneManager::kTimerReceive), nullptr);
     }
 }

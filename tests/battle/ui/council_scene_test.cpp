@@ -23,6 +23,7 @@
 #include "gamedata/net_user_hisaku.h"
 #include "gamedata/skill.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/srv_data_request.h"
 #include "support/campaign_data_scope.h"
 #include "support/test_heap.h"
@@ -322,8 +323,7 @@ TEST_F(CouncilSceneTest, TheDecidedPlanIsKeptAsTheLastUsed)
     EXPECT_EQ(m_Scene.rGetMiniMapWindow().isBtlMap(), 0);
     EXPECT_EQ(uiGetRenderSceneCount(), frames + 1);
     EXPECT_EQ(m_Council.nGetResult(), 1);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestStartUserMatch"), 1u);
-    EXPECT_EQ(g_GameData.cGetNetUserHisakuElement()->nGetLast(), 13);
+    EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kLastHisaku>(), 13);
 }
 
 // The focus carries the officer's face button's cursor and the information balloon: the focused

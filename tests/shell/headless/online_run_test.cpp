@@ -85,6 +85,7 @@ TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesAnswerInOrder)
     std::vector<int32_t> answered;
     for (int32_t i = 0; i < 3; ++i) {
         COnlineMainManager scenes;
+        scenes.SetStartType(ONLINE_SCENE_START_BACK);  // no card-mode start-up: the script alone
         scenes.DoModal();
         answered.push_back(scenes.nGetSceneResult());
     }

@@ -1,25 +1,11 @@
-// The least forms of the card mode's server requests: recorded calls whose failures tests script.
+// The card-data keeper's other player's name and the online library's allocator.
 #include <cstdio>
 #include <new>
 
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/safe_memory_allocator.h"
+#include "online/core/cafe_net.h"
 #include "platform/kernel/os_heap.h"
-
-#include "gamedata/stand_in_journal.h"
-#include "online/core/srv_data_request.h"
-
-bool bWriteSrvData(int32_t kind)
-{
-    g_StandInJournal.Record("bWriteSrvData", kind);
-    return !g_StandInJournal.bTakeFailure("bWriteSrvData");
-}
-
-bool bRequestEndCpuGainBattle()
-{
-    g_StandInJournal.Record("bRequestEndCpuGainBattle");
-    return !g_StandInJournal.bTakeFailure("bRequestEndCpuGainBattle");
-}
 
 namespace {
 constexpr uint32_t kEnemyNameBytes = 17;
@@ -76,5 +62,3 @@ void CCafeNet::DestroyNuroNexAllocator()
 }
 
 ovra::CSafeMemoryAllocator* CCafeNet::pGetNuroNexAllocator() { return s_pNuroNexAllocator; }
-
-
