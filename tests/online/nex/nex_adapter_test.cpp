@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "online/net/nuro_core.h"
+#include "online/nex/nex_memory.h"
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
@@ -624,6 +625,36 @@ TEST_F(NexWorker, AMissingOwnerIsReportedOnceEveryThirtyOneChecks)
     EXPECT_EQ(losses(), 0) << "a present owner resets the count";
     m_pWorker->checkOwnerPresence(false);
     EXPECT_EQ(losses(), 1);
+}
+
+TEST_F(NexWorker, ALoginThatRunsOutOfMemoryGivesBackWhatItTook)
+{
+    // Each allocation of the login in turn fails: the facade, the two matchmaking clients, the
+    // ranking and data-store blocks. Whatever step fails, the library's instance and every block
+    // the login took are given back (the memory reserve too, which the next login takes again).
+    const int32_t held = CLibraryAllocator::rHeld().load();
+    ASSERT_TRUE(Nuro::isReservedMemoryHeld());
+    auto heldNow = [held] { return held - (Nuro::isReservedMemoryHeld() ? 0 : 1); };
+    const int32_t instances = nn::nex::GlobalVariables::GetInstanceCount();
+    uint32_t failures = 0;
+    for (uint32_t n = 1;; ++n) {
+        ASSERT_LT(n, 50u);
+        SCOPED_TRACE(n);
+        CLibraryAllocator::FailCall(n);
+        const int32_t code = m_pWorker->login();
+        CLibraryAllocator::rFailAt() = 0;
+        if (code == NURO_RESULT_SUCCESS) {
+            EXPECT_EQ(m_pWorker->logout(), NURO_RESULT_SUCCESS);
+            break;
+        }
+        ++failures;
+        _nuroSetLastError(0);
+        EXPECT_EQ(nn::nex::GlobalVariables::GetInstanceCount(), instances);
+        EXPECT_EQ(CLibraryAllocator::rHeld().load(), heldNow());
+    }
+    EXPECT_GE(failures, 3u) << "the facade and the two matchmaking clients";
+    EXPECT_EQ(nn::nex::GlobalVariables::GetInstanceCount(), instances);
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), heldNow());
 }
 
 TEST_F(NexWorker, ServerTimeNeedsALogin)
