@@ -339,7 +339,7 @@ int32_t nuroNexMatchingSendMessage(NuroNexMatchingGathering* gathering, const vo
 
 void _nuroNexSetSendChatFunc(int (*hook)(void* message, int size)) { Nuro::s_pfnChatHook.store(hook); }
 
-int32_t _nuroNexSendDataDirect(const void* data, uint32_t size, uint16_t port)
+int32_t _nuroNexSendDataDirect(uint16_t port, const void* data, uint32_t size)
 {
     if (Nuro::Nex::getContext() == nullptr) {
         return Nuro::Nex::notStarted();
