@@ -373,7 +373,7 @@ int32_t NexThread::updateApplicationData()
         bytes.assign(buffer.aby, buffer.aby + kApplicationBufferSize);
     }
     nn::nex::ProtocolCallContext call;
-    (void)nn::nex::Time::ConvertTimeoutToDeadline(kUpdateTimeoutMs);
+    call.SetDeadline(nn::nex::Time::ConvertTimeoutToDeadline(kUpdateTimeoutMs));
     nn::nex::MatchmakeExtensionClient* client = getMatchmakeClient();
     if (client != nullptr && client->UpdateApplicationBuffer(&call, m_uiGatheringId, bytes) && call.Wait()) {
         return NURO_RESULT_SUCCESS;
