@@ -84,8 +84,6 @@ struct SIdleResult {
     NuroNexEvent event;
 };
 constexpr SIdleResult kIdleResults[] = {
-    {NEX_MESSAGE_BLACKLIST_ADD, NURO_NEX_EVENT_ADD_BLACK_LIST},
-    {NEX_MESSAGE_BLACKLIST_REMOVE, NURO_NEX_EVENT_REMOVE_BLACK_LIST},
     {NEX_MESSAGE_FIND, NURO_NEX_EVENT_GATHERING_SEARCH},
     {NEX_MESSAGE_RANKING_UPLOAD_SCORE, NURO_NEX_EVENT_RANKING_WRITE},
     {NEX_MESSAGE_RANKING_UPLOAD_COMMON_DATA, NURO_NEX_EVENT_RANKING_WRITE},
@@ -104,12 +102,15 @@ constexpr SIdleResult kIdleResults[] = {
     {NEX_MESSAGE_STORAGE_EVAL, NURO_NEX_EVENT_STORAGE_RATE},
 };
 
-// Results that raise an event and leave the busy state as it is.
+// Results that raise an event and leave the busy state as it is. The block-list requests do not
+// set the adapter busy, so their results do not set it idle: another request in flight stays the
+// only one.
 struct SPlainResult {
     NexMessageType kind;
     NuroNexEvent event;
 };
 constexpr SPlainResult kPlainResults[] = {
+    {NEX_MESSAGE_BLACKLIST_ADD, NURO_NEX_EVENT_ADD_BLACK_LIST}, {NEX_MESSAGE_BLACKLIST_REMOVE, NURO_NEX_EVENT_REMOVE_BLACK_LIST},
     {NEX_MESSAGE_MEMBER_JOINED, NURO_NEX_EVENT_MEMBER_JOIN}, {NEX_MESSAGE_KICK, NURO_NEX_EVENT_MEMBER_REJECT},
     {NEX_MESSAGE_LOCK, NURO_NEX_EVENT_LOCK},                 {NEX_MESSAGE_UNLOCK, NURO_NEX_EVENT_UNLOCK},
     {NEX_MESSAGE_SESSION_INFO, NURO_NEX_EVENT_SESSION_INFO},

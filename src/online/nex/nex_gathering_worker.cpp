@@ -1,10 +1,8 @@
 // The gathering requests on the worker: the server-side steps (register, auto-match, participate,
 // end the participation, unregister, open and close the participation, publish the application
 // buffer) and the handlers that chain them with the peer session's steps, each posting one result
-// {kind, code, value} with every step's rollback. The system messages between members (the leave's
-// and lock's announcements, the kick) travel through the send path; until it exists a leave and a
-// delete tell no member, a lock or unlock among two or more members fails as a failed broadcast,
-// and a kick answers "not built".
+// {kind, code, value} with every step's rollback. The notices to the members (the leave's and the
+// delete's, the lock's and unlock's, the kick) go out reliably over the direct stream.
 #include <string>
 
 #include "online/nex/nex_error.h"
@@ -375,7 +373,7 @@ int32_t NexThread::updateApplicationData()
         bytes.assign(buffer.aby, buffer.aby + kApplicationBufferSize);
     }
     nn::nex::ProtocolCallContext call;
-    (void)nn::nex::Time::ConvertTimeoutToDeadline(kUpdateTimeoutMs);
+    call.SetDeadline(nn::nex::Time::ConvertTimeoutToDeadline(kUpdateTimeoutMs));
     nn::nex::MatchmakeExtensionClient* client = getMatchmakeClient();
     if (client != nullptr && client->UpdateApplicationBuffer(&call, m_uiGatheringId, bytes) && call.Wait()) {
         return NURO_RESULT_SUCCESS;

@@ -119,9 +119,16 @@ int32_t NexThread::login()
     SetLibraryLogging();
     core->SetLanDiscovery(false);
 
+    // A login that cannot make its facade or clients gives the library's instance and the reserve
+    // back, like any other failed login: the next login takes them again.
+    auto noMemory = [] {
+        nn::nex::GlobalVariables::ReleaseInstance();
+        finalize();
+        return NURO_NEX_ERROR_NO_MEMORY;
+    };
     nn::nex::NgsFacade* facade = pMakeLoginObject<nn::nex::NgsFacade>();
     if (facade == nullptr) {
-        return NURO_NEX_ERROR_NO_MEMORY;
+        return noMemory();
     }
     m_pNgsFacade.store(facade);
     m_pHostMigrationCallback = nullptr;
@@ -136,7 +143,7 @@ int32_t NexThread::login()
                     *block = nullptr;
                 }
             }
-            return NURO_NEX_ERROR_NO_MEMORY;
+            return noMemory();
         }
         new (m_pNatTraversalClient) nn::nex::NATTraversalClient();
         new (m_pMatchmakeClient) nn::nex::MatchmakeExtensionClient();

@@ -1,8 +1,6 @@
 // The worker's handling of each request type: one table of the types 0 to 51, each row naming what
 // the worker does and whether it answers. Adding to the block list reaches the server; removing
-// from it does nothing and answers success. The requests whose handlers belong to the message layer
-// (and the kick, which sends through it) answer "not built" (the invalid-parameter code) until that
-// layer exists, so that no request is left without its result.
+// from it does nothing and answers success. A type with no row is removed and dropped unanswered.
 #include <vector>
 
 #include "online/nex/nex_error.h"
@@ -31,8 +29,6 @@ enum class EHandling : uint8_t {
     Nothing,
     // Answers {type, 0}.
     Success,
-    // Answers {type, not built}.
-    NotBuilt,
     // Served by the rankings.
     Ranking,
     // Served by the data-store storage.
@@ -140,9 +136,6 @@ bool NexThread::serve(const NexMessage& request)
         return true;
     case EHandling::Success:
         AnswerRequest(request.type, NURO_RESULT_SUCCESS);
-        return true;
-    case EHandling::NotBuilt:
-        AnswerRequest(request.type, NURO_NEX_ERROR_INVALID_PARAM);
         return true;
     case EHandling::Ranking: {
         int32_t code = NURO_NEX_ERROR_INVALID_PARAM;

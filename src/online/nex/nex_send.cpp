@@ -260,11 +260,14 @@ int32_t Nex::sendMessage(NuroNexMatchingGathering* gathering, const void* data, 
         return broadcast(data, length, flags, NURO_MODULE_NEX);
     }
     if (kind == 2) {
+        // A slot that holds no member (negative, beyond the list, or emptied) has no connection to
+        // send to: refused here, not queued to fail on the worker.
         const int32_t slot = static_cast<int32_t>(destination->first);
-        if (slot < 0) {
+        const uint32_t id = slot < 0 ? 0 : connectionIdFromSlot(slot);
+        if (id == 0) {
             return NURO_NEX_ERROR_NO_MEMBER;
         }
-        return unicast(data, length, connectionIdFromSlot(slot), flags, NURO_MODULE_NEX);
+        return unicast(data, length, id, flags, NURO_MODULE_NEX);
     }
     const auto* slots = reinterpret_cast<const uint32_t*>(destination->first);
     uint32_t mask = 0;
@@ -339,7 +342,7 @@ int32_t nuroNexMatchingSendMessage(NuroNexMatchingGathering* gathering, const vo
 
 void _nuroNexSetSendChatFunc(int (*hook)(void* message, int size)) { Nuro::s_pfnChatHook.store(hook); }
 
-int32_t _nuroNexSendDataDirect(const void* data, uint32_t size, uint16_t port)
+int32_t _nuroNexSendDataDirect(uint16_t port, const void* data, uint32_t size)
 {
     if (Nuro::Nex::getContext() == nullptr) {
         return Nuro::Nex::notStarted();

@@ -91,4 +91,4 @@ void _nuroNexSetSendChatFunc(int (*hook)(void* message, int size));
 int (*_nuroNexGetSendChatFunc())(void*, int);
 // Copies size bytes and asks the worker to send them as one raw datagram to port: 0, or the
 // not-started, bad-argument, no-memory or request-queue code.
-int32_t _nuroNexSendDataDirect(const void* data, uint32_t size, uint16_t port);
+int32_t _nuroNexSendDataDirect(uint16_t port, const void* data, uint32_t size);

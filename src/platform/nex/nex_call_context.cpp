@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/kernel/os_time.h"
+
 namespace {
 
 // The parts the dispatch runs. Registered and dispatched by the thread that owns NEX; the lock
@@ -22,6 +24,10 @@ namespace nn::nex {
 bool CallContext::Wait()
 {
     while (GetState() == CallInProgress) {
+        const int64_t deadline = m_iDeadline.load(std::memory_order_acquire);
+        if (deadline != 0 && OSGetTime() >= deadline && GetCancelRequest() == Available) {
+            Cancel(CallFailure);
+        }
         Scheduler::GetInstance()->Dispatch(kWaitSliceMs, 0);
     }
     return GetState() == CallSuccess;

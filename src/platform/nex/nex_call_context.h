@@ -27,8 +27,12 @@ public:
 
     State GetState() const { return static_cast<State>(m_uiState.load(std::memory_order_acquire)); }
     qResult GetOutcome() const { return qResult(m_uiOutcome.load(std::memory_order_acquire)); }
-    // Dispatches the scheduler until the call is no longer in progress; true when it succeeded.
+    // Dispatches the scheduler until the call is no longer in progress; true when it succeeded. A
+    // call still in progress at its deadline is cancelled into a failure.
     bool Wait();
+    // The OS time (ticks) by which the call must have ended when it is waited for; 0 for none. Set
+    // before the call starts.
+    void SetDeadline(int64_t ticks) { m_iDeadline.store(ticks, std::memory_order_release); }
     // Asks a call in progress to end in state; it ends at the next dispatch. False when no call is
     // in progress.
     bool Cancel(State state = CallCancelled);
@@ -43,6 +47,7 @@ private:
     std::atomic<uint32_t> m_uiState{Available};
     std::atomic<uint32_t> m_uiOutcome{qResult::kSuccessCode};
     std::atomic<uint32_t> m_uiCancel{Available};
+    std::atomic<int64_t> m_iDeadline{0};
 };
 
 class ProtocolCallContext : public CallContext {};

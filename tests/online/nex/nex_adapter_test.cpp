@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "online/net/nuro_core.h"
+#include "online/nex/nex_memory.h"
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
@@ -295,6 +296,10 @@ TEST_F(NexAdapter, ResultsThatAnswerNoRequestBecomeEventsWithoutTouchingTheBusyS
         {Nuro::NEX_MESSAGE_SESSION_INFO, 0, NURO_NEX_EVENT_SESSION_INFO},
         {Nuro::NEX_MESSAGE_SEND, 0, -1},
         {Nuro::NEX_MESSAGE_RECEIVE, 0x80200001u, -1},
+        // The block-list requests do not set the busy state, so their results do not clear it: a
+        // gathering request in flight stays the only one.
+        {Nuro::NEX_MESSAGE_BLACKLIST_ADD, 0, NURO_NEX_EVENT_ADD_BLACK_LIST},
+        {Nuro::NEX_MESSAGE_BLACKLIST_REMOVE, 0, NURO_NEX_EVENT_REMOVE_BLACK_LIST},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -345,17 +350,18 @@ TEST_F(NexAdapter, AnUnbuiltFamilyAnswersNotBuiltSoNothingHangs)
         Nuro::NexMessageType type;
         int event;
         int32_t value;
+        bool busy;  // whether the request sets the adapter busy
     } cases[] = {
-        {Nuro::NEX_MESSAGE_BLACKLIST_ADD, NURO_NEX_EVENT_ADD_BLACK_LIST, 0},
-        {Nuro::NEX_MESSAGE_RANKING_UPLOAD_SCORE, NURO_NEX_EVENT_RANKING_WRITE, NURO_NEX_ERROR_INVALID_PARAM},
+        {Nuro::NEX_MESSAGE_BLACKLIST_ADD, NURO_NEX_EVENT_ADD_BLACK_LIST, 0, false},
+        {Nuro::NEX_MESSAGE_RANKING_UPLOAD_SCORE, NURO_NEX_EVENT_RANKING_WRITE, NURO_NEX_ERROR_INVALID_PARAM, true},
         // A search with no result object cannot start: the platform failure.
-        {Nuro::NEX_MESSAGE_STORAGE_SEARCH_OBJECT, NURO_NEX_EVENT_STORAGE_SEARCH, NURO_NEX_ERROR_NETWORK},
-        {Nuro::NEX_MESSAGE_FIND, NURO_NEX_EVENT_GATHERING_SEARCH, NURO_NEX_ERROR_INVALID_PARAM},
+        {Nuro::NEX_MESSAGE_STORAGE_SEARCH_OBJECT, NURO_NEX_EVENT_STORAGE_SEARCH, NURO_NEX_ERROR_NETWORK, true},
+        {Nuro::NEX_MESSAGE_FIND, NURO_NEX_EVENT_GATHERING_SEARCH, NURO_NEX_ERROR_INVALID_PARAM, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         const size_t before = g_Events.uiCount();
-        Nex::setAsyncState(Nex::NEX_ASYNC_BUSY);
+        Nex::setAsyncState(c.busy ? Nex::NEX_ASYNC_BUSY : Nex::NEX_ASYNC_IDLE);
         ASSERT_EQ(queue->postRequest(c.type, 0), NURO_RESULT_SUCCESS);
         g_Events.PollUntil(before + 1);
         EXPECT_EQ(g_Events.At(before), (online_support::CEventRecorder::SEvent{c.event, c.value}));
@@ -624,6 +630,36 @@ TEST_F(NexWorker, AMissingOwnerIsReportedOnceEveryThirtyOneChecks)
     EXPECT_EQ(losses(), 0) << "a present owner resets the count";
     m_pWorker->checkOwnerPresence(false);
     EXPECT_EQ(losses(), 1);
+}
+
+TEST_F(NexWorker, ALoginThatRunsOutOfMemoryGivesBackWhatItTook)
+{
+    // Each allocation of the login in turn fails: the facade, the two matchmaking clients, the
+    // ranking and data-store blocks. Whatever step fails, the library's instance and every block
+    // the login took are given back (the memory reserve too, which the next login takes again).
+    const int32_t held = CLibraryAllocator::rHeld().load();
+    ASSERT_TRUE(Nuro::isReservedMemoryHeld());
+    auto heldNow = [held] { return held - (Nuro::isReservedMemoryHeld() ? 0 : 1); };
+    const int32_t instances = nn::nex::GlobalVariables::GetInstanceCount();
+    uint32_t failures = 0;
+    for (uint32_t n = 1;; ++n) {
+        ASSERT_LT(n, 50u);
+        SCOPED_TRACE(n);
+        CLibraryAllocator::FailCall(n);
+        const int32_t code = m_pWorker->login();
+        CLibraryAllocator::rFailAt() = 0;
+        if (code == NURO_RESULT_SUCCESS) {
+            EXPECT_EQ(m_pWorker->logout(), NURO_RESULT_SUCCESS);
+            break;
+        }
+        ++failures;
+        _nuroSetLastError(0);
+        EXPECT_EQ(nn::nex::GlobalVariables::GetInstanceCount(), instances);
+        EXPECT_EQ(CLibraryAllocator::rHeld().load(), heldNow());
+    }
+    EXPECT_GE(failures, 3u) << "the facade and the two matchmaking clients";
+    EXPECT_EQ(nn::nex::GlobalVariables::GetInstanceCount(), instances);
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), heldNow());
 }
 
 TEST_F(NexWorker, ServerTimeNeedsALogin)

@@ -1017,8 +1017,8 @@ TEST_F(NexGathering, TheWorkerSendsEachQueuedRecordByItsRouteAndFreesItOnEveryPa
     }
     EXPECT_EQ(Nex::sendDataCount(), 0u);
     // A raw datagram to a port goes out unreliably, outside the queue.
-    ASSERT_EQ(_nuroNexSendDataDirect("ping", 4, 9103), NURO_RESULT_SUCCESS);
-    EXPECT_EQ(_nuroNexSendDataDirect(nullptr, 4, 9103), NURO_NEX_ERROR_INVALID_PARAM);
+    ASSERT_EQ(_nuroNexSendDataDirect(9103, "ping", 4), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(_nuroNexSendDataDirect(9103, nullptr, 4), NURO_NEX_ERROR_INVALID_PARAM);
     sync("after the direct send");
     const std::vector<plat::nex::SNexNullSent> direct = plat::nex::NexNullDirectStreamTakeSent();
     ASSERT_EQ(direct.size(), 1u);

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "platform/kernel/os_time.h"
 #include "platform/nex/nex_call_context.h"
+#include "platform/nex/nex_netz.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_server_link.h"
 #include "platform/nex/nex_settings.h"
@@ -78,6 +80,50 @@ TEST(NexScheduler, SharesAFiniteBudgetAmongItsPartsAndKeepsNoLimitWhole)
     const std::vector<uint32_t> expected{50, nn::nex::Scheduler::kDispatchNoLimit};
     EXPECT_EQ(first.budgets, expected);
     EXPECT_EQ(second.budgets, expected);
+}
+
+// A call that nothing answers ends at its deadline as a failure, through the cancel its backend
+// honours; without a deadline it is waited for until it is answered. The part stands for a silent
+// server: each dispatch lets its budget pass on the stepped clock and answers only a cancel (or,
+// for the call without a deadline, its 300th dispatch).
+TEST(NexCallContext, AWaitEndsACallStillInProgressAtItsDeadline)
+{
+    struct CSilentPart final : plat::nex::IDispatchable {
+        nn::nex::CallContext* pContext = nullptr;
+        uint32_t uiDispatches = 0;
+        void Dispatch(uint32_t budgetMs) override
+        {
+            ++uiDispatches;
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(budgetMs));
+            if (pContext->GetState() != nn::nex::CallContext::CallInProgress) {
+                return;
+            }
+            if (pContext->GetCancelRequest() != nn::nex::CallContext::Available) {
+                pContext->Complete(nn::nex::qResult(0x80700007u));
+            } else if (uiDispatches == 300) {
+                pContext->Complete(nn::nex::qResult(nn::nex::qResult::kSuccessCode));
+            }
+        }
+    };
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    for (const bool timed : {true, false}) {
+        SCOPED_TRACE(timed ? "deadline in 10 s" : "no deadline");
+        CSilentPart part;
+        nn::nex::ProtocolCallContext call;
+        part.pContext = &call;
+        if (timed) {
+            call.SetDeadline(nn::nex::Time::ConvertTimeoutToDeadline(10000));
+        }
+        call.SetInProgress();
+        plat::nex::RegisterDispatchable(&part);
+        const bool succeeded = call.Wait();
+        plat::nex::UnregisterDispatchable(&part);
+        EXPECT_EQ(succeeded, !timed);
+        EXPECT_EQ(call.GetState(), timed ? nn::nex::CallContext::CallFailure : nn::nex::CallContext::CallSuccess);
+        // 100 slices of 100 ms reach the deadline; the cancel is answered in the next one.
+        EXPECT_EQ(part.uiDispatches, timed ? 101u : 300u);
+    }
+    plat::SteppedClockStop();
 }
 
 }  // namespace nex_null_link_test

@@ -180,6 +180,7 @@ TEST_F(NexSend, AGatheringMessageChecksItsArgumentsAndNamesItsMembersBySlot)
     const uint32_t slots[] = {2, 1, 40, 0xFFFFFFFFu};
     const NuroNexMatchingMessageDestination toSlot2{2, 0};
     const NuroNexMatchingMessageDestination toNoSlot{static_cast<uintptr_t>(-1), 0};
+    const NuroNexMatchingMessageDestination toEmptySlot{20, 0};
     const NuroNexMatchingMessageDestination toSlots{reinterpret_cast<uintptr_t>(slots), 4};
     const struct {
         const char* name;
@@ -199,6 +200,7 @@ TEST_F(NexSend, AGatheringMessageChecksItsArgumentsAndNamesItsMembersBySlot)
         {"kind 4", gathering, kPayload, 5, &toSlot2, 4, NURO_NEX_ERROR_INVALID_PARAM, 0, 0},
         {"one slot without a destination", gathering, kPayload, 5, nullptr, 2, NURO_NEX_ERROR_INVALID_PARAM, 0, 0},
         {"a negative slot", gathering, kPayload, 5, &toNoSlot, 2, NURO_NEX_ERROR_NO_MEMBER, 0, 0},
+        {"a slot no member holds", gathering, kPayload, 5, &toEmptySlot, 2, NURO_NEX_ERROR_NO_MEMBER, 0, 0},
         {"to all", gathering, kPayload, 5, nullptr, 1, 5, 3, 0},
         {"to all, flagged", gathering, kPayload, 5, nullptr, 0x11, 5, 6, 0},
         {"to slot 2", gathering, kPayload, 5, &toSlot2, 2, 5, 2, kPeerB},
