@@ -327,7 +327,7 @@ bool bRequestEndCpuMatch(int32_t /*match*/, int32_t wait)
 int32_t nGetUserMatchWord()
 {
     CNetWorkData* work = g_QuorNet.pGetWorkData();
-    return work != nullptr ? work->rGetMakeUserMatchResult().GetData().nGet<_SNetMakeUserMatchResult::kSlotWord>() : 0;
+    return work != nullptr ? work->rGetMakeUserMatchResult().GetData().nGet<_SNetMakeUserMatchResult::kSide>() : 0;
 }
 
 bool bRequestSpendItem(ENetItem item, uint64_t userCard, int32_t /*wait*/)

@@ -69,7 +69,7 @@ TEST_F(CardRequestsTest, TheMatchFlowRequestsAnswerTrueWithTheStatusResetAndThei
         for (const int32_t wait : {0, 1}) {
             SCOPED_TRACE(std::string(c.pcName) + (wait != 0 ? ", waiting" : ""));
             _SNetMakeUserMatchResult made;
-            made.Set<_SNetMakeUserMatchResult::kSlotWord>(9);
+            made.Set<_SNetMakeUserMatchResult::kSide>(9);
             work.rGetMakeUserMatchResult().SetData(made);
             _SNetEndUserMatchResult ended;
             ended.byBooked = 1;
