@@ -167,7 +167,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     // real clock without a device the frames are rendered as the time passes, not as frames are
     // presented: a main thread that waits (on a movie's pictures, which wait on its sound) would
     // otherwise hold the sound, and with it what waits on the sound.
-    const bool stepped = config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless;
+    const bool stepped = plat::bHostSteppedClock(config);
     plat::AxSetHostSink(stepped ? nullptr : &plat::bAxTimedSinkOpen, stepped ? nullptr : &plat::AxTimedSinkClose);
     if (config.eAudio == plat::HOST_AUDIO_SDL) {
 #ifdef QUOR_HAVE_AUDIO_DEVICE

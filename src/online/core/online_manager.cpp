@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
@@ -204,10 +205,35 @@ bool COnlineManager::Init(ovra::CSafeMemoryAllocator* /*heap*/)
     return true;
 }
 
+namespace {
+
+// Rounds of polling the end gives an open service to log out (it reads no clock: a test may hold
+// the stepped clock while the layer ends).
+constexpr uint32_t kLogOutRounds = 200000;
+
+// Polls the library until done says so or the rounds ran out.
+template <class F>
+void PollUntil(F done)
+{
+    for (uint32_t round = 0; round < kLogOutRounds && !done(); ++round) {
+        nuroPoll();
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace
+
 void COnlineManager::Term()
 {
     if (!s_bInitialized) {
         return;
+    }
+    // The service's adapter is not to stop while logged in (what it holds of the login would outlive
+    // the allocator it came from): an open service, or one still opening, is closed first.
+    if (isServiceSignedIn() || isServiceOpenPending()) {
+        PollUntil([this] { return !isServiceOpenPending(); });
+        CloseService();
+        PollUntil([this] { return !isServiceSignedIn() && !isServiceClosePending(); });
     }
     // The peer-to-peer layer stops in front of the session layer and the transport it runs over.
     DestroyP2pHandler();

@@ -457,6 +457,7 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         out->nAccountSlot = static_cast<int32_t>(number);
         return true;
     case OPTION_CLOCK:
+        out->bClockGiven = true;
         if (std::strcmp(value, "stepped") == 0) {
             out->eClock = HOST_CLOCK_STEPPED;
         } else if (std::strcmp(value, "real") == 0) {
@@ -623,6 +624,11 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
 }  // namespace
 
 const char* pcHostEnvironment(void* /*context*/, const char* name) { return std::getenv(name); }
+
+bool bHostSteppedClock(const SHostConfig& config)
+{
+    return config.eClock == HOST_CLOCK_STEPPED || (config.bHeadless && !config.bClockGiven);
+}
 
 std::string strHostUsage()
 {

@@ -64,6 +64,8 @@ struct SHostConfig {
     std::string strSaveRoot;
     int32_t nAccountSlot = kHostAccountSlotMin;
     EHostClockMode eClock = HOST_CLOCK_REAL;
+    // Whether --clock was given (a headless run steps unless it asks for the real clock).
+    bool bClockGiven = false;
     EHostGpu eGpu = HOST_GPU_NULL;
     // --audio; the window's default is the audio device.
     EHostAudio eAudio = HOST_AUDIO_NULL;
@@ -93,6 +95,10 @@ struct SHostConfig {
     // The local time's offset from UTC, in minutes.
     int32_t nUtcOffsetMinutes = 0;
 };
+
+// Whether the run goes on the stepped clock: --clock=stepped, or a headless run that did not ask for
+// the real clock (two programs that meet online wait for each other in real time).
+bool bHostSteppedClock(const SHostConfig& config);
 
 // Answers the value of an environment variable, or null when it is unset.
 using HostEnvLookup = const char* (*)(void* context, const char* name);

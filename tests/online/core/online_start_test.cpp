@@ -330,6 +330,23 @@ TEST_F(OnlineManagerTest, OpensAndClosesTheOnlineService)
     ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceSignedIn() && !Manager()->isServiceClosePending(); }));
 }
 
+// The layer ended while the service is open logs out first: the adapter keeps nothing of the
+// online allocator it ends with, and a new start signs in and opens the service again (twice, so
+// that a block the first end left behind would be used or released in the new allocator).
+TEST_F(OnlineManagerTest, EndingWhileLoggedInLogsOutAndTheNextStartLogsInAgain)
+{
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Online_Init(nullptr), 1) << "round " << round;
+        SignInAndWait();
+        ASSERT_EQ(Online_OpenService(), 1);
+        ASSERT_TRUE(bPumpUntil([] { return !Manager()->isServiceOpenPending(); }));
+        ASSERT_EQ(Online_isServiceSignedIn(), 1) << "round " << round;
+        Online_Term();
+        EXPECT_FALSE(COnlineManager::IsInitialized());
+        EXPECT_EQ(Online_isServiceSignedIn(), 0);
+    }
+}
+
 // The manager's transport socket opens over a virtual socket of its own, and its close gives the
 // slot and the virtual socket back, again and again.
 TEST_F(OnlineManagerTest, TheTransportSocketOpensOverAVirtualSocketAndItsCloseGivesItBack)

@@ -104,6 +104,29 @@ TEST_F(HostConfig, EveryOptionIsTaken)
     EXPECT_EQ(config.uiErrEulaFrames, 0u);
 }
 
+// A headless run steps its clock unless it asks for the real one; a run in the window steps only
+// when asked.
+TEST_F(HostConfig, TheClockStepsInAHeadlessRunUnlessTheRealOneIsAsked)
+{
+    struct SCase {
+        std::vector<std::string> args;
+        bool bStepped;
+    };
+    const SCase cases[] = {
+        {{}, false},
+        {{"--clock=stepped"}, true},
+        {{"--headless"}, true},
+        {{"--headless", "--clock=stepped"}, true},
+        {{"--headless", "--clock=real"}, false},
+    };
+    for (const SCase& c : cases) {
+        SHostConfig config;
+        std::string error;
+        ASSERT_TRUE(bParse(c.args, SEnv{}, &config, &error)) << error;
+        EXPECT_EQ(plat::bHostSteppedClock(config), c.bStepped) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST_F(HostConfig, ValuesAreReadToTheirLimits)
 {
     struct SCase {

@@ -1,0 +1,103 @@
+#!/bin/bash
+# Two players meet online, each in a program of its own, over the game-server stand-in: the first
+# (account 1, on the real clock) asks for a battle, finds no gathering, opens one of its own through
+# the automatic match and waits in it for an opponent (state 16); the second (account 2) then asks
+# for a battle and its automatic match takes it into the first one's gathering. Both establish the
+# two sockets, each reads the other's match message (the other's slot), both see the session locked
+# (battle standby, state 20), and both leave the room and the online mode, the program exiting 0.
+# The first one waits on the real clock: on the stepped clock its wait for an opponent would be over
+# long before a second program could start. Every wait is for a line of a transcript or of the
+# server (the time limits only turn a hang into a failure).
+# usage: quor_online_meet_test.sh QUOR GAME_SERVER CONTENT
+set -u
+# As every test of the program run as a child process: no leak reports (the program leaves what the
+# process end releases), no folder variables (the options alone decide).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
+quor=$1
+server=$2
+content=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_meet_XXXXXX")
+pids=()
+finish() {
+    local p
+    for p in "${pids[@]}"; do
+        kill "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+    echo "FAIL: $*"
+    for k in 1 2; do
+        echo "player $k's transcript:"
+        cat "$work/player$k.log" 2>/dev/null
+        cat "$work/player$k.err" 2>/dev/null
+    done
+    exit 1
+}
+
+coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
+pids+=("$SERVER_PID")
+# Reads the server's lines until one matches the pattern given.
+await_server() {
+    local line
+    while IFS= read -r -t 60 line <&"${SERVER[0]}"; do
+        # shellcheck disable=SC2254
+        case "$line" in $1) return 0 ;; esac
+    done
+    return 1
+}
+await_server "listening 127.0.0.1:*" || fail "the server named no listening address"
+
+printf 'battle\nleave\n' >"$work/battle.txt"
+# start K [OPTIONS...]: player K's program headless under account K, in the background (its pid in
+# player_pid).
+start() {
+    local k=$1
+    shift
+    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless "$@" \
+        --exit-after-frames=2000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online \
+        "--online-script=$work/battle.txt" "--online-log=$work/player$k.log" >"$work/player$k.out" 2>"$work/player$k.err" &
+    player_pid=$!
+    pids+=("$player_pid")
+}
+# await_line K LINE: until player K's transcript holds LINE, or its program ended without it.
+await_line() {
+    local k=$1 pid=$2 i
+    for ((i = 0; i < 1200; ++i)); do
+        grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null && return 0
+        kill -0 "$pid" 2>/dev/null || { grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null; return; }
+        sleep 0.05
+    done
+    return 1
+}
+
+start 1 --clock=real
+first=$player_pid
+await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
+start 2
+second=$player_pid
+wait "$second"
+rc2=$?
+wait "$first"
+rc1=$?
+[ "$rc1" -eq 0 ] || fail "the first player's program exited $rc1"
+[ "$rc2" -eq 0 ] || fail "the second player's program exited $rc2"
+
+# Player K reads the match message of the other's slot (the first one owns slot 0).
+for k in 1 2; do
+    log="$work/player$k.log"
+    other=$((k == 1 ? 1 : 0))
+    for line in 'online state 12 -> 13' 'online socket reliable established' 'online socket unreliable established' \
+        'online state 16 -> 17' 'online state 19 -> 20' 'online state 20 -> 21'; do
+        grep -qxF -- "$line" "$log" || fail "player $k's transcript has no line '$line'"
+    done
+    [ "$(grep -c '^match message from slot ' "$log")" = 1 ] || fail "player $k did not read exactly one match message"
+    grep -q "^match message from slot $other: name=" "$log" || fail "player $k's match message is not from slot $other"
+    [ "$(tail -n 1 "$log")" = 'online state 24 -> -1' ] || fail "player $k's transcript does not end offline"
+done
+await_server "console 1 linked from 127.0.0.1:*" || fail "the server saw no link of the first player"
+await_server "console 2 linked from 127.0.0.1:*" || fail "the server saw no link of the second player"
+echo PASS
