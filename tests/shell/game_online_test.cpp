@@ -34,6 +34,7 @@
 #include "shell/cafe_home_manager.h"
 #include "shell/game_system.h"
 #include "shell/view_loading.h"
+#include "support/tuning_params.h"
 
 namespace game_online_test {
 
@@ -243,6 +244,15 @@ TEST_F(GameOnlineLoopTest, LeavingFromTheFirstRunEntersAndLeavesTheLobbyOnce)
 // of a failed matching.
 TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
 {
+    // The room waits alone for its matching time limit, a second here; each frame is a sixtieth of it
+    // on the stepped clock.
+    tuning_params::CTuningParams tuning;
+    tuning.Set(416, 1000);
+    SetRenderSceneHook([](void*) {
+        Online_Update();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(1000) / 60);
+        std::this_thread::yield();
+    }, nullptr);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
     pGetGame()->MainLoopOnline();

@@ -78,8 +78,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "its parents when missing"},
     {"--account", "N", "the account slot, 1 to 12"},
     {"--clock", "stepped|real",
-     "the platform clock: real time, or one frame (1/60 s) per presented\nframe and per sleep (headless runs "
-     "always step)"},
+     "the platform clock: real time, or one frame (1/60 s) per presented\nframe and per sleep (headless runs step unless real is asked)"},
     {"--exit-after-frames", "N", "ask the program to exit after N presented frames"},
     {"--gpu", "null|gl",
      "the GPU renderer: none (the default, else $QUOR_GPU), or OpenGL ES\nthrough EGL without a window (Mesa); "
