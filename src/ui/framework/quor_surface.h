@@ -307,6 +307,9 @@ public:
     void MarkDeviceDrawn();
     // Whether the processor's picture is newer than the device texture.
     bool isDeviceTextureStale() const { return m_bDeviceStale; }
+    // Whether a backend that draws nothing took a draw into this surface: its picture then lacks what
+    // was drawn, so its pixels cannot tell where it is clear.
+    bool isPictureMissingDraws() const { return m_bPictureMissingDraws; }
 
     // The draw journal: how many draws were asked for and the last one.
     uint32_t uiGetDrawCount() const { return m_uiDrawCount; }
@@ -385,6 +388,7 @@ private:
     uint32_t m_uiDeviceZSerial = 0;  // the device the Z/alpha texture was made on
     bool m_bDeviceZUncleared = false;  // the Z/alpha texture holds no depth yet
     bool m_bDeviceStale = true;     // the picture is newer than the texture
+    bool m_bPictureMissingDraws = false;  // drawn into while the backend draws nothing
     mutable bool m_bPictureStale = false;  // the texture is newer than the picture
     // Every pixel of the picture is m_uiPendingFill, not yet written (never with m_bPictureStale).
     mutable bool m_bFillPending = false;

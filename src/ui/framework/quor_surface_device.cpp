@@ -150,6 +150,9 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceZTexture(bool* uncleared)
 void CQuorSurface::MarkDeviceDrawn()
 {
     ++m_uiPictureChanges;
+    if (!plat::Gx2Backend().bRenders()) {
+        m_bPictureMissingDraws = true;
+    }
     // A texture left behind the picture was drawn into only by a backend that draws nothing.
     if (m_pDeviceTexture == nullptr || (m_bDeviceStale && !plat::Gx2Backend().bRenders())) {
         return;

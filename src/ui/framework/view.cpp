@@ -119,6 +119,11 @@ void CView::DelView(CView* child) {
 
 bool CView::isBaseSpritePixelClear(const CNPOINT& surfacePoint) const {
     const CQuorSurface* surface = m_pcBaseSprite->pGetSurface();
+    // A picture the GPU drew into while the backend draws nothing holds none of it: the whole area
+    // is taken, as nothing there is known to be clear.
+    if (surface->isPictureMissingDraws()) {
+        return false;
+    }
     const uint32_t pixel = surface->dwGetPixel(surfacePoint.x, surfacePoint.y);
     uint8_t bytes[sizeof(pixel)];
     std::memcpy(bytes, &pixel, sizeof(pixel));
