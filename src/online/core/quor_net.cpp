@@ -510,3 +510,23 @@ bool bWriteScore(const SNetUserData* user, const _SNetUserDetailData* detail, in
     }
     return bAnswer("WriteScore", !bRankingFailed());
 }
+
+bool bDeleteSrvData()
+{
+    COnlineManager* manager = COnlineManager::GetInstance();
+    if (manager->GetSignedState() != COnlineManager::kSignedIn) {
+        if (manager->SignIn()) {
+            while (manager->GetSignedState() == COnlineManager::kSignedOut) {
+                PumpFrame();
+            }
+        }
+        if (manager->GetSignedState() == COnlineManager::kSignedIn && !manager->isServiceSignedIn() &&
+            manager->OpenService()) {
+            while (manager->isServiceOpenPending()) {
+                PumpFrame();
+            }
+        }
+    }
+    SceNpId own{};
+    return bAnswer("DeleteSrvData", bGetMyNpId(own));
+}

@@ -182,6 +182,10 @@ bool bRequestGetUserRanking(const _SNetGetRanking& request, int32_t wait);
 bool bRequestScoreByPlayer(const SceNpId& id);
 // The own score and its common data written; noIndicator keeps the connecting indicator closed.
 bool bWriteScore(const SNetUserData* user, const _SNetUserDetailData* detail, int32_t noIndicator);
+// Signs in and opens the online service when the player is not signed in, pumping frames until
+// the sign-in and the opening have ended (a refused sign-in ends the wait too); then whether the own
+// account id is known. It deletes nothing.
+bool bDeleteSrvData();
 // The frame the ranking requests pump while they wait (null: the program's frame); tests set theirs.
 void SetCardRequestPump(void (*pump)());
 

@@ -446,6 +446,24 @@ TEST_F(CardRankingRequestsTest, AWrittenScoreIsReadByPlayerAndAPlayerWithoutOneI
     EXPECT_FALSE(bWriteScore(&user, &detail, 1));
 }
 
+// The delete request only signs in: a signed-out player comes back signed in with the service open.
+class CardSignInRequestTest : public online_support::COnlineLayerTest {};
+
+TEST_F(CardSignInRequestTest, TheDeleteRequestSignsInAndOpensTheServiceThenKnowsTheOwnId)
+{
+    ASSERT_EQ(Online_Init(nullptr), 1);
+    SetCardRequestPump([] { Online_Update(); });
+    ASSERT_EQ(Manager()->GetSignedState(), COnlineManager::kSignedOut);
+    EXPECT_TRUE(bDeleteSrvData());
+    EXPECT_EQ(Manager()->GetSignedState(), COnlineManager::kSignedIn);
+    EXPECT_TRUE(Manager()->isServiceSignedIn());
+    // Already signed in: nothing more is asked.
+    const uint32_t calls = plat::nex::uiNexJournalCount();
+    EXPECT_TRUE(bDeleteSrvData());
+    EXPECT_EQ(plat::nex::uiNexJournalCount(), calls);
+    SetCardRequestPump(nullptr);
+}
+
 // Two accounts one after the other over the loopback backend, against the game-server stand-in on
 // a thread of the test.
 class OnlineRankingServerTest : public online_support::COnlineLayerTest {
