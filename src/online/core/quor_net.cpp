@@ -530,3 +530,14 @@ bool bDeleteSrvData()
     SceNpId own{};
     return bAnswer("DeleteSrvData", bGetMyNpId(own));
 }
+
+bool bRequestGetUserData2(const SceNpId& id, int32_t /*wait*/)
+{
+    g_QuorNet.OnRequest();
+    SceNpId own{};
+    bool ok = bGetMyNpId(own);
+    if (ok && !bSameNpId(own, id)) {
+        ok = bRequestScoreByPlayer(id);
+    }
+    return bAnswer("GetUserData2", ok);
+}

@@ -182,6 +182,9 @@ bool bRequestGetUserRanking(const _SNetGetRanking& request, int32_t wait);
 bool bRequestScoreByPlayer(const SceNpId& id);
 // The own score and its common data written; noIndicator keeps the connecting indicator closed.
 bool bWriteScore(const SNetUserData* user, const _SNetUserDetailData* detail, int32_t noIndicator);
+// Another player's record card for the home screen: that player's ranking score read into the other
+// player's records (bRequestScoreByPlayer); the own id needs no read. False without the own id.
+bool bRequestGetUserData2(const SceNpId& id, int32_t wait);
 // Signs in and opens the online service when the player is not signed in, pumping frames until
 // the sign-in and the opening have ended (a refused sign-in ends the wait too); then whether the own
 // account id is known. It deletes nothing.

@@ -446,6 +446,17 @@ TEST_F(CardRankingRequestsTest, AWrittenScoreIsReadByPlayerAndAPlayerWithoutOneI
     EXPECT_FALSE(bWriteScore(&user, &detail, 1));
 }
 
+TEST_F(CardRankingRequestsTest, AnotherPlayersCardIsThatPlayersScoreAndTheOwnNeedsNoRead)
+{
+    OtherConsoleEntry(m_uiOwn + 100, 700, {});
+    const uint32_t before = uiRequests();
+    EXPECT_TRUE(bRequestGetUserData2(SceNpId{m_uiOwn}, 1));
+    EXPECT_EQ(uiRequests(), before);
+    EXPECT_TRUE(bRequestGetUserData2(SceNpId{m_uiOwn + 100}, 1));
+    EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kUserId>(), m_uiOwn + 100);
+    EXPECT_FALSE(bRequestGetUserData2(SceNpId{m_uiOwn + 101}, 1)) << "no score";
+}
+
 // The delete request only signs in: a signed-out player comes back signed in with the service open.
 class CardSignInRequestTest : public online_support::COnlineLayerTest {};
 
