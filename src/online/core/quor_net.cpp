@@ -18,8 +18,10 @@
 #include "online/core/net_user_storage.h"
 #include "online/core/net_util.h"
 #include "online/core/online_manager.h"
+#include "online/core/online_ranking.h"
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
+#include "shell/frame_pump.h"
 
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
@@ -378,4 +380,164 @@ void CNetStartUserMatchResult::SetData(const uint8_t* record)
         return;
     }
     std::memcpy(m_aby, record, kBytes);
+}
+
+// ---- the ranking requests ----
+
+namespace {
+
+void (*s_pfnCardRequestPump)() = nullptr;
+
+void PumpFrame()
+{
+    if (s_pfnCardRequestPump != nullptr) {
+        s_pfnCardRequestPump();
+    } else {
+        DefaultRenderScene();
+    }
+}
+
+// Calls one step of a ranking operation once per frame until it reports its end.
+template <class FStep>
+void RunRankingStep(FStep step)
+{
+    while (!step()) {
+        PumpFrame();
+    }
+}
+
+COnlineRanking* pRanking() { return COnlineManager::GetInstance()->pGetRanking(); }
+
+// The ranking client's state word; without the client nothing can have run: failed.
+uint32_t uiRankingState()
+{
+    const COnlineRanking* ranking = pRanking();
+    return ranking != nullptr ? ranking->uiGetState() : COnlineRanking::STATE_FAILED;
+}
+
+bool bRankingFailed() { return uiRankingState() == COnlineRanking::STATE_FAILED; }
+
+// The state word back to 0 and the last read's entries discarded.
+void ResetRanking()
+{
+    if (COnlineRanking* ranking = pRanking(); ranking != nullptr) {
+        ranking->SetState(COnlineRanking::STATE_IDLE);
+        ranking->DiscardRanking();
+    }
+}
+
+constexpr uint32_t kRankingPageSize = 100;
+constexpr uint32_t kRankingReadLimit = 1000;
+
+}  // namespace
+
+void SetCardRequestPump(void (*pump)()) { s_pfnCardRequestPump = pump; }
+
+bool bRequestGetUserRanking(const _SNetGetRanking& request, int32_t /*wait*/)
+{
+    g_QuorNet.OnRequest();
+    const int32_t position = request.uiStartIndex == 0 ? 1 : static_cast<int32_t>(request.uiStartIndex);
+    if (CCafeNet::IsRankingCacheZero()) {
+        return bAnswer("GetUserRanking", false);
+    }
+    const int32_t page = CCafeNet::CalcRankingPage(position - 1);
+    if (CCafeNet::bApplyRankingCachePage(page)) {
+        return bAnswer("GetUserRanking", true);
+    }
+    COnlineManager* manager = COnlineManager::GetInstance();
+    ResetRanking();
+    OpenConnectAnime();
+    SceNpId own{};
+    if (bGetMyNpId(own)) {
+        RunRankingStep([&] { return manager->bReadScoreByPlayer(own); });
+    }
+    uint32_t limit = kRankingReadLimit;
+    for (uint32_t start = 1;; start += kRankingPageSize) {
+        ResetRanking();
+        RunRankingStep([&] { return manager->bReadScore(start); });
+        if (bRankingFailed()) {
+            if (start == 1) {
+                CCafeNet::EntryRankingCacheZero();
+            }
+            break;
+        }
+        const COnlineRanking* ranking = pRanking();
+        if (ranking->uiGetReadableTotal() < limit) {
+            limit = ranking->uiGetReadableTotal();
+        }
+        if (start + kRankingPageSize > limit) {
+            const bool ok = CCafeNet::bApplyRankingCachePage(page);
+            CloseConnectAnime();
+            return bAnswer("GetUserRanking", ok);
+        }
+    }
+    CloseConnectAnime();
+    return bAnswer("GetUserRanking", false);
+}
+
+bool bRequestScoreByPlayer(const SceNpId& id)
+{
+    g_QuorNet.OnRequest();
+    int32_t noData = 0;
+    if (CCafeNet::bApplyRankingCachePrincipalID(id.uiPrincipalId, &noData)) {
+        return bAnswer("ScoreByPlayer", noData == 0 && !bRankingFailed());
+    }
+    COnlineManager* manager = COnlineManager::GetInstance();
+    ResetRanking();
+    OpenConnectAnime();
+    RunRankingStep([&] { return manager->bReadScoreByPlayer(id); });
+    CloseConnectAnime();
+    const COnlineRanking* ranking = pRanking();
+    const bool scored = ranking != nullptr && ranking->GetScoreNum() > 0;
+    if (!scored || bRankingFailed()) {
+        CCafeNet::EntryRankingCachePrincilalIDNoData(id.uiPrincipalId);
+    }
+    return bAnswer("ScoreByPlayer", scored && !bRankingFailed());
+}
+
+bool bWriteScore(const SNetUserData* user, const _SNetUserDetailData* detail, int32_t noIndicator)
+{
+    COnlineManager* manager = COnlineManager::GetInstance();
+    if (COnlineRanking* ranking = pRanking(); ranking != nullptr) {
+        ranking->SetState(COnlineRanking::STATE_IDLE);
+    }
+    if (noIndicator == 0) {
+        OpenConnectAnime();
+    }
+    RunRankingStep([&] { return manager->bWriteScore(user, detail); });
+    if (noIndicator == 0) {
+        CloseConnectAnime();
+    }
+    return bAnswer("WriteScore", !bRankingFailed());
+}
+
+bool bDeleteSrvData()
+{
+    COnlineManager* manager = COnlineManager::GetInstance();
+    if (manager->GetSignedState() != COnlineManager::kSignedIn) {
+        if (manager->SignIn()) {
+            while (manager->GetSignedState() == COnlineManager::kSignedOut) {
+                PumpFrame();
+            }
+        }
+        if (manager->GetSignedState() == COnlineManager::kSignedIn && !manager->isServiceSignedIn() &&
+            manager->OpenService()) {
+            while (manager->isServiceOpenPending()) {
+                PumpFrame();
+            }
+        }
+    }
+    SceNpId own{};
+    return bAnswer("DeleteSrvData", bGetMyNpId(own));
+}
+
+bool bRequestGetUserData2(const SceNpId& id, int32_t /*wait*/)
+{
+    g_QuorNet.OnRequest();
+    SceNpId own{};
+    bool ok = bGetMyNpId(own);
+    if (ok && !bSameNpId(own, id)) {
+        ok = bRequestScoreByPlayer(id);
+    }
+    return bAnswer("GetUserData2", ok);
 }

@@ -129,6 +129,7 @@ private:
 // wait asks a request to wait for its answer, which in this system is always there at once.
 
 struct _SNetSetParts;
+struct SNetUserData;
 struct _SNetMakeUserMatch {
     int32_t nKind = 0;
 };
@@ -169,6 +170,27 @@ bool bRequestComposeUserCard(const _SNetComposeUserCard& request, int32_t wait);
 // The end of a battle the opponent left, finished against the computer: the play points of entry 3
 // spent and the card-draw flag cleared; false when the points do not suffice.
 bool bRequestEndPvPtoCpuBattle();
+
+// The ranking requests over the online manager's ranking client; each waits by pumping frames (the
+// connecting indicator keeps moving) and reads a final state word of 5 as failure.
+// The page holding the 1-based position in the request (0 read as 1) into the ranking table: from
+// the keeper's page cache, else read from the service in pages of 100 from position 1, with the own
+// score first; false when the ranking is remembered as empty or a read fails.
+bool bRequestGetUserRanking(const _SNetGetRanking& request, int32_t wait);
+// One player's score into the other player's records: from the keeper's cache, else read; false
+// when the player has no score (then remembered) or the read fails.
+bool bRequestScoreByPlayer(const SceNpId& id);
+// The own score and its common data written; noIndicator keeps the connecting indicator closed.
+bool bWriteScore(const SNetUserData* user, const _SNetUserDetailData* detail, int32_t noIndicator);
+// Another player's record card for the home screen: that player's ranking score read into the other
+// player's records (bRequestScoreByPlayer); the own id needs no read. False without the own id.
+bool bRequestGetUserData2(const SceNpId& id, int32_t wait);
+// Signs in and opens the online service when the player is not signed in, pumping frames until
+// the sign-in and the opening have ended (a refused sign-in ends the wait too); then whether the own
+// account id is known. It deletes nothing.
+bool bDeleteSrvData();
+// The frame the ranking requests pump while they wait (null: the program's frame); tests set theirs.
+void SetCardRequestPump(void (*pump)());
 
 // Account ids: the own principal id from the online manager (false when it has none); whether an id
 // is the own one; whether the keeper accepts an id.

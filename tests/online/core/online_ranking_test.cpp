@@ -361,6 +361,120 @@ TEST_F(OnlineRankingTest, RangeReadsStartAtTheAskedRankAndTheReadableRanksEndAtO
 }
 
 
+// The card requests over the ranking client: the requests pump the layer's frames while they wait.
+class CardRankingRequestsTest : public OnlineRankingTest {
+protected:
+    void SetUp() override
+    {
+        OnlineRankingTest::SetUp();
+        CCafeNet::ResetRankingCache();
+        CCafeNet::ClearRankingCacheZero();
+        SetCardRequestPump([] { Online_Update(); });
+    }
+    void TearDown() override
+    {
+        SetCardRequestPump(nullptr);
+        CCafeNet::ClearRankingCacheZero();
+        OnlineRankingTest::TearDown();
+    }
+    static CNetGetRanking Page(uint32_t index)
+    {
+        CNetGetRanking request;
+        request.SetIndex(index);
+        return request;
+    }
+};
+
+TEST_F(CardRankingRequestsTest, ARankingOf250IsReadInThreePagesThenEveryPageComesFromTheCache)
+{
+    for (uint32_t i = 0; i < 250; ++i) {
+        OtherConsoleEntry(m_uiOwn + 100 + i, 5000 - i, {});
+    }
+    const CNetRankingElement* table = g_GameData.cGetNetRankingElement();
+    const uint32_t before = uiRequests();
+    ASSERT_TRUE(bRequestGetUserRanking(Page(0).GetData(), 1)) << "index 0 read as 1";
+    EXPECT_EQ(uiRequests() - before, 4u) << "the own score, then pages 1, 101 and 201";
+    EXPECT_EQ(table->uGetTopIndex(), 1u);
+    EXPECT_EQ(table->nGetCount(), 100);
+
+    const uint32_t read = uiRequests();
+    struct SCase {
+        uint32_t uiIndex, uiTop;
+        int32_t nRows;
+    };
+    for (const SCase& c : {SCase{201, 201, 50}, SCase{150, 101, 100}, SCase{1, 1, 100}}) {
+        SCOPED_TRACE(c.uiIndex);
+        ASSERT_TRUE(bRequestGetUserRanking(Page(c.uiIndex).GetData(), 1));
+        EXPECT_EQ(table->uGetTopIndex(), c.uiTop);
+        EXPECT_EQ(table->nGetCount(), c.nRows);
+    }
+    EXPECT_EQ(uiRequests(), read);
+}
+
+TEST_F(CardRankingRequestsTest, AFailedFirstPageRemembersAnEmptyRankingAndAsksNoMore)
+{
+    OtherConsoleEntry(m_uiOwn + 100, 50, {});
+    plat::nex::NexNullScriptOutcome("RankingClient::GetRanking", nn::nex::qResult(0x80700006u));  // the own score
+    plat::nex::NexNullScriptOutcome("RankingClient::GetRanking", nn::nex::qResult(0x80700006u));  // page 1
+    EXPECT_FALSE(bRequestGetUserRanking(Page(1).GetData(), 1));
+    EXPECT_TRUE(CCafeNet::IsRankingCacheZero());
+    const uint32_t calls = plat::nex::uiNexJournalCount();
+    EXPECT_FALSE(bRequestGetUserRanking(Page(1).GetData(), 1));
+    EXPECT_EQ(plat::nex::uiNexJournalCount(), calls);
+}
+
+TEST_F(CardRankingRequestsTest, AWrittenScoreIsReadByPlayerAndAPlayerWithoutOneIsRemembered)
+{
+    const SNetUserData user = OwnUser();
+    const _SNetUserDetailData detail = OwnDetail();
+    ASSERT_TRUE(bWriteScore(&user, &detail, 0));
+    EXPECT_EQ(plat::nex::uiNexJournalCountOf("RankingClient::UploadCommonData"), 1u);
+
+    ASSERT_TRUE(bRequestScoreByPlayer(SceNpId{m_uiOwn}));
+    EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kCardNum>(), 12u);
+
+    // Asked again, both players are answered by the cache; the one with no score fails.
+    EXPECT_FALSE(bRequestScoreByPlayer(SceNpId{m_uiOwn + 77}));
+    const uint32_t calls = plat::nex::uiNexJournalCount();
+    Manager()->pGetRanking()->SetState(COnlineRanking::STATE_IDLE);
+    EXPECT_TRUE(bRequestScoreByPlayer(SceNpId{m_uiOwn}));
+    EXPECT_FALSE(bRequestScoreByPlayer(SceNpId{m_uiOwn + 77}));
+    EXPECT_EQ(plat::nex::uiNexJournalCount(), calls);
+
+    // A refused write fails.
+    plat::nex::NexNullScriptOutcome("RankingClient::UploadScore", nn::nex::qResult(0x80700006u));
+    EXPECT_FALSE(bWriteScore(&user, &detail, 1));
+}
+
+TEST_F(CardRankingRequestsTest, AnotherPlayersCardIsThatPlayersScoreAndTheOwnNeedsNoRead)
+{
+    OtherConsoleEntry(m_uiOwn + 100, 700, {});
+    const uint32_t before = uiRequests();
+    EXPECT_TRUE(bRequestGetUserData2(SceNpId{m_uiOwn}, 1));
+    EXPECT_EQ(uiRequests(), before);
+    EXPECT_TRUE(bRequestGetUserData2(SceNpId{m_uiOwn + 100}, 1));
+    EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kUserId>(), m_uiOwn + 100);
+    EXPECT_FALSE(bRequestGetUserData2(SceNpId{m_uiOwn + 101}, 1)) << "no score";
+}
+
+// The delete request only signs in: a signed-out player comes back signed in with the service open.
+class CardSignInRequestTest : public online_support::COnlineLayerTest {};
+
+TEST_F(CardSignInRequestTest, TheDeleteRequestSignsInAndOpensTheServiceThenKnowsTheOwnId)
+{
+    ASSERT_EQ(Online_Init(nullptr), 1);
+    SetCardRequestPump([] { Online_Update(); });
+    ASSERT_EQ(Manager()->GetSignedState(), COnlineManager::kSignedOut);
+    EXPECT_TRUE(bDeleteSrvData());
+    EXPECT_EQ(Manager()->GetSignedState(), COnlineManager::kSignedIn);
+    EXPECT_TRUE(Manager()->isServiceSignedIn());
+    // Already signed in: nothing more is asked.
+    const uint32_t calls = plat::nex::uiNexJournalCount();
+    EXPECT_TRUE(bDeleteSrvData());
+    EXPECT_EQ(plat::nex::uiNexJournalCount(), calls);
+    SetCardRequestPump(nullptr);
+}
+
 // Two accounts one after the other over the loopback backend, against the game-server stand-in on
 // a thread of the test.
 class OnlineRankingServerTest : public online_support::COnlineLayerTest {
