@@ -66,7 +66,7 @@ struct SPieceRange {
 };
 constexpr SPieceRange kFrameRanges[] = {{351, 377},   {387, 395},   {592, 600},   {724, 732},   {769, 777},
                                        {4677, 4685}, {5252, 5260}, {5270, 5278}, {438, 536},   {5933, 5950},
-                                       {5611, 5646}};
+                                       {5611, 5646}, {631, 639}};
 
 bool isFrame(int32_t part)
 {
@@ -479,6 +479,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
 {
     if (isFrame(part)) {
         return {8, 8};
+    }
+    if (bIsScrollBarPart(part)) {
+        const bool middle = (part - 619) % 3 == 1;
+        const uint16_t along = bIsScrollThumbPart(part) ? (middle ? 6 : 5) : (middle ? 16 : 8);
+        return bIsVerticalScrollBarPart(part) ? SIdCodedPartSize{16, along} : SIdCodedPartSize{along, 16};
     }
     if (isButtonStrip(part)) {
         // The middle of each state's three parts is narrower than its ends.

@@ -725,6 +725,37 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter);
 }
 
+// A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with
+// a dark outline and a light bevel, shaded across the bar; the bar's ends (on the end pieces) have
+// their corners cut, so that the track and the thumb read as rounded bars.
+SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const bool vertical = bIsVerticalScrollBarPart(part);
+    const int32_t piece = (part - 619) % 3;  // the first end, the middle, the last end
+    const int32_t across = vertical ? x : y;
+    const int32_t width = vertical ? size.uiWidth : size.uiHeight;
+    const int32_t along = vertical ? y : x;
+    const int32_t length = vertical ? size.uiHeight : size.uiWidth;
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t toEnd = piece == 0 ? along : (piece == 2 ? length - 1 - along : kFar);
+    const int32_t toSide = std::min(across, width - 1 - across);
+    if (toEnd + toSide < 2) {
+        return kSeeThrough;
+    }
+    const bool rim = std::min(toEnd, toSide) == 0 || toEnd + toSide == 2;
+    const int32_t whole = std::max(width - 1, 1);
+    if (bIsScrollThumbPart(part)) {
+        if (rim) {
+            return kOutline;
+        }
+        return std::min(toEnd, toSide) == 1 ? kGoldLight : Blend(kGold, Shade(kGold, -60), across, whole);
+    }
+    if (rim) {
+        return SPartColour{120, 96, 64, 255};
+    }
+    return Blend(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
+}
+
 // A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel
 // and a fill of the group's colour.
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -834,6 +865,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     using namespace player_parts_cpp;
     if (const SPlayerPart* row = pcFindPlayerPart(part); row != nullptr) {
         return TablePixel(*row, part, size, x, y);
+    }
+    if (bIsScrollBarPart(part)) {
+        return ScrollBarPixel(part, size, x, y);
     }
     if (bIsLandPart(part)) {
         return LandPartPixel(part, size, x, y);
