@@ -531,6 +531,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The officer editor's voice-row arrows.
         return {16, 20};
     }
+    if (part == 4532 || part == 4533) {
+        // The tutorial's attention circles, at the sizes the circles draw them.
+        return part == 4532 ? SIdCodedPartSize{88, 68} : SIdCodedPartSize{88, 48};
+    }
     if (part == 1505 || part == 4905) {
         // The empty portraits, at the face sizes that show them.
         return part == 1505 ? SIdCodedPartSize{90, 128} : SIdCodedPartSize{48, 60};

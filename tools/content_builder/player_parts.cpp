@@ -107,6 +107,9 @@ constexpr SPlayerPart kTable[] = {
     // the facilities), and the mark over a marker of a force whose techniques a plan hinders.
     {kTechMarkerFirst, kTechMarkerLast, EPartRole::TECH_MARKER, nullptr, nullptr, kNoTableSize},
     {kTechHinderedMark, kTechHinderedMark, EPartRole::TECH_HINDERED, nullptr, nullptr, kNoTableSize},
+    // The tutorial's attention circles, large and small, at the sizes the circles draw them.
+    {kAttentionRingLarge, kAttentionRingLarge, EPartRole::ATTENTION_RING, nullptr, nullptr, {88, 68}},
+    {kAttentionRingSmall, kAttentionRingSmall, EPartRole::ATTENTION_RING, nullptr, nullptr, {88, 48}},
     // The empty portraits a face's place shows without an officer (the dialogs' and the small one).
     {1505, 1505, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     {4905, 4905, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
@@ -656,6 +659,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CityKindMarkPixel(nCityKindOf(part), size, x, y);
     case EPartRole::EMPTY_PORTRAIT:
         return EmptyPortraitPixel(size, x, y);
+    case EPartRole::ATTENTION_RING:
+        return AttentionRingPixel(size, x, y);
     case EPartRole::DIGIT_STRIP:
         return DigitStripPixel(size, x, y);
     case EPartRole::TECH_MARKER:
