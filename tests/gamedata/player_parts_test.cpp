@@ -1036,4 +1036,37 @@ TEST(PlayerPartsSheet, TheCityPicturesTechniqueMarkersAndGauges)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_city_pictures_markers_and_gauges", sheet));
 }
 
+// The scroll bars as a list shows them, twice their size: a vertical and a horizontal bar, each its
+// groove (two ends around a middle stretched along it) with the thumb (its ends around its middle)
+// a little way along; and the tutorial's two attention circles, each over a plate of a button's
+// size, on the dark grey of a screen. The rings are see-through inside, so that the plate shows.
+TEST(PlayerPartsSheet, TheScrollBarsAndTheAttentionCircles)
+{
+    plat::SGx2Frame sheet = GreySheet(400, 300);
+    // Pieces first..first + 2 along a bar of length at (x0, y0), the ends at their own length (end),
+    // twice their size.
+    const auto bar = [&sheet](int32_t first, bool vertical, int32_t end, int32_t length, int32_t x0, int32_t y0) {
+        const auto size = [vertical](int32_t along) {
+            return vertical ? content_builder::SIdCodedPartSize{16, static_cast<uint16_t>(along)}
+                            : content_builder::SIdCodedPartSize{static_cast<uint16_t>(along), 16};
+        };
+        const auto at = [&](int32_t along) { return vertical ? y0 + 2 * along : x0 + 2 * along; };
+        PutPart(sheet, first, size(end), vertical ? x0 : at(0), vertical ? at(0) : y0, 2);
+        PutPart(sheet, first + 1, size(length - 2 * end), vertical ? x0 : at(end), vertical ? at(end) : y0, 2);
+        PutPart(sheet, first + 2, size(end), vertical ? x0 : at(length - end), vertical ? at(length - end) : y0, 2);
+    };
+    bar(619, true, 8, 130, 8, 8);
+    bar(622, true, 5, 24, 8, 8 + 2 * 30);
+    bar(625, false, 8, 150, 56, 8);
+    bar(628, false, 5, 24, 56 + 2 * 40, 8);
+    PutPart(sheet, 168, {80, 52}, 80, 100);
+    PutPart(sheet, content_builder::kAttentionRingLarge, {88, 68}, 76, 92);
+    PutPart(sheet, 168, {80, 36}, 220, 108);
+    PutPart(sheet, content_builder::kAttentionRingSmall, {88, 48}, 216, 102);
+    // The rings' middles see-through, their edges drawn.
+    EXPECT_EQ(content_builder::PlayerPartPixel(251, content_builder::kAttentionRingLarge, {88, 68}, 44, 34, false).a, 0);
+    EXPECT_EQ(content_builder::PlayerPartPixel(251, content_builder::kAttentionRingSmall, {88, 48}, 3, 24, false).a, 255);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_scroll_bars_and_attention_circles", sheet));
+}
+
 }  // namespace player_parts_test

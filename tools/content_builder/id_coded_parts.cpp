@@ -66,7 +66,7 @@ struct SPieceRange {
 };
 constexpr SPieceRange kFrameRanges[] = {{351, 377},   {387, 395},   {592, 600},   {724, 732},   {769, 777},
                                        {4677, 4685}, {5252, 5260}, {5270, 5278}, {438, 536},   {5933, 5950},
-                                       {5611, 5646}};
+                                       {5611, 5646}, {631, 639}};
 
 bool isFrame(int32_t part)
 {
@@ -480,6 +480,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (isFrame(part)) {
         return {8, 8};
     }
+    if (bIsScrollBarPart(part)) {
+        const bool middle = (part - 619) % 3 == 1;
+        const uint16_t along = bIsScrollThumbPart(part) ? (middle ? 6 : 5) : (middle ? 16 : 8);
+        return bIsVerticalScrollBarPart(part) ? SIdCodedPartSize{16, along} : SIdCodedPartSize{along, 16};
+    }
     if (isButtonStrip(part)) {
         // The middle of each state's three parts is narrower than its ends.
         return {static_cast<uint16_t>((part - (part >= 4638 ? 4638 : (part >= 739 ? 739 : 291))) % 3 == 1 ? 8 : 12),
@@ -525,6 +530,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == 4941 || part == 4942) {
         // The officer editor's voice-row arrows.
         return {16, 20};
+    }
+    if (part == 4532 || part == 4533) {
+        // The tutorial's attention circles, at the sizes the circles draw them.
+        return part == 4532 ? SIdCodedPartSize{88, 68} : SIdCodedPartSize{88, 48};
     }
     if (part == 1505 || part == 4905) {
         // The empty portraits, at the face sizes that show them.

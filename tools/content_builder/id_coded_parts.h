@@ -80,13 +80,23 @@ struct SPartSides {
 };
 SPartSides PartSides(int32_t part);
 
+// The scroll bars' pieces (619 to 630): the vertical bar's track and thumb, then the horizontal bar's,
+// three pieces each (an end, the middle stretched along the bar, the other end). A vertical bar's
+// pieces stand one under the other in their archive, so that the three-part composition lays them
+// down the bar.
+inline bool bIsScrollBarPart(int32_t part) { return part >= 619 && part <= 630; }
+inline bool bIsVerticalScrollBarPart(int32_t part) { return part >= 619 && part <= 624; }
+inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 624) || (part >= 628 && part <= 630); }
+
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures
 // 24 x 24 (in cells of 40), the choice control's cursor frame of 12 x 36 ends around an 8 x 36
 // middle, the start-up frame's buttons, decorations and help plate in their sizes
 // and the title's pictures smaller than they are drawn, the battle's parts as the battle lays them out
-// (BattlePartSize), the card acquisition's compass tiles at half their size; 16 x 8 for any other part.
+// (BattlePartSize), the card acquisition's compass tiles at half their size, the scroll bars' pieces
+// 16 across the bar (the track's ends 8 and its middle 16 along it, the thumb's ends 5 and its middle
+// 6, so that the three fill its 16 x 16 picture); 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group

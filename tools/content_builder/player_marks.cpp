@@ -375,4 +375,36 @@ SPartColour GaugeTrackPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return SPartColour{24, 20, 18, 235};
 }
 
+SPartColour AttentionRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The ellipse's radii leave a pixel of room for the smoothing; t is how far a pixel lies inside
+    // the outer edge, measured along the ellipse's shorter radius.
+    const float rx = size.uiWidth / 2.0f - 1.0f;
+    const float ry = size.uiHeight / 2.0f - 1.0f;
+    if (rx < 4.0f || ry < 4.0f) {
+        return SPartColour{0, 0, 0, 0};
+    }
+    const float dx = (x + 0.5f - size.uiWidth / 2.0f) / rx;
+    const float dy = (y + 0.5f - size.uiHeight / 2.0f) / ry;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    const float t = (1.0f - d) * std::min(rx, ry);
+    constexpr float kBand = 6.0f;  // the ring's width, its dark lines included
+    auto coverage = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    if (t < 0.0f) {
+        // The glow outside the ring, fading over three pixels.
+        return SPartColour{255, 200, 80, static_cast<uint8_t>(coverage(1.0f + t / 3.0f) / 3)};
+    }
+    if (t > kBand) {
+        return SPartColour{0, 0, 0, 0};
+    }
+    const uint8_t edge = coverage(std::min(t, kBand - t) + 0.5f);
+    if (t < 1.0f || t > kBand - 1.0f) {
+        return SPartColour{60, 24, 0, edge};
+    }
+    // Lit along its upper half, deeper below.
+    const bool upper = dy < 0.0f;
+    const bool lit = upper && t >= 1.5f && t < 3.0f;
+    return lit ? SPartColour{255, 244, 170, 255} : SPartColour{255, static_cast<uint8_t>(upper ? 150 : 120), 20, 255};
+}
+
 }  // namespace content_builder

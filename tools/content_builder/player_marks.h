@@ -42,6 +42,13 @@ std::vector<uint8_t> TechMarkerLettering(int32_t part, const SIdCodedPartSize& s
 // marker under it still reads.
 SPartColour TechHinderedPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
 
+// The tutorial's attention circles (the large and the small, each drawn at its own size): a ring as
+// wide as the part, orange with a lit upper edge between dark lines and a soft glow outside it,
+// see-through inside, so that what it circles shows and the ring reads as "press here".
+constexpr int32_t kAttentionRingLarge = 4532;
+constexpr int32_t kAttentionRingSmall = 4533;
+SPartColour AttentionRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
+
 // The force chip's frame (under): a dark roundel with a gold rim.
 SPartColour ForceChipFramePixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
 // The force chip's banner (over the frame, tinted by the force's colour): a white pennant shaded

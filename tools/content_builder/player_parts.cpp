@@ -107,6 +107,9 @@ constexpr SPlayerPart kTable[] = {
     // the facilities), and the mark over a marker of a force whose techniques a plan hinders.
     {kTechMarkerFirst, kTechMarkerLast, EPartRole::TECH_MARKER, nullptr, nullptr, kNoTableSize},
     {kTechHinderedMark, kTechHinderedMark, EPartRole::TECH_HINDERED, nullptr, nullptr, kNoTableSize},
+    // The tutorial's attention circles, large and small, at the sizes the circles draw them.
+    {kAttentionRingLarge, kAttentionRingLarge, EPartRole::ATTENTION_RING, nullptr, nullptr, {88, 68}},
+    {kAttentionRingSmall, kAttentionRingSmall, EPartRole::ATTENTION_RING, nullptr, nullptr, {88, 48}},
     // The empty portraits a face's place shows without an officer (the dialogs' and the small one).
     {1505, 1505, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     {4905, 4905, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
@@ -656,6 +659,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CityKindMarkPixel(nCityKindOf(part), size, x, y);
     case EPartRole::EMPTY_PORTRAIT:
         return EmptyPortraitPixel(size, x, y);
+    case EPartRole::ATTENTION_RING:
+        return AttentionRingPixel(size, x, y);
     case EPartRole::DIGIT_STRIP:
         return DigitStripPixel(size, x, y);
     case EPartRole::TECH_MARKER:
@@ -723,6 +728,37 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter);
+}
+
+// A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with
+// a dark outline and a light bevel, shaded across the bar; the bar's ends (on the end pieces) have
+// their corners cut, so that the track and the thumb read as rounded bars.
+SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const bool vertical = bIsVerticalScrollBarPart(part);
+    const int32_t piece = (part - 619) % 3;  // the first end, the middle, the last end
+    const int32_t across = vertical ? x : y;
+    const int32_t width = vertical ? size.uiWidth : size.uiHeight;
+    const int32_t along = vertical ? y : x;
+    const int32_t length = vertical ? size.uiHeight : size.uiWidth;
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t toEnd = piece == 0 ? along : (piece == 2 ? length - 1 - along : kFar);
+    const int32_t toSide = std::min(across, width - 1 - across);
+    if (toEnd + toSide < 2) {
+        return kSeeThrough;
+    }
+    const bool rim = std::min(toEnd, toSide) == 0 || toEnd + toSide == 2;
+    const int32_t whole = std::max(width - 1, 1);
+    if (bIsScrollThumbPart(part)) {
+        if (rim) {
+            return kOutline;
+        }
+        return std::min(toEnd, toSide) == 1 ? kGoldLight : Blend(kGold, Shade(kGold, -60), across, whole);
+    }
+    if (rim) {
+        return SPartColour{120, 96, 64, 255};
+    }
+    return Blend(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
 }
 
 // A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel
@@ -834,6 +870,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     using namespace player_parts_cpp;
     if (const SPlayerPart* row = pcFindPlayerPart(part); row != nullptr) {
         return TablePixel(*row, part, size, x, y);
+    }
+    if (bIsScrollBarPart(part)) {
+        return ScrollBarPixel(part, size, x, y);
     }
     if (bIsLandPart(part)) {
         return LandPartPixel(part, size, x, y);

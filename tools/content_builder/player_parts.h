@@ -79,6 +79,8 @@ enum class EPartRole {
     EMPTY_PORTRAIT,
     // A warning mark: a red plate lettered with its label (the city panel's cut-off mark).
     WARNING,
+    // The tutorial's attention circle (player_marks.h): a bright ring round the spot it points at.
+    ATTENTION_RING,
 };
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,

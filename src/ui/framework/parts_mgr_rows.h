@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
-// 1655, 1807, and the single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1687 to 1691, 1703 to 1705,
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1687 to 1691, 1703 to 1705,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
@@ -118,6 +118,11 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The battle's group 59, which the battle loads, though no screen names its parts: the range the
     // derived table gave the function-menu frame's group before that was split from its widget row.
     {59, 1773, 5718, 5729},
+    // The scroll bars' pieces, three a picture (two ends and the middle stretched between them): the
+    // vertical bar's track (60) and thumb (61), the horizontal bar's track (62) and thumb (63); and the
+    // nine-part frame of the number-entry window (64).
+    {60, 1642, 619, 621},     {61, 1670, 622, 624},     {62, 1673, 625, 627},
+    {63, 1674, 628, 630},     {64, 1675, 631, 639},
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
     {327, 1658, 5802, 5845},  {325, 1659, 5846, 5916},  {326, 1660, 5917, 5932},
@@ -180,7 +185,7 @@ constexpr SG1TKnownRow KeptWidgetRow(SG1TKnownRow row)
 // objects. Their ranges are the derived ones, written out for the content builder; the table checks
 // that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
-    {286, 1772, 5247, 5251},  {46, 1774, 617, 632},
+    {286, 1772, 5247, 5251},  {46, 1774, 617, 618},
 
     // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
     {165, 1775, 3445, 3463},  {197, 1650, 4064, 4082},
