@@ -637,6 +637,24 @@ void ConnectStation(uint32_t id, bool active)
     }
 }
 
+// Polls until the direct stream has handed something over: what it sent.
+std::vector<plat::nex::SNexNullSent> PollUntilSent()
+{
+    std::vector<plat::nex::SNexNullSent> sent;
+    while (sent.empty()) {
+        nuroPoll();
+        sent = plat::nex::NexNullDirectStreamTakeSent();
+    }
+    return sent;
+}
+
+// This console's station id.
+uint32_t uiOwnStation()
+{
+    const Nuro::CNexMemberLock lock;
+    return Nex::getContext()->members.ownStationId;
+}
+
 // The kind word of a message the direct stream handed over.
 uint32_t uiKind(const plat::nex::SNexNullSent& sent) { return uiReadBe32(sent.data.data() + 56); }
 
@@ -1044,11 +1062,7 @@ TEST_F(NexGathering, AJoinAnnouncesItselfAndEndsWhenTheHostHasAnsweredOrAfterIts
         const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
         ASSERT_EQ(nuroNexMatchingJoinGathering(&join), NURO_RESULT_SUCCESS);
         // The announcement: the own record, reliably to the host's station.
-        std::vector<plat::nex::SNexNullSent> sent;
-        while (sent.empty()) {
-            nuroPoll();
-            sent = plat::nex::NexNullDirectStreamTakeSent();
-        }
+        const std::vector<plat::nex::SNexNullSent> sent = PollUntilSent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].type, 1u);
         ASSERT_EQ(sent[0].data.size(), 100u);
@@ -1056,11 +1070,7 @@ TEST_F(NexGathering, AJoinAnnouncesItselfAndEndsWhenTheHostHasAnsweredOrAfterIts
         const uint32_t host = sent[0].stationId;
         Nuro::NexMember self{};
         std::memcpy(self.aby, sent[0].data.data() + 60, 40);
-        uint32_t own = 0;
-        {
-            const Nuro::CNexMemberLock lock;
-            own = Nex::getContext()->members.ownStationId;
-        }
+        const uint32_t own = uiOwnStation();
         EXPECT_EQ(self.uiConnectionId(), own);
         EXPECT_EQ(self.uiNameLength(), 22u);
         EXPECT_EQ(self.uiPrincipalId(), Nex::getContext()->ownPrincipalId.load());
@@ -1094,6 +1104,76 @@ TEST_F(NexGathering, AJoinAnnouncesItselfAndEndsWhenTheHostHasAnsweredOrAfterIts
         EXPECT_EQ(uiKind(left[0]), 1u);
         ASSERT_EQ(left[0].data.size(), 64u);
         EXPECT_EQ(uiReadBe32(left[0].data.data() + 60), own);
+        plat::nex::NexNullStationRemove(host);
+    }
+    Close();
+}
+
+// An open placed in another console's gathering and a join both wait for the host's session
+// information; when it never comes they give up on the pass after their 3,000 waiting passes,
+// each leaving the peer session before it ends its participation on the server.
+TEST_F(NexGathering, AnUnansweredOpenOrJoinLeavesThenEndsItsParticipation)
+{
+    uiOtherGathering(kOther, 3, 508);
+    StartAndOpen();
+    const NuroNexMatchingOpenGatheringParam open = OpenParam(3);
+    const NuroNexMatchingJoinGatheringParam join{0, 0, 1000, 0};
+    const struct {
+        const char* name;
+        NuroNexEvent event;
+        int32_t (*start)(const void*);
+        const void* param;
+    } rows[] = {
+        {"open", NURO_NEX_EVENT_GATHERING_OPEN,
+         [](const void* p) { return nuroNexMatchingOpenGathering(static_cast<const NuroNexMatchingOpenGatheringParam*>(p)); }, &open},
+        {"join", NURO_NEX_EVENT_GATHERING_JOIN,
+         [](const void* p) { return nuroNexMatchingJoinGathering(static_cast<const NuroNexMatchingJoinGatheringParam*>(p)); }, &join},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(nSearch(), 1);
+        const size_t before = g_Events.uiCount();
+        ASSERT_EQ(row.start(row.param), NURO_RESULT_SUCCESS);
+        const std::vector<plat::nex::SNexNullSent> sent = PollUntilSent();
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(uiKind(sent[0]), 0u);
+        const uint32_t host = sent[0].stationId;
+        Nuro::NexMember self{};
+        std::memcpy(self.aby, sent[0].data.data() + 60, 40);
+        const uint32_t own = uiOwnStation();
+        // The host answers with its list but never with its session information.
+        ConnectStation(host, true);
+        plat::nex::NexJournalClear();
+        plat::nex::NexNullDirectStreamDeliver(host, SystemMessage(6, Records({MemberRecord(host, kOther, 1, "host"), self}), host, own));
+        g_Events.PollUntil(before + 1);
+        EXPECT_EQ(g_Events.At(before), (SEvent{static_cast<int>(row.event), NURO_NEX_ERROR_JOIN}));
+        // The peer session ends (leave) before the participation does, and each happens once.
+        int64_t terminated = -1;
+        int64_t ended = -1;
+        const uint32_t calls = plat::nex::uiNexJournalCount();
+        ASSERT_LE(calls, plat::nex::kNexJournalCapacity) << "the waiting passes filled the journal";
+        for (uint32_t i = 0; i < calls; ++i) {
+            plat::nex::SNexCall call{};
+            ASSERT_TRUE(plat::nex::bNexJournalGet(i, &call));
+            const std::string op = call.pszOp;
+            if (op == "NetZ::Terminate") {
+                EXPECT_EQ(terminated, -1) << "the session ended twice";
+                terminated = i;
+            } else if (op == "MatchMakingClient::EndParticipation") {
+                EXPECT_EQ(ended, -1) << "the participation ended twice";
+                ended = i;
+            }
+        }
+        ASSERT_GE(terminated, 0);
+        ASSERT_GE(ended, 0);
+        EXPECT_LT(terminated, ended);
+        // Whichever order, the wait is over and nothing of it is left to abort a later request.
+        EXPECT_FALSE(Nuro::NexThread::getInstance()->isInGathering());
+        EXPECT_EQ(Nex::getContext()->gatheringOpening.load(), 0);
+        EXPECT_EQ(Nex::getContext()->gatheringJoining.load(), 0);
+        EXPECT_EQ(Nex::getContext()->gathering.kickPending, 0);
+        // The leave told the host (kind 1); the next row starts from an empty send list.
+        (void)plat::nex::NexNullDirectStreamTakeSent();
         plat::nex::NexNullStationRemove(host);
     }
     Close();
