@@ -25,23 +25,6 @@ constexpr uint32_t kShortMin = 2;
 constexpr uint32_t kShortMax = 128;
 constexpr char kShortEllipsis[] = "\x81\x63";
 
-// The valid history slots newest first: from the slot before the ring index backwards (wrapping
-// from 0 to 19), at most n of them, up to the first invalid slot; visit(slot, record) for each.
-template <class FVisit>
-void WalkHistory(const _SNetCsSrvData& block, uint32_t n, FVisit&& visit)
-{
-    constexpr uint32_t kSlots = _SNetCsSrvData::kHistorySlots;
-    const uint32_t index = static_cast<uint32_t>(block.nGet<_SNetCsSrvData::kHistoryIndex>()) % kSlots;
-    for (uint32_t k = 1; k <= n && k <= kSlots; ++k) {
-        const uint32_t slot = (index + kSlots - k) % kSlots;
-        const _SNetCSSrvHistory& h = *block.psHistory(slot);
-        if (h.nGet<_SNetCSSrvHistory::kValid>() == 0) {
-            return;
-        }
-        visit(slot, h);
-    }
-}
-
 }  // namespace
 
 void FormatHistoryTime(uint64_t tick, char* out, size_t size)
@@ -112,7 +95,7 @@ bool sql_storage_get_user_card_count(uint16_t* out)
 bool sql_storage_get_user_other_count(uint8_t* out)
 {
     uint32_t count = 0;
-    WalkHistory(pGetNetSrvData()->GetData(), kShownWindow, [&count](uint32_t, const _SNetCSSrvHistory& h) {
+    ForEachRecentHistory(pGetNetSrvData()->GetData(), kShownWindow, [&count](uint32_t, const _SNetCSSrvHistory& h) {
         count += h.nGet<_SNetCSSrvHistory::kForfeit>() == 0 ? 1 : 0;
     });
     if (out != nullptr) {
@@ -178,7 +161,7 @@ int32_t sql_storage_get_user_history()
 {
     SNetHistoryList list[_SNetCsSrvData::kHistorySlots] = {};
     int32_t count = 0;
-    WalkHistory(pGetNetSrvData()->GetData(), _SNetCsSrvData::kHistorySlots,
+    ForEachRecentHistory(pGetNetSrvData()->GetData(), _SNetCsSrvData::kHistorySlots,
                 [&](uint32_t slot, const _SNetCSSrvHistory& h) {
                     using H = _SNetCSSrvHistory;
                     if (h.nGet<H::kForfeit>() != 0) {
