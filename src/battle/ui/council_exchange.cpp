@@ -124,7 +124,7 @@ int32_t CCouncilSceneManager::eTryToSendAndReceiveHisaku(EHisaku plan)
     StoreBigEndian(word, kWordBytes, static_cast<uint32_t>(plan));
     const bool sent = online_battle_socket::NetSend(word, kWordBytes, 1) > 0;
     _SNetStartUserMatch request;
-    request.sHisaku = static_cast<int16_t>(plan);
+    request.byHisaku = static_cast<uint8_t>(plan);
     const bool recorded = sent && bRequestStartUserMatch(request, 1);
     m_nBusy = 0;
     return recorded ? 0 : 2;

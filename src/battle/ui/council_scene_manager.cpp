@@ -391,7 +391,7 @@ void CCouncilSceneManager::EnterDecideButton()
     }
     // The plan is kept as the player's last used plan; whether that worked does not matter here.
     _SNetStartUserMatch request;
-    request.sHisaku = static_cast<int16_t>(m_eHisaku);
+    request.byHisaku = static_cast<uint8_t>(m_eHisaku);
     bRequestStartUserMatch(request, 1);
     CQuorDialog::EnterDecideButton();
 }

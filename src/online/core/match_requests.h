@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "online/core/net_card_records.h"
 #include "online/core/online_battle_socket.h"
 
 // Books the match: message is the winner's account id (4 bytes), 4 bytes unused, then the match
@@ -21,10 +22,6 @@ bool bRequestEndCpuMatch(int32_t match, int32_t wait);
 // The work data's match word (the prepared match's slot word).
 int32_t nGetUserMatchWord();
 
-// The start-of-match request: the secret plan the player takes into the match (-1 none).
-struct _SNetStartUserMatch {
-    int16_t sHisaku = -1;
-};
 // Stores the request's plan as the player's last used online plan in the block; false for a
 // request the storage refuses.
 bool bRequestStartUserMatch(const _SNetStartUserMatch& request, int32_t wait);

@@ -1,7 +1,7 @@
 // The card requests' request and result records that the card screens fill and read: the ranking
-// request, the parts to set, the customisation, the detail of a booked match, the end-of-match
-// result and the match menu's, with the accessors the screens read them through. Indices out of
-// range answer the stated values.
+// request, the parts to set, the start of a match, the customisation, the detail of a booked match,
+// the end-of-match result and the match menu's, with the accessors the screens read them through.
+// Indices out of range answer the stated values.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,14 @@ struct _SNetSetParts {
     uint16_t awParts[3] = {};
     char szName[17] = {};
 };
+
+// The start-of-match request, 6 bytes: five the card storage does not read, then the secret plan the
+// player takes into the match (one byte, EHisaku; all ones: none).
+struct _SNetStartUserMatch {
+    uint8_t abyUnused[5] = {};
+    uint8_t byHisaku = 0xFF;
+};
+static_assert(sizeof(_SNetStartUserMatch) == 6);
 
 // The customisation: parts 0, 1 and 2.
 struct _SNetCustomize {

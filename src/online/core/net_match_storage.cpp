@@ -131,7 +131,7 @@ bool sql_storage_start_user_match(const _SNetStartUserMatch* request)
     if (request == nullptr) {
         return false;
     }
-    MatchSrv().GetData().Set<S::kLastHisaku>(request->sHisaku);
+    MatchSrv().GetData().Set<S::kLastHisaku>(request->byHisaku);
     return true;
 }
 

@@ -42,6 +42,18 @@ bool isOwnId(const SceNpId& id)
     return id.uiPrincipalId == 0 || id.uiPrincipalId == own;
 }
 
+// The own base data from the block: the record card, the card count and the card limit.
+void GetOwnBaseData(_SNetUserBaseData& out)
+{
+    SNetRecordCardData card;
+    sql_storage_get_record_card_data(&card);
+    std::memcpy(out.abyRecordCard, card.aby, sizeof(card.aby));
+    uint16_t count = 0;
+    sql_storage_get_user_card_count(&count);
+    out.wCardCount = count;
+    out.wCardLimit = static_cast<uint16_t>(Srv().GetData().nGet<S::kCardLimit>());
+}
+
 // The owned-card table from a block's 1,024 slots.
 void LoadUserCards(const _SNetCsSrvData& block)
 {
@@ -314,6 +326,23 @@ bool sql_storage_get_user_common_data()
     return true;
 }
 
+bool sql_storage_get_user_base_data(const SceNpId& id, _SNetUserBaseData* out)
+{
+    uint32_t own = 0;
+    if (!COnlineManager::bGetMyPrincipalID(&own)) {
+        return false;
+    }
+    if (id.uiPrincipalId != own) {
+        return bRequestScoreByPlayer(id);
+    }
+    if (out != nullptr) {
+        GetOwnBaseData(*out);
+    }
+    return true;
+}
+
+bool sql_storage_get_user_data2(const SceNpId& id) { return sql_storage_get_user_base_data(id, nullptr); }
+
 bool sql_storage_get_user_detail_data(const SceNpId& id)
 {
     if (!isOwnId(id)) {
@@ -321,13 +350,7 @@ bool sql_storage_get_user_detail_data(const SceNpId& id)
     }
     const S& block = Srv().GetData();
     _SNetUserDetailData detail;
-    SNetRecordCardData card;
-    sql_storage_get_record_card_data(&card);
-    std::memcpy(detail.base.abyRecordCard, card.aby, sizeof(card.aby));
-    uint16_t count = 0;
-    sql_storage_get_user_card_count(&count);
-    detail.base.wCardCount = count;
-    detail.base.wCardLimit = static_cast<uint16_t>(block.nGet<S::kCardLimit>());
+    GetOwnBaseData(detail.base);
     detail.uiDraws = block.uiGet<S::kDraws>();
     detail.uiWinStreak = block.uiGet<S::kWinStreak>();
     detail.uiBestWinStreak = block.uiGet<S::kBestWinStreak>();

@@ -41,6 +41,13 @@ bool sql_storage_get_user_deck_for_edit();
 // cards cannot be read.
 bool sql_storage_get_user_common_data();
 
+// A player's base data; false while the own id is unknown. For another player that player's ranking
+// score is read and its result answered, out left as it is; for the own id the record card, the card
+// count and the card limit go into out (when given).
+bool sql_storage_get_user_base_data(const SceNpId& id, _SNetUserBaseData* out);
+// Another player's base data without output (that player's ranking score; the own id needs no read).
+bool sql_storage_get_user_data2(const SceNpId& id);
+
 // The own details into the work area's detail record: the record card, card count and limit, draws,
 // streaks, cards obtained, compositions and the results of the last ten valid matches, newest first.
 // Another player's come from the ranking (false here).

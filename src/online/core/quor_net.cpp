@@ -534,10 +534,5 @@ bool bDeleteSrvData()
 bool bRequestGetUserData2(const SceNpId& id, int32_t /*wait*/)
 {
     g_QuorNet.OnRequest();
-    SceNpId own{};
-    bool ok = bGetMyNpId(own);
-    if (ok && !bSameNpId(own, id)) {
-        ok = bRequestScoreByPlayer(id);
-    }
-    return bAnswer("GetUserData2", ok);
+    return bAnswer("GetUserData2", net_util::sql_storage_get_user_data2(id));
 }

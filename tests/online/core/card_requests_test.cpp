@@ -151,7 +151,7 @@ TEST_F(CardRequestsTest, TheMockBattleReadsItsDeckAndPlanFromTheBlockAndTheStart
     EXPECT_EQ(edit.nGetMainDeck(2), -1);
 
     _SNetStartUserMatch start;
-    start.sHisaku = 4;
+    start.byHisaku = 4;
     ASSERT_TRUE(bRequestStartUserMatch(start, 1));
     EXPECT_EQ(Block().nGet<S::kLastHisaku>(), 4);
 }

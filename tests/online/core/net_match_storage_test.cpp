@@ -3,6 +3,7 @@
 // customisation.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -326,12 +327,38 @@ TEST_F(NetMatchStorageTest, TheCustomisationIsReadCheckedAndChanged)
     EXPECT_FALSE(net_util::sql_storage_check_user_parts(nullptr));
 
     _SNetStartUserMatch start;
-    start.sHisaku = 17;
+    start.byHisaku = 17;
     EXPECT_TRUE(net_util::sql_storage_start_user_match(&start));
     int32_t last = -1;
     EXPECT_TRUE(net_util::sql_storage_get_user_last_secretplan(&last));
     EXPECT_EQ(last, 17);
     EXPECT_FALSE(net_util::sql_storage_start_user_match(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// The start request as six raw bytes: only the sixth, the plan, is booked; the five before it are
+// not read whatever they hold.
+TEST_F(NetMatchStorageTest, TheStartRequestIsSixBytesAndOnlyItsLastByteIsThePlan)
+{
+    static_assert(sizeof(_SNetStartUserMatch) == 6);
+    static_assert(offsetof(_SNetStartUserMatch, byHisaku) == 5);
+    struct SCase {
+        uint8_t aby[6];
+        int32_t nBooked;
+    };
+    for (const SCase& c : {SCase{{0, 0, 0, 0, 0, 9}, 9}, SCase{{0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 9}, 9},
+                           SCase{{9, 9, 9, 9, 9, 0}, 0}}) {
+        Block().Set<S::kLastHisaku>(33);
+        _SNetStartUserMatch start;
+        std::memcpy(&start, c.aby, sizeof(start));
+        ASSERT_TRUE(net_util::sql_storage_start_user_match(&start));
+        int32_t last = -1;
+        EXPECT_TRUE(net_util::sql_storage_get_user_last_secretplan(&last));
+        EXPECT_EQ(last, c.nBooked) << int{c.aby[0]};
+    }
 }
 
 }  // namespace

@@ -124,6 +124,18 @@ TEST_F(NetUserStorageTest, CardsAreAddedUpToTheLimitAndRemovedByIdWithIdsNeverRe
     EXPECT_EQ(g_GameData.cGetNetUserCardGetElement()->nGetCount(), 6);
 }
 
+// Without the own id (not logged in) base data answers nothing for any id, the own block's included.
+TEST_F(NetUserStorageTest, BaseDataNeedsTheOwnId)
+{
+    ASSERT_TRUE(net_util::sql_storage_add_user_card(0));
+    for (const uint32_t id : {0u, 1u, 0x12345u}) {
+        _SNetUserBaseData out;
+        EXPECT_FALSE(net_util::sql_storage_get_user_base_data(SceNpId{id}, &out)) << id;
+        EXPECT_EQ(out.wCardCount, 0) << id;
+        EXPECT_FALSE(net_util::sql_storage_get_user_data2(SceNpId{id})) << id;
+    }
+}
+
 TEST_F(NetUserStorageTest, CompositionGivesTheBaseTheMaterialsExperienceAndTakesThem)
 {
     net_util::sql_storage_add_user_card(0);  // id 1: the base, rarity 0

@@ -18,6 +18,7 @@
 #include "gamedata/net_user.h"
 #include "online/core/cafe_net.h"
 #include "online/core/net_srv_data.h"
+#include "online/core/net_user_storage.h"
 #include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_ranking.h"
@@ -455,6 +456,50 @@ TEST_F(CardRankingRequestsTest, AnotherPlayersCardIsThatPlayersScoreAndTheOwnNee
     EXPECT_TRUE(bRequestGetUserData2(SceNpId{m_uiOwn + 100}, 1));
     EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kUserId>(), m_uiOwn + 100);
     EXPECT_FALSE(bRequestGetUserData2(SceNpId{m_uiOwn + 101}, 1)) << "no score";
+}
+
+// Base data: the own id reads the block into the record, another player's is that player's score
+// read, with the record left as it was; the read's answer is the result.
+TEST_F(CardRankingRequestsTest, BaseDataIsTheOwnBlockOrAnotherPlayersScoreRead)
+{
+    using S = _SNetCsSrvData;
+    OtherConsoleEntry(m_uiOwn + 100, 700, {});
+    S& block = g_NetSrvData.GetData();
+    std::memcpy(block.aby, "Kenshin", 8);
+    block.Set<S::kCardLimit>(55);
+    block.psUserCard(0)->Set<_SNetCSSrvUserCardData::kCard>(3);
+    block.psUserCard(7)->Set<_SNetCSSrvUserCardData::kCard>(5);
+    struct SCase {
+        uint32_t uiId;
+        bool bResult;
+        bool bFilled;
+        uint32_t uiReads;
+    };
+    for (const SCase& c : {SCase{m_uiOwn, true, true, 0}, SCase{m_uiOwn + 100, true, false, 1},
+                           SCase{m_uiOwn + 101, false, false, 1}}) {
+        CCafeNet::ResetRankingCache();
+        CCafeNet::ClearRankingCacheZero();
+        _SNetUserBaseData out;
+        out.wCardLimit = 9999;
+        const uint32_t before = uiRequests();
+        EXPECT_EQ(net_util::sql_storage_get_user_base_data(SceNpId{c.uiId}, &out), c.bResult) << c.uiId - m_uiOwn;
+        EXPECT_EQ(uiRequests() - before, c.uiReads);
+        if (c.bFilled) {
+            EXPECT_STREQ(reinterpret_cast<const char*>(out.abyRecordCard), "Kenshin");
+            EXPECT_EQ(out.wCardLimit, 55);
+            EXPECT_EQ(out.wCardCount, 2);
+        } else {
+            EXPECT_EQ(out.wCardLimit, 9999) << "another player's read writes nothing";
+            EXPECT_EQ(out.abyRecordCard[0], 0);
+        }
+        // The same without output: another player's score lands in the other player's records.
+        CCafeNet::ResetRankingCache();
+        CCafeNet::ClearRankingCacheZero();
+        g_GameData.pGetNetUser2()->Initialize();
+        EXPECT_EQ(net_util::sql_storage_get_user_data2(SceNpId{c.uiId}), c.bResult);
+        EXPECT_EQ(g_GameData.pGetNetUser2()->GetData().uiGet<SNetUserData2::kUserId>(),
+                  c.uiId == m_uiOwn + 100 ? c.uiId : 0u);
+    }
 }
 
 // The delete request only signs in: a signed-out player comes back signed in with the service open.
