@@ -52,6 +52,10 @@ constexpr uint32_t kMsgEmptyFront = 10290;
 constexpr int32_t kDialogGroup = 95;
 constexpr int32_t kListPriority = 4096;
 constexpr int32_t kSeparatorY = 176;
+// The destination pictures carry the city's name on a plate: caption column 0 (the name) in pair A,
+// nothing in pair B. A list built with no caption column draws the bare picture.
+constexpr int32_t kCityCaptionA[2] = {0, -1};
+constexpr int32_t kCityCaptionB[2] = {-1, -1};
 const char kAllSelect[] = "\x87\x60\x88\xea\x97\x97 \x87\x63\x91\x53\x91\x49\x91\xf0";    // 一覧 全選択
 const char kAllClear[] = "\x87\x60\x88\xea\x97\x97 \x87\x63\x91\x53\x89\xf0\x8f\x9c";     // 一覧 全解除
 const char* const kLabels[CIdouCmdDialog::kViewNum] = {
@@ -434,8 +438,8 @@ void CIdouCmdDialog::CreateImageList() {
     if (m_pcCityList == nullptr) {
         m_pcCityList = pNewWidgetObject<CCityImageListCtrl>(
             allocator, priority, CREGION(m_CityLayout.x, m_CityLayout.y, m_CityLayout.width, m_CityLayout.height),
-            static_cast<uint32_t>(m_nCandidate), static_cast<uint32_t>(kCityNum), m_aCityRows, 1U, nullptr, nullptr, 9,
-            view, allocator, 0U);
+            static_cast<uint32_t>(m_nCandidate), static_cast<uint32_t>(kCityNum), m_aCityRows, 1U, kCityCaptionA,
+            kCityCaptionB, 9, view, allocator, 0U);
         if (m_pcCityList != nullptr) {
             m_pcCityList->SetBalloonType(7);
             m_pcCityList->SetBalloonPos(1);

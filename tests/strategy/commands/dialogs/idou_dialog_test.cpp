@@ -83,6 +83,13 @@ TEST_F(IdouDialogTest, AMovementSessionSendsTheChosenOfficers) {
                 candidates += " " + std::to_string(dialog->eGetCandidate(i));
             }
             m_Screen.Note("destinations" + candidates);
+            // Each destination picture carries the city's name plate: caption column A0 is the name
+            // column, not the list's "no column".
+            const CImageListBtn* button =
+                dialog->pcGetCityList() != nullptr ? dialog->pcGetCityList()->pcGetButton(0) : nullptr;
+            ASSERT_NE(button, nullptr);
+            EXPECT_NE(button->nGetColumnA(0), button->nGetNoColumn());
+            EXPECT_EQ(button->nGetColumnA(0), 0);
         } else if (frame == 14) {
             Destination(1);
         } else if (frame == 18) {
