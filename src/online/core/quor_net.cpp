@@ -21,7 +21,6 @@
 #include "online/core/online_ranking.h"
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
-#include "shell/frame_pump.h"
 
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
@@ -386,16 +385,8 @@ void CNetStartUserMatchResult::SetData(const uint8_t* record)
 
 namespace {
 
-void (*s_pfnCardRequestPump)() = nullptr;
-
-void PumpFrame()
-{
-    if (s_pfnCardRequestPump != nullptr) {
-        s_pfnCardRequestPump();
-    } else {
-        DefaultRenderScene();
-    }
-}
+// One frame of the waits, as the card data's port pumps it.
+void PumpFrame() { rGetSrvDataPort().pfnPump(); }
 
 // Calls one step of a ranking operation once per frame until it reports its end.
 template <class FStep>
@@ -430,8 +421,6 @@ constexpr uint32_t kRankingPageSize = 100;
 constexpr uint32_t kRankingReadLimit = 1000;
 
 }  // namespace
-
-void SetCardRequestPump(void (*pump)()) { s_pfnCardRequestPump = pump; }
 
 bool bRequestGetUserRanking(const _SNetGetRanking& request, int32_t /*wait*/)
 {

@@ -189,8 +189,6 @@ bool bRequestGetUserData2(const SceNpId& id, int32_t wait);
 // the sign-in and the opening have ended (a refused sign-in ends the wait too); then whether the own
 // account id is known. It deletes nothing.
 bool bDeleteSrvData();
-// The frame the ranking requests pump while they wait (null: the program's frame); tests set theirs.
-void SetCardRequestPump(void (*pump)());
 
 // Account ids: the own principal id from the online manager (false when it has none); whether an id
 // is the own one; whether the keeper accepts an id.

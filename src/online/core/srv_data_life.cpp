@@ -114,6 +114,8 @@ SLoaded Load(ESrvDataFile file)
 
 void SetSrvDataPort(const SSrvDataPort* port) { s_pPort = port; }
 
+const SSrvDataPort& rGetSrvDataPort() { return Port(); }
+
 bool bLoadSrvData(int32_t* found)
 {
     if (found != nullptr) {

@@ -53,6 +53,8 @@ struct SSrvDataPort {
 const SSrvDataPort& rGetProgramSrvDataPort();
 // The port in use (null: the program's); tests install their own.
 void SetSrvDataPort(const SSrvDataPort* port);
+// The port in use: the one installed, else the program's. Every card request that waits pumps its frame.
+const SSrvDataPort& rGetSrvDataPort();
 
 // Transfers and writes wait at most this long; a write lasts at least the floor.
 inline constexpr int64_t kSrvDataTransferLimitMs = 10000;

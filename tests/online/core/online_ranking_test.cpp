@@ -23,6 +23,7 @@
 #include "online/core/online_manager.h"
 #include "online/core/online_ranking.h"
 #include "online/core/quor_net.h"
+#include "online/core/srv_data_request.h"
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/act/act.h"
 #include "platform/gameserver/gameserver_ranking_wire.h"
@@ -362,6 +363,18 @@ TEST_F(OnlineRankingTest, RangeReadsStartAtTheAskedRankAndTheReadableRanksEndAtO
 }
 
 
+// The program's card-data port with the online layer's own frame (on), or the program's port (off):
+// the requests' waits then step the layer.
+void UseLayerFrames(bool on)
+{
+    static SSrvDataPort port = [] {
+        SSrvDataPort p = rGetProgramSrvDataPort();
+        p.pfnPump = [] { Online_Update(); };
+        return p;
+    }();
+    SetSrvDataPort(on ? &port : nullptr);
+}
+
 // The card requests over the ranking client: the requests pump the layer's frames while they wait.
 class CardRankingRequestsTest : public OnlineRankingTest {
 protected:
@@ -370,11 +383,11 @@ protected:
         OnlineRankingTest::SetUp();
         CCafeNet::ResetRankingCache();
         CCafeNet::ClearRankingCacheZero();
-        SetCardRequestPump([] { Online_Update(); });
+        UseLayerFrames(true);
     }
     void TearDown() override
     {
-        SetCardRequestPump(nullptr);
+        UseLayerFrames(false);
         CCafeNet::ClearRankingCacheZero();
         OnlineRankingTest::TearDown();
     }
@@ -508,7 +521,7 @@ class CardSignInRequestTest : public online_support::COnlineLayerTest {};
 TEST_F(CardSignInRequestTest, TheDeleteRequestSignsInAndOpensTheServiceThenKnowsTheOwnId)
 {
     ASSERT_EQ(Online_Init(nullptr), 1);
-    SetCardRequestPump([] { Online_Update(); });
+    UseLayerFrames(true);
     ASSERT_EQ(Manager()->GetSignedState(), COnlineManager::kSignedOut);
     EXPECT_TRUE(bDeleteSrvData());
     EXPECT_EQ(Manager()->GetSignedState(), COnlineManager::kSignedIn);
@@ -517,7 +530,7 @@ TEST_F(CardSignInRequestTest, TheDeleteRequestSignsInAndOpensTheServiceThenKnows
     const uint32_t calls = plat::nex::uiNexJournalCount();
     EXPECT_TRUE(bDeleteSrvData());
     EXPECT_EQ(plat::nex::uiNexJournalCount(), calls);
-    SetCardRequestPump(nullptr);
+    UseLayerFrames(false);
 }
 
 // Two accounts one after the other over the loopback backend, against the game-server stand-in on
