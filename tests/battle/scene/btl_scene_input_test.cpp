@@ -821,6 +821,23 @@ protected:
         m_Scene.UpdateCursorAndFocus(screen);
         return screen;
     }
+    // The unit selected alone by a click on it in operation mode 1; whether it is.
+    bool bClickSelectAlone(int32_t slot) {
+        Mode(1);
+        Aim(slot);
+        m_Scene.OnMouseLeftDown(&m_Event);
+        m_Scene.OnMouseLeftUp(&m_Event);
+        const bool selected = bSelected(slot);
+        Pending();
+        return selected;
+    }
+    // The units of mask sent to goal by a player's move order, run at once; whether it was queued.
+    bool bOrderMove(uint32_t mask, const CNPOINT& goal) {
+        const int32_t params[3] = {static_cast<int32_t>(mask), goal.x, goal.y};
+        const bool queued = m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1);
+        Pending();
+        return queued;
+    }
 };
 
 // A frame moves the camera and lays the map out at its focus before the game step runs: the units are
@@ -917,18 +934,10 @@ TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
     CInstalledArrows installed;
     ASSERT_TRUE(installed.m_Arrows.isInitialized());
     CBtlArrowManager& arrows = installed.m_Arrows;
-    Mode(1);
-    Aim(1);
-    m_Scene.OnMouseLeftDown(&m_Event);
-    m_Scene.OnMouseLeftUp(&m_Event);
-    ASSERT_TRUE(bSelected(1));
-    Pending();
+    ASSERT_TRUE(bClickSelectAlone(1));
     // The selected unit (at square (90, 91)) sent a few squares west, whose steps the arrow manager's
     // first route picture draws.
-    const CNPOINT goal(84 * 51'200 + 25'600, 91 * 51'200 + 25'600);
-    const int32_t params[3] = {0x2, goal.x, goal.y};
-    ASSERT_TRUE(m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1));
-    Pending();
+    ASSERT_TRUE(bOrderMove(0x2, CNPOINT(84 * 51'200 + 25'600, 91 * 51'200 + 25'600)));
     ASSERT_FALSE(Unit(1).pcGetPath()->nodes.isEmpty());
     ASSERT_EQ(m_Units.pcGetSelection()->nGetCount(), 1);
     m_Scene.RefleshRoute();
@@ -951,22 +960,14 @@ TEST_F(BtlScenePointerTest, ARouteInEveryDirectionShowsItsStepsPictures) {
     CInstalledArrows installed;
     ASSERT_TRUE(installed.m_Arrows.isInitialized());
     CBtlArrowManager& arrows = installed.m_Arrows;
-    Mode(1);
-    Aim(1);
-    m_Scene.OnMouseLeftDown(&m_Event);
-    m_Scene.OnMouseLeftUp(&m_Event);
-    ASSERT_TRUE(bSelected(1));
-    Pending();
+    ASSERT_TRUE(bClickSelectAlone(1));
     // The selected unit stands at square (90, 91); it is sent four squares each way.
     for (int32_t r = 0; r < btl_route_pictures::kDangerOffset; ++r) {
         const btl_route_pictures::SPicture& step = btl_route_pictures::kPictures[r];
         SCOPED_TRACE(step.nDx * 10 + step.nDy);
         const uint32_t later = 10'000;
         arrows.Update(later, later);  // the last direction's arrows have landed
-        const CNPOINT goal((90 - 4 * step.nDx) * 51'200 + 25'600, (91 - 4 * step.nDy) * 51'200 + 25'600);
-        const int32_t params[3] = {0x2, goal.x, goal.y};
-        ASSERT_TRUE(m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1));
-        Pending();
+        ASSERT_TRUE(bOrderMove(0x2, CNPOINT((90 - 4 * step.nDx) * 51'200 + 25'600, (91 - 4 * step.nDy) * 51'200 + 25'600)));
         m_Scene.RefleshRoute();
         m_Scene.UpdateRoute();
         int32_t ofTheWay = 0;
