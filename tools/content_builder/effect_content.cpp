@@ -3,9 +3,11 @@
 
 #include <bit>
 
+#include "battle/field/btl_route_pictures.h"
 #include "content_builder/archive_writer.h"
 #include "content_builder/battle_figure_content.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/route_arrow_pictures.h"
 #include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/startup_effect_pictures.h"
 
@@ -47,13 +49,17 @@ Bytes TwoCellPicture(uint32_t log2Width, uint32_t log2Height, uint32_t left, uin
 
 uint32_t dwKindColour(uint32_t seed);
 
-// A kind's picture: the start-up screens' effects drawn for a person, the others in the kind's colours.
+// A kind's picture: the start-up screens' effects and the battle's route arrows drawn for a person,
+// the others in the kind's colours.
 Bytes KindPicture(int32_t kind)
 {
     uint32_t log2Width = 0;
     uint32_t log2Height = 0;
     if (bStartupEffectPictureSize(kind, &log2Width, &log2Height)) {
         return PaintedPicture(log2Width, log2Height, [kind](uint32_t x, uint32_t y) { return dwStartupEffectPixel(kind, x, y); });
+    }
+    if (bRouteArrowPictureSize(kind, &log2Width, &log2Height)) {
+        return PaintedPicture(log2Width, log2Height, [kind](uint32_t x, uint32_t y) { return dwRouteArrowPixel(kind, x, y); });
     }
     const uint32_t seed = static_cast<uint32_t>(kind);
     return TwoCellPicture(4, 3, dwKindColour(seed), dwKindColour(seed + 500));
@@ -174,6 +180,9 @@ uint32_t uiSampleEffectFlags(int32_t kind)
     }
     if (kind == 53 || (kind >= 97 && kind <= 99)) {
         return 0x01 | 0x08;  // mini-map flare and city view: middle priority, draw type 4
+    }
+    if (btl_route_pictures::pcPictureOfKind(kind) != nullptr) {
+        return 0x01;  // the route arrows: over the map without its depth, as painted
     }
     return kind % 3 == 0 ? 0x10 : 0;
 }

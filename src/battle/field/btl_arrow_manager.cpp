@@ -3,11 +3,13 @@
 #include "battle/field/btl_arrow_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_fire.h"
 #include "battle/field/btl_path_finder.h"
+#include "battle/field/btl_route_pictures.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/memory_allocator.h"
@@ -25,11 +27,22 @@ constexpr CBtlArrowManager::SKind kKinds[CBtlArrowManager::kKindNum] = {
     {48, 512, 4, 0, 0}, {48, 512, 4, 0, 0},       {0, 768, 9, 3, 0},  {0, 768, 9, 3, 0},
 };
 
-constexpr SArrowEffectInfo kEffects[CBtlArrowManager::kEffectRowNum] = {
-    {119, 119, 119, 0, 0, -1}, {119, 8, 119, 0, 0, -1},  {119, 16, 119, 0, 0, -1},  {14, 12, 119, 0, 3, -1},
-    {26, 11, 119, 0, 7, 172},  {27, 9, 119, 0, 7, 172},  {119, 10, 119, 0, 0, 164}, {49, 119, 119, 0, 7, -1},
-    {50, 119, 119, 0, 7, -1},  {51, 119, 119, 0, 7, -1},
-};
+// Rows 0 to 6 are the projectiles'; rows 7 to 22 the route arrows' pictures, each a flight effect that
+// follows the head and draws no trail.
+constexpr std::array<SArrowEffectInfo, CBtlArrowManager::kEffectRowNum> MakeEffects()
+{
+    std::array<SArrowEffectInfo, CBtlArrowManager::kEffectRowNum> rows = {{
+        {119, 119, 119, 0, 0, -1}, {119, 8, 119, 0, 0, -1},  {119, 16, 119, 0, 0, -1},  {14, 12, 119, 0, 3, -1},
+        {26, 11, 119, 0, 7, 172},  {27, 9, 119, 0, 7, 172},  {119, 10, 119, 0, 0, 164},
+    }};
+    constexpr int32_t kRouteFlags = SArrowEffectInfo::kFlagFollow | SArrowEffectInfo::kFlagNoTrail | SArrowEffectInfo::kFlagPassOn;
+    for (int32_t r = 0; r < btl_route_pictures::kRowNum; ++r) {
+        rows[static_cast<size_t>(btl_route_pictures::kFirstRow + r)] = {btl_route_pictures::kPictures[r].nKind, 119, 119, 0,
+                                                                        kRouteFlags, -1};
+    }
+    return rows;
+}
+constexpr std::array<SArrowEffectInfo, CBtlArrowManager::kEffectRowNum> kEffects = MakeEffects();
 
 constexpr int32_t kSegmentSizes[4][CBtlArrow::kSegmentNum] = {
     {1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
@@ -305,7 +318,7 @@ const CBtlArrowManager::SKind& CBtlArrowManager::rGetKind(int32_t kind)
 
 const SArrowEffectInfo* CBtlArrowManager::pcGetEffectRow(int32_t row)
 {
-    return row >= 0 && row < kEffectRowNum ? &kEffects[row] : nullptr;
+    return row >= 0 && row < kEffectRowNum ? &kEffects[static_cast<size_t>(row)] : nullptr;
 }
 
 int32_t CBtlArrowManager::nSegmentSize(int32_t type, int32_t k)

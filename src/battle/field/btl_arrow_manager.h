@@ -75,6 +75,8 @@ public:
     const CNPOINT& ptGetEnd() const { return m_ptEnd; }
     // The drawing type of its kind (EArrowType).
     int32_t nGetType() const { return m_nType; }
+    // The effect row it last flew with (null before its first flight).
+    const SArrowEffectInfo* pcGetEffectInfo() const { return m_pEffect; }
     const CQuorSprite& rGetSegment(int32_t k) const { return m_aSegment[k]; }
 
 private:
@@ -107,7 +109,8 @@ public:
     static constexpr int32_t kRingNum = 2;
     static constexpr int32_t kRingSizes[kRingNum] = {512, 64};
     static constexpr int32_t kKindNum = 13;
-    static constexpr int32_t kEffectRowNum = 10;
+    // Seven projectile rows, then the sixteen route pictures.
+    static constexpr int32_t kEffectRowNum = 23;
     static constexpr int32_t kTextureSide = 64;
     static constexpr int32_t kCellSide = 4;
     // The headquarters' and the forts' arrows.

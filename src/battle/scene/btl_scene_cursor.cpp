@@ -13,6 +13,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
+#include "battle/field/btl_route_pictures.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
@@ -33,15 +34,20 @@ constexpr int32_t kRouteGravity = 2147483647;
 constexpr int32_t kRouteArrowType = 2;
 constexpr int32_t kRouteRing = 1;
 constexpr uint32_t kCrossFlags = 0x100;
-// The arrow pictures by step direction (dx, dy) clamped to -1..1, normal and dangerous.
-constexpr int32_t kArrowNormal[3][3] = {{12, 11, 10}, {13, 7, 9}, {14, 7, 8}};
-constexpr int32_t kDangerOffset = 8;
 // The no-entry squares of the cursor: impassable and tier passages (and the other side's headquarters).
 constexpr uint32_t kCursorNoEntry = SBtlPathNode::kFlagImpassable | SBtlPathNode::kFlagTierPassage;
 
+// The arrow picture of a step (dx, dy), each clamped to -1..1, normal or dangerous; a step of none
+// takes the first picture.
 int32_t nArrowPicture(int32_t dx, int32_t dy, bool danger)
 {
-    const int32_t picture = kArrowNormal[std::clamp(dx, -1, 1) + 1][std::clamp(dy, -1, 1) + 1];
+    using namespace btl_route_pictures;
+    int32_t picture = kFirstRow;
+    for (int32_t r = 0; r < kDangerOffset; ++r) {
+        if (kPictures[r].nDx == std::clamp(dx, -1, 1) && kPictures[r].nDy == std::clamp(dy, -1, 1)) {
+            picture = kFirstRow + r;
+        }
+    }
     return danger ? picture + kDangerOffset : picture;
 }
 

@@ -155,11 +155,7 @@ void NarrateFate(int32_t fate, EPerson officer)
                          pcSettlePerson(officer));
 }
 
-int32_t nInjuryOf(const CUnitFormation& unit)
-{
-    const CPerson* person = pcSettlePerson(unit.eGetBushouID());
-    return person != nullptr ? person->nGetHealth() : 0;
-}
+int32_t nInjuryOf(const CUnitFormation& unit) { return unit.nGetCondition(); }
 
 }  // namespace btl_settlement
 

@@ -34,8 +34,8 @@ CUnitFormation* pcFindCaptor(const CUnitFormation& unit);
 // Side's commander unit: its first unit in play led by commander, else its last unit in play; null
 // when none is in play.
 CUnitFormation* pcCommanderUnit(int32_t side, EPerson commander);
-// The unit's officer's injury (EHealth 0..2). The battle's units keep no injury of their own: the
-// officer's health as the battle found it.
+// The unit's injury state: its officer's condition, copied from his health when the unit was made
+// and set to wounded (1) by a decisive duel lost outside a campaign battle.
 int32_t nInjuryOf(const CUnitFormation& unit);
 
 }  // namespace btl_settlement

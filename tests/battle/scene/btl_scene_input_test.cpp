@@ -16,6 +16,7 @@
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
+#include "battle/field/btl_route_pictures.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_command.h"
@@ -820,6 +821,23 @@ protected:
         m_Scene.UpdateCursorAndFocus(screen);
         return screen;
     }
+    // The unit selected alone by a click on it in operation mode 1; whether it is.
+    bool bClickSelectAlone(int32_t slot) {
+        Mode(1);
+        Aim(slot);
+        m_Scene.OnMouseLeftDown(&m_Event);
+        m_Scene.OnMouseLeftUp(&m_Event);
+        const bool selected = bSelected(slot);
+        Pending();
+        return selected;
+    }
+    // The units of mask sent to goal by a player's move order, run at once; whether it was queued.
+    bool bOrderMove(uint32_t mask, const CNPOINT& goal) {
+        const int32_t params[3] = {static_cast<int32_t>(mask), goal.x, goal.y};
+        const bool queued = m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1);
+        Pending();
+        return queued;
+    }
 };
 
 // A frame moves the camera and lays the map out at its focus before the game step runs: the units are
@@ -916,18 +934,10 @@ TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
     CInstalledArrows installed;
     ASSERT_TRUE(installed.m_Arrows.isInitialized());
     CBtlArrowManager& arrows = installed.m_Arrows;
-    Mode(1);
-    Aim(1);
-    m_Scene.OnMouseLeftDown(&m_Event);
-    m_Scene.OnMouseLeftUp(&m_Event);
-    ASSERT_TRUE(bSelected(1));
-    Pending();
+    ASSERT_TRUE(bClickSelectAlone(1));
     // The selected unit (at square (90, 91)) sent a few squares west, whose steps the arrow manager's
     // first route picture draws.
-    const CNPOINT goal(84 * 51'200 + 25'600, 91 * 51'200 + 25'600);
-    const int32_t params[3] = {0x2, goal.x, goal.y};
-    ASSERT_TRUE(m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1));
-    Pending();
+    ASSERT_TRUE(bOrderMove(0x2, CNPOINT(84 * 51'200 + 25'600, 91 * 51'200 + 25'600)));
     ASSERT_FALSE(Unit(1).pcGetPath()->nodes.isEmpty());
     ASSERT_EQ(m_Units.pcGetSelection()->nGetCount(), 1);
     m_Scene.RefleshRoute();
@@ -942,6 +952,42 @@ TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
     m_Scene.RefleshRoute();
     m_Scene.UpdateRoute();
     EXPECT_EQ(arrows.nGetStartedNum(1), drawn);
+}
+
+// A route in any of the eight directions shows its steps with the picture of their way, each flying its
+// own route picture's effect; every one of the sixteen pictures, safe or dangerous, starts an arrow.
+TEST_F(BtlScenePointerTest, ARouteInEveryDirectionShowsItsStepsPictures) {
+    CInstalledArrows installed;
+    ASSERT_TRUE(installed.m_Arrows.isInitialized());
+    CBtlArrowManager& arrows = installed.m_Arrows;
+    ASSERT_TRUE(bClickSelectAlone(1));
+    // The selected unit stands at square (90, 91); it is sent four squares each way.
+    for (int32_t r = 0; r < btl_route_pictures::kDangerOffset; ++r) {
+        const btl_route_pictures::SPicture& step = btl_route_pictures::kPictures[r];
+        SCOPED_TRACE(step.nDx * 10 + step.nDy);
+        const uint32_t later = 10'000;
+        arrows.Update(later, later);  // the last direction's arrows have landed
+        ASSERT_TRUE(bOrderMove(0x2, CNPOINT((90 - 4 * step.nDx) * 51'200 + 25'600, (91 - 4 * step.nDy) * 51'200 + 25'600)));
+        m_Scene.RefleshRoute();
+        m_Scene.UpdateRoute();
+        int32_t ofTheWay = 0;
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[1]; ++n) {
+            const CBtlArrow* arrow = arrows.pcGetArrow(1, n);
+            if (arrow->isActive() && arrow->pcGetEffectInfo() == CBtlArrowManager::pcGetEffectRow(btl_route_pictures::kFirstRow + r)) {
+                ++ofTheWay;
+            }
+        }
+        EXPECT_GT(ofTheWay, 0);
+    }
+    for (int32_t r = 0; r < btl_route_pictures::kRowNum; ++r) {
+        SCOPED_TRACE(r);
+        const SArrowEffectInfo* row = CBtlArrowManager::pcGetEffectRow(btl_route_pictures::kFirstRow + r);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->nFlight, btl_route_pictures::kPictures[r].nKind);
+        EXPECT_TRUE(arrows.bCreateArrow_1(CNPOINT(90 * 51'200, 91 * 51'200), CNPOINT(91 * 51'200, 91 * 51'200), 0, 50,
+                                          2'147'483'647, static_cast<EBTL_COLOR>(0), static_cast<EArrowType>(2),
+                                          static_cast<EArrowEffectInfo>(btl_route_pictures::kFirstRow + r), 1));
+    }
 }
 
 // In mode 0 the unit window shows the unit under the pointer, but not the player's own unit while the

@@ -427,6 +427,49 @@ TEST_F(BtlSettlementTest, TheBeatenStrategistWithdrawsOrIsCaptured) {
     EXPECT_EQ(Narrated().size(), 2u);
 }
 
+// A decisive duel lost (score 200) outside a campaign battle leaves its officer wounded: the settlement
+// narrates it (6236) when his health showed no injury yet and writes the wound into his health; a
+// closer duel wounds nobody, and an officer who came wounded stays wounded without a narration.
+TEST_F(BtlSettlementTest, AnOfficerWoundedInADuelComesHomeWounded) {
+    struct SCase {
+        int32_t nHealth;  // before the battle
+        int32_t nScore;   // of the duel the winner's unit 16 lost; -1 none
+        bool bNarrated;
+        int32_t nHealthAfter;
+    };
+    const SCase cases[] = {
+        {0, 200, true, 1},
+        {0, 150, false, 0},
+        {0, -1, false, 0},
+        {1, 200, false, 1},
+        {1, -1, false, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nHealth * 1000 + c.nScore);
+        Person(110).Abilities(60, 60, 60, 60);
+        g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(110))->SetHealth(c.nHealth);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+        Army(0, 3, 1, 1, 100);
+        Army(10, 4, 2, 2, 110);
+        CreateScene(param, 1);
+        if (c.nScore >= 0) {
+            *Unit(16).pcGetSingleCombatResult() = CSingleCombatResult{{0, 16, c.nScore, 0}};
+            Unit(16).UpdateSingleCombatResult();
+        }
+        m_Scene.SetWinner(1, 1);
+        ClearNarrationJournal();
+
+        EXPECT_TRUE(bEndBattle(m_aeArmies, 1, nullptr, 0));
+        AfterBattle(m_aeArmies);
+
+        const std::vector<int32_t> narrated = Narrated();
+        EXPECT_EQ(std::count(narrated.begin(), narrated.end(), 6236), c.bNarrated ? 1 : 0);
+        EXPECT_EQ(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(110))->nGetHealth(), c.nHealthAfter);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
 // Case B: every placed defender gets the target of the defence strategy: the fort nearest side 0's
 // headquarters (assault 0, converged 2), the counter strategy's forts by unit slot (1), the fort
 // strategy's fort (6), the fort nearest the last barrier (5); the headquarters for any other strategy,

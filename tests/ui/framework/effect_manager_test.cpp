@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "battle/field/btl_route_pictures.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "content_builder/effect_content.h"
 #include "core/resource/resource_fixture.h"
@@ -198,6 +199,46 @@ TEST_F(EffectManagerTest, TheStartUpEffectsAreDrawnForAPerson)
                 EXPECT_LT(alpha(middle), 255u);
                 EXPECT_TRUE(light(middle)) << std::hex << middle;
             }
+        }
+    }
+}
+
+// The battle's sixteen route pictures as the manager loads them: in each key an arrow along its way
+// (against its step): filled a few pixels ahead of the middle and behind it, clear beside the tip and
+// in the corners; safe arrows pale gold, dangerous ones red; drawn over the map without its depth.
+TEST_F(EffectManagerTest, TheRouteArrowsPointTheWayOfTheirSteps)
+{
+    CEffectManager& effects = Loaded();
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    // The surface's pixels read as bytes R, G, B, A from the low byte up.
+    const auto red = [](uint32_t p) { return p & 0xFF; };
+    const auto blue = [](uint32_t p) { return p >> 16 & 0xFF; };
+    for (int32_t r = 0; r < btl_route_pictures::kRowNum; ++r) {
+        const btl_route_pictures::SPicture& picture = btl_route_pictures::kPictures[r];
+        SCOPED_TRACE("kind " + std::to_string(picture.nKind));
+        const CQuorSurface* surface = effects.pcGetSurface(picture.nKind);
+        ASSERT_TRUE(surface->isImage());
+        ASSERT_EQ(surface->nGetWidth(), 32);
+        ASSERT_EQ(surface->nGetHeight(), 16);
+        CEffectAnime* effect = effects.pcCreateEffect(Kind(picture.nKind), CNPOINT(10, 10), 0, 0, 0, kAuto);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->rGetSprite().rGetDrawParameter().isZTest, 0);
+        const bool danger = r >= btl_route_pictures::kDangerOffset;
+        for (int32_t key = 0; key < 2; ++key) {
+            SCOPED_TRACE("key " + std::to_string(key));
+            const int32_t cx = key * 16 + 8;
+            const int32_t cy = 8;
+            const int32_t wx = -picture.nDx;
+            const int32_t wy = -picture.nDy;
+            const uint32_t ahead = surface->dwGetPixel(cx + 2 * wx, cy + 2 * wy);
+            const uint32_t behind = surface->dwGetPixel(cx - 3 * wx - (wx < 0 ? 1 : 0), cy - 3 * wy - (wy < 0 ? 1 : 0));
+            EXPECT_EQ(alpha(ahead), 255u);
+            EXPECT_EQ(alpha(behind), 255u);
+            EXPECT_EQ(red(ahead) > 2 * blue(ahead), danger) << std::hex << ahead;
+            // Beside the tip, across the way, and the corners are clear.
+            EXPECT_EQ(alpha(surface->dwGetPixel(cx + 5 * wx - 4 * wy, cy + 5 * wy + 4 * wx)), 0u);
+            EXPECT_EQ(alpha(surface->dwGetPixel(key * 16, 0)), 0u);
+            EXPECT_EQ(alpha(surface->dwGetPixel(key * 16 + 15, 15)), 0u);
         }
     }
 }
