@@ -283,11 +283,14 @@ bool COnlineMatchingAnime::hasBadge(int32_t side) const
                          : hasRankDownBattle(nBrave(kRival), m_Param.nRivalWinChange, m_Param.nRivalLossChange));
 }
 
+CQuorSurface* COnlineMatchingAnime::pOwnSurface(int32_t sprite) const
+{
+    return m_apcSprite[sprite] != nullptr ? m_apcSprite[sprite]->pGetOwnSurface() : nullptr;
+}
+
 void COnlineMatchingAnime::DrawRecordCard(int32_t side)
 {
-    CImageSprite* sprite = m_apcSprite[side == kOwn ? SPR_OWN_RECORD : SPR_RIVAL_RECORD];
-    CQuorSurface* surface = sprite != nullptr ? sprite->pGetOwnSurface() : nullptr;
-    if (surface != nullptr) {
+    if (CQuorSurface* surface = pOwnSurface(side == kOwn ? SPR_OWN_RECORD : SPR_RIVAL_RECORD); surface != nullptr) {
         surface->DrawFillClear(0);
         LayoutHelper::CreateRecordCardSurface(surface, side == kOwn ? m_Param.pOwnCard : m_Param.pRivalCard,
                                               m_Param.pAllocator, nullptr, m_nL3);
@@ -337,19 +340,18 @@ void COnlineMatchingAnime::CreateSprites()
     for (int32_t k = 0; k < SOnlineMatchingAnimeParam::kDeckCards; ++k) {
         const int32_t kinds[2] = {m_Param.anOwnCards[k], m_Param.anRivalCards[k]};
         for (int32_t side = kOwn; side <= kRival; ++side) {
-            CImageSprite* sprite = m_apcSprite[(side == kOwn ? SPR_OWN_CARD_0 : SPR_RIVAL_CARD_0) + k];
-            if (sprite != nullptr && isDrawnCard(kinds[side])) {
+            CQuorSurface* surface = pOwnSurface((side == kOwn ? SPR_OWN_CARD_0 : SPR_RIVAL_CARD_0) + k);
+            if (surface != nullptr && isDrawnCard(kinds[side])) {
                 LayoutHelper::CreateCardSurface(static_cast<ENetCard>(kinds[side]), 0,
                                                 large ? LayoutHelper::CARD_SIZE_MIDDLE : LayoutHelper::CARD_SIZE_SMALL,
-                                                sprite->pGetOwnSurface(), allocator, 0);
+                                                surface, allocator, 0);
             }
         }
     }
     DrawRecordCard(kOwn);
     DrawRecordCard(kRival);
     for (const int32_t panel : {SPR_BRAVE_PANEL, SPR_WIN_PANEL, SPR_LOSS_PANEL}) {
-        if (CImageSprite* sprite = m_apcSprite[panel]; sprite != nullptr) {
-            CQuorSurface* surface = sprite->pGetOwnSurface();
+        if (CQuorSurface* surface = pOwnSurface(panel); surface != nullptr) {
             const int32_t first = panel == SPR_BRAVE_PANEL ? kBravePanelFirst : kRowPanelFirst;
             const CREGION region = rgGetSpriteRegion(panel);
             LayoutHelper::bCreateFontBase(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(first + kRibbonParts),
@@ -362,8 +364,7 @@ void COnlineMatchingAnime::CreateSprites()
     const EG1T streakGroup = parts != nullptr ? parts->GetG1TID(static_cast<ESurfaceParts>(kStreakPanelFirst)) : EG1T_COUNT;
     const bool streakLoaded = streakGroup != EG1T_COUNT && parts->Load(streakGroup, -1, nullptr);
     for (const int32_t panel : {SPR_OWN_STREAK, SPR_RIVAL_STREAK}) {
-        if (CImageSprite* sprite = m_apcSprite[panel]; sprite != nullptr) {
-            CQuorSurface* surface = sprite->pGetOwnSurface();
+        if (CQuorSurface* surface = pOwnSurface(panel); surface != nullptr) {
             const CREGION region = rgGetSpriteRegion(panel);
             LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kStreakPanelFirst),
                                            static_cast<ESurfaceParts>(kStreakPanelLast), surface,
@@ -377,9 +378,9 @@ void COnlineMatchingAnime::CreateSprites()
     DrawBadge(kOwn, 100);
     DrawBadge(kRival, 100);
     for (const int32_t versus : {SPR_VERSUS_RIGHT, SPR_VERSUS_LEFT, SPR_VERSUS}) {
-        if (CImageSprite* sprite = m_apcSprite[versus]; sprite != nullptr) {
+        if (CQuorSurface* surface = pOwnSurface(versus); surface != nullptr) {
             const CREGION region = rgGetSpriteRegion(versus);
-            LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kVersusPart), sprite->pGetOwnSurface(),
+            LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kVersusPart), surface,
                                                 CREGION(0, 0, region.width, region.height), static_cast<DRAW_TYPE>(0),
                                                 static_cast<DRAW_ACCESS_MODE>(1));
         }
@@ -496,8 +497,10 @@ int32_t COnlineMatchingAnime::bUpdate()
         rival->SetArea(rgMovedX(rgGetSpriteRegion(SPR_RIVAL_RECORD), nKey(kRivalCardX, f)));
         rival->SetAlpha(byAlpha(nKey(kRivalCardAlpha, f)));
     }
-    if (isPassed(0) || isPassed(kRivalSlideMs)) {
-        PlaySe(kSeSlide);
+    for (const int32_t slide : {0, kRivalSlideMs}) {
+        if (isPassed(slide)) {
+            PlaySe(kSeSlide);
+        }
     }
 
     for (int32_t k = 0; k < SOnlineMatchingAnimeParam::kDeckCards; ++k) {

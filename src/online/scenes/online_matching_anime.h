@@ -134,6 +134,8 @@ private:
     int32_t nBrave(int32_t side) const;
     bool hasBadge(int32_t side) const;
     bool hasRankUp(int32_t side) const;
+    // The image sprite's own surface (null without the sprite or its surface).
+    CQuorSurface* pOwnSurface(int32_t sprite) const;
     void CreateSprites();
     void CreateTexts();
     void DrawRecordCard(int32_t side);

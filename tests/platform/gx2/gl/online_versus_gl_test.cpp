@@ -239,12 +239,12 @@ TEST_F(OnlineVersusGl, ASlowFrameKeepsEachTimedSound)
 {
     Anime anime;
     Open(anime);
-    // At 20 ms, 2,520 ms (past the second slide and the emblem) and 5,520 ms (past the badge).
-    for (const int32_t step : {20, 2500, 3000}) {
+    // At 2,200 ms (past both slides and the emblem) and 5,520 ms (past the badge).
+    for (const int32_t step : {2200, 3320}) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(step));
         ASSERT_EQ(anime.bUpdate(), 1);
     }
-    EXPECT_EQ(uiSounds(10), 2u) << "one update passed the second slide and the emblem";
+    EXPECT_EQ(uiSounds(10), 2u) << "one update passed both slides";
     EXPECT_EQ(uiSounds(11), 1u);
     EXPECT_EQ(uiSounds(13), 1u);
     anime.Close();
