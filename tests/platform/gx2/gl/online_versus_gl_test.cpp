@@ -250,6 +250,22 @@ TEST_F(OnlineVersusGl, ASlowFrameKeepsEachTimedSound)
     anime.Close();
 }
 
+// L3 released flips the toggle and plays the toggle sound, each time; the presentation goes on.
+TEST_F(OnlineVersusGl, LThreeTogglesWithItsSound)
+{
+    Anime anime;
+    Open(anime);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &anime);
+    EXPECT_EQ(anime.on_l3_up(nullptr), 0);
+    EXPECT_TRUE(anime.isL3Toggled());
+    EXPECT_EQ(anime.on_l3_up(nullptr), 0);
+    EXPECT_FALSE(anime.isL3Toggled());
+    EXPECT_EQ(uiSounds(2), 2u);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(100));
+    EXPECT_EQ(anime.bUpdate(), 1);
+    anime.Close();
+}
+
 // What a side shows by its streak and by what the battle can do to its title.
 TEST_F(OnlineVersusGl, StreakAndBadgeShowBySide)
 {
@@ -307,6 +323,37 @@ TEST_F(OnlineVersusGl, RankBattlesAndChangesAsShown)
         char text[16];
         Anime::FormatChange(c.nChange, text, sizeof(text));
         EXPECT_STREQ(text, c.pszShown) << c.nChange;
+    }
+}
+
+// The layout by display: the large one from 1,280 x 720 on, each centred on a larger display.
+TEST_F(OnlineVersusGl, TheLayoutIsCentredOnTheDisplay)
+{
+    struct SDisplay {
+        CNPOINT size;
+        bool bLarge;
+        CREGION versus;
+        CREGION ownBrave;
+    };
+    const SDisplay displays[] = {
+        {CNPOINT(1024, 576), false, CREGION(384, 164, 256, 248), CREGION(376, 467, 72, 24)},
+        {CNPOINT(1100, 620), false, CREGION(422, 186, 256, 248), CREGION(414, 489, 72, 24)},
+        {CNPOINT(1280, 719), false, CREGION(512, 235, 256, 248), CREGION(504, 538, 72, 24)},
+        {CNPOINT(1280, 720), true, CREGION(512, 236, 256, 248), CREGION(504, 539, 72, 24)},
+        {CNPOINT(1920, 1080), true, CREGION(832, 416, 256, 248), CREGION(824, 719, 72, 24)},
+    };
+    for (const SDisplay& d : displays) {
+        SCOPED_TRACE(std::to_string(d.size.x) + " x " + std::to_string(d.size.y));
+        DestroyTextAreaSurface();
+        g_WindowSystem.Destroy();
+        ASSERT_TRUE(g_WindowSystem.bCreate("display", d.size, nullptr));
+        CreateTextAreaSurface(&m_Heap);
+        EXPECT_EQ(Anime::isLargeLayout(), d.bLarge);
+        const CREGION versus = Anime::rgGetSpriteRegion(Anime::SPR_VERSUS);
+        const CREGION brave = Anime::rgGetFontRegion(Anime::FONT_OWN_BRAVE);
+        EXPECT_EQ(CNPOINT(versus.x, versus.y), CNPOINT(d.versus.x, d.versus.y));
+        EXPECT_EQ(CNPOINT(versus.width, versus.height), CNPOINT(d.versus.width, d.versus.height));
+        EXPECT_EQ(CNPOINT(brave.x, brave.y), CNPOINT(d.ownBrave.x, d.ownBrave.y));
     }
 }
 
