@@ -677,6 +677,7 @@ int32_t nGetMyConcecutive()
 
 void doMatchingAnime(_SNetEntryHistory& /*history*/, ovra::IMemoryAllocator* allocator)
 {
+    // The call is noted for the online loop's tests, which read where it falls among the battle's steps.
     g_StandInJournal.Record("doMatchingAnime");
     SceNpId own;
     CNetWorkData* work = g_QuorNet.pGetWorkData();
