@@ -308,6 +308,7 @@ void COnlineMatchingAnime::DrawBadge(int32_t side, int32_t scale)
     const CREGION layout = rgGetSpriteRegion(id);
     const int32_t w = layout.width * scale / 100;
     const int32_t h = layout.height * scale / 100;
+    m_anBadgeScale[side] = scale;
     surface->DrawFillClear(0);
     LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(hasRankUp(side) ? kRankUpPart : kRankDownPart), surface,
                                         CREGION(0, 0, w, h), static_cast<DRAW_TYPE>(0),
@@ -551,7 +552,10 @@ int32_t COnlineMatchingAnime::bUpdate()
         CImageSprite* badge = m_apcSprite[side == kOwn ? SPR_OWN_BADGE : SPR_RIVAL_BADGE];
         if (badge != nullptr && badge->isVisible()) {
             badge->SetAlpha(byAlpha(nKey(kBadgeAlpha, f)));
-            DrawBadge(side, nKey(kBadgeScale, f));
+            // Redrawn only when its scale moved.
+            if (const int32_t scale = nKey(kBadgeScale, f); scale != m_anBadgeScale[side]) {
+                DrawBadge(side, scale);
+            }
         }
     }
     if (isPassed(kBadgeSoundMs) && (hasBadge(kOwn) || hasBadge(kRival))) {

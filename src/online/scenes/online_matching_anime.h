@@ -153,6 +153,8 @@ private:
     int32_t m_nTime = 0;
     int32_t m_nPrevious = 0;
     int32_t m_nL3 = 0;
+    // The scale (percent) each side's badge was last drawn at.
+    int32_t m_anBadgeScale[2] = {};
     bool m_bPartsLoaded = false;
 };
 
