@@ -14,6 +14,7 @@
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_matching_anime.h"
 #include "shell/cafe_cache_scenes.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
@@ -117,7 +118,7 @@ int32_t nOnlineBattle(_SNetEntryHistory* history, ovra::IMemoryAllocator* heap)
         if (!CCouncilSceneManager::bRequestOnlineHisakuData() || COnlineError::IsSignoutError()) {
             nextStart = NEXT_BACK;
         } else {
-            doMatchingAnime(history, heap);
+            doMatchingAnime(*history, heap);
             CBtlRecord::Initialize();
             CBtlSceneManager::SInitParam copy = setUp;
             const int32_t result = eDoBattleOnline(copy, &detail, history, -1);

@@ -19,6 +19,8 @@
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_main.h"
+#include "online/core/online_layer_events.h"
+#include "online/core/net_make_match_result.h"
 #include "platform/ac/ac.h"
 #include "platform/act/act.h"
 #include "platform/fp/fp.h"
@@ -33,6 +35,7 @@
 #include "online/scenes/online_main_manager.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/game_system.h"
+#include "shell/startup_memory.h"
 #include "shell/view_loading.h"
 #include "support/tuning_params.h"
 
@@ -430,6 +433,74 @@ TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAf
     EXPECT_EQ(s_uiFoundHeld, 0u) << "discarded after each run";
     // The lobby's exit ends the client.
     EXPECT_EQ(COnlineManager::GetInstance()->pGetRanking(), nullptr);
+}
+
+// A matched battle shows the matched-opponent presentation between the council's plan data and the
+// battle: its timeline over the frames, with the versus music and the slides' and the emblem's sounds,
+// and the presentation's line of the online transcript naming both sides' brave and decks.
+TEST_F(GameOnlineLoopTest, AMatchedBattleShowsThePresentationBeforeTheBattle)
+{
+    // Each frame moves the stepped clock on by 33 ms (the online layer's threads may move it further).
+    uint32_t frames = 0;
+    SetRenderSceneHook([](void* context) {
+        ++*static_cast<uint32_t*>(context);
+        Online_Update();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        std::this_thread::yield();
+    }, &frames);
+    std::vector<std::string> transcript;
+    online_layer_events::SetListener(
+        [](void* context, online_layer_events::EEvent event, int32_t, int32_t, const char* name) {
+            if (event == online_layer_events::EVENT_SCENE) {
+                static_cast<std::vector<std::string>*>(context)->push_back(name);
+            }
+        },
+        &transcript);
+    // The opponent the matching found: brave 2,400, a streak of 4, kinds 11 to 16.
+    CNetMakeUserMatchResult& made = g_QuorNet.pGetWorkData()->rGetMakeUserMatchResult();
+    _SNetMakeUserMatchResult& r = made.GetData();
+    r.Set<_SNetMakeUserMatchResult::kRivalBrave>(2400);
+    r.Set<_SNetMakeUserMatchResult::kRivalWinStreak>(4);
+    r.Set<_SNetMakeUserMatchResult::kRivalBraveIfWin>(2416);
+    r.Set<_SNetMakeUserMatchResult::kRivalBraveIfLose>(2376);
+    for (uint32_t k = 0; k < 6; ++k) {
+        r.SetAt<_SNetMakeUserMatchResult::kDeckCard>(k, static_cast<int32_t>(1 + k));
+        r.SetAt<_SNetMakeUserMatchResult::kRivalDeckCard>(k, static_cast<int32_t>(11 + k));
+    }
+    online_scene_script::SetMatchAnswer(1);
+    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
+    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
+    btl_entry_script::PushOnlineResult(0);
+    // The shell's scene heap, which the presentation's view and sprites come from.
+    std::vector<uint8_t> sceneMemory(0x400000);
+    ovra::CSafeMemoryAllocator* scene = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
+    ASSERT_TRUE(scene->Init(sceneMemory.data(), static_cast<uint32_t>(sceneMemory.size()), 4, 4, 16));
+    pGetGame()->MainLoopOnline();
+    online_layer_events::SetListener(nullptr, nullptr);
+    scene->Term();
+
+    const int32_t anime = g_StandInJournal.nFind("doMatchingAnime");
+    const int32_t music = g_StandInJournal.nFind("sndmgrChangeBGM");
+    const int32_t battle = g_StandInJournal.nFind("eDoBattleOnline");
+    ASSERT_GE(anime, 0);
+    ASSERT_GE(music, 0) << "the presentation did not open";
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(music))->anArg[0], 22);
+    EXPECT_LT(anime, music);
+    EXPECT_LT(music, battle);
+    EXPECT_GT(frames, 0u);
+    // The timeline's sounds between the music and the battle: both slides and the emblem.
+    std::vector<int32_t> sounds;
+    for (int32_t at = g_StandInJournal.nFind("sndmgrPlaySE", static_cast<uint32_t>(music)); at >= 0 && at < battle;
+         at = g_StandInJournal.nFind("sndmgrPlaySE", static_cast<uint32_t>(at) + 1)) {
+        sounds.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0]);
+    }
+    EXPECT_EQ(sounds, (std::vector<int32_t>{10, 10, 11}));
+    ASSERT_EQ(transcript.size(), 1u);
+    EXPECT_NE(transcript[0].find("rival brave=2400 win=+16 loss=-24 streak=4 deck=11,12,13,14,15,16"),
+              std::string::npos)
+        << transcript[0];
+    EXPECT_NE(transcript[0].find("deck=1,2,3,4,5,6;"), std::string::npos) << transcript[0];
+    ExpectBalanced();
 }
 
 }  // namespace game_online_test

@@ -564,6 +564,15 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The force bar's background over the whole bar, and the one 60 wider for a year before 0.
         return {static_cast<uint16_t>(part == 4829 ? 776 : 836), 40};
     }
+    if (part == 3002 || part == 3003) {
+        // The versus presentation's rank-up and rank-down badges, at half their region.
+        return {114, 40};
+    }
+    if (part == 3005 || part == 3049) {
+        // Its versus emblem and the matching screens' background, at half and a quarter of the areas
+        // they are stretched over.
+        return part == 3005 ? SIdCodedPartSize{128, 124} : SIdCodedPartSize{320, 180};
+    }
     if (part == 1126 || part == 1127) {
         // The detail panes' force colour chip (tinted with the force's colour) and its frame, two
         // pixels wider on every side.

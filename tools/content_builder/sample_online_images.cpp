@@ -17,14 +17,18 @@ struct SSetRange {
     uint32_t uiResource;
     uint32_t uiFirst;
     uint32_t uiLast;
+    bool bHollow;
 };
-// As the frame buffer reads them: resource, first and last image number.
-constexpr SSetRange kSets[] = {{365, 0, 62},    {364, 63, 214},  {366, 215, 217}, {367, 218, 226},
-                               {368, 227, 256}, {614, 257, 275}, {635, 276, 332}};
+// As the frame buffer reads them: resource, first and last image number; the record card's frames by
+// class (366), drawn over the whole card, are their rims only, so that the card's other parts and
+// texts show inside them.
+constexpr SSetRange kSets[] = {{365, 0, 62, false},    {364, 63, 214, false},  {366, 215, 217, true},
+                               {367, 218, 226, false}, {368, 227, 256, false}, {614, 257, 275, false},
+                               {635, 276, 332, false}};
 
 }  // namespace
 
-Bytes BuildOnlineImageSet(uint32_t first, uint32_t last)
+Bytes BuildOnlineImageSet(uint32_t first, uint32_t last, bool hollow)
 {
     const uint32_t count = last - first + 1;
     const uint32_t rows = (count + kCellsPerRow - 1) / kCellsPerRow;
@@ -40,7 +44,10 @@ Bytes BuildOnlineImageSet(uint32_t first, uint32_t last)
         for (uint32_t y = 0; y < kCellHeight; ++y) {
             for (uint32_t x = 0; x < kCellWidth; ++x) {
                 const bool rim = x <= 1 || y <= 1 || x + 2 >= kCellWidth || y + 2 >= kCellHeight;
-                const SPartColour c = IdCodedPartColour(code, rim);
+                SPartColour c = IdCodedPartColour(code, rim);
+                if (hollow && !rim) {
+                    c = SPartColour{0, 0, 0, 0};
+                }
                 uint8_t* p = &pixels[(size_t{cellY + y} * kTextureWidth + cellX + x) * 4];
                 p[0] = c.r;
                 p[1] = c.g;
@@ -67,7 +74,7 @@ std::vector<SContentResource> SampleOnlineImageSetResources()
 {
     std::vector<SContentResource> out;
     for (const SSetRange& set : kSets) {
-        out.push_back(SContentResource{set.uiResource, BuildOnlineImageSet(set.uiFirst, set.uiLast)});
+        out.push_back(SContentResource{set.uiResource, BuildOnlineImageSet(set.uiFirst, set.uiLast, set.bHollow)});
     }
     return out;
 }

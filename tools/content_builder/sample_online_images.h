@@ -18,8 +18,8 @@ constexpr uint16_t kOnlineImageWidth = 14;
 constexpr uint16_t kOnlineImageHeight = 19;
 
 // The set of resource id holding images first..last: one texture, the images in rows of cells one
-// pixel larger on every side.
-Bytes BuildOnlineImageSet(uint32_t first, uint32_t last);
+// pixel larger on every side; hollow images are their rims only (transparent inside).
+Bytes BuildOnlineImageSet(uint32_t first, uint32_t last, bool hollow = false);
 // The seven sets.
 std::vector<SContentResource> SampleOnlineImageSetResources();
 

@@ -24,6 +24,8 @@ enum EEvent : int32_t {
     EVENT_MATCH_MESSAGE = 6,
     // name: a line of the card mode (a request and its result, a write of the block, a booked match).
     EVENT_CARD = 7,
+    // name: a line of the online mode's screens (what a presentation showed).
+    EVENT_SCENE = 8,
 };
 
 using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);

@@ -74,8 +74,6 @@ private:
 // error and answers false.
 bool doMatching(CBtlSceneManager::SInitParam* param, int32_t* out, _SNetEntryHistory* history,
                 ovra::IMemoryAllocator* heap);
-// The presentation of the matched opponent. Least form: recorded ("doMatchingAnime").
-void doMatchingAnime(_SNetEntryHistory* history, ovra::IMemoryAllocator* heap);
 
 // ---- the scenes' script, for tests ----
 

@@ -120,11 +120,6 @@ bool doMatching(CBtlSceneManager::SInitParam* /*param*/, int32_t* out, _SNetEntr
     return false;
 }
 
-void doMatchingAnime(_SNetEntryHistory* /*history*/, ovra::IMemoryAllocator* /*heap*/)
-{
-    g_StandInJournal.Record("doMatchingAnime");
-}
-
 namespace online_scene_script {
 
 void PushSceneResult(int32_t result)

@@ -102,7 +102,7 @@ bool bLoadScript(const std::string& path, std::string* error)
 
 std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, const char* name)
 {
-    char text[192];
+    char text[256];
     switch (event) {
     case online_layer_events::EVENT_STATE:
         std::snprintf(text, sizeof(text), "online state %d -> %d", static_cast<int>(a), static_cast<int>(b));
@@ -124,6 +124,9 @@ std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, con
         break;
     case online_layer_events::EVENT_MATCH_MESSAGE:
         std::snprintf(text, sizeof(text), "match message from slot %d: %.150s", static_cast<int>(a), name);
+        break;
+    case online_layer_events::EVENT_SCENE:
+        std::snprintf(text, sizeof(text), "%.240s", name != nullptr ? name : "");
         break;
     case online_layer_events::EVENT_CARD:
         std::snprintf(text, sizeof(text), "card %.120s", name != nullptr ? name : "");

@@ -13,11 +13,13 @@
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/player_parts.h"
 #include "core/fs/input_stream.h"
+#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
 #include "gfx/device/device_fixture.h"
 #include "platform/gx2/gx2_backend.h"
 #include "ui/framework/cafe_surface_util.h"
+#include "ui/framework/font_content_fixture.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 
@@ -47,6 +49,20 @@ protected:
             m_pDevice = nullptr;
         }
         ResourceFixture::TearDown();
+    }
+
+    // For tests that draw texts and faces: the synthetic fonts and the face flags file in the content
+    // folder, and the sample portraits' resources.
+    void WriteFontsAndPortraits()
+    {
+        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
+            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
+        }
+        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
+        fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
+        for (const content_builder::SContentResource& r : content_builder::SamplePortraitResources()) {
+            m_Resources[r.uiId] = r.data;
+        }
     }
 
     // The sample content's archive of group (one of its id-coded groups), its parts in the fixture's look.

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
@@ -18,7 +17,6 @@
 #include "platform/kernel/os_time.h"
 #include "support/part_picture.h"
 #include "ui/dialogs/marker_view.h"
-#include "ui/framework/font_content_fixture.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/text_area.h"
@@ -45,14 +43,7 @@ protected:
     void SetUp() override
     {
         WidgetPartsFixture::SetUp();
-        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
-        }
-        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
-        fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
-        for (const content_builder::SContentResource& r : content_builder::SamplePortraitResources()) {
-            m_Resources[r.uiId] = r.data;
-        }
+        WriteFontsAndPortraits();
         m_Resources[CSpriteNumberManager::kSheetResource] = content_builder::BuildDigitSheets();
         m_Resources[CFlagsManager::kSheetArchive] = restest::Lzp(content_builder::BuildFlagSheets());
         m_Resources[CFlagsManager::kFirstAnimation] = content_builder::BuildFlagAnimation();
