@@ -3,8 +3,9 @@
 # with a fresh data folder (its own certificate and key): both ask for a battle at the same time, the
 # automatic match puts them into one gathering, each reads the other's match message, sets the battle
 # up from the match, plays it in lockstep to its end, books it, and leaves the room and the online
-# mode, the program exiting 0. Then: each read the other's match message, with the name, brave and
-# deck the other's card file holds; both set-ups show the same seed, stage and checksum on opposite
+# mode, the program exiting 0. Then: both established the two sockets and went through the matched
+# states to the battle standby and out of the room; each read one match message, the other's, with
+# the name, brave and deck the other's card file holds; both set-ups show the same seed, stage and checksum on opposite
 # sides (the host side 0); both end lines are the same battle's; the bookings are a win and a loss,
 # or both a draw; each card file's brave moved as the match announced (the booking line's "brave
 # <before> -> <after>" against the set-up's "brave if won <w> if lost <l>"; a draw keeps it); and both
@@ -47,6 +48,11 @@ for k in 1 2; do
     [ -n "${setup[$k]}" ] || fail "player $k's transcript has no set-up line"
     [ -n "${ending[$k]}" ] || fail "player $k's transcript has no battle end line"
     [ -n "${booked[$k]}" ] || fail "player $k booked no match"
+    for line in 'online socket reliable established' 'online socket unreliable established' \
+        'online state 16 -> 17' 'online state 19 -> 20' 'online state 20 -> 21'; do
+        grep -qxF -- "$line" "$log" || fail "player $k's transcript has no line '$line'"
+    done
+    [ "$(grep -c '^match message from slot ' "$log")" = 1 ] || fail "player $k did not read exactly one match message"
     [ "$(tail -n 1 "$log")" = 'online state 24 -> -1' ] || fail "player $k's transcript does not end offline"
 done
 # Each read the other's match message (from the other's slot: the host's is 0), naming the other as
