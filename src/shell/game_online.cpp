@@ -1,6 +1,7 @@
 // The online mode loop: the lobby, the online scenes and the battles chosen there, with the HOME-menu
 // lock, the state observer and the online caches held from the lobby's entry to its exit.
 #include <cstring>
+#include <string>
 
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_init_param.h"
@@ -8,6 +9,7 @@
 #include "battle/scene/net_entry_history.h"
 #include "battle/ui/council_scene_manager.h"
 #include "online/core/online_error.h"
+#include "online/core/online_layer_events.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_state_observer.h"
 #include "online/core/quor_net.h"
@@ -18,6 +20,7 @@
 #include "shell/cafe_cache_scenes.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
+#include "shell/headless/battle_log.h"
 #include "shell/game_system.h"
 #include "shell/screen_fade.h"
 #include "shell/startup_memory.h"
@@ -76,6 +79,38 @@ void BookMatchEnd(int32_t kind)
 
 COnlineState* pState() { return COnlineManager::GetInstance()->pGetState(); }
 
+// The units' outcome as the battle's last tick left it (the units are gone once the battle has
+// returned); empty until a tick was seen.
+void KeepOutcome(void* context, CBtlSceneManager& /*scene*/)
+{
+    *static_cast<std::string*>(context) = battle_log::strOutcome();
+}
+
+// The online battle over the set-up, its end line told to the online transcript as the battle log
+// writes it.
+int32_t nPlayOnlineBattle(const CBtlSceneManager::SInitParam& setUp, int32_t* detail, _SNetEntryHistory* history)
+{
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    std::string outcome;
+    if (scene != nullptr) {
+        scene->SetTickObserver(&KeepOutcome, &outcome);
+    }
+    CBtlSceneManager::SInitParam copy = setUp;
+    const int32_t result = eDoBattleOnline(copy, detail, history, -1);
+    copy.ReleaseUnitSource();
+    if (scene != nullptr) {
+        scene->SetTickObserver(nullptr, nullptr);
+        if (!outcome.empty()) {
+            std::string line = battle_log::strEnd(*scene, outcome);
+            while (!line.empty() && line.back() == '\n') {
+                line.pop_back();
+            }
+            online_layer_events::Notify(online_layer_events::EVENT_BATTLE_END, 0, 0, line.c_str());
+        }
+    }
+    return result;
+}
+
 // The start type for the next-start value (a booked gain battle tells the scenes it ended).
 EONLINE_SCENE_START_TYPE eStartType(int32_t nextStart, COnlineMainManager& scenes, _SNetEntryHistory* history)
 {
@@ -120,9 +155,7 @@ int32_t nOnlineBattle(_SNetEntryHistory* history, ovra::IMemoryAllocator* heap)
         } else {
             doMatchingAnime(*history, heap);
             CBtlRecord::Initialize();
-            CBtlSceneManager::SInitParam copy = setUp;
-            const int32_t result = eDoBattleOnline(copy, &detail, history, -1);
-            copy.ReleaseUnitSource();
+            const int32_t result = nPlayOnlineBattle(setUp, &detail, history);
             if (bShowsAfterBattle(result)) {
                 nextStart = NEXT_AFTER_BATTLE;
                 if (!COnlineError::IsSignoutError()) {

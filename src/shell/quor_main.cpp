@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/council_scene_manager.h"
 #include "core/file/err_log_file.h"
 #include "modes/promotion/batteki_city_info.h"
 #include "platform/act/act.h"
@@ -326,6 +328,14 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (const std::string notice = plat::nex::strRemoteServerNotice(online); !notice.empty()) {
         plat::FsReportLine(notice);
     }
+    // Nobody sits at the battles of a scripted online run: the war council decides at once (against
+    // another player it then waits for the other's plan), the deployment and the duels go on by
+    // themselves.
+    const bool scriptedOnline = !config.strOnlineScript.empty();
+    if (scriptedOnline) {
+        CCouncilSceneManager::SetDecideAtOnce(1);
+        CBtlSceneManager::SetUnattended(true);
+    }
     // The online transcript is written from the start-up on, line by line.
     int32_t status = kQuorExitStartupFailed;
     if (config.strOnlineLog.empty() || online_run::bOpenLog(config.strOnlineLog)) {
@@ -333,6 +343,10 @@ int32_t nQuorMain(int argc, const char* const* argv)
         if (!config.strOnlineLog.empty() && !online_run::bCloseLog() && status == kQuorExitOk) {
             status = kQuorExitModeLoopFailed;
         }
+    }
+    if (scriptedOnline) {
+        CCouncilSceneManager::SetDecideAtOnce(0);
+        CBtlSceneManager::SetUnattended(false);
     }
     CForceMap::SetRecordOnly(wasRecordOnly);
     plat::nex::SetOnlineSettings(wasOnline);

@@ -10,59 +10,11 @@
 # server (the time limits only turn a hang into a failure).
 # usage: quor_online_meet_test.sh QUOR GAME_SERVER CONTENT
 set -u
-# As every test of the program run as a child process: no leak reports (the program leaves what the
-# process end releases), no folder variables (the options alone decide).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
 quor=$1
 server=$2
 content=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_meet_XXXXXX")
-pids=()
-finish() {
-    local p
-    for p in "${pids[@]}"; do
-        kill "$p" 2>/dev/null
-        wait "$p" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-    echo "FAIL: $*"
-    for k in 1 2; do
-        echo "player $k's transcript:"
-        cat "$work/player$k.log" 2>/dev/null
-        cat "$work/player$k.err" 2>/dev/null
-    done
-    exit 1
-}
-
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
-pids+=("$SERVER_PID")
-# Reads the server's lines until one matches the pattern given.
-await_server() {
-    local line
-    while IFS= read -r -t 60 line <&"${SERVER[0]}"; do
-        # shellcheck disable=SC2254
-        case "$line" in $1) return 0 ;; esac
-    done
-    return 1
-}
-await_server "listening 127.0.0.1:*" || fail "the server named no listening address"
-
-printf 'battle\nleave\n' >"$work/battle.txt"
-# start K [OPTIONS...]: player K's program headless under account K, in the background (its pid in
-# player_pid).
-start() {
-    local k=$1
-    shift
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless "$@" \
-        --exit-after-frames=2000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online \
-        "--online-script=$work/battle.txt" "--online-log=$work/player$k.log" >"$work/player$k.out" 2>"$work/player$k.err" &
-    player_pid=$!
-    pids+=("$player_pid")
-}
+# shellcheck source=two_players.sh
+source "$(dirname "$0")/two_players.sh" quor_online_meet
 # await_line K LINE: until player K's transcript holds LINE, or its program ended without it.
 await_line() {
     local k=$1 pid=$2 i

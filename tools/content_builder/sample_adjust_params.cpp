@@ -247,6 +247,11 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {399, 100},     // fame every quarter with technology 21 at level 5
     {405, 30},      // fame each union member gains from a won battle
     {406, 5},       // chance in percent that a facility breaks in a fallen city
+    {408, 60},      // online battle: seconds the war council gives a player to choose his plan
+    {409, 60},      // online battle: twice the seconds the war council waits for the other player's plan
+    {410, 60},      // online battle: seconds the peer's opening word is awaited before the battle breaks off
+    {411, 60},      // online battle: seconds one wait for the peer's orders may last, far above its worst frame
+    {412, 600},     // online battle: seconds all the waits for the peer's orders of one battle may add up to
     {413, 60},      // online duel: seconds the peer's choice is awaited before the duel breaks off
     {416, 30000},   // online matching: milliseconds a player waits for an opponent before the search gives up
     {428, 30},      // secret plans to use before the conversation about them comes
@@ -299,6 +304,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {484, 1000},    // least food of a negotiated demand
     {485, 1000},    // least soldiers of a negotiated demand
     {486, 10},      // scale of the friendship a gift without a demand moves
+    {487, 4000},    // online and mock battles: each side's headquarters troops
     {489, 3},       // months of alliance or truce left at which a partner counts as an enemy
     {490, 5000},    // most soldiers an officer leads out of a cut-off city
     {491, 10000},   // most soldiers an army takes from a cut-off city

@@ -25,12 +25,6 @@ constexpr int32_t kOnlineTypePlayer = 1;
 constexpr int32_t kOnlineTypeComputer = 3;
 constexpr int32_t kOnlineTypeTutorial = 4;
 constexpr int32_t kOnlineTypeMimic = 5;
-// The versus maps the online and mock battles choose from.
-constexpr int32_t kVersusStageFirst = 45;
-constexpr int32_t kVersusStageSpan = 4;
-// Both sides of an online or mock battle know these technologies at level 2.
-constexpr int32_t kOnlineTechnologies[] = {2, 5, 8};
-constexpr int32_t kOnlineTechnologyLevel = 2;
 // The reserves of a mock battle.
 constexpr int32_t kParamMimicReserve = 487;
 constexpr int32_t kHisakuMax = 60;
@@ -91,15 +85,6 @@ struct SBattleHeaps {
     }
     void End() { doBattleEnd(&aHeap[0], &aHeap[1], &aHeap[2], apBlock[0], apBlock[1], apBlock[2]); }
 };
-
-void SetOnlineTechnologies(CBtlSceneManager::SInitParam& param)
-{
-    for (auto& side : param.anTechnologyLevel) {
-        for (const int32_t t : kOnlineTechnologies) {
-            side[t] = kOnlineTechnologyLevel;
-        }
-    }
-}
 
 // A plan of the user's that may be used in battle: below 60, existing, of the battle kind.
 bool bBattlePlan(int32_t plan)
@@ -216,8 +201,9 @@ void doBattleMimic(int32_t type, int32_t* out)
     CBtlSceneManager::SInitParam param;
     param.Clear();
     param.eOnlineType = kOnlineTypeMimic;
-    param.nStage = kVersusStageFirst + quorfunc::RandI(kVersusStageSpan, 0, 0, 0, 0);
-    SetOnlineTechnologies(param);
+    param.nStage = CBtlSceneManager::SInitParam::kVersusStageFirst +
+                   quorfunc::RandI(CBtlSceneManager::SInitParam::kVersusStageSpan, 0, 0, 0, 0);
+    param.SetOnlineTechnologies();
     int32_t written = -1;
     const auto finish = [&]() {
         param.ReleaseUnitSource();

@@ -50,6 +50,17 @@ CBtlSceneManager::SInitParam::SInitParam(EClearedTag)
 
 void CBtlSceneManager::SInitParam::Clear() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
 
+void CBtlSceneManager::SInitParam::SetOnlineTechnologies()
+{
+    constexpr int32_t kTechnologies[] = {2, 5, 8};
+    constexpr int32_t kLevel = 2;
+    for (auto& side : anTechnologyLevel) {
+        for (const int32_t t : kTechnologies) {
+            side[t] = kLevel;
+        }
+    }
+}
+
 void CBtlSceneManager::SInitParam::ReleaseUnitSource()
 {
     for (auto& army : aUnitSrc) {

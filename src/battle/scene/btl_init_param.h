@@ -29,6 +29,9 @@ struct CBtlSceneManager::SInitParam {
     static constexpr int32_t kLocateMap = 0;
     static constexpr int32_t kLocateHeadQuarters = 1;
     static constexpr int32_t kLocateFortFirst = 2;
+    // The versus maps of the battles against a player or a computer deck: 45 + 0..4.
+    static constexpr int32_t kVersusStageFirst = 45;
+    static constexpr int32_t kVersusStageSpan = 4;
 
     // The 120 unit sources empty; commanders, strategists and plans -1; tutorial type -1; every other
     // field 0. Recorded ("CBtlSceneManager::SInitParam::SInitParam") so that the callers that release
@@ -44,6 +47,9 @@ struct CBtlSceneManager::SInitParam {
     // Every word 0, as the strategy, downloaded-deck, tutorial and campaign battles start their
     // records (commanders, strategists and plans then 0 until written).
     void Clear();
+    // Both sides know technologies 2, 5 and 8 at level 2, as every battle against a player or a computer
+    // deck has them.
+    void SetOnlineTechnologies();
     // Empties the unit sources after a battle. Recorded ("CBtlSceneManager::SInitParam::ReleaseUnitSource").
     void ReleaseUnitSource();
 

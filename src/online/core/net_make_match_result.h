@@ -28,7 +28,8 @@ struct _SNetMakeUserMatchResult : TRawRecord<260> {
     static constexpr SRawBytes kRivalName = RawBytes(124, kNameBytes);
     static constexpr SRawField kHost = RawU8(141);  // 1: this player hosts the session
     static constexpr SRawField kTwo = RawU8(142);   // always 2
-    // 9 bytes not filled.
+    static constexpr SRawField kStage = RawU8(143);  // the versus map the battle's set-up chose (0..4)
+    // 8 bytes not filled.
     static constexpr SRawField kRivalWinStreak = RawU32(152);
     static constexpr SRawField kRivalBestWinStreak = RawU32(156);
     static constexpr SRawField kSide = RawU32(160);  // 2 when the local slot is 0, else 1

@@ -1,7 +1,7 @@
 // What the online layer tells a listener as it happens: its state changes, each application error it
-// keeps, each handler it makes or ends, each socket that becomes established and the card mode's
-// requests and writes. The shell installs one listener (the run's online transcript); the layer
-// never waits on it. Main thread only.
+// keeps, each handler it makes or ends, each socket that becomes established, the card mode's
+// requests and writes, and an online battle's set-up and end. The shell installs one listener (the
+// run's online transcript); the layer never waits on it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,10 @@ enum EEvent : int32_t {
     EVENT_CARD = 7,
     // name: a line of the online mode's screens (what a presentation showed).
     EVENT_SCENE = 8,
+    // a: the own side, name: the online battle's set-up ("side=... seed=... stage=... checksum=...").
+    EVENT_SET_UP = 9,
+    // name: the online battle's end line as the battle log writes it ("end winner ...").
+    EVENT_BATTLE_END = 10,
 };
 
 using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);

@@ -128,6 +128,12 @@ std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, con
     case online_layer_events::EVENT_SCENE:
         std::snprintf(text, sizeof(text), "%.240s", name != nullptr ? name : "");
         break;
+    case online_layer_events::EVENT_SET_UP:
+        std::snprintf(text, sizeof(text), "set-up %.120s", name != nullptr ? name : "");
+        break;
+    case online_layer_events::EVENT_BATTLE_END:
+        std::snprintf(text, sizeof(text), "battle %.160s", name != nullptr ? name : "");
+        break;
     case online_layer_events::EVENT_CARD:
         std::snprintf(text, sizeof(text), "card %.120s", name != nullptr ? name : "");
         break;

@@ -1,8 +1,10 @@
 // The online run: the online scenes' results a run script gives (--online-script), and the online
 // layer's transcript (--online-log), one line per state change ("online state <from> -> <to>"), per
 // application error kept ("online error 0x9000000e"), per handler made or ended ("online handler main
-// created", "... destroyed"), per socket established ("online socket reliable established") and per
-// line of the card mode ("card request GetInitData 1", "card srv 1a2b3c4d").
+// created", "... destroyed"), per socket established ("online socket reliable established"), per
+// line of the card mode ("card request GetInitData 1", "card srv 1a2b3c4d"), and per online battle
+// its set-up ("set-up side=0 seed=118 stage=47 checksum=118") and its end as the battle log writes
+// it ("battle end winner 1,0 reason 1 ticks 5400 routed ...").
 // Written only from what the layer tells, never from clocks or addresses, so two runs give the same
 // lines.
 #pragma once

@@ -1,0 +1,101 @@
+#!/bin/bash
+# Two players fight one online battle, each in a program of its own, over the game-server stand-in
+# with a fresh data folder (its own certificate and key): both ask for a battle at the same time, the
+# automatic match puts them into one gathering, each reads the other's match message, sets the battle
+# up from the match, plays it in lockstep to its end, books it, and leaves the room and the online
+# mode, the program exiting 0. Then: both established the two sockets and went through the matched
+# states to the battle standby and out of the room; each read one match message, the other's, with
+# the name, brave and deck the other's card file holds; both set-ups show the same seed, stage and checksum on opposite
+# sides (the host side 0); both end lines are the same battle's; the bookings are a win and a loss,
+# or both a draw; each card file's brave moved as the match announced (the booking line's "brave
+# <before> -> <after>" against the set-up's "brave if won <w> if lost <l>"; a draw keeps it); and both
+# card files pass the validator.
+# Nobody commands either army in a scripted run: the units hold their ground until the online time
+# limit ends the battle without a winner, so both book a draw.
+# Both programs run on the stepped clock (the battle's 5,000 ticks take seconds), started together:
+# the first to search opens the gathering and the other joins it while the first's time limit runs.
+# Every wait is for the programs' end (the time limit only turns a hang into a failure).
+# usage: quor_online_pair_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
+set -u
+quor=$1
+server=$2
+tool=$3
+content=$4
+# shellcheck source=two_players.sh
+source "$(dirname "$0")/two_players.sh" quor_online_pair
+
+start 1
+first=$player_pid
+start 2
+second=$player_pid
+wait "$first"
+rc1=$?
+wait "$second"
+rc2=$?
+[ "$rc1" -eq 0 ] || fail "the first player's program exited $rc1"
+[ "$rc2" -eq 0 ] || fail "the second player's program exited $rc2"
+
+# field K PATTERN: the first match of the sed pattern in player K's transcript.
+field() { sed -n "$2" "$work/player$1.log" | head -n 1; }
+declare -A setup ending booked
+# card_file K: player K's card file (under his account's folder).
+card_file() { printf '%s/save%d/%02d/QuorUx/NetCSSrvUx.vqx' "$work" "$1" "$1"; }
+for k in 1 2; do
+    log="$work/player$k.log"
+    setup[$k]=$(field "$k" 's/^set-up \(side=.*\)$/\1/p')
+    ending[$k]=$(field "$k" 's/^battle \(end .*\)$/\1/p')
+    booked[$k]=$(field "$k" 's/^card match booked \(.*\)$/\1/p')
+    [ -n "${setup[$k]}" ] || fail "player $k's transcript has no set-up line"
+    [ -n "${ending[$k]}" ] || fail "player $k's transcript has no battle end line"
+    [ -n "${booked[$k]}" ] || fail "player $k booked no match"
+    for line in 'online socket reliable established' 'online socket unreliable established' \
+        'online state 16 -> 17' 'online state 19 -> 20' 'online state 20 -> 21'; do
+        grep -qxF -- "$line" "$log" || fail "player $k's transcript has no line '$line'"
+    done
+    [ "$(grep -c '^match message from slot ' "$log")" = 1 ] || fail "player $k did not read exactly one match message"
+    [ "$(tail -n 1 "$log")" = 'online state 24 -> -1' ] || fail "player $k's transcript does not end offline"
+done
+# Each read the other's match message (from the other's slot: the host's is 0), naming the other as
+# his card file does, with his brave and main deck.
+for k in 1 2; do
+    other=$((3 - k))
+    own_side=$(sed -n 's/^side=\([01]\) .*/\1/p' <<<"${setup[$k]}")
+    "$tool" dump "$(card_file "$other")" >"$work/dump$other.txt" ||
+        fail "player $other's card file cannot be dumped"
+    their_name=$(sed -n 's/^name: "\(.*\)"$/\1/p' "$work/dump$other.txt")
+    their_brave=$(sed -n 's/^brave: \(-\?[0-9]*\) .*/\1/p' "$work/dump$other.txt")
+    message=$(field "$k" "s/^match message from slot $((1 - own_side)): \(.*\)$/\1/p")
+    [ -n "$message" ] || fail "player $k read no match message from slot $((1 - own_side))"
+    [[ "$message" == "name=$their_name brave="* ]] || fail "player $k's match message '$message' does not name '$their_name'"
+    # The message was read before the booking: the brave then is the booking line's before.
+    before=$(sed -n 's/.* brave \(-\?[0-9]*\) -> .*/\1/p' <<<"${booked[$other]}")
+    [[ "$message" == *" brave=$before deck="* ]] || fail "player $k's match message '$message' has not player $other's brave $before"
+    [ -n "$their_brave" ] || fail "player $other's card file shows no brave"
+done
+# The same seed, stage and checksum on opposite sides.
+strip_side() { sed 's/^side=[01] //' <<<"$1"; }
+[ "$(strip_side "${setup[1]}")" = "$(strip_side "${setup[2]}")" ] ||
+    fail "the set-ups differ: '${setup[1]}' and '${setup[2]}'"
+sides="$(cut -c6 <<<"${setup[1]}")$(cut -c6 <<<"${setup[2]}")"
+[ "$sides" = "01" ] || [ "$sides" = "10" ] || fail "the sides are not 0 and 1: '${setup[1]}', '${setup[2]}'"
+[ "${ending[1]}" = "${ending[2]}" ] || fail "the battles ended differently: '${ending[1]}' and '${ending[2]}'"
+# A win and a loss, or both drawn (results 1, 0, 2).
+result_of() { sed -n 's/^result=\([0-9]\) .*/\1/p' <<<"$1"; }
+results="$(result_of "${booked[1]}")$(result_of "${booked[2]}")"
+[ "$results" = "10" ] || [ "$results" = "01" ] || [ "$results" = "22" ] ||
+    fail "the bookings are '${booked[1]}' and '${booked[2]}'"
+# Each brave moved as the match announced, a draw keeping it; the card file holds the new one.
+for k in 1 2; do
+    before=$(sed -n 's/.* brave \(-\?[0-9]*\) -> .*/\1/p' <<<"${booked[$k]}")
+    after=$(sed -n 's/.* brave -\?[0-9]* -> \(-\?[0-9]*\).*/\1/p' <<<"${booked[$k]}")
+    case "$(result_of "${booked[$k]}")" in
+    1) announced=$(field "$k" 's/^set-up brave if won \(-\?[0-9]*\) if lost .*/\1/p') ;;
+    0) announced=$(field "$k" 's/^set-up brave if won -\?[0-9]* if lost \(-\?[0-9]*\)$/\1/p') ;;
+    *) announced=$before ;;
+    esac
+    [ -n "$after" ] && [ "$after" = "$announced" ] ||
+        fail "player $k's brave went from '$before' to '$after', the match announced '$announced'"
+    grep -q "^brave: $after " "$work/dump$k.txt" || fail "player $k's card file does not hold the brave $after"
+    "$tool" check "$(card_file "$k")" || fail "player $k's card file fails the validator"
+done
+echo PASS
