@@ -527,6 +527,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
                                             : (part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
                                                                             : SIdCodedPartSize{16, 16});
     }
+    if (part == 3049) {
+        // The matching screen's backdrop (group 158), stretched over the 1,280 x 720 screen.
+        return {160, 90};
+    }
     if (part == 4941 || part == 4942) {
         // The officer editor's voice-row arrows.
         return {16, 20};

@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
-// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1687 to 1691, 1703 to 1705,
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1687 to 1691, 1703 to 1705,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
@@ -157,6 +157,8 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The secret plans' cards (304): each plan's picture, then the same darkened for a plan that cannot
     // be chosen.
     {304, 1669, 5353, 5472},
+    // The online matching screen's backdrop (158).
+    {158, 1676, 3049, 3049},
 };
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
