@@ -4,7 +4,8 @@
 # the automatic match and waits in it for an opponent (state 16); the second (account 2) then asks
 # for a battle and its automatic match takes it into the first one's gathering. Both establish the
 # two sockets, each reads the other's match message (the other's slot), both see the session locked
-# (battle standby, state 20), and both leave the room and the online mode, the program exiting 0.
+# (battle standby, state 20) and their matching screens write the match into the card data, and both
+# leave the room and the online mode, the program exiting 0.
 # The first one waits on the real clock: on the stepped clock its wait for an opponent would be over
 # long before a second program could start. Every wait is for a line of a transcript or of the
 # server (the time limits only turn a hang into a failure).
@@ -95,6 +96,10 @@ for k in 1 2; do
         grep -qxF -- "$line" "$log" || fail "player $k's transcript has no line '$line'"
     done
     [ "$(grep -c '^match message from slot ' "$log")" = 1 ] || fail "player $k did not read exactly one match message"
+    # The matching screen saw the pair ready: it marked the match in progress in the card data and
+    # wrote it before anything else happened in the room.
+    grep -A1 -xF 'online state 19 -> 20' "$log" | tail -n 1 | grep -q '^card srv ' ||
+        fail "player $k's matching did not write the card data once the consoles were ready"
     grep -q "^match message from slot $other: name=" "$log" || fail "player $k's match message is not from slot $other"
     [ "$(tail -n 1 "$log")" = 'online state 24 -> -1' ] || fail "player $k's transcript does not end offline"
 done
