@@ -12,8 +12,8 @@
 #include "gamedata/net_config.h"
 #include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
-#include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "support/one_archive_parts.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/cafe_net.h"
 #include "online/core/net_srv_data.h"
@@ -41,10 +41,7 @@
 
 namespace game_online_test {
 
-using restest::Bytes;
-
-// One small archive serves every UI-part group.
-constexpr uint32_t kArchiveId = 233;
+// One small archive serves every UI-part group (one_archive_parts).
 // The online mode's groups (its memory caches).
 const std::vector<int32_t> kOnlineGroups = {107, 108, 110, 143, 144, 145, 146};
 
@@ -62,19 +59,9 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        m_Resources[kArchiveId] =
-            restest::Lzp(restest::BuildLinkArchive({{0, 0, 4, 4, 0}}, restest::BuildTextures({{2, 2, 1}})));
+        m_Resources[one_archive_parts::kArchiveId] = one_archive_parts::Archive();
         StartArchives();
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
-        Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            restest::AppendBe32(table, kArchiveId);
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+        ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
 
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);

@@ -6,14 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/net_entry_history.h"
-#include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "support/one_archive_parts.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
@@ -42,9 +43,6 @@
 
 namespace online_btl_matching_test {
 
-using restest::Bytes;
-
-constexpr uint32_t kArchiveId = 233;
 constexpr uint32_t kNever = UINT32_MAX;
 // Frames of one matching at most: far past the longest wait below (20 seconds of 33 ms frames).
 constexpr int32_t kFrameBudget = 1500;
@@ -57,7 +55,7 @@ public:
     bool bRefusesCancel = false;
     std::vector<uint32_t> pressB;      // B released at these times after the room's entry
     uint32_t uiErrorMs = kNever;       // the other end lost: a communication failure recorded
-    uint32_t uiEnteredMs = 0;          // the clock when the room's entry was asked (0: not yet)
+    uint32_t uiEnteredMs = 0;          // the screen's start time, when it entered the room (0: not yet)
     uint32_t uiWaitEndMs = 0;          // how long after the entry the modal wait ended (0: no wait)
     int32_t nFrames = 0;
     bool bClockRuns = true;
@@ -80,9 +78,24 @@ public:
             CInpEvent::s_bCancel = 1;
             return;
         }
+        // The online layer stands still while the matching waits: on the null backend its own
+        // matching would end in a failure of its own at a moment of the backend's threads. It runs
+        // again for the room's exit.
+        if (CInpEvent::s_nDepth == 0) {
+            Online_Update();
+            std::this_thread::yield();
+        }
         screen_test::StepFrame(g_WindowSystem);
-        Online_Update();
-        std::this_thread::yield();
+        // The room was entered when the screen's poll started.
+        if (w.uiEnteredMs == 0) {
+            for (uint32_t i = 0; i < CWindowSystem::kTimerMax; ++i) {
+                const TIMER_DATA& timer = g_WindowSystem.rGetTimerSlot(i);
+                if (!timer.isFree() && timer.uiID == COnlineBtlMatchingUI::kPollTimer) {
+                    w.uiEnteredMs = static_cast<const COnlineBtlMatchingUI*>(timer.pView)->uiGetStartMs();
+                    w.Note("room entered");
+                }
+            }
+        }
         const uint32_t since = w.uiSinceEntry();
         if (w.uiEnteredMs == 0) {
             return;
@@ -113,11 +126,12 @@ public:
     static void Listen(void* /*context*/, online_layer_events::EEvent event, int32_t a, int32_t b, const char* name)
     {
         CMatchingWorld& w = *s_pWorld;
-        if (event == online_layer_events::EVENT_STATE && a != b && b == COnlineState::STATE_CONNECT_MATCHING_SERVER) {
-            w.uiEnteredMs = uiOSGetTimeMs32();
-            w.Note("room entered");
-        } else if (event == online_layer_events::EVENT_STATE && b == COnlineState::STATE_LEAVE_ROOM) {
+        if (event == online_layer_events::EVENT_STATE && b == COnlineState::STATE_LEAVE_ROOM) {
             w.Note("room left");
+        } else if (event == online_layer_events::EVENT_APP_ERROR) {
+            char code[32];
+            std::snprintf(code, sizeof code, "app error 0x%08X", static_cast<uint32_t>(a));
+            w.Note(code);
         } else if (event == online_layer_events::EVENT_CARD && name != nullptr &&
                    std::string(name).rfind("request ", 0) == 0) {
             w.Note(name);
@@ -131,19 +145,9 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        m_Resources[kArchiveId] =
-            restest::Lzp(restest::BuildLinkArchive({{0, 0, 4, 4, 0}}, restest::BuildTextures({{2, 2, 1}})));
+        m_Resources[one_archive_parts::kArchiveId] = one_archive_parts::Archive();
         StartArchives();
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
-        Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            restest::AppendBe32(table, kArchiveId);
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+        ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
         g_WindowSystem.Initialize("matching test", CNPOINT(1280, 720), nullptr);
 
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
@@ -201,12 +205,19 @@ protected:
         ResourceFixture::TearDown();
     }
 
+    // Leaves the room and waits until the state machine stands in the lobby again, so that the next
+    // matching starts from the lobby.
     void LeaveRoom()
     {
         COnlineState* state = COnlineManager::GetInstance()->pGetState();
         state->RequestLeaveRoom();
+        AwaitLobby();
+    }
+    void AwaitLobby()
+    {
+        COnlineState* state = COnlineManager::GetInstance()->pGetState();
         m_World.bClockRuns = false;
-        while (!state->bFinishedLeaveRoom()) {
+        while (!state->bFinishedLeaveRoom() || !state->IsInLobby()) {
             DefaultRenderScene();
         }
         m_World.bClockRuns = true;
@@ -304,6 +315,7 @@ TEST_F(OnlineBtlMatchingTest, EachWayOutOfTheWaitTellsThePlayerAndLeavesTheRoom)
         m_World.bRefusesCancel = c.bRefusesCancel;
         m_World.pressB = c.pressB;
         m_World.uiErrorMs = c.uiErrorMs;
+        AwaitLobby();
         m_CardWorld.bSaveFails = c.bSaveFails;
         m_CardWorld.writes.clear();
         pGetNetSrvData()->GetData().Set<_SNetCsSrvData::kMatchInProgress>(0);
@@ -352,7 +364,8 @@ TEST_F(OnlineBtlMatchingTest, EachWayOutOfTheWaitTellsThePlayerAndLeavesTheRoom)
         EXPECT_EQ(uiFailureSounds(), c.uiFailureSounds);
         const bool entered = m_World.transcript.find("room entered") != std::string::npos;
         EXPECT_EQ(entered, c.nAllowed != 0) << m_World.transcript;
-        EXPECT_EQ(m_World.transcript.find("room left") != std::string::npos, entered) << m_World.transcript;
+        // Left on every way out, also when none was entered.
+        EXPECT_NE(m_World.transcript.find("room left"), std::string::npos) << m_World.transcript;
         EXPECT_EQ(m_World.transcript.find("request CancelUserMatch 1") != std::string::npos, c.bCancelAsked)
             << m_World.transcript;
         EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kMatchInProgress>() != 0, c.bFlag);
