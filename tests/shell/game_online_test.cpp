@@ -14,6 +14,7 @@
 #include "battle/scene/btl_entry.h"
 #include "core/resource/resource_fixture.h"
 #include "support/one_archive_parts.h"
+#include "support/online/null_backend_online.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/cafe_net.h"
 #include "online/core/net_srv_data.h"
@@ -69,12 +70,7 @@ protected:
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
-        nn::act::Initialize();
-        ASSERT_EQ(Online_Init(nullptr), 1);
+        ASSERT_TRUE(null_backend_online::Start());
         COnlineError::ResetAppError();
         ASSERT_NE(InitCallbackManager(), nullptr);
         s_uiLeaveRoom = 0;
@@ -100,12 +96,7 @@ protected:
         online_scene_script::Clear();
         btl_entry_script::Clear();
         COnlineError::ResetAppError();
-        COnlineManager::GetInstance()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
+        null_backend_online::Stop();
         plat::SteppedClockStop();
         SetRenderSceneHook(nullptr, nullptr);
         COnlineState::SetStateChangeHook(nullptr);

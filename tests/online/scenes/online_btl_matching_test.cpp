@@ -15,6 +15,7 @@
 #include "battle/scene/net_entry_history.h"
 #include "core/resource/resource_fixture.h"
 #include "support/one_archive_parts.h"
+#include "support/online/null_backend_online.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
@@ -26,11 +27,6 @@
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_btl_matching.h"
 #include "online/scenes/online_btl_matching_ui.h"
-#include "platform/ac/ac.h"
-#include "platform/act/act.h"
-#include "platform/fp/fp.h"
-#include "platform/nex/nex_null_backend.h"
-#include "platform/nex/nex_settings.h"
 #include "shell/frame_pump.h"
 #include "support/online/srv_data_fake_port.h"
 #include "support/screen/screen_test_harness.h"
@@ -156,12 +152,7 @@ protected:
         // The clock moves only with the test's frames: the backend's sleeps do not move it.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
         plat::SteppedClockKeepToOwner();
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
-        nn::act::Initialize();
-        ASSERT_EQ(Online_Init(nullptr), 1);
+        ASSERT_TRUE(null_backend_online::Start());
         ASSERT_NE(InitCallbackManager(), nullptr);
         CMatchingWorld::s_pWorld = &m_World;
         SetRenderSceneHook(&CMatchingWorld::Frame, nullptr);
@@ -189,12 +180,7 @@ protected:
         online_layer_events::SetListener(nullptr, nullptr);
         COnlineStateObserver::Unregist();
         COnlineError::ResetAppError();
-        COnlineManager::GetInstance()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
+        null_backend_online::Stop();
         plat::SteppedClockStop();
         SetRenderSceneHook(nullptr, nullptr);
         CMatchingWorld::s_pWorld = nullptr;
