@@ -64,10 +64,7 @@ bool doMatching(CBtlSceneManager::SInitParam* param, int32_t* side, _SNetEntryHi
         sndmgrPlaySE(static_cast<eSE_ID>(kSeFailed), false, static_cast<eSE_CANCEL_TYPE>(3));
         Narrate(kMsgFailed, 1, 0);
     }
-    SOnlineConnectAnimeInitParam indicator;
-    indicator.pAllocator = heap;
-    indicator.uiPriority = COnlineBtlMatchingUI::kIndicatorPriority;
-    OpenConnectAnime(indicator);
+    OpenConnectAnime(COnlineBtlMatchingUI::IndicatorParam(heap));
     AwaitRoomLeft();
     CloseConnectAnime();
     COnlineError::ResetAppError();

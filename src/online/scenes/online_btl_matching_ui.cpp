@@ -52,17 +52,17 @@ void ShowSearching()
     }
 }
 
-SOnlineConnectAnimeInitParam IndicatorParam(ovra::IMemoryAllocator* allocator)
-{
-    SOnlineConnectAnimeInitParam param;
-    param.pAllocator = allocator;
-    param.uiPriority = COnlineBtlMatchingUI::kIndicatorPriority;
-    return param;
-}
-
 }  // namespace online_btl_matching_ui_cpp
 
 using namespace online_btl_matching_ui_cpp;
+
+SOnlineConnectAnimeInitParam COnlineBtlMatchingUI::IndicatorParam(ovra::IMemoryAllocator* allocator)
+{
+    SOnlineConnectAnimeInitParam param;
+    param.pAllocator = allocator;
+    param.uiPriority = kIndicatorPriority;
+    return param;
+}
 
 void COnlineBtlMatchingUI::SetLayerQueries(const SLayerQueries* queries)
 {

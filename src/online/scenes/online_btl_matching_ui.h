@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "online/scenes/connect_anime.h"
 #include "ui/framework/window.h"
 
 class CQuorSurface;
@@ -42,6 +43,10 @@ public:
     static constexpr uint32_t kCannotCancelGraceMs = 10000;
     // The connecting indicator's priority.
     static constexpr uint32_t kIndicatorPriority = 0x100000;
+
+    // The connecting indicator as the screen and the matching's end show it: from allocator, at
+    // kIndicatorPriority.
+    static SOnlineConnectAnimeInitParam IndicatorParam(ovra::IMemoryAllocator* allocator);
 
     COnlineBtlMatchingUI() = default;
     ~COnlineBtlMatchingUI() override;
