@@ -8,6 +8,7 @@
 #include "battle/scene/btl_record.h"
 #include "battle/scene/net_entry_history.h"
 #include "battle/ui/council_scene_manager.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/online_manager.h"
@@ -15,6 +16,7 @@
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
+#include "online/scenes/online_btl_matching.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_matching_anime.h"
 #include "shell/cafe_cache_scenes.h"
@@ -57,21 +59,18 @@ constexpr int32_t kWriteAfterCutMatch = 1;
 // The tutorial battle the online scenes offer.
 constexpr int32_t kTutorialType = 0;
 
-CNetWorkData* pNetWork() { return g_QuorNet.pGetWorkData(); }
-
+// The card data's match-in-progress flag: set by the matching once the peers are connected, so that
+// a match left unbooked counts as a loss at the next start.
 bool bMatchInProgress()
 {
-    const CNetWorkData* work = pNetWork();
-    return work != nullptr && work->isMatchInProgress();
+    return pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kMatchInProgress>() != 0;
 }
 
 // Clears the match-in-progress flag and writes the card data, with the connection animation up, so
 // that the server no longer holds the match as running.
 void BookMatchEnd(int32_t kind)
 {
-    if (CNetWorkData* work = pNetWork()) {
-        work->SetMatchInProgress(false);
-    }
+    pGetNetSrvData()->GetData().Set<_SNetCsSrvData::kMatchInProgress>(0);
     OpenConnectAnime();
     bWriteSrvData(kind);
     CloseConnectAnime();

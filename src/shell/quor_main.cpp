@@ -13,6 +13,7 @@
 #include "battle/ui/council_scene_manager.h"
 #include "core/file/err_log_file.h"
 #include "modes/promotion/batteki_city_info.h"
+#include "online/scenes/online_btl_matching_ui.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_timed_sink.h"
@@ -335,6 +336,9 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (scriptedOnline) {
         CCouncilSceneManager::SetDecideAtOnce(1);
         CBtlSceneManager::SetUnattended(true);
+        // The opponent is another program: on the stepped clock the matching's time limit would
+        // otherwise pass before a second program has started.
+        COnlineBtlMatchingUI::SetWaitInRealTime(true);
     }
     // The online transcript is written from the start-up on, line by line.
     int32_t status = kQuorExitStartupFailed;
@@ -347,6 +351,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (scriptedOnline) {
         CCouncilSceneManager::SetDecideAtOnce(0);
         CBtlSceneManager::SetUnattended(false);
+        COnlineBtlMatchingUI::SetWaitInRealTime(false);
     }
     CForceMap::SetRecordOnly(wasRecordOnly);
     plat::nex::SetOnlineSettings(wasOnline);

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Two players meet online, each in a program of its own, over the game-server stand-in: the first
-# (account 1, on the real clock) asks for a battle, finds no gathering, opens one of its own through
+# (account 1) asks for a battle, finds no gathering, opens one of its own through
 # the automatic match and waits in it for an opponent (state 16); the second (account 2) then asks
 # for a battle and its automatic match takes it into the first one's gathering. Both establish the
 # two sockets, each reads the other's match message (the other's slot), both see the session locked
-# (battle standby, state 20), and both leave the room and the online mode, the program exiting 0.
-# The first one waits on the real clock: on the stepped clock its wait for an opponent would be over
-# long before a second program could start. Every wait is for a line of a transcript or of the
-# server (the time limits only turn a hang into a failure).
+# (battle standby, state 20) and their matching screens write the match into the card data, and both
+# fight the battle and leave the room and the online mode, the program exiting 0.
+# Both run on the stepped clock; a scripted program's matching waits for its opponent in real time
+# too, so the first one's time limit leaves the second program time to start. Every wait is for a
+# line of a transcript or of the server (the time limits only turn a hang into a failure).
 # usage: quor_online_meet_test.sh QUOR GAME_SERVER CONTENT
 set -u
 quor=$1
@@ -26,7 +27,7 @@ await_line() {
     return 1
 }
 
-start 1 --clock=real
+start 1
 first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
 start 2
@@ -47,6 +48,16 @@ for k in 1 2; do
         grep -qxF -- "$line" "$log" || fail "player $k's transcript has no line '$line'"
     done
     [ "$(grep -c '^match message from slot ' "$log")" = 1 ] || fail "player $k did not read exactly one match message"
+    # The matching screen saw the pair ready: it marked the match in progress in the card data and
+    # wrote it before anything else happened in the room. On a machine so loaded that the first
+    # player's time limit (30 seconds) passes before the second program has come, its search ends
+    # as a search that found no one, the user match cancelled.
+    after=$(grep -A1 -xF 'online state 19 -> 20' "$log" | tail -n 1)
+    case "$k:$after" in
+    *":card srv "*) ;;
+    "1:card request CancelUserMatch 1") echo "note: the first player's search ran out of time before the pair was ready" ;;
+    *) fail "player $k's matching did not write the card data once the consoles were ready" ;;
+    esac
     grep -q "^match message from slot $other: name=" "$log" || fail "player $k's match message is not from slot $other"
     [ "$(tail -n 1 "$log")" = 'online state 24 -> -1' ] || fail "player $k's transcript does not end offline"
 done

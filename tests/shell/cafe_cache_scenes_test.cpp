@@ -11,6 +11,7 @@
 
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "support/one_archive_parts.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "shell/cafe_cache_manager.h"
@@ -19,8 +20,6 @@
 namespace {
 
 using restest::Bytes;
-
-constexpr uint32_t kArchiveId = 233;
 
 // Every group of the main menu, as often as it is loaded.
 const std::vector<int32_t> kMainMenu = {
@@ -41,24 +40,14 @@ protected:
     {
         ResourceFixture::SetUp();
         // One small archive serves every group: each group is one part of its own.
-        m_Resources[kArchiveId] =
-            restest::Lzp(restest::BuildLinkArchive({{0, 0, 4, 4, 0}}, restest::BuildTextures({{2, 2, 1}})));
+        m_Resources[one_archive_parts::kArchiveId] = one_archive_parts::Archive();
         m_Resources[556] = restest::Pattern(400, 556);
         m_Resources[557] = restest::Pattern(300, 557);
         for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
             m_Resources[slot.uiId] = restest::Pattern(100 + slot.uiId, slot.uiId);
         }
         StartArchives();
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
-        Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            restest::AppendBe32(table, kArchiveId);
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+        ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
     }
 
     void TearDown() override

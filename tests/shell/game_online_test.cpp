@@ -12,10 +12,12 @@
 #include "gamedata/net_config.h"
 #include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
-#include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "support/one_archive_parts.h"
+#include "support/online/null_backend_online.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/cafe_net.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
 #include "online/core/online_main.h"
@@ -37,14 +39,13 @@
 #include "shell/game_system.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
+#include "text/mes_win.h"
+#include "ui/framework/window_system.h"
 #include "support/tuning_params.h"
 
 namespace game_online_test {
 
-using restest::Bytes;
-
-// One small archive serves every UI-part group.
-constexpr uint32_t kArchiveId = 233;
+// One small archive serves every UI-part group (one_archive_parts).
 // The online mode's groups (its memory caches).
 const std::vector<int32_t> kOnlineGroups = {107, 108, 110, 143, 144, 145, 146};
 
@@ -62,19 +63,9 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        m_Resources[kArchiveId] =
-            restest::Lzp(restest::BuildLinkArchive({{0, 0, 4, 4, 0}}, restest::BuildTextures({{2, 2, 1}})));
+        m_Resources[one_archive_parts::kArchiveId] = one_archive_parts::Archive();
         StartArchives();
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
-        Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            restest::AppendBe32(table, kArchiveId);
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-            restest::AppendBe32(table, static_cast<uint32_t>(g));
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+        ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
 
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
@@ -82,12 +73,7 @@ protected:
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
-        nn::act::Initialize();
-        ASSERT_EQ(Online_Init(nullptr), 1);
+        ASSERT_TRUE(null_backend_online::Start());
         COnlineError::ResetAppError();
         ASSERT_NE(InitCallbackManager(), nullptr);
         s_uiLeaveRoom = 0;
@@ -113,12 +99,7 @@ protected:
         online_scene_script::Clear();
         btl_entry_script::Clear();
         COnlineError::ResetAppError();
-        COnlineManager::GetInstance()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
+        null_backend_online::Stop();
         plat::SteppedClockStop();
         SetRenderSceneHook(nullptr, nullptr);
         COnlineState::SetStateChangeHook(nullptr);
@@ -152,7 +133,10 @@ protected:
     static void CountLeaveRoom(int32_t /*from*/, int32_t to)
     {
         s_uiLeaveRoom += to == COnlineState::STATE_LEAVE_ROOM ? 1u : 0u;
+        s_uiEnterRoom += to == COnlineState::STATE_CONNECT_MATCHING_SERVER ? 1u : 0u;
     }
+    // Entries into a room: the matching server connected to.
+    static inline uint32_t s_uiEnterRoom = 0;
 
     static void TakeInside(void* context)
     {
@@ -160,6 +144,11 @@ protected:
         // An error noted in the first run of the scenes (the lobby's entry has reset the record).
         if (self->m_Inside.empty() && self->m_nErrorInScenes != 0) {
             COnlineError::AddAppError(self->m_nErrorInScenes);
+        }
+        // A match marked in progress in the card data the first run loaded, as a matching that
+        // connected the peers leaves it.
+        if (self->m_Inside.empty() && self->m_bMatchInProgressInScenes) {
+            pGetNetSrvData()->GetData().Set<_SNetCsSrvData::kMatchInProgress>(1);
         }
         self->m_Inside.push_back(SInside{self->m_Home.uiGetLockCount(), COnlineStateObserver::isRegistered(),
                                          bOnlineInLobby(),
@@ -215,6 +204,7 @@ protected:
     // The card data's start-up of the first run answers from a stand-in world.
     srv_data_test::CFakeSrvDataWorld m_CardWorld;
     int32_t m_nErrorInScenes = 0;
+    bool m_bMatchInProgressInScenes = false;
     int32_t m_nAnimeOpensBefore = 0;
     uint32_t m_uiCallbacksBefore = 0;
 };
@@ -242,28 +232,38 @@ TEST_F(GameOnlineLoopTest, LeavingFromTheFirstRunEntersAndLeavesTheLobbyOnce)
     EXPECT_EQ(s_uiLeaveRoom, 0u);
 }
 
-// A battle asked for walks a room through the online layer: the automatic match finds no opponent
-// to connect to, the matching leaves the room again, and the scenes come back with the start type
-// of a failed matching.
+// A battle asked for walks a room through the online layer: the matching screen's automatic match
+// finds no opponent to connect to, the time limit ends the search, the matching leaves the room
+// again, and the scenes come back with the start type of a failed matching.
 TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
 {
-    // The room waits alone for its matching time limit, a second here; each frame is a sixtieth of it
-    // on the stepped clock.
+    // The room waits alone for its matching time limit, a second here, looked at every tenth of a
+    // second; each frame is a sixtieth of a second on the stepped clock and fires the screen's timer.
     tuning_params::CTuningParams tuning;
     tuning.Set(416, 1000);
+    tuning.Set(417, 100);
+    tuning.Set(425, 1);
     SetRenderSceneHook([](void*) {
         Online_Update();
         plat::SteppedClockAdvance(OSMillisecondsToTicks(1000) / 60);
+        g_WindowSystem.TimerEventCheck();
         std::this_thread::yield();
     }, nullptr);
+    // The failure's message is read at once.
+    mes_win_reader::SetActive(true);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
     online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
+    s_uiEnterRoom = 0;
+    const uint32_t startMs = uiOSGetTimeMs32();
     pGetGame()->MainLoopOnline();
     EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, ONLINE_SCENE_START_BACK}));
+    EXPECT_EQ(s_uiEnterRoom, 1u);
+    EXPECT_GT(uiOSGetTimeMs32() - startMs, 1000u) << "the search lasted its time limit";
     EXPECT_EQ(s_uiLeaveRoom, 1u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), 0u);
     EXPECT_EQ(COnlineManager::GetInstance()->pGetSession(), nullptr);
     EXPECT_FALSE(COnlineManager::GetInstance()->isNuroFlag(E_ONLINEMGR_NURO_SESSION_JOINED));
+    mes_win_reader::SetActive(false);
     ExpectBalanced();
 }
 
@@ -291,9 +291,9 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         {"cut match", {}, false, true, 5, ONLINE_SCENE_START_BACK, 1, 1, {1}, 1},
         {"other result", {}, false, false, 9, ONLINE_SCENE_START_FIRST, 1, 1, {}, 0},
         {"signed out in battle", {}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
-        {"no match", {"doMatching"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {}, 0},
-        {"no match after connecting", {"doMatching"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
-        {"no match, signed out", {"doMatching"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+        {"no match", {"no match"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {}, 0},
+        {"no match after connecting", {"no match"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
+        {"no match, signed out", {"no match"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
         {"no plan data", {"no plans"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
     };
     for (const SCase& c : cases) {
@@ -302,19 +302,18 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         ASSERT_EQ(Online_Init(nullptr), 1);
         online_scene_script::Clear();
         online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
-        // The battle's paths from a match the matching answers at once.
-        online_scene_script::SetMatchAnswer(1);
+        // The battle's paths from a match the matching answers at once (or no match).
+        const bool noMatch = !c.failures.empty() && std::string(c.failures[0]) == "no match";
+        online_scene_script::SetMatchAnswer(noMatch ? 0 : 1);
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
         m_Inside.clear();
         s_uiLeaveRoom = 0;
-        for (const char* failure : c.failures) {
-            g_StandInJournal.FailNext(failure);  // "no plans" is the card world's, below
-        }
+        // "no match" is the matching's answer above, "no plans" the card world's below.
         // An error noted before the battle: the signing out, or a communication failure that the
         // loop clears once the battle has ended.
         m_nErrorInScenes = c.bSignedOut ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;
-        g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
+        m_bMatchInProgressInScenes = c.bMatchInProgress;
         // A player who has played before: the first run's start-up loads and writes nothing; one
         // without secret plans has no plan data for the battle.
         const bool plans = c.failures.empty() || std::string(c.failures[0]) != "no plans";
@@ -334,7 +333,8 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         EXPECT_EQ(m_CardWorld.writes, c.writes);
         EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
         // A booked match no longer counts as running.
-        EXPECT_EQ(g_QuorNet.pGetWorkData()->isMatchInProgress(), c.bMatchInProgress && c.writes.empty());
+        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kMatchInProgress>() != 0,
+                  c.bMatchInProgress && c.writes.empty());
         // Only a finished battle hands its match record to the after-battle scene.
         const int32_t second = g_StandInJournal.nFind("COnlineMainManager::DoModal",
                                                       static_cast<uint32_t>(g_StandInJournal.nFind(

@@ -254,6 +254,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {412, 600},     // online battle: seconds all the waits for the peer's orders of one battle may add up to
     {413, 60},      // online duel: seconds the peer's choice is awaited before the duel breaks off
     {416, 30000},   // online matching: milliseconds a player waits for an opponent before the search gives up
+    {417, 1000},    // online matching: milliseconds to the first look at the search (every later one half of it)
+    {425, 1},       // online matching: allowed (0 refuses every search)
     {428, 30},      // secret plans to use before the conversation about them comes
     {431, 100},     // percent of the food eaten when marching
     {432, 150},     // least percent of the garrison an enemy neighbour must exceed to worry

@@ -47,8 +47,8 @@ private:
     int64_t m_anEventDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
 };
 
-// The card mode's work data: the match flag the shell and the online flow read, the deck being
-// edited and the last composition's result.
+// The card mode's work data: the deck being edited, the last composition's result and the storage's
+// result records.
 class CNetWorkData {
 public:
     CNetWorkData() = default;
@@ -67,12 +67,7 @@ public:
     CNetCustomize& rGetCustomize() { return m_Customize; }
     CNetMakeUserMatchResult& rGetMakeUserMatchResult() { return m_MakeUserMatchResult; }
 
-    // 1 from the moment a match's peer connection is made until the match result is booked.
-    bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
-    void SetMatchInProgress(bool inProgress) { m_byMatchInProgress = inProgress ? 1 : 0; }
-
 private:
-    uint8_t m_byMatchInProgress = 0;
     CNetDeckforEdit m_DeckForEdit;
     CNetComposeUserCardResult m_ComposeResult;
     CNetUserDetailData m_UserDetail;

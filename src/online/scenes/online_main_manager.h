@@ -65,15 +65,6 @@ private:
     int32_t m_nResult = ONLINE_SCENE_RESULT_LEAVE;
 };
 
-// The matching screen: finds an opponent, connects to it and fills the set-up record and the match
-// record. Least form: recorded ("doMatching"), *out set to 0; a scripted failure or a scripted answer
-// ends it at once. Otherwise, in the lobby, it enters a room through the online state machine and
-// renders frames until the consoles are ready to start or the matching can go no further (the steps
-// failed, the machine left the room's states, a sign-out, the time limit of tuning 416 when set);
-// as no battle can be set up from a match yet, it then leaves the room, clears the application
-// error and answers false.
-bool doMatching(CBtlSceneManager::SInitParam* param, int32_t* out, _SNetEntryHistory* history,
-                ovra::IMemoryAllocator* heap);
 
 // ---- the scenes' script, for tests ----
 
@@ -85,8 +76,10 @@ void PushSceneResult(int32_t result);
 // holds while the scenes run.
 using ModalHook = void (*)(void* context);
 void SetModalHook(ModalHook hook, void* context);
-// The matching's answer without a room (1 a match, 0 none); -1 walks the room (the default).
+// The matching's answer without the matching screen (1 a match, 0 none); -1 runs the screen (the
+// default). The shell loop's tests take their matches from it.
 void SetMatchAnswer(int32_t answer);
+int32_t nGetMatchAnswer();
 void Clear();
 
 }  // namespace online_scene_script

@@ -140,7 +140,6 @@ uint32_t dwBright(uint8_t alpha, int32_t level)
     return (uint32_t{alpha} << 24) | (l << 16) | (l << 8) | l;
 }
 
-uint32_t uiNowMs() { return uiOSGetTimeMs32(); }
 
 CNPOINT ptDisplay() { return CNPOINT(g_WindowSystem.nGetScreenWidth(), g_WindowSystem.nGetScreenHeight()); }
 
@@ -473,7 +472,7 @@ void COnlineMatchingAnime::Open()
     bAddToManager();
     SetVisible(1);
     FadeOut(0);
-    m_uiStart = uiNowMs();
+    m_uiStart = uiOSGetTimeMs32();
     m_nTime = 0;
     m_nPrevious = 0;
     sndmgrChangeBGM(static_cast<eBGM_ID>(kBgmVersus), true, kBgmFadeMs);
@@ -483,7 +482,7 @@ void COnlineMatchingAnime::Open()
 int32_t COnlineMatchingAnime::bUpdate()
 {
     m_nPrevious = m_nTime;
-    m_nTime = static_cast<int32_t>(uiNowMs() - m_uiStart);
+    m_nTime = static_cast<int32_t>(uiOSGetTimeMs32() - m_uiStart);
     if (m_nTime >= kLengthMs) {
         return 0;
     }

@@ -515,12 +515,12 @@ TEST_F(OnlineStartTest, TheWorkDataLivesBetweenInitializeAndDestroy) {
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(g_QuorNet.pGetWorkData(), work);
     EXPECT_GT(heap.GetUsedSize(), usedBefore);
-    EXPECT_FALSE(work->isMatchInProgress());
-    work->SetMatchInProgress(true);
-    EXPECT_TRUE(g_QuorNet.pGetWorkData()->isMatchInProgress());
-    // A second Initialize keeps the work data and its flag.
+    EXPECT_EQ(work->rGetDeckForEdit().nGetMainDeck(0), -1);
+    work->rGetDeckForEdit().SetMainDeck(0, 5);
+    EXPECT_EQ(g_QuorNet.pGetWorkData()->rGetDeckForEdit().nGetMainDeck(0), 5);
+    // A second Initialize keeps the work data and what it holds.
     EXPECT_EQ(g_QuorNet.Initialize(&heap), work);
-    EXPECT_TRUE(work->isMatchInProgress());
+    EXPECT_EQ(work->rGetDeckForEdit().nGetMainDeck(0), 5);
 
     g_QuorNet.Destroy();
     EXPECT_EQ(g_QuorNet.pGetWorkData(), nullptr);
@@ -528,10 +528,10 @@ TEST_F(OnlineStartTest, TheWorkDataLivesBetweenInitializeAndDestroy) {
     g_QuorNet.Destroy();  // nothing left: nothing happens
     EXPECT_EQ(heap.GetUsedSize(), usedBefore);
 
-    // A fresh work data starts with no match in progress.
+    // A fresh work data starts with an empty deck being edited.
     work = g_QuorNet.Initialize(&heap);
     ASSERT_NE(work, nullptr);
-    EXPECT_FALSE(work->isMatchInProgress());
+    EXPECT_EQ(work->rGetDeckForEdit().nGetMainDeck(0), -1);
     g_QuorNet.Destroy();
     heap.Term();
 }
