@@ -1,9 +1,8 @@
 // The program played by input scripts from prepared save slots: a player's game saved after its
 // first month (tests/shell/scripts/new_game_first_month.txt, on the null GPU backend, a second or
 // two), fields of its records changed through tests/support/prepared_slot.h, and the slot loaded from
-// the title. The scripts that walk the strategy screens play on the gl backend (about a minute), whose
-// frames pace the screens' loads as the scripts' waits expect; each run is checked on its chronicle
-// and on the game it saved at the month's end.
+// the title. Every run plays on the null backend (a second or two), and each is checked on its
+// chronicle and on the game it saved at the month's end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,7 +18,6 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "platform/fs/fs_client.h"
-#include "support/long_program_run.h"
 #include "support/prepared_slot.h"
 #include "support/temp_dir.h"
 
@@ -49,11 +47,11 @@ protected:
         fs::create_directories(m_Work.Path() / "save");
     }
 
-    // Runs the program headless on the backend with the script and the extra options; its status.
-    int nRun(const char* script, const std::string& options, const char* chronicle, const char* gpu = "null")
+    // Runs the program headless on the null backend with the script and the extra options; its status.
+    int nRun(const char* script, const std::string& options, const char* chronicle)
     {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=" + gpu + " '--input=" + QUOR_SHELL_SCRIPT_DIR + "/" +
+                                    "' --headless --clock=stepped --gpu=null '--input=" + QUOR_SHELL_SCRIPT_DIR + "/" +
                                     script + "' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" + strSave() +
                                     "' '--chronicle=" + m_Work.Host(chronicle) + "' " + options + " > '" +
                                     m_Work.Host("out.log") + "' 2> '" + m_Work.Host("err.log") + "'";
@@ -143,7 +141,6 @@ TEST_F(PreparedSlotProgram, UneditedSlotKeepsItsBytesAndAnEditedOneLoadsWithTheE
 // cost is paid.
 TEST_F(PreparedSlotProgram, AssigningAnIdleInstituteOpensTheResearchAndCommitsIt)
 {
-    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     SaveFirstMonth();
     const prepared_slot::SFieldEdit edits[] = {
         {pbyHouseRecord(kSeatCity, kPatrolPlot), SHouseSaveData::kDesign, kInstituteLevel2},
@@ -155,7 +152,7 @@ TEST_F(PreparedSlotProgram, AssigningAnIdleInstituteOpensTheResearchAndCommitsIt
     ASSERT_EQ(pHouse(kSeatCity, kInstitutePlot)->pGetWorker(), nullptr);
     const int32_t gold = cGetForceElement()->pcGetForce(static_cast<EForce>(kPlayerForce))->nGetGoldTotal();
 
-    ASSERT_EQ(nRun("research_from_institute.txt", "--save-at=1 --slot=1", "research.txt", "gl"), 0) << strErr();
+    ASSERT_EQ(nRun("research_from_institute.txt", "--save-at=1 --slot=1", "research.txt"), 0) << strErr();
     EXPECT_EQ(strErr(), "");
     const std::string chronicle = strChronicle("research.txt");
     ASSERT_NE(chronicle.find("== loaded from slot 0: month 1 "), std::string::npos) << chronicle;

@@ -358,6 +358,10 @@ private:
     // The own-scene draws on the device (this surface's device texture the target); false when the
     // device cannot draw them (no device, no render-target texture, no scene).
     bool bDrawOnDevice(const SDrawParameter& param);
+    // Whether a draw is a plain copy (or scaled copy) of a processor's picture that is made in this
+    // picture too, because the GPU backend draws nothing (quor_surface_processor_copy.cpp).
+    bool bCopiesOnProcessor(const SDrawParameter& param) const;
+    void CopyOnProcessor(const SDrawParameter& param);
     bool bFillTriangleOnDevice(const SSurfaceTriangle& triangle, uint32_t colour, int32_t drawType, int32_t noWait);
     bool bLineOnDevice(const CNPOINT& from, const CNPOINT& to, uint32_t colour, int32_t drawType, int32_t noWait);
     // Gives the device texture back (forgotten when its device is gone).

@@ -157,6 +157,61 @@ TEST_F(QuorSurfaceDeviceTest, TheNullBackendsDrawsGetTheTextureWithoutThePicture
     EXPECT_EQ(m_Surface.dwGetPixel(3, 3), 0x55555555u);
 }
 
+// The null backend draws nothing, so a plain copy (the same size or scaled) is made in the picture
+// too, as the GPU would draw it: a picture shaped by a copied part (a city's area over the map) tells
+// where it is clear, and a pixel hit over it lands only on the shape. Any other draw leaves the
+// picture missing what was drawn.
+TEST_F(QuorSurfaceDeviceTest, TheNullBackendsPlainCopiesAreMadeInThePicture)
+{
+    // The part: clear but for an opaque block at (4..7, 2..5) of its 10 x 8.
+    CQuorSurface part;
+    ASSERT_TRUE(part.bCreateImage(10, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    part.DrawFill(CREGION(4, 2, 4, 4), 0xFF8040C0u, kStore, 0);
+    const uint32_t opaque = Stored(0xFF8040C0u);
+    ASSERT_EQ(part.dwGetPixel(5, 3), opaque);
+
+    struct SPixel {
+        int32_t nX, nY;
+        uint32_t uiValue;
+    };
+    struct SCase {
+        const char* pszName;
+        CREGION rcTo;
+        DRAW_ACCESS_MODE eMode;
+        DRAW_TYPE eType;
+        uint8_t byAlpha;
+        bool bMissing;
+        SPixel aPixel[4];
+    };
+    const DRAW_ACCESS_MODE same = static_cast<DRAW_ACCESS_MODE>(0);
+    const DRAW_ACCESS_MODE scaled = static_cast<DRAW_ACCESS_MODE>(1);
+    const DRAW_TYPE blend = static_cast<DRAW_TYPE>(2);
+    const SCase kCases[] = {
+        {"same size, moved", CREGION(2, 1, 10, 8), same, kStore, 255, false,
+         {{6, 3, opaque}, {9, 6, opaque}, {5, 3, 0}, {10, 3, 0}}},
+        {"twice the size", CREGION(0, 0, 20, 16), scaled, kStore, 255, false,
+         {{8, 4, opaque}, {15, 11, opaque}, {7, 4, 0}, {16, 4, 0}}},
+        {"half the size", CREGION(0, 0, 5, 4), scaled, kStore, 255, false,
+         {{2, 1, opaque}, {3, 2, opaque}, {1, 1, 0}, {4, 1, 0}}},
+        {"a blend", CREGION(0, 0, 10, 8), same, blend, 255, true, {{5, 3, 0}, {0, 0, 0}, {9, 7, 0}, {4, 2, 0}}},
+        {"a copy at half alpha", CREGION(0, 0, 10, 8), same, kStore, 128, true,
+         {{5, 3, 0}, {0, 0, 0}, {9, 7, 0}, {4, 2, 0}}},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CQuorSurface target;
+        ASSERT_TRUE(target.bCreateImage(20, 16, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        target.DrawSurface(&part, CREGION(0, 0, 10, 8), c.rcTo, c.byAlpha, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
+                           c.eMode, c.eType, 0);
+        EXPECT_EQ(target.isPictureMissingDraws(), c.bMissing);
+        for (const SPixel& p : c.aPixel) {
+            EXPECT_EQ(target.dwGetPixel(p.nX, p.nY), p.uiValue) << p.nX << ", " << p.nY;
+        }
+        target.Destroy();
+    }
+    part.Destroy();
+}
+
 TEST_F(QuorSurfaceDeviceTest, ATextureOfADeviceThatIsGoneIsForgottenAndMadeAgain)
 {
     ASSERT_NE(m_Surface.pGetDeviceTexture(), nullptr);
