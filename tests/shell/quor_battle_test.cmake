@@ -378,15 +378,25 @@ if(NOT pg_status EQUAL 0 OR NOT pg_err STREQUAL "" OR gauge_steps LESS 50 OR NOT
 endif()
 
 # The route script: the player's first unit, selected alone and sent up the field, shows its route as
-# route arrows (the log's route arrows started and in flight), with no move of another unit.
-run(ra --battle=first --battle-shown --battle-ticks=60
-  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/select_and_route.txt" "--battle-log=${work}/route.txt")
-file(STRINGS "${work}/route.txt" route_moves REGEX "^order [0-9]+ 0 m 1 1 ")
-file(STRINGS "${work}/route.txt" route_shown REGEX "^tick .* route [1-9][0-9]*,[1-9][0-9]*$")
-if(NOT ra_status EQUAL 0 OR NOT ra_err STREQUAL "" OR route_moves STREQUAL "" OR route_shown STREQUAL "")
-  set(failures "${failures}\n  the route script (status ${ra_status}) gives the move '${route_moves}' and no tick with route arrows in flight")
-  set(keep_work ON)
-endif()
+# route arrows (the log's route arrows started and in flight), with no move of another unit. The
+# frame on which the player decides falls anywhere between two order steps (six frames apart; the gl
+# backend's run lands a frame later than this one): the script is played as written and with its
+# opening wait longer by one to six frames, and each run shows the route.
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/select_and_route.txt" route_script)
+foreach(shift RANGE 0 6)
+  math(EXPR opening "600 + ${shift}")
+  string(REPLACE "\nwait 600\nstick L 0 1 3\n" "\nwait ${opening}\nstick L 0 1 3\n" shifted "${route_script}")
+  file(WRITE "${work}/route_script_${shift}.txt" "${shifted}")
+  run(ra --battle=first --battle-shown --battle-ticks=60 "--battle-input=${work}/route_script_${shift}.txt"
+    "--battle-log=${work}/route_${shift}.txt")
+  file(STRINGS "${work}/route_${shift}.txt" route_moves REGEX "^order [0-9]+ 0 m 1 1 ")
+  file(STRINGS "${work}/route_${shift}.txt" route_shown REGEX "^tick .* route [1-9][0-9]*,[1-9][0-9]*$")
+  if(NOT ra_status EQUAL 0 OR NOT ra_err STREQUAL "" OR route_moves STREQUAL "" OR route_shown STREQUAL "" OR
+     (shift GREATER 0 AND shifted STREQUAL route_script))
+    set(failures "${failures}\n  the route script, its opening ${shift} frames later (status ${ra_status}), gives the move '${route_moves}' and no tick with route arrows in flight")
+    set(keep_work ON)
+  endif()
+endforeach()
 
 # The delegation script: once the player's first army has its unit actions given to the battle AI,
 # the AI's orders for his side (moves, attacks and groupings of the immediate queue) follow; kept by

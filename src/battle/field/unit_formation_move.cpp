@@ -453,8 +453,13 @@ void CUnitFormation::ManagedMove()
     const int32_t group = nGetGroupSpeed();
     const bool own = group == m_nMinSpeed;
     m_ptPrevHead = m_ptPos;
-    m_ptPos = ptStepTowards(m_ptPos, m_ptHeadDestination, own ? nGetSpeed(m_ptPrevHead) : group);
-    if (m_pPath != nullptr && !m_pPath->nodes.isEmpty() && !(m_ptPos == m_ptPrevHead)) {
+    const int32_t step = own ? nGetSpeed(m_ptPrevHead) : group;
+    const int32_t distance = nDistance(m_ptHeadDestination, m_ptPrevHead);
+    m_ptPos = ptStepTowards(m_ptPos, m_ptHeadDestination, step);
+    // The formation turns only when the head steps along its way (a destination a whole step away or
+    // farther; a step of exactly the distance lands on it, as the jump does): a head that lands on a
+    // nearer destination keeps the direction it marched in.
+    if (m_pPath != nullptr && !m_pPath->nodes.isEmpty() && distance != 0 && distance >= step) {
         CUnitManager::nPointScale(&m_ptDirection, m_ptHeadDestination - m_ptPrevHead, kDirectionLength);
     }
     bool narrow = false;

@@ -1,7 +1,7 @@
 // Battle units in motion on a synthetic map: a unit ordered across open ground arrives at its arms'
 // speed, water slows it, a target without a path is refused, two units through one gap keep apart,
-// a unit climbs a stair through a wall, a unit on a square it must not stand on is moved off it, and
-// the formation's slots.
+// a unit climbs a stair through a wall, the formation turns only when its head steps along its way,
+// a unit on a square it must not stand on is moved off it, and the formation's slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +300,48 @@ TEST_F(UnitMotionTest, AnEmptyFortIsCapturedByAUnitStandingOnIt)
         EXPECT_EQ(unit.nGetAtFort(), c.nAtFort);
         m_pWorld->Scene().SetHisakuEffected(1, static_cast<EHisaku>(0));
         m_pWorld->Objects().SetFort(0, nullptr);
+        m_pWorld->Units().Destroy();
+    }
+}
+
+// A unit marching east over water (half pace) with its direction turned away: the head steps to the
+// destination its pace set. At the same pace the destination is a whole step away and the formation
+// turns its way; at a faster pace (the water's factor raised in between) the head lands on the nearer
+// destination and keeps the direction it had.
+TEST_F(UnitMotionTest, TheFormationTurnsOnlyWhenItsHeadStepsAlongItsWay)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    World::Draw(10, 40, 60, 60, 7);
+    Rebuild();
+    struct SCase {
+        const char* pszName;
+        int32_t nFactor;  // the water's factor (tenths) for the move
+        bool bTurns;
+    };
+    const SCase cases[] = {
+        {"the same pace: a whole step, the formation turns", 5, true},
+        {"a faster pace: the head lands, no turn", 10, false},
+    };
+    const CNPOINT away(0, 32'768);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SetParam(1196, 5);
+        ASSERT_TRUE(m_pWorld->Units().bCreate(&m_pWorld->Heap()));
+        CUnitFormation& unit = Make(0, 1'000, ptNode(20, 50));
+        Move(1u << 0, ptNode(45, 50));
+        for (int32_t t = 0; t < 20; ++t) {
+            Tick();
+        }
+        ASSERT_FALSE(unit.pcGetPath()->nodes.isEmpty());
+        unit.SetDirection(away);
+        unit.UpdateDst();
+        const CNPOINT head = unit.ptGetHeadMilliMeterPos();
+        const CNPOINT destination = unit.ptGetHeadDestination();
+        ASSERT_EQ(destination - head, CNPOINT(kOpenStep / 2, 0));
+        SetParam(1196, c.nFactor);
+        unit.ManagedMove();
+        EXPECT_EQ(unit.ptGetHeadMilliMeterPos(), destination);
+        EXPECT_EQ(unit.ptGetDirection(), c.bTurns ? CNPOINT(32'768, 0) : away);
         m_pWorld->Units().Destroy();
     }
 }
