@@ -76,6 +76,13 @@ void BookMatchEnd(int32_t kind)
 
 COnlineState* pState() { return COnlineManager::GetInstance()->pGetState(); }
 
+// The online scenes' heap: the scene heap when it was given its memory, else the UI's default (null).
+ovra::IMemoryAllocator* pScenesHeap()
+{
+    ovra::CSafeMemoryAllocator* heap = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
+    return heap != nullptr && heap->GetPoolSize() > 0 ? heap : nullptr;
+}
+
 // The start type for the next-start value (a booked gain battle tells the scenes it ended).
 EONLINE_SCENE_START_TYPE eStartType(int32_t nextStart, COnlineMainManager& scenes, _SNetEntryHistory* history)
 {
@@ -179,7 +186,7 @@ void CGame::MainLoopOnline()
     int32_t nextStart = NEXT_FIRST;
     while (inLobby) {
         COnlineMainManager scenes;
-        scenes.Initialize(heap, kSceneWidth, kSceneHeight);
+        scenes.Initialize(pScenesHeap(), kSceneWidth, kSceneHeight);
         scenes.SetStartType(eStartType(nextStart, scenes, &history));
         scenes.DoModal();
         const int32_t result = scenes.eGetModeResult();

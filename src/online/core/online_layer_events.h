@@ -24,6 +24,10 @@ enum EEvent : int32_t {
     EVENT_MATCH_MESSAGE = 6,
     // name: a line of the card mode (a request and its result, a write of the block, a booked match).
     EVENT_CARD = 7,
+    // a: the scene id of the online mode, b: 1 when it opens, 0 when it closes.
+    EVENT_SCENE = 8,
+    // a: the mode result the scene manager leaves the shell, b: the start type of its run.
+    EVENT_MODE_RESULT = 9,
 };
 
 using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "online/scenes/connect_anime.h"
+#include "online/scenes/online_run_answers.h"
 #include "sound/sound_manager.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -138,8 +139,8 @@ void COnlineBaseView::Open()
         std::strncpy(m_szKeyGuide, bar->pszGetKeyGuide(), kKeyGuideBytes - 1);
         m_szKeyGuide[kKeyGuideBytes - 1] = '\0';
     }
-    if (m_pManager != nullptr && m_pManager->pcGetBaseView() != nullptr) {
-        m_pManager->pcGetBaseView()->AddView(this);
+    if (m_pManager != nullptr) {
+        m_pManager->AddClientView(this);
     }
     bAddToManager();
     UpdateAll();
@@ -149,8 +150,8 @@ void COnlineBaseView::Open()
 void COnlineBaseView::Close()
 {
     bRemoveFromManager();
-    if (CView* parent = pcGetParentView()) {
-        parent->DelView(this);
+    if (m_pManager != nullptr) {
+        m_pManager->RemoveClientView(this);
     }
     if (COneNarrationViewManager* bar = pNarration()) {
         bar->SetKeyGuide(m_szKeyGuide);
@@ -169,10 +170,36 @@ void COnlineBaseView::DoModal()
         return;
     }
     SetEnableDialog(1);
+    m_nInputDepth = CInpEvent::s_nDepth + 1;
+    CCallbackManager* callbacks = online_run_answers::bActive() ? GetCallbackManager() : nullptr;
+    if (callbacks != nullptr) {
+        callbacks->AddCallback(&m_AnswerCallback);
+    }
     g_InpEvent.dwInpEvent(1);
+    if (callbacks != nullptr) {
+        callbacks->DeleteCallback(&m_AnswerCallback);
+    }
+    m_nInputDepth = 0;
     SetEnableDialog(0);
     Close();
 }
+
+void COnlineBaseView::Update(float seconds)
+{
+    CView::Update(seconds);
+    if (isWaitingInput() && online_run_answers::bActive()) {
+        AnswerRunScript();
+    }
+}
+
+void COnlineBaseView::CAnswerCallback::Update()
+{
+    if (m_rScene.isWaitingInput()) {
+        m_rScene.AnswerRunScript();
+    }
+}
+
+bool COnlineBaseView::isWaitingInput() const { return m_nInputDepth != 0 && CInpEvent::s_nDepth == m_nInputDepth; }
 
 void COnlineBaseView::EnterDecideButton()
 {

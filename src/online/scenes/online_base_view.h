@@ -8,6 +8,7 @@
 
 #include "online/scenes/online_main_manager.h"
 #include "text/help_data.h"
+#include "ui/framework/callback_manager.h"
 #include "ui/framework/view.h"
 
 class CQuorSurface;
@@ -73,6 +74,8 @@ public:
     virtual void ResizeBase(int32_t height, int32_t top);
 
     void Destroy() override;
+    // The children, then the run script's answer while the scene's input loop waits.
+    void Update(float seconds) override;
     // Select released: the help page (not while the connecting indicator is open).
     int32_t on_se_up(EVENT_DATA* event) override;
 
@@ -90,6 +93,13 @@ public:
     static int32_t nBandWidth();
 
 protected:
+    // Whether the scene's own input loop is the wait running now (not a message or box over it).
+    bool isWaitingInput() const;
+    // Called while a run script is in force and the scene's input loop waits, from the view's update
+    // and from a frame callback (whichever runs: a frame without views still runs the callbacks): a
+    // scene that takes the script's lines presses the button a line names, once.
+    virtual void AnswerRunScript() {}
+
     COnlineMainManager* m_pManager = nullptr;
     _SOnlineHistory m_History{};
     CQuorSurface* m_pBaseSurface = nullptr;
@@ -101,5 +111,18 @@ private:
     // Draws the band's parts height high into the band at top.
     void DrawBand(int32_t height, int32_t top);
 
+    // The frame callback that lets the scene answer the run script while its input loop runs.
+    class CAnswerCallback : public CCallbackBase {
+    public:
+        explicit CAnswerCallback(COnlineBaseView& scene) : m_rScene(scene) {}
+        void Update() override;
+
+    private:
+        COnlineBaseView& m_rScene;
+    };
+    CAnswerCallback m_AnswerCallback{*this};
+
     char m_szKeyGuide[kKeyGuideBytes] = {};
+    // The wait depth of the scene's input loop while it runs (0: not running).
+    int32_t m_nInputDepth = 0;
 };

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "gamedata/stand_in_journal.h"
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_request.h"
 
@@ -18,13 +17,6 @@ _SOnlineHistory _SOnlineHistory::Make(EONLINE_SCENE scene, uint32_t npId)
 COnlineMainManager::COnlineMainManager() { std::memset(m_aHistory, 0, sizeof(m_aHistory)); }
 
 COnlineMainManager::~COnlineMainManager() = default;
-
-void COnlineMainManager::Initialize(ovra::IMemoryAllocator* /*heap*/, int32_t width, int32_t height)
-{
-    g_StandInJournal.Record("COnlineMainManager::Initialize", width, height);
-}
-
-void COnlineMainManager::Destroy() { g_StandInJournal.Record("COnlineMainManager::Destroy"); }
 
 void COnlineMainManager::SetHistory(const _SOnlineHistory* e)
 {

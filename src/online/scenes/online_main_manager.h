@@ -193,6 +193,9 @@ public:
     void SetVisibleTop(int32_t show);
     void SetVisibleBottom(int32_t show);
     void SetEnableDialog(int32_t on);
+    // A scene's view into the client view (the client view under the dialog first), and out again.
+    void AddClientView(CView* view) { AddContentView(view); }
+    void RemoveClientView(CView* view);
     // The help page the help button and Select open (-1 none).
     void SetCurrentHelpId(EHelpId id) { m_eHelpId = id; }
     EHelpId eGetCurrentHelpId() const { return m_eHelpId; }

@@ -9,8 +9,10 @@
 
 bool COnlineSceneUserView::isUser() const
 {
+    // Before the account is known the manager gives the home no id: that home is the own one too.
     SceNpId own;
-    return bGetMyNpId(own) && own.uiPrincipalId == m_History.uiGetNpId();
+    const uint32_t id = bGetMyNpId(own) ? own.uiPrincipalId : 0u;
+    return id == m_History.uiGetNpId();
 }
 
 void COnlineSceneUserView::Open()
@@ -41,10 +43,9 @@ void COnlineSceneUserView::Close()
     COnlineBaseView::Close();
 }
 
-void COnlineSceneUserView::Update(float seconds)
+void COnlineSceneUserView::AnswerRunScript()
 {
-    COnlineBaseView::Update(seconds);
-    if (m_nAnswered != 0 || !online_run_answers::bActive()) {
+    if (m_nAnswered != 0) {
         return;
     }
     m_nAnswered = 1;
@@ -72,10 +73,10 @@ int32_t COnlineSceneUserView::on_rd_up(EVENT_DATA* /*event*/)
     if (m_pManager == nullptr) {
         return 1;
     }
-    if (isUser()) {
-        online_sound::PlaySe(online_sound::kSeDecide);
-        m_pManager->BackHistory(1);
-    }
+    // Back one entry: from the first home the mode is left, from another player's home the scene
+    // that showed the player comes back.
+    online_sound::PlaySe(online_sound::kSeDecide);
+    m_pManager->BackHistory(1);
     COnlineBaseView::EnterCancelButton();
     return 1;
 }

@@ -16,7 +16,6 @@ class COnlineSceneUserView : public COnlineBaseView {
 public:
     void Open() override;
     void Close() override;
-    void Update(float seconds) override;
     // Own home: the battle-type menu pushed.
     void EnterDecideButton() override;
     // Leaves the mode: back one entry, the input loop cancelled.
@@ -25,6 +24,10 @@ public:
     int32_t GetOnlineSceneUserFlag(eONLINE_SCENE_USER_FLAG flag) const { return m_nFlags & flag; }
     // Whether the home is the local player's.
     bool isUser() const;
+
+protected:
+    // The script's line: leave, or the battle-type menu for a battle line.
+    void AnswerRunScript() override;
 
 private:
     int32_t m_nFlags = 0;

@@ -45,10 +45,9 @@ void COnlineMatchMenu::Close()
     COnlineBaseView::Close();
 }
 
-void COnlineMatchMenu::Update(float seconds)
+void COnlineMatchMenu::AnswerRunScript()
 {
-    COnlineBaseView::Update(seconds);
-    if (m_nAnswered != 0 || !online_run_answers::bActive()) {
+    if (m_nAnswered != 0) {
         return;
     }
     m_nAnswered = 1;

@@ -156,13 +156,16 @@ public:
 
     void Open() override;
     void Close() override;
-    void Update(float seconds) override;
     // The official battle (the player's decide, or the script's line).
     void EnterDecideButton() override;
     // Back one entry, nothing chosen.
     void EnterCancelButton() override;
     int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t nGetResult() const { return m_nResult; }
+
+protected:
+    // The script's battle line chosen; any other line goes back to the home scene.
+    void AnswerRunScript() override;
 
 private:
     // Chooses a battle kind, as its button does.
