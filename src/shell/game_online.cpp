@@ -56,8 +56,9 @@ constexpr int32_t kBattleResultCut = 5;
 constexpr int32_t kWriteAfterFailedMatch = 0;
 constexpr int32_t kWriteAfterCutMatch = 1;
 
-// The tutorial battle the online scenes offer.
+// The tutorial battle, for a run result that asks for it (the scene manager gives none).
 constexpr int32_t kTutorialType = 0;
+constexpr int32_t kResultTutorial = 4;
 
 // The card data's match-in-progress flag: set by the matching once the peers are connected, so that
 // a match left unbooked counts as a loss at the next start.
@@ -110,6 +111,13 @@ int32_t nPlayOnlineBattle(const CBtlSceneManager::SInitParam& setUp, int32_t* de
     return result;
 }
 
+// The online scenes' heap: the scene heap when it was given its memory, else the UI's default (null).
+ovra::IMemoryAllocator* pScenesHeap()
+{
+    ovra::CSafeMemoryAllocator* heap = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
+    return heap != nullptr && heap->GetPoolSize() > 0 ? heap : nullptr;
+}
+
 // The start type for the next-start value (a booked gain battle tells the scenes it ended).
 EONLINE_SCENE_START_TYPE eStartType(int32_t nextStart, COnlineMainManager& scenes, _SNetEntryHistory* history)
 {
@@ -121,7 +129,7 @@ EONLINE_SCENE_START_TYPE eStartType(int32_t nextStart, COnlineMainManager& scene
         return ONLINE_SCENE_START_AFTER_BATTLE;
     case NEXT_AFTER_GAIN_BATTLE:
         if (bRequestEndCpuGainBattle()) {
-            scenes.SetGainBattleEnded(1);
+            scenes.SetSkipScoreUpdate(1);
             return ONLINE_SCENE_START_GAIN_BATTLE;
         }
         return ONLINE_SCENE_START_BACK;
@@ -211,33 +219,33 @@ void CGame::MainLoopOnline()
     int32_t nextStart = NEXT_FIRST;
     while (inLobby) {
         COnlineMainManager scenes;
-        scenes.Initialize(heap, kSceneWidth, kSceneHeight);
+        scenes.Initialize(pScenesHeap(), kSceneWidth, kSceneHeight);
         scenes.SetStartType(eStartType(nextStart, scenes, &history));
         scenes.DoModal();
-        const int32_t result = scenes.nGetSceneResult();
+        const int32_t result = scenes.eGetModeResult();
         scenes.Destroy();
         if (COnlineRanking* ranking = COnlineManager::GetInstance()->pGetRanking()) {
             ranking->DiscardRanking();
         }
-        if (result == ONLINE_SCENE_RESULT_LEAVE) {
+        if (result == ONLINE_MODE_RESULT_LEAVE) {
             break;
         }
         int32_t out = 0;
         switch (result) {
-        case ONLINE_SCENE_RESULT_BATTLE:
+        case ONLINE_MODE_RESULT_BATTLE:
             nextStart = nOnlineBattle(&history, heap);
             break;
-        case ONLINE_SCENE_RESULT_MIMIC_0:
+        case ONLINE_MODE_RESULT_MIMIC_0:
             CBtlRecord::Initialize();
             doBattleMimic(0, nullptr);
             nextStart = NEXT_AFTER_MIMIC;
             break;
-        case ONLINE_SCENE_RESULT_MIMIC_1:
+        case ONLINE_MODE_RESULT_MIMIC_1:
             CBtlRecord::Initialize();
             doBattleMimic(1, &out);
             nextStart = out != 0 ? NEXT_AFTER_GAIN_BATTLE : NEXT_AFTER_MIMIC;
             break;
-        case ONLINE_SCENE_RESULT_TUTORIAL:
+        case kResultTutorial:
             CBtlRecord::Initialize();
             doBattleTutorial(kTutorialType, 1, 0);
             nextStart = NEXT_AFTER_TUTORIAL;

@@ -16,17 +16,6 @@ server=$2
 content=$3
 # shellcheck source=two_players.sh
 source "$(dirname "$0")/two_players.sh" quor_online_meet
-# await_line K LINE: until player K's transcript holds LINE, or its program ended without it.
-await_line() {
-    local k=$1 pid=$2 i
-    for ((i = 0; i < 1200; ++i)); do
-        grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null && return 0
-        kill -0 "$pid" 2>/dev/null || { grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null; return; }
-        sleep 0.05
-    done
-    return 1
-}
-
 start 1
 first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"

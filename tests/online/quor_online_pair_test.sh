@@ -12,9 +12,10 @@
 # card files pass the validator.
 # Nobody commands either army in a scripted run: the units hold their ground until the online time
 # limit ends the battle without a winner, so both book a draw.
-# Both programs run on the stepped clock (the battle's 5,000 ticks take seconds), started together:
-# the first to search opens the gathering and the other joins it while the first's time limit runs.
-# Every wait is for the programs' end (the time limit only turns a hang into a failure).
+# Both programs run on the stepped clock (the battle's 5,000 ticks take seconds): the first opens a
+# gathering and waits in it (its matching waits in real time), then the second starts and joins it.
+# Every wait is for a line of a transcript or the programs' end (the time limits only turn a hang
+# into a failure).
 # usage: quor_online_pair_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
 set -u
 quor=$1
@@ -24,8 +25,11 @@ content=$4
 # shellcheck source=two_players.sh
 source "$(dirname "$0")/two_players.sh" quor_online_pair
 
+# The second program starts once the first waits in a gathering of its own: two automatic matches
+# that search at the same moment each find no gathering and each open one.
 start 1
 first=$player_pid
+await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
 start 2
 second=$player_pid
 wait "$first"

@@ -1,7 +1,7 @@
 # The common ground of the tests in which two programs play online over the game-server stand-in,
 # sourced by them: the work folder, the clean-up of every process started, the failure report with
-# both players' transcripts, the server started on a fresh data folder, the wait for its lines, and
-# the start of a player's program.
+# both players' transcripts, the server started on a fresh data folder, the wait for its lines, the
+# start of a player's program and the wait for a line of a player's transcript.
 # usage (after setting quor, server and content): source two_players.sh NAME
 # As every test of the program run as a child process: no leak reports (the program leaves what the
 # process end releases), no folder variables (the options alone decide).
@@ -52,4 +52,14 @@ start() {
         "--online-script=$work/battle.txt" "--online-log=$work/player$k.log" >"$work/player$k.out" 2>"$work/player$k.err" &
     player_pid=$!
     pids+=("$player_pid")
+}
+# await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
+await_line() {
+    local k=$1 pid=$2 i
+    for ((i = 0; i < 1200; ++i)); do
+        grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null && return 0
+        kill -0 "$pid" 2>/dev/null || { grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null; return; }
+        sleep 0.05
+    done
+    return 1
 }

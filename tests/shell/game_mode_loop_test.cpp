@@ -27,7 +27,8 @@
 #include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/srv_data_request.h"
-#include "online/scenes/online_main_manager.h"
+#include "online/core/online_layer_events.h"
+#include "online/scenes/online_run_answers.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/boss/boss_service.h"
@@ -197,7 +198,9 @@ protected:
         pGetGame()->ClearGameEndState();
         // Nobody commands the player's force: his turns end at once.
         CTacMainBase::SetInputSource(&CTacMainBase::bEndTurnAtOnce);
-        online_scene_script::Clear();
+        // The online scenes leave the mode at once, as an empty run script tells them.
+        online_run_answers::Set(nullptr, 0);
+        online_layer_events::SetListener(nullptr, nullptr);
         COnlineManager::GetInstance()->Reset();
     }
 
@@ -1050,7 +1053,7 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
             RemoveContent(strScenarioName(98));
         }
         yes_no_script::Clear();
-        online_scene_script::Clear();
+        online_run_answers::Set(nullptr, 0);
         ClearCalls();
         CShowTitle::ResetOpenCount();
         // The online layer runs over the library's null backend.
@@ -1060,16 +1063,24 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         ASSERT_EQ(Online_Init(nullptr), 1);
         // The saved settings carry a message speed of 3; the game's start reads them.
         pGetGame()->SetSpeedMessage(3);
+        // A player who has had the online mode's first explanation: the home scene leaves at once.
+        pGetGame()->SetOnlineTutorialFlag(0, 1);
         GameSystemSave(1);
         int32_t speedInside = -1;
-        online_scene_script::SetModalHook(
-            [](void* context) { *static_cast<int32_t*>(context) = pGetGame()->nGetSpeedMessagel(); }, &speedInside);
+        online_layer_events::SetListener(
+            [](void* context, online_layer_events::EEvent event, int32_t, int32_t, const char*) {
+                if (event == online_layer_events::EVENT_SCENE) {
+                    *static_cast<int32_t*>(context) = pGetGame()->nGetSpeedMessagel();
+                }
+            },
+            &speedInside);
         // Online; back on the title, quit.
         Play(std::string(kTitle) + Room(2) + kQuit);
         yes_no_script::PushAnswer(true);
         CLogCapture log;
 
         EXPECT_TRUE(pGetGame()->bExecute());
+        online_layer_events::SetListener(nullptr, nullptr);
 
         // The online layer reached the lobby once: the service opened and the account was kept.
         EXPECT_EQ(uiCountOf("CCafeNet::KeepMyAccountInfo"), present ? 1u : 0u);

@@ -24,12 +24,16 @@ enum EEvent : int32_t {
     EVENT_MATCH_MESSAGE = 6,
     // name: a line of the card mode (a request and its result, a write of the block, a booked match).
     EVENT_CARD = 7,
-    // name: a line of the online mode's screens (what a presentation showed).
+    // a: the scene id of the online mode, b: 1 when it opens, 0 when it closes.
     EVENT_SCENE = 8,
+    // a: the mode result the scene manager leaves the shell, b: the start type of its run.
+    EVENT_MODE_RESULT = 9,
+    // name: a line of the online mode's screens (what a presentation showed).
+    EVENT_SCENE_TEXT = 10,
     // a: the own side, name: the online battle's set-up ("side=... seed=... stage=... checksum=...").
-    EVENT_SET_UP = 9,
+    EVENT_SET_UP = 11,
     // name: the online battle's end line as the battle log writes it ("end winner ...").
-    EVENT_BATTLE_END = 10,
+    EVENT_BATTLE_END = 12,
 };
 
 using PFN_LISTENER = void (*)(void* context, EEvent event, int32_t a, int32_t b, const char* name);

@@ -7,6 +7,7 @@
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_btl_matching_ui.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_match_answer.h"
 #include "online/scenes/set_init_param.h"
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
@@ -34,7 +35,7 @@ bool doMatching(CBtlSceneManager::SInitParam* param, int32_t* side, _SNetEntryHi
                 ovra::IMemoryAllocator* heap)
 {
     // The shell loop's tests answer the matching from the scenes' script.
-    if (const int32_t answer = online_scene_script::nGetMatchAnswer(); answer >= 0) {
+    if (const int32_t answer = online_match_answer::nGetMatchAnswer(); answer >= 0) {
         if (side != nullptr) {
             *side = 0;
         }

@@ -182,7 +182,7 @@ void NoteOpened(const SOnlineMatchingAnimeParam& p)
                   static_cast<int>(p.anRivalCards[1]), static_cast<int>(p.anRivalCards[2]),
                   static_cast<int>(p.anRivalCards[3]), static_cast<int>(p.anRivalCards[4]),
                   static_cast<int>(p.anRivalCards[5]));
-    online_layer_events::Notify(online_layer_events::EVENT_SCENE, 0, 0, line);
+    online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
 }
 
 }  // namespace

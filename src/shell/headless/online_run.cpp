@@ -1,11 +1,11 @@
-// The online run's scene script and the online layer's transcript.
+// The online run's script of scene answers and the online layer's transcript.
 #include "shell/headless/online_run.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_run_answers.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
 
@@ -17,13 +17,14 @@ struct SSceneWord {
     int32_t nResult;
 };
 constexpr SSceneWord kSceneWords[] = {
-    {"leave", ONLINE_SCENE_RESULT_LEAVE},     {"battle", ONLINE_SCENE_RESULT_BATTLE},
-    {"mock0", ONLINE_SCENE_RESULT_MIMIC_0},   {"mock1", ONLINE_SCENE_RESULT_MIMIC_1},
-    {"tutorial", ONLINE_SCENE_RESULT_TUTORIAL},
+    {"leave", ONLINE_RUN_ANSWER_LEAVE},
+    {"battle", ONLINE_RUN_ANSWER_BATTLE},
+    {"mock0", ONLINE_RUN_ANSWER_MIMIC_0},
+    {"mock1", ONLINE_RUN_ANSWER_MIMIC_1},
 };
 
-// The scripted scenes keep this many results.
-constexpr size_t kScriptMax = 32;
+// The scenes keep this many lines.
+constexpr size_t kScriptMax = online_run_answers::kMax;
 
 struct SLog {
     plat::CFsHostOut out;
@@ -67,7 +68,7 @@ bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::s
             }
         }
         if (found == nullptr) {
-            *why = "line " + std::to_string(number) + ": not a scene result (leave, battle, mock0, mock1, tutorial)";
+            *why = "line " + std::to_string(number) + ": not a scene answer (leave, battle, mock0, mock1)";
             return false;
         }
         if (results->size() >= kScriptMax) {
@@ -93,10 +94,11 @@ bool bLoadScript(const std::string& path, std::string* error)
         *error = "--online-script=" + path + ": " + why;
         return false;
     }
-    online_scene_script::Clear();
+    std::vector<EONLINE_RUN_ANSWER> answers;
     for (const int32_t result : results) {
-        online_scene_script::PushSceneResult(result);
+        answers.push_back(static_cast<EONLINE_RUN_ANSWER>(result));
     }
+    online_run_answers::Set(answers.data(), static_cast<int32_t>(answers.size()));
     return true;
 }
 
@@ -126,6 +128,12 @@ std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, con
         std::snprintf(text, sizeof(text), "match message from slot %d: %.150s", static_cast<int>(a), name);
         break;
     case online_layer_events::EVENT_SCENE:
+        std::snprintf(text, sizeof(text), "scene %d %s", static_cast<int>(a), b != 0 ? "open" : "close");
+        break;
+    case online_layer_events::EVENT_MODE_RESULT:
+        std::snprintf(text, sizeof(text), "mode result %d", static_cast<int>(a));
+        break;
+    case online_layer_events::EVENT_SCENE_TEXT:
         std::snprintf(text, sizeof(text), "%.240s", name != nullptr ? name : "");
         break;
     case online_layer_events::EVENT_SET_UP:

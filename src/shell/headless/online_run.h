@@ -1,10 +1,12 @@
-// The online run: the online scenes' results a run script gives (--online-script), and the online
-// layer's transcript (--online-log), one line per state change ("online state <from> -> <to>"), per
-// application error kept ("online error 0x9000000e"), per handler made or ended ("online handler main
-// created", "... destroyed"), per socket established ("online socket reliable established"), per
-// line of the card mode ("card request GetInitData 1", "card srv 1a2b3c4d"), and per online battle
-// its set-up ("set-up side=0 seed=118 stage=47 checksum=118") and its end as the battle log writes
-// it ("battle end winner 1,0 reason 1 ticks 5400 routed ...").
+// The online run: the lines a run script gives the online scenes (--online-script), which press the
+// buttons they name, and the online layer's transcript (--online-log), one line per state change
+// ("online state <from> -> <to>"), per application error kept ("online error 0x9000000e"), per handler
+// made or ended ("online handler main created", "... destroyed"), per socket established ("online
+// socket reliable established"), per line of the card mode ("card request GetInitData 1", "card srv
+// 1a2b3c4d"), per scene of the mode opened and closed ("scene 1 open", "scene 1 close"), per mode
+// result the scene manager leaves ("mode result 0"), and per online battle its set-up ("set-up side=0
+// seed=118 stage=47 checksum=118") and its end as the battle log writes it ("battle end winner 1,0
+// reason 1 ticks 5400 routed ...").
 // Written only from what the layer tells, never from clocks or addresses, so two runs give the same
 // lines.
 #pragma once
@@ -17,11 +19,11 @@
 
 namespace online_run {
 
-// The scene results of a script's text, one word a line (leave, battle, mock0, mock1, tutorial; empty
-// lines and lines starting with '#' are skipped). False with why naming the first bad line.
+// The scene answers of a script's text, one word a line (leave, battle, mock0, mock1; empty lines and
+// lines starting with '#' are skipped). False with why naming the first bad line.
 bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::string* why);
-// Reads the script file and hands its results to the scripted scenes; false with error naming the
-// file and the fault.
+// Reads the script file and hands its answers to the scenes; false with error naming the file and the
+// fault.
 bool bLoadScript(const std::string& path, std::string* error);
 
 // The transcript's line of an event (without its line end).

@@ -1,5 +1,5 @@
-// The online run: the scene script's words and its faults, the scripted scenes answering a loaded
-// script in order, and the online transcript of the layer itself over the library's null backend (a
+// The online run: the scene script's words and its faults, the scenes taking a loaded script in
+// order, the scene and mode-result lines, and the online transcript of the layer itself over the library's null backend (a
 // visit of the lobby, a service that refuses the login, a transcript that cannot be written).
 #include "shell/headless/online_run.h"
 
@@ -13,7 +13,7 @@
 #include "online/core/online_layer_events.h"
 #include "online/core/online_main.h"
 #include "online/core/online_protocol.h"
-#include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_run_answers.h"
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_report.h"
 #include "platform/nex/nex_null_backend.h"
@@ -32,7 +32,7 @@ std::string strRead(const std::string& path)
     return text.str();
 }
 
-TEST(OnlineSceneScript, TakesOneSceneResultALineAndNamesTheFirstBadLine)
+TEST(OnlineSceneScript, TakesOneSceneAnswerALineAndNamesTheFirstBadLine)
 {
     struct SCase {
         const char* pcName;
@@ -40,11 +40,10 @@ TEST(OnlineSceneScript, TakesOneSceneResultALineAndNamesTheFirstBadLine)
         std::vector<int32_t> results;
     };
     const SCase good[] = {
-        {"every word", "battle\nmock0\nmock1\ntutorial\nleave\n",
-         {ONLINE_SCENE_RESULT_BATTLE, ONLINE_SCENE_RESULT_MIMIC_0, ONLINE_SCENE_RESULT_MIMIC_1,
-          ONLINE_SCENE_RESULT_TUTORIAL, ONLINE_SCENE_RESULT_LEAVE}},
-        {"blanks, comments, CRLF and no last line end", "# the tutorial first\r\n\n  tutorial \r\n\t\nleave",
-         {ONLINE_SCENE_RESULT_TUTORIAL, ONLINE_SCENE_RESULT_LEAVE}},
+        {"every word", "battle\nmock0\nmock1\nleave\n",
+         {ONLINE_RUN_ANSWER_BATTLE, ONLINE_RUN_ANSWER_MIMIC_0, ONLINE_RUN_ANSWER_MIMIC_1, ONLINE_RUN_ANSWER_LEAVE}},
+        {"blanks, comments, CRLF and no last line end", "# a mock battle first\r\n\n  mock1 \r\n\t\nleave",
+         {ONLINE_RUN_ANSWER_MIMIC_1, ONLINE_RUN_ANSWER_LEAVE}},
         {"empty", "", {}},
     };
     for (const SCase& c : good) {
@@ -59,10 +58,12 @@ TEST(OnlineSceneScript, TakesOneSceneResultALineAndNamesTheFirstBadLine)
         many += "mock0\n";
     }
     const std::pair<std::string, std::string> bad[] = {
-        {"leave\nfight\n", "line 2: not a scene result"},
-        {"Leave\n", "line 1: not a scene result"},
-        {"battle leave\n", "line 1: not a scene result"},
-        {"mock2\n", "line 1: not a scene result"},
+        {"leave\nfight\n", "line 2: not a scene answer"},
+        {"Leave\n", "line 1: not a scene answer"},
+        {"battle leave\n", "line 1: not a scene answer"},
+        {"mock2\n", "line 1: not a scene answer"},
+        // The battle tutorial is no answer of the scenes: no button of theirs starts it.
+        {"tutorial\n", "line 1: not a scene answer"},
         {many, "line 33: more than 32 results"},
     };
     for (const auto& [text, named] : bad) {
@@ -74,30 +75,39 @@ TEST(OnlineSceneScript, TakesOneSceneResultALineAndNamesTheFirstBadLine)
     }
 }
 
-TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesAnswerInOrder)
+TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesTakeInOrderThenLeave)
 {
     testsupport::CTempDir dir("quor_online_run");
     const std::string path = dir.str() + "/scenes.txt";
-    std::ofstream(path) << "tutorial\nmock1\n";
+    std::ofstream(path) << "battle\nmock1\n";
     std::string error;
-    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);  // left over: replaced
+    const EONLINE_RUN_ANSWER leftOver[] = {ONLINE_RUN_ANSWER_MIMIC_0};
+    online_run_answers::Set(leftOver, 1);  // replaced by the load
     ASSERT_TRUE(online_run::bLoadScript(path, &error)) << error;
-    std::vector<int32_t> answered;
+    ASSERT_TRUE(online_run_answers::bActive());
+    // A peek takes nothing; past the last line the scenes are told to leave.
+    EXPECT_EQ(online_run_answers::ePeek(), ONLINE_RUN_ANSWER_BATTLE);
+    std::vector<int32_t> taken;
     for (int32_t i = 0; i < 3; ++i) {
-        COnlineMainManager scenes;
-        scenes.SetStartType(ONLINE_SCENE_START_BACK);  // no card-mode start-up: the script alone
-        scenes.DoModal();
-        answered.push_back(scenes.nGetSceneResult());
+        taken.push_back(online_run_answers::eTake());
     }
-    online_scene_script::Clear();
-    EXPECT_EQ(answered, (std::vector<int32_t>{ONLINE_SCENE_RESULT_TUTORIAL, ONLINE_SCENE_RESULT_MIMIC_1,
-                                              ONLINE_SCENE_RESULT_LEAVE}));
+    EXPECT_EQ(taken, (std::vector<int32_t>{ONLINE_RUN_ANSWER_BATTLE, ONLINE_RUN_ANSWER_MIMIC_1, ONLINE_RUN_ANSWER_LEAVE}));
+    EXPECT_EQ(online_run_answers::nTaken(), 2);
+    online_run_answers::Clear();
+    EXPECT_EQ(online_run_answers::ePeek(), ONLINE_RUN_ANSWER_NONE) << "without a script the player answers";
 
     std::ofstream(path) << "leave\nbattle\nnothing\n";
     EXPECT_FALSE(online_run::bLoadScript(path, &error));
-    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene result (leave, battle, mock0, mock1, tutorial)");
+    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1)");
     EXPECT_FALSE(online_run::bLoadScript(dir.str() + "/none.txt", &error));
     EXPECT_EQ(error, "--online-script=" + dir.str() + "/none.txt: cannot be read");
+}
+
+TEST(OnlineSceneScript, TheTranscriptNamesTheScenesAndTheModeResult)
+{
+    EXPECT_EQ(online_run::strLine(online_layer_events::EVENT_SCENE, 40, 1, nullptr), "scene 40 open");
+    EXPECT_EQ(online_run::strLine(online_layer_events::EVENT_SCENE, 1, 0, nullptr), "scene 1 close");
+    EXPECT_EQ(online_run::strLine(online_layer_events::EVENT_MODE_RESULT, 3, 2, nullptr), "mode result 3");
 }
 
 class OnlineTranscriptTest : public online_support::COnlineLayerTest {
