@@ -50,8 +50,9 @@ constexpr int32_t kBattleResultCut = 5;
 constexpr int32_t kWriteAfterFailedMatch = 0;
 constexpr int32_t kWriteAfterCutMatch = 1;
 
-// The tutorial battle the online scenes offer.
+// The tutorial battle, for a run result that asks for it (the scene manager gives none).
 constexpr int32_t kTutorialType = 0;
+constexpr int32_t kResultTutorial = 4;
 
 CNetWorkData* pNetWork() { return g_QuorNet.pGetWorkData(); }
 
@@ -86,7 +87,7 @@ EONLINE_SCENE_START_TYPE eStartType(int32_t nextStart, COnlineMainManager& scene
         return ONLINE_SCENE_START_AFTER_BATTLE;
     case NEXT_AFTER_GAIN_BATTLE:
         if (bRequestEndCpuGainBattle()) {
-            scenes.SetGainBattleEnded(1);
+            scenes.SetSkipScoreUpdate(1);
             return ONLINE_SCENE_START_GAIN_BATTLE;
         }
         return ONLINE_SCENE_START_BACK;
@@ -181,30 +182,30 @@ void CGame::MainLoopOnline()
         scenes.Initialize(heap, kSceneWidth, kSceneHeight);
         scenes.SetStartType(eStartType(nextStart, scenes, &history));
         scenes.DoModal();
-        const int32_t result = scenes.nGetSceneResult();
+        const int32_t result = scenes.eGetModeResult();
         scenes.Destroy();
         if (COnlineRanking* ranking = COnlineManager::GetInstance()->pGetRanking()) {
             ranking->DiscardRanking();
         }
-        if (result == ONLINE_SCENE_RESULT_LEAVE) {
+        if (result == ONLINE_MODE_RESULT_LEAVE) {
             break;
         }
         int32_t out = 0;
         switch (result) {
-        case ONLINE_SCENE_RESULT_BATTLE:
+        case ONLINE_MODE_RESULT_BATTLE:
             nextStart = nOnlineBattle(&history, heap);
             break;
-        case ONLINE_SCENE_RESULT_MIMIC_0:
+        case ONLINE_MODE_RESULT_MIMIC_0:
             CBtlRecord::Initialize();
             doBattleMimic(0, nullptr);
             nextStart = NEXT_AFTER_MIMIC;
             break;
-        case ONLINE_SCENE_RESULT_MIMIC_1:
+        case ONLINE_MODE_RESULT_MIMIC_1:
             CBtlRecord::Initialize();
             doBattleMimic(1, &out);
             nextStart = out != 0 ? NEXT_AFTER_GAIN_BATTLE : NEXT_AFTER_MIMIC;
             break;
-        case ONLINE_SCENE_RESULT_TUTORIAL:
+        case kResultTutorial:
             CBtlRecord::Initialize();
             doBattleTutorial(kTutorialType, 1, 0);
             nextStart = NEXT_AFTER_TUTORIAL;

@@ -28,6 +28,7 @@
 #include "online/core/online_manager.h"
 #include "online/core/srv_data_request.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_scene_script.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/boss/boss_service.h"

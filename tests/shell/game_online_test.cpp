@@ -31,6 +31,7 @@
 #include "online/core/quor_net.h"
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_scene_script.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/game_system.h"
 #include "shell/view_loading.h"

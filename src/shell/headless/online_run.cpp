@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_scene_script.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
 

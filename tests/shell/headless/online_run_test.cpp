@@ -14,6 +14,7 @@
 #include "online/core/online_main.h"
 #include "online/core/online_protocol.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_scene_script.h"
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_report.h"
 #include "platform/nex/nex_null_backend.h"
@@ -87,7 +88,7 @@ TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesAnswerInOrder)
         COnlineMainManager scenes;
         scenes.SetStartType(ONLINE_SCENE_START_BACK);  // no card-mode start-up: the script alone
         scenes.DoModal();
-        answered.push_back(scenes.nGetSceneResult());
+        answered.push_back(scenes.eGetModeResult());
     }
     online_scene_script::Clear();
     EXPECT_EQ(answered, (std::vector<int32_t>{ONLINE_SCENE_RESULT_TUTORIAL, ONLINE_SCENE_RESULT_MIMIC_1,

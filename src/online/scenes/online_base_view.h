@@ -1,0 +1,105 @@
+// The base of every scene of the online mode: a view under the scene manager's client view with an
+// optional full-width background band, the key guide saved while the scene is open, the manager's
+// frame shown while the scene waits for input, the frame's buttons forwarded to the scene, and the
+// Select button opening the scene's help page.
+#pragma once
+
+#include <cstdint>
+
+#include "online/scenes/online_main_manager.h"
+#include "text/help_data.h"
+#include "ui/framework/view.h"
+
+class CQuorSurface;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// The sounds and tracks the online scenes play.
+namespace online_sound {
+constexpr int32_t kSeDecide = 1;
+constexpr int32_t kSeToggle = 2;
+constexpr int32_t kSeCancel = 3;
+constexpr int32_t kBgmMenu = 1;
+constexpr int32_t kBgmMatchMenu = 22;
+constexpr int32_t kBgmResult = 23;
+// Plays sound effect id.
+void PlaySe(int32_t id);
+// Changes the music to track id (looped, 2 seconds' fade).
+void ChangeBgm(int32_t id);
+}  // namespace online_sound
+
+class COnlineBaseView : public CView {
+public:
+    // The background band's widest extent, and the UI parts and group it is built from.
+    static constexpr int32_t kBandWidth = 1184;
+    static constexpr int32_t kBandGroup = 44;
+    static constexpr int32_t kBandPartLeft = 537;
+    static constexpr int32_t kBandPartRight = 545;
+    // Where scenes place their children: a view 80 pixels left of the scene, 1184 wide.
+    static constexpr int32_t kSceneViewX = -80;
+    static constexpr int32_t kSceneViewWidth = 1184;
+    // The key guide kept while the scene is open.
+    static constexpr uint32_t kKeyGuideBytes = 128;
+
+    COnlineBaseView();
+    ~COnlineBaseView() override;
+    COnlineBaseView(const COnlineBaseView&) = delete;
+    COnlineBaseView& operator=(const COnlineBaseView&) = delete;
+
+    // The manager and allocator kept, the entry copied, the manager's help page set to the scene's.
+    void Initialize(COnlineMainManager* manager, const _SOnlineHistory* entry, ovra::IMemoryAllocator* allocator);
+
+    // ---- the scene's slots ----
+    using CView::Create;
+    // The view centred in the manager's client view (moved down by yOffset), one priority above the
+    // manager; the background band built when bInitSurface is set and shown by the base sprite.
+    virtual void Create(const CNPOINT& size, int32_t bInitSurface, int32_t yOffset);
+    // Into the client view, the key guide saved, registered, updated and drawn.
+    virtual void Open();
+    // Out of the sprite manager and the client view; the key guide put back.
+    virtual void Close();
+    // Open; the input loop with the frame shown (not when an error is pending or the scene skips);
+    // Close.
+    virtual void DoModal();
+    virtual void EnterDecideButton();
+    virtual void EnterCancelButton();
+    virtual void EnterThirdButton();
+    virtual void UpdateAll() {}
+    virtual int32_t isSkip() const { return 0; }
+    virtual void SetHelpID(EHelpId id) { m_eHelpId = id; }
+    // Redraws the band height high at top (nothing without a band).
+    virtual void ResizeBase(int32_t height, int32_t top);
+
+    void Destroy() override;
+    // Select released: the help page (not while the connecting indicator is open).
+    int32_t on_se_up(EVENT_DATA* event) override;
+
+    // ---- what scenes call ----
+    void InitSurface();
+    void DeleteSurface();
+    void SetEnableDialog(int32_t enable);
+    void SetError(EONLINE_ERROR_MES_CODE code);
+
+    COnlineMainManager* pGetManager() const { return m_pManager; }
+    const _SOnlineHistory& rGetHistory() const { return m_History; }
+    CQuorSurface* pGetBaseSurface() const { return m_pBaseSurface; }
+    EHelpId eGetHelpID() const { return m_eHelpId; }
+    // The band's width on this display.
+    static int32_t nBandWidth();
+
+protected:
+    COnlineMainManager* m_pManager = nullptr;
+    _SOnlineHistory m_History{};
+    CQuorSurface* m_pBaseSurface = nullptr;
+    EHelpId m_eHelpId = static_cast<EHelpId>(-1);
+    // The allocator Initialize gave (the view's own once created).
+    ovra::IMemoryAllocator* m_pSceneAllocator = nullptr;
+
+private:
+    // Draws the band's parts height high into the band at top.
+    void DrawBand(int32_t height, int32_t top);
+
+    char m_szKeyGuide[kKeyGuideBytes] = {};
+};
