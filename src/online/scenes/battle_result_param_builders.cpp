@@ -1,12 +1,12 @@
 // The after-battle screen's figures of a battle and the brave change's parameter of a booked match.
-#include "online/scenes/online_result_params.h"
+#include "online/scenes/battle_result_param_builders.h"
 
 #include <cstring>
 
 #include "battle/scene/net_entry_history.h"
 #include "online/core/net_card_records.h"
 
-namespace online_result_params {
+namespace battle_result_params {
 
 namespace {
 
@@ -42,13 +42,13 @@ void SumSides(const CNetHistoryDetail& detail, uint32_t local, _SOnlineAfterBatt
         remaining += hq;
         destroyed[s] += detail.nGetHeadQuarterDestructionCount(from);
         out.anWord[W::START_TROOPS_0 + 2 * s] = static_cast<int32_t>(start);
-        out.anWord[W::REMAINING_TROOPS_0 + 2 * s] = static_cast<int32_t>(remaining);
+        out.anWord[W::REMAIN_TROOPS_0 + 2 * s] = static_cast<int32_t>(remaining);
         out.anWord[W::HQ_TROOPS_0 + s] = static_cast<int32_t>(hq);
         out.anWord[W::CARDS_0 + 2 * s] = cards;
-        out.anWord[W::PLAN_0 + s] = detail.eGetUseHisaku(from);
+        out.anWord[W::SECRET_PLAN_0 + s] = detail.eGetUseHisaku(from);
     }
     for (uint32_t s = 0; s < kSides; ++s) {
-        out.anWord[W::SURVIVORS_0 + 2 * s] =
+        out.anWord[W::SURVIVING_CARDS_0 + 2 * s] =
             static_cast<int32_t>(static_cast<uint32_t>(out.anWord[W::CARDS_0 + 2 * s]) -
                                  static_cast<uint32_t>(destroyed[1 - s]));
     }
@@ -71,7 +71,7 @@ bool bFromEntry(const _SNetEntryHistory& entry, const SceNpId& own, _SOnlineAfte
         out.anWord[W::WIN_0 + s] =
             winner.uiPrincipalId != 0 && bSameNpId(detail.GetNpId(s == 0 ? local : 1 - local), winner) ? 1 : 0;
     }
-    out.anWord[W::TIME_LEFT] = nGetRawField(entry.abyResult, _SNetEntryHistory::kEntryValue);
+    out.anWord[W::REMAIN_TIME] = nGetRawField(entry.abyResult, _SNetEntryHistory::kEntryValue);
     return true;
 }
 
@@ -89,7 +89,7 @@ bool bFromHistoryDetail(const CNetHistoryDetail& detail, const SceNpId& own, _SO
         out.anWord[W::WIN_1] = 1;
         break;
     }
-    out.anWord[W::TIME_LEFT] = detail.GetData().wEntryValue;
+    out.anWord[W::REMAIN_TIME] = detail.GetData().wEntryValue;
     return true;
 }
 
@@ -103,13 +103,13 @@ bool bFromEndMatch(const CNetEndUserMatchResult& result, SOnlineChangeBraveInitP
     out.anWord[B::BRAVE_BEFORE] = r.nBraveBefore;
     out.anWord[B::BRAVE_AFTER] = r.nBraveAfter;
     const int32_t lastPlan = static_cast<int16_t>(r.wLastPlan);
-    out.anWord[B::NEW_PLAN] = r.wPlanCount != 0 && lastPlan >= 0 && lastPlan <= kLastPlan ? 1 : 0;
+    out.anWord[B::NEW_SECRET_PLAN] = r.wPlanCount != 0 && lastPlan >= 0 && lastPlan <= kLastPlan ? 1 : 0;
     for (int32_t k = 0; k < 3; ++k) {
         out.anWord[B::NEW_PARTS_1 + k] = r.abyPartsCount[k] != 0 ? 1 : 0;
     }
-    out.anWord[B::LIMIT_BY_WINS] = r.byLimitByWins != 0 ? 1 : 0;
-    out.anWord[B::LIMIT_BY_BATTLES] = r.byLimitByBattles != 0 ? 1 : 0;
+    out.anWord[B::LIMIT_UP_WIN] = r.byLimitByWins != 0 ? 1 : 0;
+    out.anWord[B::LIMIT_UP_BATTLE] = r.byLimitByBattles != 0 ? 1 : 0;
     return true;
 }
 
-}  // namespace online_result_params
+}  // namespace battle_result_params

@@ -12,9 +12,9 @@
 
 #include "battle/scene/net_entry_history.h"
 #include "online/core/net_card_records.h"
-#include "online/scenes/online_result_params.h"
+#include "online/scenes/battle_result_param_builders.h"
 
-namespace online_result_params_test {
+namespace battle_result_param_builders_test {
 
 using W = _SOnlineAfterBattleDlgParam;
 using B = SOnlineChangeBraveInitParam;
@@ -70,14 +70,14 @@ _SNetHistorySide2 OtherSide()
 W Expected(int32_t winOwn, int32_t winOther, int32_t timeLeft)
 {
     W w;
-    const int32_t words[W::WORDS] = {winOwn, winOther, 6800, 4500, 7500, 3100, 4200, 3000, 2, 1, 3, 1, 7, -1, timeLeft};
+    const int32_t words[W::WORD_NUM] = {winOwn, winOther, 6800, 4500, 7500, 3100, 4200, 3000, 2, 1, 3, 1, 7, -1, timeLeft};
     std::memcpy(w.anWord, words, sizeof(words));
     return w;
 }
 
 void ExpectWords(const W& actual, const W& expected)
 {
-    for (int32_t i = 0; i < W::WORDS; ++i) {
+    for (int32_t i = 0; i < W::WORD_NUM; ++i) {
         EXPECT_EQ(actual.anWord[i], expected.anWord[i]) << "word " << i;
     }
 }
@@ -92,7 +92,7 @@ _SNetEntryHistory Entry(bool ownFirst, uint32_t winner, uint32_t timeLeft)
     return entry;
 }
 
-TEST(OnlineResultParams, TheBattleJustFoughtPutsTheLocalPlayerFirst)
+TEST(BattleResultParamBuilders, TheBattleJustFoughtPutsTheLocalPlayerFirst)
 {
     struct SCase {
         bool bOwnFirst;
@@ -112,12 +112,12 @@ TEST(OnlineResultParams, TheBattleJustFoughtPutsTheLocalPlayerFirst)
         SCOPED_TRACE(c.pcWhat);
         W param;
         std::memset(param.anWord, 0x5A, sizeof(param.anWord));  // cleared before it is filled
-        ASSERT_TRUE(online_result_params::bFromEntry(Entry(c.bOwnFirst, c.uiWinner, 95), SceNpId{kOwnId}, param));
+        ASSERT_TRUE(battle_result_params::bFromEntry(Entry(c.bOwnFirst, c.uiWinner, 95), SceNpId{kOwnId}, param));
         ExpectWords(param, Expected(c.nWinOwn, c.nWinOther, 95));
     }
 }
 
-TEST(OnlineResultParams, APastBattleTakesItsWinFlagsFromTheResultByte)
+TEST(BattleResultParamBuilders, APastBattleTakesItsWinFlagsFromTheResultByte)
 {
     struct SCase {
         bool bOwnFirst;
@@ -138,26 +138,26 @@ TEST(OnlineResultParams, APastBattleTakesItsWinFlagsFromTheResultByte)
         CNetHistoryDetail detail;
         detail.SetData(stored);
         W param;
-        ASSERT_TRUE(online_result_params::bFromHistoryDetail(detail, SceNpId{kOwnId}, param));
+        ASSERT_TRUE(battle_result_params::bFromHistoryDetail(detail, SceNpId{kOwnId}, param));
         ExpectWords(param, Expected(c.nWinOwn, c.nWinOther, 180));
     }
 }
 
 // Troops past what a signed word holds wrap as the sums of 32-bit words do, never trap.
-TEST(OnlineResultParams, HeadquartersTroopsPastTheSignedRangeWrap)
+TEST(BattleResultParamBuilders, HeadquartersTroopsPastTheSignedRangeWrap)
 {
     _SNetEntryHistory entry{};
     entry.aSide[0] = Side(kOwnId, {}, 0xFFFFFFF0u, 0x80000000u, 0, -1);
     entry.aSide[1] = Side(kOtherId, {}, 10, 10, 0, -1);
     W param;
-    ASSERT_TRUE(online_result_params::bFromEntry(entry, SceNpId{kOwnId}, param));
+    ASSERT_TRUE(battle_result_params::bFromEntry(entry, SceNpId{kOwnId}, param));
     EXPECT_EQ(param.anWord[W::START_TROOPS_0], -16);
     EXPECT_EQ(param.anWord[W::HQ_TROOPS_0], INT32_MIN);
     EXPECT_EQ(param.anWord[W::CARDS_0], 0);
-    EXPECT_EQ(param.anWord[W::SURVIVORS_0], 0);
+    EXPECT_EQ(param.anWord[W::SURVIVING_CARDS_0], 0);
 }
 
-TEST(OnlineResultParams, TheBraveChangeReadsTheBookedMatch)
+TEST(BattleResultParamBuilders, TheBraveChangeReadsTheBookedMatch)
 {
     struct SCase {
         uint16_t wPlanCount;
@@ -188,29 +188,29 @@ TEST(OnlineResultParams, TheBraveChangeReadsTheBookedMatch)
         CNetEndUserMatchResult result;
         result.SetData(r);
         B param;
-        ASSERT_TRUE(online_result_params::bFromEndMatch(result, param));
+        ASSERT_TRUE(battle_result_params::bFromEndMatch(result, param));
         EXPECT_EQ(param.anWord[B::BRAVE_BEFORE], 1200);
         EXPECT_EQ(param.anWord[B::BRAVE_AFTER], 1175);
         for (int32_t i = 0; i < 6; ++i) {
-            EXPECT_EQ(param.anWord[B::NEW_PLAN + i], c.anExpected[i]) << "word " << B::NEW_PLAN + i;
+            EXPECT_EQ(param.anWord[B::NEW_SECRET_PLAN + i], c.anExpected[i]) << "word " << B::NEW_SECRET_PLAN + i;
         }
     }
 }
 
-TEST(OnlineResultParams, WithoutABookedMatchTheBraveParameterIsLeftAlone)
+TEST(BattleResultParamBuilders, WithoutABookedMatchTheBraveParameterIsLeftAlone)
 {
     _SNetEndUserMatchResult r{};
     r.nBraveBefore = 1200;
     r.wPlanCount = 1;
     CNetEndUserMatchResult result;
     result.SetData(r);
-    B param;
+    B param{};
     param.anWord[B::BRAVE_BEFORE] = 3;
-    EXPECT_FALSE(online_result_params::bFromEndMatch(result, param));
+    EXPECT_FALSE(battle_result_params::bFromEndMatch(result, param));
     EXPECT_EQ(param.anWord[B::BRAVE_BEFORE], 3);
-    for (int32_t i = 1; i < B::WORDS; ++i) {
+    for (int32_t i = 1; i < B::WORD_NUM; ++i) {
         EXPECT_EQ(param.anWord[i], 0) << i;
     }
 }
 
-}  // namespace online_result_params_test
+}  // namespace battle_result_param_builders_test
