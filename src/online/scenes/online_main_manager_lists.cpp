@@ -16,6 +16,8 @@
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_scenes_stand_in.h"
 #include "params/param_hisaku.h"
+#include "params/param_net_history.h"
+#include "params/param_net_user_card.h"
 #include "rules/sort_func.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
@@ -104,7 +106,7 @@ void COnlineMainManager::ShowNetHistoryList(void*& selected, int32_t& scroll)
     SetEnableDialog(0);
     CListManager::AddCaption(kHistoryCaption);
     const int32_t answer = list.nOpen(LISTTYPE_NORMAL, kListDataNetHistory, rows, count, 0, 1, LBMODE_NORMAL, nullptr,
-                                      nullptr, kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1,
+                                      SParamNetHistory::pGetTabSet(SParamNetHistory::kTabSetHistory), kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1,
                                       nullptr, -1);
     scroll = list.nGetNowScrollH();
     CListManager::RemoveCaption(kHistoryCaption);
@@ -143,8 +145,8 @@ void COnlineMainManager::ShowNetUserCardList()
     (void)bOwnedCardRows(s_aRows, &count);
     CListCtrl list;
     CListManager::AddCaption(kCardCaption);
-    (void)list.nOpen(LISTTYPE_NORMAL, kListDataNetUserCard, s_aRows, count, 0, 1, LBMODE_JUMP, nullptr, nullptr,
-                     kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1, nullptr, -1);
+    (void)list.nOpen(LISTTYPE_NORMAL, kListDataNetUserCard, s_aRows, count, 0, 1, LBMODE_JUMP, nullptr,
+                     SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour), kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1, nullptr, -1);
     CListManager::RemoveCaption(kCardCaption);
 }
 
@@ -173,8 +175,8 @@ void COnlineMainManager::ShowNetSecretPlanList()
     (void)sort_func::bParamSort(rows, count, &SParamHisaku::GetListParam, kPlanSortColumn, kPlanSortOrder);
     CListCtrl list;
     CListManager::AddCaption(kPlanCaption);
-    (void)list.nOpen(LISTTYPE_NORMAL, kListDataHisaku, rows, count, 0, 1, LBMODE_VIEW, nullptr, nullptr,
-                     kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1, nullptr, -1);
+    (void)list.nOpen(LISTTYPE_NORMAL, kListDataHisaku, rows, count, 0, 1, LBMODE_VIEW, nullptr,
+                     SParamHisaku::pGetTabSet(SParamHisaku::kTabSetOnline), kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1, nullptr, -1);
     CListManager::RemoveCaption(kPlanCaption);
 }
 
@@ -197,7 +199,8 @@ bool COnlineMainManager::bShowNetUserDeleteCard()
         // lists too).
         CListCtrl list;
         const int32_t answer = list.nOpen(LISTTYPE_NORMAL, kListDataNetUserCard, s_aRows, count, 1, 1, LBMODE_NORMAL,
-                                          nullptr, nullptr, kListPriority, kDeleteCancel, pGetAllocator(), nullptr,
+                                          nullptr, SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour),
+                                          kListPriority, kDeleteCancel, pGetAllocator(), nullptr,
                                           -1, -1, nullptr, -1);
         CListManager::RemoveCaption(kCardCaption);
         SetEnableDialog(0);

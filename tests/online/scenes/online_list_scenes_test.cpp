@@ -36,6 +36,7 @@ struct SOpened {
     ELBMode eMode;
     ECancel eCancel;
     int32_t nCaption;
+    bool bTabs;  // the list was given its columns
     std::vector<const void*> rows;
 };
 
@@ -48,7 +49,8 @@ std::vector<int32_t> g_Answers;
 
 bool Answer(const list_run_log::SListCall& call, int32_t* result)
 {
-    SOpened opened{call.eKind, call.uiCount, call.eMode, call.eCancel, static_cast<int32_t>(call.eCaption), {}};
+    SOpened opened{call.eKind,   call.uiCount, call.eMode, call.eCancel, static_cast<int32_t>(call.eCaption),
+                   call.pTabs != nullptr, {}};
     for (uint32_t i = 0; i < call.uiCount; ++i) {
         opened.rows.push_back(call.pRows[i].pGetData());
     }
@@ -91,6 +93,9 @@ protected:
     }
     void TearDown() override
     {
+        for (const SOpened& list : g_Opened) {
+            EXPECT_TRUE(list.bTabs) << "list of kind " << list.eKind << " opened without its columns";
+        }
         list_run_log::SetListAnswer(nullptr);
         yes_no_script::Clear();
         ResetListManagerForTests();
