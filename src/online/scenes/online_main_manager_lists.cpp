@@ -70,6 +70,18 @@ bool bOwnedCardRows(CSelData* rows, uint32_t* count)
     return true;
 }
 
+// One list of the manager under its caption, with its columns: the list's answer (-1 cancelled).
+int32_t nOpenList(CListCtrl& list, E_DLGCAPTION caption, EDataKind kind, CSelData* rows, uint32_t count,
+                  int32_t minChoice, ELBMode mode, LIST_TAB_PARAM* tabs, ECancel cancel,
+                  ovra::IMemoryAllocator* allocator)
+{
+    CListManager::AddCaption(caption);
+    const int32_t answer = list.nOpen(LISTTYPE_NORMAL, kind, rows, count, minChoice, 1, mode, nullptr, tabs,
+                                      kListPriority, cancel, allocator, nullptr, -1, -1, nullptr, -1);
+    CListManager::RemoveCaption(caption);
+    return answer;
+}
+
 // The own account id; 0 while it is not known.
 SceNpId OwnId()
 {
@@ -104,12 +116,10 @@ void COnlineMainManager::ShowNetHistoryList(void*& selected, int32_t& scroll)
     list.SetScrollH(rows, count, selected);
     list.SetNowScrollH(scroll);
     SetEnableDialog(0);
-    CListManager::AddCaption(kHistoryCaption);
-    const int32_t answer = list.nOpen(LISTTYPE_NORMAL, kListDataNetHistory, rows, count, 0, 1, LBMODE_NORMAL, nullptr,
-                                      SParamNetHistory::pGetTabSet(SParamNetHistory::kTabSetHistory), kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1,
-                                      nullptr, -1);
+    const int32_t answer = nOpenList(list, kHistoryCaption, kListDataNetHistory, rows, count, 0, LBMODE_NORMAL,
+                                     SParamNetHistory::pGetTabSet(SParamNetHistory::kTabSetHistory), kListCancel,
+                                     pGetAllocator());
     scroll = list.nGetNowScrollH();
-    CListManager::RemoveCaption(kHistoryCaption);
     if (answer < 0) {
         BackHistory(1);
         return;
@@ -144,10 +154,8 @@ void COnlineMainManager::ShowNetUserCardList()
     uint32_t count = 0;
     (void)bOwnedCardRows(s_aRows, &count);
     CListCtrl list;
-    CListManager::AddCaption(kCardCaption);
-    (void)list.nOpen(LISTTYPE_NORMAL, kListDataNetUserCard, s_aRows, count, 0, 1, LBMODE_JUMP, nullptr,
-                     SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour), kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1, nullptr, -1);
-    CListManager::RemoveCaption(kCardCaption);
+    (void)nOpenList(list, kCardCaption, kListDataNetUserCard, s_aRows, count, 0, LBMODE_JUMP,
+                    SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour), kListCancel, pGetAllocator());
 }
 
 void COnlineMainManager::ShowNetSecretPlanList()
@@ -174,10 +182,8 @@ void COnlineMainManager::ShowNetSecretPlanList()
     }
     (void)sort_func::bParamSort(rows, count, &SParamHisaku::GetListParam, kPlanSortColumn, kPlanSortOrder);
     CListCtrl list;
-    CListManager::AddCaption(kPlanCaption);
-    (void)list.nOpen(LISTTYPE_NORMAL, kListDataHisaku, rows, count, 0, 1, LBMODE_VIEW, nullptr,
-                     SParamHisaku::pGetTabSet(SParamHisaku::kTabSetOnline), kListPriority, kListCancel, pGetAllocator(), nullptr, -1, -1, nullptr, -1);
-    CListManager::RemoveCaption(kPlanCaption);
+    (void)nOpenList(list, kPlanCaption, kListDataHisaku, rows, count, 0, LBMODE_VIEW,
+                    SParamHisaku::pGetTabSet(SParamHisaku::kTabSetOnline), kListCancel, pGetAllocator());
 }
 
 bool COnlineMainManager::bShowNetUserDeleteCard()
@@ -194,15 +200,12 @@ bool COnlineMainManager::bShowNetUserDeleteCard()
             return false;
         }
         SetEnableDialog(1);
-        CListManager::AddCaption(kCardCaption);
         // The user-card selection list, through the list control (whose run answers a headless game's
         // lists too).
         CListCtrl list;
-        const int32_t answer = list.nOpen(LISTTYPE_NORMAL, kListDataNetUserCard, s_aRows, count, 1, 1, LBMODE_NORMAL,
-                                          nullptr, SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour),
-                                          kListPriority, kDeleteCancel, pGetAllocator(), nullptr,
-                                          -1, -1, nullptr, -1);
-        CListManager::RemoveCaption(kCardCaption);
+        const int32_t answer = nOpenList(list, kCardCaption, kListDataNetUserCard, s_aRows, count, 1, LBMODE_NORMAL,
+                                         SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour), kDeleteCancel,
+                                         pGetAllocator());
         SetEnableDialog(0);
         if (answer >= 0 && static_cast<uint32_t>(answer) < count) {
             const auto* card = static_cast<const CNetUserCard*>(s_aRows[answer].pGetData());

@@ -4,16 +4,12 @@
 // the run log, and the view tree while the list is open) is kept as a golden.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/system/safe_memory_allocator.h"
-#include "gamedata/game_data.h"
-#include "online/core/net_srv_data.h"
-#include "online/core/quor_net.h"
 #include "online/scenes/online_main_manager.h"
 #include "support/lists/list_screen.h"
+#include "support/online/card_history.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/lists/list_manager.h"
@@ -22,9 +18,6 @@
 
 namespace online_history_list_screen_test {
 
-using S = _SNetCsSrvData;
-using H = _SNetCSSrvHistory;
-
 class OnlineHistoryListScreen : public modal_script_fixture::TModalScript<widget_screen_fixture::WidgetScreenFixture> {
 protected:
     void SetUp() override
@@ -32,11 +25,7 @@ protected:
         WidgetScreenFixture::SetUp();
         StartScreen({82, 79, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240});
         StartScript();
-        m_Work.resize(0x40000);
-        ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
-        ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
-        MakeNewSrvData(&g_NetSrvData.GetData());
-        g_GameData.cGetNetHistoryElement()->Initialize();
+        m_Card.Start();
         ResetListManagerForTests();
         list_run_log::SetListAnswer(nullptr);
         list_run_log::Clear();
@@ -45,38 +34,18 @@ protected:
     {
         ResetListManagerForTests();
         CListWindow::SetMouseOverList(0);
-        g_QuorNet.Destroy();
-        MakeNewSrvData(&g_NetSrvData.GetData());
-        g_GameData.cGetNetHistoryElement()->Initialize();
+        m_Card.Stop();
         StopScript();
         WidgetScreenFixture::TearDown();
     }
-    // A kept match of the ring in slot, against opponent by name, result 0 lost, 1 won, 2 drawn.
-    static void PutMatch(uint32_t slot, const char* name, uint32_t opponent, int32_t result)
-    {
-        H& h = *g_NetSrvData.psGetHistory(slot);
-        h.MakeEmpty();
-        h.Set<H::kValid>(1);
-        std::strncpy(reinterpret_cast<char*>(h.aby + H::kName.uiOffset), name, H::kName.uiLength - 1);
-        h.Set<H::kOtherAccountId>(static_cast<int32_t>(opponent));
-        h.Set<H::kResult>(result);
-        g_NetSrvData.GetData().Set<S::kHistoryIndex>(static_cast<int32_t>((slot + 1) % S::kHistorySlots));
-    }
-
-    std::vector<uint8_t> m_Work;
-    ovra::CSafeMemoryAllocator m_WorkHeap;
+    card_history::CCardWork m_Card;
 };
 
 TEST_F(OnlineHistoryListScreen, TheSecondBattleIsChosenThroughThePad)
 {
-    PutMatch(0, "Oldest", 301, 0);
-    PutMatch(1, "100%s %d", 302, 1);
-    PutMatch(2, "Newest", 303, 2);
+    card_history::PutThreeBattles();
     COnlineMainManager manager;
-    const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER);
-    const _SOnlineHistory list = _SOnlineHistory::Make(ONLINE_SCENE_HISTORY_LIST);
-    manager.SetHistory(&home);
-    manager.SetNextHistory(&list);
+    card_history::OpenHistoryFromHome(manager);
 
     list_screen::CListOpenings openings;
     m_EveryFrame = [&] {

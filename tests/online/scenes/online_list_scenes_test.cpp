@@ -20,6 +20,7 @@
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_support.h"
 #include "online/scenes/online_main_manager.h"
+#include "support/online/card_history.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -27,7 +28,6 @@
 namespace online_list_scenes_test {
 
 using S = _SNetCsSrvData;
-using H = _SNetCSSrvHistory;
 
 // One list the manager opened, as the list control was asked for it.
 struct SOpened {
@@ -88,8 +88,7 @@ protected:
         yes_no_script::Clear();
         ResetListManagerForTests();
         // The manager shows the home, then the list on top of it.
-        const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER);
-        m_Manager.SetHistory(&home);
+        card_history::OpenHistoryFromHome(m_Manager);
     }
     void TearDown() override
     {
@@ -104,17 +103,6 @@ protected:
     }
     static S& Block() { return pGetNetSrvData()->GetData(); }
 
-    // Slot of the history ring booked against opponent name, the newest match the last put.
-    static void PutMatch(uint32_t slot, const char* name, uint32_t opponent)
-    {
-        H& h = *pGetNetSrvData()->psGetHistory(slot);
-        h.MakeEmpty();
-        h.Set<H::kValid>(1);
-        std::strncpy(reinterpret_cast<char*>(h.aby + H::kName.uiOffset), name, H::kName.uiLength - 1);
-        h.Set<H::kOtherAccountId>(static_cast<int32_t>(opponent));
-        h.Set<H::kEntryValue>(static_cast<int32_t>(100 + slot));
-        Block().Set<S::kHistoryIndex>(static_cast<int32_t>((slot + 1) % S::kHistorySlots));
-    }
     // The owned cards of these kinds in the first slots (the i-th card's id i + 1), the card limit as
     // many: a full box.
     static void OwnCards(const std::vector<int32_t>& kinds)
@@ -149,18 +137,12 @@ protected:
         }
         return kinds;
     }
-    void PushList()
-    {
-        const _SOnlineHistory list = _SOnlineHistory::Make(ONLINE_SCENE_HISTORY_LIST);
-        m_Manager.SetNextHistory(&list);
-    }
 
     COnlineMainManager m_Manager;
 };
 
 TEST_F(OnlineListScenes, AnEmptyHistoryShowsAnEmptyListAndCancellingGoesBack)
 {
-    PushList();
     void* selected = nullptr;
     int32_t scroll = 0;
     m_Manager.ShowNetHistoryList(selected, scroll);
@@ -179,9 +161,9 @@ TEST_F(OnlineListScenes, AChosenBattleOfTheFullHistoryOpensItsResult)
 {
     // The full ring: slot s against player 1000 + s, slot 19 the newest.
     for (uint32_t slot = 0; slot < S::kHistorySlots; ++slot) {
-        PutMatch(slot, ("player " + std::to_string(slot)).c_str(), 1000 + slot);
+        card_history::PutMatch(slot, ("player " + std::to_string(slot)).c_str(), 1000 + slot, 0,
+                               static_cast<int32_t>(100 + slot));
     }
-    PushList();
     void* selected = nullptr;
     int32_t scroll = 0;
     g_Answers = {3};
@@ -206,8 +188,7 @@ TEST_F(OnlineListScenes, AChosenBattleOfTheFullHistoryOpensItsResult)
 
 TEST_F(OnlineListScenes, ADecideWithoutARowKeepsTheList)
 {
-    PutMatch(0, "someone", 55);
-    PushList();
+    card_history::PutMatch(0, "someone", 55);
     void* selected = nullptr;
     int32_t scroll = 0;
     g_Answers = {kNone};

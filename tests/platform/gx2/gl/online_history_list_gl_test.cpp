@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/system/safe_memory_allocator.h"
-#include "gamedata/game_data.h"
-#include "online/core/net_srv_data.h"
-#include "online/core/quor_net.h"
 #include "online/scenes/online_main_manager.h"
+#include "support/online/card_history.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -24,9 +20,6 @@
 
 namespace online_history_list_gl_test {
 
-using S = _SNetCsSrvData;
-using H = _SNetCSSrvHistory;
-
 class OnlineHistoryListGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
@@ -35,11 +28,7 @@ protected:
         // The sample's plates and sort symbols (82), the captions (83, 107) and the buttons' strips;
         // the test's own list windows' groups.
         StartScreen({79, 82, 83, 107, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240}, ListGroups());
-        m_Work.resize(0x40000);
-        ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
-        ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
-        MakeNewSrvData(&g_NetSrvData.GetData());
-        g_GameData.cGetNetHistoryElement()->Initialize();
+        m_Card.Start();
         ResetListManagerForTests();
         list_run_log::SetListAnswer(nullptr);
     }
@@ -47,37 +36,17 @@ protected:
     {
         ResetListManagerForTests();
         CListWindow::SetMouseOverList(0);
-        g_QuorNet.Destroy();
-        MakeNewSrvData(&g_NetSrvData.GetData());
-        g_GameData.cGetNetHistoryElement()->Initialize();
+        m_Card.Stop();
         WidgetGlFixture::TearDown();
     }
-    // A kept match of the ring in slot, against the named opponent, result 0 lost, 1 won, 2 drawn.
-    static void PutMatch(uint32_t slot, const char* name, int32_t result)
-    {
-        H& h = *g_NetSrvData.psGetHistory(slot);
-        h.MakeEmpty();
-        h.Set<H::kValid>(1);
-        std::strncpy(reinterpret_cast<char*>(h.aby + H::kName.uiOffset), name, H::kName.uiLength - 1);
-        h.Set<H::kOtherAccountId>(static_cast<int32_t>(300 + slot));
-        h.Set<H::kResult>(result);
-        g_NetSrvData.GetData().Set<S::kHistoryIndex>(static_cast<int32_t>((slot + 1) % S::kHistorySlots));
-    }
-
-    std::vector<uint8_t> m_Work;
-    ovra::CSafeMemoryAllocator m_WorkHeap;
+    card_history::CCardWork m_Card;
 };
 
 TEST_F(OnlineHistoryListGl, ThreeBattlesAndANameWithPercentSigns)
 {
-    PutMatch(0, "Oldest", 0);
-    PutMatch(1, "100%s %d", 1);
-    PutMatch(2, "Newest", 2);
+    card_history::PutThreeBattles();
     COnlineMainManager manager;
-    const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER);
-    const _SOnlineHistory list = _SOnlineHistory::Make(ONLINE_SCENE_HISTORY_LIST);
-    manager.SetHistory(&home);
-    manager.SetNextHistory(&list);
+    card_history::OpenHistoryFromHome(manager);
 
     void* selected = nullptr;
     int32_t scroll = 0;
