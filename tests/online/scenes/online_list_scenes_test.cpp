@@ -20,7 +20,7 @@
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_support.h"
 #include "online/scenes/online_main_manager.h"
-#include "support/online/card_history.h"
+#include "support/online/card_scene_data.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -88,7 +88,7 @@ protected:
         yes_no_script::Clear();
         ResetListManagerForTests();
         // The manager shows the home, then the list on top of it.
-        card_history::OpenHistoryFromHome(m_Manager);
+        card_scene_data::OpenHistoryFromHome(m_Manager);
     }
     void TearDown() override
     {
@@ -103,19 +103,6 @@ protected:
     }
     static S& Block() { return pGetNetSrvData()->GetData(); }
 
-    // The owned cards of these kinds in the first slots (the i-th card's id i + 1), the card limit as
-    // many: a full box.
-    static void OwnCards(const std::vector<int32_t>& kinds)
-    {
-        using U = _SNetCSSrvUserCardData;
-        Block().Set<S::kCardLimit>(static_cast<int32_t>(kinds.size()));
-        for (uint32_t i = 0; i < kinds.size(); ++i) {
-            U& slot = *pGetNetSrvData()->psGetSrvUserCard(i);
-            slot.MakeEmpty();
-            slot.SetId(i + 1);
-            slot.Set<U::kCard>(kinds[i]);
-        }
-    }
     // The kinds of the rows of an opened card list.
     static std::vector<int32_t> Kinds(const SOpened& list)
     {
@@ -161,7 +148,7 @@ TEST_F(OnlineListScenes, AChosenBattleOfTheFullHistoryOpensItsResult)
 {
     // The full ring: slot s against player 1000 + s, slot 19 the newest.
     for (uint32_t slot = 0; slot < S::kHistorySlots; ++slot) {
-        card_history::PutMatch(slot, ("player " + std::to_string(slot)).c_str(), 1000 + slot, 0,
+        card_scene_data::PutMatch(slot, ("player " + std::to_string(slot)).c_str(), 1000 + slot, 0,
                                static_cast<int32_t>(100 + slot));
     }
     void* selected = nullptr;
@@ -188,7 +175,7 @@ TEST_F(OnlineListScenes, AChosenBattleOfTheFullHistoryOpensItsResult)
 
 TEST_F(OnlineListScenes, ADecideWithoutARowKeepsTheList)
 {
-    card_history::PutMatch(0, "someone", 55);
+    card_scene_data::PutMatch(0, "someone", 55);
     void* selected = nullptr;
     int32_t scroll = 0;
     g_Answers = {kNone};
@@ -200,7 +187,7 @@ TEST_F(OnlineListScenes, ADecideWithoutARowKeepsTheList)
 
 TEST_F(OnlineListScenes, ThePlayersCardsLeaveOutKindsPastTheCards)
 {
-    OwnCards({5, 808, 12, 1000, 807});
+    card_scene_data::OwnCards({5, 808, 12, 1000, 807});
     const _SOnlineHistory list = _SOnlineHistory::Make(ONLINE_SCENE_USER_CARD_LIST, 0);
     m_Manager.SetNextHistory(&list);
     m_Manager.ShowNetUserCardList();
@@ -214,7 +201,7 @@ TEST_F(OnlineListScenes, ThePlayersCardsLeaveOutKindsPastTheCards)
 
 TEST_F(OnlineListScenes, AnotherPlayersCardsThatCannotBeReadEndTheMode)
 {
-    OwnCards({5});
+    card_scene_data::OwnCards({5});
     const _SOnlineHistory list = _SOnlineHistory::Make(ONLINE_SCENE_USER_CARD_LIST, 77);
     m_Manager.SetNextHistory(&list);
     m_Manager.ShowNetUserCardList();
@@ -255,7 +242,7 @@ TEST_F(OnlineListScenes, TheSecretPlanListHoldsTheBattlePlansOwned)
 
 TEST_F(OnlineListScenes, AFullBoxGivesUpExactlyTheCardChosen)
 {
-    OwnCards({5, 12, 20, 33});
+    card_scene_data::OwnCards({5, 12, 20, 33});
     // B closes the list, and no keeps it; a card chosen, and no keeps it; then the third card and yes.
     g_Answers = {kCancel, 1, 2};
     yes_no_script::PushAnswer(false);
@@ -280,7 +267,7 @@ TEST_F(OnlineListScenes, AFullBoxGivesUpExactlyTheCardChosen)
 
 TEST_F(OnlineListScenes, GivingTheNewCardUpKeepsTheBox)
 {
-    OwnCards({5, 12});
+    card_scene_data::OwnCards({5, 12});
     g_Answers = {kCancel};
     yes_no_script::PushAnswer(true);
     EXPECT_FALSE(m_Manager.bShowNetUserDeleteCard());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "online/scenes/online_main_manager.h"
-#include "support/online/card_history.h"
+#include "support/online/card_scene_data.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -39,14 +39,14 @@ protected:
         m_Card.Stop();
         WidgetGlFixture::TearDown();
     }
-    card_history::CCardWork m_Card;
+    card_scene_data::CCardWork m_Card;
 };
 
 TEST_F(OnlineHistoryListGl, ThreeBattlesAndANameWithPercentSigns)
 {
-    card_history::PutThreeBattles();
+    card_scene_data::PutThreeBattles();
     COnlineMainManager manager;
-    card_history::OpenHistoryFromHome(manager);
+    card_scene_data::OpenHistoryFromHome(manager);
 
     void* selected = nullptr;
     int32_t scroll = 0;

@@ -1,7 +1,7 @@
-// Test support for the scenes that read the player's battle history: a kept match put into a slot of
-// the card data block's history ring (the newest match the last put), and the card request layer's
-// work data over a fresh block with the history table bound, for screen fixtures of any kind; and the
-// scene manager's history with the history list opened from the home.
+// Test support for the scenes that read the player's card data: a kept match put into a slot of the
+// block's history ring (the newest match the last put), a full card box of chosen kinds, and the card
+// request layer's work data over a fresh block with the history and owned-card tables bound, for screen fixtures of
+// any kind; and the scene manager's history with the history list opened from the home.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include "online/core/quor_net.h"
 #include "online/scenes/online_main_manager.h"
 
-namespace card_history {
+namespace card_scene_data {
 
 // Slot of the ring booked against the named opponent: result 0 lost, 1 won, 2 drawn, the entry value.
 inline void PutMatch(uint32_t slot, const char* name, uint32_t opponent, int32_t result = 0, int32_t value = 0)
@@ -42,6 +42,20 @@ inline void PutThreeBattles()
     PutMatch(2, "Newest", 303, 2);
 }
 
+// The owned cards of these kinds in the first slots (the i-th card's id i + 1), the card limit as many:
+// a full box.
+inline void OwnCards(const std::vector<int32_t>& kinds)
+{
+    using U = _SNetCSSrvUserCardData;
+    pGetNetSrvData()->GetData().Set<_SNetCsSrvData::kCardLimit>(static_cast<int32_t>(kinds.size()));
+    for (uint32_t i = 0; i < kinds.size(); ++i) {
+        U& slot = *pGetNetSrvData()->psGetSrvUserCard(i);
+        slot.MakeEmpty();
+        slot.SetId(i + 1);
+        slot.Set<U::kCard>(kinds[i]);
+    }
+}
+
 // The manager's history as the home leaves it when the player asks for the battle history: the home,
 // then the history list on top of it.
 inline void OpenHistoryFromHome(COnlineMainManager& manager)
@@ -52,8 +66,8 @@ inline void OpenHistoryFromHome(COnlineMainManager& manager)
     manager.SetNextHistory(&list);
 }
 
-// The work data made over a heap of its own and a fresh block, the history table bound; Stop takes
-// them away again.
+// The work data made over a heap of its own and a fresh block, the history and owned-card tables bound;
+// Stop takes them away again.
 class CCardWork {
 public:
     void Start()
@@ -63,12 +77,14 @@ public:
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         MakeNewSrvData(&pGetNetSrvData()->GetData());
         g_GameData.cGetNetHistoryElement()->Initialize();
+        g_GameData.cGetNetUserCardElement()->Initialize();
     }
     void Stop()
     {
         g_QuorNet.Destroy();
         MakeNewSrvData(&pGetNetSrvData()->GetData());
         g_GameData.cGetNetHistoryElement()->Initialize();
+        g_GameData.cGetNetUserCardElement()->Initialize();
     }
 
 private:
@@ -76,4 +92,4 @@ private:
     ovra::CSafeMemoryAllocator m_Heap;
 };
 
-}  // namespace card_history
+}  // namespace card_scene_data
