@@ -201,6 +201,6 @@ inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     {223, 1687, 4572, 4583},  {224, 1691, 4592, 4601},
     // The groups the online caches keep loaded for the whole online mode, which the customisation
     // scene draws from (143-146).
-    {143, 1813, 3019, 3028},  {144, 1814, 3039, 3057},  {145, 1815, 3058, 3076},
+    {143, 1813, 3019, 3028},  {144, 1814, 3039, 3048},  {145, 1815, 3058, 3076},
     {146, 1816, 3077, 3086},
 };
