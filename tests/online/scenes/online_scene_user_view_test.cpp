@@ -13,8 +13,8 @@
 
 #include "core/system/safe_memory_allocator.h"
 #include "gamedata/game_data.h"
+#include "gamedata/net_card.h"
 #include "gamedata/net_user.h"
-#include "online/core/cafe_net.h"
 #include "online/core/net_card_requests.h"
 #include "online/core/net_record_card.h"
 #include "online/core/quor_net.h"
@@ -94,7 +94,7 @@ TEST(OnlineHomeRules, TheGaugeAndTheNextTitle)
     }
 }
 
-// Another player's home shown on the widget screen, the player's data as the ranking cache gives it.
+// Another player's home shown on the widget screen, with the player's data as its read leaves them.
 class OnlineOtherHomeTest : public modal_script_fixture::TModalScript<widget_screen_fixture::WidgetScreenFixture> {
 protected:
     static constexpr uint32_t kOther = 0x5151;
@@ -107,11 +107,17 @@ protected:
         m_Work.resize(0x40000);
         ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
-        CCafeNet::SetUpRankingCache();
+        // Three card kinds.
+        std::vector<SNetCardSaveData> cards(3);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            cards[i].Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
+            cards[i].Set<SNetCardSaveData::kCost>(2);
+        }
+        g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
     }
     void TearDown() override
     {
-        CCafeNet::CleanUpRankingCache();
+        g_GameData.cGetNetCardElement()->LoadFromMemory(nullptr, 0);
         g_QuorNet.Destroy();
         g_GameData.pGetNetUser2()->Initialize();
         StopScript();
@@ -141,7 +147,9 @@ protected:
             detail.abyResults[k] = results[k];
         }
         detail.byResultCount = static_cast<uint8_t>(results.size());
-        CCafeNet::EntryRankingCachePrincipalID(&user, &detail);
+        // Where the other player's read leaves them (the read itself needs the online service).
+        g_GameData.pGetNetUser2()->LoadFromMemory(&user);
+        g_QuorNet.pGetWorkData()->rGetUserDetailData().SetData(detail);
     }
     // The home of the other player run until its loop waits, then left with B.
     void RunHome(const std::function<void(Home&)>& look)
@@ -192,9 +200,8 @@ TEST_F(OnlineOtherHomeTest, ResultsDeckAndButtonsOfAnotherPlayersHome)
             EXPECT_STREQ(texts.back()->szText, expected[k]) << "place " << k;
         }
         // Slots without a card stay hidden; those with one show.
-        const bool catalogue = cGetNetCardElement()->pcGetNetCard(static_cast<ENetCard>(0)) != nullptr;
         for (int32_t i = 0; i < Home::kDeckSlots; ++i) {
-            const bool card = (i == 0 || i == 2) && catalogue;
+            const bool card = i == 0 || i == 2;
             ASSERT_NE(home.pcGetDeck(i), nullptr);
             EXPECT_EQ(home.pcGetDeck(i)->isVisible(), card) << "slot " << i;
         }
