@@ -66,7 +66,7 @@ struct SPieceRange {
 };
 constexpr SPieceRange kFrameRanges[] = {{351, 377},   {387, 395},   {592, 600},   {724, 732},   {769, 777},
                                        {4677, 4685}, {5252, 5260}, {5270, 5278}, {438, 536},   {5933, 5950},
-                                       {5611, 5646}, {631, 639}};
+                                       {5611, 5646}, {631, 639},   {2192, 2200}};
 
 bool isFrame(int32_t part)
 {
@@ -76,18 +76,19 @@ bool isFrame(int32_t part)
 
 bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
-// The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295), the dialogs' focus frame (235)
-// and the pictures' cursor frame (276, drawn over an officer's face or a plan's picture): nine-part
+// The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295), the dialogs' focus frame (235),
+// the pictures' cursor frame (276, drawn over an officer's face or a plan's picture) and the online
+// card buttons' and record cards' focus frame (111): nine-part
 // frames drawn over what they frame, so that only a band along the frame's outside is drawn and the
 // rest stays see-through. The band is as wide as the inset at which a button or a pane lays its face
 // inside its frame.
-constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270};
+constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270, 2192};
 constexpr int32_t kCursorFrameBand = 3;
 
-// The strategy screen's sub-command cursor (169 pushable, 170 refused): one part drawn as a left cap,
-// a stretched middle and a right cap around a 56 x 36 sub-command button; only its band is drawn, so
-// that the button shows inside it.
-bool isSubCommandCursor(int32_t part) { return part == 169 || part == 170; }
+// The sub-command cursors of the strategy screen (169 pushable, 170 refused) and of the online home's
+// bar (2171, 2172): one part drawn as a left cap, a stretched middle and a right cap around a
+// sub-command button; only its band is drawn, so that the button shows inside it.
+bool isSubCommandCursor(int32_t part) { return part == 169 || part == 170 || part == 2171 || part == 2172; }
 constexpr SIdCodedPartSize kSubCommandCursorSize{60, 36};
 
 // The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face: only its
@@ -414,6 +415,25 @@ SPartSides PartSides(int32_t part)
     return SPartSides{true, true, true, true};
 }
 
+SIdCodedPartSize OnlineHomePartSize(int32_t part)
+{
+    switch (part) {
+    case 2170:
+        // The sub-command bar's frame, which the bar cuts into its two ends and middle.
+        return {64, 40};
+    case 2202:
+        // The play-point gauge's fill, at half the 268 x 24 it is drawn.
+        return {134, 12};
+    case 2230:
+    case 2232:
+        return {12, 52};
+    case 2231:
+        return {8, 52};
+    default:
+        return part >= 2233 && part <= 2242 ? SIdCodedPartSize{40, 20} : SIdCodedPartSize{0, 0};
+    }
+}
+
 SIdCodedPartSize StartupPartSize(int32_t part)
 {
     switch (part) {
@@ -563,6 +583,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == 4829 || part == 4830) {
         // The force bar's background over the whole bar, and the one 60 wider for a year before 0.
         return {static_cast<uint16_t>(part == 4829 ? 776 : 836), 40};
+    }
+    if (part >= 2170 && part <= 2242) {
+        if (const SIdCodedPartSize size = OnlineHomePartSize(part); size.uiWidth != 0) {
+            return size;
+        }
     }
     if (part == 1126 || part == 1127) {
         // The detail panes' force colour chip (tinted with the force's colour) and its frame, two

@@ -47,10 +47,11 @@ enum class EIdCodedLayout {
 // of it never takes a neighbour's pixels; parts of no width or height take no room. The parts white
 // marks (by index) are plain opaque white instead, rim and all; a white part of 64 x 64 pixels or
 // more shares the place of the first white part of its size. The pieces of the buttons' cursor
-// frames (parts 351 to 377 and 387 to 395, 5270 to 5278) and of the dialogs' focus frame (769 to 777)
-// are drawn only on a band three pixels wide along the frame's outside and are see-through (alpha 0)
-// elsewhere, the middle piece wholly, so that a frame shows what it lies over; so is the strategy
-// screen's sub-command cursor (169 and 170, 60 x 36, one part around a sub-command button); the cards' rarity frames
+// frames (parts 351 to 377 and 387 to 395, 5270 to 5278), of the dialogs' focus frame (769 to 777) and
+// of the online card buttons' focus frame (2192 to 2200) are drawn only on a band three pixels wide
+// along the frame's outside and are see-through (alpha 0) elsewhere, the middle piece wholly, so that a
+// frame shows what it lies over; so are the sub-command cursors of the strategy screen and of the online
+// home's bar (169, 170, 2171 and 2172, 60 x 36, one part around a sub-command button); the cards' rarity frames
 // (1719 to 1735) are drawn as their rim alone, so that a card's face shows inside. The card acquisition's
 // direction tiles and centre picture (5841 to 5845) are drawn as compass tiles instead
 // (sample_card_directions.h).
@@ -96,8 +97,14 @@ inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 62
 // and the title's pictures smaller than they are drawn, the battle's parts as the battle lays them out
 // (BattlePartSize), the card acquisition's compass tiles at half their size, the scroll bars' pieces
 // 16 across the bar (the track's ends 8 and its middle 16 along it, the thumb's ends 5 and its middle
-// 6, so that the three fill its 16 x 16 picture); 16 x 8 for any other part.
+// 6, so that the three fill its 16 x 16 picture), the online home's parts (OnlineHomePartSize); 16 x 8 for
+// any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
+
+// The online home's parts in their sizes: the sub-command bar's frame (2170, cut in three by the bar),
+// the play-point gauge's fill (2202) at half its size, the results strip's two ends and middle
+// (2230-2232) and the result numbers (2233-2242); 0 x 0 for any other part.
+SIdCodedPartSize OnlineHomePartSize(int32_t part);
 
 // The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group
 // 290): the frame's button looks, the help button and its plate, the two decorations, the choice

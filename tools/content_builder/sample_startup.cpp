@@ -121,12 +121,15 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // the short duel's pictures (311, 312) with the duel screen's frame (81; its other frames, group 68, are
 // the campaign map's drawn plate), the secret plans' cards (painted in the player's set), the
 // strategy screen's own group (280: the city panel's and the force bar's backgrounds among them), the
-// scroll bars' tracks and thumbs (60-63) and the number-entry window's frame (64).
+// scroll bars' tracks and thumbs (60-63) and the number-entry window's frame (64), and the online
+// mode's: the home's sub-command bar, focus frame, gauge fill, results strip and numbers (110-112,
+// 119, 120) and the groups the online caches keep loaded (143-146).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
                                             121, 122, 123, 134, 50,  237, 283, 311, 312, 81,
-                                            kPlanCardGroup, 280, 60, 61, 62, 63, 64};
+                                            kPlanCardGroup, 280, 60, 61, 62, 63, 64,
+                                            110, 111, 112, 119, 120, 143, 144, 145, 146};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

@@ -37,8 +37,9 @@ constexpr int32_t kMessageWindowCells = 42;
 constexpr SWindow kWindows[] = {
     {5202, 5231, 0},    // the options' explanations
     {7115, 7269, 0},    // key guides
-    {7278, 7286, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
-    {7288, 7302, 0},    // (7287, the online error, and 7303-7306, the content service's question, are the window's)
+    {7278, 7285, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
+    {7288, 7299, 0},    // (7286 and 7287, the online errors, 7300 and 7302, the online home's narrations, and
+    {7301, 7301, 0},    // 7303-7306, the content service's question, are the window's)
     {7307, 7310, 0},
     {10184, 10215, 0},  // the strategy screen's command narrations
     {15000, 19999, 0},  // biographies
