@@ -18,9 +18,14 @@
 #include "online/core/net_card_requests.h"
 #include "online/core/net_record_card.h"
 #include "online/core/quor_net.h"
+#include "online/core/net_srv_data.h"
+#include "support/online/online_layer_test.h"
 #include "online/scenes/online_scene_user_deck_view.h"
 #include "online/scenes/online_sub_command_button.h"
+#include "online/scenes/online_sub_command_window.h"
+#include "text/msg_args.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/dialogs/modal_script_fixture.h"
 
@@ -217,6 +222,121 @@ TEST_F(OnlineOtherHomeTest, ResultsDeckAndButtonsOfAnotherPlayersHome)
         EXPECT_FALSE(home.pcGetRow(0)->isVisible());
         EXPECT_TRUE(home.pcGetRow(2)->isVisible());
     });
+}
+
+}  // namespace online_scene_user_view_test
+
+namespace online_scene_user_view_test {
+
+// The online layer's pump and log-out, for a screen fixture of another kind.
+struct SLayer : online_support::COnlineLayerTest {
+    using COnlineLayerTest::bPumpUntil;
+    using COnlineLayerTest::LogOut;
+    void TestBody() override {}
+};
+
+// The own home on the widget screen, signed in over the online library's null backend with a new
+// player's card data: the own id known, the buttons and their bars, the deck of the block.
+class OnlineOwnHomeTest : public OnlineOtherHomeTest {
+protected:
+    void SetUp() override
+    {
+        OnlineOtherHomeTest::SetUp();
+        COnlineManager::GetInstance()->Reset();
+        COnlineError::Clear();
+        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
+        plat::nex::NexNullReset();
+        plat::AcReset();
+        plat::SocketLibReset();
+        plat::FpReset();
+        nn::act::Initialize();
+        MakeNewSrvData(&g_NetSrvData.GetData());
+        ASSERT_EQ(Online_Init(nullptr), 1);
+        ASSERT_EQ(Online_SignIn(), 1);
+        ASSERT_TRUE(SLayer::bPumpUntil(
+            [] { return Online_GetSignInState() != COnlineManager::kSignedOut; }));
+        ASSERT_EQ(Online_OpenService(), 1);
+        ASSERT_TRUE(SLayer::bPumpUntil(
+            [] { return !COnlineManager::GetInstance()->isServiceOpenPending(); }));
+        ASSERT_TRUE(COnlineManager::bGetMyPrincipalID(&m_uiOwn));
+    }
+    void TearDown() override
+    {
+        SLayer::LogOut();
+        Online_Term();
+        COnlineManager::GetInstance()->Reset();
+        nn::act::Finalize();
+        plat::ActReset();
+        plat::nex::NexNullReset();
+        plat::AcReset();
+        plat::FpReset();
+        COnlineError::Clear();
+        OnlineOtherHomeTest::TearDown();
+    }
+    void RunOwnHome(const std::string& lines, const std::function<void(Home&)>& look, int32_t at = 3)
+    {
+        _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
+        Home home;
+        home.Initialize(nullptr, &entry, &m_Heap);
+        Run(lines, [&] {
+            home.DoModal();
+            return 0;
+        }, {{at, [&] { look(home); }}});
+    }
+
+    uint32_t m_uiOwn = 0;
+};
+
+TEST_F(OnlineOwnHomeTest, TheButtonsTheInformationBarAndTheLeaveQuestion)
+{
+    // A new player: no deck card, no battle yet.
+    std::string log;
+    const CView* focus = nullptr;
+    uint32_t messages = 0;
+    Home* shown = nullptr;
+    m_EveryFrame = [&] {
+        if (g_WindowSystem.pGetFocusView() != focus) {
+            focus = g_WindowSystem.pGetFocusView();
+            log += "focus " + std::to_string(focus != nullptr ? focus->uiGetId() : 0) + "\n";
+        }
+        const std::vector<int32_t> sounds = Sounds();
+        for (; messages < sounds.size(); ++messages) {
+            log += "sound " + std::to_string(sounds[messages]) + "\n";
+        }
+        if (m_nFrames == 60) {
+            CInpEvent::s_bCancel = 1;
+        }
+    };
+    ClearCreatedMessages();
+    RunOwnHome("wait 3\npress RIGHT\nwait 2\npress RIGHT\nwait 2\npress RIGHT\nwait 2\npress A\nwait 4\n"
+               "press A\nwait 2\npress B\nwait 4\npress B\nwait 4\npress B\nwait 40\n",
+               [&](Home& home) {
+                   shown = &home;
+                   EXPECT_TRUE(home.isUser());
+                   for (int32_t i = 0; i < Home::kButtons; ++i) {
+                       EXPECT_TRUE(home.pcGetButton(i)->isVisible()) << "button " << i;
+                   }
+                   EXPECT_FALSE(home.pcGetButton(Home::BUTTON_BATTLE)->isPushable()) << "no card in the deck";
+                   EXPECT_EQ(home.pcGetButton(Home::BUTTON_CARD)->pcGetSubCommand()->nGetTotalW(), 614);
+                   COnlineSubCommandWindow* info = home.pcGetButton(Home::BUTTON_INFO)->pcGetSubCommand();
+                   ASSERT_NE(info, nullptr);
+                   EXPECT_EQ(info->nGetTotalW(), 202);
+                   EXPECT_FALSE(info->pcGetButton(0)->isPushable()) << "no battle counted yet";
+                   for (int32_t i = 0; i < Home::kDeckSlots; ++i) {
+                       EXPECT_FALSE(home.pcGetDeck(i)->isVisible()) << "slot " << i;
+                   }
+               });
+    EXPECT_NE(shown, nullptr);
+    // The deck button first (the battle cannot be fought without a card); right walks the screen's
+    // order 0, 3, 1, 2; the information bar opens on its first sub-command, which refuses A (5);
+    // B cancels the bar (3) and gives the focus back to its button; B again asks about leaving (1),
+    // each time.
+    EXPECT_EQ(log,
+              "focus 1\nsound 30\n"
+              "focus 4\nsound 6\nfocus 2\nsound 6\nfocus 3\nsound 6\n"
+              "sound 1\nfocus 4100\nsound 5\n"
+              "focus 3\nsound 3\n"
+              "sound 1\nsound 1\n");
 }
 
 }  // namespace online_scene_user_view_test
