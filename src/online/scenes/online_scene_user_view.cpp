@@ -37,6 +37,7 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -470,6 +471,44 @@ void COnlineSceneUserView::CreateButtons()
     }
 }
 
+// ---- the sprite manager ----
+
+template <class F>
+void COnlineSceneUserView::ForEachSprite(F&& f)
+{
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcGaugeFrame), static_cast<CQuorSprite*>(m_pcGaugeFill),
+                                static_cast<CQuorSprite*>(m_pcTitlePlate), static_cast<CQuorSprite*>(m_pcResultStrip),
+                                static_cast<CQuorSprite*>(m_pcRecordCard), static_cast<CQuorSprite*>(m_pcBottomPlate),
+                                static_cast<CQuorSprite*>(m_pcPlayPointText),
+                                static_cast<CQuorSprite*>(m_pcNextTitleText)}) {
+        f(sprite);
+    }
+    for (int32_t k = 0; k < kResults; ++k) {
+        f(static_cast<CQuorSprite*>(m_apcResultNumber[k]));
+        f(static_cast<CQuorSprite*>(m_apcResultText[k]));
+    }
+}
+
+bool COnlineSceneUserView::bAddToManager()
+{
+    ForEachSprite([](CQuorSprite* sprite) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    });
+    return COnlineBaseView::bAddToManager();
+}
+
+bool COnlineSceneUserView::bRemoveFromManager()
+{
+    ForEachSprite([](CQuorSprite* sprite) {
+        if (sprite != nullptr) {
+            sprite->bRemoveFromManager();
+        }
+    });
+    return COnlineBaseView::bRemoveFromManager();
+}
+
 // ---- closing ----
 
 void COnlineSceneUserView::DestroyAll()
@@ -808,26 +847,11 @@ void COnlineSceneUserView::UpdateButtonPushable()
 
 void COnlineSceneUserView::SetVisible(int32_t visible)
 {
-    CFontSprite* texts[] = {m_pcPlayPointText, m_pcNextTitleText};
-    CImageSprite* images[] = {m_pcGaugeFrame, m_pcGaugeFill, m_pcTitlePlate, m_pcResultStrip, m_pcRecordCard, m_pcBottomPlate};
-    for (CFontSprite* text : texts) {
-        if (text != nullptr) {
-            text->SetVisibleBackup(visible);
+    ForEachSprite([visible](CQuorSprite* sprite) {
+        if (sprite != nullptr) {
+            sprite->SetVisibleBackup(visible);
         }
-    }
-    for (CImageSprite* image : images) {
-        if (image != nullptr) {
-            image->SetVisibleBackup(visible);
-        }
-    }
-    for (int32_t k = 0; k < kResults; ++k) {
-        if (m_apcResultNumber[k] != nullptr) {
-            m_apcResultNumber[k]->SetVisibleBackup(visible);
-        }
-        if (m_apcResultText[k] != nullptr) {
-            m_apcResultText[k]->SetVisibleBackup(visible);
-        }
-    }
+    });
     for (CParamView2* row : m_apcRow) {
         if (row != nullptr) {
             row->SetVisibleBackup(visible);

@@ -53,6 +53,9 @@ public:
     int32_t isSkip() const override;
 
     void SetVisible(int32_t visible) override;
+    // The scene's own sprites with the views.
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
     // Each frame; a run script's line is pressed here once the home waits for input.
     void Update(float seconds) override;
     void EventHandle(SEventRecord& record) override;
@@ -88,6 +91,9 @@ private:
     void CreateDeck();
     void CreateButtons();
     void DestroyAll();
+    // Every sprite of the scene's own, in drawing order (the null ones included).
+    template <class F>
+    void ForEachSprite(F&& f);
     void UpdateSprite();
     void UpdateParamView();
     void UpdateDeckView();
