@@ -228,13 +228,6 @@ TEST_F(OnlineOtherHomeTest, ResultsDeckAndButtonsOfAnotherPlayersHome)
 
 namespace online_scene_user_view_test {
 
-// The online layer's pump and log-out, for a screen fixture of another kind.
-struct SLayer : online_support::COnlineLayerTest {
-    using COnlineLayerTest::bPumpUntil;
-    using COnlineLayerTest::LogOut;
-    void TestBody() override {}
-};
-
 // The own home on the widget screen, signed in over the online library's null backend with a new
 // player's card data: the own id known, the buttons and their bars, the deck of the block.
 class OnlineOwnHomeTest : public OnlineOtherHomeTest {
@@ -242,35 +235,12 @@ protected:
     void SetUp() override
     {
         OnlineOtherHomeTest::SetUp();
-        COnlineManager::GetInstance()->Reset();
-        COnlineError::Clear();
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::SocketLibReset();
-        plat::FpReset();
-        nn::act::Initialize();
         MakeNewSrvData(&g_NetSrvData.GetData());
-        ASSERT_EQ(Online_Init(nullptr), 1);
-        ASSERT_EQ(Online_SignIn(), 1);
-        ASSERT_TRUE(SLayer::bPumpUntil(
-            [] { return Online_GetSignInState() != COnlineManager::kSignedOut; }));
-        ASSERT_EQ(Online_OpenService(), 1);
-        ASSERT_TRUE(SLayer::bPumpUntil(
-            [] { return !COnlineManager::GetInstance()->isServiceOpenPending(); }));
-        ASSERT_TRUE(COnlineManager::bGetMyPrincipalID(&m_uiOwn));
+        ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
     }
     void TearDown() override
     {
-        SLayer::LogOut();
-        Online_Term();
-        COnlineManager::GetInstance()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
-        COnlineError::Clear();
+        online_support::SignOutOverNullBackend();
         OnlineOtherHomeTest::TearDown();
     }
     void RunOwnHome(const std::string& lines, const std::function<void(Home&)>& look, int32_t at = 3)

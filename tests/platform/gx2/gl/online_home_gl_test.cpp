@@ -22,13 +22,6 @@
 
 namespace online_home_gl_test {
 
-// The online layer's pump and log-out, for a screen fixture of another kind.
-struct SLayer : online_support::COnlineLayerTest {
-    using COnlineLayerTest::bPumpUntil;
-    using COnlineLayerTest::LogOut;
-    void TestBody() override {}
-};
-
 class OnlineHomeGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
@@ -42,21 +35,8 @@ protected:
         m_Work.resize(0x40000);
         ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
-        COnlineManager::GetInstance()->Reset();
-        COnlineError::Clear();
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::SocketLibReset();
-        plat::FpReset();
-        nn::act::Initialize();
         MakeNewSrvData(&g_NetSrvData.GetData());
-        ASSERT_EQ(Online_Init(nullptr), 1);
-        ASSERT_EQ(Online_SignIn(), 1);
-        ASSERT_TRUE(SLayer::bPumpUntil([] { return Online_GetSignInState() != COnlineManager::kSignedOut; }));
-        ASSERT_EQ(Online_OpenService(), 1);
-        ASSERT_TRUE(SLayer::bPumpUntil([] { return !COnlineManager::GetInstance()->isServiceOpenPending(); }));
-        ASSERT_TRUE(COnlineManager::bGetMyPrincipalID(&m_uiOwn));
+        ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
         std::vector<SNetCardSaveData> cards(4);
         for (size_t i = 0; i < cards.size(); ++i) {
             cards[i].Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
@@ -68,15 +48,7 @@ protected:
     void TearDown() override
     {
         g_GameData.cGetNetCardElement()->LoadFromMemory(nullptr, 0);
-        SLayer::LogOut();
-        Online_Term();
-        COnlineManager::GetInstance()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
-        COnlineError::Clear();
+        online_support::SignOutOverNullBackend();
         g_QuorNet.Destroy();
         WidgetGlFixture::TearDown();
     }
