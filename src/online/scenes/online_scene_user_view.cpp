@@ -87,7 +87,6 @@ constexpr int32_t kMesBattleNoCard = 6770;
 constexpr int32_t kSeConfirm = 1;
 constexpr int32_t kSeToggle = 2;
 constexpr int32_t kSeEarlyBonus = 22;
-constexpr uint32_t kSavingWindowMode = 0x100001;
 constexpr uint32_t kFadePriority = 0x10000FFF;
 constexpr uint32_t kFadeMs = 500;
 
@@ -555,15 +554,15 @@ void COnlineSceneUserView::ShowTexts(const char* text, int32_t wait) { Narration
 void COnlineSceneUserView::WriteServerData(int32_t upload)
 {
     CMesWin* window = pGetMesWin();
-    const bool opened = window != nullptr && window->Open(kSavingWindowMode, nullptr);
-    if (opened) {
+    if (window != nullptr) {
+        window->OpenForMessage();
         window->Narration(pszMessage(kMesSaving), nullptr, 0, 0, 0);
     }
     OpenConnectAnime();
     (void)bWriteSrvData(upload);
     CloseConnectAnime();
-    if (opened) {
-        window->Close();
+    if (window != nullptr) {
+        window->CloseForMessage();
     }
 }
 
