@@ -30,13 +30,20 @@ void CNetUser::LoadFromMemory(const SNetRecordCardData* data)
 
 const char* CNetUser::strGetNameShort(uint32_t n) const { return strGetNetNameShort(m_Data.aby, n); }
 
-ENetCard CNetUser::eGetDeck(int32_t i) const
+namespace {
+
+// Main-deck card i of a record that carries the common data; -1 for i outside 0..5.
+ENetCard eDeckOf(const uint8_t* record, int32_t i)
 {
-    if (i < 0 || i >= static_cast<int32_t>(SNetUserData::kDeckCards)) {
+    if (i < 0 || i >= static_cast<int32_t>(SNetUserData2::kDeckCards)) {
         return static_cast<ENetCard>(-1);
     }
-    return static_cast<ENetCard>(m_Data.nGetAt<SNetUserData::kDeck>(static_cast<uint32_t>(i)));
+    return static_cast<ENetCard>(nGetRawField(record, SNetUserData2::kDeck.At(static_cast<uint32_t>(i))));
 }
+
+}  // namespace
+
+ENetCard CNetUser::eGetDeck(int32_t i) const { return eDeckOf(m_Data.aby, i); }
 
 bool CNetUser::isCampaign() const { return net_util::isCampaign(); }
 
@@ -50,3 +57,5 @@ void CNetUser2::LoadFromMemory(const SNetUserData2* data)
 }
 
 const char* CNetUser2::strGetNameShort(uint32_t n) const { return strGetNetNameShort(m_Data.aby, n); }
+
+ENetCard CNetUser2::eGetDeck(int32_t i) const { return eDeckOf(m_Data.aby, i); }

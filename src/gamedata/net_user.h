@@ -93,6 +93,8 @@ public:
     const SNetUserData2& GetData() const { return m_Data; }
 
     const char* strGetNameShort(uint32_t n) const;
+    // The card kind of main-deck card i; -1 for i outside 0..5.
+    ENetCard eGetDeck(int32_t i) const;
 
 private:
     SNetUserData2 m_Data;

@@ -33,25 +33,6 @@ int32_t nSubWinClamp(int32_t v, int32_t low, int32_t high) { return v < low ? lo
 
 }  // namespace
 
-void DrawSubCmdPieces(CQuorSurface* surface, int32_t part, int32_t width, int32_t height, uint32_t colour)
-{
-    CPartsMgr* parts = pGetPartsMgr();
-    CREGION from;
-    CQuorSurface* source = parts != nullptr && surface != nullptr ? parts->pGetParts(eSubWinPart(part), &from) : nullptr;
-    if (source == nullptr) {
-        return;
-    }
-    const DRAW_ACCESS_MODE mode = static_cast<DRAW_ACCESS_MODE>(1);
-    const DRAW_TYPE type = static_cast<DRAW_TYPE>(0);
-    const int32_t middle = from.width - 2 * kSubWinCap;
-    surface->DrawSurface(source, CREGION(from.x, from.y, kSubWinCap, from.height), CREGION(0, 0, kSubWinCap, height), 255,
-                         colour, 0, 0, 0, 0, mode, type, 0);
-    surface->DrawSurface(source, CREGION(from.x + kSubWinCap, from.y, middle > 0 ? middle : 1, from.height),
-                         CREGION(kSubWinCap, 0, width - 2 * kSubWinCap, height), 255, colour, 0, 0, 0, 0, mode, type, 0);
-    surface->DrawSurface(source, CREGION(from.x + from.width - kSubWinCap, from.y, kSubWinCap, from.height),
-                         CREGION(width - kSubWinCap, 0, kSubWinCap, height), 255, colour, 0, 0, 0, 0, mode, type, 0);
-}
-
 CSubCmdWin::CSubCmdWin() = default;
 
 CSubCmdWin::~CSubCmdWin() { CSubCmdWin::Destroy(); }

@@ -7,6 +7,7 @@
 
 #include "core/lowlib/geometry.h"
 #include "ui/framework/view.h"
+#include "ui/widgets/layout_helper.h"
 
 class CQuorButton;
 class CQuorSurface;
@@ -36,10 +37,8 @@ enum eCITYSBCMD : int32_t {
     CITYSBCMD_NUM = 14,
 };
 
-// Draws UI part into surface as the sub-command art is drawn: an 8-pixel left cap, the middle
-// stretched to width - 16 and an 8-pixel right cap, height high, tinted with colour (nothing without
-// the surface or the part).
-void DrawSubCmdPieces(CQuorSurface* surface, int32_t part, int32_t width, int32_t height, uint32_t colour);
+// The sub-command art's capped strip, drawn by the widget layer.
+using LayoutHelper::DrawSubCmdPieces;
 
 class CSubCmdWin : public CView {
 public:

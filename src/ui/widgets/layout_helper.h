@@ -415,6 +415,10 @@ void WriteRecordCardInformation(CQuorSurface* surface, const char* name, int32_t
 
 // The UI part drawn at its own size at pos (neutral colour); its width (0 when it is not loaded).
 int32_t nDrawPartAt(CQuorSurface* surface, int32_t part, const CNPOINT& pos);
+// The part drawn as a capped strip, the way the sub-command bars are drawn: an 8-pixel left cap, the
+// middle stretched to width - 16 and an 8-pixel right cap, height high, tinted with colour (nothing
+// without the surface or the part).
+void DrawSubCmdPieces(CQuorSurface* surface, int32_t part, int32_t width, int32_t height, uint32_t colour);
 // The technology view's markers.
 void DrawTechnoHeikaMarker(CQuorSurface* surface, const CNPOINT& pos, EHeika arm);
 void DrawTechnoNumberMarker(CQuorSurface* surface, const CNPOINT& pos, int32_t value);

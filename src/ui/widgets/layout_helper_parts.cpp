@@ -302,4 +302,26 @@ bool bCreateFontBase(ESurfaceParts first, ESurfaceParts last, CQuorSurface*& sur
     return true;
 }
 
+// ---- the capped strip ----
+
+void DrawSubCmdPieces(CQuorSurface* surface, int32_t part, int32_t width, int32_t height, uint32_t colour)
+{
+    constexpr int32_t kCap = 8;
+    const SPart piece = surface != nullptr ? Part(part) : SPart{};
+    CQuorSurface* source = piece.pSurface;
+    const CREGION& from = piece.rc;
+    if (source == nullptr) {
+        return;
+    }
+    const DRAW_ACCESS_MODE mode = static_cast<DRAW_ACCESS_MODE>(1);
+    const DRAW_TYPE type = static_cast<DRAW_TYPE>(0);
+    const int32_t middle = from.width - 2 * kCap;
+    surface->DrawSurface(source, CREGION(from.x, from.y, kCap, from.height), CREGION(0, 0, kCap, height), 255,
+                         colour, 0, 0, 0, 0, mode, type, 0);
+    surface->DrawSurface(source, CREGION(from.x + kCap, from.y, middle > 0 ? middle : 1, from.height),
+                         CREGION(kCap, 0, width - 2 * kCap, height), 255, colour, 0, 0, 0, 0, mode, type, 0);
+    surface->DrawSurface(source, CREGION(from.x + from.width - kCap, from.y, kCap, from.height),
+                         CREGION(width - kCap, 0, kCap, height), 255, colour, 0, 0, 0, 0, mode, type, 0);
+}
+
 }  // namespace LayoutHelper

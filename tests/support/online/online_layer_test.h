@@ -21,6 +21,58 @@
 
 namespace online_support {
 
+// Polls the layer frame by frame until done says so; false when the budget ran out.
+template <class F>
+bool bPumpLayerUntil(F done, uint32_t budget)
+{
+    for (uint32_t frame = 0; frame < budget; ++frame) {
+        if (done()) {
+            return true;
+        }
+        Online_Update();
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+// The layer as a test starts from it: the manager stopped and emptied, no error, the default online
+// settings, nothing scripted in the backend, the connection, the socket library or the friends
+// service, the account service started (the clock is the caller's).
+inline void ResetLayer()
+{
+    COnlineManager::GetInstance()->Reset();
+    COnlineError::Clear();
+    plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
+    plat::nex::NexNullReset();
+    plat::AcReset();
+    plat::SocketLibReset();
+    plat::FpReset();
+    nn::act::Initialize();
+}
+
+// Logs out of a service a test left open (the adapter is not to stop while logged in); with stop the
+// layer is stopped and everything ResetLayer set up undone.
+inline void LeaveLayer(uint32_t budget, bool stop)
+{
+    COnlineManager* manager = COnlineManager::GetInstance();
+    if (COnlineManager::IsInitialized() && (manager->isServiceSignedIn() || manager->isServiceOpenPending())) {
+        bPumpLayerUntil([manager] { return !manager->isServiceOpenPending(); }, budget);
+        manager->CloseService();
+        bPumpLayerUntil([manager] { return !manager->isServiceSignedIn() && !manager->isServiceClosePending(); },
+                        budget);
+    }
+    if (!stop) {
+        return;
+    }
+    manager->Reset();
+    nn::act::Finalize();
+    plat::ActReset();
+    plat::nex::NexNullReset();
+    plat::AcReset();
+    plat::FpReset();
+    COnlineError::Clear();
+}
+
 class COnlineLayerTest : public ::testing::Test {
 protected:
     // Frames a wait on the library's threads may take before it counts as stuck.
@@ -28,51 +80,45 @@ protected:
 
     void SetUp() override
     {
-        COnlineManager::GetInstance()->Reset();
-        COnlineError::Clear();
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-        plat::nex::SetOnlineSettings(plat::nex::DefaultOnlineSettings());
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::SocketLibReset();
-        plat::FpReset();
-        nn::act::Initialize();
+        ResetLayer();
     }
     void TearDown() override
     {
-        LogOut();
-        COnlineManager::GetInstance()->Reset();
-        nn::act::Finalize();
-        plat::ActReset();
-        plat::nex::NexNullReset();
-        plat::AcReset();
-        plat::FpReset();
+        LeaveLayer(kFrameBudget, true);
         plat::SteppedClockStop();
-        COnlineError::Clear();
     }
-    // Logs out of a service a test left open: the adapter is not to stop while logged in.
-    static void LogOut()
-    {
-        COnlineManager* manager = COnlineManager::GetInstance();
-        if (COnlineManager::IsInitialized() && (manager->isServiceSignedIn() || manager->isServiceOpenPending())) {
-            bPumpUntil([manager] { return !manager->isServiceOpenPending(); });
-            manager->CloseService();
-            bPumpUntil([manager] { return !manager->isServiceSignedIn() && !manager->isServiceClosePending(); });
-        }
-    }
-    // Polls the layer frame by frame until done says so; false when the budget ran out.
+    static void LogOut() { LeaveLayer(kFrameBudget, false); }
     template <class F>
     static bool bPumpUntil(F done)
     {
-        for (uint32_t frame = 0; frame < kFrameBudget; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Online_Update();
-            std::this_thread::yield();
-        }
-        return done();
+        return bPumpLayerUntil(done, kFrameBudget);
     }
 };
+
+// A screen test's own player, signed in over the null backend: the layer started, signed in and its
+// service open; the own principal id. Left with LeaveLayer(budget, true) after Online_Term.
+inline ::testing::AssertionResult SignedInOverNullBackend(uint32_t* own, uint32_t budget = 200000)
+{
+    ResetLayer();
+    if (Online_Init(nullptr) != 1 || Online_SignIn() != 1) {
+        return ::testing::AssertionFailure() << "the layer did not start or sign in";
+    }
+    if (!bPumpLayerUntil([] { return Online_GetSignInState() != COnlineManager::kSignedOut; }, budget) ||
+        Online_OpenService() != 1 ||
+        !bPumpLayerUntil([] { return !COnlineManager::GetInstance()->isServiceOpenPending(); }, budget)) {
+        return ::testing::AssertionFailure() << "the service did not open";
+    }
+    return COnlineManager::bGetMyPrincipalID(own) ? ::testing::AssertionSuccess()
+                                                  : ::testing::AssertionFailure() << "no own principal id";
+}
+
+// Stops a layer SignedInOverNullBackend started.
+inline void SignOutOverNullBackend(uint32_t budget = 200000)
+{
+    LeaveLayer(budget, false);
+    Online_Term();
+    LeaveLayer(budget, true);
+}
 
 }  // namespace online_support

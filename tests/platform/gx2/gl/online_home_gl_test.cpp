@@ -1,0 +1,101 @@
+// The online mode's home scene on the gl backend, from id-coded UI parts: the own home of a signed-in
+// player (over the online library's null backend) with three deck cards, a record of results fewer
+// than the ten places, and the card button focused so that its bar of four sub-commands stands open
+// above it. The presented TV frame, at half size, is compared with its golden.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/net_card.h"
+#include "gamedata/net_user.h"
+#include "online/core/net_card_requests.h"
+#include "online/core/net_srv_data.h"
+#include "online/core/quor_net.h"
+#include "online/scenes/online_scene_user_deck_view.h"
+#include "online/scenes/online_scene_user_view.h"
+#include "online/scenes/online_sub_command_button.h"
+#include "online/scenes/online_sub_command_window.h"
+#include "support/online/online_layer_test.h"
+#include "ui/widgets/layout_helper.h"
+#include "widget_gl_fixture.h"
+
+namespace online_home_gl_test {
+
+class OnlineHomeGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // The home's buttons and plates (107, 108), its bar (110), gauge (112, 113) and results (119,
+        // 120) from the sample; the band (44), the deck slots' name plates (52) and the title plate's
+        // frame (68) as the test's own.
+        StartScreen({107, 108, 110, 112, 113, 119, 120, 79},
+                    {{44, 377, 537, 545, {}}, {52, 1657, 583, 591, {}}, {68, 1765, 667, 675, {}}});
+        m_Work.resize(0x40000);
+        ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
+        ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
+        MakeNewSrvData(&g_NetSrvData.GetData());
+        ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
+        std::vector<SNetCardSaveData> cards(4);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            cards[i].Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
+            cards[i].Set<SNetCardSaveData::kCost>(2);
+            cards[i].Set<SNetCardSaveData::kRarelity>(static_cast<int32_t>(i % 3));
+        }
+        g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
+    }
+    void TearDown() override
+    {
+        g_GameData.cGetNetCardElement()->LoadFromMemory(nullptr, 0);
+        online_support::SignOutOverNullBackend();
+        g_QuorNet.Destroy();
+        WidgetGlFixture::TearDown();
+    }
+
+    std::vector<uint8_t> m_Work;
+    ovra::CSafeMemoryAllocator m_WorkHeap;
+    uint32_t m_uiOwn = 0;
+};
+
+TEST_F(OnlineHomeGl, TheOwnHomeWithItsDeckResultsAndTheCardBarOpen)
+{
+    using Home = COnlineSceneUserView;
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
+    // What the mode keeps loaded around its scenes: the frame's groups (107, 108) and the bar's (110).
+    for (const int32_t group : {107, 108, 110}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
+    }
+    Home home;
+    home.Initialize(nullptr, &entry, &m_Heap);
+    home.Open();
+    // Three deck cards with a gap, four results of the ten, play points at two thirds.
+    SNetUserData& user = g_GameData.pGetNetUser()->GetData();
+    const int32_t deck[6] = {0, 1, -1, 3, -1, -1};
+    for (uint32_t i = 0; i < 6; ++i) {
+        user.SetAt<SNetUserData::kDeck>(i, deck[i]);
+    }
+    user.Set<SNetUserData::kPlayPoint>(200);
+    user.Set<SNetUserData::kMaxPlayPoint>(300);
+    _SNetUserDetailData detail = g_QuorNet.pGetWorkData()->rGetUserDetailData().GetData();
+    const uint8_t results[4] = {1, 1, 0, 2};
+    std::copy(std::begin(results), std::end(results), detail.abyResults);
+    detail.byResultCount = 4;
+    g_QuorNet.pGetWorkData()->rGetUserDetailData().SetData(detail);
+    home.UpdateAll();
+    g_WindowSystem.SetFocusView(home.pcGetButton(Home::BUTTON_CARD), 0);
+    ASSERT_NE(home.pcGetButton(Home::BUTTON_CARD)->pcGetSubCommand(), nullptr);
+    EXPECT_TRUE(home.pcGetButton(Home::BUTTON_CARD)->pcGetSubCommand()->isOpen());
+    for (int32_t i = 0; i < Home::kDeckSlots; ++i) {
+        EXPECT_EQ(home.pcGetDeck(i)->isVisible(), deck[i] >= 0) << "slot " << i;
+    }
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    home.Close();
+    for (const int32_t group : {110, 108, 107}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_home", picture));
+}
+
+}  // namespace online_home_gl_test
