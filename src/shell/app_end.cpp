@@ -50,7 +50,8 @@ std::atomic<uint32_t> s_uiEndCalls{0};
 std::atomic<uint32_t> s_uiProcessEnds{0};
 std::atomic<AppProcessEnd> s_pProcessEnd{nullptr};
 
-void EndProcess(int32_t status)
+// threadsLeft: host threads still run (the teardown did not stop them all).
+void EndProcess(int32_t status, bool threadsLeft)
 {
     plat::ProcNoteOrderlyEnd();
     ++s_uiProcessEnds;
@@ -58,6 +59,14 @@ void EndProcess(int32_t status)
     if (end != nullptr) {
         end(status);
         return;
+    }
+    if (threadsLeft) {
+        // The C library's exit would destroy the program's static objects under the threads still
+        // running (the online layer's, left in a session: their queues and lists freed as they use
+        // them, which aborted the process in the allocator). Every output stream is flushed and the
+        // process ends without those destructors.
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     std::exit(status);
 }
@@ -136,7 +145,7 @@ bool AppNormalEnd()
     g_ErrLogFile.Close();
     std::fflush(stdout);
     std::fflush(stderr);
-    EndProcess(status);
+    EndProcess(status, running != 0);
     return true;
 }
 
