@@ -17,6 +17,7 @@
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/shader_manager.h"
+#include "online/core/online_main.h"
 #include "online/core/quor_net.h"
 #include "platform/fs/fs_report.h"
 #include "platform/kernel/os_report.h"
@@ -266,10 +267,16 @@ void TerminateSystem()
             }
         }
     }
-    // 12. The card mode's requests and the per-frame callbacks.
+    // 12. The card mode's requests, the online layer and the per-frame callbacks. An end that comes
+    // inside an online session (SIGTERM while matching) logs the service out and stops the layer's
+    // host threads (the device's connect thread, the adapter's worker) here: left running, they
+    // would outlive the process's static objects.
     BeginTeardownStep(12);
     if (bReached(19)) {
         g_QuorNet.Destroy();
+    }
+    if (bReached(10)) {
+        Online_Term();
     }
     if (bReached(16)) {
         TermCallbackManager();

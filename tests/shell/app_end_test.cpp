@@ -125,7 +125,8 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {},
         {},  // the portrait cache ends (it records nothing)
         {},
-        {"CQuorNet::Destroy", "TermCallbackManager"},
+        // The online layer ends here, its host threads with it (an end inside a session left them).
+        {"CQuorNet::Destroy", "CCafeNet::Term", "TermCallbackManager"},
         {"CCafeSwkbdManager::TermInstance"},
         {},
         {},
