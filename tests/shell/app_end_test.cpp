@@ -10,6 +10,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -382,6 +383,10 @@ TEST_F(AppEnd, AHostThreadStillRunningAtTheEndKeepsTheStaticObjects)
             }
             plat::ThreadResume(&left);
             s_StaticDestructorMark.bArmed = true;
+            // The child ends without the fixture's tear-down: its folders go now.
+            std::error_code ignored;
+            std::filesystem::remove_all(m_Content.Path(), ignored);
+            std::filesystem::remove_all(m_Save.Path(), ignored);
             AppNormalEnd();
             std::exit(8);
         },
