@@ -17,6 +17,7 @@
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/shader_manager.h"
+#include "online/core/online_main.h"
 #include "online/core/quor_net.h"
 #include "platform/fs/fs_report.h"
 #include "platform/kernel/os_report.h"
@@ -50,7 +51,8 @@ std::atomic<uint32_t> s_uiEndCalls{0};
 std::atomic<uint32_t> s_uiProcessEnds{0};
 std::atomic<AppProcessEnd> s_pProcessEnd{nullptr};
 
-void EndProcess(int32_t status)
+// threadsLeft: host threads still run (the teardown did not stop them all).
+void EndProcess(int32_t status, bool threadsLeft)
 {
     plat::ProcNoteOrderlyEnd();
     ++s_uiProcessEnds;
@@ -58,6 +60,14 @@ void EndProcess(int32_t status)
     if (end != nullptr) {
         end(status);
         return;
+    }
+    if (threadsLeft) {
+        // The C library's exit would destroy the program's static objects under the threads still
+        // running (the online layer's, left in a session: their queues and lists freed as they use
+        // them, which aborted the process in the allocator). Every output stream is flushed and the
+        // process ends without those destructors.
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     std::exit(status);
 }
@@ -136,7 +146,7 @@ bool AppNormalEnd()
     g_ErrLogFile.Close();
     std::fflush(stdout);
     std::fflush(stderr);
-    EndProcess(status);
+    EndProcess(status, running != 0);
     return true;
 }
 
@@ -257,10 +267,16 @@ void TerminateSystem()
             }
         }
     }
-    // 12. The card mode's requests and the per-frame callbacks.
+    // 12. The card mode's requests, the online layer and the per-frame callbacks. An end that comes
+    // inside an online session (SIGTERM while matching) logs the service out and stops the layer's
+    // host threads (the device's connect thread, the adapter's worker) here: left running, they
+    // would outlive the process's static objects.
     BeginTeardownStep(12);
     if (bReached(19)) {
         g_QuorNet.Destroy();
+    }
+    if (bReached(10)) {
+        Online_Term();
     }
     if (bReached(16)) {
         TermCallbackManager();

@@ -7,7 +7,9 @@
 // Sets the exit flag. The first call that gets this far sets the terminated flag, waits (at most a
 // few seconds of the platform clock) until no save job is busy, runs TerminateSystem, closes the
 // error log, flushes the outputs and ends the process with status 0; every later call answers true
-// without tearing down again. Callable from any thread.
+// without tearing down again. A host thread still running after the teardown is reported on standard
+// error and the process ends with status 1 without the static objects' destructors, which would run
+// under that thread. Callable from any thread.
 bool AppNormalEnd();
 // The orderly end after a failure the program cannot go on from: as AppNormalEnd, but the process
 // ends with status (nonzero).

@@ -3,16 +3,20 @@
 // asked for, every host thread joined before the process ends, the end reached from the frame pump,
 // an end asked for during start-up tearing down only what exists, and an exit that comes inside a
 // scenario load ending the run without a failed load; a signal the main thread never comes to answer
-// ended by the backstop.
+// ended by the backstop; a host thread left at the end ending the process without the static
+// objects' destructors.
 #include "shell/app_end.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/resource/archives_mgr.h"
 #include "core/system/cafe_system.h"
@@ -122,7 +126,8 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {},
         {},  // the portrait cache ends (it records nothing)
         {},
-        {"CQuorNet::Destroy", "TermCallbackManager"},
+        // The online layer ends here, its host threads with it (an end inside a session left them).
+        {"CQuorNet::Destroy", "CCafeNet::Term", "TermCallbackManager"},
         {"CCafeSwkbdManager::TermInstance"},
         {},
         {},
@@ -313,6 +318,26 @@ struct SExitInScenarioRead {
     std::atomic<bool> bEndBegan{false};
 };
 
+// Armed in a child process only: its destructor, run by the C library's exit with the other static
+// objects, ends the process with a status of its own.
+constexpr int kStaticDestructorsRan = 7;
+struct SStaticDestructorMark {
+    std::atomic<bool> bArmed{false};
+    ~SStaticDestructorMark()
+    {
+        if (bArmed.load()) {
+            _exit(kStaticDestructorsRan);
+        }
+    }
+};
+SStaticDestructorMark s_StaticDestructorMark;
+
+int BlockForEver(int, void*)
+{
+    std::promise<void>().get_future().wait();
+    return 0;
+}
+
 class AppEndExitInLoad : public CStartupFixture, public ::testing::WithParamInterface<SExitInLoad> {};
 
 // SIGTERM comes while the program waits for good on something that never comes (here the run's
@@ -341,6 +366,31 @@ TEST_F(AppEnd, ASignalTheProgramNeverComesToAnswerIsEndedByTheBackstop)
             std::exit(0);
         },
         ::testing::ExitedWithCode(1), "quor: SIGTERM: the program did not end in order within [0-9]+ ms");
+}
+
+// A host thread the teardown did not stop (the online layer's, when SIGTERM comes in a session) is
+// reported and the process ends with status 1, without destroying the program's static objects
+// under that thread (it used them as the C library's exit freed them: "free(): invalid pointer").
+TEST_F(AppEnd, AHostThreadStillRunningAtTheEndKeepsTheStaticObjects)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SetAppProcessEnd(nullptr);
+            plat::SThread left{};
+            if (!plat::bThreadCreate(&left, &BlockForEver, 0, nullptr, nullptr, 0, 16, 1u << 1)) {
+                std::exit(9);
+            }
+            plat::ThreadResume(&left);
+            s_StaticDestructorMark.bArmed = true;
+            // The child ends without the fixture's tear-down: its folders go now.
+            std::error_code ignored;
+            std::filesystem::remove_all(m_Content.Path(), ignored);
+            std::filesystem::remove_all(m_Save.Path(), ignored);
+            AppNormalEnd();
+            std::exit(8);
+        },
+        ::testing::ExitedWithCode(1), "1 host threads still running at the end");
 }
 
 // The exit comes while the run's scenario load waits on the file system (how many frames a wait
