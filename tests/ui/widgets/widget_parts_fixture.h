@@ -1,7 +1,7 @@
 // The widget tests' environment: the resource fixture's volumes, engine system and heaps with the
-// archives of the sample content's id-coded UI-part groups (or a group's archive of the test's own)
-// and the parts manager; optionally the graphics device over the gl backend, so that compositions
-// draw real pixels that decode back into part numbers.
+// archives of the sample content's UI-part groups (id-coded, or painted alike in both looks) or a
+// group's archive of the test's own, and the parts manager; optionally the graphics device over the
+// gl backend, so that compositions draw real pixels that decode back into part numbers.
 #pragma once
 
 #include <gtest/gtest.h>
