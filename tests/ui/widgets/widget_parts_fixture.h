@@ -1,7 +1,7 @@
 // The widget tests' environment: the resource fixture's volumes, engine system and heaps with the
-// archives of the sample content's id-coded UI-part groups (or a group's archive of the test's own)
-// and the parts manager; optionally the graphics device over the gl backend, so that compositions
-// draw real pixels that decode back into part numbers.
+// archives of the sample content's UI-part groups (id-coded, or painted alike in both looks) or a
+// group's archive of the test's own, and the parts manager; optionally the graphics device over the
+// gl backend, so that compositions draw real pixels that decode back into part numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "content_builder/player_parts.h"
 #include "core/fs/input_stream.h"
 #include "content_builder/sample_portraits.h"
+#include "content_builder/sample_campaign_map_pictures.h"
+#include "content_builder/sample_promotion_parts.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
 #include "gfx/device/device_fixture.h"
@@ -65,13 +67,25 @@ protected:
         }
     }
 
-    // The sample content's archive of group (one of its id-coded groups), its parts in the fixture's look.
+    // The sample content's archive of group: one of its id-coded groups, its parts in the fixture's
+    // look, or one the sample paints alike in both looks (the bands' frame 44 and plates 68, the
+    // candidate cards' plate 52 and the promotion's other groups).
     void WriteGroup(int32_t group)
     {
         for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
             if (g.nGroup == group) {
                 m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildSampleUiGroupArchive(g, m_eLook));
                 return;
+            }
+        }
+        const uint32_t archive = kDefaultG1TGroups[group].uiArchiveId;
+        for (const auto* painted :
+             {&content_builder::SampleCampaignMapResources(), &content_builder::SamplePromotionPartResources()}) {
+            for (const content_builder::SContentResource& r : *painted) {
+                if (r.uiId == archive) {
+                    m_Resources[archive] = r.data;
+                    return;
+                }
             }
         }
         ADD_FAILURE() << "the sample carries no group " << group;

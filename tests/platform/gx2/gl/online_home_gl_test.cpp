@@ -28,10 +28,9 @@ protected:
     {
         WidgetGlFixture::SetUp();
         // The home's buttons and plates (107, 108), its bar (110), gauge (112, 113) and results (119,
-        // 120) from the sample; the band (44), the deck slots' name plates (52) and the title plate's
-        // frame (68) as the test's own.
-        StartScreen({107, 108, 110, 112, 113, 119, 120, 79},
-                    {{44, 377, 537, 545, {}}, {52, 1657, 583, 591, {}}, {68, 1765, 667, 675, {}}});
+        // 120), the band (44), the deck slots' name plates (52) and the title plate's frame (68), all
+        // as the sample content carries them.
+        StartScreen({107, 108, 110, 112, 113, 119, 120, 79, 44, 52, 68}, {});
         m_Work.resize(0x40000);
         ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
