@@ -28,7 +28,9 @@
 //                                    campaign's stage map has opened, its explanations and its save
 //                                    over, and takes the player's pad), formation (the campaign's
 //                                    formation dialog has opened, its explanation over, and takes the
-//                                    pad), directions (the campaign's card dialog has opened and waits
+//                                    pad; or a strategy sortie's formation dialog has opened and takes
+//                                    the pad, also one a turn opens for a reinforcement or an
+//                                    interception the player's district answers), directions (the campaign's card dialog has opened and waits
 //                                    for a direction), cards (drawn cards are dealt, or turned up, and
 //                                    their confirm takes the press: twice in each presentation), duel
 //                                    (a duel's screen has opened and waits for the player to read its

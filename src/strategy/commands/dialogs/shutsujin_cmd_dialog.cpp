@@ -32,6 +32,7 @@
 #include "ui/dialogs/modal_state.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_dialog.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_beside.h"
 #include "ui/panes/pane_parts.h"
@@ -332,6 +333,9 @@ void CShutsujinCmdDialog::Open() {
     if (pcGetDecide() != nullptr) {
         LinkPad();
     }
+    // The dialog takes the pad from here: a player's input script may wait for it, also when it opens
+    // in the middle of a turn (a reinforcement or an interception his district answers).
+    input_script::ReachPoint(input_script::kPointFormation);
 }
 
 void CShutsujinCmdDialog::Close() {

@@ -32,6 +32,7 @@
 #include "strategy/turn/turn_after_battle_foreigner.h"
 #include "support/text_golden.h"
 #include "rules/cmd_ctrl_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
@@ -557,6 +558,33 @@ TEST_F(ShutsujinDialogTest, AnInterceptionThatCanFormNoUnitCanBeCancelled) {
         EXPECT_EQ(out != -1, soldiers >= 1000);
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The formation dialog a turn opens in the middle of its armies' moves (an interception the player's
+// district answers) tells a program's input script that it has opened ("await formation"), once per
+// opening, and only once it is open.
+TEST_F(ShutsujinDialogTest, AMidTurnFormationSignalsTheFormationPoint) {
+    m_Screen.Start(kGroups);
+    shutsujin_cmd_run::InstallPlayerForm();
+    pcCity(1)->SetSoldier(20000);
+    const uint32_t before = input_script::uiPointCount(input_script::kPointFormation);
+    bool openWhenReached = false;
+    m_Screen.EveryFrame([&] {
+        if (input_script::uiPointCount(input_script::kPointFormation) > before) {
+            openWhenReached = openWhenReached || pcOpen() != nullptr;
+        }
+    });
+    EGunzei out = static_cast<EGunzei>(-1);
+    m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n", [&] {
+        CStrategyShutsujinCmdCtrl::DoCommandGeigeki(m_Screen.pHeap(), m_Screen.pHeap(), out,
+                                                     static_cast<EForce>(kNeighbour), static_cast<EGunzei>(kArmy),
+                                                     static_cast<ECity>(1), nullptr, 0);
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(input_script::uiPointCount(input_script::kPointFormation), before + 1);
+    EXPECT_TRUE(openWhenReached);
+    EXPECT_NE(out, -1);
 }
 
 // The player's sortie: the target map (answered: city 3), the formation dialog, Y, decide, the commit;
