@@ -12,11 +12,11 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/player_parts.h"
-#include "core/fs/input_stream.h"
-#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_campaign_map_pictures.h"
+#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_promotion_parts.h"
 #include "content_builder/sample_startup.h"
+#include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
 #include "gfx/device/device_fixture.h"
 #include "platform/gx2/gx2_backend.h"
