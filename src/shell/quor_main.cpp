@@ -13,7 +13,6 @@
 #include "battle/ui/council_scene_manager.h"
 #include "core/file/err_log_file.h"
 #include "modes/promotion/batteki_city_info.h"
-#include "online/scenes/online_btl_matching_ui.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_timed_sink.h"
@@ -336,9 +335,10 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (scriptedOnline) {
         CCouncilSceneManager::SetDecideAtOnce(1);
         CBtlSceneManager::SetUnattended(true);
-        // The opponent is another program: on the stepped clock the matching's time limit would
-        // otherwise pass before a second program has started.
-        COnlineBtlMatchingUI::SetWaitInRealTime(true);
+        // The opponent is another program: on the stepped clock the waits for it (the matching's,
+        // the council's plan exchange, the battle's lockstep) would otherwise run out in a moment of
+        // real time whenever the other program is slower.
+        plat::SetPeerWaitsPaced(true);
     }
     // The online transcript is written from the start-up on, line by line.
     int32_t status = kQuorExitStartupFailed;
@@ -351,7 +351,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (scriptedOnline) {
         CCouncilSceneManager::SetDecideAtOnce(0);
         CBtlSceneManager::SetUnattended(false);
-        COnlineBtlMatchingUI::SetWaitInRealTime(false);
+        plat::SetPeerWaitsPaced(false);
     }
     CForceMap::SetRecordOnly(wasRecordOnly);
     plat::nex::SetOnlineSettings(wasOnline);

@@ -37,12 +37,15 @@ run() {
         >"$work/$name.out" 2>"$work/$name.err"
     rc=$?
 }
-# compare NAME GOLDEN: the transcript NAME against the golden file (or written to it).
+# compare LOG GOLDEN [writes]: with "writes", the card data's writes are compared as lines without
+# their digests (the battle-type menu's write is not the same block in every run).
 compare() {
+    local mask='s/^card srv [0-9a-f]\{8\}$/card srv (written)/'
+    [ "${3:-}" = writes ] || mask=''
     if [ "${QUOR_UPDATE_GOLDEN:-}" = 1 ]; then
         cp "$work/$1.log" "$golden/$2" || fail "cannot write $golden/$2"
         echo "wrote $golden/$2"
-    elif ! diff -u "$golden/$2" "$work/$1.log"; then
+    elif ! diff -u <(sed "$mask" "$golden/$2") <(sed "$mask" "$work/$1.log"); then
         fail "the transcript $1 is not $2"
     fi
 }
@@ -96,7 +99,7 @@ grep -qx 'online state 15 -> 16' "$work/room.log" || fail "the sockets were not 
 grep -qx 'online handler p2p destroyed' "$work/room.log" || fail "the peer-to-peer layer was not let go"
 grep -qx 'online handler session destroyed' "$work/room.log" || fail "the session was not ended"
 [ "$(tail -n 1 "$work/room.log")" = 'online state 24 -> -1' ] || fail "the room's run does not end offline"
-compare room online_room.txt
+compare room online_room.txt writes
 
 # 3. No server listening: the service does not open, the program leaves the online mode and exits 0.
 kill "$pid" 2>/dev/null

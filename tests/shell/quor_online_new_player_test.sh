@@ -46,7 +46,8 @@ file="$work/save/01/QuorUx/NetCSSrvUx.vqx"
 run first
 grep -qx 'card srv new player' "$work/first.log" || fail "no new player was made"
 grep -qx 'card request GetInitData 1' "$work/first.log" || fail "the start-up did not succeed"
-digest=$(sed -n 's/^card srv \([0-9a-f]\{8\}\)$/\1/p' "$work/first.log")
+# The block as the first run last wrote it (the home writes it again after the start-up).
+digest=$(sed -n 's/^card srv \([0-9a-f]\{8\}\)$/\1/p' "$work/first.log" | tail -n 1)
 [ -n "$digest" ] || fail "the write named no digest"
 [ -f "$file" ] || fail "no card file in the save folder"
 [ "$(stat -c %s "$file")" -eq 34552 ] || fail "the card file has $(stat -c %s "$file") bytes"

@@ -13,6 +13,7 @@
 #include "gamedata/adjust_param.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
+#include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
 #include "sound/sound_manager.h"
@@ -41,6 +42,8 @@ constexpr int32_t kLockstepOnlineComputer = 3;
 // of a failure (priority, level reached before the message, its time, the frames waited at most).
 constexpr uint32_t kHandshakeBytes = 4;
 constexpr int32_t kParamHandshakeTimeout = 410;
+// A frame of a wait for the peer, in real time when peer waits are paced.
+constexpr uint32_t kPeerWaitFrameMs = 16;
 constexpr uint32_t kHandshakeDarkPriority = 0x10001000u;
 constexpr int32_t kHandshakeDarkLevel = 178;
 constexpr uint32_t kHandshakeDarkMs = 500;
@@ -142,6 +145,7 @@ bool CBtlSceneManager::RayoverBeforeCouncil()
         if (online_battle_socket::NetReceive(received, kHandshakeBytes) > 0) {
             return true;
         }
+        plat::PacePeerWait(kPeerWaitFrameMs);
         if (COnlineError::IsExistAppError() || static_cast<int64_t>(static_cast<int32_t>(uiGetClockMs() - start)) > limit) {
             break;
         }
@@ -232,6 +236,7 @@ void CBtlSceneManager::UpdateTimeout()
         m_llWaitedTotal += static_cast<int32_t>(now - m_uiLastWaitCheck);
     }
     m_uiLastWaitCheck = now;
+    plat::PacePeerWait(kPeerWaitFrameMs);
     if (m_llWaitedTotal > static_cast<int64_t>(nAdjustParam(kParamTotalWaitTimeout)) * 1000) {
         ExecErrorInBattle(m_nOrderStep, kOnlineErrorWaitedTooLong);
         return;

@@ -11,6 +11,7 @@
 #include "online/core/online_error.h"
 #include "online/core/online_manager.h"
 #include "platform/kernel/os_byte_order.h"
+#include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
@@ -207,6 +208,7 @@ void CCouncilSceneManager::TimerEventHandle(uint32_t id, uint32_t count)
             CInpEvent::s_bCancel = 1;
         }
         // Nothing yet: the poll stays and tries again a second later.
+        plat::PacePeerWait(kPollMs);
         break;
     }
     case kTimerDecide:

@@ -23,8 +23,6 @@
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
-#include <chrono>
-#include <thread>
 
 namespace online_btl_matching_ui_cpp {
 
@@ -43,8 +41,6 @@ bool bLayerRefusesCancel()
 
 constexpr COnlineBtlMatchingUI::SLayerQueries kLayerQueries{&OnlineLobby_isReadyToStartGame, &bLayerRefusesCancel};
 const COnlineBtlMatchingUI::SLayerQueries* s_pQueries = &kLayerQueries;
-
-bool s_bWaitInRealTime = false;
 
 bool bReady() { return s_pQueries->pfnReady(); }
 bool bSessionRefusesCancel() { return s_pQueries->pfnRefusesCancel(); }
@@ -72,8 +68,6 @@ void COnlineBtlMatchingUI::SetLayerQueries(const SLayerQueries* queries)
 {
     s_pQueries = queries != nullptr ? queries : &kLayerQueries;
 }
-
-void COnlineBtlMatchingUI::SetWaitInRealTime(bool bOn) { s_bWaitInRealTime = bOn; }
 
 COnlineBtlMatchingUI::~COnlineBtlMatchingUI()
 {
@@ -261,9 +255,8 @@ void COnlineBtlMatchingUI::Poll()
         return;
     }
     const uint32_t next = uiParam(kParamPollInterval) / 2;
-    if (s_bWaitInRealTime && plat::bSteppedClockActive()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(next));
-    }
+    // Another program may be the opponent still to come.
+    plat::PacePeerWait(next);
     g_WindowSystem.SetTimer(this, kPollTimer, next);
 }
 

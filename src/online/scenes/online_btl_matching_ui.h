@@ -83,10 +83,6 @@ public:
         bool (*pfnRefusesCancel)();
     };
     static void SetLayerQueries(const SLayerQueries* queries);
-    // A program on the stepped clock whose opponent is another program: while the wait finds no
-    // opponent, each poll also lasts its interval in real time, so that the time limit gives the
-    // other program at least that long to come however fast the frames run. Off by default.
-    static void SetWaitInRealTime(bool bOn);
 
     bool bStopped() const { return m_nStopped != 0; }
     bool bTimedOut() const { return m_nTimedOut != 0; }

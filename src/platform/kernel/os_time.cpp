@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 #include <sched.h>
+#include <thread>
 
 #include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_report.h"
@@ -464,6 +465,19 @@ bool bSteppedClockSettlePaced()
 }
 
 bool bSteppedClockActive() { return g_bStepped.load(); }
+
+namespace {
+std::atomic<bool> g_bPeerWaitsPaced{false};
+}  // namespace
+
+void SetPeerWaitsPaced(bool bPaced) { g_bPeerWaitsPaced.store(bPaced); }
+
+void PacePeerWait(uint32_t ms)
+{
+    if (g_bPeerWaitsPaced.load() && g_bStepped.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
 bool bSteppedClockKeptToOwner() { return g_bStepped.load() && g_bOwnerOnly.load(); }
 
 bool bSteppedClockDriven() { return bDrivenNow(); }

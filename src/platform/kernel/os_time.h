@@ -79,6 +79,14 @@ uint32_t uiSteppedClockWaiters();
 // clock then never stands in for one expected.
 bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced = false);
 bool bSteppedClockActive();
+// Waits for another program (two consoles played by two processes of one host, each on its own
+// stepped clock): while paced, a wait for the other program's answer also lasts its time in real
+// time, so that a time limit on the stepped clock gives the other program at least that long however
+// fast this program's frames run. Off by default; the program paces its scripted online runs.
+void SetPeerWaitsPaced(bool bPaced);
+// Called by a wait for the other program for each ms of its own time that passes without an answer:
+// sleeps ms of real time while peer waits are paced and the stepped clock runs, else returns at once.
+void PacePeerWait(uint32_t ms);
 // Whether only the clock's owner moves it (SteppedClockKeepToOwner).
 bool bSteppedClockKeptToOwner();
 // Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread
