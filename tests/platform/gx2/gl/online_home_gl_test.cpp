@@ -46,7 +46,10 @@ protected:
     }
     void TearDown() override
     {
-        g_GameData.cGetNetCardElement()->LoadFromMemory(nullptr, 0);
+        // The catalogue as the other tests find it: cleared, every slot counted.
+        CNetCardElement* catalogue = g_GameData.cGetNetCardElement();
+        catalogue->Initialize();
+        catalogue->LoadFromMemory(catalogue->pGetRecord(0), 808);
         online_support::SignOutOverNullBackend();
         g_QuorNet.Destroy();
         WidgetGlFixture::TearDown();
