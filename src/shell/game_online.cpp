@@ -181,9 +181,7 @@ int32_t nOnlineBattle(_SNetEntryHistory* history, ovra::IMemoryAllocator* heap)
     }
     if (nextStart != NEXT_MATCHING_FAILED) {
         pState()->RequestLeaveRoom();
-        while (!pState()->bFinishedLeaveRoom()) {
-            DefaultRenderScene();
-        }
+        AwaitRoomLeft();
     }
     setUp.ReleaseUnitSource();
     return nextStart;

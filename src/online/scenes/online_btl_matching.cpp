@@ -18,18 +18,18 @@ namespace online_btl_matching_cpp {
 
 COnlineState* pState() { return COnlineManager::GetInstance()->pGetState(); }
 
+void Narrate(uint32_t message, int32_t wait, uint32_t ms) { Narration(CreateMessage(CMsgArgs(message)), nullptr, wait, ms); }
+
+}  // namespace online_btl_matching_cpp
+
+using namespace online_btl_matching_cpp;
+
 void AwaitRoomLeft()
 {
     while (!pState()->bFinishedLeaveRoom()) {
         DefaultRenderScene();
     }
 }
-
-void Narrate(uint32_t message, int32_t wait, uint32_t ms) { Narration(CreateMessage(CMsgArgs(message)), nullptr, wait, ms); }
-
-}  // namespace online_btl_matching_cpp
-
-using namespace online_btl_matching_cpp;
 
 bool doMatching(CBtlSceneManager::SInitParam* param, int32_t* side, _SNetEntryHistory* history,
                 ovra::IMemoryAllocator* heap)

@@ -20,6 +20,9 @@ class IMemoryAllocator;
 bool doMatching(CBtlSceneManager::SInitParam* param, int32_t* side, _SNetEntryHistory* history,
                 ovra::IMemoryAllocator* heap);
 
+// Renders frames until the room asked to be left (RequestLeaveRoom) has been left.
+void AwaitRoomLeft();
+
 // Messages and sound of the outcome.
 namespace online_matching_text {
 inline constexpr uint32_t kMsgMatched = 6538;    // the opponent is found (2 seconds)
