@@ -11,14 +11,27 @@ enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_BATTLE = 1,   // the official battle of the battle-type menu
     ONLINE_RUN_ANSWER_MIMIC_0 = 2,  // the mock battle
     ONLINE_RUN_ANSWER_MIMIC_1 = 3,  // the mock gain battle
+    ONLINE_RUN_ANSWER_DECK = 4,       // store a main deck: six card ids
+    ONLINE_RUN_ANSWER_COMPOSE = 5,    // compose: the base card's id, then the materials' ids
+    ONLINE_RUN_ANSWER_RANKING = 6,    // read the ranking's first page
+    ONLINE_RUN_ANSWER_CUSTOMIZE = 7,  // store the record card's background, avatar and plate
 };
 
 namespace online_run_answers {
-// The most lines a script holds.
+// The most lines a script holds, and the most numbers a line carries after its word.
 constexpr int32_t kMax = 32;
+constexpr int32_t kArgMax = 101;
+
+// A line: what it asks for and the numbers after its word.
+struct SLine {
+    EONLINE_RUN_ANSWER eAnswer = ONLINE_RUN_ANSWER_NONE;
+    int32_t nArgs = 0;
+    int32_t anArg[kArgMax] = {};
+};
 
 // A script of lines is in force (an empty one: leave at once).
 void Set(const EONLINE_RUN_ANSWER* answers, int32_t count);
+void SetLines(const SLine* lines, int32_t count);
 // No script: the scenes wait for the player.
 void Clear();
 bool bActive();
@@ -28,4 +41,7 @@ EONLINE_RUN_ANSWER ePeek();
 EONLINE_RUN_ANSWER eTake();
 // The lines taken so far.
 int32_t nTaken();
+// The numbers of the line last taken (none before the first take or once the script has run out).
+int32_t nLastArgs();
+int32_t nLastArg(int32_t k);
 }  // namespace online_run_answers

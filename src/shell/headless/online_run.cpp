@@ -1,6 +1,7 @@
 // The online run's script of scene answers and the online layer's transcript.
 #include "shell/headless/online_run.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,16 +13,48 @@
 namespace online_run {
 namespace {
 
+// A line's word and how many numbers follow it.
 struct SSceneWord {
     const char* pcWord;
     int32_t nResult;
+    int32_t nArgsMin;
+    int32_t nArgsMax;
 };
 constexpr SSceneWord kSceneWords[] = {
-    {"leave", ONLINE_RUN_ANSWER_LEAVE},
-    {"battle", ONLINE_RUN_ANSWER_BATTLE},
-    {"mock0", ONLINE_RUN_ANSWER_MIMIC_0},
-    {"mock1", ONLINE_RUN_ANSWER_MIMIC_1},
+    {"leave", ONLINE_RUN_ANSWER_LEAVE, 0, 0},
+    {"battle", ONLINE_RUN_ANSWER_BATTLE, 0, 0},
+    {"mock0", ONLINE_RUN_ANSWER_MIMIC_0, 0, 0},
+    {"mock1", ONLINE_RUN_ANSWER_MIMIC_1, 0, 0},
+    {"deck", ONLINE_RUN_ANSWER_DECK, 6, 6},
+    {"compose", ONLINE_RUN_ANSWER_COMPOSE, 2, online_run_answers::kArgMax},
+    {"ranking", ONLINE_RUN_ANSWER_RANKING, 0, 0},
+    {"customize", ONLINE_RUN_ANSWER_CUSTOMIZE, 3, 3},
 };
+
+// A whole decimal number of the int range.
+bool bNumber(const std::string& text, int32_t* out)
+{
+    if (text.empty() || text.size() > 11) {
+        return false;
+    }
+    size_t at = text[0] == '-' ? 1 : 0;
+    if (at == text.size()) {
+        return false;
+    }
+    int64_t value = 0;
+    for (; at < text.size(); ++at) {
+        if (text[at] < '0' || text[at] > '9') {
+            return false;
+        }
+        value = value * 10 + (text[at] - '0');
+    }
+    value = text[0] == '-' ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return false;
+    }
+    *out = static_cast<int32_t>(value);
+    return true;
+}
 
 // The scenes keep this many lines.
 constexpr size_t kScriptMax = online_run_answers::kMax;
@@ -46,9 +79,9 @@ void Listen(void* /*context*/, online_layer_events::EEvent event, int32_t a, int
 
 }  // namespace
 
-bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::string* why)
+bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>* lines, std::string* why)
 {
-    results->clear();
+    lines->clear();
     std::istringstream in(text);
     std::string line;
     for (int32_t number = 1; std::getline(in, line); ++number) {
@@ -59,23 +92,58 @@ bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::s
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }
-        const size_t last = line.find_last_not_of(" \t");
-        const std::string word = line.substr(first, last - first + 1);
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
         const SSceneWord* found = nullptr;
         for (const SSceneWord& entry : kSceneWords) {
             if (word == entry.pcWord) {
                 found = &entry;
             }
         }
-        if (found == nullptr) {
-            *why = "line " + std::to_string(number) + ": not a scene answer (leave, battle, mock0, mock1)";
+        const std::string at = "line " + std::to_string(number) + ": ";
+        online_run_answers::SLine parsed;
+        std::string arg;
+        bool numbers = true;
+        while (found != nullptr && words >> arg) {
+            int32_t value = 0;
+            if (!bNumber(arg, &value)) {
+                numbers = false;
+                break;
+            }
+            if (parsed.nArgs < online_run_answers::kArgMax) {
+                parsed.anArg[parsed.nArgs] = value;
+            }
+            ++parsed.nArgs;
+        }
+        if (found == nullptr || !numbers) {
+            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize)";
             return false;
         }
-        if (results->size() >= kScriptMax) {
-            *why = "line " + std::to_string(number) + ": more than " + std::to_string(kScriptMax) + " results";
+        if (parsed.nArgs < found->nArgsMin || parsed.nArgs > found->nArgsMax) {
+            *why = at + found->pcWord + " takes " + std::to_string(found->nArgsMin) +
+                   (found->nArgsMax != found->nArgsMin ? " to " + std::to_string(found->nArgsMax) : "") + " numbers";
             return false;
         }
-        results->push_back(found->nResult);
+        if (lines->size() >= kScriptMax) {
+            *why = at + "more than " + std::to_string(kScriptMax) + " results";
+            return false;
+        }
+        parsed.eAnswer = static_cast<EONLINE_RUN_ANSWER>(found->nResult);
+        lines->push_back(parsed);
+    }
+    return true;
+}
+
+bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::string* why)
+{
+    std::vector<online_run_answers::SLine> lines;
+    results->clear();
+    if (!bParseLines(text, &lines, why)) {
+        return false;
+    }
+    for (const online_run_answers::SLine& line : lines) {
+        results->push_back(line.eAnswer);
     }
     return true;
 }
@@ -88,17 +156,13 @@ bool bLoadScript(const std::string& path, std::string* error)
         *error = "--online-script=" + path + ": cannot be read";
         return false;
     }
-    std::vector<int32_t> results;
+    std::vector<online_run_answers::SLine> lines;
     std::string why;
-    if (!bParseScript(text.str(), &results, &why)) {
+    if (!bParseLines(text.str(), &lines, &why)) {
         *error = "--online-script=" + path + ": " + why;
         return false;
     }
-    std::vector<EONLINE_RUN_ANSWER> answers;
-    for (const int32_t result : results) {
-        answers.push_back(static_cast<EONLINE_RUN_ANSWER>(result));
-    }
-    online_run_answers::Set(answers.data(), static_cast<int32_t>(answers.size()));
+    online_run_answers::SetLines(lines.data(), static_cast<int32_t>(lines.size()));
     return true;
 }
 

@@ -16,11 +16,16 @@
 #include <vector>
 
 #include "online/core/online_layer_events.h"
+#include "online/scenes/online_run_answers.h"
 
 namespace online_run {
 
-// The scene answers of a script's text, one word a line (leave, battle, mock0, mock1; empty lines and
-// lines starting with '#' are skipped). False with why naming the first bad line.
+// The lines of a script's text, a word and the numbers it takes a line (leave, battle, mock0, mock1;
+// deck with six card ids; compose with the base card's id and one to a hundred materials' ids; ranking;
+// customize with background, avatar and plate; empty lines and lines starting with '#' are skipped).
+// False with why naming the first bad line.
+bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>* lines, std::string* why);
+// The same, the answers alone.
 bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::string* why);
 // Reads the script file and hands its answers to the scenes; false with error naming the file and the
 // fault.

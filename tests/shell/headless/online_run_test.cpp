@@ -75,6 +75,52 @@ TEST(OnlineSceneScript, TakesOneSceneAnswerALineAndNamesTheFirstBadLine)
     }
 }
 
+TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
+{
+    std::vector<online_run_answers::SLine> lines;
+    std::string why;
+    ASSERT_TRUE(online_run::bParseLines("deck 1 2 3 4 5 6\ncompose 1 7 8\nranking\ncustomize 2 5 1\nleave\n", &lines, &why))
+        << why;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].eAnswer, ONLINE_RUN_ANSWER_DECK);
+    EXPECT_EQ(std::vector<int32_t>(lines[0].anArg, lines[0].anArg + lines[0].nArgs), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(lines[1].eAnswer, ONLINE_RUN_ANSWER_COMPOSE);
+    EXPECT_EQ(std::vector<int32_t>(lines[1].anArg, lines[1].anArg + lines[1].nArgs), (std::vector<int32_t>{1, 7, 8}));
+    EXPECT_EQ(lines[2].nArgs, 0);
+    EXPECT_EQ(lines[3].eAnswer, ONLINE_RUN_ANSWER_CUSTOMIZE);
+
+    // The scenes read the numbers of the line they took, nothing once the script has run out.
+    online_run_answers::SetLines(lines.data(), static_cast<int32_t>(lines.size()));
+    EXPECT_EQ(online_run_answers::nLastArgs(), 0);
+    EXPECT_EQ(online_run_answers::eTake(), ONLINE_RUN_ANSWER_DECK);
+    EXPECT_EQ(online_run_answers::nLastArgs(), 6);
+    EXPECT_EQ(online_run_answers::nLastArg(5), 6);
+    EXPECT_EQ(online_run_answers::nLastArg(6), 0) << "past the line's numbers";
+    for (int32_t i = 0; i < 5; ++i) {
+        online_run_answers::eTake();
+    }
+    EXPECT_EQ(online_run_answers::nLastArgs(), 0);
+    online_run_answers::Clear();
+
+    std::string materials = "compose 1";
+    for (int32_t i = 0; i < 101; ++i) {
+        materials += " 9";
+    }
+    const std::pair<std::string, std::string> bad[] = {
+        {"deck 1 2 3 4 5\n", "line 1: deck takes 6 numbers"},
+        {"compose 4\n", "line 1: compose takes 2 to 101 numbers"},
+        {materials + "\n", "line 1: compose takes 2 to 101 numbers"},
+        {"customize 1 2 x\n", "line 1: not a scene answer"},
+        {"ranking 3\n", "line 1: ranking takes 0 numbers"},
+        {"deck 1 2 3 4 5 99999999999\n", "line 1: not a scene answer"},
+    };
+    for (const auto& [text, named] : bad) {
+        SCOPED_TRACE(named);
+        EXPECT_FALSE(online_run::bParseLines(text, &lines, &why));
+        EXPECT_EQ(why.rfind(named, 0), 0u) << why;
+    }
+}
+
 TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesTakeInOrderThenLeave)
 {
     testsupport::CTempDir dir("quor_online_run");
@@ -98,7 +144,7 @@ TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesTakeInOrderThenLeave)
 
     std::ofstream(path) << "leave\nbattle\nnothing\n";
     EXPECT_FALSE(online_run::bLoadScript(path, &error));
-    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1)");
+    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize)");
     EXPECT_FALSE(online_run::bLoadScript(dir.str() + "/none.txt", &error));
     EXPECT_EQ(error, "--online-script=" + dir.str() + "/none.txt: cannot be read");
 }
