@@ -12,6 +12,8 @@
 # card files pass the validator.
 # Nobody commands either army in a scripted run: the units hold their ground until the online time
 # limit ends the battle without a winner, so both book a draw.
+# The second comes late to the battle: it is held after the match messages until the first has sent
+# its handshake, which must still reach it (the session's lock reaches the two at different moments).
 # Both programs run on the stepped clock (the battle's 5,000 ticks take seconds): the first opens a
 # gathering and waits in it (its matching waits in real time), then the second starts and joins it.
 # Every wait is for a line of a transcript or the programs' end (the time limits only turn a hang
@@ -32,6 +34,12 @@ first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
 start 2
 second=$player_pid
+# The second program comes late to the battle: it is held between the exchange of the match messages
+# and the session's lock until the first has sent its handshake, which waits on the stream for it.
+await_line 2 "$second" 'online state 17 -> 18' || fail "the second player did not exchange the match messages"
+kill -STOP "$second"
+await_line 1 "$first" 'battle handshake sent' || { kill -CONT "$second"; fail "the first player sent no handshake"; }
+kill -CONT "$second"
 wait "$first"
 rc1=$?
 wait "$second"

@@ -13,6 +13,7 @@
 #include "gamedata/adjust_param.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
+#include "online/core/online_layer_events.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
@@ -137,6 +138,7 @@ bool CBtlSceneManager::RayoverBeforeCouncil()
     const uint8_t word[kHandshakeBytes] = {static_cast<uint8_t>(version >> 24), static_cast<uint8_t>(version >> 16),
                                            static_cast<uint8_t>(version >> 8), static_cast<uint8_t>(version)};
     online_battle_socket::NetSend(word, kHandshakeBytes, 1);
+    online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, "battle handshake sent");
     const uint32_t start = uiGetClockMs();
     const int64_t limit = static_cast<int64_t>(nAdjustParam(kParamHandshakeTimeout)) * 1000;
     for (;;) {

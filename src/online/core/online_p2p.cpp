@@ -77,6 +77,17 @@ void SetBattleSocket(bool on)
     online_battle_socket::SetTransport(on ? &kBattleSocket : nullptr);
 }
 
+// Drops whatever waits on a socket while it is readable.
+void DrainP2pSocket(COnlineSocket* socket)
+{
+    uint8_t buffer[kP2pDrainBytes];
+    if (socket == nullptr || !socket->isReadable()) {
+        return;
+    }
+    while (socket->Receive(buffer, sizeof(buffer)) > 0) {
+    }
+}
+
 // A forwarder's answer: -1 without its socket.
 template <class TSocket, class FCall>
 int32_t nForward(TSocket* socket, FCall call)
@@ -586,13 +597,8 @@ void COnlineP2p::FlushSockets()
 
 void COnlineP2p::DrainSockets()
 {
-    uint8_t buffer[kP2pDrainBytes];
-    COnlineSocket* sockets[] = {m_pReliable, m_pUnreliable};
-    for (COnlineSocket* socket : sockets) {
-        if (socket == nullptr || !socket->isReadable()) {
-            continue;
-        }
-        while (socket->Receive(buffer, sizeof(buffer)) > 0) {
-        }
-    }
+    DrainP2pSocket(m_pReliable);
+    DrainP2pSocket(m_pUnreliable);
 }
+
+void COnlineP2p::DrainUnreliableSocket() { DrainP2pSocket(m_pUnreliable); }

@@ -199,6 +199,8 @@ public:
     void FlushSockets();
     // Drops whatever waits on both sockets (each only while it is readable).
     void DrainSockets();
+    // The same for the unreliable socket alone.
+    void DrainUnreliableSocket();
 
 private:
     COnlineReliableSocket* m_pReliable = nullptr;

@@ -94,8 +94,12 @@ void COnlineState::KickP2pData()
 
 void COnlineState::EmptyReceiveData()
 {
+    // The opponent sends its one match message first on the reliable stream; what follows it there is
+    // the battle's own first data, from an opponent already in battle standby (the session's lock
+    // reaches the two consoles at different moments). Dropping it would lose the opponent's handshake,
+    // so only the unreliable socket is emptied and the reliable stream waits for the battle.
     if (COnlineP2p* p2p = Manager()->pGetP2p()) {
-        p2p->DrainSockets();
+        p2p->DrainUnreliableSocket();
     }
 }
 
@@ -353,8 +357,11 @@ void COnlineState::ProcessP2pDataReceive()
         return socket != nullptr && socket->isReadable() && socket->IsEstablished();
     };
     int32_t size = 0;
+    // The reliable stream is read one match message's bytes at a time, and no more once the opponent's
+    // has come: right behind it the stream carries the battle's first data, which is the battle's.
     if (ready(p2p->pGetReliableSocket())) {
-        while ((size = p2p->ReceiveReliableFrom(buffer, sizeof(buffer), &slot)) > 0) {
+        while (m_uiPeerInfoReceived == 0 &&
+               (size = p2p->ReceiveReliableFrom(buffer, SOnlineSendData::kBytes, &slot)) > 0) {
             OnlineProtocol::ParsePacket(buffer, static_cast<unsigned>(size), slot);
         }
     }
