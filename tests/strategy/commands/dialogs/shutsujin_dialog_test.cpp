@@ -532,6 +532,7 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
 TEST_F(ShutsujinDialogTest, AnInterceptionThatCanFormNoUnitCanBeCancelled) {
     m_Screen.Start(kGroups);
     shutsujin_cmd_run::InstallPlayerForm();
+    yes_no_script::SetUnscriptedAnswer(true);
     const int32_t city = 1;  // of the district the player rules directly
     for (const int32_t soldiers : {500, 20000}) {
         SCOPED_TRACE(soldiers);
