@@ -394,18 +394,21 @@ void NexThread::serveGathering(const NexMessage& request)
     switch (request.type) {
     case NEX_MESSAGE_OPEN: {
         clear();
+        // Raised before the open announces itself to the host, as the join's flag is: the host's
+        // station connecting as soon as the announcement has gone belongs to this open.
+        context->gatheringOpening = 1;
         const int32_t code = open();
         if (code != NURO_RESULT_SUCCESS) {
+            context->gatheringOpening = 0;
             forgetSessionKey();
             PostGatheringResult(NEX_MESSAGE_OPEN, code);
             return;
         }
         context->receiveEnabled.store(true);
         if (isMaster()) {
+            context->gatheringOpening = 0;
             s_OpenBlock = {0, 0};
             PostGatheringResult(NEX_MESSAGE_OPEN, 0, &s_OpenBlock);
-        } else {
-            context->gatheringOpening = 1;
         }
         return;
     }
