@@ -170,18 +170,24 @@ void COnlineBaseView::DoModal()
         return;
     }
     SetEnableDialog(1);
+    nRunInputLoop();
+    SetEnableDialog(0);
+    Close();
+}
+
+int32_t COnlineBaseView::nRunInputLoop()
+{
     m_nInputDepth = CInpEvent::s_nDepth + 1;
     CCallbackManager* callbacks = online_run_answers::bActive() ? GetCallbackManager() : nullptr;
     if (callbacks != nullptr) {
         callbacks->AddCallback(&m_AnswerCallback);
     }
-    g_InpEvent.dwInpEvent(1);
+    const int32_t result = g_InpEvent.dwInpEvent(1);
     if (callbacks != nullptr) {
         callbacks->DeleteCallback(&m_AnswerCallback);
     }
     m_nInputDepth = 0;
-    SetEnableDialog(0);
-    Close();
+    return result;
 }
 
 void COnlineBaseView::Update(float seconds)

@@ -99,6 +99,9 @@ protected:
     // and from a frame callback (whichever runs: a frame without views still runs the callbacks): a
     // scene that takes the script's lines presses the button a line names, once.
     virtual void AnswerRunScript() {}
+    // The scene's input loop (the pad's wait), during which a run script in force is answered; its
+    // result.
+    int32_t nRunInputLoop();
 
     COnlineMainManager* m_pManager = nullptr;
     _SOnlineHistory m_History{};

@@ -627,7 +627,7 @@ void COnlineSceneUserView::DoModal()
     SetEnableDialog(1);
     SetDefaultButtonFocus();
     m_nWaiting = 1;
-    const int32_t result = g_InpEvent.dwInpEvent(1);
+    const int32_t result = nRunInputLoop();
     m_nWaiting = 0;
     g_WindowSystem.SetFocusView(nullptr, 1);
     if (own && result == -1 && effect != nullptr) {
