@@ -28,26 +28,25 @@ while [[ "$line" != listening\ 127.0.0.1:* ]]; do
     read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
 done
 
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-    --exit-after-frames=2000000 "--content=$content" "--save=$work/save" --online \
-    "--online-script=$work/leave.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
-rc=$?
-[ "$rc" -eq 0 ] || fail "the run exited $rc: $(cat "$work/err.txt")"
-grep -E '^(scene|mode result)' "$work/online.log" >"$work/scenes.txt"
-cat "$work/scenes.txt"
+# run_online SCRIPT SAVE: the online run with the script's lines; its scene lines into scenes.txt.
+run_online() {
+    rm -f "$work/online.log"
+    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
+        --exit-after-frames=2000000 "--content=$content" "--save=$2" --online \
+        "--online-script=$1" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "the run of $(tr '\n' ' ' <"$1")exited $rc: $(cat "$work/err.txt")"
+    grep -E '^(scene|mode result)' "$work/online.log" >"$work/scenes.txt"
+    cat "$work/scenes.txt"
+}
+
+run_online "$work/leave.txt" "$work/save"
 expected=$'scene 40 open\nscene 40 close\nscene 1 open\nscene 1 close\nmode result 0'
 [ "$(cat "$work/scenes.txt")" = "$expected" ] || fail "not the announcements, then the home scene left"
 
 for mock in 0 1; do
     printf 'mock%s\nleave\n' "$mock" >"$work/mock.txt"
-    rm -f "$work/online.log"
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-        --exit-after-frames=2000000 "--content=$content" "--save=$work/save$mock" --online \
-        "--online-script=$work/mock.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
-    rc=$?
-    [ "$rc" -eq 0 ] || fail "the mock$mock run exited $rc: $(cat "$work/err.txt")"
-    grep -E '^(scene|mode result)' "$work/online.log" >"$work/scenes.txt"
-    cat "$work/scenes.txt"
+    run_online "$work/mock.txt" "$work/save$mock"
     expected="scene 40 open
 scene 40 close
 scene 1 open
