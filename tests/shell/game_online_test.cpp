@@ -39,6 +39,7 @@
 #include "online/scenes/online_match_answer.h"
 #include "online/scenes/online_run_answers.h"
 #include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
@@ -73,6 +74,8 @@ protected:
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         m_CardWorld.GiveOwnFile();
+        // The ranking's waits pump the card data's frames: they run the online layer.
+        m_CardWorld.pfnFrame = [] { DefaultRenderScene(); };
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
@@ -282,8 +285,9 @@ TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
 
 // The online battle's paths: matching, sign-outs, the council's plan data and the battle's result
 // decide the next run's start type, whether the room is left and what is written to the server.
-// Disabled while the after-battle runs of the real scene manager hang in this fixture (the error exit's
-// confirmation and the score read wait for frames it does not give); to be driven to its end again.
+// Disabled while its table still holds the card-data writes of the scripted scenes (the after-battle
+// continuation writes the card data and the score now) and the error exit's confirmation of the paths
+// that keep their error waits for a player in this fixture; to be driven to its end again.
 TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
 {
     struct SCase {
@@ -311,6 +315,8 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
         {"no match, signed out", {"no match"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
         {"no plan data", {"no plans"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
     };
+    // The messages of the error exit and of the score write are read at once.
+    mes_win_reader::SetActive(true);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         COnlineManager::GetInstance()->Reset();
@@ -348,6 +354,7 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
                   c.bMatchInProgress && c.writes.empty());
         ExpectBalanced();
     }
+    mes_win_reader::SetActive(false);
 }
 
 // The deck battles: each runs on cleared battle statistics and reopens the scenes with its start type;

@@ -118,4 +118,33 @@ TEST_F(OnlineRankingStepTest, TheAdaptersCompletionsCarryAWriteThroughItsCommonD
     EXPECT_EQ(COnlineManager::NuroNexCallback(NURO_NEX_EVENT_RANKING_WRITE, 0, nullptr), 0);
 }
 
+// A request in flight is never answered once the player is signed out (the client drops the
+// completion) or the connection is lost: the next step ends it failed, so that the callers' frame
+// loops end instead of waiting for ever.
+TEST_F(OnlineRankingStepTest, ARequestInFlightEndsFailedOnceASignOutOrALostConnectionIsRecorded)
+{
+    struct SCase {
+        EStep eStep;
+        uint32_t uiState;
+        int32_t nError;
+    };
+    const SCase cases[] = {
+        {STEP_WRITE, COnlineRanking::STATE_WRITING_SCORE, ONLINE_APP_ERROR_SIGNED_OUT},
+        {STEP_WRITE, COnlineRanking::STATE_UPLOADING_COMMON_DATA, ONLINE_APP_ERROR_COMMUNICATION},
+        {STEP_READ, COnlineRanking::STATE_READING, ONLINE_APP_ERROR_COMMUNICATION},
+        {STEP_READ_BY_PLAYER, COnlineRanking::STATE_READING, ONLINE_APP_ERROR_SIGNED_OUT},
+    };
+    COnlineRanking* ranking = Manager()->pGetRanking();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.eStep << " in state " << c.uiState << " error " << c.nError);
+        COnlineError::ResetAppError();
+        ranking->SetState(c.uiState);
+        EXPECT_FALSE(bStep(c.eStep)) << "without an error the request is waited for";
+        COnlineError::AddAppError(c.nError);
+        EXPECT_TRUE(bStep(c.eStep));
+        EXPECT_EQ(ranking->uiGetState(), COnlineRanking::STATE_FAILED);
+    }
+    COnlineError::ResetAppError();
+}
+
 }  // namespace online_ranking_step_test
