@@ -31,6 +31,7 @@
 #include "shell/save_test_support.h"
 #include "support/made_messages.h"
 #include "support/one_archive_parts.h"
+#include "support/stand_in_calls.h"
 #include "support/online/null_backend_online.h"
 #include "support/online/srv_data_fake_port.h"
 #include "text/mes_win.h"
@@ -175,24 +176,12 @@ protected:
         return std::any_of(m_Cards.begin(), m_Cards.end(),
                            [&text](const std::string& line) { return line.rfind(text, 0) == 0; });
     }
-    // The music of each change, in order.
-    static std::vector<int32_t> Music()
-    {
-        std::vector<int32_t> music;
-        for (int32_t at = g_StandInJournal.nFind("sndmgrChangeBGM"); at >= 0;
-             at = g_StandInJournal.nFind("sndmgrChangeBGM", static_cast<uint32_t>(at) + 1)) {
-            music.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0]);
-        }
-        return music;
-    }
+    // The music of each change, in order; how often a sound was played.
+    static std::vector<int32_t> Music() { return stand_in_calls::FirstArgs("sndmgrChangeBGM"); }
     static uint32_t uiSoundCount(int32_t id)
     {
-        uint32_t count = 0;
-        for (int32_t at = g_StandInJournal.nFind("sndmgrPlaySE"); at >= 0;
-             at = g_StandInJournal.nFind("sndmgrPlaySE", static_cast<uint32_t>(at) + 1)) {
-            count += g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0] == id ? 1u : 0u;
-        }
-        return count;
+        const std::vector<int32_t> sounds = stand_in_calls::FirstArgs("sndmgrPlaySE");
+        return static_cast<uint32_t>(std::count(sounds.begin(), sounds.end(), id));
     }
     static uint32_t uiMadeCount(uint32_t message)
     {
