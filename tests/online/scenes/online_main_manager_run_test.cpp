@@ -149,6 +149,7 @@ protected:
         manager.DoModal();
         m_pManager = nullptr;
         const EONLINE_MODE_RESULT result = manager.eGetModeResult();
+        m_nSkipScoreLeft = manager.nGetSkipScoreUpdate();
         manager.Destroy();
         EXPECT_LE(m_nFrames, kFrameBudget) << "a wait did not end";
         EXPECT_FALSE(bOpenConnectAnime()) << "every open of the indicator closed";
@@ -209,6 +210,8 @@ protected:
     void (*m_pfnAtClose)(COnlineMainManager&, int32_t scene) = nullptr;
     srv_data_test::CFakeSrvDataWorld m_CardWorld;
     int32_t m_nFrames = 0;
+    // The skip-score flag as the last run left it.
+    int32_t m_nSkipScoreLeft = -1;
     bool m_abTutorialSeen[ONLINE_TUTORIAL_NUM] = {};
 
 private:
@@ -291,6 +294,7 @@ TEST_F(OnlineMainManagerRun, TheGainBattlesAcquisitionFollowsTheAfterBattleScene
     EXPECT_EQ(m_Scenes[0].nScene, ONLINE_SCENE_GET_CARD);
     EXPECT_EQ(m_Scenes[0].ePrev, ONLINE_SCENE_AFTER_BATTLE) << "the acquisition replaced the after-battle entry";
     EXPECT_FALSE(bCardBegins("request WriteScore"));
+    EXPECT_EQ(m_nSkipScoreLeft, 0) << "cleared once consumed";
     // The server data are written all the same.
     ASSERT_FALSE(m_CardWorld.writes.empty());
     EXPECT_EQ(m_CardWorld.writes.front(), 1);
