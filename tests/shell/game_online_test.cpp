@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
+#include "gamedata/net_user.h"
 #include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
 #include "core/resource/resource_fixture.h"
@@ -39,10 +41,14 @@
 #include "online/scenes/online_match_answer.h"
 #include "online/scenes/online_run_answers.h"
 #include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/save_test_support.h"
 #include "shell/game_system.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
 #include "text/mes_win.h"
+#include "ui/widgets/inp_confirm.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/framework/window_system.h"
 #include "support/tuning_params.h"
 
@@ -73,6 +79,8 @@ protected:
         CCafeHomeManager::SetInstance(&m_Home);
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         m_CardWorld.GiveOwnFile();
+        // The ranking's waits pump the card data's frames: they run the online layer.
+        m_CardWorld.pfnFrame = [] { DefaultRenderScene(); };
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
@@ -99,6 +107,7 @@ protected:
 
     void TearDown() override
     {
+        CInpEvent::SetFrame(nullptr);
         online_layer_events::SetListener(nullptr, nullptr);
         online_run_answers::Clear();
         online_match_answer::SetMatchAnswer(-1);
@@ -281,10 +290,10 @@ TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
 }
 
 // The online battle's paths: matching, sign-outs, the council's plan data and the battle's result
-// decide the next run's start type, whether the room is left and what is written to the server.
-// Disabled while the after-battle runs of the real scene manager hang in this fixture (the error exit's
-// confirmation and the score read wait for frames it does not give); to be driven to its end again.
-TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
+// decide the next run's start type, whether the room is left and what is written to the server. An
+// error left standing after the battle ends the next run of the scenes through the error exit, whose
+// notice the player confirms.
+TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
 {
     struct SCase {
         const char* pszName;
@@ -295,22 +304,32 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
         int32_t nSecondStart;
         uint32_t uiLeaveRoom;
         uint32_t uiBattles;
-        std::vector<int32_t> writes;  // the card data's writes: 1 uploaded, 0 saved only
+        // The card data's writes: 1 uploaded, 0 saved only. The first is the battle-type menu's
+        // play-point time stamp (saved only); after a shown battle the acquisition's continuation
+        // uploads, and the home of the next run saves the rank the score read brought.
+        std::vector<int32_t> writes;
         uint32_t uiResetAppError;
     };
     const SCase cases[] = {
-        {"finished battle", {}, false, false, 0, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {}, 1},
-        {"result 1", {}, false, false, 1, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {}, 1},
-        {"result 4", {}, false, false, 4, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {}, 1},
-        {"result 2", {}, false, false, 2, ONLINE_SCENE_START_BACK, 1, 1, {}, 0},
-        {"cut match", {}, false, true, 5, ONLINE_SCENE_START_BACK, 1, 1, {1}, 1},
-        {"other result", {}, false, false, 9, ONLINE_SCENE_START_FIRST, 1, 1, {}, 0},
-        {"signed out in battle", {}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
-        {"no match", {"no match"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {}, 0},
-        {"no match after connecting", {"no match"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
-        {"no match, signed out", {"no match"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
-        {"no plan data", {"no plans"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+        {"finished battle", {}, false, false, 0, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {0, 1, 0}, 1},
+        {"result 1", {}, false, false, 1, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {0, 1, 0}, 1},
+        {"result 4", {}, false, false, 4, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {0, 1, 0}, 1},
+        {"result 2", {}, false, false, 2, ONLINE_SCENE_START_BACK, 1, 1, {0}, 0},
+        {"cut match", {}, false, true, 5, ONLINE_SCENE_START_BACK, 1, 1, {0, 1}, 1},
+        {"other result", {}, false, false, 9, ONLINE_SCENE_START_FIRST, 1, 1, {0}, 0},
+        {"signed out in battle", {}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {0}, 0},
+        {"no match", {"no match"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
+        {"no match after connecting", {"no match"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0, 0}, 0},
+        {"no match, signed out", {"no match"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {0}, 0},
+        {"no plan data", {"no plans"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {0}, 0},
     };
+    // The messages of the error exit and of the score write are read at once; the player confirms the
+    // error exit's notice in the wait it shows.
+    mes_win_reader::SetActive(true);
+    CInpEvent::SetFrame([]() -> int32_t {
+        save_test_support::ConfirmNotices(nullptr);
+        return DefaultRenderScene();
+    });
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         COnlineManager::GetInstance()->Reset();
@@ -333,6 +352,10 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
         const bool plans = c.failures.empty() || std::string(c.failures[0]) != "no plans";
         m_CardWorld.GiveOwnFile(300, plans);
         m_CardWorld.writes.clear();
+        // The player's user data as a new run of the program finds them (the rank the last case read
+        // would otherwise be saved again).
+        g_GameData.pGetNetUser()->Initialize();
+        inp_confirm_record::Clear();
         btl_entry_script::PushOnlineResult(c.nBattleResult);
 
         pGetGame()->MainLoopOnline();
@@ -343,11 +366,15 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
         EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
         EXPECT_EQ(m_CardWorld.writes, c.writes);
         EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
-        // A booked match no longer counts as running.
-        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kMatchInProgress>() != 0,
-                  c.bMatchInProgress && c.writes.empty());
+        // An error left standing ends the next run at once through the error exit's notice.
+        EXPECT_EQ(inp_confirm_record::uiGetCount(), c.uiResetAppError > 0 ? 0u : 1u);
+        // A match marked running (the cut match, the failed matching after connecting) is booked
+        // with the last write and no longer counts as running.
+        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kMatchInProgress>(), 0);
         ExpectBalanced();
     }
+    CInpEvent::SetFrame(nullptr);
+    mes_win_reader::SetActive(false);
 }
 
 // The deck battles: each runs on cleared battle statistics and reopens the scenes with its start type;

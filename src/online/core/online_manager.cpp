@@ -413,7 +413,7 @@ namespace {
 
 // One ranking step: from idle the operation starts; a written score (6) goes on to its common data
 // when the operation has that step, else it runs; done goes back to idle and ends; failed ends; any
-// other state runs. A start that is refused ends the operation.
+// other state runs until a sign-out is recorded. A start that is refused ends the operation.
 template <class FStart, class FAfterScore>
 bool bRankingStep(COnlineRanking* ranking, FStart start, FAfterScore afterScore)
 {
@@ -431,6 +431,13 @@ bool bRankingStep(COnlineRanking* ranking, FStart start, FAfterScore afterScore)
     case COnlineRanking::STATE_FAILED:
         return true;
     default:
+        // A request in flight when the player is signed out is never answered (the client drops
+        // completions after a sign-out): it ends failed instead of being waited for. Other errors
+        // leave it running: its completion, a failed one too, still comes.
+        if (COnlineError::IsSignoutError()) {
+            ranking->SetState(COnlineRanking::STATE_FAILED);
+            return true;
+        }
         return false;
     }
 }

@@ -229,8 +229,10 @@ bool COnlineMainManager::bShowNetUserDeleteCard()
 
 bool COnlineMainManager::bDoSceneMatchMenu()
 {
-    online_sound::ChangeBgm(online_sound::kBgmMenu);
-    if ((m_eStartType == ONLINE_SCENE_START_BACK && !bRequestGetUserData(1)) || !bRequestGetMatchMenu(1)) {
+    // Back to the menu after a battle or a matching, the menu's own music; else the menus'.
+    const bool back = m_eStartType == ONLINE_SCENE_START_BACK;
+    online_sound::ChangeBgm(back ? online_sound::kBgmMatchMenu : online_sound::kBgmMenu);
+    if ((back && !bRequestGetUserData(1)) || !bRequestGetMatchMenu(1)) {
         SetOnlineError(ONLINE_ERROR_MES_REQUEST);
         return false;
     }

@@ -118,4 +118,45 @@ TEST_F(OnlineRankingStepTest, TheAdaptersCompletionsCarryAWriteThroughItsCommonD
     EXPECT_EQ(COnlineManager::NuroNexCallback(NURO_NEX_EVENT_RANKING_WRITE, 0, nullptr), 0);
 }
 
+// A request in flight is never answered once the player is signed out (the client drops the
+// completion): the next step ends it failed, so that the callers' frame loops end instead of waiting
+// for ever. Any other error leaves it running, since its completion still comes: a wait elsewhere
+// (the matching's, the battle's) must not lose the ranking's answer.
+TEST_F(OnlineRankingStepTest, ARequestInFlightEndsFailedOnceASignOutIsRecordedAndOnlyThen)
+{
+    struct SCase {
+        EStep eStep;
+        uint32_t uiState;
+        int32_t nError;
+        bool bEnded;
+    };
+    const SCase cases[] = {
+        {STEP_WRITE, COnlineRanking::STATE_WRITING_SCORE, ONLINE_APP_ERROR_SIGNED_OUT, true},
+        {STEP_WRITE, COnlineRanking::STATE_UPLOADING_COMMON_DATA, ONLINE_APP_ERROR_SIGNED_OUT, true},
+        {STEP_READ, COnlineRanking::STATE_READING, ONLINE_APP_ERROR_SIGNED_OUT, true},
+        {STEP_READ_BY_PLAYER, COnlineRanking::STATE_READING, ONLINE_APP_ERROR_SIGNED_OUT, true},
+        {STEP_WRITE, COnlineRanking::STATE_UPLOADING_COMMON_DATA, ONLINE_APP_ERROR_COMMUNICATION, false},
+        {STEP_READ, COnlineRanking::STATE_READING, ONLINE_APP_ERROR_COMMUNICATION, false},
+        {STEP_READ_BY_PLAYER, COnlineRanking::STATE_READING, ONLINE_APP_ERROR_COMMUNICATION, false},
+    };
+    COnlineRanking* ranking = Manager()->pGetRanking();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.eStep << " in state " << c.uiState << " error " << c.nError);
+        COnlineError::ResetAppError();
+        ranking->SetState(c.uiState);
+        EXPECT_FALSE(bStep(c.eStep)) << "without an error the request is waited for";
+        COnlineError::AddAppError(c.nError);
+        EXPECT_EQ(bStep(c.eStep), c.bEnded);
+        EXPECT_EQ(ranking->uiGetState(), c.bEnded ? COnlineRanking::STATE_FAILED : c.uiState);
+    }
+    COnlineError::ResetAppError();
+    // A read left running by another error ends with its completion.
+    ranking->SetState(COnlineRanking::STATE_READING);
+    COnlineError::AddAppError(ONLINE_APP_ERROR_COMMUNICATION);
+    COnlineManager::NuroNexCallback(NURO_NEX_EVENT_RANKING_READ, -2, nullptr);
+    EXPECT_TRUE(Manager()->bReadScore(1));
+    EXPECT_EQ(ranking->uiGetState(), COnlineRanking::STATE_FAILED);
+    COnlineError::ResetAppError();
+}
+
 }  // namespace online_ranking_step_test

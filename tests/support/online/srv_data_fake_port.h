@@ -30,6 +30,9 @@ public:
     std::set<int32_t> faces;
     int64_t nowMs = 100000;
     uint32_t uiSaves = 0, uiUploads = 0, uiSystemSaves = 0, uiPumps = 0;
+    // Runs one of the program's frames at each pump (null: the pump only counts), for fixtures whose
+    // online layer answers the requests waited on (the ranking's) in its frames.
+    void (*pfnFrame)() = nullptr;
 
     CFakeSrvDataWorld() { s_pWorld = this; SetSrvDataPort(&kPort); }
     ~CFakeSrvDataWorld() { SetSrvDataPort(nullptr); s_pWorld = nullptr; }
@@ -85,7 +88,14 @@ private:
         pGetNetSrvData()->SetData(s_Read);
         return true;
     }
-    static void Pump() { ++W().uiPumps; W().nowMs += kFrameMs; }
+    static void Pump()
+    {
+        ++W().uiPumps;
+        W().nowMs += kFrameMs;
+        if (W().pfnFrame != nullptr) {
+            W().pfnFrame();
+        }
+    }
     static int64_t nNowMs() { return W().nowMs; }
     static bool bOwnId(uint32_t* id) { *id = 4242; return W().bSignedIn; }
     static void SaveSystem() { ++W().uiSystemSaves; }
