@@ -19,6 +19,7 @@
 #include "ui/widgets/nar_button.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -352,6 +353,7 @@ int32_t COnlineAfterBattleView::on_rr_up(EVENT_DATA* /*event*/)
 {
     online_sound::PlaySe(online_sound::kSeDecide);
     if (m_nFromHistory == 0) {
+        CInpEvent::s_dwValue = 1;
         EnterDecideButton();
         return 0;
     }
@@ -361,6 +363,7 @@ int32_t COnlineAfterBattleView::on_rr_up(EVENT_DATA* /*event*/)
             const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER, opponent.uiPrincipalId);
             m_pManager->SetNextHistory(&home);
         }
+        CInpEvent::s_dwValue = 1;
         EnterDecideButton();
         return 0;
     }
@@ -375,6 +378,7 @@ int32_t COnlineAfterBattleView::on_rr_up(EVENT_DATA* /*event*/)
 int32_t COnlineAfterBattleView::on_rd_up(EVENT_DATA* /*event*/)
 {
     if (m_nFromHistory != 0) {
+        CInpEvent::s_bCancel = 1;
         EnterCancelButton();
     }
     return 0;
