@@ -543,16 +543,23 @@ void COnlineMatchMenu::ClickBattle(int32_t result, bool asksWhenFull)
         return;
     }
     m_nResult = result;
-    Announce(result == kResultOfficial ? "official" : result == kResultMimic ? "mock" : "mock gain");
+    if (result == kResultOfficial) {
+        Announce("official", uiOfficialCost());
+    } else if (result == kResultMimic) {
+        Announce("mock", 0);
+    } else {
+        Announce("mock gain", uiMockGainCost());
+    }
     CInpEvent::s_dwValue = 1;
 }
 
-void COnlineMatchMenu::Announce(const char* choice) const
+void COnlineMatchMenu::Announce(const char* choice, uint32_t cost) const
 {
     const _SNetGetMatchMenuResult menu = MenuData();
     char line[160];
-    std::snprintf(line, sizeof(line), "match menu %s play points %d->%d/%d", choice, static_cast<int>(m_nOpenPoints),
-                  static_cast<int>(menu.wPlayPoint), static_cast<int>(menu.wMaxPlayPoint));
+    std::snprintf(line, sizeof(line), "match menu %s play points %d->%d/%d cost %u", choice,
+                  static_cast<int>(m_nOpenPoints), static_cast<int>(menu.wPlayPoint),
+                  static_cast<int>(menu.wMaxPlayPoint), static_cast<unsigned>(cost));
     online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
 }
 
@@ -568,7 +575,7 @@ void COnlineMatchMenu::EnterCancelButton()
         m_pManager->BackHistory(1);
     }
     if (m_nResult == kResultNone) {
-        Announce("back");
+        Announce("back", 0);
     }
     CInpEvent::s_bCancel = 1;
     COnlineBaseView::EnterCancelButton();

@@ -104,8 +104,9 @@ private:
     // The gauge runs from from to to, a frame of the wait (the frame pump) between steps, the scene
     // disabled and without focus meanwhile.
     void DoPlayPointGaugeAnimation(int32_t from, int32_t to);
-    // The transcript's line of the choice.
-    void Announce(const char* choice) const;
+    // The transcript's line of the choice: the play points when the menu opened and at the choice,
+    // and what the battle chosen costs.
+    void Announce(const char* choice, uint32_t cost) const;
 
     CView* m_pcSceneView = nullptr;
     int32_t m_nResult = kResultNone;

@@ -14,12 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fs/cafe_file_system.h"
-#include "core/lowlib/core_hooks.h"
-#include "core/system/cafe_system.h"
 #include "gamedata/net_config.h"
-#include "gamedata/net_fixture.h"
-#include "gamedata/scenario_file.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/quor_net.h"
@@ -27,6 +22,7 @@
 #include "online/scenes/online_run_answers.h"
 #include "platform/kernel/os_time.h"
 #include "support/online/card_scene_data.h"
+#include "support/online/net_config_file.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/widgets/nar_button.h"
@@ -113,18 +109,9 @@ protected:
         StopScript();
         WidgetScreenFixture::TearDown();
     }
-    // The configuration file with these entries (every other 0), read.
     void Configure(const std::map<int32_t, int32_t>& entries)
     {
-        const content_builder::Bytes file =
-            content_builder::BuildScenarioFormatFile({{DATA_KIND_NET_CONFIG, net_test::ConfigLink(entries)}});
-        fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), kNetConfigFileName),
-                              std::string(file.begin(), file.end()));
-        // The file is read through the file layer from the content folder.
-        ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"), ovra::OVRA_FS_OK);
-        g_pFileLayerAllocator = &m_Heap;
-        cGetNetConfigElement()->Initialize();
-        g_pFileLayerAllocator = nullptr;
+        net_config_file::Configure(m_Folders.Content().string(), &m_Heap, entries);
     }
     static void Listen(void* self, online_layer_events::EEvent event, int32_t, int32_t, const char* text)
     {
@@ -253,11 +240,11 @@ TEST_F(OnlineMatchMenuTest, AFullCardBoxIsAskedAboutBeforeTheBattlesThatBringACa
         EXPECT_EQ(RunMenu(c.lines), c.result) << c.what << "\n" << m_strLog;
         EXPECT_EQ(yes_no_script::uiGetQuestionCount(), c.questions) << c.what;
         ASSERT_EQ(m_Lines.size(), 1u) << c.what;
-        const char* choice = c.result == Menu::kResultOfficial ? "official"
-                             : c.result == Menu::kResultMimic  ? "mock"
-                             : c.result == Menu::kResultMimicGain ? "mock gain"
-                                                                  : "back";
-        EXPECT_EQ(m_Lines[0], std::string("match menu ") + choice + " play points 60->60/300") << c.what;
+        const char* choice = c.result == Menu::kResultOfficial ? "official play points 60->60/300 cost 30"
+                             : c.result == Menu::kResultMimic  ? "mock play points 60->60/300 cost 0"
+                             : c.result == Menu::kResultMimicGain ? "mock gain play points 60->60/300 cost 60"
+                                                                  : "back play points 60->60/300 cost 0";
+        EXPECT_EQ(m_Lines[0], std::string("match menu ") + choice) << c.what;
     }
 }
 
