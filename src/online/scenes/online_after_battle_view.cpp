@@ -16,7 +16,6 @@
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/quor_sprite.h"
-#include "ui/widgets/nar_button.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -133,18 +132,7 @@ void COnlineAfterBattleView::Open()
     CreateSurface();
     CreateSprite();
     COnlineBaseView::Open();
-    if (m_pManager != nullptr) {
-        m_pManager->SetCaption(COnlineMainManager::CAPTION_AFTER_BATTLE, 0);
-        m_pManager->SetCurrentHelpId(eGetHelpID());
-        m_pManager->SetHelpButton(0);
-        m_pManager->SetButton(COnlineMainManager::E_FIRST_BUTTON_NONE, COnlineMainManager::E_SECOND_BUTTON_NONE,
-                              COnlineMainManager::E_THIRD_BUTTON_NONE);
-        for (CQuorButton* button : {static_cast<CQuorButton*>(m_pManager->pcGetCancel()), m_pManager->pcGetHelp()}) {
-            if (button != nullptr) {
-                button->SetPushable(0);
-            }
-        }
-    }
+    ShowFrameWithoutButtons(COnlineMainManager::CAPTION_AFTER_BATTLE, 0);
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr && bar->isCreated()) {
         bar->SetKeyGuide(pszMessage(m_nFromHistory != 0 ? kMesKeyGuideHistory : kMesKeyGuideBattle));
         bar->bAddToManager(COneNarrationViewManager::kDefaultPriority, 0);

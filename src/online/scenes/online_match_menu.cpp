@@ -185,19 +185,7 @@ void COnlineMatchMenu::Open()
     CreateSprites();
     CreateButtons();
     COnlineBaseView::Open();
-    if (m_pManager != nullptr) {
-        m_pManager->SetCaption(COnlineMainManager::CAPTION_MATCH_MENU, 0);
-        m_pManager->SetCurrentHelpId(eGetHelpID());
-        m_pManager->SetHelpButton(0);
-        m_pManager->SetVisibleHelpButton(0);
-        m_pManager->SetButton(COnlineMainManager::E_FIRST_BUTTON_NONE, COnlineMainManager::E_SECOND_BUTTON_NONE,
-                              COnlineMainManager::E_THIRD_BUTTON_NONE);
-        for (CQuorButton* button : {static_cast<CQuorButton*>(m_pManager->pcGetCancel()), m_pManager->pcGetHelp()}) {
-            if (button != nullptr) {
-                button->SetPushable(0);
-            }
-        }
-    }
+    ShowFrameWithoutButtons(COnlineMainManager::CAPTION_MATCH_MENU, 1);
     m_nResult = kResultNone;
     m_nAnswered = 0;
     m_nOpenPoints = MenuData().wPlayPoint;
