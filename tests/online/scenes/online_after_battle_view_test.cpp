@@ -14,11 +14,13 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
+#include "online/core/cafe_net.h"
 #include "online/core/net_history_side.h"
 #include "online/core/net_record_card.h"
 #include "online/core/quor_net.h"
 #include "support/online/card_scene_data.h"
 #include "support/online/online_layer_test.h"
+#include "text/mes_transcript.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/widgets/sprite_kinds.h"
 
@@ -317,6 +319,31 @@ TEST_F(OnlineAfterBattleHistoryTest, TheLocalPlayerStaysOnTheLeft)
         });
         EXPECT_TRUE(looked) << c.what;
     }
+}
+
+TEST_F(OnlineAfterBattleHistoryTest, AFromHistoryTellsWhenTheOpponentsRecordsCannotBeRead)
+{
+    // The opponent known to have no ranking entry: the read fails, message 6767 is shown and the
+    // screen stays until B.
+    const uint32_t rival = m_uiOwn + 7;
+    Detail(m_uiOwn, "Me", rival, "Rival");
+    CCafeNet::EntryRankingCachePrincilalIDNoData(rival);
+    mes_transcript::Clear();
+    const _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_HISTORY_RESULT, rival);
+    View view;
+    view.Initialize(nullptr, &entry, &m_Heap);
+    view.SetParam(Param(0, 1));
+    view.SetFromHistory(1);
+    bool reached = false;
+    RunView(view, "wait 3\npress A\nwait 10\npress B\nwait 3\n", [&](View&) { reached = true; }, 12);
+    EXPECT_TRUE(reached) << m_strLog;
+    bool told = false;
+    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
+        const SMesTranscriptEntry* shown = mes_transcript::pGetEntry(i);
+        told = told || (shown != nullptr && shown->message.nMessage == 6767);
+    }
+    EXPECT_TRUE(told);
+    CCafeNet::ResetRankingCache();
 }
 
 }  // namespace online_after_battle_view_test
