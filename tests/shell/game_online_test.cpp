@@ -4,6 +4,7 @@
 // on every way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -507,11 +508,16 @@ TEST_F(GameOnlineLoopTest, AMatchedBattleShowsThePresentationBeforeTheBattle)
         sounds.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0]);
     }
     EXPECT_EQ(sounds, (std::vector<int32_t>{10, 10, 11}));
-    ASSERT_EQ(transcript.size(), 1u);
-    EXPECT_NE(transcript[0].find("rival brave=2400 win=+16 loss=-24 streak=4 deck=11,12,13,14,15,16"),
-              std::string::npos)
-        << transcript[0];
-    EXPECT_NE(transcript[0].find("deck=1,2,3,4,5,6;"), std::string::npos) << transcript[0];
+    // The battle-type menu's choice first (its play points and cost), then the presentation's line.
+    ASSERT_GE(transcript.size(), 2u);
+    EXPECT_EQ(transcript[0].rfind("match menu official play points ", 0), 0u) << transcript[0];
+    const std::vector<std::string> versus(std::find_if(transcript.begin(), transcript.end(),
+                                                       [](const std::string& line) { return line.rfind("versus ", 0) == 0; }),
+                                          transcript.end());
+    ASSERT_FALSE(versus.empty());
+    EXPECT_NE(versus[0].find("rival brave=2400 win=+16 loss=-24 streak=4 deck=11,12,13,14,15,16"), std::string::npos)
+        << versus[0];
+    EXPECT_NE(versus[0].find("deck=1,2,3,4,5,6;"), std::string::npos) << versus[0];
     ExpectBalanced();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 
 namespace online_sound {
@@ -246,6 +247,26 @@ void COnlineBaseView::SetEnableDialog(int32_t enable)
 {
     if (m_pManager != nullptr) {
         m_pManager->SetEnableDialog(enable);
+    }
+}
+
+void COnlineBaseView::ShowFrameWithoutButtons(COnlineMainManager::E_CAPTION caption, int32_t hideHelp)
+{
+    if (m_pManager == nullptr) {
+        return;
+    }
+    m_pManager->SetCaption(caption, 0);
+    m_pManager->SetCurrentHelpId(m_eHelpId);
+    m_pManager->SetHelpButton(0);
+    if (hideHelp != 0) {
+        m_pManager->SetVisibleHelpButton(0);
+    }
+    m_pManager->SetButton(COnlineMainManager::E_FIRST_BUTTON_NONE, COnlineMainManager::E_SECOND_BUTTON_NONE,
+                          COnlineMainManager::E_THIRD_BUTTON_NONE);
+    for (CQuorButton* button : {static_cast<CQuorButton*>(m_pManager->pcGetCancel()), m_pManager->pcGetHelp()}) {
+        if (button != nullptr) {
+            button->SetPushable(0);
+        }
     }
 }
 

@@ -84,6 +84,10 @@ public:
     void DeleteSurface();
     void SetEnableDialog(int32_t enable);
     void SetError(EONLINE_ERROR_MES_CODE code);
+    // The manager's frame for a scene without bottom buttons: the caption, the scene's help page, the
+    // help button off (and hidden when hideHelp is set), no buttons, the second and the help button
+    // not pushable.
+    void ShowFrameWithoutButtons(COnlineMainManager::E_CAPTION caption, int32_t hideHelp);
 
     COnlineMainManager* pGetManager() const { return m_pManager; }
     const _SOnlineHistory& rGetHistory() const { return m_History; }

@@ -14,6 +14,7 @@
 #include "online/core/quor_net.h"
 #include "online/scenes/battle_result_param_builders.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_match_menu.h"
 #include "online/scenes/online_scenes_stand_in.h"
 #include "params/param_hisaku.h"
 #include "params/param_net_history.h"

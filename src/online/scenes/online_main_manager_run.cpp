@@ -19,6 +19,7 @@
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
+#include "online/scenes/online_after_battle_view.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_scene_user_view.h"
@@ -413,7 +414,7 @@ void COnlineMainManager::RunSceneAfterBattle(bool fromHistory)
     if (!built) {
         SetOnlineError(ONLINE_ERROR_MES_REQUEST);
     }
-    COnlineAfterBattleView view(fromHistory ? ONLINE_SCENE_HISTORY_RESULT : ONLINE_SCENE_AFTER_BATTLE);
+    COnlineAfterBattleView view;
     view.SetParam(param);
     view.SetFromHistory(fromHistory ? 1 : 0);
     m_nResult = 0;

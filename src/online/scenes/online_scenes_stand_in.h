@@ -1,6 +1,5 @@
 // Least forms of the online scenes that are not built yet: each records its run ("online scene":
-// scene id) and makes the history change the scene itself would make; the battle-type menu answers
-// the run script's next line, or the player's decide (official battle) and cancel (back).
+// scene id) and makes the history change the scene itself would make.
 #pragma once
 
 #include <cstdint>
@@ -92,20 +91,6 @@ public:
     COnlineSceneComposeView() : COnlineStandInScene(ONLINE_SCENE_COMPOSE) {}
 };
 
-// The after-battle screen of the battle just fought (36) or of a past one (31).
-class COnlineAfterBattleView : public COnlineStandInScene {
-public:
-    explicit COnlineAfterBattleView(EONLINE_SCENE scene) : COnlineStandInScene(scene) {}
-    void SetParam(const _SOnlineAfterBattleDlgParam& param) { m_Param = param; }
-    void SetFromHistory(int32_t fromHistory) { m_nFromHistory = fromHistory; }
-    const _SOnlineAfterBattleDlgParam& rGetParam() const { return m_Param; }
-    int32_t nGetFromHistory() const { return m_nFromHistory; }
-
-private:
-    _SOnlineAfterBattleDlgParam m_Param{};
-    int32_t m_nFromHistory = 0;
-};
-
 class COnlineChangeBrave : public COnlineStandInScene {
 public:
     COnlineChangeBrave() : COnlineStandInScene(ONLINE_SCENE_CHANGE_BRAVE) {}
@@ -144,33 +129,4 @@ public:
 
 private:
     int32_t m_nFlags = 0;
-};
-
-// The battle-type menu: its result is the battle chosen (0 official, 1 mock, 4 mock gain, -1 none).
-class COnlineMatchMenu : public COnlineBaseView {
-public:
-    static constexpr int32_t kResultNone = -1;
-    static constexpr int32_t kResultOfficial = 0;
-    static constexpr int32_t kResultMimic = 1;
-    static constexpr int32_t kResultMimicGain = 4;
-
-    void Open() override;
-    void Close() override;
-    // The official battle (the player's decide, or the script's line).
-    void EnterDecideButton() override;
-    // Back one entry, nothing chosen.
-    void EnterCancelButton() override;
-    int32_t on_rd_up(EVENT_DATA* event) override;
-    int32_t nGetResult() const { return m_nResult; }
-
-protected:
-    // The script's battle line chosen; any other line goes back to the home scene.
-    void AnswerRunScript() override;
-
-private:
-    // Chooses a battle kind, as its button does.
-    void Choose(int32_t result);
-
-    int32_t m_nResult = kResultNone;
-    int32_t m_nAnswered = 0;
 };
