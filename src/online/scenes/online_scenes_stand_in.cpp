@@ -20,11 +20,6 @@ void COnlineStandInScene::GoBack()
     }
 }
 
-void COnlineSceneCollectionView::SetCard(const ENetCard* list, int32_t count)
-{
-    m_nCardCount = list == nullptr || count < 0 ? 0 : count > kCardMax ? kCardMax : count;
-}
-
 void COnlineMatchMenu::Open()
 {
     m_nResult = kResultNone;
