@@ -73,6 +73,33 @@ int32_t nFocusAfterTurn(int32_t focus, int32_t page, int32_t total)
     return focus;
 }
 
+void BuildPage(const ENetCard* list, int32_t total, int32_t page, SCell (&cells)[kCells])
+{
+    const CNetUserCardGetElement* got = cGetNetUserCardGetElement();
+    for (int32_t c = 0; c < kCells; ++c) {
+        const int32_t entry = page * kCells + c;
+        SCell& cell = cells[c];
+        cell.eKind = list != nullptr && entry >= 0 && entry < total && entry < 808 ? list[entry]
+                                                                                  : static_cast<ENetCard>(-1);
+        cell.bListed = entry >= 0 && entry < total;
+        cell.bObtained = cell.bListed && static_cast<int32_t>(cell.eKind) >= 0 && got->isNetCardGet(cell.eKind);
+        const CNetCard* card = cell.bObtained ? cGetNetCardElement()->pcGetNetCard(cell.eKind) : nullptr;
+        cell.pszName = card != nullptr ? card->strGetFullName() : "";
+    }
+}
+
+int32_t nObtained()
+{
+    const CNetUserCardGetElement* got = cGetNetUserCardGetElement();
+    int32_t obtained = 0;
+    for (int32_t k = 0; k < 808; ++k) {
+        if (got->isNetCardGet(static_cast<ENetCard>(k))) {
+            ++obtained;
+        }
+    }
+    return obtained;
+}
+
 int32_t nTurnedPage(int32_t page, int32_t delta, int32_t total)
 {
     const int32_t last = nLastPage(total);
@@ -177,23 +204,7 @@ void COnlineSceneCollectionView::SetCard(const ENetCard* list, int32_t count)
     }
 }
 
-ENetCard COnlineSceneCollectionView::eCellCard(int32_t cell) const
-{
-    const int32_t entry = m_nPage * kCells + cell;
-    return entry >= 0 && entry < kCardMax ? m_aeCard[entry] : static_cast<ENetCard>(-1);
-}
-
-int32_t COnlineSceneCollectionView::nGetObtained() const
-{
-    const CNetUserCardGetElement* got = cGetNetUserCardGetElement();
-    int32_t obtained = 0;
-    for (int32_t k = 0; k < kCardMax; ++k) {
-        if (got->isNetCardGet(static_cast<ENetCard>(k))) {
-            ++obtained;
-        }
-    }
-    return obtained;
-}
+int32_t COnlineSceneCollectionView::nGetObtained() const { return collection_pages::nObtained(); }
 
 void COnlineSceneCollectionView::Open()
 {
@@ -279,10 +290,9 @@ void COnlineSceneCollectionView::CreateCells()
 void COnlineSceneCollectionView::DrawCell(int32_t cell)
 {
     CQuorButton* button = m_apcCell[cell];
-    const ENetCard kind = eCellCard(cell);
-    const bool listed = isListed(cell);
-    const bool obtained = listed && static_cast<int32_t>(kind) >= 0 &&
-                          cGetNetUserCardGetElement()->isNetCardGet(kind);
+    const ENetCard kind = m_aCell[cell].eKind;
+    const bool listed = m_aCell[cell].bListed;
+    const bool obtained = m_aCell[cell].bObtained;
     const CREGION whole(0, 0, kCellSize.x, kCellSize.y);
     ovra::IMemoryAllocator* a = pGetAllocator();
     CQuorSurface* picture = CQuorSurface::pNewFromAllocator(a);
@@ -312,8 +322,7 @@ void COnlineSceneCollectionView::DrawCell(int32_t cell)
     if (picture != nullptr) {
         picture->Clear();
     }
-    const CNetCard* card = obtained ? cGetNetCardElement()->pcGetNetCard(kind) : nullptr;
-    newgame_parts::DrawText(m_apcName[cell], card != nullptr ? card->strGetFullName() : "", TEXT_LOCATE_CENTER,
+    newgame_parts::DrawText(m_apcName[cell], m_aCell[cell].pszName, TEXT_LOCATE_CENTER,
                             static_cast<EFontColor>(0));
     Show(m_apcName[cell], obtained ? 1 : 0);
     Show(m_apcPlate[cell], obtained ? 1 : 0);
@@ -338,6 +347,7 @@ void COnlineSceneCollectionView::UpdateUI()
         std::snprintf(count, sizeof(count), "%d/%d", static_cast<int>(nGetObtained()), static_cast<int>(m_nTotal));
         m_pcCount->set_right(count);
     }
+    collection_pages::BuildPage(m_aeCard, m_nTotal, m_nPage, m_aCell);
     LayoutHelper::LoadParts(static_cast<EG1T>(kCellGroup), 1);
     for (int32_t c = 0; c < kCells; ++c) {
         DrawCell(c);
@@ -392,7 +402,7 @@ void COnlineSceneCollectionView::ChangePage(int32_t delta)
 
 void COnlineSceneCollectionView::ShowDetail(int32_t cell)
 {
-    const ENetCard pressed = eCellCard(cell);
+    const ENetCard pressed = m_aCell[cell].eKind;
     static CSelData rows[kCardMax];
     uint32_t count = 0;
     const CNetUserCardGetElement* got = cGetNetUserCardGetElement();

@@ -37,6 +37,19 @@ int32_t nLastPage(int32_t total);
 SCollectionMove sMove(int32_t cell, int32_t page, int32_t total);
 // The focus cell after turning to page: kept, unless it lies beyond the list there (then cell 0).
 int32_t nFocusAfterTurn(int32_t focus, int32_t page, int32_t total);
+// What one cell of a page shows: its card kind (-1 beyond the catalogue's entries), whether it is
+// listed and whether the player obtained it, and the name shown (empty unless obtained).
+struct SCell {
+    ENetCard eKind;
+    bool bListed;
+    bool bObtained;
+    const char* pszName;
+};
+// The 18 cells of page over the listed kinds (total of them), the obtained kinds from the card-get
+// table.
+void BuildPage(const ENetCard* list, int32_t total, int32_t page, SCell (&cells)[kCells]);
+// The obtained kinds, listed or not.
+int32_t nObtained();
 // The page after a turn by delta from page, clamped; -1 when the turn is refused (before the first or
 // after the last page).
 int32_t nTurnedPage(int32_t page, int32_t delta, int32_t total);
@@ -82,8 +95,7 @@ public:
     const char* pszGetPageText() const { return m_szPage; }
 
 private:
-    ENetCard eCellCard(int32_t cell) const;
-    bool isListed(int32_t cell) const { return m_nPage * kCells + cell < m_nTotal; }
+    bool isListed(int32_t cell) const { return m_aCell[cell].bListed; }
     void CreateCells();
     void DrawCell(int32_t cell);
     void UpdatePadInfo();
@@ -103,5 +115,6 @@ private:
     int32_t m_nTotal = 0;
     int32_t m_nFocusCell = 0;
     char m_szPage[16] = {};
+    collection_pages::SCell m_aCell[kCells] = {};
     ENetCard m_aeCard[kCardMax] = {};
 };
