@@ -493,48 +493,38 @@ void COnlineSceneCollectionView::SetVisible(int32_t visible)
     CView::SetVisible(visible);
 }
 
-bool COnlineSceneCollectionView::bAddToManager()
+template <class F>
+void COnlineSceneCollectionView::ForEachSprite(F&& f)
 {
     for (int32_t c = 0; c < kCells; ++c) {
-        for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_apcPlate[c]), static_cast<CQuorSprite*>(m_apcName[c])}) {
-            if (sprite != nullptr) {
-                sprite->bAddToManager();
-            }
-        }
+        f(static_cast<CQuorSprite*>(m_apcPlate[c]));
+        f(static_cast<CQuorSprite*>(m_apcName[c]));
     }
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcPagePlate), static_cast<CQuorSprite*>(m_pcPageText)}) {
+    for (CImageSprite* turn : m_apcTurn) {
+        f(static_cast<CQuorSprite*>(turn));
+    }
+    f(static_cast<CQuorSprite*>(m_pcPagePlate));
+    f(static_cast<CQuorSprite*>(m_pcPageText));
+}
+
+bool COnlineSceneCollectionView::bAddToManager()
+{
+    ForEachSprite([](CQuorSprite* sprite) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
         }
-    }
-    for (CImageSprite* turn : m_apcTurn) {
-        if (turn != nullptr) {
-            turn->bAddToManager();
-        }
-    }
+    });
     return COnlineBaseView::bAddToManager();
 }
 
 bool COnlineSceneCollectionView::bRemoveFromManager()
 {
     const bool removed = COnlineBaseView::bRemoveFromManager();
-    for (int32_t c = 0; c < kCells; ++c) {
-        for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_apcPlate[c]), static_cast<CQuorSprite*>(m_apcName[c])}) {
-            if (sprite != nullptr) {
-                sprite->bRemoveFromManager();
-            }
-        }
-    }
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcPagePlate), static_cast<CQuorSprite*>(m_pcPageText)}) {
+    ForEachSprite([](CQuorSprite* sprite) {
         if (sprite != nullptr) {
             sprite->bRemoveFromManager();
         }
-    }
-    for (CImageSprite* turn : m_apcTurn) {
-        if (turn != nullptr) {
-            turn->bRemoveFromManager();
-        }
-    }
+    });
     return removed;
 }
 

@@ -101,6 +101,9 @@ private:
     void UpdatePadInfo();
     void ShowDetail(int32_t cell);
     void DestroyAll();
+    // f over every sprite of the scene's own (name plates, names, indicators, page plate and number).
+    template <class F>
+    void ForEachSprite(F&& f);
 
     CView* m_pcSceneView = nullptr;
     CParamView2* m_pcCount = nullptr;

@@ -536,8 +536,7 @@ void COnlineSceneDeckEdit::SelectCard(CDeckEditPersonView* place)
         const auto* card = static_cast<const CNetUserCard*>(m_aRow[r].pGetData());
         const bool own = param->pcCard != nullptr && card->nGetSlot() == param->pcCard->nGetSlot();
         if (!m_aRow[r].isSelected() || own) {
-            m_aRow[candidates] = m_aRow[r];
-            m_aRow[candidates++].SetSelected(false);
+            m_aRow[candidates++] = m_aRow[r];
         }
     }
     static CSelData shown[kRowMax];

@@ -55,17 +55,17 @@ protected:
     }
     static void Catalogue(const std::vector<SKind>& kinds)
     {
-        std::vector<SNetCardSaveData> records(kinds.size());
+        std::vector<srv_data_test::SCardKind> plain;
+        for (const SKind& k : kinds) {
+            plain.push_back({k.nOfficer, k.nCost, 0, 0});
+        }
+        srv_data_test::SetCatalogue(plain);
         for (size_t i = 0; i < kinds.size(); ++i) {
-            SNetCardSaveData& r = records[i];
-            r.Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
-            r.Set<SNetCardSaveData::kPerson>(kinds[i].nOfficer);
-            r.Set<SNetCardSaveData::kCost>(kinds[i].nCost);
-            r.Set<SNetCardSaveData::kTousotsu>(kinds[i].nTousotsu);
-            std::strncpy(reinterpret_cast<char*>(r.aby + SNetCardSaveData::kRubi.uiOffset), kinds[i].pszRubi,
+            SNetCardSaveData* r = g_GameData.cGetNetCardElement()->pGetRecord(static_cast<uint32_t>(i));
+            r->Set<SNetCardSaveData::kTousotsu>(kinds[i].nTousotsu);
+            std::strncpy(reinterpret_cast<char*>(r->aby + SNetCardSaveData::kRubi.uiOffset), kinds[i].pszRubi,
                          SNetCardSaveData::kRubi.uiLength - 1);
         }
-        g_GameData.cGetNetCardElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
     }
     // The owned cards of these kinds (card i has id i + 1), read into the owned-card table.
     static void Own(const std::vector<int32_t>& kinds)

@@ -12,52 +12,31 @@
 #include "online/core/net_srv_data.h"
 #include "online/core/quor_net.h"
 #include "online/scenes/online_scene_collection_view.h"
-#include "support/online/online_layer_test.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_button.h"
-#include "widget_gl_fixture.h"
+#include "online_card_gl_fixture.h"
 
 namespace online_collection_gl_test {
 
-class OnlineCollectionGl : public widget_gl_fixture::WidgetGlFixture {
+class OnlineCollectionGl : public online_card_gl_fixture::OnlineCardGlFixture {
 protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        // The frame's groups (107, 108), the band (44), the name plates (52), the page plate (239), the
-        // cells' focus frame (111) and the count row's plate (79).
-        StartScreen({107, 108, 79, 44, 52, 65, 239, 111}, {});
-        m_Work.resize(0x40000);
-        ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
-        ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
-        MakeNewSrvData(&g_NetSrvData.GetData());
-        ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
         std::vector<SNetCardSaveData> cards(25);
         for (size_t i = 0; i < cards.size(); ++i) {
             cards[i].Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
             cards[i].Set<SNetCardSaveData::kPerson>(static_cast<int32_t>(100 + i));
             cards[i].Set<SNetCardSaveData::kRarelity>(static_cast<int32_t>(i % 3));
         }
-        g_GameData.cGetNetCardElement()->Bind();
-        g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
+        // The frame's groups (107, 108), the band (44), the name plates (52), the page plate (239), the
+        // cells' focus frame (111) and the count row's plate (79).
+        StartCards({107, 108, 79, 44, 52, 65, 239, 111}, cards);
         // Obtained: kinds 18, 20, 21 and 24 on the last page, and 0 on the first.
         for (int32_t kind = 0; kind < 808; ++kind) {
             g_NetSrvData.SetCardGet(kind, kind == 0 || kind == 18 || kind == 20 || kind == 21 || kind == 24);
         }
     }
-    void TearDown() override
-    {
-        CNetCardElement* catalogue = g_GameData.cGetNetCardElement();
-        catalogue->Initialize();
-        catalogue->LoadFromMemory(catalogue->pGetRecord(0), 808);
-        online_support::SignOutOverNullBackend();
-        g_QuorNet.Destroy();
-        WidgetGlFixture::TearDown();
-    }
-
-    std::vector<uint8_t> m_Work;
-    ovra::CSafeMemoryAllocator m_WorkHeap;
-    uint32_t m_uiOwn = 0;
 };
 
 TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)

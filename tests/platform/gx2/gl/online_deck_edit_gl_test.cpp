@@ -16,27 +16,19 @@
 #include "online/scenes/deck_edit_person_view.h"
 #include "online/scenes/online_scene_deck_edit.h"
 #include "support/online/card_scene_data.h"
-#include "support/online/online_layer_test.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
-#include "widget_gl_fixture.h"
+#include "online_card_gl_fixture.h"
 
 namespace online_deck_edit_gl_test {
 
-class OnlineDeckEditGl : public widget_gl_fixture::WidgetGlFixture {
+class OnlineDeckEditGl : public online_card_gl_fixture::OnlineCardGlFixture {
 protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        // The frame's groups (107, 108), the band (44), the places' groups (95, 110, 111, 68) and the
-        // value rows' plates (52, 79).
-        StartScreen({107, 108, 79, 44, 95, 110, 111, 68, 52}, {});
-        m_Work.resize(0x40000);
-        ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
-        ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
-        MakeNewSrvData(&g_NetSrvData.GetData());
-        ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
+        // Six kinds of six officers, costs 1 to 6.
         std::vector<SNetCardSaveData> cards(6);
         for (size_t i = 0; i < cards.size(); ++i) {
             cards[i].Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
@@ -48,25 +40,17 @@ protected:
             cards[i].Set<SNetCardSaveData::kRarelity>(static_cast<int32_t>(i % 3));
             cards[i].Set<SNetCardSaveData::kTactics>(-1);
         }
-        g_GameData.cGetNetCardElement()->Bind();
-        g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
+        // The frame's groups (107, 108), the band (44), the places' groups (95, 110, 111, 68) and the
+        // value rows' plates (52, 79).
+        StartCards({107, 108, 79, 44, 95, 110, 111, 68, 52}, cards);
         g_GameData.cGetNetUserCardElement()->Initialize();
         card_scene_data::OwnCards({0, 1, 2, 3, 4, 5});
     }
     void TearDown() override
     {
-        CNetCardElement* catalogue = g_GameData.cGetNetCardElement();
-        catalogue->Initialize();
-        catalogue->LoadFromMemory(catalogue->pGetRecord(0), 808);
         g_GameData.cGetNetUserCardElement()->Initialize();
-        online_support::SignOutOverNullBackend();
-        g_QuorNet.Destroy();
-        WidgetGlFixture::TearDown();
+        OnlineCardGlFixture::TearDown();
     }
-
-    std::vector<uint8_t> m_Work;
-    ovra::CSafeMemoryAllocator m_WorkHeap;
-    uint32_t m_uiOwn = 0;
 };
 
 TEST_F(OnlineDeckEditGl, FourCardsOfTheSixPlacesWithTheirValuesAndTheTotalCost)
