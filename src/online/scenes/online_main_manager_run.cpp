@@ -23,6 +23,8 @@
 #include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_scene_user_view.h"
+#include "online/scenes/online_scene_collection_view.h"
+#include "online/scenes/online_scene_deck_edit.h"
 #include "online/scenes/online_scenes_stand_in.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"

@@ -17,8 +17,3 @@ void COnlineStandInScene::GoBack()
         m_pManager->BackHistory(1);
     }
 }
-
-void COnlineSceneCollectionView::SetCard(const ENetCard* list, int32_t count)
-{
-    m_nCardCount = list == nullptr || count < 0 ? 0 : count > kCardMax ? kCardMax : count;
-}

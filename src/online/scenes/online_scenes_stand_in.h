@@ -49,34 +49,6 @@ enum E_BEFORE_DECKEDIT : int32_t {
     BEFORE_DECKEDIT_USER = 1,
 };
 
-class COnlineSceneDeckEdit : public COnlineStandInScene {
-public:
-    COnlineSceneDeckEdit() : COnlineStandInScene(ONLINE_SCENE_DECK_EDIT) {}
-    void SetBeforeDeckEditStatus(E_BEFORE_DECKEDIT status) { m_eBefore = status; }
-    E_BEFORE_DECKEDIT eGetBeforeDeckEditStatus() const { return m_eBefore; }
-
-protected:
-    void MoveHistory() override { GoBack(); }
-
-private:
-    E_BEFORE_DECKEDIT m_eBefore = BEFORE_DECKEDIT_NONE;
-};
-
-class COnlineSceneCollectionView : public COnlineStandInScene {
-public:
-    static constexpr int32_t kCardMax = 808;
-    COnlineSceneCollectionView() : COnlineStandInScene(ONLINE_SCENE_COLLECTION) {}
-    // The card kinds offered (at most 808 are kept).
-    void SetCard(const ENetCard* list, int32_t count);
-    int32_t nGetCardCount() const { return m_nCardCount; }
-
-protected:
-    void MoveHistory() override { GoBack(); }
-
-private:
-    int32_t m_nCardCount = 0;
-};
-
 class COnlineSceneRankingView : public COnlineStandInScene {
 public:
     COnlineSceneRankingView() : COnlineStandInScene(ONLINE_SCENE_RANKING) {}

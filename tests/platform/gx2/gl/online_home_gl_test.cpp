@@ -42,6 +42,8 @@ protected:
             cards[i].Set<SNetCardSaveData::kCost>(2);
             cards[i].Set<SNetCardSaveData::kRarelity>(static_cast<int32_t>(i % 3));
         }
+        // Bound, so that the deck's cards are drawn whichever test ran before.
+        g_GameData.cGetNetCardElement()->Bind();
         g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
     }
     void TearDown() override
