@@ -119,7 +119,8 @@ TEST_F(PreparedSlotProgram, UneditedSlotKeepsItsBytesAndAnEditedOneLoadsWithTheE
 {
     SaveFirstMonth();
     const std::vector<uint8_t> saved = prepared_slot::ReadFile(SlotFile(0));
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), m_Work.Path() / "same.vqx", std::span<const prepared_slot::SFieldEdit>{}), "");
+    const std::span<const prepared_slot::SFieldEdit> noEdits;
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), m_Work.Path() / "same.vqx", noEdits), "");
     EXPECT_TRUE(prepared_slot::ReadFile(m_Work.Path() / "same.vqx") == saved);
 
     const prepared_slot::SFieldEdit edits[] = {
@@ -185,6 +186,7 @@ constexpr int32_t kKaisouKind = 40;
 
 std::string strOneStepFromUnification()
 {
+    // The game's rules work on the records with their derived data built.
     g_GameData.Initialize();
     for (int32_t f : {0, 3, 4, 5}) {
         const CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f));

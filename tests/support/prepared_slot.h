@@ -1,8 +1,8 @@
 // Prepared save slots: a game slot the program saved, loaded into the game data, with named fields
-// of its records changed (or the game's own rules run over it) and saved back as the game would save that data, so that a whole-program
-// test can start from a state the sample game does not reach early. Everything not edited keeps its
-// bytes (the save header too); the image is sealed again with its size and byte sum, so that the
-// program's load takes it as intact.
+// of its records changed (or the game's own rules run over it) and saved back as the game would save
+// that data, so that a whole-program test can start from a state the sample game does not reach
+// early. Everything not edited keeps its bytes (the save header too); the image is sealed again with
+// its size and byte sum, so that the program's load takes it as intact.
 //
 // The caller provides what the game data's scenario load needs (the engine file system over the
 // content the program played, as scn_test::ContentFixture sets it up): the counted tables' counts
