@@ -11,13 +11,21 @@
 #include <vector>
 
 #include "core/fs/core_fs_fixture.h"
+#include "gamedata/action_unit.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
+#include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "platform/fs/fs_client.h"
+#include "rules/quorfunc.h"
+#include "rules/quorfunc_force_life.h"
+#include "rules/quorfunc_gaikou_eval.h"
+#include "rules/quorfunc_game_end.h"
+#include "rules/realm_lookup.h"
+#include "support/kaisou_records.h"
 #include "support/prepared_slot.h"
 #include "support/temp_dir.h"
 
@@ -111,7 +119,8 @@ TEST_F(PreparedSlotProgram, UneditedSlotKeepsItsBytesAndAnEditedOneLoadsWithTheE
 {
     SaveFirstMonth();
     const std::vector<uint8_t> saved = prepared_slot::ReadFile(SlotFile(0));
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), m_Work.Path() / "same.vqx", {}), "");
+    const std::span<const prepared_slot::SFieldEdit> noEdits;
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), m_Work.Path() / "same.vqx", noEdits), "");
     EXPECT_TRUE(prepared_slot::ReadFile(m_Work.Path() / "same.vqx") == saved);
 
     const prepared_slot::SFieldEdit edits[] = {
@@ -163,6 +172,127 @@ TEST_F(PreparedSlotProgram, AssigningAnIdleInstituteOpensTheResearchAndCommitsIt
     EXPECT_EQ(nStudying(kPlayerForce), 1);
     EXPECT_NE(pHouse(kSeatCity, kInstitutePlot)->pGetWorker(), nullptr);
     EXPECT_LT(cGetForceElement()->pcGetForce(static_cast<EForce>(kPlayerForce))->nGetGoldTotal(), gold);
+}
+
+// The realm one step from the player's unification: forces 0, 3, 4 and 5 gone as an event ends a
+// force (silently), force 2 left without soldiers, its friendship to the player at its height, the
+// player's fame far above its own and his cities on its border strong, and the player's envoy arrived
+// at its court (a diplomacy unit at the end of its journey). The scenario starts in 200 before the
+// era (years before 100 before the era lie within the playable calendar), and the reminiscence table
+// holds three entries of a kind in use, of its first three years, out of date order in the table.
+constexpr int32_t kRival = 2;
+constexpr int32_t kStartYearBeforeEra = -200;
+constexpr int32_t kKaisouKind = 40;
+
+std::string strOneStepFromUnification()
+{
+    // The game's rules work on the records with their derived data built.
+    g_GameData.Initialize();
+    for (int32_t f : {0, 3, 4, 5}) {
+        const CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f));
+        if (force == nullptr) {
+            return "no force " + std::to_string(f);
+        }
+        quorfunc::DisappearForceFromEvent(static_cast<EForce>(f), force->eGetSovereignDistrict());
+    }
+    CForce* player = cGetForceElement()->pcGetForce(static_cast<EForce>(kPlayerForce));
+    CForce* rival = cGetForceElement()->pcGetForce(static_cast<EForce>(kRival));
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+        if (city == nullptr) {
+            continue;
+        }
+        if (city->eGetForce() == kRival) {
+            city->SetSoldier(0);
+            city->SetWoundSoldier(0);
+        } else if (city->eGetForce() == kPlayerForce && city->IsNearByForce(static_cast<EForce>(kRival))) {
+            city->SetSoldier(CCity::kSoldierMax);
+        }
+    }
+    rival->SetFriendship(kPlayerForce, 100);
+    rival->SetFaith(0);
+    player->SetFaith(CForce::kFaithMax);
+
+    // The envoy: the ablest politician free for an order in the seat city, but the sovereign.
+    CCity* seat = cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity));
+    EPerson officers[64];
+    int32_t count = 0;
+    quorfunc::GetEnableOrderPersonArray(seat, officers, 64, count, 0, 0, 0);
+    CPerson* envoy = nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        CPerson* p = cGetPersonElement()->pcGetPerson(officers[i]);
+        if (p != nullptr && !p->IsSovereign() && (envoy == nullptr || p->nGetSeiji() > envoy->nGetSeiji())) {
+            envoy = p;
+        }
+    }
+    if (envoy == nullptr) {
+        return "no envoy in the seat city";
+    }
+    EGaikouDenyReason reason = GAIKOU_DENY_NONE;
+    if (quorfunc::HanteiKankoku(static_cast<EForce>(kPlayerForce), static_cast<EForce>(kRival), reason) == 0) {
+        return "the surrender cannot be demanded (reason " + std::to_string(reason) + ")";
+    }
+    // His word carries the surrender whatever the rival's ruler thinks of him.
+    envoy->pGetRecord()->Set<SPersonSaveData::kSeijiBase>(120);
+    CActionUnit* unit = cGetActionUnitElement()->pcGetEmptyActionUnit();
+    if (unit == nullptr) {
+        return "no free action unit";
+    }
+    const EPerson persons[CActionUnit::kPersonSlots] = {envoy->eGetNumber(), kNoPerson, kNoPerson, kNoPerson,
+                                                        kNoPerson};
+    const EHouse houses[CActionUnit::kPersonSlots] = {static_cast<EHouse>(-1), static_cast<EHouse>(-1),
+                                                      static_cast<EHouse>(-1), static_cast<EHouse>(-1),
+                                                      static_cast<EHouse>(-1)};
+    unit->Clear();
+    unit->MakeUnit(static_cast<EQuorCmd>(kQuorCmdGaikou), persons, envoy->eGetDistrict(), seat->eGetNumber(), kRival,
+                   0, 0, 0, 0, 0, 0, 0, houses, static_cast<EGaikouPurpose>(-1), static_cast<ECity>(-1),
+                   static_cast<ESupplyKind>(-1));
+
+    g_GameData.pGetScenarioHeader()->Set<SScenarioHeader::kStartYear>(kStartYearBeforeEra);
+    kaisou_records::Clear();
+    kaisou_records::Kind(kKaisouKind, 0, 10);
+    kaisou_records::Put(0, kKaisouKind, 24, true, kPlayerForce, -1, kSeatCity);
+    kaisou_records::Put(1, kKaisouKind, 0, false, kRival, -1, kSeatCity);
+    kaisou_records::Put(2, kKaisouKind, 13, false, kRival, -1, kSeatCity);
+    return {};
+}
+
+// The player's envoy demands the surrender of the last force but his own, and it is accepted: the land
+// is united, and the game clear plays the reminiscence of the three entries to its end, in date order,
+// each narrated with its year before the era; then the game ends.
+TEST_F(PreparedSlotProgram, ASurrenderThatUnitesTheLandPlaysTheReminiscence)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strOneStepFromUnification), "");
+    // The slot loads with the player's force and its rival alone, and his envoy at the rival's court.
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(0));
+    EXPECT_EQ(quorfunc::HanteiTouitsu(), -1);
+    std::vector<int32_t> forces;
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        if (realm_lookup::pcValidForce(static_cast<EForce>(f)) != nullptr) {
+            forces.push_back(f);
+        }
+    }
+    EXPECT_EQ(forces, (std::vector<int32_t>{kPlayerForce, kRival}));
+    const CActionUnit* envoy = cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(0));
+    ASSERT_NE(envoy, nullptr);
+    EXPECT_EQ(envoy->eGetCommand(), kQuorCmdGaikou);
+    EXPECT_EQ(envoy->nGetTarget(), kRival);
+    EXPECT_EQ(envoy->nGetCounter(), 0);
+
+    ASSERT_EQ(nRun("surrender_unites.txt", "--exit-after-frames=20000", "clear.txt"), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    // The envoy's surrender came in the loaded game's first pass; the game then ended, and what its
+    // end showed comes before the chronicle's last line: the reminiscence's three narrations in date
+    // order (the sample's narration of category 0 names the year), and nothing else.
+    const std::string beforeEra = "\xE7\xB4\x80\xE5\x85\x83\xE5\x89\x8D";  // the prefix of a year before the era
+    const auto narration = [&](int32_t year) {
+        return "  message 5090: \"The records of the realm, year " + beforeEra + std::to_string(year) + ".\"\n";
+    };
+    EXPECT_EQ(strChronicle("clear.txt"), "== loaded from slot 0: month 1 (month counter 0), year -200 month 1 ==\n" +
+                                             narration(200) + narration(199) + narration(198) +
+                                             "== the game ended in month 1 ==\n");
 }
 
 #endif

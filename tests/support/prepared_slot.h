@@ -1,8 +1,8 @@
 // Prepared save slots: a game slot the program saved, loaded into the game data, with named fields
-// of its records changed and saved back as the game would save that data, so that a whole-program
-// test can start from a state the sample game does not reach early. Everything not edited keeps its
-// bytes (the save header too); the image is sealed again with its size and byte sum, so that the
-// program's load takes it as intact.
+// of its records changed (or the game's own rules run over it) and saved back as the game would save
+// that data, so that a whole-program test can start from a state the sample game does not reach
+// early. Everything not edited keeps its bytes (the save header too); the image is sealed again with
+// its size and byte sum, so that the program's load takes it as intact.
 //
 // The caller provides what the game data's scenario load needs (the engine file system over the
 // content the program played, as scn_test::ContentFixture sets it up): the counted tables' counts
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <string>
@@ -78,25 +79,19 @@ inline std::string strLoad(std::vector<uint8_t>& image, const std::string& name)
     return {};
 }
 
-// Loads the slot file at in into the game data under the scenario it was saved with, sets every
-// field, and writes the slot file to out (which may be in). Empty on success; else what failed, with
-// out not written.
+// Loads the slot file at in into the game data under the scenario it was saved with, runs change
+// over the loaded records (empty when it succeeded, else what failed), and writes the slot file to out
+// (which may be in). Empty on success; else what failed, with out not written.
 inline std::string strPrepare(const std::filesystem::path& in, const std::filesystem::path& out,
-                              std::span<const SFieldEdit> edits)
+                              const std::function<std::string()>& change)
 {
     std::vector<uint8_t> image = ReadFile(in);
     if (const std::string failed = strLoad(image, in.string()); !failed.empty()) {
         return failed;
     }
     const uint32_t length = static_cast<uint32_t>(image.size());
-    for (const SFieldEdit& edit : edits) {
-        if (edit.pbyRecord == nullptr) {
-            return "an edit names no record";
-        }
-        SetRawField(edit.pbyRecord, edit.field, edit.nValue);
-        if (nGetRawField(edit.pbyRecord, edit.field) != edit.nValue) {
-            return "a field cannot hold " + std::to_string(edit.nValue);
-        }
+    if (const std::string failed = change(); !failed.empty()) {
+        return failed;
     }
     // The pieces after the save header, as the game writes them, and the seal over them.
     uiSaveImagePiece(image.data() + CGameData::kScenarioHeaderOffset, g_GameData.pGetScenarioHeader(),
@@ -113,6 +108,24 @@ inline std::string strPrepare(const std::filesystem::path& in, const std::filesy
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return file.good() ? std::string() : "cannot write " + out.string();
+}
+
+// As above, with every field of edits set.
+inline std::string strPrepare(const std::filesystem::path& in, const std::filesystem::path& out,
+                              std::span<const SFieldEdit> edits)
+{
+    return strPrepare(in, out, [edits]() -> std::string {
+        for (const SFieldEdit& edit : edits) {
+            if (edit.pbyRecord == nullptr) {
+                return "an edit names no record";
+            }
+            SetRawField(edit.pbyRecord, edit.field, edit.nValue);
+            if (nGetRawField(edit.pbyRecord, edit.field) != edit.nValue) {
+                return "a field cannot hold " + std::to_string(edit.nValue);
+            }
+        }
+        return {};
+    });
 }
 
 }  // namespace prepared_slot

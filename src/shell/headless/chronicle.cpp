@@ -487,6 +487,15 @@ std::string CChronicle::strMonthPassed() {
     return out;
 }
 
+std::string CChronicle::strAfterLastMonth() {
+    std::string out;
+    AppendMessages(out);
+    AppendEvents(out);
+    mes_transcript::Clear();
+    event_fired_journal::Clear();
+    return out;
+}
+
 void CChronicle::OnTurnBattle(const STurnBattleNote& note) {
     if (note.eKind != STurnBattleNote::KIND_NONE) {
         m_Battles.push_back(note);

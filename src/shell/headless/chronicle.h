@@ -65,6 +65,10 @@ public:
     std::string strLoadedPass(int32_t slot);
     // The block of the month that has just passed; then the realm taken and the journals forgotten.
     std::string strMonthPassed();
+    // What the game showed after the last month's block, once the loop has returned (a game clear's
+    // narrations, its event and its reminiscence): the messages and the events, as a month's block
+    // lists them, without a header; then the journals forgotten.
+    std::string strAfterLastMonth();
 
     void OnTurnBattle(const STurnBattleNote& note) override;
     // The battles since the last call that left a side more soldiers, reserves and wounded than they

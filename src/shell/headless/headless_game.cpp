@@ -272,6 +272,10 @@ void GameEnd() {
     if (!game.bPlaying) {
         return;
     }
+    // What the end of the game showed comes before its last line.
+    if (!bWriteChronicle(game.chronicle.strAfterLastMonth())) {
+        return;
+    }
     bEndChronicle("== the game ended in month " + std::to_string(chronicle::nPlayMonth()) + " ==\n");
 }
 
