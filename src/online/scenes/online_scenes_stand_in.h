@@ -130,22 +130,6 @@ private:
     int32_t m_nContext = 0;
 };
 
-// The announcements' flags.
-enum eONLINE_SCENE_ANNOUNCE_FLAG : int32_t {
-    ONLINE_SCENE_ANNOUNCE_FLAG_SHOW = 1,
-    ONLINE_SCENE_ANNOUNCE_FLAG_NAME = 2,
-    ONLINE_SCENE_ANNOUNCE_FLAG_REFUSED = 4,
-};
-
-class COnlineSceneAnnounceView : public COnlineStandInScene {
-public:
-    COnlineSceneAnnounceView() : COnlineStandInScene(ONLINE_SCENE_ANNOUNCE) {}
-    int32_t GetOnlineSceneAnnounceFlag(eONLINE_SCENE_ANNOUNCE_FLAG flag) const { return m_nFlags & flag; }
-
-private:
-    int32_t m_nFlags = 0;
-};
-
 // The battle-type menu: its result is the battle chosen (0 official, 1 mock, 4 mock gain, -1 none).
 class COnlineMatchMenu : public COnlineBaseView {
 public:
