@@ -7,6 +7,7 @@
 #include "core/lowlib/sjis_string.h"
 #include "online/scenes/online_base_view.h"
 #include "online/scenes/online_run_answers.h"
+#include "online/scenes/window_sprites.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -299,20 +300,12 @@ int32_t COnlineAnnounceWindow::on_ld_rdown(EVENT_DATA* event)
 
 bool COnlineAnnounceWindow::bAddToManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    window_sprites::SetInManager(m_apcSprite, true);
     return CWindow::bAddToManager();
 }
 
 bool COnlineAnnounceWindow::bRemoveFromManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
+    window_sprites::SetInManager(m_apcSprite, false);
     return CWindow::bRemoveFromManager();
 }

@@ -12,6 +12,7 @@
 #include "online/scenes/user_name_input_window.h"
 #include "shell/cafe_boss_manager.h"
 #include "shell/frame_pump.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -60,17 +61,7 @@ using namespace online_scene_announce_view;
 
 COnlineSceneAnnounceView::COnlineSceneAnnounceView() = default;
 
-COnlineSceneAnnounceView::~COnlineSceneAnnounceView()
-{
-    if (m_pcSceneView != nullptr) {
-        ovra::IMemoryAllocator* a = pGetAllocator();
-        if (CView* parent = m_pcSceneView->pcGetParentView()) {
-            parent->DelView(m_pcSceneView);
-        }
-        m_pcSceneView->Destroy();
-        DeleteWidgetObject(m_pcSceneView, a);
-    }
-}
+COnlineSceneAnnounceView::~COnlineSceneAnnounceView() = default;
 
 uint8_t COnlineSceneAnnounceView::byAnnouncementNumber()
 {
@@ -130,7 +121,11 @@ void COnlineSceneAnnounceView::Open()
     }
 }
 
-void COnlineSceneAnnounceView::Close() { COnlineBaseView::Close(); }
+void COnlineSceneAnnounceView::Close()
+{
+    newgame_parts::DropView(m_pcSceneView, pGetAllocator());
+    COnlineBaseView::Close();
+}
 
 void COnlineSceneAnnounceView::DoModal()
 {

@@ -8,6 +8,7 @@
 #include "online/core/quor_net.h"
 #include "online/scenes/online_base_view.h"
 #include "online/scenes/online_run_answers.h"
+#include "online/scenes/window_sprites.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -145,12 +146,17 @@ const char* CUserNameInputWindow::DoModal()
     Open();
     m_nEnded = 0;
     if (online_run_answers::bActive()) {
-        // A scripted player types the name the keyboard is answered with and confirms it; a run
-        // without an accepted name refuses (when that is allowed) instead of waiting for nobody.
+        // A scripted player types the name the keyboard is answered with and confirms it. Nobody
+        // is there to wait for: a run without an accepted name refuses (asking first, as B does) and
+        // leaves without one when refusing is allowed.
         InputUserName();
         on_ru_up(nullptr);
         if (m_nEnded == 0 && (m_nFlags & kFlagAllowRefuse) != 0) {
             Refuse();
+            if (m_nEnded == 0) {
+                m_nFlags |= kFlagRefused;
+                m_nEnded = 1;
+            }
         }
     }
     if (m_nEnded == 0) {
@@ -259,30 +265,14 @@ void CUserNameInputWindow::EventHandle(SEventRecord& record)
 
 bool CUserNameInputWindow::bAddToManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
-    for (CFontSprite* text : m_apcText) {
-        if (text != nullptr) {
-            text->bAddToManager();
-        }
-    }
+    window_sprites::SetInManager(m_apcSprite, true);
+    window_sprites::SetInManager(m_apcText, true);
     return CWindow::bAddToManager();
 }
 
 bool CUserNameInputWindow::bRemoveFromManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
-    for (CFontSprite* text : m_apcText) {
-        if (text != nullptr) {
-            text->bRemoveFromManager();
-        }
-    }
+    window_sprites::SetInManager(m_apcSprite, false);
+    window_sprites::SetInManager(m_apcText, false);
     return CWindow::bRemoveFromManager();
 }
