@@ -7,7 +7,7 @@
 #include "core/lowlib/sjis_string.h"
 #include "online/scenes/online_base_view.h"
 #include "online/scenes/online_run_answers.h"
-#include "online/scenes/window_sprites.h"
+#include "online/scenes/online_window_parts.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -169,12 +169,7 @@ void COnlineAnnounceWindow::Create(uint32_t id, uint32_t priority, const CREGION
     CWindow::Create(id, priority, region, parent, m_pAllocator);
     ovra::IMemoryAllocator* a = m_pAllocator;
 
-    m_pcSceneView = pNewWidgetObject<CView>(a);
-    if (m_pcSceneView != nullptr) {
-        m_pcSceneView->Create(0, priority, kSceneView, this, a);
-        AddView(m_pcSceneView);
-    }
-    CView* view = m_pcSceneView != nullptr ? m_pcSceneView : this;
+    CView* view = online_window_parts::pcMakeSceneView(*this, m_pcSceneView, priority, kSceneView, a);
     newgame_parts::LoadGroups(kGroups, 1);
     m_apcSprite[0] = newgame_parts::pMakePartSprite(view, a, kBackground, priority + 1, kBackgroundParts[0],
                                                     kBackgroundParts[1]);
@@ -300,12 +295,12 @@ int32_t COnlineAnnounceWindow::on_ld_rdown(EVENT_DATA* event)
 
 bool COnlineAnnounceWindow::bAddToManager()
 {
-    window_sprites::SetInManager(m_apcSprite, true);
+    online_window_parts::SetInManager(m_apcSprite, true);
     return CWindow::bAddToManager();
 }
 
 bool COnlineAnnounceWindow::bRemoveFromManager()
 {
-    window_sprites::SetInManager(m_apcSprite, false);
+    online_window_parts::SetInManager(m_apcSprite, false);
     return CWindow::bRemoveFromManager();
 }

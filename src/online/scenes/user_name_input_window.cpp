@@ -8,7 +8,7 @@
 #include "online/core/quor_net.h"
 #include "online/scenes/online_base_view.h"
 #include "online/scenes/online_run_answers.h"
-#include "online/scenes/window_sprites.h"
+#include "online/scenes/online_window_parts.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -70,12 +70,7 @@ void CUserNameInputWindow::Create(uint32_t id, uint32_t priority, const CREGION&
     CWindow::Create(id, priority, region, parent, m_pAllocator);
     ovra::IMemoryAllocator* a = m_pAllocator;
 
-    m_pcSceneView = pNewWidgetObject<CView>(a);
-    if (m_pcSceneView != nullptr) {
-        m_pcSceneView->Create(0, priority, kSceneView, this, a);
-        AddView(m_pcSceneView);
-    }
-    CView* view = m_pcSceneView != nullptr ? m_pcSceneView : this;
+    CView* view = online_window_parts::pcMakeSceneView(*this, m_pcSceneView, priority, kSceneView, a);
     newgame_parts::LoadGroups(kGroups, 1);
     m_apcSprite[0] = newgame_parts::pMakePartSprite(view, a, kBackground, priority + 1, kBackgroundPart, 0);
     m_apcSprite[1] = newgame_parts::pMakePartSprite(view, a, kFrame, priority + 2, kFrameParts[0], kFrameParts[1]);
@@ -265,14 +260,14 @@ void CUserNameInputWindow::EventHandle(SEventRecord& record)
 
 bool CUserNameInputWindow::bAddToManager()
 {
-    window_sprites::SetInManager(m_apcSprite, true);
-    window_sprites::SetInManager(m_apcText, true);
+    online_window_parts::SetInManager(m_apcSprite, true);
+    online_window_parts::SetInManager(m_apcText, true);
     return CWindow::bAddToManager();
 }
 
 bool CUserNameInputWindow::bRemoveFromManager()
 {
-    window_sprites::SetInManager(m_apcSprite, false);
-    window_sprites::SetInManager(m_apcText, false);
+    online_window_parts::SetInManager(m_apcSprite, false);
+    online_window_parts::SetInManager(m_apcText, false);
     return CWindow::bRemoveFromManager();
 }
