@@ -296,6 +296,10 @@ int32_t nQuorMain(int argc, const char* const* argv)
         plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
     }
+    if (config.RunScript.bOnline && !online_run::bAnswerName(config.strOnlineName, &error)) {
+        plat::FsReportLine(error);
+        return kQuorExitBadConfiguration;
+    }
     // The online library's backend and game server come from the environment (QUOR_ONLINE...).
     plat::nex::SOnlineSettings online;
     if (!plat::nex::bReadOnlineSettings(plat::pcHostEnvironment, nullptr, &online, &error)) {

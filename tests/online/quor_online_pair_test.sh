@@ -75,6 +75,7 @@ for k in 1 2; do
     "$tool" dump "$(card_file "$other")" >"$work/dump$other.txt" ||
         fail "player $other's card file cannot be dumped"
     their_name=$(sed -n 's/^name: "\(.*\)"$/\1/p' "$work/dump$other.txt")
+    [ "$their_name" = "PLAYER$other" ] || fail "player $other's card file names '$their_name', not the name he registered"
     their_brave=$(sed -n 's/^brave: \(-\?[0-9]*\) .*/\1/p' "$work/dump$other.txt")
     message=$(field "$k" "s/^match message from slot $((1 - own_side)): \(.*\)$/\1/p")
     [ -n "$message" ] || fail "player $k read no match message from slot $((1 - own_side))"

@@ -43,12 +43,13 @@ await_server() {
 await_server "listening 127.0.0.1:*" || fail "the server named no listening address"
 printf 'battle\nleave\n' >"$work/battle.txt"
 # start K [OPTIONS...]: player K's program headless under account K with the script above (battle,
-# then leave), in the background (its pid in player_pid).
+# then leave), registering the name PLAYERK on its first entry, in the background (its pid in
+# player_pid).
 start() {
     local k=$1
     shift
     QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 200 "$quor" --headless "$@" \
-        --exit-after-frames=20000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online \
+        --exit-after-frames=20000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online "--online-name=PLAYER$k" \
         "--online-script=$work/battle.txt" "--online-log=$work/player$k.log" >"$work/player$k.out" 2>"$work/player$k.err" &
     player_pid=$!
     pids+=("$player_pid")

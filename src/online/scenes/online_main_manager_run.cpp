@@ -22,6 +22,7 @@
 #include "online/scenes/online_after_battle_view.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_scene_announce_view.h"
 #include "online/scenes/online_scene_user_view.h"
 #include "online/scenes/online_scene_collection_view.h"
 #include "online/scenes/online_scene_deck_edit.h"

@@ -86,19 +86,3 @@ private:
     EGET_CARD_TYPE m_eType = GET_CARD_TYPE_NONE;
     int32_t m_nContext = 0;
 };
-
-// The announcements' flags.
-enum eONLINE_SCENE_ANNOUNCE_FLAG : int32_t {
-    ONLINE_SCENE_ANNOUNCE_FLAG_SHOW = 1,
-    ONLINE_SCENE_ANNOUNCE_FLAG_NAME = 2,
-    ONLINE_SCENE_ANNOUNCE_FLAG_REFUSED = 4,
-};
-
-class COnlineSceneAnnounceView : public COnlineStandInScene {
-public:
-    COnlineSceneAnnounceView() : COnlineStandInScene(ONLINE_SCENE_ANNOUNCE) {}
-    int32_t GetOnlineSceneAnnounceFlag(eONLINE_SCENE_ANNOUNCE_FLAG flag) const { return m_nFlags & flag; }
-
-private:
-    int32_t m_nFlags = 0;
-};

@@ -32,6 +32,7 @@ enum EOption : int32_t {
     OPTION_ONLINE,
     OPTION_ONLINE_SCRIPT,
     OPTION_ONLINE_LOG,
+    OPTION_ONLINE_NAME,
     OPTION_INPUT,
     OPTION_MONTHS,
     OPTION_SAVE_AT,
@@ -105,6 +106,8 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "the online scenes' answers, one a line: leave, battle, mock0, mock1,\ndeck K1..K6, compose BASE M1..., ranking, customize B A P (default:\nleave)"},
     {"--online-log", "PATH",
      "the online layer's transcript: its state changes, application errors,\nhandlers and sockets; its folder must exist"},
+    {"--online-name", "NAME",
+     "the name a new player registers on the first entry, typed on the\nkeyboard (default: QUOR1)"},
     {"--input", "PATH",
      "play this input script into the GamePad from the first frame instead\n(press, hold, wait, stick, touch, "
      "drag, keyboard: one a line)"},
@@ -528,6 +531,9 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_ONLINE_LOG:
         out->strOnlineLog = value;
         return true;
+    case OPTION_ONLINE_NAME:
+        out->strOnlineName = value;
+        return true;
     case OPTION_INPUT:
         out->strInputScript = value;
         return true;
@@ -750,7 +756,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         return false;
     }
     // The online run: the room at the first menu, the scenes' script and the layer's transcript.
-    for (const EOption option : {OPTION_ONLINE_SCRIPT, OPTION_ONLINE_LOG}) {
+    for (const EOption option : {OPTION_ONLINE_SCRIPT, OPTION_ONLINE_LOG, OPTION_ONLINE_NAME}) {
         if (given[option] && !given[OPTION_ONLINE]) {
             *error = std::string(kOptions[option].pcName) + " goes only with --online";
             return false;

@@ -4,7 +4,7 @@
 // Options (each at most once; a value follows "=" or comes as the next argument): the table in
 // host_config.cpp, whose list strHostOptionList gives (quor --help; README holds the same list).
 // --force and --seed go only with --new; --new, --load, --quit, --online and --input exclude each other;
-// --online-script and --online-log go only with --online, and --online not with --months, --battle or --duel. Whether the
+// --online-script, --online-log and --online-name go only with --online, and --online not with --months, --battle or --duel. Whether the
 // scenario, force or slot exists is known only once the content is read: the menu checks it.
 // --save-at, --slot and --chronicle go only with --months; --save-at and --slot go together.
 // --battle goes only with --new and not with --months; the other --battle-... options go only with
@@ -89,6 +89,8 @@ struct SHostConfig {
     std::string strOnlineScript;
     // --online-log: the online layer's transcript (empty: none).
     std::string strOnlineLog;
+    // --online-name: the name the keyboard is answered with when a new player registers one.
+    std::string strOnlineName = "QUOR1";
     // The base edition's save folder (empty: none) and title identifier (0: the program's default).
     std::string strBaseSaveRoot;
     uint64_t ullBaseTitleId = 0;

@@ -9,6 +9,8 @@
 #include "online/scenes/online_run_answers.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
+#include "platform/swkbd/swkbd.h"
+#include "platform/swkbd/utf8.h"
 
 namespace online_run {
 namespace {
@@ -163,6 +165,17 @@ bool bLoadScript(const std::string& path, std::string* error)
         return false;
     }
     online_run_answers::SetLines(lines.data(), static_cast<int32_t>(lines.size()));
+    return true;
+}
+
+bool bAnswerName(const std::string& name, std::string* error)
+{
+    std::u16string units;
+    if (!bUtf8ToUtf16(name.data(), name.size(), &units)) {
+        *error = "--online-name: not UTF-8 text";
+        return false;
+    }
+    plat::SwkbdScriptAnswer(units.c_str(), true, 1);
     return true;
 }
 

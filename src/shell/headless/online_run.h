@@ -31,6 +31,10 @@ bool bParseScript(const std::string& text, std::vector<int32_t>* results, std::s
 // fault.
 bool bLoadScript(const std::string& path, std::string* error);
 
+// The keyboard's next appearance answered with name (UTF-8) and OK, as a new player registering a
+// name types it; false with error when name is not UTF-8.
+bool bAnswerName(const std::string& name, std::string* error);
+
 // The transcript's line of an event (without its line end).
 std::string strLine(online_layer_events::EEvent event, int32_t a, int32_t b, const char* name);
 // Opens the transcript's file and listens to the layer; false (the run's end line names the fault)

@@ -520,10 +520,15 @@ TEST_F(HostConfig, TheOnlineRunTakesItsSceneScriptAndTranscript)
     ASSERT_TRUE(bParse({"--online", "--headless"}, SEnv{}, &config, &error)) << error;
     EXPECT_TRUE(config.strOnlineScript.empty());
     EXPECT_TRUE(config.strOnlineLog.empty());
+    EXPECT_EQ(config.strOnlineName, "QUOR1") << "the name a new player registers, unless given";
+    SHostConfig named;
+    ASSERT_TRUE(bParse({"--online", "--online-name", "PLAYER2"}, SEnv{}, &named, &error)) << error;
+    EXPECT_EQ(named.strOnlineName, "PLAYER2");
 
     const std::string missing = m_Dir.Host("missing") + "/online.txt";
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--online-log=" + log}, "--online-log goes only with --online"},
+        {{"--online-name=PLAYER2"}, "--online-name goes only with --online"},
         {{"--quit", "--online-script=" + m_strFile}, "--online-script goes only with --online"},
         {{"--online", "--quit"}, "--new, --load, --quit, --online and --input exclude each other"},
         {{"--online", "--load=2"}, "exclude each other"},

@@ -41,8 +41,8 @@ public:
 
     static std::vector<uint8_t> Bytes(const _SNetCsSrvData& block) { return {block.aby, block.aby + sizeof(block.aby)}; }
     // A player who has played before, whatever configuration is loaded: a new player's block with
-    // the early-player flag already set (the start-up writes nothing more), these play points and
-    // secret plan 0 owned (or none) in the edition's file.
+    // the early-player flag already set (the start-up writes nothing more), a name, these play points
+    // and secret plan 0 owned (or none) in the edition's file.
     void GiveOwnFile(int32_t playPoints = 300, bool plan = true)
     {
         _SNetCsSrvData block;
@@ -50,6 +50,8 @@ public:
         block.Set<_SNetCsSrvData::kEarlyPlayer>(1);
         block.Set<_SNetCsSrvData::kPlayPoint>(playPoints);
         block.aby[_SNetCsSrvData::kHisakuGetOffset0] = plan ? 1 : 0;
+        // A returning player's file carries the name he registered: the mode asks nobody for one.
+        std::memcpy(block.aby + _SNetCsSrvData::kName.uiOffset, "Kiri", 4);
         own = Bytes(block);
     }
     // The writes in order: 1 for one that was uploaded (or asked to be), 0 for one saved only.
