@@ -21,6 +21,7 @@
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_run_answers.h"
+#include "online/scenes/online_scene_ranking_view.h"
 #include "online/scenes/online_scene_user_deck_view.h"
 #include "online/scenes/online_sub_command_button.h"
 #include "online/scenes/online_sub_command_window.h"
@@ -118,6 +119,7 @@ constexpr SSubCommand kCardCommands[4] = {{56, 1687, kSceneCompose},
                                           {172, 1695, kSceneCollection},
                                           {172, 1699, kSceneCustomize}};
 constexpr SSubCommand kInfoCommands[2] = {{104, 1707, kSceneHistoryList}, {56, 1711, kSceneSecretPlan}};
+constexpr int32_t kCustomizeCommand = 3;
 const CNPOINT kCardBarOffset(-316, -32);
 const CNPOINT kInfoBarOffset(-46, -32);
 
@@ -938,10 +940,7 @@ void COnlineSceneUserView::ProcessCard(_SOnlineHistory& entry)
             }
             return;
         }
-        entry.anWord[_SOnlineHistory::kSceneWord] = (kCardCommands[chosen].nScene);
-        if (kCardCommands[chosen].nScene == kSceneCardList) {
-            entry.anWord[_SOnlineHistory::kNpIdWord] = (static_cast<int32_t>(uiAccountId()));
-        }
+        CardCommandEntry(chosen, entry);
         return;
     }
     if (CCafeNet::bCheckAccessableStorage(uiAccountId())) {
@@ -950,6 +949,14 @@ void COnlineSceneUserView::ProcessCard(_SOnlineHistory& entry)
         return;
     }
     ShowTexts(pszMessage(kMesStorageClosed), 1);
+}
+
+void COnlineSceneUserView::CardCommandEntry(int32_t chosen, _SOnlineHistory& entry) const
+{
+    entry.anWord[_SOnlineHistory::kSceneWord] = (kCardCommands[chosen].nScene);
+    if (kCardCommands[chosen].nScene == kSceneCardList) {
+        entry.anWord[_SOnlineHistory::kNpIdWord] = (static_cast<int32_t>(uiAccountId()));
+    }
 }
 
 void COnlineSceneUserView::ProcessInfomation(_SOnlineHistory& entry)
@@ -970,6 +977,7 @@ void COnlineSceneUserView::ProcessInfomation(_SOnlineHistory& entry)
 
 void COnlineSceneUserView::ProcessRanking(_SOnlineHistory& entry)
 {
+    COnlineSceneRankingView::InitRankingList();
     entry.anWord[_SOnlineHistory::kSceneWord] = (kSceneRanking);
     entry.anWord[_SOnlineHistory::kNpIdWord] = (static_cast<int32_t>(uiAccountId()));
 }
@@ -1039,6 +1047,25 @@ void COnlineSceneUserView::AnswerRunScript()
         } else {
             EnterCancelButton();
         }
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_SAVE) {
+        // Y, its question answered yes; the home waits for the next line.
+        online_run_answers::eTake();
+        PlaySe(kSeConfirm);
+        if (pGetNetSrvData()->bSrvDataChange()) {
+            WriteServerData(0);
+        }
+        m_nAnswered = 0;
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_RANKING) {
+        // The ranking button; the ranking scene takes the line.
+        ProcessButton(BUTTON_RANKING);
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_CUSTOMIZE) {
+        // The card bar's customisation; the customisation scene takes the line.
+        _SOnlineHistory entry{};
+        CardCommandEntry(kCustomizeCommand, entry);
+        if (m_pManager != nullptr) {
+            m_pManager->SetNextHistory(&entry);
+        }
+        CInpEvent::s_dwValue = 1;
     } else {
         EnterDecideButton();
     }
