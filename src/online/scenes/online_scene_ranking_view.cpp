@@ -288,10 +288,9 @@ void COnlineSceneRankingView::UpdateAll()
     const int32_t current = nCurrentPage(s_nTopIndex);
     const int32_t last = nLastPage(m_nTotal);
     const int32_t d = nDigits(last + 1);
-    char text[32];
-    std::snprintf(text, sizeof(text), "%3d/%d", static_cast<int>(current + 1), static_cast<int>(last + 1));
+    std::snprintf(m_szPageText, sizeof(m_szPageText), "%3d/%d", static_cast<int>(current + 1), static_cast<int>(last + 1));
     if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->SetText(text, 40 + 10 * d, "", 30 - 10 * d, 0);
+        m_pcKeyGuide->SetText(m_szPageText, 40 + 10 * d, "", 30 - 10 * d, 0);
         m_pcKeyGuide->SetVisible(1);
     }
     const uint32_t before = current > 0 ? kLit : kDark;

@@ -66,6 +66,7 @@ public:
     CKeyGuideHelper* pcGetKeyGuide() const { return m_pcKeyGuide; }
     CImageSprite* pcGetArrow(int32_t i) const { return i >= 0 && i < 4 ? m_apcArrow[i] : nullptr; }
     int32_t nGetShowOnlineId() const { return m_nShowOnlineId; }
+    const char* pszGetPageText() const { return m_szPageText; }
     // Chooses entry i as the player's press does.
     void Choose(int32_t i);
 
@@ -101,6 +102,8 @@ private:
     int32_t m_nTotal = 0;
     int32_t m_nBuilt = 0;
     int32_t m_nAnswered = 0;
+    // The key guide's page text ("current/last").
+    char m_szPageText[24] = {};
     CSelData m_aRow[kPageSize];
     _SNetRecordCardData m_aCard[kPageSize];
     uint32_t m_auiPrincipal[kPageSize] = {};
