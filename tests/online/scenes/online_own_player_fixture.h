@@ -63,6 +63,9 @@ protected:
             records[static_cast<size_t>(p.nPart)].Set<SNetPartsSaveData::kLayer>(p.nLayer);
             records[static_cast<size_t>(p.nPart)].Set<SNetPartsSaveData::kGroup>(p.nGroup);
         }
+        // The tables' handles bound to their records, as the game data's start binds them.
+        g_GameData.cGetNetPartsElement()->Initialize();
+        g_GameData.cGetNetUserPartsElement()->Initialize();
         g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
     }
 
