@@ -40,7 +40,6 @@ using newgame_parts::Show;
 using Scene = COnlineSceneCustomizeView;
 
 constexpr CNPOINT kSceneSize{1024, 428};
-constexpr uint32_t kBasePriority = 0x50000;
 constexpr int32_t kLoadGroups[4] = {143, 144, 145, 146};
 const CREGION kSceneView(237, 49, 772, 368);
 const CREGION kList(28, 68, 732, 296);
@@ -185,8 +184,9 @@ void COnlineSceneCustomizeView::Open()
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
     }
     Create(kSceneSize, 1, 0);
+    // The band just below the scene's own sprites (the manager's priority, 0x50000, under the manager).
     if (CQuorSprite* base = pcGetBaseSprite(); base != nullptr) {
-        base->ChangePriority(kBasePriority);
+        base->ChangePriority(m_pManager != nullptr ? m_pManager->uiGetPriority() : uiGetPriority() - 1);
     }
     // 3. The owned parts.
     if (!bRequestGetUserParts(1)) {
