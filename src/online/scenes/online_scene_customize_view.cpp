@@ -488,9 +488,7 @@ void COnlineSceneCustomizeView::SetVisible(int32_t visible)
 bool COnlineSceneCustomizeView::bAddToManager()
 {
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcPreview), static_cast<CQuorSprite*>(m_pcKeyGuide)}) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
+        AddSprite(sprite);
     }
     return COnlineBaseView::bAddToManager();
 }
@@ -498,9 +496,7 @@ bool COnlineSceneCustomizeView::bAddToManager()
 bool COnlineSceneCustomizeView::bRemoveFromManager()
 {
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcPreview), static_cast<CQuorSprite*>(m_pcKeyGuide)}) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
+        RemoveSprite(sprite);
     }
     return COnlineBaseView::bRemoveFromManager();
 }

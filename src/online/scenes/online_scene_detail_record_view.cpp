@@ -282,21 +282,13 @@ void COnlineSceneDetailRecordView::SetVisible(int32_t visible)
 
 bool COnlineSceneDetailRecordView::bAddToManager()
 {
-    ForEachSprite([](CQuorSprite* sprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    });
+    ForEachSprite(AddSprite);
     return COnlineBaseView::bAddToManager();
 }
 
 bool COnlineSceneDetailRecordView::bRemoveFromManager()
 {
-    ForEachSprite([](CQuorSprite* sprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    });
+    ForEachSprite(RemoveSprite);
     return COnlineBaseView::bRemoveFromManager();
 }
 

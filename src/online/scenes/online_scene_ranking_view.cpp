@@ -329,9 +329,7 @@ bool COnlineSceneRankingView::bAddToManager()
                                 static_cast<CQuorSprite*>(m_apcKeyText[1]), static_cast<CQuorSprite*>(m_apcArrow[0]),
                                 static_cast<CQuorSprite*>(m_apcArrow[1]), static_cast<CQuorSprite*>(m_apcArrow[2]),
                                 static_cast<CQuorSprite*>(m_apcArrow[3])}) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
+        AddSprite(sprite);
     }
     return COnlineBaseView::bAddToManager();
 }
@@ -342,9 +340,7 @@ bool COnlineSceneRankingView::bRemoveFromManager()
                                 static_cast<CQuorSprite*>(m_apcKeyText[1]), static_cast<CQuorSprite*>(m_apcArrow[0]),
                                 static_cast<CQuorSprite*>(m_apcArrow[1]), static_cast<CQuorSprite*>(m_apcArrow[2]),
                                 static_cast<CQuorSprite*>(m_apcArrow[3])}) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
+        RemoveSprite(sprite);
     }
     return COnlineBaseView::bRemoveFromManager();
 }

@@ -492,21 +492,13 @@ void COnlineSceneUserView::ForEachSprite(F&& f)
 
 bool COnlineSceneUserView::bAddToManager()
 {
-    ForEachSprite([](CQuorSprite* sprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    });
+    ForEachSprite(AddSprite);
     return COnlineBaseView::bAddToManager();
 }
 
 bool COnlineSceneUserView::bRemoveFromManager()
 {
-    ForEachSprite([](CQuorSprite* sprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    });
+    ForEachSprite(RemoveSprite);
     return COnlineBaseView::bRemoveFromManager();
 }
 
