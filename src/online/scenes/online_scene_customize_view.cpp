@@ -71,10 +71,10 @@ constexpr int32_t kInputMode = 4;
 
 constexpr SRawField kCardField[3] = {SNetRecordCardData::kPlate, SNetRecordCardData::kBase, SNetRecordCardData::kDecoration};
 
-// The focus frames: tab chooser, the page's chooser, the list.
-const CREGION kFocusTab(258, 12, 780, 44);
-const CREGION kFocusChooser(258, 62, 780, 44);
-const CREGION kFocusList(258, 112, 780, 304);
+// The focus frames: tab chooser, the page's chooser, the list (the manager keeps the pointers).
+LayoutHelper::SLayout s_FocusTab{258, 12, 780, 44};
+LayoutHelper::SLayout s_FocusChooser{258, 62, 780, 44};
+LayoutHelper::SLayout s_FocusList{258, 112, 780, 304};
 
 }  // namespace online_scene_customize
 
@@ -324,6 +324,12 @@ void COnlineSceneCustomizeView::SetPadLinks()
     }
     for (int32_t k = 0; k < n; ++k) {
         AddPadInfoLoopArray(column[k], k, column, n, 1);
+    }
+    if (COnlineMainManager* manager = m_pManager; manager != nullptr) {
+        manager->AllDeleteFocusList();
+        manager->AddFocusList(m_pcTab, &s_FocusTab);
+        manager->AddFocusList(chooser, &s_FocusChooser);
+        manager->AddFocusList(list, &s_FocusList);
     }
 }
 
@@ -698,6 +704,9 @@ void COnlineSceneCustomizeView::Close()
         return;
     }
     COnlineBaseView::Close();
+    if (COnlineMainManager* manager = m_pManager; manager != nullptr) {
+        manager->AllDeleteFocusList();
+    }
     if (g_WindowSystem.pGetFocusView() != nullptr) {
         g_WindowSystem.SetFocusView(nullptr, 1);
     }

@@ -8,6 +8,7 @@
 
 #include "online/core/np_id.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/online_record_texts.h"
 #include "online/scenes/online_scene_user_view.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "startup/startup_util.h"
@@ -19,6 +20,8 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace online_scene_detail_record {
+
+using namespace online_record_texts;
 
 using newgame_parts::Drop;
 using newgame_parts::DropRow;
@@ -61,15 +64,7 @@ enum ERow : int32_t { ROW_CARDS = 0, ROW_RANK = 3, ROW_BRAVE = 4, ROW_NEXT = 5, 
 constexpr CParamView2::SAppendLayoutParam kTotalsAppend[3] = {{130, 90, 1, 0}, {250, 90, 1, 1}, {370, 90, 1, 1}};
 constexpr CParamView2::SAppendLayoutParam kStreaksAppend[2] = {{130, 90, 1, 0}, {250, 110, 1, 1}};
 
-constexpr char kCardsFormat[] = "%d/%d\x96\x87";                  // "%d/%d枚"
 constexpr char kRankFormat[] = "%d\x88\xca";                      // "%d位"
-constexpr char kObtainedFormat[] = "%d\x96\x87";                  // "%d枚"
-constexpr char kWinFormat[] = "%7d\x8f\x9f";                      // "%7d勝"
-constexpr char kLossFormat[] = "%7d\x94s";                        // "%7d敗"
-constexpr char kDrawFormat[] = "%7d\x95\xaa";                     // "%7d分"
-constexpr char kBestStreakFormat[] = "%7d\x98" "A\x8f\x9f";        // "%7d連勝"
-constexpr char kStreakFormat[] = "%7d\x98" "A\x8f\x9f\x92\x86";    // "%7d連勝中"
-constexpr char kNextTitleFormat[] = "\x8e\x9f\x82\xcc\x8f\xcc\x8d\x86\x82\xdc\x82\xc5  \x82\xa0\x82\xc6%d";  // "次の称号まで  あと%d"
 
 constexpr int32_t kCardsMax = 999;
 constexpr int32_t kBraveMax = 999999;

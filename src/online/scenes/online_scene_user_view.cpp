@@ -20,6 +20,7 @@
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_record_texts.h"
 #include "online/scenes/online_run_answers.h"
 #include "online/scenes/online_scene_ranking_view.h"
 #include "online/scenes/online_scene_user_deck_view.h"
@@ -47,6 +48,8 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace online_scene_user {
+
+using namespace online_record_texts;
 
 using newgame_parts::Drop;
 using newgame_parts::DropRow;
@@ -180,15 +183,7 @@ constexpr CParamView2::SLayoutParam kLabelWide{10, 120, 0, 130, 110, 1, 0};
 constexpr CParamView2::SAppendLayoutParam kRecordAppend[3] = {{130, 110, 1, 0}, {250, 110, 1, 1}, {370, 110, 1, 1}};
 constexpr CParamView2::SAppendLayoutParam kStreakAppend[2] = {{120, 110, 1, 0}, {240, 130, 1, 1}};
 
-constexpr char kWinFormat[] = "%7d\x8f\x9f";                      // "%7d勝"
-constexpr char kLossFormat[] = "%7d\x94s";                        // "%7d敗"
-constexpr char kDrawFormat[] = "%7d\x95\xaa";                     // "%7d分"
-constexpr char kBestStreakFormat[] = "%7d\x98" "A\x8f\x9f";        // "%7d連勝"
-constexpr char kStreakFormat[] = "%7d\x98" "A\x8f\x9f\x92\x86";    // "%7d連勝中"
-constexpr char kCardsFormat[] = "%d/%d\x96\x87";                  // "%d/%d枚"
-constexpr char kObtainedFormat[] = "%d\x96\x87";                  // "%d枚"
 constexpr char kPlayPointFormat[] = "%d/%d";
-constexpr char kNextTitleFormat[] = "\x8e\x9f\x82\xcc\x8f\xcc\x8d\x86\x82\xdc\x82\xc5  \x82\xa0\x82\xc6%d";  // "次の称号まで  あと%d"
 // The result symbols "×", "○", "△", "－" and their font colours.
 constexpr const char* kResultSymbol[4] = {"\x81~", "\x81\x9b", "\x81\xa2", "\x81|"};
 constexpr int32_t kResultColour[4] = {72, 71, 73, 0};

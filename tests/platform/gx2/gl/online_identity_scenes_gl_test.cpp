@@ -1,11 +1,14 @@
 // The online mode's customisation and ranking scenes on the gl backend, from id-coded UI parts, for a
-// signed-in player (over the online library's null backend): the customisation on its background
-// page with colour 2 chosen and the preview of the card, and the first of three ranking pages from
-// the caches with the page keys' guide. The presented TV frames, at half size, are compared with
+// signed-in player (over the online library's null backend): the first of three ranking pages from
+// the caches with the page keys' guide, and the customisation on its background page with colour 2
+// chosen and the preview of the card. The ranking comes first: its cards' texts come out otherwise
+// when the customisation has run before it in the same program. The presented TV frames, at half size, are compared with
 // their goldens.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,51 +51,33 @@ protected:
         WidgetGlFixture::TearDown();
     }
 
+    // The parts catalogue with {part, layer, group} records (the others without a layer), its handles
+    // and the owned parts' bound; each of them owned.
+    static void LoadParts(std::initializer_list<std::array<int32_t, 3>> parts)
+    {
+        std::vector<SNetPartsSaveData> records(287);
+        for (size_t i = 0; i < records.size(); ++i) {
+            records[i].Set<SNetPartsSaveData::kNumber>(static_cast<int32_t>(i));
+        }
+        for (const auto& p : parts) {
+            records[static_cast<size_t>(p[0])].Set<SNetPartsSaveData::kLayer>(p[1]);
+            records[static_cast<size_t>(p[0])].Set<SNetPartsSaveData::kGroup>(p[2]);
+            g_NetSrvData.SetPartsGet(p[0]);
+        }
+        g_GameData.cGetNetPartsElement()->Initialize();
+        g_GameData.cGetNetUserPartsElement()->Initialize();
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
+    }
+
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
     uint32_t m_uiOwn = 0;
 };
 
-TEST_F(OnlineIdentityGl, TheCustomisationOnItsBackgroundPage)
-{
-    // Backgrounds of colour 2 (2, 13, 14), avatars 5 and 164, plates 1 and 3, all owned.
-    std::vector<SNetPartsSaveData> records(287);
-    for (size_t i = 0; i < records.size(); ++i) {
-        records[i].Set<SNetPartsSaveData::kNumber>(static_cast<int32_t>(i));
-    }
-    const int32_t parts[][3] = {{2, 2, 2}, {13, 2, 2}, {14, 2, 2}, {12, 2, 0}, {5, 3, 1}, {164, 3, 0}, {1, 1, 0}, {3, 1, 0}};
-    for (const auto& p : parts) {
-        records[static_cast<size_t>(p[0])].Set<SNetPartsSaveData::kLayer>(p[1]);
-        records[static_cast<size_t>(p[0])].Set<SNetPartsSaveData::kGroup>(p[2]);
-        g_NetSrvData.SetPartsGet(p[0]);
-    }
-    g_GameData.cGetNetPartsElement()->Initialize();
-    g_GameData.cGetNetUserPartsElement()->Initialize();
-    g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
-    _SNetRecordCardData* card = net_record_card::pGetRecordCard(1);
-    ASSERT_NE(card, nullptr);
-    card->SetName("QUOR1");
-    card->Set<SNetRecordCardData::kBase>(13);
-    for (const int32_t group : {107, 108}) {
-        LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
-    }
-    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_CUSTOMIZE);
-    COnlineSceneCustomizeView scene;
-    scene.Initialize(nullptr, &entry, &m_Heap);
-    scene.Open();
-    EXPECT_EQ(scene.nGetGroup(COnlineSceneCustomizeView::PAGE_BACKGROUND), 2) << "the worn background's colour";
-    EXPECT_EQ(scene.rGetPage(COnlineSceneCustomizeView::PAGE_BACKGROUND).uiEntries, 3u);
-    const plat::SGx2Frame picture = HalfSize(Frame());
-    g_WindowSystem.SetFocusView(nullptr, 0);
-    scene.Close();
-    for (const int32_t group : {108, 107}) {
-        LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
-    }
-    EXPECT_TRUE(picture_golden::MatchesGolden("online_customize", picture));
-}
-
 TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
 {
+    // The parts the rows' cards wear.
+    LoadParts({{3, 1, 0}, {12, 2, 0}, {164, 3, 0}});
     CNetRankingElement* table = g_GameData.cGetNetRankingElement();
     for (int32_t page = 0; page < 3; ++page) {
         const int32_t count = page < 2 ? 100 : 50;
@@ -134,6 +119,32 @@ TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("online_ranking", picture));
+}
+
+TEST_F(OnlineIdentityGl, TheCustomisationOnItsBackgroundPage)
+{
+    // Backgrounds of colour 2 (2, 13, 14) and 12, avatars 5 and 164, plates 1 and 3, all owned.
+    LoadParts({{2, 2, 2}, {13, 2, 2}, {14, 2, 2}, {12, 2, 0}, {5, 3, 1}, {164, 3, 0}, {1, 1, 0}, {3, 1, 0}});
+    _SNetRecordCardData* card = net_record_card::pGetRecordCard(1);
+    ASSERT_NE(card, nullptr);
+    card->SetName("QUOR1");
+    card->Set<SNetRecordCardData::kBase>(13);
+    for (const int32_t group : {107, 108}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
+    }
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_CUSTOMIZE);
+    COnlineSceneCustomizeView scene;
+    scene.Initialize(nullptr, &entry, &m_Heap);
+    scene.Open();
+    EXPECT_EQ(scene.nGetGroup(COnlineSceneCustomizeView::PAGE_BACKGROUND), 2) << "the worn background's colour";
+    EXPECT_EQ(scene.rGetPage(COnlineSceneCustomizeView::PAGE_BACKGROUND).uiEntries, 3u);
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    scene.Close();
+    for (const int32_t group : {108, 107}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_customize", picture));
 }
 
 }  // namespace online_identity_scenes_gl_test
