@@ -2,8 +2,8 @@
 // signed-in player (over the online library's null backend): the first of three ranking pages from
 // the caches with the page keys' guide, and the customisation on its background page with colour 2
 // chosen and the preview of the card. The ranking comes first: its cards' texts come out otherwise
-// when the customisation has run before it in the same program. The presented TV frames, at half size, are compared with
-// their goldens.
+// when the customisation has run before it in the same program. The presented TV frames, at half
+// size, are compared with their goldens.
 #include <gtest/gtest.h>
 
 #include <array>
