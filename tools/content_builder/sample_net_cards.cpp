@@ -31,12 +31,16 @@ constexpr SSampleCard kCards[] = {
     {9, 7, 3, 92, 90, 70, 6000},  {10, 7, 3, 80, 72, 95, 6000}, {11, 8, 3, 95, 96, 78, 6500},
 };
 
-// The parts a new player's record card names: plate 3, base 12, decoration 164.
+// The parts every player owns from the start: those a new player's record card names (plate 3,
+// base 12, decoration 164), and beside them plate 1, bases 2 (colour 2) and 13, and decorations 5
+// (type 1) and 165 for the customisation to choose from.
 struct SSampleParts {
     int32_t nPart;
     int32_t nLayer;
+    int32_t nGroup;
 };
-constexpr SSampleParts kParts[] = {{3, 1}, {12, 2}, {164, 3}};
+constexpr SSampleParts kParts[] = {{3, 1, 0},  {12, 2, 0}, {164, 3, 0}, {1, 1, 0},
+                                   {2, 2, 2},  {13, 2, 0}, {5, 3, 1},   {165, 3, 0}};
 
 const std::map<uint32_t, int32_t>& Entries()
 {
@@ -99,6 +103,7 @@ void FillSampleNetCards(CScenarioBuilder& builder)
         builder.EditRecord<P>(DATA_KIND_NET_PARTS, static_cast<uint32_t>(p.nPart), [&](P& r) {
             r.Set<P::kNumber>(p.nPart);
             r.Set<P::kLayer>(p.nLayer);
+            r.Set<P::kGroup>(p.nGroup);
             r.Set<P::kCondition>(1);  // owned from the start
         });
     }

@@ -345,8 +345,10 @@ bool sql_storage_get_user_data2(const SceNpId& id) { return sql_storage_get_user
 
 bool sql_storage_get_user_detail_data(const SceNpId& id)
 {
+    // Another player's details are that player's base data: the ranking service's score read leaves
+    // them in the work area's detail record.
     if (!isOwnId(id)) {
-        return false;
+        return sql_storage_get_user_base_data(id, nullptr);
     }
     const S& block = Srv().GetData();
     _SNetUserDetailData detail;

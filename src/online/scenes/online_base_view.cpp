@@ -243,6 +243,20 @@ int32_t COnlineBaseView::on_se_up(EVENT_DATA* /*event*/)
     return 1;
 }
 
+void COnlineBaseView::AddSprite(CQuorSprite* sprite)
+{
+    if (sprite != nullptr) {
+        sprite->bAddToManager();
+    }
+}
+
+void COnlineBaseView::RemoveSprite(CQuorSprite* sprite)
+{
+    if (sprite != nullptr) {
+        sprite->bRemoveFromManager();
+    }
+}
+
 void COnlineBaseView::SetEnableDialog(int32_t enable)
 {
     if (m_pManager != nullptr) {

@@ -11,6 +11,7 @@
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/view.h"
 
+class CQuorSprite;
 class CQuorSurface;
 
 namespace ovra {
@@ -97,6 +98,9 @@ public:
     static int32_t nBandWidth();
 
 protected:
+    // A present sprite of the scene's own into or out of the sprite manager (nothing for null).
+    static void AddSprite(CQuorSprite* sprite);
+    static void RemoveSprite(CQuorSprite* sprite);
     // Whether the scene's own input loop is the wait running now (not a message or box over it).
     bool isWaitingInput() const;
     // Called while a run script is in force and the scene's input loop waits, from the view's update

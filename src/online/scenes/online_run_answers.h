@@ -15,6 +15,7 @@ enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_COMPOSE = 5,    // compose: the base card's id, then the materials' ids
     ONLINE_RUN_ANSWER_RANKING = 6,    // read the ranking's first page
     ONLINE_RUN_ANSWER_CUSTOMIZE = 7,  // store the record card's background, avatar and plate
+    ONLINE_RUN_ANSWER_SAVE = 8,       // save the card data from the home scene
 };
 
 namespace online_run_answers {

@@ -20,7 +20,9 @@
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_record_texts.h"
 #include "online/scenes/online_run_answers.h"
+#include "online/scenes/online_scene_ranking_view.h"
 #include "online/scenes/online_scene_user_deck_view.h"
 #include "online/scenes/online_sub_command_button.h"
 #include "online/scenes/online_sub_command_window.h"
@@ -46,6 +48,8 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace online_scene_user {
+
+using namespace online_record_texts;
 
 using newgame_parts::Drop;
 using newgame_parts::DropRow;
@@ -118,6 +122,7 @@ constexpr SSubCommand kCardCommands[4] = {{56, 1687, kSceneCompose},
                                           {172, 1695, kSceneCollection},
                                           {172, 1699, kSceneCustomize}};
 constexpr SSubCommand kInfoCommands[2] = {{104, 1707, kSceneHistoryList}, {56, 1711, kSceneSecretPlan}};
+constexpr int32_t kCustomizeCommand = 3;
 const CNPOINT kCardBarOffset(-316, -32);
 const CNPOINT kInfoBarOffset(-46, -32);
 
@@ -178,15 +183,7 @@ constexpr CParamView2::SLayoutParam kLabelWide{10, 120, 0, 130, 110, 1, 0};
 constexpr CParamView2::SAppendLayoutParam kRecordAppend[3] = {{130, 110, 1, 0}, {250, 110, 1, 1}, {370, 110, 1, 1}};
 constexpr CParamView2::SAppendLayoutParam kStreakAppend[2] = {{120, 110, 1, 0}, {240, 130, 1, 1}};
 
-constexpr char kWinFormat[] = "%7d\x8f\x9f";                      // "%7d勝"
-constexpr char kLossFormat[] = "%7d\x94s";                        // "%7d敗"
-constexpr char kDrawFormat[] = "%7d\x95\xaa";                     // "%7d分"
-constexpr char kBestStreakFormat[] = "%7d\x98" "A\x8f\x9f";        // "%7d連勝"
-constexpr char kStreakFormat[] = "%7d\x98" "A\x8f\x9f\x92\x86";    // "%7d連勝中"
-constexpr char kCardsFormat[] = "%d/%d\x96\x87";                  // "%d/%d枚"
-constexpr char kObtainedFormat[] = "%d\x96\x87";                  // "%d枚"
 constexpr char kPlayPointFormat[] = "%d/%d";
-constexpr char kNextTitleFormat[] = "\x8e\x9f\x82\xcc\x8f\xcc\x8d\x86\x82\xdc\x82\xc5  \x82\xa0\x82\xc6%d";  // "次の称号まで  あと%d"
 // The result symbols "×", "○", "△", "－" and their font colours.
 constexpr const char* kResultSymbol[4] = {"\x81~", "\x81\x9b", "\x81\xa2", "\x81|"};
 constexpr int32_t kResultColour[4] = {72, 71, 73, 0};
@@ -490,21 +487,13 @@ void COnlineSceneUserView::ForEachSprite(F&& f)
 
 bool COnlineSceneUserView::bAddToManager()
 {
-    ForEachSprite([](CQuorSprite* sprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    });
+    ForEachSprite(AddSprite);
     return COnlineBaseView::bAddToManager();
 }
 
 bool COnlineSceneUserView::bRemoveFromManager()
 {
-    ForEachSprite([](CQuorSprite* sprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    });
+    ForEachSprite(RemoveSprite);
     return COnlineBaseView::bRemoveFromManager();
 }
 
@@ -938,10 +927,7 @@ void COnlineSceneUserView::ProcessCard(_SOnlineHistory& entry)
             }
             return;
         }
-        entry.anWord[_SOnlineHistory::kSceneWord] = (kCardCommands[chosen].nScene);
-        if (kCardCommands[chosen].nScene == kSceneCardList) {
-            entry.anWord[_SOnlineHistory::kNpIdWord] = (static_cast<int32_t>(uiAccountId()));
-        }
+        CardCommandEntry(chosen, entry);
         return;
     }
     if (CCafeNet::bCheckAccessableStorage(uiAccountId())) {
@@ -950,6 +936,14 @@ void COnlineSceneUserView::ProcessCard(_SOnlineHistory& entry)
         return;
     }
     ShowTexts(pszMessage(kMesStorageClosed), 1);
+}
+
+void COnlineSceneUserView::CardCommandEntry(int32_t chosen, _SOnlineHistory& entry) const
+{
+    entry.anWord[_SOnlineHistory::kSceneWord] = (kCardCommands[chosen].nScene);
+    if (kCardCommands[chosen].nScene == kSceneCardList) {
+        entry.anWord[_SOnlineHistory::kNpIdWord] = (static_cast<int32_t>(uiAccountId()));
+    }
 }
 
 void COnlineSceneUserView::ProcessInfomation(_SOnlineHistory& entry)
@@ -970,6 +964,7 @@ void COnlineSceneUserView::ProcessInfomation(_SOnlineHistory& entry)
 
 void COnlineSceneUserView::ProcessRanking(_SOnlineHistory& entry)
 {
+    COnlineSceneRankingView::InitRankingList();
     entry.anWord[_SOnlineHistory::kSceneWord] = (kSceneRanking);
     entry.anWord[_SOnlineHistory::kNpIdWord] = (static_cast<int32_t>(uiAccountId()));
 }
@@ -1051,6 +1046,25 @@ void COnlineSceneUserView::AnswerRunScript()
         } else {
             EnterCancelButton();
         }
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_SAVE) {
+        // Y, its question answered yes; the home waits for the next line.
+        online_run_answers::eTake();
+        PlaySe(kSeConfirm);
+        if (pGetNetSrvData()->bSrvDataChange()) {
+            WriteServerData(0);
+        }
+        m_nAnswered = 0;
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_RANKING) {
+        // The ranking button; the ranking scene takes the line.
+        ProcessButton(BUTTON_RANKING);
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_CUSTOMIZE) {
+        // The card bar's customisation; the customisation scene takes the line.
+        _SOnlineHistory entry{};
+        CardCommandEntry(kCustomizeCommand, entry);
+        if (m_pManager != nullptr) {
+            m_pManager->SetNextHistory(&entry);
+        }
+        CInpEvent::s_dwValue = 1;
     } else {
         EnterDecideButton();
     }

@@ -104,6 +104,8 @@ private:
     void SetDefaultButtonFocus();
     void ProcessButton(int32_t index);
     void ProcessCard(_SOnlineHistory& entry);
+    // The entry of the card bar's sub-command chosen.
+    void CardCommandEntry(int32_t chosen, _SOnlineHistory& entry) const;
     void ProcessInfomation(_SOnlineHistory& entry);
     void ProcessRanking(_SOnlineHistory& entry);
     void DisableButtons();

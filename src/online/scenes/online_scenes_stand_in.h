@@ -25,36 +25,11 @@ private:
     EONLINE_SCENE m_eScene;
 };
 
-// Scenes that move the history themselves: each goes back one entry.
-class COnlineSceneDetailRecordView : public COnlineStandInScene {
-public:
-    COnlineSceneDetailRecordView() : COnlineStandInScene(ONLINE_SCENE_DETAIL_RECORD) {}
-
-protected:
-    void MoveHistory() override { GoBack(); }
-};
-
-class COnlineSceneCustomizeView : public COnlineStandInScene {
-public:
-    COnlineSceneCustomizeView() : COnlineStandInScene(ONLINE_SCENE_CUSTOMIZE) {}
-
-protected:
-    void MoveHistory() override { GoBack(); }
-};
-
 // Where the deck edit was entered from.
 enum E_BEFORE_DECKEDIT : int32_t {
     BEFORE_DECKEDIT_NONE = -1,
     BEFORE_DECKEDIT_MATCH_MENU = 0,
     BEFORE_DECKEDIT_USER = 1,
-};
-
-class COnlineSceneRankingView : public COnlineStandInScene {
-public:
-    COnlineSceneRankingView() : COnlineStandInScene(ONLINE_SCENE_RANKING) {}
-
-protected:
-    void MoveHistory() override { GoBack(); }
 };
 
 // Scenes after which the manager moves the history.

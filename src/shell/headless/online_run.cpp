@@ -31,6 +31,7 @@ constexpr SSceneWord kSceneWords[] = {
     {"compose", ONLINE_RUN_ANSWER_COMPOSE, 2, online_run_answers::kArgMax},
     {"ranking", ONLINE_RUN_ANSWER_RANKING, 0, 0},
     {"customize", ONLINE_RUN_ANSWER_CUSTOMIZE, 3, 3},
+    {"save", ONLINE_RUN_ANSWER_SAVE, 0, 0},
 };
 
 // A whole decimal number of the int range.

@@ -22,7 +22,8 @@ namespace online_run {
 
 // The lines of a script's text, a word and the numbers it takes a line (leave, battle, mock0, mock1;
 // deck with six card ids; compose with the base card's id and one to a hundred materials' ids; ranking;
-// customize with background, avatar and plate; empty lines and lines starting with '#' are skipped).
+// customize with background, avatar and plate; save; empty lines and lines starting with '#' are
+// skipped).
 // False with why naming the first bad line.
 bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>* lines, std::string* why);
 // The same, the answers alone.

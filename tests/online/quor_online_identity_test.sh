@@ -1,0 +1,50 @@
+#!/bin/bash
+# Who the player is, as the program plays it: against a fresh game-server stand-in, the online run
+# with the script "ranking", "customize 2 5 1", "save", "ranking", "leave" opens the ranking, whose
+# read from the loopback service finds no score yet (the scene tells so and goes back), then dresses
+# the record card with background 2, avatar 5 and plate 1 and stores them, saves the card data from
+# the home, and opens the ranking again, answered by the remembered empty ranking; the transcript
+# tells each, and the card file in the save folder holds the three parts.
+# usage: quor_online_identity_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
+set -u
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
+quor=$1
+server=$2
+tool=$3
+content=$4
+work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_identity_XXXXXX")
+pid=
+finish() {
+    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+    rm -rf "$work"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf 'ranking\ncustomize 2 5 1\nsave\nranking\nleave\n' >"$work/script.txt"
+coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
+pid=$SERVER_PID
+read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
+while [[ "$line" != listening\ 127.0.0.1:* ]]; do
+    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
+done
+
+QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
+    --exit-after-frames=2000000 "--content=$content" "--save=$work/save" --online \
+    "--online-script=$work/script.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
+rc=$?
+[ "$rc" -eq 0 ] || fail "the run exited $rc: $(cat "$work/err.txt")"
+grep -E '^(scene [0-9]+ open|ranking |customize |mode result)' "$work/online.log"
+[ "$(grep -c '^scene 25 open$' "$work/online.log")" -eq 2 ] || fail "the ranking scene was not opened twice"
+[ "$(grep -c '^ranking not read$' "$work/online.log")" -eq 2 ] ||
+    fail "the empty ranking was not told: $(grep -E '^ranking|GetUserRanking' "$work/online.log")"
+grep -qx 'scene 4 open' "$work/online.log" || fail "the customisation scene was not opened"
+grep -qx 'customize stored background 2 avatar 5 plate 1' "$work/online.log" ||
+    fail "the customisation was not stored: $(grep -E 'customize|ChangeUserCustomize' "$work/online.log")"
+grep -qx 'mode result 0' "$work/online.log" || fail "the mode was not left"
+file="$work/save/01/QuorUx/NetCSSrvUx.vqx"
+[ -f "$file" ] || fail "no card file in the save folder"
+"$tool" dump "$file" >"$work/dump.txt" || fail "the card file cannot be dumped"
+grep -qx 'parts: 1, 2, 5' "$work/dump.txt" || fail "the card file holds $(grep '^parts' "$work/dump.txt")"
+echo PASS

@@ -1,0 +1,150 @@
+// The online mode's customisation and ranking scenes on the gl backend, from id-coded UI parts, for a
+// signed-in player (over the online library's null backend): the first of three ranking pages from
+// the caches with the page keys' guide, and the customisation on its background page with colour 2
+// chosen and the preview of the card. The ranking comes first: its cards' texts come out otherwise
+// when the customisation has run before it in the same program. The presented TV frames, at half
+// size, are compared with their goldens.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/net_parts.h"
+#include "gamedata/net_ranking.h"
+#include "online/core/cafe_net.h"
+#include "online/core/net_record_card.h"
+#include "online/core/net_srv_data.h"
+#include "online/core/quor_net.h"
+#include "online/scenes/online_scene_customize_view.h"
+#include "online/scenes/online_scene_ranking_view.h"
+#include "support/online/online_layer_test.h"
+#include "ui/widgets/layout_helper.h"
+#include "widget_gl_fixture.h"
+
+namespace online_identity_scenes_gl_test {
+
+class OnlineIdentityGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // The frame's groups (107, 108), the band (44), the title frame (68), the results (119, 120),
+        // the lists' and choosers' parts (111, 82, 237, 79) and the customisation's (143 to 146).
+        StartScreen({107, 108, 44, 68, 119, 120, 111, 82, 237, 79, 143, 144, 145, 146}, {});
+        m_Work.resize(0x40000);
+        ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
+        ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
+        MakeNewSrvData(&g_NetSrvData.GetData());
+        ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
+        CCafeNet::ResetRankingCache();
+    }
+    void TearDown() override
+    {
+        online_support::SignOutOverNullBackend();
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(nullptr, 0);
+        g_GameData.cGetNetRankingElement()->Initialize();
+        g_QuorNet.Destroy();
+        WidgetGlFixture::TearDown();
+    }
+
+    // The parts catalogue with {part, layer, group} records (the others without a layer), its handles
+    // and the owned parts' bound; each of them owned.
+    static void LoadParts(std::initializer_list<std::array<int32_t, 3>> parts)
+    {
+        std::vector<SNetPartsSaveData> records(287);
+        for (size_t i = 0; i < records.size(); ++i) {
+            records[i].Set<SNetPartsSaveData::kNumber>(static_cast<int32_t>(i));
+        }
+        for (const auto& p : parts) {
+            records[static_cast<size_t>(p[0])].Set<SNetPartsSaveData::kLayer>(p[1]);
+            records[static_cast<size_t>(p[0])].Set<SNetPartsSaveData::kGroup>(p[2]);
+            g_NetSrvData.SetPartsGet(p[0]);
+        }
+        g_GameData.cGetNetPartsElement()->Initialize();
+        g_GameData.cGetNetUserPartsElement()->Initialize();
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
+    }
+
+    std::vector<uint8_t> m_Work;
+    ovra::CSafeMemoryAllocator m_WorkHeap;
+    uint32_t m_uiOwn = 0;
+};
+
+TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
+{
+    // The parts the rows' cards wear.
+    LoadParts({{3, 1, 0}, {12, 2, 0}, {164, 3, 0}});
+    CNetRankingElement* table = g_GameData.cGetNetRankingElement();
+    for (int32_t page = 0; page < 3; ++page) {
+        const int32_t count = page < 2 ? 100 : 50;
+        SNetRankingInfo info;
+        info.Set<SNetRankingInfo::kEntries>(count);
+        info.Set<SNetRankingInfo::kTotal>(250);
+        table->LoadFromNURO(&info);
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t rank = page * 100 + i + 1;
+            SNetRanking row;
+            const std::string name = "PLAYER" + std::to_string(rank);
+            std::memcpy(row.aby, name.c_str(), name.size());
+            row.Set<SNetRecordCardData::kPlate>(3);
+            row.Set<SNetRecordCardData::kBase>(12);
+            row.Set<SNetRecordCardData::kDecoration>(164);
+            row.Set<SNetRecordCardData::kBrave>(30000 - 10 * rank);
+            row.Set<SNetRecordCardData::kRank>(rank);
+            row.Set<SNetRanking::kPosition>(rank);
+            row.Set<SNetRanking::kUserId>(1000 + rank);
+            table->LoadFromNURO(i, &row);
+        }
+        CCafeNet::EntryRankingCachePage(page, table);
+    }
+    table->Initialize();
+    for (const int32_t group : {107, 108}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
+    }
+    COnlineSceneRankingView::InitRankingList();
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_RANKING, m_uiOwn);
+    COnlineSceneRankingView scene;
+    scene.Initialize(nullptr, &entry, &m_Heap);
+    scene.Open();
+    EXPECT_EQ(scene.nGetEntryCount(), 100);
+    EXPECT_STREQ(scene.pszGetPageText(), "  1/3");
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    scene.Close();
+    for (const int32_t group : {108, 107}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_ranking", picture));
+}
+
+TEST_F(OnlineIdentityGl, TheCustomisationOnItsBackgroundPage)
+{
+    // Backgrounds of colour 2 (2, 13, 14) and 12, avatars 5 and 164, plates 1 and 3, all owned.
+    LoadParts({{2, 2, 2}, {13, 2, 2}, {14, 2, 2}, {12, 2, 0}, {5, 3, 1}, {164, 3, 0}, {1, 1, 0}, {3, 1, 0}});
+    _SNetRecordCardData* card = net_record_card::pGetRecordCard(1);
+    ASSERT_NE(card, nullptr);
+    card->SetName("QUOR1");
+    card->Set<SNetRecordCardData::kBase>(13);
+    for (const int32_t group : {107, 108}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
+    }
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_CUSTOMIZE);
+    COnlineSceneCustomizeView scene;
+    scene.Initialize(nullptr, &entry, &m_Heap);
+    scene.Open();
+    EXPECT_EQ(scene.nGetGroup(COnlineSceneCustomizeView::PAGE_BACKGROUND), 2) << "the worn background's colour";
+    EXPECT_EQ(scene.rGetPage(COnlineSceneCustomizeView::PAGE_BACKGROUND).uiEntries, 3u);
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    scene.Close();
+    for (const int32_t group : {108, 107}) {
+        LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_customize", picture));
+}
+
+}  // namespace online_identity_scenes_gl_test
