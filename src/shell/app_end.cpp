@@ -27,6 +27,7 @@
 #include "shell/headless/headless_game.h"
 #include "shell/platform_startup.h"
 #include "shell/save_load.h"
+#include "shell/show_title.h"
 #include "shell/startup_memory.h"
 #include "shell/system_startup.h"
 #include "shell/view_loading.h"
@@ -173,9 +174,13 @@ void TerminateSystem()
     }
     // 2. The strategy screens a run ended within a turn left up (their pictures, the balloon, the
     // city animations and the static force map, while the managers they live in still exist), the
-    // one-line narration bar and the message window.
+    // one-line narration bar and the message window; and the title's backdrop when the run ended on
+    // the title (its picture's texture would otherwise be given back after the device has gone).
     BeginTeardownStep(2);
     ReleaseStaticForceMap();
+    if (CShowTitle::nGetOpenFlag() != 0) {
+        CShowTitle::Close();
+    }
     if (isTacsPartsLoaded()) {
         UnloadTacsParts();
     }
