@@ -454,6 +454,8 @@ void COnlineChangeBrave::SetGaugeGroupAlpha(uint8_t alpha)
 void COnlineChangeBrave::ChangeState(STATE_ID state)
 {
     m_eState = state;
+    // What shows by state follows at once, not a frame later.
+    SetVisible(1);
     if (state == STATE_BAR) {
         m_nBarBase = m_nCurrent;
     } else if (state == STATE_END) {
