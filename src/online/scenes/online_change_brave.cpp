@@ -8,6 +8,7 @@
 #include "online/core/net_srv_data.h"
 #include "online/core/net_util.h"
 #include "online/core/online_layer_events.h"
+#include "online/scenes/online_anime_keys.h"
 #include "online/scenes/online_run_answers.h"
 #include "params/list_param.h"
 #include "platform/kernel/os_time.h"
@@ -30,6 +31,10 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace {
+
+using online_anime::byAlpha;
+using online_anime::nKey;
+using online_anime::pActiveEffect;
 
 using Brave = COnlineChangeBrave;
 using LayoutHelper::S_ANIME_PARAM;
@@ -86,21 +91,7 @@ constexpr uint32_t kRiseSoundFadeMs = 500;
 // The pause before the run: 5 tenths of a second.
 constexpr uint32_t kStartPause = 5;
 
-template <size_t N>
-int32_t nKey(const S_ANIME_PARAM (&keys)[N], int32_t frame)
-{
-    return LayoutHelper::CalcLinearAnimeParam(frame, keys, static_cast<int32_t>(N));
-}
-
-uint8_t byAlpha(int32_t percent) { return static_cast<uint8_t>(std::clamp(percent, 0, 100) * 255 / 100); }
-
 int32_t nPlaySe(int32_t id) { return sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
-
-CQuorScreenEffect* pActiveEffect()
-{
-    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
-}
 
 void SetKeyGuide(const char* text)
 {

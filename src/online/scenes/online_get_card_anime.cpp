@@ -5,6 +5,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/scenes/online_anime_keys.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
@@ -17,6 +18,10 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace {
+
+using online_anime::byAlpha;
+using online_anime::nKey;
+using online_anime::pActiveEffect;
 
 using Anime = COnlineGetCardAnime;
 using LayoutHelper::S_ANIME_PARAM;
@@ -54,21 +59,6 @@ constexpr S_ANIME_POINT kLightPath[Anime::kLightCount][5] = {
     {{0, {421, 362}}, {5, {421, 362}}, {12, {-45, 319}}, {34, {-95, 319}}, {235, {-95, 319}}},
     {{0, {-4, 429}}, {5, {-4, 429}}, {12, {-47, -37}}, {34, {-47, -87}}, {235, {-47, -87}}},
 };
-
-template <size_t N>
-int32_t nKey(const S_ANIME_PARAM (&keys)[N], int32_t frame)
-{
-    return LayoutHelper::CalcLinearAnimeParam(frame, keys, static_cast<int32_t>(N));
-}
-
-// A percentage key as an alpha.
-uint8_t byAlpha(int32_t percent) { return static_cast<uint8_t>(std::clamp(percent, 0, 100) * 255 / 100); }
-
-CQuorScreenEffect* pActiveEffect()
-{
-    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
-}
 
 CQuorSurface* pOwnSurface(CImageSprite* sprite) { return sprite != nullptr ? sprite->pGetOwnSurface() : nullptr; }
 

@@ -98,8 +98,6 @@ constexpr int32_t kCardListCaption = 125;
 constexpr int32_t kSeTab = 2;
 constexpr int32_t kSeLimitDone = 14;
 
-int32_t nPlaySe(int32_t id) { return sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
-
 const CNetUser* pcUser() { return g_GameData.pGetNetUser(); }
 int32_t nCards() { return static_cast<int32_t>(pcUser()->GetData().uiGet<SNetUserData::kCardNum>()); }
 int32_t nLimit() { return static_cast<int32_t>(pcUser()->GetData().uiGet<SNetUserData::kCardLimit>()); }
@@ -149,13 +147,13 @@ int32_t COnlineGetCardView::nDrawNarrationOf(ENetItem item)
     case 24:
     case 25:
     case 26:
-        return 6786;
+        return kMesOdds;
     case 4:
     case 12:
-        return 6787;
+        return kMesOddsFine;
     case 3:
     case 11:
-        return 6788;
+        return kMesOddsFinest;
     default:
         return 0;
     }
@@ -462,7 +460,7 @@ void COnlineGetCardView::SetButtonNarration(int32_t index)
     }
     CMsgArgs args(static_cast<uint32_t>(message));
     for (int32_t r = 0; r < kRarityClasses; ++r) {
-        char rate[8];
+        char rate[16];
         GetLotRarelityRateStr(net_util::sql_get_rarity(item->nGetparameter(), r), rate, sizeof(rate));
         args.SetStr(kRarityClasses - 1 - r, rate);
     }
@@ -610,7 +608,7 @@ int32_t COnlineGetCardView::DoGetCard(int32_t index)
             doCardGetAnime(static_cast<ENetCard>(kind), kAnimePriority, pGetAllocator(), nullptr, 1);
         } else {
             Narration(newgame_parts::pszMessage(0), nullptr, 1, 0);
-            nPlaySe(kSeLimitDone);
+            online_sound::PlaySe(kSeLimitDone);
         }
     } else {
         SetError(static_cast<EONLINE_ERROR_MES_CODE>(1));
@@ -729,7 +727,7 @@ void COnlineGetCardView::MoveTabIndex(int32_t step)
         m_nTabIndex = (m_nTabIndex + step + n) % n;
     }
     m_eTabState = TAB_REQUESTED;
-    nPlaySe(kSeTab);
+    online_sound::PlaySe(kSeTab);
 }
 
 void COnlineGetCardView::Update(float seconds)
@@ -784,7 +782,7 @@ int32_t COnlineGetCardView::on_r1_rdown(EVENT_DATA* /*event*/)
 int32_t COnlineGetCardView::on_rl_up(EVENT_DATA* /*event*/)
 {
     if (IsDispNetCardList()) {
-        nPlaySe(online_sound::kSeDecide);
+        online_sound::PlaySe(online_sound::kSeDecide);
         DispNetCardList();
     }
     return 0;
@@ -792,7 +790,7 @@ int32_t COnlineGetCardView::on_rl_up(EVENT_DATA* /*event*/)
 
 void COnlineGetCardView::Leave()
 {
-    nPlaySe(online_sound::kSeDecide);
+    online_sound::PlaySe(online_sound::kSeDecide);
     if (!bYesNoNarration(newgame_parts::pszMessage(kMesAskLeave), nullptr)) {
         return;
     }

@@ -36,6 +36,10 @@ public:
     static constexpr int32_t kMesAskLeave = 6763;
     static constexpr int32_t kMesKeyGuideDraw = 7197;
     static constexpr int32_t kMesKeyGuide = 7116;
+    // A card draw's odds, by the draw's rank.
+    static constexpr int32_t kMesOdds = 6786;
+    static constexpr int32_t kMesOddsFine = 6787;
+    static constexpr int32_t kMesOddsFinest = 6788;
     // The configuration entry of the highest card limit.
     static constexpr int32_t kEntryMaxCardLimit = 318;
     // The new card's presentation's priority.
