@@ -1,7 +1,7 @@
 // The card acquisition: its offers' rules (tabs, odds texts, what an acquisition kind allows, why an
-// offer cannot be used), the scene's offers after a battle and with a full card box, leaving it; and
-// the new card's presentation on the stepped clock: its key frames at the start, middle and end of
-// each table, its one sound, the skip from 2,833 ms on and its length.
+// offer cannot be used), the scene's first focus, tabs and leaving (a full card box leads to the
+// discard); and the new card's presentation on the stepped clock: its key frames at the start, middle
+// and end of each table, its one sound, the skip from 2,833 ms on and its length.
 #include "online/scenes/online_get_card_view.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,11 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_user.h"
+#include "online/core/online_layer_events.h"
 #include "online/scenes/online_get_card_anime.h"
+#include "text/yes_no_narration.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_screen_fixture.h"
@@ -223,32 +226,21 @@ TEST_F(OnlineGetCardTest, TheDecideButtonCutsItShortOnlyFromItsSkippableMoment)
     anime.Close();
 }
 
-// The scene after an ordinary battle: the first offer of the first tab and the second tab's three
-// can be used; with the card box full no draw can.
-TEST_F(OnlineGetCardTest, TheOffersAfterABattleAndWithAFullBox)
+// The scene by acquisition kind: six offers on two tabs, the first focus on the one offer of the first
+// tab the kind allows; an offer whose item the catalogue lacks cannot be used.
+TEST_F(OnlineGetCardTest, TheFirstFocusByKindAndOffersWithoutAnItem)
 {
-    struct SCase {
-        const char* name;
-        EGET_CARD_TYPE kind;
-        int32_t cards, limit;
-    } const cases[] = {
-        {"an ordinary battle", GET_CARD_TYPE_NORMAL, 10, 100},
-        {"a drawn card earned", GET_CARD_TYPE_DRAW, 10, 100},
-        {"the card box full", GET_CARD_TYPE_NORMAL, 100, 100},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Cards(c.cards, c.limit);
+    for (const EGET_CARD_TYPE kind : {GET_CARD_TYPE_NORMAL, GET_CARD_TYPE_DRAW, GET_CARD_TYPE_CAMPAIGN}) {
+        SCOPED_TRACE(static_cast<int32_t>(kind));
         View view;
         view.Initialize(nullptr, nullptr, &m_Heap);
-        view.SetGetCardType(c.kind);
+        view.SetGetCardType(kind);
         view.Open();
         for (int32_t i = 0; i < View::kOffers; ++i) {
             ASSERT_NE(view.pcGetButton(i), nullptr) << i;
-            // Without the item catalogue's records every offer is refused as not offered.
             EXPECT_FALSE(view.pcGetButton(i)->isPushable()) << i;
         }
-        EXPECT_EQ(view.nGetFocusedOffer(), View::nFirstFocus(c.kind));
+        EXPECT_EQ(view.nGetFocusedOffer(), View::nFirstFocus(kind));
         EXPECT_EQ(view.nGetTabCount(), 2);
         EXPECT_EQ(view.nGetTabIndex(), 0);
         view.Close();
@@ -282,6 +274,55 @@ TEST_F(OnlineGetCardTest, TheTabsSwitchWithLAndR)
     const std::vector<int32_t> sounds = Sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2), 2);
     view.Close();
+}
+
+// B asks first; yes gives the pending draw up, or, with the card box full, leaves to the choice of a
+// card to discard with the draw still pending; no keeps the scene.
+TEST_F(OnlineGetCardTest, LeavingGivesTheDrawUpOrLeadsToTheDiscard)
+{
+    struct SCase {
+        const char* name;
+        int32_t cards;
+        bool yes;
+        bool left, toDiscard, droppedDraw;
+    } const cases[] = {
+        {"room in the box, yes", 10, true, true, false, true},
+        {"the box full, yes", 100, true, true, true, false},
+        {"no", 10, false, false, false, false},
+    };
+    static std::vector<std::string> s_Card;
+    online_layer_events::SetListener(
+        [](void*, online_layer_events::EEvent event, int32_t, int32_t, const char* name) {
+            if (event == online_layer_events::EVENT_CARD && name != nullptr) {
+                s_Card.push_back(name);
+            }
+        },
+        nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        View view;
+        view.Initialize(nullptr, nullptr, &m_Heap);
+        view.SetGetCardType(GET_CARD_TYPE_NORMAL);
+        view.Open();
+        // The count and limit as the user data hold them once the scene has read them.
+        Cards(c.cards, 100);
+        s_Card.clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.yes);
+        CInpEvent::s_bCancel = 0;
+        EXPECT_EQ(view.on_rd_up(nullptr), 0);
+        EXPECT_EQ(CInpEvent::s_bCancel != 0, c.left);
+        EXPECT_EQ(view.isToDeleteCard(), c.toDiscard);
+        const bool dropped =
+            std::find_if(s_Card.begin(), s_Card.end(), [](const std::string& line) {
+                return line.find("DeleteActMatchFlag") != std::string::npos;
+            }) != s_Card.end();
+        EXPECT_EQ(dropped, c.droppedDraw);
+        CInpEvent::s_bCancel = 0;
+        view.Close();
+    }
+    yes_no_script::Clear();
+    online_layer_events::SetListener(nullptr, nullptr);
 }
 
 }  // namespace online_get_card_test
