@@ -788,10 +788,10 @@ int32_t COnlineGetCardView::on_rl_up(EVENT_DATA* /*event*/)
     return 0;
 }
 
-void COnlineGetCardView::Leave()
+void COnlineGetCardView::Leave(bool ask)
 {
     online_sound::PlaySe(online_sound::kSeDecide);
-    if (!bYesNoNarration(newgame_parts::pszMessage(kMesAskLeave), nullptr)) {
+    if (ask && !bYesNoNarration(newgame_parts::pszMessage(kMesAskLeave), nullptr)) {
         return;
     }
     // With no room for a card the player may discard one and draw after all; the choice of the card
@@ -813,7 +813,7 @@ int32_t COnlineGetCardView::on_rd_up(EVENT_DATA* /*event*/)
     if (bIsTabAnimation() || m_pcSceneView == nullptr || !m_pcSceneView->isEnable()) {
         return 0;
     }
-    Leave();
+    Leave(true);
     return 0;
 }
 
@@ -823,7 +823,12 @@ void COnlineGetCardView::AnswerRunScript()
         return;
     }
     m_nAnswered = 1;
-    on_rd_up(nullptr);
+    // B with the question answered yes, as the home scene's leaving line is.
+    if (!bIsTabAnimation() && m_pcSceneView != nullptr && m_pcSceneView->isEnable()) {
+        Leave(false);
+    } else {
+        m_nAnswered = 0;
+    }
 }
 
 void COnlineGetCardView::SetVisible(int32_t visible)

@@ -136,8 +136,9 @@ private:
     void UpdateKeyGuide();
     void ShowTab(int32_t tab, uint8_t alpha);
     void NoteCard(int32_t kind) const;
-    // Leaving with B: the question, then the draw given up (or, with the card box full, the discard).
-    void Leave();
+    // Leaving with B: the question (when asked), then the draw given up (or, with the card box full,
+    // the discard).
+    void Leave(bool ask);
 
     CView* m_pcSceneView = nullptr;
     SOffer m_aOffer[kOffers];
