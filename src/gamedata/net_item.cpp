@@ -18,6 +18,19 @@ const char* CNetItem::strGetName() const
     return strGetRecordText(m_pRecord->pbyGet<SNetItemSaveData::kName>(), SNetItemSaveData::kName.uiLength);
 }
 
+const char* CNetItem::strGetExplanation() const
+{
+    if (m_pRecord == nullptr) {
+        return "";
+    }
+    return strGetRecordText(m_pRecord->pbyGet<SNetItemSaveData::kExplanation>(), SNetItemSaveData::kExplanation.uiLength);
+}
+
+int32_t CNetItem::nGetPicture() const
+{
+    return m_pRecord != nullptr ? static_cast<int32_t>(m_pRecord->uiGet<SNetItemSaveData::kPicture>()) : 0;
+}
+
 int32_t CNetItem::nGetConfigEntry(int32_t base) const
 {
     constexpr int32_t kItemEntries = 35;

@@ -10,6 +10,8 @@
 struct SNetItemSaveData : TRawRecord<164> {
     static constexpr SRawField kNumber = RawI8(0);  // ENetItem
     static constexpr SRawBytes kName = RawBytes(1, 17);
+    static constexpr SRawBytes kExplanation = RawBytes(18, 126);
+    static constexpr SRawField kPicture = RawU16(144);
 };
 static_assert(sizeof(SNetItemSaveData) == 164);
 
@@ -21,6 +23,9 @@ public:
     ENetItem eGetNumber() const;
     // The name, never read past its field.
     const char* strGetName() const;
+    // The explanation, never read past its field; the number of its picture.
+    const char* strGetExplanation() const;
+    int32_t nGetPicture() const;
     // The item's cost, parameter and category: configuration entry 92, 127 or 162 + the item number,
     // held to 92..126, 127..161 and 162..196; 0 for a missing entry. The category says what using the
     // item does (0 adds play points, 1 draws cards, 2 raises a card's maximum level, 4 raises the card

@@ -9,7 +9,8 @@
 # sides (the host side 0); both end lines are the same battle's; the bookings are a win and a loss,
 # or both a draw; each card file's brave moved as the match announced (the booking line's "brave
 # <before> -> <after>" against the set-up's "brave if won <w> if lost <l>"; a draw keeps it); and both
-# card files pass the validator.
+# card files pass the validator; and after the battle each ran the after-battle screen, the brave
+# change and the card acquisition in that order, the brave change's run ending at the booked brave.
 # Nobody commands either army in a scripted run: the units hold their ground until the online time
 # limit ends the battle without a winner, so both book a draw.
 # The second comes late to the battle: it is held after the match messages until the first has sent
@@ -110,5 +111,16 @@ for k in 1 2; do
         fail "player $k's brave went from '$before' to '$after', the match announced '$announced'"
     grep -q "^brave: $after " "$work/dump$k.txt" || fail "player $k's card file does not hold the brave $after"
     "$tool" check "$(card_file "$k")" || fail "player $k's card file fails the validator"
+done
+# After the battle each runs the after-battle screen, the brave change and the card acquisition in
+# that order, and the brave change's run ends at the brave the booking left.
+for k in 1 2; do
+    log="$work/player$k.log"
+    order=$(grep -E '^scene (36|39|37) open$' "$log" | head -n 3 | tr '\n' ' ')
+    [ "$order" = "scene 36 open scene 39 open scene 37 open " ] ||
+        fail "player $k's scenes after the battle were '$order'"
+    after=$(sed -n 's/.* brave -\?[0-9]* -> \(-\?[0-9]*\).*/\1/p' <<<"${booked[$k]}")
+    ran=$(field "$k" 's/^brave run end \(-\?[0-9]*\) title .*/\1/p')
+    [ -n "$ran" ] && [ "$ran" = "$after" ] || fail "player $k's brave run ended at '$ran', the booking at '$after'"
 done
 echo PASS

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -145,6 +147,8 @@ protected:
     }
     // Requests to leave the room, counted by the state machine's changes into the room's exit.
     static inline uint32_t s_uiLeaveRoom = 0;
+    // Pending card draws given up, counted by the card mode's requests.
+    static inline uint32_t s_uiDrawsGivenUp = 0;
     static void CountLeaveRoom(int32_t /*from*/, int32_t to)
     {
         s_uiLeaveRoom += to == COnlineState::STATE_LEAVE_ROOM ? 1u : 0u;
@@ -161,8 +165,12 @@ protected:
         m_StartTypes.clear();
         online_layer_events::SetListener(&GameOnlineLoopTest::Listen, this);
     }
-    static void Listen(void* context, online_layer_events::EEvent event, int32_t /*a*/, int32_t b, const char* /*name*/)
+    static void Listen(void* context, online_layer_events::EEvent event, int32_t /*a*/, int32_t b, const char* name)
     {
+        if (event == online_layer_events::EVENT_CARD && name != nullptr &&
+            std::strstr(name, "DeleteActMatchFlag") != nullptr) {
+            ++s_uiDrawsGivenUp;
+        }
         if (event == online_layer_events::EVENT_MODE_RESULT) {
             auto* self = static_cast<GameOnlineLoopTest*>(context);
             self->m_StartTypes.push_back(b);
@@ -403,6 +411,7 @@ TEST_F(GameOnlineLoopTest, DeckBattlesReopenTheScenes)
         s_uiLeaveRoom = 0;
         m_CardWorld.GiveOwnFile();
         btl_entry_script::PushMimicOut(c.nMimicOut);
+        s_uiDrawsGivenUp = 0;
 
         pGetGame()->MainLoopOnline();
 
@@ -413,8 +422,10 @@ TEST_F(GameOnlineLoopTest, DeckBattlesReopenTheScenes)
         // The mock battle of the menu's button: mimic type 0 for the mock battle, 1 for the gain one.
         EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(battle))->anArg[0],
                   c.eLine == ONLINE_RUN_ANSWER_MIMIC_1 ? 1 : 0);
-        // A booked gain battle clears the card-draw flag and marks the match ended.
-        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kActiveMatch>(), c.nMimicOut != 0 ? 1 : 0);
+        // A booked gain battle leaves a pending draw, which the card acquisition after it takes up: a
+        // scripted run gives it up, which ends the match.
+        EXPECT_EQ(pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kActiveMatch>(), 0);
+        EXPECT_EQ(s_uiDrawsGivenUp, c.nMimicOut != 0 ? 1u : 0u);
         EXPECT_EQ(s_uiLeaveRoom, 0u);
         ExpectBalanced();
     }

@@ -131,7 +131,8 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
                                             121, 122, 123, 134, 50,  237, 283, 311, 312, 81,
                                             kPlanCardGroup, 280, 60, 61, 62, 63, 64, 149, 158,
-                                            110, 111, 112, 119, 120, 143, 144, 145, 146, 239};
+                                            110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
+                                            117};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

@@ -13,6 +13,7 @@
 #include "online/core/mimic_battle_requests.h"
 #include "online/core/quor_net.h"
 #include "online/scenes/battle_result_param_builders.h"
+#include "online/scenes/online_change_brave.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_match_menu.h"
 #include "online/scenes/online_scenes_stand_in.h"

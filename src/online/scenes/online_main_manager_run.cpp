@@ -21,6 +21,7 @@
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_after_battle_view.h"
 #include "online/scenes/online_frame_buffer.h"
+#include "online/scenes/online_get_card_view.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_scene_announce_view.h"
 #include "online/scenes/online_scene_customize_view.h"
@@ -459,6 +460,12 @@ void COnlineMainManager::RunSceneGetCard()
     view.DoModal();
     m_pCurrentScene = nullptr;
     view.Destroy();
+    // Left to make room: the choice of a card to discard, which comes back here or gives the draw up.
+    if (view.isToDeleteCard()) {
+        const _SOnlineHistory discard = _SOnlineHistory::Make(ONLINE_SCENE_DELETE_CARD);
+        SetHistory(&discard);
+        return;
+    }
     if (m_nFromHome != 0) {
         const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER);
         SetHistory(&home);

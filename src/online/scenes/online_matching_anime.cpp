@@ -12,6 +12,7 @@
 #include "online/core/net_util.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/online_anime_keys.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -30,6 +31,10 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace {
+
+using online_anime::byAlpha;
+using online_anime::nKey;
+using online_anime::pActiveEffect;
 
 using Anime = COnlineMatchingAnime;
 using LayoutHelper::S_ANIME_PARAM;
@@ -125,15 +130,6 @@ constexpr int32_t kRivalCardsFrom = 30;
 constexpr int32_t kCardStep = 5;
 constexpr int32_t kCardFade = 10;
 
-template <size_t N>
-int32_t nKey(const S_ANIME_PARAM (&keys)[N], int32_t frame)
-{
-    return LayoutHelper::CalcLinearAnimeParam(frame, keys, static_cast<int32_t>(N));
-}
-
-// A percentage key as an alpha.
-uint8_t byAlpha(int32_t percent) { return static_cast<uint8_t>(std::clamp(percent, 0, 100) * 255 / 100); }
-
 uint32_t dwBright(uint8_t alpha, int32_t level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
@@ -150,12 +146,6 @@ CREGION rgPlaced(const CREGION& r, const CNPOINT& base)
 }
 
 CREGION rgMovedX(const CREGION& r, int32_t dx) { return CREGION(r.x + dx, r.y, r.width, r.height); }
-
-CQuorScreenEffect* pActiveEffect()
-{
-    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
-}
 
 void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
 

@@ -37,27 +37,3 @@ class COnlineSceneComposeView : public COnlineStandInScene {
 public:
     COnlineSceneComposeView() : COnlineStandInScene(ONLINE_SCENE_COMPOSE) {}
 };
-
-class COnlineChangeBrave : public COnlineStandInScene {
-public:
-    COnlineChangeBrave() : COnlineStandInScene(ONLINE_SCENE_CHANGE_BRAVE) {}
-    void SetInitParam(const SOnlineChangeBraveInitParam& param) { m_Param = param; }
-    const SOnlineChangeBraveInitParam& rGetInitParam() const { return m_Param; }
-
-private:
-    SOnlineChangeBraveInitParam m_Param{};
-};
-
-class COnlineGetCardView : public COnlineStandInScene {
-public:
-    COnlineGetCardView() : COnlineStandInScene(ONLINE_SCENE_GET_CARD) {}
-    void SetGetCardType(EGET_CARD_TYPE type) { m_eType = type; }
-    // 1 when the home scene asked for the acquisition, 0 after a battle.
-    void SetEntryContext(int32_t context) { m_nContext = context; }
-    EGET_CARD_TYPE eGetGetCardType() const { return m_eType; }
-    int32_t nGetEntryContext() const { return m_nContext; }
-
-private:
-    EGET_CARD_TYPE m_eType = GET_CARD_TYPE_NONE;
-    int32_t m_nContext = 0;
-};

@@ -6,7 +6,7 @@
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682, 1683, 1687 to 1691, 1703 to 1705,
-// 1710 to 1712, 1808 to 1817) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// 1710 to 1712, 1808 to 1818) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
 #pragma once
@@ -158,15 +158,18 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // be chosen.
     {304, 1669, 5353, 5472},
     // The matched-opponent presentation: its rank-battle badges (3002 up, 3003 down) and versus emblem
-    // (3005) in 149, and the matching screens' background picture (158).
-    {149, 1682, 3000, 3005},  {158, 1683, 3049, 3049},
+    // (3005) in 149, and the matching screens' background picture (158); the brave change's title-change
+    // banners (3006 falling, 3007 rising) and the first titles' plates (3008 on) in 149 too.
+    {149, 1682, 3000, 3018},  {158, 1683, 3049, 3049},
+    // The brave change's gauge fill (117).
+    {117, 1817, 2217, 2217},
     // The online mode's scenes: the home's sub-command bar, its cursor and refused cursor (110, which the
     // online caches keep loaded), the card buttons' and record cards' focus frame (111), the home's
     // play-point gauge fill (112), its results strip (119) and the ten result numbers (120).
     {110, 1808, 2170, 2172},  {111, 1809, 2192, 2200},  {112, 1810, 2202, 2202},
     {119, 1811, 2230, 2232},  {120, 1812, 2233, 2242},
     // The collection's page plate (239).
-    {239, 1817, 793, 795},
+    {239, 1818, 793, 795},
 };
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
