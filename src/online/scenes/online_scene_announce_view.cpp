@@ -18,6 +18,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/quor_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -112,7 +113,7 @@ void COnlineSceneAnnounceView::Open()
         manager->SetVisibleHelpButton(0);
         manager->SetButton(COnlineMainManager::E_FIRST_BUTTON_NONE, COnlineMainManager::E_SECOND_BUTTON_NONE,
                            COnlineMainManager::E_THIRD_BUTTON_NONE);
-        if (CQuorButton* second = manager->pcGetCancel()) {
+        if (auto* second = manager->pcGetCancel()) {
             second->SetPushable(0);
         }
     }
