@@ -21,6 +21,7 @@
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/scenes/online_scene_compose_view.h"
 #include "online/scenes/online_scene_user_view.h"
 #include "online/scenes/online_scenes_stand_in.h"
 #include "shell/frame_pump.h"

@@ -1031,8 +1031,23 @@ void COnlineSceneUserView::AnswerRunScript()
         return;
     }
     m_nAnswered = 1;
+    if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_COMPOSE && isUser()) {
+        // The card button's first sub-command: the compose scene, which takes the line.
+        PlaySe(kSeConfirm);
+        _SOnlineHistory entry{};
+        entry.anWord[_SOnlineHistory::kSceneWord] = kCardCommands[0].nScene;
+        if (m_pManager != nullptr) {
+            m_pManager->SetNextHistory(&entry);
+        }
+        CInpEvent::s_dwValue = 1;
+        return;
+    }
     if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_LEAVE || !isUser()) {
         online_run_answers::eTake();
+        if (isUser() && pGetNetSrvData()->bSrvDataChange()) {
+            // What the scenes changed is kept as a player keeps it before leaving: the save button.
+            on_rl_up(nullptr);
+        }
         PlaySe(kSeConfirm);
         if (isUser()) {
             LeaveMode();

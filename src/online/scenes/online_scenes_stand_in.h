@@ -87,11 +87,6 @@ protected:
 };
 
 // Scenes after which the manager moves the history.
-class COnlineSceneComposeView : public COnlineStandInScene {
-public:
-    COnlineSceneComposeView() : COnlineStandInScene(ONLINE_SCENE_COMPOSE) {}
-};
-
 // The after-battle screen of the battle just fought (36) or of a past one (31).
 class COnlineAfterBattleView : public COnlineStandInScene {
 public:
