@@ -160,12 +160,17 @@ void COnlineCardReinforceAnime::Open()
     m_bPartsLoaded = true;
     CreateSprites();
     bAddToManager();
+    RestartClock();
+    SetVisible(1);
+}
+
+void COnlineCardReinforceAnime::RestartClock()
+{
     m_uiStart = uiOSGetTimeMs32();
     m_nElapsed = 0;
     m_nPrevious = 0;
     m_nGaugeStart = -1;
     m_nLevelUpStart = -1;
-    SetVisible(1);
 }
 
 bool COnlineCardReinforceAnime::bUpdate()

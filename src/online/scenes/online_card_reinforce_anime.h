@@ -74,6 +74,8 @@ public:
     // One frame; false once the presentation is over.
     bool bUpdate();
     void Close();
+    // The timeline from its start: the clock read, no gauge run or banner yet.
+    void RestartClock();
 
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
