@@ -232,7 +232,12 @@ bool COnlineCardReinforceAnime::bUpdate()
         const int64_t from = std::max(m_Param.nExpBefore, m_nLevelStart);
         const int64_t run = int64_t{m_nElapsed - m_nGaugeStart} * (int64_t{m_nLevelEnd} - m_nLevelStart) / kLevelFillMs;
         m_nCurrent = static_cast<int32_t>(std::min<int64_t>(m_Param.nExpAfter, from + run));
-        if (m_nCurrent >= m_nLevelEnd) {
+        if (m_nLevelEnd <= from) {
+            // A level with no span left (thresholds configured equal or falling): the gauge goes
+            // straight to the target, never back below where it stands.
+            m_nCurrent = m_Param.nExpAfter;
+            m_nRequest = STATE_END;
+        } else if (m_nCurrent >= m_nLevelEnd) {
             m_nCurrent = m_nLevelEnd;
             m_nRequest = STATE_LEVEL_UP;
             if (m_nLevelEnd < m_Param.nMaxExp) {
