@@ -1,12 +1,16 @@
-// The key-table steps the online presentations share: a curve's value at a frame, a percentage as an
-// alpha, and the frame of an elapsed time (30 frames a second).
+// The steps the online presentations share: a curve's value at a frame, a percentage as an alpha, the
+// frame of an elapsed time (30 frames a second), giving their sprites back, and running one to its
+// end over the frame pump.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/frame_pump.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace online_anime_keys {
 
@@ -29,5 +33,40 @@ inline uint8_t byPercentAlpha(int32_t percent) { return static_cast<uint8_t>(std
 inline uint8_t byClampedAlpha(int32_t alpha) { return static_cast<uint8_t>(std::clamp(alpha, 0, 255)); }
 
 inline int32_t nFrame(int32_t ms) { return ms * 30 / 1000; }
+
+// Each sprite's surface released and the sprite given back; the entries left null.
+template <size_t N>
+void DropSprites(CImageSprite* (&sprites)[N], ovra::IMemoryAllocator* allocator)
+{
+    for (CImageSprite*& sprite : sprites) {
+        if (sprite != nullptr) {
+            sprite->Terminate();
+            DeleteWidgetObject(sprite, allocator);
+            sprite = nullptr;
+        }
+    }
+}
+
+// A presentation made from the param's allocator, initialised, opened and updated with a frame
+// rendered after each update until it ends (one frame more when lastFrame is set), then closed and
+// given back.
+template <class TAnime, class TParam>
+void RunToEnd(const TParam& param, bool lastFrame)
+{
+    TAnime* view = pNewWidgetObject<TAnime>(param.pAllocator);
+    if (view == nullptr) {
+        return;
+    }
+    view->Initialize(param);
+    view->Open();
+    while (view->bUpdate()) {
+        DefaultRenderScene();
+    }
+    if (lastFrame) {
+        DefaultRenderScene();
+    }
+    view->Close();
+    DeleteWidgetObject(view, param.pAllocator);
+}
 
 }  // namespace online_anime_keys

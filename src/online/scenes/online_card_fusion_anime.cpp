@@ -291,13 +291,7 @@ void COnlineCardFusionAnime::Close()
             surface = nullptr;
         }
     }
-    for (CImageSprite*& sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, m_Param.pAllocator);
-            sprite = nullptr;
-        }
-    }
+    keys::DropSprites(m_apcSprite, m_Param.pAllocator);
     if (m_bPartsLoaded) {
         LayoutHelper::LoadParts(static_cast<EG1T>(kPartsGroup), 0);
         m_bPartsLoaded = false;
@@ -307,15 +301,5 @@ void COnlineCardFusionAnime::Close()
 
 void doCardFusionAnime(const SOnlineCardFusionAnimeInitParam& param)
 {
-    COnlineCardFusionAnime* view = pNewWidgetObject<COnlineCardFusionAnime>(param.pAllocator);
-    if (view == nullptr) {
-        return;
-    }
-    view->Initialize(param);
-    view->Open();
-    while (view->bUpdate()) {
-        DefaultRenderScene();
-    }
-    view->Close();
-    DeleteWidgetObject(view, param.pAllocator);
+    online_anime_keys::RunToEnd<COnlineCardFusionAnime>(param, false);
 }

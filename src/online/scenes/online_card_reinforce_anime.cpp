@@ -346,13 +346,7 @@ void COnlineCardReinforceAnime::Close()
 {
     SetVisible(0);
     bRemoveFromManager();
-    for (CImageSprite*& sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, m_Param.pAllocator);
-            sprite = nullptr;
-        }
-    }
+    keys::DropSprites(m_apcSprite, m_Param.pAllocator);
     if (m_bPartsLoaded) {
         LayoutHelper::LoadParts(static_cast<EG1T>(kPartsGroup), 0);
         m_bPartsLoaded = false;
@@ -362,18 +356,7 @@ void COnlineCardReinforceAnime::Close()
 
 void doCardReinforceAnime(const SOnlineCardReinforceAnimeInitParam& param)
 {
-    COnlineCardReinforceAnime* view = pNewWidgetObject<COnlineCardReinforceAnime>(param.pAllocator);
-    if (view == nullptr) {
-        return;
-    }
-    view->Initialize(param);
-    view->Open();
-    while (view->bUpdate()) {
-        DefaultRenderScene();
-    }
-    DefaultRenderScene();
-    view->Close();
-    DeleteWidgetObject(view, param.pAllocator);
+    online_anime_keys::RunToEnd<COnlineCardReinforceAnime>(param, true);
 }
 
 // ---- the level-up banner ----

@@ -31,7 +31,6 @@ using newgame_parts::Show;
 using View = COnlineSceneComposeView;
 
 constexpr int32_t kComposeCardKinds = 808;
-constexpr uint32_t kComposeUserCardSlots = 1024;
 constexpr CNPOINT kComposeOrigin{80, 0};
 constexpr CNPOINT kComposeCardSize{144, 220};
 
@@ -252,28 +251,15 @@ void COnlineSceneComposeView::CreateObjects()
 
 // ---- the display pass ----
 
-void COnlineSceneComposeView::DrawCardButton(int32_t pos, const CNetUserCard* card)
+void COnlineSceneComposeView::FillCardButton(int32_t pos, int32_t background, CQuorSurface* image,
+                                             const ENetCard* stack, int32_t stackCount)
 {
     CQuorNarButton* button = m_apcCardButton[pos];
     if (button == nullptr) {
         return;
     }
     ovra::IMemoryAllocator* a = pGetAllocator();
-    CQuorSurface* image = CQuorSurface::pNewFromAllocator(a);
-    if (image != nullptr && !image->bCreateEmptyImage(kComposeCardSize.x, kComposeCardSize.y, a, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        image->Clear();
-        image = nullptr;
-    }
     const CREGION whole(0, 0, kComposeCardSize.x, kComposeCardSize.y);
-    if (image != nullptr) {
-        image->DrawFillClear(0);
-        if (card != nullptr) {
-            LayoutHelper::CreateCardSurfaceWithParam(static_cast<ENetUserCard>(card->nGetSlot()), image, a);
-        } else {
-            LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kEmptyCardPart), image, whole,
-                                                static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
-        }
-    }
     CQuorSurface* const* states = m_apcButtonImage[pos];
     for (int32_t state = 0; state < kButtonStates; ++state) {
         CQuorSurface* surface = states[state];
@@ -281,17 +267,22 @@ void COnlineSceneComposeView::DrawCardButton(int32_t pos, const CNetUserCard* ca
             continue;
         }
         surface->DrawFillClear(0);
+        if (background != 0) {
+            LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(background), surface, whole,
+                                                static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
+        }
         if (state == 1 || state == 3) {
-            LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kComposeFocusFirst), static_cast<ESurfaceParts>(kComposeFocusLast),
-                                           surface, whole, 1, a, static_cast<DRAW_TYPE>(1), 0);
+            LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kComposeFocusFirst),
+                                           static_cast<ESurfaceParts>(kComposeFocusLast), surface, whole, 1, a,
+                                           static_cast<DRAW_TYPE>(1), 0);
         }
         if (image != nullptr) {
-            LayoutHelper::DrawSurface(surface, image, whole, whole, kComposePlainColour, 255, static_cast<DRAW_ACCESS_MODE>(1),
-                                      static_cast<DRAW_TYPE>(2));
+            LayoutHelper::DrawSurface(surface, image, whole, whole, kComposePlainColour, 255,
+                                      static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2));
         }
-    }
-    if (image != nullptr) {
-        image->Clear();
+        if (stack != nullptr) {
+            DrawMultiCardSurface(stack, stackCount, surface, a);
+        }
     }
     const CREGION* regions[kButtonStates] = {};
     button->MakeButtonSurface(states, regions);
@@ -301,44 +292,42 @@ void COnlineSceneComposeView::DrawCardButton(int32_t pos, const CNetUserCard* ca
     button->DrawButton(0);
 }
 
+void COnlineSceneComposeView::DrawCardButton(int32_t pos, const CNetUserCard* card)
+{
+    ovra::IMemoryAllocator* a = pGetAllocator();
+    CQuorSurface* image = CQuorSurface::pNewFromAllocator(a);
+    if (image != nullptr &&
+        !image->bCreateEmptyImage(kComposeCardSize.x, kComposeCardSize.y, a, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        image->Clear();
+        image = nullptr;
+    }
+    if (image != nullptr) {
+        image->DrawFillClear(0);
+        if (card != nullptr) {
+            LayoutHelper::CreateCardSurfaceWithParam(static_cast<ENetUserCard>(card->nGetSlot()), image, a);
+        } else {
+            LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kEmptyCardPart), image,
+                                                CREGION(0, 0, kComposeCardSize.x, kComposeCardSize.y),
+                                                static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
+        }
+    }
+    FillCardButton(pos, 0, image, nullptr, 0);
+    if (image != nullptr) {
+        image->Clear();
+    }
+}
+
 void COnlineSceneComposeView::DrawMaterialStack()
 {
-    CQuorNarButton* button = m_apcCardButton[CARD_POS_MATERIAL];
-    if (button == nullptr) {
-        return;
-    }
-    ovra::IMemoryAllocator* a = pGetAllocator();
-    const CREGION whole(0, 0, kComposeCardSize.x, kComposeCardSize.y);
+    // The first three entries, an entry without a card left out of the stack.
     ENetCard kinds[3];
     int32_t count = 0;
     for (int32_t i = 0; i < 3; ++i) {
-        const int32_t slot = m_anMaterial[i];
-        const CNetUserCard* card = slot >= 0 && static_cast<uint32_t>(slot) < kComposeUserCardSlots ? pcCard(slot) : nullptr;
-        if (card != nullptr) {
+        if (const CNetUserCard* card = pcCard(m_anMaterial[i]); card != nullptr) {
             kinds[count++] = card->eGetCard();
         }
     }
-    CQuorSurface* const* states = m_apcButtonImage[CARD_POS_MATERIAL];
-    for (int32_t state = 0; state < kButtonStates; ++state) {
-        CQuorSurface* surface = states[state];
-        if (surface == nullptr) {
-            continue;
-        }
-        surface->DrawFillClear(0);
-        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kStackBackPart), surface, whole,
-                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
-        if (state == 1 || state == 3) {
-            LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kComposeFocusFirst), static_cast<ESurfaceParts>(kComposeFocusLast),
-                                           surface, whole, 1, a, static_cast<DRAW_TYPE>(1), 0);
-        }
-        DrawMultiCardSurface(kinds, count, surface, a);
-    }
-    const CREGION* regions[kButtonStates] = {};
-    button->MakeButtonSurface(states, regions);
-    button->SetPushable(1);
-    button->SetEnable(1);
-    button->SetVisible(1);
-    button->DrawButton(0);
+    FillCardButton(CARD_POS_MATERIAL, kStackBackPart, nullptr, kinds, count);
 }
 
 void COnlineSceneComposeView::DrawMultiCardSurface(const ENetCard* kinds, int32_t count, CQuorSurface* target,

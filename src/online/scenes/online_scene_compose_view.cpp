@@ -150,6 +150,8 @@ void COnlineSceneComposeView::Open()
     if (m_pcSceneView != nullptr) {
         m_pcSceneView->Create(0, uiGetPriority(), CREGION(kSceneViewX, 0, 1104, kComposeSceneSize.y), this, pGetAllocator());
         m_pcSceneView->SetVisible(1);
+        // The buttons' pushes go on through it to the scene.
+        m_pcSceneView->SetViewFlag(kFlagPassEvent, true);
         AddView(m_pcSceneView);
     }
     // 3, 4. The button images and the display objects.
@@ -195,6 +197,7 @@ void COnlineSceneComposeView::CreateButtons()
         const CREGION& r = kComposeCardButton[k];
         button->Create(uiGetId() + kCardButtonIdOffset + static_cast<uint32_t>(k), uiGetPriority() + 3,
                        CREGION(r.x + origin.x, r.y + origin.y, r.width, r.height), parent, a);
+        button->SetViewFlag(kFlagPassEvent, true);
         parent->AddView(button);
         m_apcCardButton[k] = button;
     }
@@ -211,6 +214,7 @@ void COnlineSceneComposeView::CreateButtons()
         m_pcComposeButton->SetVisible(1);
         m_pcComposeButton->SetPushable(0);
         m_pcComposeButton->SetNarrationMsg(pszMessage(kMesComposeNarration), nullptr);
+        m_pcComposeButton->SetViewFlag(kFlagPassEvent, true);
         parent->AddView(m_pcComposeButton);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
@@ -358,7 +362,8 @@ void COnlineSceneComposeView::AnswerRunScript()
         SEventRecord push{};
         push.nType = SEventRecord::kTypePush;
         push.uiId = m_pcComposeButton->uiGetId();
-        EventHandle(push);
+        // As the button's push reaches the scene: up through the scene view.
+        m_pcComposeButton->CallEventHandle(push);
     }
     // The scene is left once the line is answered: the next line belongs to the home.
     EnterCancelButton();

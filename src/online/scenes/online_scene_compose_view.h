@@ -128,6 +128,10 @@ private:
     void CreateObjects();
     void CreateButtons();
     void DestroyObjects();
+    // The six state surfaces of a card button: cleared, a background part (0: none), the focus frame in
+    // states 1 and 3, then the image and the stack (each when given); the button takes them.
+    void FillCardButton(int32_t pos, int32_t background, CQuorSurface* image, const ENetCard* stack,
+                        int32_t stackCount);
     void DrawCardButton(int32_t pos, const CNetUserCard* card);
     void DrawMaterialStack();
     void ShowSkills(int32_t first, const CNetUserCard* card);

@@ -23,6 +23,7 @@
 #include "gamedata/scenario_file.h"
 #include "gamedata/net_user_card.h"
 #include "online/core/net_srv_data.h"
+#include "online/core/mimic_battle_requests.h"
 #include "online/core/net_user_storage.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/quor_net.h"
@@ -36,6 +37,10 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 
@@ -278,6 +283,128 @@ TEST_F(ComposeScene, AReinforcementKeepsTheBaseCardAndUsesTheMaterialsUp)
     EXPECT_EQ(count(COnlineCardReinforceAnime::kSeGauge), 1);
     EXPECT_EQ(count(COnlineCardReinforceAnime::kSeLevelUp), 4);
     EXPECT_EQ(count(COnlineCardReinforceAnime::kSeEnd), 1);
+    scene.Close();
+}
+
+TEST_F(ComposeScene, TheComposeButtonPushedWithTheDecideButtonComposes)
+{
+    Own({0, 0, 1}, {5, 0, 0});
+    View scene;
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COMPOSE);
+    scene.Initialize(nullptr, &entry, &m_Heap);
+    yes_no_script::PushAnswer(true);
+    const int32_t material[1] = {1};
+    Run("wait 3\npress A\nwait 3\n",
+        [&] {
+            scene.DoModal();
+            return 0;
+        },
+        {{2,
+          [&] {
+              scene.SetBaseSlot(0);
+              scene.SetMaterialSlots(material, 1);
+              scene.UpdateUI();
+              g_WindowSystem.SetFocusView(scene.pcGetComposeButton(), 0);
+          }},
+         {7, [] { CInpEvent::s_bCancel = 1; }}});
+    // 5 + 75, through the button's push up to the scene.
+    ASSERT_EQ(g_Texts.size(), 1u) << m_strLog;
+    EXPECT_EQ(Experience(0), 80);
+    EXPECT_EQ(Owned(), 2);
+}
+
+// The lists the scene opened: each call's rows (slots and flags) and limits, answered in turn.
+struct SListSeen {
+    int32_t nMin;
+    int32_t nMax;
+    ELBMode eMode;
+    std::vector<int32_t> slots;
+    std::vector<bool> selectable;
+    std::vector<bool> selected;
+};
+std::vector<SListSeen> g_Lists;
+// The rows to choose in the next list (slots); empty: cancel.
+std::vector<std::vector<int32_t>> g_Choices;
+
+bool AnswerList(const list_run_log::SListCall& call, int32_t* result)
+{
+    SListSeen seen{call.nMinChoice, call.nMaxChoice, call.eMode, {}, {}, {}};
+    for (uint32_t i = 0; i < call.uiCount; ++i) {
+        const auto* card = static_cast<const CNetUserCard*>(call.pRows[i].pGetData());
+        seen.slots.push_back(card->nGetSlot());
+        seen.selectable.push_back(call.pRows[i].isSelectable());
+        seen.selected.push_back(call.pRows[i].isSelected());
+    }
+    g_Lists.push_back(seen);
+    const std::vector<int32_t> choose = g_Choices.empty() ? std::vector<int32_t>{} : g_Choices.front();
+    if (!g_Choices.empty()) {
+        g_Choices.erase(g_Choices.begin());
+    }
+    if (choose.empty()) {
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    }
+    int32_t first = -1;
+    for (uint32_t i = 0; i < call.uiCount; ++i) {
+        const bool chosen = std::find(choose.begin(), choose.end(), seen.slots[i]) != choose.end();
+        call.pRows[i].SetSelected(chosen && call.pRows[i].isSelectable());
+        if (chosen && first < 0) {
+            first = static_cast<int32_t>(i);
+        }
+    }
+    *result = call.eMode == LBMODE_MULTI ? first : list_run_log::nAnswerList(call, first);
+    CListManager::pGetActiveListCtrl()->SetListCmd(LISTCMD_DECIDE);
+    return true;
+}
+
+TEST_F(ComposeScene, TheCardListsKeepTheBaseTheMaterialsAndTheDeckApart)
+{
+    // Slot 3 stands in the main deck.
+    Own({0, 1, 0, 2}, {5, 0, 0, 0});
+    pGetNetSrvData()->SetMainDeck(0, pGetNetSrvData()->psGetSrvUserCard(3)->ullGetId());
+    ASSERT_TRUE(bRequestGetUserDeckforEdit(0, 1));
+    list_run_log::SetListAnswer(&AnswerList);
+    g_Lists.clear();
+    g_Choices = {{2}, {0, 3, 1}, {}, {}};
+    View scene;
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COMPOSE);
+    scene.Initialize(nullptr, &entry, &m_Heap);
+    scene.Open();
+    // The material list first: nothing is chosen yet, so slot 2 is only a material.
+    scene.ShowNetUserCardList(View::CARD_POS_MATERIAL);
+    ASSERT_EQ(g_Lists.size(), 1u);
+    EXPECT_EQ(g_Lists[0].eMode, LBMODE_MULTI);
+    EXPECT_EQ(g_Lists[0].nMax, 4);
+    EXPECT_EQ(scene.nGetMaterialSlot(0), 2);
+    // The base list: the chosen material cannot be the base; slot 0 is taken.
+    g_Choices = {{0}};
+    scene.ShowNetUserCardList(View::CARD_POS_BASE);
+    ASSERT_EQ(g_Lists.size(), 2u);
+    EXPECT_EQ(g_Lists[1].nMin, 1);
+    EXPECT_EQ(g_Lists[1].nMax, 1);
+    for (size_t i = 0; i < g_Lists[1].slots.size(); ++i) {
+        EXPECT_EQ(g_Lists[1].selectable[i], g_Lists[1].slots[i] != 2) << "slot " << g_Lists[1].slots[i];
+    }
+    EXPECT_EQ(scene.nGetBaseSlot(), 0);
+    // The material list again: the base and the deck card cannot be chosen, the material is marked;
+    // with the base chosen the list allows one card fewer. Asking for 0, 3 and 1 takes only 1.
+    g_Choices = {{0, 3, 1}};
+    scene.ShowNetUserCardList(View::CARD_POS_MATERIAL);
+    ASSERT_EQ(g_Lists.size(), 3u);
+    EXPECT_EQ(g_Lists[2].nMax, 3);
+    for (size_t i = 0; i < g_Lists[2].slots.size(); ++i) {
+        const int32_t slot = g_Lists[2].slots[i];
+        EXPECT_EQ(g_Lists[2].selectable[i], slot != 0 && slot != 3) << "slot " << slot;
+        EXPECT_EQ(g_Lists[2].selected[i], slot == 2) << "slot " << slot;
+    }
+    EXPECT_EQ(scene.nGetMaterialCount(), 1);
+    EXPECT_EQ(scene.nGetMaterialSlot(0), 1);
+    // A cancelled list keeps the choice.
+    g_Choices = {{}};
+    scene.ShowNetUserCardList(View::CARD_POS_MATERIAL);
+    EXPECT_EQ(scene.nGetMaterialSlot(0), 1);
+    EXPECT_EQ(scene.nGetBaseSlot(), 0);
+    list_run_log::SetListAnswer(nullptr);
     scene.Close();
 }
 
