@@ -10,17 +10,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content_builder/link_file_writer.h"
-#include "core/lowlib/core_hooks.h"
 #include "core/system/safe_memory_allocator.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
-#include "content_builder/sample_content.h"
-#include "gamedata/net_fixture.h"
-#include "gamedata/scenario_file.h"
 #include "gamedata/net_user_card.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/mimic_battle_requests.h"
@@ -33,6 +30,7 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "support/online/card_scene_data.h"
+#include "support/online/net_config_file.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -96,16 +94,8 @@ protected:
             table->Initialize();
         }
         // The configuration file in the content folder, read as the program reads it.
-        const std::string path = content_builder::strHostPath(m_Folders.Content().string(), kNetConfigFileName);
-        const content_builder::Bytes file = content_builder::BuildScenarioFormatFile(
-            {{DATA_KIND_NET_CONFIG, net_test::ConfigLink(ConfigValues())}});
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        fstest::WriteHostFile(path, file.data(), file.size());
-        ovra::IMemoryAllocator* const fileLayer = g_pFileLayerAllocator;
-        g_pFileLayerAllocator = &m_WorkHeap;
-        ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content");
-        g_NetConfigElement.Initialize();
-        g_pFileLayerAllocator = fileLayer;
+        m_pKept = std::make_unique<net_config_file::CKeptConfig>();
+        net_config_file::Load(m_Folders.Content(), ConfigValues(), &m_WorkHeap);
         ASSERT_EQ(CNetConfig::uGetLevelUpExperience(7), 360u);
         srv_data_test::SetCatalogue({{10, 3, 0, 1}, {11, 3, 0, 1}, {12, 3, 1, 1}, {13, 3, 2, 1}});
         MakeNewSrvData(&pGetNetSrvData()->GetData());
@@ -134,7 +124,10 @@ protected:
         yes_no_script::Clear();
         g_GameData.cGetNetUserCardElement()->Initialize();
         g_GameData.cGetNetCardElement()->LoadFromMemory(nullptr, 0);
-        g_NetConfigElement.Initialize();
+        // The configuration as the other tests find it.
+        if (m_pKept != nullptr) {
+            m_pKept->Restore();
+        }
         g_QuorNet.Destroy();
         StopScript();
         WidgetScreenFixture::TearDown();
@@ -172,6 +165,7 @@ protected:
 
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
+    std::unique_ptr<net_config_file::CKeptConfig> m_pKept;
 };
 
 TEST_F(ComposeScene, TheDisplayPassFollowsTheChoice)

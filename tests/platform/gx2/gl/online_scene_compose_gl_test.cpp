@@ -7,22 +7,21 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "content_builder/link_file_writer.h"
-#include "content_builder/sample_content.h"
-#include "core/lowlib/core_hooks.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_config.h"
-#include "gamedata/net_fixture.h"
-#include "gamedata/scenario_file.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/net_user_storage.h"
 #include "online/core/quor_net.h"
 #include "online/scenes/online_scene_compose_view.h"
 #include "support/online/card_scene_data.h"
+#include "support/online/net_config_file.h"
 #include "support/online/online_layer_test.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/widgets/layout_helper.h"
 #include "widget_gl_fixture.h"
 
@@ -51,16 +50,8 @@ protected:
         for (int32_t k = 0; k < 8; ++k) {
             values[24 + k] = thresholds[k];
         }
-        const std::string path = content_builder::strHostPath(m_Folders.Content().string(), kNetConfigFileName);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        const content_builder::Bytes file =
-            content_builder::BuildScenarioFormatFile({{DATA_KIND_NET_CONFIG, net_test::ConfigLink(values)}});
-        fstest::WriteHostFile(path, file.data(), file.size());
-        ovra::IMemoryAllocator* const fileLayer = g_pFileLayerAllocator;
-        g_pFileLayerAllocator = &m_WorkHeap;
-        ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content");
-        g_NetConfigElement.Initialize();
-        g_pFileLayerAllocator = fileLayer;
+        m_pKept = std::make_unique<net_config_file::CKeptConfig>();
+        net_config_file::Load(m_Folders.Content(), values, &m_WorkHeap);
         ASSERT_EQ(CNetConfig::uGetLevelUpExperience(1), 30u);
         std::vector<SNetCardSaveData> cards(4);
         for (size_t i = 0; i < cards.size(); ++i) {
@@ -68,6 +59,7 @@ protected:
             cards[i].Set<SNetCardSaveData::kCost>(2);
             cards[i].Set<SNetCardSaveData::kRarelity>(static_cast<int32_t>(i % 3));
         }
+        g_GameData.cGetNetCardElement()->Initialize();
         g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
         g_GameData.cGetNetUserCardElement()->Initialize();
         MakeNewSrvData(&g_NetSrvData.GetData());
@@ -80,12 +72,16 @@ protected:
     }
     void TearDown() override
     {
-        // The catalogue as the other tests find it: cleared, every slot counted.
+        // The catalogue as the home scene's picture test leaves it for the tests after: cleared, every
+        // slot counted (this test runs after that one).
         CNetCardElement* catalogue = g_GameData.cGetNetCardElement();
         catalogue->Initialize();
         catalogue->LoadFromMemory(catalogue->pGetRecord(0), 808);
         g_GameData.cGetNetUserCardElement()->Initialize();
-        g_NetConfigElement.Initialize();
+        // The configuration as the other tests find it.
+        if (m_pKept != nullptr) {
+            m_pKept->Restore();
+        }
         online_support::SignOutOverNullBackend();
         g_QuorNet.Destroy();
         WidgetGlFixture::TearDown();
@@ -93,6 +89,7 @@ protected:
 
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
+    std::unique_ptr<net_config_file::CKeptConfig> m_pKept;
     uint32_t m_uiOwn = 0;
 };
 
@@ -101,6 +98,10 @@ TEST_F(OnlineComposeGl, ABaseCardWithAMaterialOfItsKindPreviewsTheLevelRaised)
     _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COMPOSE);
     for (const int32_t group : {107, 108, 110}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
+    }
+    int32_t before[300];
+    for (int32_t g = 0; g < 300; ++g) {
+        before[g] = pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(g));
     }
     COnlineSceneComposeView scene;
     scene.Initialize(nullptr, &entry, &m_Heap);
@@ -116,6 +117,9 @@ TEST_F(OnlineComposeGl, ABaseCardWithAMaterialOfItsKindPreviewsTheLevelRaised)
     const plat::SGx2Frame picture = HalfSize(Frame());
     g_WindowSystem.SetFocusView(nullptr, 0);
     scene.Close();
+    for (int32_t g = 0; g < 300; ++g) {
+        EXPECT_EQ(pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(g)), before[g]) << "group " << g;
+    }
     for (const int32_t group : {110, 108, 107}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
     }
