@@ -497,11 +497,25 @@ CNPOINT COnlineSceneComposeView::ptScreen(const CView* view)
     return view != nullptr ? view->ptGetAreaPosAbs() : CNPOINT(0, 0);
 }
 
+namespace online_scene_compose {
+
+constexpr uint32_t kPresentationPriority = 0x10001000;
+
+// The fields every presentation's parameter takes from the scene: its allocator, the priority and the
+// scene as the owner.
+template <class TParam>
+void FillOwner(TParam& param, ovra::IMemoryAllocator* allocator, COnlineSceneComposeView* owner)
+{
+    param.pAllocator = allocator;
+    param.uiPriority = kPresentationPriority;
+    param.pOwner = owner;
+}
+
+}  // namespace online_scene_compose
+
 void COnlineSceneComposeView::MakeFusionDirectionParam(SOnlineCardFusionAnimeInitParam& param) const
 {
-    param.pAllocator = m_pSceneAllocator;
-    param.uiPriority = 0x10001000;
-    param.pOwner = const_cast<COnlineSceneComposeView*>(this);
+    FillOwner(param, m_pSceneAllocator, const_cast<COnlineSceneComposeView*>(this));
     const CNetUserCard* base = pcCard(m_nBase);
     if (base == nullptr) {
         return;
@@ -520,9 +534,7 @@ void COnlineSceneComposeView::MakeFusionDirectionParam(SOnlineCardFusionAnimeIni
 void COnlineSceneComposeView::MakePowerUpDirectionParam(SOnlineCardReinforceAnimeInitParam& param) const
 {
     param = SOnlineCardReinforceAnimeInitParam();
-    param.pAllocator = m_pSceneAllocator;
-    param.uiPriority = 0x10001000;
-    param.pOwner = const_cast<COnlineSceneComposeView*>(this);
+    FillOwner(param, m_pSceneAllocator, const_cast<COnlineSceneComposeView*>(this));
     const CNetUserCard* base = pcCard(m_nBase);
     if (base == nullptr) {
         return;

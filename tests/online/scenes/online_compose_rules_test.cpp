@@ -20,6 +20,7 @@
 #include "online/core/net_user_storage.h"
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_support.h"
+#include "online/scenes/compose_test_config.h"
 #include "online/scenes/online_card_reinforce_anime.h"
 #include "online/scenes/online_scene_compose_view.h"
 #include "platform/kernel/os_time.h"
@@ -32,21 +33,7 @@ using U = _SNetCSSrvUserCardData;
 using View = COnlineSceneComposeView;
 using Anime = COnlineCardReinforceAnime;
 
-// Level thresholds E(0)..E(7).
-constexpr int32_t kThresholds[8] = {10, 30, 60, 100, 150, 210, 280, 360};
-
-// Every training table value t, entry 22 same, entry 23 other, thresholds as given.
-std::map<int32_t, int32_t> Config(int32_t t, int32_t same, int32_t other, const int32_t (&thresholds)[8] = kThresholds)
-{
-    std::map<int32_t, int32_t> c = {{317, 200}, {318, 200}, {89, 8}, {22, same}, {23, other}};
-    for (int32_t i = 6; i <= 21; ++i) {
-        c[i] = t;
-    }
-    for (int32_t k = 0; k < 8; ++k) {
-        c[24 + k] = thresholds[k];
-    }
-    return c;
-}
+using compose_test_config::Config;
 
 class ComposeRules : public srv_data_test::WorkDataFixture {
 protected:

@@ -25,6 +25,7 @@
 #include "online/core/online_layer_events.h"
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_support.h"
+#include "online/scenes/compose_test_config.h"
 #include "online/scenes/online_card_fusion_anime.h"
 #include "online/scenes/online_card_reinforce_anime.h"
 #include "platform/kernel/os_time.h"
@@ -46,21 +47,6 @@ namespace online_scene_compose_view_test {
 
 using View = COnlineSceneComposeView;
 using U = _SNetCSSrvUserCardData;
-
-constexpr int32_t kThresholds[8] = {10, 30, 60, 100, 150, 210, 280, 360};
-
-// The configuration entries: every training value 50, entries 22 and 23 150 and 40, the thresholds.
-std::map<int32_t, int32_t> ConfigValues()
-{
-    std::map<int32_t, int32_t> values = {{317, 200}, {318, 200}, {89, 8}, {22, 150}, {23, 40}};
-    for (int32_t i = 6; i <= 21; ++i) {
-        values[i] = 50;
-    }
-    for (int32_t k = 0; k < 8; ++k) {
-        values[24 + k] = kThresholds[k];
-    }
-    return values;
-}
 
 std::vector<std::string> g_Texts;
 // The sound effects played over rendered frames (the journal emptied at each frame, which keeps a
@@ -95,7 +81,7 @@ protected:
         }
         // The configuration file in the content folder, read as the program reads it.
         m_pKept = std::make_unique<net_config_file::CKeptConfig>();
-        net_config_file::Load(m_Folders.Content(), ConfigValues(), &m_WorkHeap);
+        net_config_file::Load(m_Folders.Content(), compose_test_config::Config(50, 150, 40), &m_WorkHeap);
         ASSERT_EQ(CNetConfig::uGetLevelUpExperience(7), 360u);
         srv_data_test::SetCatalogue({{10, 3, 0, 1}, {11, 3, 0, 1}, {12, 3, 1, 1}, {13, 3, 2, 1}});
         MakeNewSrvData(&pGetNetSrvData()->GetData());
