@@ -1,7 +1,7 @@
 #!/bin/bash
 # The online mode's card scenes as the program plays them: against a fresh game-server stand-in, the
 # online run with a script that stores a main deck through the home's deck button and the deck edit,
-# then leaves; the transcript shows the stored deck's card kinds and cost, and the dump of the saved
+# saves the card data with the home's save and leaves; the transcript shows the stored deck's card kinds and cost, and the dump of the saved
 # card file shows the same deck.
 # usage: quor_online_cards_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
 set -u
@@ -21,7 +21,7 @@ trap finish EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # A new player owns the starter cards 1 to 8; the deck puts six of them in a new order.
-printf 'deck 2 4 6 1 3 5\nleave\n' >"$work/script.txt"
+printf 'deck 2 4 6 1 3 5\nsave\nleave\n' >"$work/script.txt"
 coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
 pid=$SERVER_PID
 read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"

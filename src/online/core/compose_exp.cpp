@@ -2,6 +2,7 @@
 #include "online/core/compose_exp.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "gamedata/net_config.h"
 #include "gamedata/net_user_card.h"
@@ -16,7 +17,27 @@ constexpr uint32_t kMessageNoBase = 6758;
 
 // E(k), k kept within 0..7.
 int32_t nThreshold(int32_t k) { return static_cast<int32_t>(CNetConfig::uGetLevelUpExperience(std::clamp(k, 0, 7))); }
+
+// A float truncated toward zero, held within the int range (a float past it has no int value).
+int32_t nSaturated(float value)
+{
+    if (!(value > -2147483648.0f)) {
+        return value != value ? 0 : INT32_MIN;
+    }
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    return static_cast<int32_t>(value);
+}
 }  // namespace
+
+int32_t nGaugeFill(int64_t numerator, int64_t span, int32_t width)
+{
+    if (span <= 0) {
+        return width;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(numerator * width / span, 0, width));
+}
 
 int32_t nGetAddExp(const CNetUserCard* base, const CNetUserCard* material)
 {
@@ -32,7 +53,7 @@ int32_t nGetAddExp(const CNetUserCard* base, const CNetUserCard* material)
         const float level = table * static_cast<float>(material->nGetCardLevel());
         gain = level * static_cast<float>(CNetConfig::uGetTrainingParam2());
     }
-    return static_cast<int32_t>(gain / 100.0f);
+    return nSaturated(gain / 100.0f);
 }
 
 SComposePreview Preview(const CNetUserCard* base, const CNetUserCard* const* materials, int32_t count, bool fusion)
@@ -47,23 +68,29 @@ SComposePreview Preview(const CNetUserCard* base, const CNetUserCard* const* mat
     p.anAbilityBefore[0] = base->nGetCardTousotsu();
     p.anAbilityBefore[1] = base->nGetCardBuryoku();
     p.anAbilityBefore[2] = base->nGetCardChiryoku();
+    // Summed wide: a hundred gains near the int range must not wrap before the cap.
+    int64_t gain = 0;
     for (int32_t i = 0; materials != nullptr && i < count; ++i) {
         if (materials[i] != nullptr && materials[i]->eGetCard() >= 0) {
-            p.nGain += nGetAddExp(base, materials[i]);
+            gain += nGetAddExp(base, materials[i]);
         }
     }
+    p.nGain = static_cast<int32_t>(std::clamp<int64_t>(gain, INT32_MIN, INT32_MAX));
     p.nExpAfter = p.nExpBefore;
-    if (p.nGain > 0 && !fusion) {
-        p.nExpAfter = static_cast<int32_t>(std::min<int64_t>(int64_t{p.nExpBefore} + p.nGain, p.nMaxExp));
+    if (gain > 0 && !fusion) {
+        p.nExpAfter = static_cast<int32_t>(std::min<int64_t>(int64_t{p.nExpBefore} + gain, p.nMaxExp));
     }
     p.nLevelAfter = CNetConfig::nGetLevel(static_cast<uint32_t>(p.nExpAfter));
     for (int32_t a = 0; a < 3; ++a) {
         p.anAbilityAfter[a] = p.anAbilityBefore[a] + (p.nLevelAfter - p.nLevelBefore);
     }
     const int32_t i = p.nLevelAfter - 1;
-    p.nGaugeNumerator = std::min(i == 0 ? p.nExpAfter : p.nExpAfter - nThreshold(i - 1), p.nMaxExp);
-    p.nGaugeSpan = std::max(i == 0 ? nThreshold(0) : nThreshold(i) - nThreshold(i - 1), 1);
-    p.nGaugeWidth = static_cast<int32_t>(int64_t{kGaugeWidth} * p.nGaugeNumerator / p.nGaugeSpan);
+    const int64_t numerator = std::min<int64_t>(i == 0 ? p.nExpAfter : int64_t{p.nExpAfter} - nThreshold(i - 1), p.nMaxExp);
+    const int64_t span = i == 0 ? nThreshold(0) : int64_t{nThreshold(i)} - nThreshold(i - 1);
+    p.nGaugeNumerator = static_cast<int32_t>(std::clamp<int64_t>(numerator, INT32_MIN, INT32_MAX));
+    p.nGaugeSpan = static_cast<int32_t>(std::clamp<int64_t>(span, 1, INT32_MAX));
+    // A level of no span (a badly configured table) shows full.
+    p.nGaugeWidth = nGaugeFill(numerator, span, kGaugeWidth);
     p.bAtMaxAfter = p.nExpAfter >= p.nMaxExp;
     p.bShowExpText = p.nLevelBefore <= 1 ? p.nExpAfter > 0 : p.nExpAfter > nThreshold(p.nLevelBefore - 2);
     return p;

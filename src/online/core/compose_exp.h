@@ -12,8 +12,13 @@ namespace compose_exp {
 
 // The experience the material gives the base: the training table value of their rarities times
 // configuration entry 22 / 100 for the same card kind, else times the material's level and entry 23
-// / 100, in single-precision steps truncated toward zero; 0 when either is null.
+// / 100, in single-precision steps truncated toward zero and held within the int range; 0 when
+// either is null.
 int32_t nGetAddExp(const CNetUserCard* base, const CNetUserCard* material);
+
+// The width of a gauge width wide filled numerator / span, within 0..width; a span of 0 or less
+// (thresholds configured equal or falling) shows the gauge full.
+int32_t nGaugeFill(int64_t numerator, int64_t span, int32_t width);
 
 // The compose screen's preview of a base card with its materials.
 struct SComposePreview {

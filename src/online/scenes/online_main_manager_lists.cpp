@@ -16,7 +16,6 @@
 #include "online/scenes/online_change_brave.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_match_menu.h"
-#include "online/scenes/online_scenes_stand_in.h"
 #include "params/param_hisaku.h"
 #include "params/param_net_history.h"
 #include "params/param_net_user_card.h"

@@ -8,8 +8,14 @@
 #include "gamedata/data_index.h"
 #include "online/core/net_card_requests.h"
 #include "online/scenes/online_base_view.h"
-#include "online/scenes/online_scenes_stand_in.h"
 #include "ui/lists/sel_data.h"
+
+// Where the deck edit was entered from.
+enum E_BEFORE_DECKEDIT : int32_t {
+    BEFORE_DECKEDIT_NONE = -1,
+    BEFORE_DECKEDIT_MATCH_MENU = 0,
+    BEFORE_DECKEDIT_USER = 1,
+};
 
 class CDeckEditPersonView;
 class CKeyGuideHelper;

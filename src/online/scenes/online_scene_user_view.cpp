@@ -1021,21 +1021,27 @@ int32_t COnlineSceneUserView::on_rd_up(EVENT_DATA* /*event*/)
 void COnlineSceneUserView::AnswerRunScript()
 {
     // A run script's line presses what it names once the home waits for input: leaving answers the
-    // question with yes; the battle lines open the battle-type menu and the deck line the deck edit,
-    // which take the line.
+    // question with yes; the battle lines open the battle-type menu, the deck line the deck edit and the
+    // compose line the compose scene, which take the line; the save line saves what the scenes changed.
     if (m_nWaiting == 0 || m_nAnswered != 0 || !online_run_answers::bActive()) {
         return;
     }
     m_nAnswered = 1;
-    // Back from a deck the script stored, the home saves the card data first, with its save button.
-    if (isUser() && m_pManager != nullptr && m_pManager->eGetPrevScene() == ONLINE_SCENE_DECK_EDIT &&
-        pGetNetSrvData()->bSrvDataChange()) {
-        on_rl_up(nullptr);
-    }
     if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_DECK && isUser()) {
         // The deck line is the deck edit's: the home presses its deck button.
         PlaySe(kSeConfirm);
         ProcessButton(BUTTON_DECK);
+        return;
+    }
+    if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_COMPOSE && isUser()) {
+        // The card button's first sub-command: the compose scene, which takes the line.
+        PlaySe(kSeConfirm);
+        _SOnlineHistory entry{};
+        CardCommandEntry(0, entry);
+        if (m_pManager != nullptr) {
+            m_pManager->SetNextHistory(&entry);
+        }
+        CInpEvent::s_dwValue = 1;
         return;
     }
     if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_LEAVE || !isUser()) {
