@@ -71,6 +71,9 @@ EListResult ListDataFiles(const char* taskName, std::vector<SDataFile>* files);
 // Opens a data file of a task for reading, without following a link; -1 when it is not a regular
 // file of the task's folder.
 int nOpenDataFile(const char* taskName, const char* dataName);
+// Takes a host folder's path (null or empty: none) into out; false, out as it was, for a path of
+// 1,024 bytes or more.
+bool bTakeHostDir(const char* hostDir, std::string* out);
 // True when a source folder is set.
 bool bHasSource();
 // Back to the default source folder (BossReset).

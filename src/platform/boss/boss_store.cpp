@@ -23,7 +23,6 @@ namespace plat {
 
 namespace {
 
-constexpr size_t kMaxStoreDir = 1024;
 // A record of the most read flags of the longest names stays below this; a larger file is no record.
 constexpr size_t kMaxRecordBytes = 64 * 1024;
 constexpr const char* kRecordHead = "boss task 1";
@@ -89,15 +88,7 @@ bool bWriteAll(int fd, const std::string& text)
 
 }  // namespace
 
-bool bBossSetStoreDir(const char* hostDir)
-{
-    const size_t length = hostDir != nullptr ? std::strlen(hostDir) : 0;
-    if (length >= kMaxStoreDir) {
-        return false;
-    }
-    g_strStore.assign(hostDir != nullptr ? hostDir : "", length);
-    return true;
-}
+bool bBossSetStoreDir(const char* hostDir) { return bossi::bTakeHostDir(hostDir, &g_strStore); }
 
 namespace bossi {
 

@@ -241,11 +241,12 @@ TEST_F(BossService, TasksAreKeptInTheStoreFolderAcrossStarts)
         plat::BossReset();
     }
 
-    // Without a store folder a new start finds nothing.
+    // Without a store folder a new start finds nothing; a path too long is no store folder.
     Restart("");
     Schedule();
     Restart("");
     EXPECT_FALSE(m_Task.IsRegistered());
+    EXPECT_FALSE(plat::bBossSetStoreDir(std::string(1024, 'a').c_str()));
 }
 
 TEST_F(BossService, ARecordThatIsNoRecordLeavesTheTaskUnregistered)
