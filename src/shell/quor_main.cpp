@@ -366,6 +366,8 @@ int32_t nQuorMain(int argc, const char* const* argv)
     }
     CForceMap::SetRecordOnly(wasRecordOnly);
     plat::nex::SetOnlineSettings(wasOnline);
+    // Nor does it leave the delivery's tasks to a later run in that process, which keeps its own.
+    plat::bBossSetStoreDir(nullptr);
 #ifdef QUOR_HAVE_DESKTOP
     plat::DesktopClose();
 #endif

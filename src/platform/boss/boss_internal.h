@@ -35,6 +35,8 @@ struct STaskState {
 STaskState& TaskState(const char* taskName);
 // Keeps the task's record in the store folder (when there is one) after a change.
 void SaveTaskState(const char* taskName);
+// Drops the records held in memory (another store folder holds other ones).
+void ForgetTasks();
 
 // ---- The store folder (boss_store.cpp) ----
 

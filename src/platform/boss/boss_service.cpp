@@ -30,6 +30,8 @@ STaskState& TaskState(const char* taskName)
 
 void SaveTaskState(const char* taskName) { bSaveTaskRecord(taskName, TaskState(taskName)); }
 
+void ForgetTasks() { g_tasks.clear(); }
+
 }  // namespace plat::bossi
 
 namespace nn::boss {
@@ -60,7 +62,7 @@ namespace plat {
 void BossReset()
 {
     bossi::g_bInitialized = false;
-    bossi::g_tasks.clear();
+    bossi::ForgetTasks();
     bossi::ResetSource();
     bossi::ResetStore();
     bossi::ResetFaults();

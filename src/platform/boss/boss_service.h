@@ -152,7 +152,8 @@ bool bBossSetSourceDir(const char* hostDir);
 // Copies the source folder into dst; false when there is none or it does not fit.
 bool bBossGetSourceDir(char* dst, int32_t dstSize);
 // Sets the store folder of the task records (null or empty: none, records kept for the process), made
-// with its parents when a record is first written. False for a path of 1,024 bytes or more. The
+// with its parents when a record is first written; another folder than before drops the records
+// held in memory, so that the tasks are the new folder's. False for a path of 1,024 bytes or more. The
 // program keeps it beside the accounts' save areas; default (and after BossReset): none. A record
 // that cannot be read as one counts as no record (the task is not registered).
 bool bBossSetStoreDir(const char* hostDir);

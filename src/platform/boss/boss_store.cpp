@@ -15,6 +15,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/boss/boss_internal.h"
 #include "platform/boss/boss_service.h"
@@ -88,7 +89,18 @@ bool bWriteAll(int fd, const std::string& text)
 
 }  // namespace
 
-bool bBossSetStoreDir(const char* hostDir) { return bossi::bTakeHostDir(hostDir, &g_strStore); }
+bool bBossSetStoreDir(const char* hostDir)
+{
+    std::string store;
+    if (!bossi::bTakeHostDir(hostDir, &store)) {
+        return false;
+    }
+    if (store != g_strStore) {
+        bossi::ForgetTasks();
+        g_strStore = std::move(store);
+    }
+    return true;
+}
 
 namespace bossi {
 

@@ -247,6 +247,16 @@ TEST_F(BossService, TasksAreKeptInTheStoreFolderAcrossStarts)
     Restart("");
     EXPECT_FALSE(m_Task.IsRegistered());
     EXPECT_FALSE(plat::bBossSetStoreDir(std::string(1024, 'a').c_str()));
+
+    // Another store folder holds other tasks; the first one's come back with it.
+    testsupport::CTempDir first{"quor_boss_store"};
+    testsupport::CTempDir second{"quor_boss_store"};
+    Restart(first.Path());
+    Schedule();
+    ASSERT_TRUE(plat::bBossSetStoreDir(second.str().c_str()));
+    EXPECT_FALSE(m_Task.IsRegistered());
+    ASSERT_TRUE(plat::bBossSetStoreDir(first.str().c_str()));
+    EXPECT_TRUE(m_Task.IsRegistered());
 }
 
 TEST_F(BossService, ARecordThatIsNoRecordLeavesTheTaskUnregistered)
