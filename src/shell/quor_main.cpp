@@ -132,6 +132,13 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         *error = "content-delivery folder not usable: " + config.strBossDir;
         return false;
     }
+    // The delivery's tasks are kept beside the accounts' save areas, as the console keeps them apart
+    // from any one run of the title.
+    if (char saveRoot[1024]; plat::bFsGetVolumeRoot(plat::FS_VOLUME_SAVE, saveRoot, sizeof(saveRoot)) &&
+                             !plat::bBossSetStoreDir((std::string(saveRoot) + "/boss").c_str())) {
+        *error = "content-delivery store not usable under the save folder";
+        return false;
+    }
     // The save service's account, the base edition's save area and the local time of file times.
     if (!plat::bActSetAccountSlot(config.nAccountSlot) || !plat::bFsSetUtcOffsetMinutes(config.nUtcOffsetMinutes)) {
         *error = "account or time offset not usable";
@@ -359,6 +366,8 @@ int32_t nQuorMain(int argc, const char* const* argv)
     }
     CForceMap::SetRecordOnly(wasRecordOnly);
     plat::nex::SetOnlineSettings(wasOnline);
+    // Nor does it leave the delivery's tasks to a later run in that process, which keeps its own.
+    plat::bBossSetStoreDir(nullptr);
 #ifdef QUOR_HAVE_DESKTOP
     plat::DesktopClose();
 #endif

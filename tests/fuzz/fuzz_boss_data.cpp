@@ -21,6 +21,7 @@
 #include "fuzz_content_env.h"
 #include "platform/boss/boss_service.h"
 #include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_time.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/read_srv_data.h"
 #include "shell/cafe_boss_manager.h"
@@ -79,6 +80,8 @@ SEnvironment* pEnvironment()
     g_pEnv->pHeapMemory.reset(new uint8_t[kHeapSize]);
     Check(g_pEnv->heap.Init(g_pEnv->pHeapMemory.get(), kHeapSize, 4, 4, 16));
     plat::BossReset();
+    // The task's runs take their time on a clock of the target's own.
+    plat::SteppedClockStart(kTicksPerSecond * 1000);
     Check(plat::bBossSetSourceDir(g_pEnv->root.c_str()));
     Check(CCafeBossManager::bInitInstance() == 1);
     g_pEnv->pBoss = CCafeBossManager::pGetInstance();
@@ -100,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t length)
     }
     CCafeBossManager* boss = env->pBoss;
     Check(boss->bRegistTask(E_BOSS_TASK_ID_CARD) == 1);
-    Check(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD) == 0);  // the run starts
-    // The online reader: the run ends with the file there, which it receives and reads.
+    Check(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD) == 0);  // the run is under way
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(nn::boss::kRunMilliseconds));
+    // The online reader: the run has ended with the file there, which it receives and reads.
     Check(bReadSrvDataCommon(&env->heap));
     Check(strnlen(g_NetSrvDataCommon.strGetLoginMessage(), CNetSrvDataCommon::kLoginMessageBytes) <
           CNetSrvDataCommon::kLoginMessageBytes);

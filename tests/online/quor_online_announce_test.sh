@@ -1,8 +1,9 @@
 #!/bin/bash
 # A new player's first entries into the online mode as the program plays them: against a fresh
-# game-server stand-in, the first run registers the name the keyboard is answered with (the
-# delivery's task, registered on this first start, has not run yet when the mode reads it, so no
-# announcement is due); a second run on the same save shows no announcement and asks for no name;
+# game-server stand-in, the first run registers the delivery's task at the title, and by the time the
+# mode reads the delivery its run has ended: the delivered announcement is shown once, then the name
+# the keyboard is answered with is registered; a second run on the same save finds the task kept from
+# the first start and the same announcement number, and shows no announcement and asks for no name;
 # the card file names the player.
 # usage: quor_online_announce_test.sh QUOR GAME_SERVER SRV_DATA CONTENT BOSS
 set -u
@@ -40,12 +41,15 @@ run() {
 }
 
 run 1
+[ "$(grep -cxF 'announcement shown' "$work/run1.log")" -eq 1 ] || fail "the first run did not show the announcement once"
 grep -qxF 'name registered PLAYER2' "$work/run1.log" || fail "the first run registered no name PLAYER2"
+[ -f "$work/save/boss/Card.task" ] || fail "the delivery kept no record of its task under the save folder"
 grep -qxF 'scene 1 open' "$work/run1.log" || fail "the first run did not go on to the home scene"
 "$tool" dump "$work/save/01/QuorUx/NetCSSrvUx.vqx" >"$work/dump.txt" || fail "the card file cannot be dumped"
 grep -qxF 'name: "PLAYER2"' "$work/dump.txt" || fail "the card file does not name PLAYER2: $(grep '^name' "$work/dump.txt")"
 
 run 2
-grep -q '^announcement shown\|^name ' "$work/run2.log" && fail "the second run showed the announcement or asked for a name again"
+grep -qxF 'announcement shown' "$work/run2.log" && fail "the second run showed the same announcement again"
+grep -q '^name ' "$work/run2.log" && fail "the second run asked for a name again"
 grep -qxF 'scene 1 open' "$work/run2.log" || fail "the second run did not reach the home scene"
 echo PASS

@@ -1,5 +1,6 @@
 // The content-delivery manager: the card task's turn states, the first data file of a finished run
-// read with its read flag, a failed run, the stored size of short and long files, read failures
+// read with its read flag, a task registered at one start found finished and read at the next, a
+// failed run, the stored size of short and long files, read failures
 // (retried a bounded number of times), registration and its silent failure, and the refusals of a
 // manager that is not set up.
 #include "shell/cafe_boss_manager.h"
@@ -16,6 +17,7 @@
 #include "platform/boss/boss_service.h"
 #include "platform/erreula/erreula.h"
 #include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_time.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/shell_services.h"
 #include "support/temp_dir.h"
@@ -43,6 +45,7 @@ protected:
 
     void SetUp() override
     {
+        plat::SteppedClockStart(kTicksPerSecond * 1000);
         ResetState();
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
         ASSERT_NE(m_pBlock, nullptr);
@@ -61,6 +64,7 @@ protected:
         ResetState();
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
+        plat::SteppedClockStop();
     }
 
     static void ResetState()
@@ -86,12 +90,24 @@ protected:
         return CCafeBossManager::pGetInstance();
     }
 
-    // Registers the card task and looks at it until its run is over: running first, then finished.
+    // Registers the card task and looks at it until its run is over: running first, then, once the
+    // run's time has passed on the platform clock, finished.
     static void RunTask(CCafeBossManager* boss)
     {
         ASSERT_EQ(boss->bRegistTask(E_BOSS_TASK_ID_CARD), 1);
         EXPECT_EQ(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD), 0) << "running";
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(nn::boss::kRunMilliseconds));
         EXPECT_EQ(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD), 1);
+    }
+
+    // The program started again: a fresh service that finds the tasks in the store folder.
+    CCafeBossManager* Restart(const std::filesystem::path& store)
+    {
+        CCafeBossManager::TermInstance();
+        plat::BossReset();
+        EXPECT_TRUE(plat::bBossSetSourceDir(m_Dir.str().c_str()));
+        EXPECT_TRUE(plat::bBossSetStoreDir(store.c_str()));
+        return Start();
     }
 
     // The code of the message requested since the last call (0: none); the message is then dropped.
@@ -160,6 +176,37 @@ TEST_F(CafeBossManager, TakesTheFirstDataFileOfAFinishedRun)
     std::filesystem::create_directories(m_Dir.Path() / "Card");
     EXPECT_EQ(boss->bReceiveData(E_BOSS_TASK_ID_CARD), 0);
     EXPECT_EQ(nShownCode(), 0);
+}
+
+TEST_F(CafeBossManager, ATaskRegisteredAtOneStartIsFinishedAndReadAtTheNext)
+{
+    const std::string delivered = Pattern(300, 5);
+    WriteData("data", delivered);
+    testsupport::CTempDir store{"quor_boss_manager_store"};
+    // The first start registers the task and ends before its run did.
+    ASSERT_EQ(Restart(store.Path())->bRegistTask(E_BOSS_TASK_ID_CARD), 1);
+
+    // The next start finds it registered and its run over (it ran meanwhile), and takes the file.
+    CCafeBossManager* boss = Restart(store.Path());
+    EXPECT_EQ(boss->bIsRegistTask(E_BOSS_TASK_ID_CARD), 1);
+    EXPECT_EQ(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD), 1);
+    ASSERT_EQ(boss->bReceiveData(E_BOSS_TASK_ID_CARD), 1);
+    ASSERT_EQ(boss->GetFileSize(E_BOSS_TASK_ID_CARD), delivered.size());
+    EXPECT_EQ(std::memcmp(boss->pGetData(E_BOSS_TASK_ID_CARD), delivered.data(), delivered.size()), 0);
+
+    // The read stopped the scheduling; a third start still finds the finished run, the file read
+    // already, and takes it again.
+    boss = Restart(store.Path());
+    EXPECT_EQ(boss->bIsRegistTask(E_BOSS_TASK_ID_CARD), 1);
+    EXPECT_EQ(boss->bIsFinishedTask(E_BOSS_TASK_ID_CARD), 1);
+    EXPECT_TRUE(bServiceReadFlag("data"));
+    ASSERT_EQ(boss->bReceiveData(E_BOSS_TASK_ID_CARD), 1);
+    EXPECT_EQ(boss->GetFileSize(E_BOSS_TASK_ID_CARD), delivered.size());
+    EXPECT_EQ(nShownCode(), 0);
+
+    // Unregistered, the next start finds no task.
+    ASSERT_EQ(boss->bUnregistTask(E_BOSS_TASK_ID_CARD), 1);
+    EXPECT_EQ(Restart(store.Path())->bIsRegistTask(E_BOSS_TASK_ID_CARD), 0);
 }
 
 TEST_F(CafeBossManager, AFailedRunGivesNoDataAndKeepsTheTaskScheduled)

@@ -87,14 +87,16 @@ if [ -n "$display" ]; then
   [ -s "$work/frames/tv_000200.png" ] || fail "window: frame 200 was not presented"
   [ -z "$(other_stderr window)" ] || fail "window: standard error: $(other_stderr window)"
   [ -s "$work/window.out" ] && fail "window: a player's game wrote on standard output: $(head -c 300 "$work/window.out")"
-  # Nothing was saved that nobody asked for.
-  [ -z "$(find "$work/build/save" -type f 2>/dev/null)" ] || fail "window: saved unasked: $(find "$work/build/save" -type f)"
+  # Nothing was saved that nobody asked for (the delivery's task, which the title's first-start question
+  # registers, is the platform's record kept beside the save data).
+  saved_unasked() { find "$work/build/save" -type f ! -path '*/boss/Card.task' 2>/dev/null; }
+  [ -z "$(saved_unasked)" ] || fail "window: saved unasked: $(saved_unasked)"
 
   # Quitting from the main menu (the run script's quit) ends the window's game in order too.
   run window_quit DISPLAY="$display" -- --window --quit --audio=null
   [ "$(status_of window_quit)" = 0 ] || fail "window --quit: status $(status_of window_quit): $(cat "$work/window_quit.err")"
   [ -z "$(other_stderr window_quit)" ] || fail "window --quit: standard error: $(other_stderr window_quit)"
-  [ -z "$(find "$work/build/save" -type f 2>/dev/null)" ] || fail "window --quit: saved unasked: $(find "$work/build/save" -type f)"
+  [ -z "$(saved_unasked)" ] || fail "window --quit: saved unasked: $(saved_unasked)"
 
   # The computer's month in the window ends by itself.
   run window_months DISPLAY="$display" -- --window --months=1 --audio=null

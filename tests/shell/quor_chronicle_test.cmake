@@ -173,6 +173,8 @@ if(named EQUAL -1)
   set(failures "${failures}\n  loading an empty slot: no line naming it: ${m_err}")
 endif()
 file(GLOB_RECURSE written "${work}/save_c/*" "${work}/bad.txt" "${work}/missing.txt")
+# The delivery's task, registered by the title's first-start question, is the platform's record.
+list(FILTER written EXCLUDE REGEX "/save_c/boss/Card\\.task$")
 if(written)
   set(failures "${failures}\n  failed runs wrote: ${written}")
 endif()

@@ -3,6 +3,7 @@
 // src/platform/boss/.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,39 @@ namespace plat::bossi {
 
 bool bIsInitialized();
 
-// What the service keeps of a task between calls.
+// What the service keeps of a task between calls (and, with a store folder, between processes).
 struct STaskState {
     bool bRegistered = false;
     bool bScheduled = false;
     uint32_t uiTurnState = nn::boss::TASK_TURN_STATE_NOT_REGISTERED;
     uint64_t ullContentLength = 0;
     uint64_t ullProcessedLength = 0;
+    // When the run under way started (platform ticks); a run carried over from an earlier process
+    // ran while the program was not running, and ends at the first look.
+    int64_t llRunStart = 0;
+    bool bRunFromEarlier = false;
+    // The task's data files whose read flag is set.
+    std::set<std::string> readNames;
 };
 
-// The record of the named task, made on first use.
+// The record of the named task: on first use in the process, the one kept in the store folder, or a
+// fresh one.
 STaskState& TaskState(const char* taskName);
-// The read flag of a data file of a task, made (clear) on first use.
-bool& ReadFlag(const char* taskName, const char* dataName);
+// Keeps the task's record in the store folder (when there is one) after a change.
+void SaveTaskState(const char* taskName);
+// Drops the records held in memory (another store folder holds other ones).
+void ForgetTasks();
+
+// ---- The store folder (boss_store.cpp) ----
+
+// The record kept for the task in the store folder, into state; false (state untouched) when there
+// is no store, no record, or a record that is not one.
+bool bLoadTaskRecord(const char* taskName, STaskState* state);
+// Writes the task's record (replacing the old one whole); false when there is no store or the write
+// failed.
+bool bSaveTaskRecord(const char* taskName, const STaskState& state);
+// Back to no store folder (BossReset).
+void ResetStore();
 
 // ---- Names and the source folder (boss_source.cpp) ----
 
@@ -52,6 +73,9 @@ EListResult ListDataFiles(const char* taskName, std::vector<SDataFile>* files);
 // Opens a data file of a task for reading, without following a link; -1 when it is not a regular
 // file of the task's folder.
 int nOpenDataFile(const char* taskName, const char* dataName);
+// Takes a host folder's path (null or empty: none) into out; false, out as it was, for a path of
+// 1,024 bytes or more.
+bool bTakeHostDir(const char* hostDir, std::string* out);
 // True when a source folder is set.
 bool bHasSource();
 // Back to the default source folder (BossReset).

@@ -1,4 +1,5 @@
-// The host content-delivery service's state: started or not, the task records and the read flags.
+// The host content-delivery service's state: started or not, and the task records with their read
+// flags, taken from the store folder on first use and kept there after each change.
 #include <map>
 #include <string>
 
@@ -11,18 +12,25 @@ namespace {
 
 bool g_bInitialized = false;
 std::map<std::string, STaskState> g_tasks;
-std::map<std::string, bool> g_readFlags;  // "task/data name"
 
 }  // namespace
 
 bool bIsInitialized() { return g_bInitialized; }
 
-STaskState& TaskState(const char* taskName) { return g_tasks[taskName]; }
-
-bool& ReadFlag(const char* taskName, const char* dataName)
+STaskState& TaskState(const char* taskName)
 {
-    return g_readFlags[std::string(taskName) + "/" + dataName];
+    const auto found = g_tasks.find(taskName);
+    if (found != g_tasks.end()) {
+        return found->second;
+    }
+    STaskState& state = g_tasks[taskName];
+    bLoadTaskRecord(taskName, &state);
+    return state;
 }
+
+void SaveTaskState(const char* taskName) { bSaveTaskRecord(taskName, TaskState(taskName)); }
+
+void ForgetTasks() { g_tasks.clear(); }
 
 }  // namespace plat::bossi
 
@@ -54,9 +62,9 @@ namespace plat {
 void BossReset()
 {
     bossi::g_bInitialized = false;
-    bossi::g_tasks.clear();
-    bossi::g_readFlags.clear();
+    bossi::ForgetTasks();
     bossi::ResetSource();
+    bossi::ResetStore();
     bossi::ResetFaults();
 }
 

@@ -4,10 +4,16 @@
 // The source folder holds one folder per task, named like the task; the regular files in it are the
 // task's data files (its storage), listed in byte order of their names. A name is used only when it
 // is 1 to 31 bytes without control characters; links, folders and special files are left out and a
-// path never follows a link. A registered task with its scheduling started runs at the service's
-// pace, which here is the caller's: the first look at its turn state starts the run (running), the
-// next ends it, done when the task's folder holds at least one data file, failed otherwise. Without a
-// source folder a run never starts. The read flag of each data file is kept for the process.
+// path never follows a link. Starting a registered task's scheduling starts its run at once (with a
+// source); the run lasts kRunMilliseconds on the platform clock (stepped or real) and ends at the
+// first look at the task's turn state after that: done when the task's folder holds at least one data
+// file, failed otherwise. Without a source folder a run never starts.
+//
+// As the console keeps them apart from any one run of the title, the tasks' registrations, scheduling,
+// last run's outcome and the data files' read flags live in the store folder (bBossSetStoreDir), one
+// record per task, rewritten whole after each change; a process finds there what an earlier one left.
+// A run still under way (or not begun) when the earlier process ended ran while the program was not
+// running: it ends at the first look. Without a store folder they are kept for the process only.
 //
 // Main thread only: the calls take no lock.
 #pragma once
@@ -32,6 +38,9 @@ constexpr uint32_t TASK_TURN_STATE_WAITING = 1;   // registered; no run under wa
 constexpr uint32_t TASK_TURN_STATE_RUNNING = 6;
 constexpr uint32_t TASK_TURN_STATE_DONE = 16;     // the run ended with the data in the storage
 constexpr uint32_t TASK_TURN_STATE_FAILED = 17;   // the run ended without data
+
+// How long a run lasts on the platform clock.
+constexpr int64_t kRunMilliseconds = 500;
 
 // Starts and ends the service. Every other call fails (kResultNotInitialized) while it is not
 // started. Registrations and read flags outlive Finalize, as the platform keeps them.
@@ -64,7 +73,7 @@ public:
     nn::Result Register(const NbdlTaskSetting& setting);
     // Fails with kResultTaskNotRegistered for a task that is not registered.
     nn::Result Unregister();
-    // Queues a new run (the turn state goes back to waiting); runNow is accepted as the platform's
+    // Starts a new run now (running; waiting without a source); runNow is accepted as the platform's
     // request to run at once, which is what this service always does.
     nn::Result StartScheduling(bool runNow);
     // Stops runs; a run under way is dropped (back to waiting). kResultTaskNotRegistered when not
@@ -142,6 +151,12 @@ namespace plat {
 bool bBossSetSourceDir(const char* hostDir);
 // Copies the source folder into dst; false when there is none or it does not fit.
 bool bBossGetSourceDir(char* dst, int32_t dstSize);
+// Sets the store folder of the task records (null or empty: none, records kept for the process), made
+// with its parents when a record is first written; another folder than before drops the records
+// held in memory, so that the tasks are the new folder's. False for a path of 1,024 bytes or more. The
+// program keeps it beside the accounts' save areas; default (and after BossReset): none. A record
+// that cannot be read as one counts as no record (the task is not registered).
+bool bBossSetStoreDir(const char* hostDir);
 
 // Kinds of call, for fault injection and call counts.
 enum EBossCall : int32_t {
@@ -173,8 +188,8 @@ void BossResetCallCounts();
 // Data files open now.
 int32_t nBossGetOpenDataCount();
 
-// Back to a fresh process: not initialised, no task registered, no read flag, the default source,
-// no fault, counts at 0. Open data files stay open until their objects end.
+// Back to a fresh process: not initialised, no task record in memory, the default source, no store
+// folder, no fault, counts at 0. Open data files stay open until their objects end.
 void BossReset();
 
 }  // namespace plat

@@ -18,7 +18,7 @@ namespace plat {
 
 namespace {
 
-constexpr size_t kMaxSourceDir = 1024;
+constexpr size_t kMaxHostDir = 1024;
 
 bool g_bConfigured = false;
 std::string g_strSource;  // empty: no source
@@ -30,7 +30,7 @@ void EnsureConfigured()
         return;
     }
     const char* env = std::getenv("QUOR_BOSS_DIR");
-    g_strSource = env != nullptr && std::strlen(env) < kMaxSourceDir ? env : "";
+    g_strSource = env != nullptr && std::strlen(env) < kMaxHostDir ? env : "";
     g_bConfigured = true;
 }
 
@@ -74,12 +74,10 @@ int nOpenTaskFolder(const char* taskName, bool* pbNoSource)
 
 bool bBossSetSourceDir(const char* hostDir)
 {
-    const size_t length = hostDir != nullptr ? std::strlen(hostDir) : 0;
-    if (length >= kMaxSourceDir) {
+    if (!bossi::bTakeHostDir(hostDir, &g_strSource)) {
         return false;
     }
     g_bConfigured = true;
-    g_strSource.assign(hostDir != nullptr ? hostDir : "", length);
     return true;
 }
 
@@ -150,6 +148,16 @@ int nOpenDataFile(const char* taskName, const char* dataName)
         return -1;
     }
     return fd;
+}
+
+bool bTakeHostDir(const char* hostDir, std::string* out)
+{
+    const size_t length = hostDir != nullptr ? std::strlen(hostDir) : 0;
+    if (length >= kMaxHostDir) {
+        return false;
+    }
+    out->assign(hostDir != nullptr ? hostDir : "", length);
+    return true;
 }
 
 bool bHasSource()

@@ -116,7 +116,7 @@ nn::Result NsData::GetReadFlag(bool* flag) const
     if (flag == nullptr) {
         return kResultInvalidArgument;
     }
-    *flag = plat::bossi::ReadFlag(m_szTaskName, m_Name.szName);
+    *flag = plat::bossi::TaskState(m_szTaskName).readNames.count(m_Name.szName) != 0;
     return kResultSuccess;
 }
 
@@ -129,7 +129,13 @@ nn::Result NsData::SetReadFlag(bool flag)
     if (m_nFd < 0) {
         return kResultNotInitialized;
     }
-    plat::bossi::ReadFlag(m_szTaskName, m_Name.szName) = flag;
+    plat::bossi::STaskState& state = plat::bossi::TaskState(m_szTaskName);
+    if (flag) {
+        state.readNames.insert(m_Name.szName);
+    } else {
+        state.readNames.erase(m_Name.szName);
+    }
+    plat::bossi::SaveTaskState(m_szTaskName);
     return kResultSuccess;
 }
 

@@ -1,16 +1,22 @@
 // Download settings and tasks of the host content-delivery service: registration, scheduling and the
 // turn state of a task's run.
 #include <cstring>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/boss/boss_internal.h"
 #include "platform/boss/boss_service.h"
+#include "platform/kernel/os_time.h"
 
 namespace nn::boss {
 
 namespace {
 
 constexpr size_t kServiceCodeLength = 16;
+// How long a run takes on the platform clock.
+constexpr int64_t kRunTicks = kTicksPerSecond * kRunMilliseconds / 1000;
 
 bool bPrintable(const char* text, size_t length)
 {
@@ -62,6 +68,27 @@ void FinishRun(const char* taskName, plat::bossi::STaskState& state)
     state.ullContentLength = total;
     state.ullProcessedLength = files.empty() ? 0 : total;
     state.uiTurnState = files.empty() ? TASK_TURN_STATE_FAILED : TASK_TURN_STATE_DONE;
+    state.bRunFromEarlier = false;
+}
+
+// Starts a run now when there is a source to run it from; else the task waits for one.
+void BeginRun(plat::bossi::STaskState& state)
+{
+    state.bRunFromEarlier = false;
+    if (plat::bossi::bHasSource()) {
+        state.uiTurnState = TASK_TURN_STATE_RUNNING;
+        state.llRunStart = OSGetTime();
+    } else {
+        state.uiTurnState = TASK_TURN_STATE_WAITING;
+    }
+}
+
+// A fresh record for a task (un)registered: its read flags stay, as the service keeps them per file.
+void ClearTask(plat::bossi::STaskState& state)
+{
+    std::set<std::string> readNames = std::move(state.readNames);
+    state = plat::bossi::STaskState{};
+    state.readNames = std::move(readNames);
 }
 
 }  // namespace
@@ -124,9 +151,10 @@ nn::Result Task::Register(const NbdlTaskSetting& setting)
     if (state.bRegistered) {
         return kResultTaskAlreadyRegistered;
     }
-    state = plat::bossi::STaskState{};
+    ClearTask(state);
     state.bRegistered = true;
     state.uiTurnState = TASK_TURN_STATE_WAITING;
+    plat::bossi::SaveTaskState(m_szName);
     return kResultSuccess;
 }
 
@@ -137,7 +165,8 @@ nn::Result Task::Unregister()
     if (result.IsFailure()) {
         return result;
     }
-    *state = plat::bossi::STaskState{};
+    ClearTask(*state);
+    plat::bossi::SaveTaskState(m_szName);
     return kResultSuccess;
 }
 
@@ -149,7 +178,8 @@ nn::Result Task::StartScheduling(bool)
         return result;
     }
     state->bScheduled = true;
-    state->uiTurnState = TASK_TURN_STATE_WAITING;
+    BeginRun(*state);
+    plat::bossi::SaveTaskState(m_szName);
     return kResultSuccess;
 }
 
@@ -163,7 +193,9 @@ nn::Result Task::StopScheduling()
     state->bScheduled = false;
     if (state->uiTurnState == TASK_TURN_STATE_RUNNING) {
         state->uiTurnState = TASK_TURN_STATE_WAITING;
+        state->bRunFromEarlier = false;
     }
+    plat::bossi::SaveTaskState(m_szName);
     return kResultSuccess;
 }
 
@@ -182,12 +214,15 @@ uint32_t Task::GetTurnState()
     if (!state.bRegistered) {
         return TASK_TURN_STATE_NOT_REGISTERED;
     }
-    if (state.bScheduled) {
-        if (state.uiTurnState == TASK_TURN_STATE_RUNNING) {
-            FinishRun(m_szName, state);
-        } else if (state.uiTurnState == TASK_TURN_STATE_WAITING && plat::bossi::bHasSource()) {
-            state.uiTurnState = TASK_TURN_STATE_RUNNING;
-        }
+    if (!state.bScheduled) {
+        return state.uiTurnState;
+    }
+    if (state.uiTurnState == TASK_TURN_STATE_WAITING && plat::bossi::bHasSource()) {
+        BeginRun(state);
+    } else if (state.uiTurnState == TASK_TURN_STATE_RUNNING &&
+               (state.bRunFromEarlier || OSGetTime() - state.llRunStart >= kRunTicks)) {
+        FinishRun(m_szName, state);
+        plat::bossi::SaveTaskState(m_szName);
     }
     return state.uiTurnState;
 }

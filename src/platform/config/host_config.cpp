@@ -89,7 +89,8 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--audio", "null|sdl",
      "the sound's output: none, written only with QUOR_AUDIO_DUMP=DIR (the\ndefault), or the desktop's "
      "audio device (the default with --window)"},
-    {"--boss-dir", "DIR", "the folder content delivery takes its data from"},
+    {"--boss-dir", "DIR",
+     "the folder content delivery takes its data from (its tasks are kept\nin the folder boss of the save data)"},
     {"--erreula-answer", "BUTTON[@FRAMES]",
      "the error viewer's automatic answer, right or left, FRAMES frames\nafter a message shows (default "
      "right@10)"},

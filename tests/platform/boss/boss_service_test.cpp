@@ -1,6 +1,7 @@
-// Host content-delivery service: a task's turn states from registration to a done or failed run, no
-// run without a source folder, the storage's listing confined to regular files of the task's folder,
-// reads with the end of data and read flags, results and faults.
+// Host content-delivery service: a task's turn states from registration to a done or failed run paced
+// by the platform clock, no run without a source folder, the tasks kept in the store folder across
+// starts (and bad records refused), the storage's listing confined to regular files of the task's
+// folder, reads with the end of data and read flags, results and faults.
 #include "platform/boss/boss_service.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/os_time.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,13 +31,44 @@ class BossService : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        plat::SteppedClockStart(kTicksPerSecond * 1000);
         plat::BossReset();
         ASSERT_TRUE(plat::bBossSetSourceDir(m_Dir.str().c_str()));
         ASSERT_TRUE(Initialize().IsSuccess());
         ASSERT_TRUE(m_Setting.Initialize("QuorCardDelivery", 0x502000, nullptr).IsSuccess());
         ASSERT_TRUE(m_Task.Initialize("Card", 0).IsSuccess());
     }
-    void TearDown() override { plat::BossReset(); }
+    void TearDown() override
+    {
+        plat::BossReset();
+        plat::SteppedClockStop();
+    }
+
+    // Moves the platform clock on by ms.
+    static void Pass(int64_t ms) { plat::SteppedClockAdvance(OSMillisecondsToTicks(ms)); }
+
+    // A new start of the program: the service as a fresh process finds it, with the source and the
+    // store folder given again.
+    void Restart(const std::filesystem::path& store)
+    {
+        m_Task.Finalize();
+        plat::BossReset();
+        ASSERT_TRUE(plat::bBossSetSourceDir(m_Dir.str().c_str()));
+        ASSERT_TRUE(plat::bBossSetStoreDir(store.c_str()));
+        ASSERT_TRUE(Initialize().IsSuccess());
+        ASSERT_TRUE(m_Task.Initialize("Card", 0).IsSuccess());
+    }
+
+    bool bReadFlag(const char* name)
+    {
+        Storage storage;
+        NsData data;
+        bool flag = false;
+        EXPECT_TRUE(storage.Initialize("Card", 0, 0).IsSuccess());
+        EXPECT_TRUE(data.Initialize(storage, name).IsSuccess());
+        EXPECT_TRUE(data.GetReadFlag(&flag).IsSuccess());
+        return flag;
+    }
 
     std::filesystem::path Folder() const { return m_Dir.Path() / "Card"; }
 
@@ -75,8 +108,13 @@ TEST_F(BossService, ATaskRunsThroughItsTurnStates)
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_WAITING) << "registered, not scheduled";
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_WAITING);
     ASSERT_TRUE(m_Task.StartScheduling(true).IsSuccess());
+    EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING) << "the run starts with the scheduling";
+    Pass(kRunMilliseconds - 1);
+    EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING) << "however often it is looked at";
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING);
+    Pass(1);
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_DONE);
+    Pass(kRunMilliseconds);
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_DONE) << "stays done";
     EXPECT_EQ(m_Task.GetContentLength(), 3u);
     EXPECT_EQ(m_Task.GetProcessedLength(), 3u);
@@ -87,7 +125,7 @@ TEST_F(BossService, ATaskRunsThroughItsTurnStates)
     EXPECT_TRUE(same.IsRegistered());
     EXPECT_EQ(same.GetTurnState(), TASK_TURN_STATE_DONE);
 
-    // A new scheduling queues a new run; a stop drops a run under way.
+    // A new scheduling starts a new run; a stop drops a run under way.
     ASSERT_TRUE(m_Task.StartScheduling(true).IsSuccess());
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING);
     ASSERT_TRUE(m_Task.StopScheduling().IsSuccess());
@@ -118,6 +156,7 @@ TEST_F(BossService, ARunFailsWithoutDataAndNeverStartsWithoutASource)
         }
         Schedule();
         EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING) << c.what;
+        Pass(kRunMilliseconds);
         EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_FAILED) << c.what;
         EXPECT_EQ(m_Task.GetProcessedLength(), 0u) << c.what;
         ASSERT_TRUE(m_Task.Unregister().IsSuccess());
@@ -131,12 +170,142 @@ TEST_F(BossService, ARunFailsWithoutDataAndNeverStartsWithoutASource)
     Schedule();
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_WAITING);
+        Pass(kRunMilliseconds);
     }
     EXPECT_TRUE(List().empty()) << "no source, no data";
-    // The source given back, the run starts.
+    // The source given back, the run starts at the next look and takes its time from there.
     ASSERT_TRUE(plat::bBossSetSourceDir(m_Dir.str().c_str()));
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING);
+    Pass(kRunMilliseconds - 1);
+    EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_RUNNING);
+    Pass(1);
     EXPECT_EQ(m_Task.GetTurnState(), TASK_TURN_STATE_DONE);
+}
+
+TEST_F(BossService, TasksAreKeptInTheStoreFolderAcrossStarts)
+{
+    // What the first start did with the task, and what the next start finds at its first look.
+    struct SCase {
+        const char* what;
+        bool bData;        // the task's folder holds a data file
+        bool bUnregister;  // the first start unregistered the task again
+        int64_t llRunMs;   // how long the first start let the run go before it ended
+        bool bStop;        // the first start stopped the scheduling at its end
+        bool bRegistered;
+        uint32_t uiTurnState;
+    };
+    const SCase cases[] = {
+        {"run done, then stopped (the data received)", true, false, kRunMilliseconds, true, true, TASK_TURN_STATE_DONE},
+        {"run under way at the end: it ran meanwhile", true, false, 0, false, true, TASK_TURN_STATE_DONE},
+        {"run under way without data: it failed meanwhile", false, false, 0, false, true, TASK_TURN_STATE_FAILED},
+        {"run dropped by a stop: no run", true, false, 0, true, true, TASK_TURN_STATE_WAITING},
+        {"unregistered", true, true, kRunMilliseconds, false, false, TASK_TURN_STATE_NOT_REGISTERED},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::CTempDir store{"quor_boss_store"};
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directories(Folder());
+        if (c.bData) {
+            WriteFile(Folder() / "data", "abc");
+        }
+        Restart(store.Path() / "boss");
+        Schedule();
+        Pass(c.llRunMs);
+        m_Task.GetTurnState();
+        if (c.bData && c.llRunMs >= kRunMilliseconds) {
+            Storage storage;
+            NsData data;
+            ASSERT_TRUE(storage.Initialize("Card", 0, 0).IsSuccess());
+            ASSERT_TRUE(data.Initialize(storage, "data").IsSuccess());
+            ASSERT_TRUE(data.SetReadFlag(true).IsSuccess());
+        }
+        if (c.bStop) {
+            ASSERT_TRUE(m_Task.StopScheduling().IsSuccess());
+        }
+        if (c.bUnregister) {
+            ASSERT_TRUE(m_Task.Unregister().IsSuccess());
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(store.Path() / "boss" / "Card.task"))
+            << "the store folder is made with its parents";
+
+        Restart(store.Path() / "boss");
+        EXPECT_EQ(m_Task.IsRegistered(), c.bRegistered);
+        EXPECT_EQ(m_Task.GetTurnState(), c.uiTurnState);
+        if (c.uiTurnState == TASK_TURN_STATE_DONE) {
+            EXPECT_EQ(m_Task.GetContentLength(), 3u);
+            EXPECT_EQ(m_Task.GetProcessedLength(), 3u);
+            EXPECT_EQ(bReadFlag("data"), c.llRunMs >= kRunMilliseconds) << "read flags are kept too";
+        }
+        m_Task.Finalize();
+        plat::BossReset();
+    }
+
+    // Without a store folder a new start finds nothing; a path too long is no store folder.
+    Restart("");
+    Schedule();
+    Restart("");
+    EXPECT_FALSE(m_Task.IsRegistered());
+    EXPECT_FALSE(plat::bBossSetStoreDir(std::string(1024, 'a').c_str()));
+
+    // Another store folder holds other tasks; the first one's come back with it.
+    testsupport::CTempDir first{"quor_boss_store"};
+    testsupport::CTempDir second{"quor_boss_store"};
+    Restart(first.Path());
+    Schedule();
+    ASSERT_TRUE(plat::bBossSetStoreDir(second.str().c_str()));
+    EXPECT_FALSE(m_Task.IsRegistered());
+    ASSERT_TRUE(plat::bBossSetStoreDir(first.str().c_str()));
+    EXPECT_TRUE(m_Task.IsRegistered());
+}
+
+TEST_F(BossService, ARecordThatIsNoRecordLeavesTheTaskUnregistered)
+{
+    const std::string good = "boss task 1\nregistered 1\nscheduled 0\nturn 16\ncontent 3\nprocessed 3\nread data\n";
+    struct SCase {
+        const char* what;
+        std::string text;
+        bool bRegistered;
+    };
+    const SCase cases[] = {
+        {"a good record", good, true},
+        {"empty", "", false},
+        {"another heading", "boss task 2\nregistered 1\nscheduled 0\nturn 16\ncontent 3\nprocessed 3\n", false},
+        {"a line missing", "boss task 1\nregistered 1\nscheduled 0\nturn 16\ncontent 3\n", false},
+        {"lines out of order", "boss task 1\nscheduled 0\nregistered 1\nturn 16\ncontent 3\nprocessed 3\n", false},
+        {"no such turn state", "boss task 1\nregistered 1\nscheduled 0\nturn 5\ncontent 3\nprocessed 3\n", false},
+        {"a flag of 2", "boss task 1\nregistered 2\nscheduled 0\nturn 16\ncontent 3\nprocessed 3\n", false},
+        {"a negative length", "boss task 1\nregistered 1\nscheduled 0\nturn 16\ncontent -3\nprocessed 3\n", false},
+        {"a length past 64 bits",
+         "boss task 1\nregistered 1\nscheduled 0\nturn 16\ncontent 99999999999999999999\nprocessed 3\n", false},
+        {"a read name with a slash", good + "read ../x\n", false},
+        {"a read name too long", good + "read " + std::string(32, 'a') + "\n", false},
+        {"an unknown line", good + "source /tmp\n", false},
+        {"too large", good + std::string(70 * 1024, '#'), false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::CTempDir store{"quor_boss_store"};
+        WriteFile(store.Path() / "Card.task", c.text);
+        Restart(store.Path());
+        EXPECT_EQ(m_Task.IsRegistered(), c.bRegistered);
+        EXPECT_EQ(m_Task.GetTurnState(), c.bRegistered ? TASK_TURN_STATE_DONE : TASK_TURN_STATE_NOT_REGISTERED);
+        // The task can be registered over a bad record, which a new start then finds.
+        if (!c.bRegistered) {
+            Schedule();
+            Restart(store.Path());
+            EXPECT_TRUE(m_Task.IsRegistered());
+        }
+        m_Task.Finalize();
+        plat::BossReset();
+    }
+
+    // A record that is a link is not followed.
+    testsupport::CTempDir store{"quor_boss_store"};
+    WriteFile(store.Path() / "elsewhere", good);
+    std::filesystem::create_symlink(store.Path() / "elsewhere", store.Path() / "Card.task");
+    Restart(store.Path());
+    EXPECT_FALSE(m_Task.IsRegistered());
 }
 
 TEST_F(BossService, TheSourceFolderComesFromTheEnvironmentByDefault)
