@@ -4,6 +4,7 @@
 // Select button opening the scene's help page.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "online/scenes/online_main_manager.h"
@@ -101,6 +102,27 @@ protected:
     // A present sprite of the scene's own into or out of the sprite manager (nothing for null).
     static void AddSprite(CQuorSprite* sprite);
     static void RemoveSprite(CQuorSprite* sprite);
+    // The scene's pictures and then its texts into the sprite manager; out again the other way round.
+    template <size_t NS, size_t NT, class TPicture, class TText>
+    static void AddSprites(TPicture* const (&pictures)[NS], TText* const (&texts)[NT])
+    {
+        for (TPicture* picture : pictures) {
+            AddSprite(picture);
+        }
+        for (TText* text : texts) {
+            AddSprite(text);
+        }
+    }
+    template <size_t NS, size_t NT, class TPicture, class TText>
+    static void RemoveSprites(TPicture* const (&pictures)[NS], TText* const (&texts)[NT])
+    {
+        for (TText* text : texts) {
+            RemoveSprite(text);
+        }
+        for (TPicture* picture : pictures) {
+            RemoveSprite(picture);
+        }
+    }
     // Whether the scene's own input loop is the wait running now (not a message or box over it).
     bool isWaitingInput() const;
     // Called while a run script is in force and the scene's input loop waits, from the view's update

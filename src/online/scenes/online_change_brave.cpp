@@ -388,31 +388,13 @@ void COnlineChangeBrave::SetVisible(int32_t visible)
 
 bool COnlineChangeBrave::bAddToManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
-    for (CFontSprite* text : m_apcText) {
-        if (text != nullptr) {
-            text->bAddToManager();
-        }
-    }
+    AddSprites(m_apcSprite, m_apcText);
     return COnlineBaseView::bAddToManager();
 }
 
 bool COnlineChangeBrave::bRemoveFromManager()
 {
-    for (CFontSprite* text : m_apcText) {
-        if (text != nullptr) {
-            text->bRemoveFromManager();
-        }
-    }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
+    RemoveSprites(m_apcSprite, m_apcText);
     return COnlineBaseView::bRemoveFromManager();
 }
 
