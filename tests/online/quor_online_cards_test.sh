@@ -1,39 +1,19 @@
 #!/bin/bash
 # The online mode's card scenes as the program plays them: against a fresh game-server stand-in, the
 # online run with a script that stores a main deck through the home's deck button and the deck edit,
-# saves the card data with the home's save and leaves; the transcript shows the stored deck's card kinds and cost, and the dump of the saved
-# card file shows the same deck.
+# saves the card data with the home's save and leaves; the transcript shows the stored deck's card
+# kinds and cost, and the dump of the saved card file shows the same deck.
 # usage: quor_online_cards_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
 quor=$1
 server=$2
 tool=$3
 content=$4
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_cards_XXXXXX")
-pid=
-finish() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=one_player.sh
+source "$(dirname "$0")/one_player.sh" quor_online_cards
 
 # A new player owns the starter cards 1 to 8; the deck puts six of them in a new order.
-printf 'deck 2 4 6 1 3 5\nsave\nleave\n' >"$work/script.txt"
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
-pid=$SERVER_PID
-read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
-while [[ "$line" != listening\ 127.0.0.1:* ]]; do
-    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
-done
-
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-    --exit-after-frames=2000000 "--content=$content" "--save=$work/save" --online \
-    "--online-script=$work/script.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
-rc=$?
-[ "$rc" -eq 0 ] || fail "the run exited $rc: $(cat "$work/err.txt")"
+run_online 'deck 2 4 6 1 3 5\nsave\nleave\n'
 grep -E '^(scene|mode result|deck )' "$work/online.log"
 grep -q '^scene 7 open$' "$work/online.log" || fail "the deck edit was not opened"
 stored=$(grep '^deck ' "$work/online.log")

@@ -6,34 +6,14 @@
 # shows the base card with that experience and the two materials gone.
 # usage: quor_online_compose_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
 quor=$1
 server=$2
 tool=$3
 content=$4
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_compose_XXXXXX")
-pid=
-finish() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=one_player.sh
+source "$(dirname "$0")/one_player.sh" quor_online_compose
 
-printf 'compose 1 2 4\nsave\nleave\n' >"$work/script.txt"
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
-pid=$SERVER_PID
-read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
-while [[ "$line" != listening\ 127.0.0.1:* ]]; do
-    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
-done
-
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-    --exit-after-frames=2000000 "--content=$content" "--save=$work/save" --online \
-    "--online-script=$work/script.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
-rc=$?
-[ "$rc" -eq 0 ] || fail "the run exited $rc: $(cat "$work/err.txt")"
+run_online 'compose 1 2 4\nsave\nleave\n'
 grep -E '^(scene|mode result|compose)' "$work/online.log"
 grep -q '^scene 13 open$' "$work/online.log" || fail "the compose scene was not opened"
 line=$(grep '^compose ' "$work/online.log")
