@@ -25,20 +25,6 @@
 
 namespace net_config_file {
 
-// The entries (every other 0) into the configuration file under content, read with heap as the file
-// layer's allocator.
-inline void Configure(const std::string& content, ovra::IMemoryAllocator* heap, const std::map<int32_t, int32_t>& entries)
-{
-    const content_builder::Bytes file =
-        content_builder::BuildScenarioFormatFile({{DATA_KIND_NET_CONFIG, net_test::ConfigLink(entries)}});
-    fstest::WriteHostFile(content_builder::strHostPath(content, kNetConfigFileName), std::string(file.begin(), file.end()));
-    ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"), ovra::OVRA_FS_OK);
-    g_pFileLayerAllocator = heap;
-    cGetNetConfigElement()->Initialize();
-    g_pFileLayerAllocator = nullptr;
-}
-
-
 // The configuration as it stands, put back by Restore.
 class CKeptConfig {
 public:
@@ -85,6 +71,12 @@ inline void Load(const std::filesystem::path& contentRoot, const std::map<int32_
     g_NetConfigElement.Initialize();
     fs->SetCurrentDirectory(directory);
     g_pFileLayerAllocator = fileLayer;
+}
+
+// The same with the content folder given as a string, the entries not given reading 0.
+inline void Configure(const std::string& content, ovra::IMemoryAllocator* heap, const std::map<int32_t, int32_t>& entries)
+{
+    Load(content, entries, heap);
 }
 
 }  // namespace net_config_file
