@@ -6,7 +6,7 @@
 # mode, the program exiting 0. Then: both established the two sockets and went through the matched
 # states to the battle standby and out of the room; each read one match message, the other's, with
 # the name, brave and deck the other's card file holds; both set-ups show the same seed, stage and checksum on opposite
-# sides (the host side 0); both end lines are the same battle's; the bookings are a win and a loss,
+# sides (the host side 0); each war council received the plan word the other sent; both end lines are the same battle's; the bookings are a win and a loss,
 # or both a draw; each card file's brave moved as the match announced (the booking line's "brave
 # <before> -> <after>" against the set-up's "brave if won <w> if lost <l>"; a draw keeps it); and both
 # card files pass the validator; and after the battle each ran the after-battle screen, the brave
@@ -92,6 +92,14 @@ strip_side() { sed 's/^side=[01] //' <<<"$1"; }
     fail "the set-ups differ: '${setup[1]}' and '${setup[2]}'"
 sides="$(cut -c6 <<<"${setup[1]}")$(cut -c6 <<<"${setup[2]}")"
 [ "$sides" = "01" ] || [ "$sides" = "10" ] || fail "the sides are not 0 and 1: '${setup[1]}', '${setup[2]}'"
+# Each war council sent its plan word and received the other's before the battle.
+for k in 1 2; do
+    other=$((3 - k))
+    sent=$(field "$other" 's/^council plan sent \(-\?[0-9]*\)$/\1/p')
+    received=$(field "$k" 's/^council plan received \(-\?[0-9]*\)$/\1/p')
+    [ -n "$sent" ] || fail "player $other's council sent no plan"
+    [ "$received" = "$sent" ] || fail "player $k's council received the plan '$received', player $other sent '$sent'"
+done
 [ "${ending[1]}" = "${ending[2]}" ] || fail "the battles ended differently: '${ending[1]}' and '${ending[2]}'"
 # A win and a loss, or both drawn (results 1, 0, 2).
 result_of() { sed -n 's/^result=\([0-9]\) .*/\1/p' <<<"$1"; }

@@ -218,15 +218,18 @@ void CBtlSingleCombatMain::Create(const CUnitSrc* mine, const CUnitSrc* other, o
                             ? 1
                             : 0;
     }
-    // 5. One kind counts as played for each side from the start.
+    // 5. One kind counts as played for each side from the start. The player's side takes the first
+    // key; in an online duel each console is the player of its own side, so there the attacking side
+    // takes it on both, or the two would count other kinds and power a side up at different rounds.
     if (pcDuelOfficer(myUnit) != nullptr && pcDuelOfficer(otherUnit) != nullptr) {
         int32_t key = m_nDrawCounter;
         for (const CUnitFormation* unit : {myUnit, otherUnit}) {
             key += unit->nGetBuryoku() + unit->nGetTousotsu() + unit->nGetChiryoku() + unit->nGetHeiryoku();
         }
         key *= m_nDrawCounter + 1;
-        m_aanKindUsed[m_nPlayerSide][quorfunc::RandI(2, key, 0, 0, 0)] = 1;
-        m_aanKindUsed[m_nOtherSide][quorfunc::RandI(2, key + 1, 0, 0, 0)] = 1;
+        const int32_t firstKeyed = m_nOnline != 0 ? static_cast<int32_t>(BTL_SIDE_ATTACK) : m_nPlayerSide;
+        m_aanKindUsed[firstKeyed][quorfunc::RandI(2, key, 0, 0, 0)] = 1;
+        m_aanKindUsed[1 - firstKeyed][quorfunc::RandI(2, key + 1, 0, 0, 0)] = 1;
     }
     // 6. The officers' duel voices.
     PreloadVoices();

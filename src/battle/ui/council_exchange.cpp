@@ -9,6 +9,7 @@
 #include "gamedata/adjust_param.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
+#include "online/core/online_layer_events.h"
 #include "online/core/online_manager.h"
 #include "platform/kernel/os_byte_order.h"
 #include "platform/kernel/os_time.h"
@@ -53,6 +54,14 @@ constexpr int32_t kRingParts = 11;
 constexpr uint32_t kSpritePriorityFloor = 360548;
 constexpr uint32_t kSecondsPriorityFloor = 360549;
 constexpr uint32_t kRingStepMs = 90;
+
+// The online transcript's line of a plan word sent or received.
+void TellPlan(const char* what, EHisaku plan)
+{
+    char line[48];
+    std::snprintf(line, sizeof(line), "council plan %s %d", what, static_cast<int>(plan));
+    online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
+}
 
 void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(0)); }
 
@@ -124,6 +133,9 @@ int32_t CCouncilSceneManager::eTryToSendAndReceiveHisaku(EHisaku plan)
     uint8_t word[kWordBytes];
     StoreBigEndian(word, kWordBytes, static_cast<uint32_t>(plan));
     const bool sent = online_battle_socket::NetSend(word, kWordBytes, 1) > 0;
+    if (sent) {
+        TellPlan("sent", plan);
+    }
     _SNetStartUserMatch request;
     request.byHisaku = static_cast<uint8_t>(plan);
     const bool recorded = sent && bRequestStartUserMatch(request, 1);
@@ -156,6 +168,7 @@ bool CCouncilSceneManager::bTryToRecieveHisakuEnemy(EHisaku& plan, int32_t& erro
     if (m_uiEnemyBytes == kWordBytes) {
         plan = static_cast<EHisaku>(static_cast<int32_t>(uiLoadBigEndian(m_abyEnemyWord, kWordBytes)));
         m_uiEnemyBytes = 0;
+        TellPlan("received", plan);
         return true;
     }
     error = COnlineError::IsExistAppError() ? 1 : 0;

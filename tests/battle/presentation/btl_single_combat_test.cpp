@@ -31,6 +31,7 @@
 #include "ui/framework/view.h"
 
 #include "battle/battle_fixture.h"
+#include "support/loopback_pair.h"
 
 namespace btl_single_combat_test {
 
@@ -552,6 +553,72 @@ TEST_F(SingleCombatTest, ThePeersRecord) {
     EXPECT_EQ(duel.DoCardBattleStart(nullptr), 0);
     plat::SteppedClockStop();
     SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+}
+
+// Two consoles of an online duel, each the player of its own side, play it over the battle socket: in
+// each round a console sends its own side's choice and waits for the other's, the second console
+// answering from within the first one's wait. Both must hold the same duel throughout: the kind each
+// side counts as played from the start, every round's two choices, the round winners and the lives,
+// and neither may break the duel off. A console that counted another kind would power a side up at
+// another round and take that side's doubled cards for cards it never dealt. A few soldier counts
+// give a few different keys for the kinds counted at the start.
+TEST_F(SingleCombatTest, TwoConsolesPlayAWholeOnlineDuelInStep) {
+    struct SConsoles {
+        CBtlSingleCombatMain a;
+        CBtlSingleCombatMain b;
+        loopback_pair::CLoopbackPair pair;
+        int32_t nPlayed = 0;
+        int32_t nCodeB = CBtlSingleCombatMain::kDuelFinished;
+    };
+    Start();
+    for (const int32_t soldiers : {5000, 5001, 5002, 5003, 5004}) {
+        m_apPair[0]->SetHeiryoku(soldiers);
+        SConsoles consoles;
+        Create(consoles.a, 0, 1);
+        Create(consoles.b, 1, 1);
+        for (int32_t side = 0; side < 2; ++side) {
+            for (int32_t kind = 0; kind < 3; ++kind) {
+                EXPECT_EQ(consoles.a.isKindUsed(side, kind), consoles.b.isKindUsed(side, kind))
+                    << soldiers << " soldiers, side " << side << ", kind " << kind;
+            }
+        }
+        // The second console plays its round while the first waits for its record.
+        SetRenderSceneHook(
+            [](void* context) {
+                auto* c = static_cast<SConsoles*>(context);
+                if (c->nPlayed != c->a.nGetRecordedRounds() || c->nCodeB != CBtlSingleCombatMain::kDuelFinished) {
+                    return;
+                }
+                ++c->nPlayed;
+                c->pair.Install(1);
+                c->nCodeB = c->b.DoCardBattleStart(nullptr);
+                if (c->nCodeB == CBtlSingleCombatMain::kDuelFinished) {
+                    c->b.DoCardBattle(nullptr);
+                    c->b.DoCardBattleEnd(nullptr);
+                }
+                c->pair.Install(0);
+            },
+            &consoles);
+        consoles.pair.Install(0);
+        const int32_t code = consoles.a.DoBattle(Source(0), Source(1));
+        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); },
+                           &m_Clock);
+        EXPECT_EQ(code, CBtlSingleCombatMain::kDuelFinished) << soldiers;
+        EXPECT_EQ(consoles.nCodeB, CBtlSingleCombatMain::kDuelFinished) << soldiers;
+        ASSERT_EQ(consoles.a.nGetRecordedRounds(), consoles.nPlayed) << soldiers;
+        ASSERT_EQ(consoles.b.nGetRecordedRounds(), consoles.nPlayed) << soldiers;
+        for (int32_t round = 0; round < consoles.nPlayed; ++round) {
+            for (int32_t side = 0; side < 2; ++side) {
+                EXPECT_EQ(0, std::memcmp(consoles.a.rGetChoice(round, side).abyChoice,
+                                         consoles.b.rGetChoice(round, side).abyChoice, CSingleCombatChoice::kBytes))
+                    << soldiers << " soldiers, round " << round << ", side " << side;
+            }
+            EXPECT_EQ(consoles.a.pcGetRoundWinners()[round], consoles.b.pcGetRoundWinners()[round]) << round;
+        }
+        EXPECT_EQ(consoles.a.nGetLife(0), consoles.b.nGetLife(0)) << soldiers;
+        EXPECT_EQ(consoles.a.nGetLife(1), consoles.b.nGetLife(1)) << soldiers;
+        EXPECT_EQ(consoles.a.nGetDrawCounter(), consoles.b.nGetDrawCounter()) << soldiers;
+    }
 }
 
 // A duel order as an order file gives it, in a shown battle that is no tutorial, between officers of war
