@@ -22,8 +22,9 @@ struct SPartSize {
 // cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the field's
 // gauges, the Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
 // the cut-ins' captions, the win's 24 strokes, the death's spear, smoke and frame, the retreat's
-// caption halves and frame, the name plates; then the frames, the map war's, the secret plan's, the
-// town's, the title's and the duel screen's pictures.
+// caption halves and frame, the name plates (the whole plate, the army's name over the officer's);
+// then the frames, the map war's, the secret plan's, the town's, the title's and the duel screen's
+// pictures.
 constexpr SPartSize kSizes[] = {
     {0x907, 0x907, {112, 16}},  {0x932, 0x932, {456, 150}}, {0x933, 0x933, {440, 100}},
     {0x934, 0x934, {456, 150}}, {0x935, 0x935, {440, 100}}, {0x948, 0x948, {80, 80}},
@@ -52,7 +53,7 @@ constexpr SPartSize kSizes[] = {
     {2295, 2295, {46, 252}},    {2296, 2296, {480, 160}},   {2301, 2301, {360, 100}},
     {2302, 2302, {60, 300}},    {2303, 2303, {128, 64}},    {2304, 2304, {640, 450}},
     {2305, 2306, {360, 100}},   {2307, 2308, {180, 90}},    {2309, 2309, {600, 448}},
-    {2655, 2655, {480, 160}},   {2656, 2657, {240, 40}},
+    {2655, 2655, {480, 160}},   {2656, 2657, {380, 74}},
     // Nine-part frames: the plates (68), panels (69), group 78's frame, the map war's band (80), the
     // duel's centre panel (81) and the secret-plan panel (323).
     {667, 684, {8, 8}},         {715, 723, {8, 8}},         {799, 816, {8, 8}},

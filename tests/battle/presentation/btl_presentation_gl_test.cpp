@@ -41,10 +41,10 @@ namespace btl_presentation_gl_test {
 
 // The groups the presentations load besides those of the shown battle's screen: the cut-ins'
 // captions and frames (125, 127, 130), the panels' frame (69), the banners' plates and face frame
-// (121-123), the tactic-name pictures (134), the duels' pictures (311, 312, 308-310) and the duel
+// (121-123), the portraits' name plates (133), the tactic-name pictures (134), the duels' pictures (311, 312, 308-310) and the duel
 // screen's switches and frames (79, 68, 81), made id-coded in memory; the battle has loaded the
 // tactics' pictures from the sample content already, in the sample's size.
-constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 134, 311, 312, 79, 68, 81, 308, 309, 310};
+constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 133, 134, 311, 312, 79, 68, 81, 308, 309, 310};
 // The tactic the player's first unit casts: a kind 0 tactic of its own side over the whole field.
 constexpr int32_t kTactic = 20;
 
@@ -260,7 +260,7 @@ struct SDuelFrames {
 };
 
 // A cut-in's officer portrait: the plate is part 2656 for a side of the player's colour and 2657 for
-// another; AdjustPersonSpritePos(100) puts the face's top at 36 and the plate's at 421 (the face
+// another, large enough for the names it carries; AdjustPersonSpritePos(100) puts the face's top at 36 and the plate's at 421 (the face
 // centred, the plate 35 left of it); RedrawBushou draws the officer's face over the whole 360 x 512
 // surface, wherever the face cache keeps it.
 TEST_F(BtlPresentationGl, TheOfficersPortrait)
@@ -279,6 +279,10 @@ TEST_F(BtlPresentationGl, TheOfficersPortrait)
         CREGION part;
         pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(player != 0 ? 2656 : 2657), &part);
         EXPECT_EQ(portrait.pcGetPlateSprite()->rcGetArea().width, part.width);
+        // The plate holds its army-name area (63, 0, 168, 24) and the officer's name, scaled to
+        // 240 x 48 at (51, 26), whole.
+        EXPECT_GE(part.width, 51 + 240);
+        EXPECT_GE(part.height, 26 + 48);
         EXPECT_EQ(portrait.pcGetPlateSprite()->pGetOwnSurface()->GetLastDraw().rcSource, part);
         portrait.AdjustPersonSpritePos(100);
         const CREGION& face = portrait.pcGetFaceSprite()->rcGetArea();
