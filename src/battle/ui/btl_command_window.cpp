@@ -443,7 +443,7 @@ void CBtlCommandWindow::ChangePriority(uint32_t p)
     m_PlanName.ChangePriority(p + 1);
     m_PlanGauge.ChangePriority(p + 1);
     m_PlanLabel.ChangePriority(p + 1);
-    m_SaihaiGauge.ChangePriority(p);
+    m_SaihaiGauge.ChangePriority(p + 1);
     for (auto& army : m_aaKaoButton) {
         for (CKaoButton& button : army) {
             button.ChangePriority(p + 4);

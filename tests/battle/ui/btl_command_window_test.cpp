@@ -121,6 +121,19 @@ TEST_F(BtlCommandWindowTest, FaceButtonsAreLaidOutPerArmyAndSlot) {
     EXPECT_EQ(Enemy().ptGetKaoButtonPos(1, 1).y, -12);
 }
 
+// The bar raised to a priority lifts its parts above its own background: the plan name and label one
+// step, the command-point gauge one step (its base plate above that, its pips above the plate), the
+// group lines two and the badges three.
+TEST_F(BtlCommandWindowTest, APriorityChangeKeepsThePartsAboveTheBar) {
+    Build(6, 2);
+    CBtlCommandWindow& bar = Bar();
+    bar.ChangePriority(1'000);
+    EXPECT_EQ(bar.uiGetPriority(), 1'000u);
+    EXPECT_EQ(bar.rGetPlanName().uiGetPriority(), 1'001u);
+    EXPECT_EQ(bar.rGetPlanLabel().uiGetPriority(), 1'001u);
+    EXPECT_EQ(bar.rGetSaihaiGauge().rGetBase().uiGetPriority(), 1'002u);
+}
+
 // A unit that stops being commandable moves behind the commandable ones of its army (the order of the
 // others kept); when it is commandable again the army is sorted back, groups together.
 TEST_F(BtlCommandWindowTest, ReorderingByConditionIsStable) {
