@@ -4,7 +4,9 @@
 # read from the loopback service finds no score yet (the scene tells so and goes back), then dresses
 # the record card with background 2, avatar 5 and plate 1 and stores them, saves the card data from
 # the home, and opens the ranking again, answered by the remembered empty ranking; the transcript
-# tells each, and the card file in the save folder holds the three parts.
+# tells each, and the card file in the save folder holds the three parts. A score is written only
+# after an online battle (a mock gain battle skips it), so a ranking page with its rows is read in the
+# two-program run (quor_online_pair), after both players' battle.
 # usage: quor_online_identity_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
 set -u
 quor=$1
