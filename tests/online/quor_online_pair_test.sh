@@ -10,7 +10,10 @@
 # or both a draw; each card file's brave moved as the match announced (the booking line's "brave
 # <before> -> <after>" against the set-up's "brave if won <w> if lost <l>"; a draw keeps it); and both
 # card files pass the validator; and after the battle each ran the after-battle screen, the brave
-# change and the card acquisition in that order, the brave change's run ending at the booked brave.
+# change and the card acquisition in that order, the brave change's run ending at the booked brave,
+# and wrote his score. Then player 2 runs again alone: the ranking's first page holds both players
+# with the braves their card files hold, his own row marked, and choosing player 1's card opens
+# player 1's home, read from the score the ranking brought.
 # Nobody commands either army in a scripted run: the units hold their ground until the online time
 # limit ends the battle without a winner, so both book a draw.
 # The second comes late to the battle: it is held after the match messages until the first has sent
@@ -130,5 +133,33 @@ for k in 1 2; do
     after=$(sed -n 's/.* brave -\?[0-9]* -> \(-\?[0-9]*\).*/\1/p' <<<"${booked[$k]}")
     ran=$(field "$k" 's/^brave run end \(-\?[0-9]*\) title .*/\1/p')
     [ -n "$ran" ] && [ "$ran" = "$after" ] || fail "player $k's brave run ended at '$ran', the booking at '$after'"
+    # After the card acquisition the score goes to the ranking.
+    grep -qx 'card request WriteScore 1' "$log" || fail "player $k wrote no score: $(grep -E 'WriteScore' "$log")"
 done
+
+# The ranking both scores make: player 2 comes back alone, opens the ranking, whose first page the
+# service gives with both players (his own row marked), and chooses player 1's card, whose home (the
+# other player's data read through his score) follows; then back to the ranking and out.
+first_id=$(sed -n 's/^quor-player-1 \([0-9]*\)$/\1/p' "$work/server/principals")
+[ -n "$first_id" ] || fail "the server gave player 1 no principal id"
+printf 'ranking %s\nleave\n' "$first_id" >"$work/rank.txt"
+script=rank start 2
+wait "$player_pid" || fail "player 2's ranking run exited $?"
+log="$work/player2-rank.log"
+grep -E '^(scene [0-9]+ open|ranking |card request (GetUserRanking|ScoreByPlayer|GetUserData2|WriteScore)|mode result)' "$log"
+grep -qx 'card request GetUserRanking 1' "$log" || fail "the ranking was not read"
+grep -qx 'ranking page 1 of 1 from rank 1, 2 players' "$log" || fail "the ranking's page: $(grep '^ranking page' "$log")"
+# The page's rows, each naming a player with the brave his card file holds, his own row marked.
+brave_of() { sed -n 's/^brave: \(-\?[0-9]*\) .*/\1/p' "$work/dump$1.txt"; }
+rows=$(grep '^ranking row ' "$log" | head -n 2 | sed 's/^ranking row [12]: rank [0-9]* //' | sort)
+want=$(printf 'id %s name=PLAYER1 brave %s\nid %s name=PLAYER2 brave %s own\n' "$first_id" "$(brave_of 1)" \
+    "$(sed -n 's/^quor-player-2 \([0-9]*\)$/\1/p' "$work/server/principals")" "$(brave_of 2)" | sort)
+[ "$rows" = "$want" ] || fail "the ranking's rows are '$rows', not '$want'"
+# Player 1's card chosen: his home, its data read from the score the ranking read brought.
+order=$(grep -E '^scene (1|25) open$' "$log" | tr '\n' ' ')
+[ "$order" = "scene 1 open scene 25 open scene 1 open scene 25 open scene 1 open " ] ||
+    fail "the scenes of the ranking run were '$order'"
+grep -qx 'card request GetUserData2 1' "$log" || fail "player 1's home read no data: $(grep 'GetUserData2' "$log")"
+grep -qx 'card request ScoreByPlayer 1' "$log" || fail "player 1's score was not read: $(grep 'ScoreByPlayer' "$log")"
+grep -qx 'mode result 0' "$log" || fail "the ranking run did not leave the mode"
 echo PASS

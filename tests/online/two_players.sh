@@ -20,10 +20,11 @@ finish() {
 trap finish EXIT
 fail() {
     echo "FAIL: $*"
-    for k in 1 2; do
-        echo "player $k's transcript:"
-        cat "$work/player$k.log" 2>/dev/null
-        cat "$work/player$k.err" 2>/dev/null
+    local log
+    for log in "$work"/player*.log; do
+        echo "transcript $(basename "$log"):"
+        cat "$log" 2>/dev/null
+        cat "${log%.log}.err" 2>/dev/null
     done
     exit 1
 }
@@ -44,13 +45,16 @@ await_server "listening 127.0.0.1:*" || fail "the server named no listening addr
 printf 'battle\nleave\n' >"$work/battle.txt"
 # start K [OPTIONS...]: player K's program headless under account K with the script above (battle,
 # then leave), registering the name PLAYERK on its first entry, in the background (its pid in
-# player_pid).
+# player_pid). With script=NAME set, the script is $work/NAME.txt and the transcript
+# $work/playerK-NAME.log (a later run of the same player).
 start() {
     local k=$1
     shift
+    local file=$work/battle.txt run=player$k
+    [ -n "${script:-}" ] && { file=$work/$script.txt; run=player$k-$script; }
     QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 200 "$quor" --headless "$@" \
         --exit-after-frames=20000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online "--online-name=PLAYER$k" \
-        "--online-script=$work/battle.txt" "--online-log=$work/player$k.log" >"$work/player$k.out" 2>"$work/player$k.err" &
+        "--online-script=$file" "--online-log=$work/$run.log" >"$work/$run.out" 2>"$work/$run.err" &
     player_pid=$!
     pids+=("$player_pid")
 }

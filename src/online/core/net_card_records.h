@@ -39,6 +39,19 @@ public:
     void SetIndex(uint32_t i);
 };
 
+// The user data's status, 8 bytes: the start-up makes the user data while its first byte is 0. No
+// request of the card layer fills it, so it stays as constructed.
+struct _SNetUserDataStatus {
+    uint8_t aby[8] = {};
+};
+static_assert(sizeof(_SNetUserDataStatus) == 8);
+
+class CNetUserDataStatus : public TNetRecord<_SNetUserDataStatus> {
+public:
+    // Whether the user data are there already (the first byte not 0).
+    bool isMade() const { return m_Data.aby[0] != 0; }
+};
+
 // The parts to set and the player name.
 struct _SNetSetParts {
     uint16_t awParts[3] = {};

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "gamedata/game_data.h"
 #include "online/core/net_srv_data.h"
 
 void _SNetRecordCardData::SetName(const char* text)
@@ -25,7 +26,14 @@ namespace {
 _SNetRecordCardData s_aRecordCards[2];
 }  // namespace
 
-_SNetRecordCardData* pGetRecordCard(int32_t which) { return &s_aRecordCards[which != 0 ? 0 : 1]; }
+_SNetRecordCardData* pGetRecordCard(int32_t which)
+{
+    // The card at the head of the own user data or of the other player's, as their reads left them.
+    _SNetRecordCardData& card = s_aRecordCards[which != 0 ? 0 : 1];
+    const uint8_t* from = which != 0 ? g_GameData.pGetNetUser()->GetData().aby : g_GameData.pGetNetUser2()->GetData().aby;
+    std::memcpy(card.aby, from, sizeof(card.aby));
+    return &card;
+}
 
 void CopySafeRecordCard(const uint8_t* from, _SNetRecordCardData* to)
 {

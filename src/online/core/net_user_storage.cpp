@@ -17,6 +17,7 @@
 #include "online/core/net_util.h"
 #include "online/core/online_manager.h"
 #include "online/core/quor_net.h"
+#include "online/core/srv_data_request.h"
 #include "platform/kernel/os_time.h"
 
 namespace net_util {
@@ -108,10 +109,20 @@ void StoreCardCount()
 
 bool sql_storage_get_user_card(const SceNpId& id)
 {
-    if (!isOwnId(id)) {
-        return false;
+    if (isOwnId(id)) {
+        LoadUserCards(Srv().GetData());
+        return true;
     }
-    LoadUserCards(Srv().GetData());
+    static _SNetCsSrvData s_Other;
+    int32_t unused = 0;
+    if (!CCafeNet::bApplyStorageCache(&s_Other, id.uiPrincipalId, &unused)) {
+        int32_t found = 0;
+        if (!bReadSrvData(&s_Other, id, &found) || found == 0) {
+            return false;
+        }
+        CCafeNet::EntryStorageCache(id.uiPrincipalId, &s_Other);
+    }
+    LoadUserCards(s_Other);
     return true;
 }
 

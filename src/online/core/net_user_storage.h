@@ -12,7 +12,9 @@
 namespace net_util {
 
 // A player's cards into the owned-card table: the own block for the own id (or none: the local
-// player offline); false for another player (whose block only the data store has).
+// player offline); another player's from the keeper's storage cache, else from that player's block
+// downloaded from the data store (checked as every downloaded block), which is then cached. False
+// when the download fails or the player has stored nothing.
 bool sql_storage_get_user_card(const SceNpId& id);
 // Whether the card count is below the card limit; the slots left to fill.
 bool sql_storage_check_user_card_count();

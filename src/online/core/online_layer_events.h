@@ -43,4 +43,9 @@ void SetListener(PFN_LISTENER listener, void* context);
 // Hands the event to the listener, if one is installed.
 void Notify(EEvent event, int32_t a, int32_t b, const char* name);
 
+// A text from another console (a player's name) as the transcript shows it, so that it can neither
+// break nor forge a line: every byte outside printable ASCII, and the backslash, written as \xNN.
+// out (of bytes) is always terminated; a byte whose form does not fit ends the text there.
+void EscapeText(const char* text, char* out, uint32_t bytes);
+
 }  // namespace online_layer_events

@@ -128,17 +128,8 @@ void DescribeMatchMessage(const SOnlineMatchPlayerInfo& info, char* out, uint32_
 {
     char name[SOnlineMatchPlayerInfo::kNameBytes];
     info.GetName(name);
-    char shown[SOnlineMatchPlayerInfo::kNameText * 4 + 1] = {};
-    uint32_t at = 0;
-    for (const char* p = name; *p != '\0'; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            shown[at++] = static_cast<char>(c);
-        } else {
-            std::snprintf(shown + at, 5, "\\x%02X", c);
-            at += 4;
-        }
-    }
+    char shown[SOnlineMatchPlayerInfo::kNameText * 4 + 1];
+    online_layer_events::EscapeText(name, shown, sizeof(shown));
     int used = std::snprintf(out, bytes, "name=%s brave=%d deck=", shown,
                              static_cast<int>(info.nGet<SOnlineMatchPlayerInfo::kBrave>()));
     for (uint32_t i = 0; i < SOnlineMatchPlayerInfo::kDeckCards && used > 0 && static_cast<uint32_t>(used) < bytes; ++i) {

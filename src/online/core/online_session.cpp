@@ -10,6 +10,7 @@
 #include "core/file/err_log_file.h"
 #include "gamedata/net_config.h"
 #include "online/core/net_record_card.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
 #include "online/core/online_library_hooks.h"
 #include "online/core/online_manager.h"
@@ -49,8 +50,8 @@ struct SMatchValues {
 
 SMatchValues MatchValues()
 {
-    const _SNetRecordCardData* card = net_record_card::pGetRecordCard(0);
-    const int32_t brave = card != nullptr && card->nGetBrave() > 0 ? card->nGetBrave() : 0;
+    const int32_t stored = pGetNetSrvData()->GetData().nGet<_SNetCsSrvData::kBrave>();
+    const int32_t brave = stored > 0 ? stored : 0;
     const uint32_t range = CNetConfig::uGetMatchingBraveRangeParam();
     const auto uiBrave = static_cast<uint32_t>(brave);
     return SMatchValues{uiBrave, uiBrave > range ? uiBrave - range : 0u, uiBrave + range,
@@ -247,11 +248,9 @@ bool COnlineSession::bAutoMatchSession(int32_t maxMembers)
     param.advertised = &advertisedInfo;
     param.wanted = &wantedInfo;
     param.extraFlag = kRequestExtraFlag;
-    const _SNetRecordCardData* card = net_record_card::pGetRecordCard(0);
-    char name[_SNetRecordCardData::kNameBytes] = {};
-    if (card != nullptr) {
-        card->GetName(name);
-    }
+    // The player's name as the card data hold it, at most 16 bytes and terminated.
+    char name[_SNetCsSrvData::kNameBytes] = {};
+    std::memcpy(name, pGetNetSrvData()->GetData().aby + _SNetCsSrvData::kName.uiOffset, _SNetCsSrvData::kNameBytes - 1);
     CCafeNet::SetLocalPlayerName(name);
     m_uiLostNeedsClose = 0;
     m_Session = 0;

@@ -53,6 +53,9 @@ class CNetWorkData {
 public:
     CNetWorkData() = default;
 
+    // The user data's status, which the start-up reads.
+    CNetUserDataStatus& rGetUserDataStatus() { return m_UserDataStatus; }
+    const CNetUserDataStatus& rGetUserDataStatus() const { return m_UserDataStatus; }
     CNetDeckforEdit& rGetDeckForEdit() { return m_DeckForEdit; }
     const CNetDeckforEdit& rGetDeckForEdit() const { return m_DeckForEdit; }
     // The last composition's result, and the details of the player last looked at.
@@ -68,6 +71,7 @@ public:
     CNetMakeUserMatchResult& rGetMakeUserMatchResult() { return m_MakeUserMatchResult; }
 
 private:
+    CNetUserDataStatus m_UserDataStatus;
     CNetDeckforEdit m_DeckForEdit;
     CNetComposeUserCardResult m_ComposeResult;
     CNetUserDetailData m_UserDetail;

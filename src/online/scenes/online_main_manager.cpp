@@ -54,9 +54,13 @@ bool COnlineMainManager::isCanBack() const
 
 bool COnlineMainManager::bCheckUserData()
 {
-    // The status request leaves its record all zero: the user data are then made.
+    // The status request leaves its record as it is (all zero): the user data are then made.
     if (!bRequestGetUserDataStatus(1)) {
         return false;
+    }
+    const CNetWorkData* work = g_QuorNet.pGetWorkData();
+    if (work != nullptr && work->rGetUserDataStatus().isMade()) {
+        return true;
     }
     return bRequestCreateUserData(1);
 }

@@ -13,7 +13,7 @@ enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_MIMIC_1 = 3,  // the mock gain battle
     ONLINE_RUN_ANSWER_DECK = 4,       // store a main deck: six card ids
     ONLINE_RUN_ANSWER_COMPOSE = 5,    // compose: the base card's id, then the materials' ids
-    ONLINE_RUN_ANSWER_RANKING = 6,    // read the ranking's first page
+    ONLINE_RUN_ANSWER_RANKING = 6,    // read the ranking's first page; a principal id after it: choose that card
     ONLINE_RUN_ANSWER_CUSTOMIZE = 7,  // store the record card's background, avatar and plate
     ONLINE_RUN_ANSWER_SAVE = 8,       // save the card data from the home scene
 };

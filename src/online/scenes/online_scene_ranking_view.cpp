@@ -169,9 +169,29 @@ bool COnlineSceneRankingView::bReadRankingData(int32_t start)
 void COnlineSceneRankingView::TellRead(const char* line)
 {
     online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
-    // A ranking line of the run script is answered by the read, whatever it found.
+    // A ranking line of the run script is answered by the read, whatever it found; its number names
+    // the player whose card is then chosen.
     if (online_run_answers::bActive() && online_run_answers::ePeek() == ONLINE_RUN_ANSWER_RANKING) {
         online_run_answers::eTake();
+        m_uiChosenByScript = online_run_answers::nLastArgs() > 0 ? static_cast<uint32_t>(online_run_answers::nLastArg(0)) : 0;
+    }
+}
+
+void COnlineSceneRankingView::TellRows() const
+{
+    SceNpId own{};
+    const bool known = COnlineManager::bGetMyPrincipalID(&own);
+    for (int32_t i = 0; i < m_nEntryCount; ++i) {
+        char name[_SNetRecordCardData::kNameBytes];
+        m_aCard[i].GetName(name);
+        char shown[_SNetRecordCardData::kNameBytes * 4];
+        online_layer_events::EscapeText(name, shown, sizeof(shown));
+        char line[160];
+        std::snprintf(line, sizeof(line), "ranking row %d: rank %u id %u name=%s brave %d%s", static_cast<int>(i + 1),
+                      static_cast<unsigned>(m_aCard[i].uiGetRank()), static_cast<unsigned>(m_auiPrincipal[i]), shown,
+                      static_cast<int>(m_aCard[i].nGetBrave()),
+                      known && bSameNpId(SceNpId{m_auiPrincipal[i]}, own) ? " own" : "");
+        online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
     }
 }
 
@@ -197,6 +217,7 @@ void COnlineSceneRankingView::FillEntries()
         m_auiPrincipal[i] = 0;
     }
     m_nEntryCount = n;
+    TellRows();
 }
 
 // ---- building ----
@@ -410,6 +431,15 @@ void COnlineSceneRankingView::AnswerRunScript()
         return;
     }
     m_nAnswered = 1;
+    const uint32_t wanted = m_uiChosenByScript;
+    m_uiChosenByScript = 0;
+    for (int32_t i = 0; wanted != 0 && i < m_nEntryCount; ++i) {
+        if (m_auiPrincipal[i] == wanted) {
+            // The card of the player the line names, pressed as a player presses it.
+            Choose(i);
+            return;
+        }
+    }
     on_rd_up(nullptr);
 }
 

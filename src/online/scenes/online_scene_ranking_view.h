@@ -71,7 +71,8 @@ public:
     void Choose(int32_t i);
 
 protected:
-    // The run script's lines: the page read took the ranking line; the scene is left with B.
+    // The run script's lines: the page read took the ranking line; the card of the player its number
+    // names is chosen, else (no number, or nobody on the page with that id) the scene is left with B.
     void AnswerRunScript() override;
 
 private:
@@ -79,7 +80,9 @@ private:
     // empty.
     bool bReadRankingData(int32_t start);
     // The read's line in the transcript; a ranking line of the run script taken.
-    static void TellRead(const char* line);
+    void TellRead(const char* line);
+    // Each row of the page in the transcript: its rank, id, name (escaped) and brave, the own marked.
+    void TellRows() const;
     // The page's entries from the ranking table, each card through the checked copy.
     void FillEntries();
     bool bPageKey(EPageKey key);
@@ -102,6 +105,8 @@ private:
     int32_t m_nTotal = 0;
     int32_t m_nBuilt = 0;
     int32_t m_nAnswered = 0;
+    // The principal id a ranking line of the run script names (0: none).
+    uint32_t m_uiChosenByScript = 0;
     // The key guide's page text ("current/last").
     char m_szPageText[24] = {};
     CSelData m_aRow[kPageSize];

@@ -29,7 +29,7 @@ constexpr SSceneWord kSceneWords[] = {
     {"mock1", ONLINE_RUN_ANSWER_MIMIC_1, 0, 0},
     {"deck", ONLINE_RUN_ANSWER_DECK, 6, 6},
     {"compose", ONLINE_RUN_ANSWER_COMPOSE, 2, online_run_answers::kArgMax},
-    {"ranking", ONLINE_RUN_ANSWER_RANKING, 0, 0},
+    {"ranking", ONLINE_RUN_ANSWER_RANKING, 0, 1},
     {"customize", ONLINE_RUN_ANSWER_CUSTOMIZE, 3, 3},
     {"save", ONLINE_RUN_ANSWER_SAVE, 0, 0},
 };

@@ -10,6 +10,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/net_user_card.h"
+#include "online/core/cafe_net.h"
 #include "online/core/compose_exp.h"
 #include "online/core/mimic_battle_requests.h"
 #include "online/core/net_srv_data.h"
@@ -119,7 +120,23 @@ TEST_F(NetUserStorageTest, CardsAreAddedUpToTheLimitAndRemovedByIdWithIdsNeverRe
     EXPECT_EQ(card->nGetSlot(), 2);
     EXPECT_EQ(card->ulGetUserCardID(), 41u);
     EXPECT_EQ(g_GameData.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(40))->eGetCard(), -1);
-    EXPECT_FALSE(net_util::sql_storage_get_user_card(SceNpId{12345}));  // another player's block is not here
+    // Another player's cards: signed out, the download fails; once his cards are in the keeper's
+    // storage cache they are read from there, the own block untouched.
+    EXPECT_FALSE(net_util::sql_storage_get_user_card(SceNpId{12345}));
+    ASSERT_NE(CCafeNet::pCreateNuroNexAllocator(), nullptr);
+    CCafeNet::Init();
+    _SNetCsSrvData other;
+    other.psUserCard(0)->Set<U::kCard>(7);
+    other.psUserCard(0)->SetId(900);
+    CCafeNet::EntryStorageCache(12345, &other);
+    const _SNetCsSrvData own = Block();
+    ASSERT_TRUE(net_util::sql_storage_get_user_card(SceNpId{12345}));
+    EXPECT_EQ(g_GameData.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(0))->eGetCard(), 7);
+    EXPECT_EQ(g_GameData.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(0))->ulGetUserCardID(), 900u);
+    EXPECT_EQ(std::memcmp(Block().aby, own.aby, sizeof(own.aby)), 0);
+    CCafeNet::Term();
+    CCafeNet::DestroyNuroNexAllocator();
+    ASSERT_TRUE(net_util::sql_storage_get_user_card(SceNpId{}));
     ASSERT_TRUE(net_util::sql_storage_get_user_card_get());
     EXPECT_EQ(g_GameData.cGetNetUserCardGetElement()->nGetCount(), 6);
 }

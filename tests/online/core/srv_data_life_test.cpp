@@ -16,6 +16,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
 #include "gamedata/net_parts.h"
+#include "gamedata/net_user_card.h"
 #include "online/core/cafe_net.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/quor_net.h"
@@ -311,3 +312,34 @@ TEST_F(SrvDataLifeTest, TheDeliveredPackageGivesTheLoginMessageAndConfigurationW
 }
 
 }  // namespace
+
+// Another player's cards: his block downloaded from the data store, then answered from the keeper's
+// storage cache without a second download; a player who stored nothing has no cards to show. (The
+// download's door checks the block: cafe_net_transfer_test.)
+TEST_F(SrvDataLifeTest, AnotherPlayersCardsAreDownloadedOnceThenCached)
+{
+    ASSERT_NE(CCafeNet::pCreateNuroNexAllocator(), nullptr);
+    CCafeNet::Init();
+    const SceNpId other{777};
+    EXPECT_FALSE(bRequestGetUserCard(other, 1)) << "nothing stored";
+
+    _SNetCsSrvData stored = Block(3, 9);
+    stored.psUserCard(0)->Set<_SNetCSSrvUserCardData::kCard>(11);
+    stored.psUserCard(0)->SetId(55);
+    m_World.stored = stored;
+    const S own = Data();
+    ASSERT_TRUE(bRequestGetUserCard(other, 1));
+    const CNetUserCard* card = g_GameData.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(0));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->eGetCard(), 11);
+    EXPECT_EQ(card->ulGetUserCardID(), 55u);
+    EXPECT_EQ(std::memcmp(Data().aby, own.aby, sizeof(own.aby)), 0) << "the own block is untouched";
+
+    // The second look comes from the cache: the data store's object is gone by then.
+    m_World.stored.reset();
+    ASSERT_TRUE(bRequestGetUserCard(other, 1));
+    EXPECT_EQ(g_GameData.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(0))->eGetCard(), 11);
+
+    CCafeNet::Term();
+    CCafeNet::DestroyNuroNexAllocator();
+}

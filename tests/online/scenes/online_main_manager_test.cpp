@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/system/safe_memory_allocator.h"
+#include "online/core/online_layer_events.h"
+#include "online/core/quor_net.h"
 #include "online/scenes/online_tutorial.h"
 
 namespace online_main_manager_test {
@@ -67,6 +72,37 @@ TEST(OnlineHistoryRing, TheWayThroughTheHomeSceneAndTheEntriesItCopies)
     EXPECT_EQ(m.rGetHistory(1).eGetScene(), ONLINE_SCENE_USER_CARD_LIST);
     EXPECT_EQ(m.eGetPrevScene(), ONLINE_SCENE_USER_CARD_LIST);
     EXPECT_FALSE(m.isCanBack());
+}
+
+// The start-up's user-data check makes the user data only while the status record's first byte is 0
+// (no request fills it, so a real start-up always makes them).
+TEST(OnlineStartUpCheck, TheUserDataAreMadeOnlyWhileTheStatusSaysNone)
+{
+    std::vector<uint8_t> memory(0x40000);
+    ovra::CSafeMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(memory.data(), static_cast<uint32_t>(memory.size()), 4, 4, 16));
+    ASSERT_NE(g_QuorNet.Initialize(&heap), nullptr);
+    static std::vector<std::string> s_Lines;
+    s_Lines.clear();
+    online_layer_events::SetListener(
+        [](void*, online_layer_events::EEvent event, int32_t, int32_t, const char* name) {
+            if (event == online_layer_events::EVENT_CARD) {
+                s_Lines.emplace_back(name);
+            }
+        },
+        nullptr);
+    auto manager = std::make_unique<COnlineMainManager>();
+    EXPECT_TRUE(manager->bCheckUserData());
+    EXPECT_EQ(s_Lines, (std::vector<std::string>{"request GetUserDataStatus 1", "request CreateUserData 1"}));
+
+    s_Lines.clear();
+    _SNetUserDataStatus made{};
+    made.aby[0] = 1;
+    g_QuorNet.pGetWorkData()->rGetUserDataStatus().SetData(made);
+    EXPECT_TRUE(manager->bCheckUserData());
+    EXPECT_EQ(s_Lines, (std::vector<std::string>{"request GetUserDataStatus 1"}));
+    online_layer_events::SetListener(nullptr, nullptr);
+    g_QuorNet.Destroy();
 }
 
 TEST(OnlineTutorialTables, EachKindSpeaksItsLines)

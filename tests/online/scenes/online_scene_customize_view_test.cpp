@@ -42,6 +42,11 @@ protected:
         for (uint32_t i = 0; i < 3; ++i) {
             g_NetSrvData.GetData().SetAt<_SNetCsSrvData::kParts>(i, parts[i]);
         }
+        // The user data's record card, which the scene copies when it opens, and the copy.
+        SNetUserData& user = g_GameData.pGetNetUser()->GetData();
+        user.Set<SNetRecordCardData::kPlate>(plate);
+        user.Set<SNetRecordCardData::kBase>(base);
+        user.Set<SNetRecordCardData::kDecoration>(avatar);
         m_pCard->Set<SNetRecordCardData::kPlate>(plate);
         m_pCard->Set<SNetRecordCardData::kBase>(base);
         m_pCard->Set<SNetRecordCardData::kDecoration>(avatar);

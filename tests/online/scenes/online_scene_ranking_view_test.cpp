@@ -59,6 +59,7 @@ protected:
         OnlineOwnPlayerTest::SetUp();
         Ranking::InitRankingList();
         m_Lines.clear();
+        m_Rows.clear();
         online_layer_events::SetListener(&Listen, nullptr);
     }
     void TearDown() override
@@ -69,7 +70,7 @@ protected:
     static void Listen(void* /*context*/, online_layer_events::EEvent event, int32_t /*a*/, int32_t /*b*/, const char* text)
     {
         if (event == online_layer_events::EVENT_SCENE_TEXT && text != nullptr) {
-            m_Lines.push_back(text);
+            (std::string(text).rfind("ranking row ", 0) == 0 ? m_Rows : m_Lines).push_back(text);
         }
     }
     // The scene under a manager whose history holds the home, then the ranking; run with lines, look
@@ -91,6 +92,8 @@ protected:
         m_pManager = nullptr;
     }
     static inline std::vector<std::string> m_Lines;
+    // The rows each read told, apart from the other lines.
+    static inline std::vector<std::string> m_Rows;
     COnlineMainManager* m_pManager = nullptr;
 };
 
@@ -115,11 +118,25 @@ TEST_F(OnlineRankingTest, TheFirstPageThenTheLastAndBackOneFromTheCaches)
                                                "ranking page 2 of 3 from rank 101, 250 players"};
     EXPECT_EQ(m_Lines, expected);
     EXPECT_EQ(Ranking::nGetTopIndex(), 101) << "the page shown last is kept for the next visit";
+    // Each read tells its page's rows: 100, 50, 100.
+    ASSERT_EQ(m_Rows.size(), 250u);
+    EXPECT_EQ(m_Rows[0], "ranking row 1: rank 1 id 1001 name=P1 brave 49999");
+    EXPECT_EQ(m_Rows[100], "ranking row 1: rank 201 id 1201 name=P201 brave 49799");
 }
 
 TEST_F(OnlineRankingTest, TheOwnCardGoesBackAnotherOpensThatPlayersHome)
 {
     EnterRanking(30, 4, [](int32_t, SNetRanking&) {});
+    {
+        // The page's rows in the transcript: only the own (rank 4) marked.
+        RunRanking("wait 4\npress B\nwait 4\n", [](Ranking&, COnlineMainManager&) {});
+        ASSERT_EQ(m_Rows.size(), 30u);
+        for (size_t i = 0; i < m_Rows.size(); ++i) {
+            const bool own = m_Rows[i].size() > 4 && m_Rows[i].compare(m_Rows[i].size() - 4, 4, " own") == 0;
+            EXPECT_EQ(own, i == 3) << m_Rows[i];
+        }
+        m_Rows.clear();
+    }
     struct SCase {
         int32_t entry;
         EONLINE_SCENE scene;

@@ -13,12 +13,15 @@
 
 #include "core/system/safe_memory_allocator.h"
 #include "gamedata/game_data.h"
+#include "gamedata/game_system_data.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_user.h"
 #include "online/core/net_card_requests.h"
 #include "online/core/net_record_card.h"
 #include "online/core/quor_net.h"
+#include "online/core/net_collab.h"
 #include "online/core/net_srv_data.h"
+#include "online/core/srv_data_support.h"
 #include "support/online/online_layer_test.h"
 #include "online/scenes/online_scene_user_deck_view.h"
 #include "online/scenes/online_sub_command_button.h"
@@ -28,6 +31,8 @@
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "support/online/net_config_file.h"
+#include "support/online/srv_data_fake_port.h"
 
 namespace online_scene_user_view_test {
 
@@ -307,6 +312,39 @@ TEST_F(OnlineOwnHomeTest, TheButtonsTheInformationBarAndTheLeaveQuestion)
               "sound 1\nfocus 4100\nsound 5\n"
               "focus 3\nsound 3\n"
               "sound 1\nsound 1\n");
+}
+
+// Entering the own home inside a collaboration's window: its flags go into the system data and,
+// with the notice, the card data are saved and uploaded; a second entry finds the flags set and
+// writes nothing.
+TEST_F(OnlineOwnHomeTest, ACollaborationUnderWayIsToldAndWrittenOnceOnEntry)
+{
+    net_config_file::CKeptConfig kept;
+    // Collaboration 0 from 1 to 10 March 2026, 10:00 Tokyo time; the home entered on 5 March.
+    net_config_file::Load(m_Folders.Content(),
+                          {{410, 2026}, {411, 3}, {412, 1}, {413, 10}, {414, 0}, {415, 2026}, {416, 3}, {417, 10}, {418, 10}, {419, 0}},
+                          &m_WorkHeap);
+    srv_data_test::SetTokyoNow(srv_data_test::TokyoTick(2026, 3, 5, 12));
+    static CGameSystemData s_System;
+    s_System.Reset();
+    static const net_util::SCollaboServices kServices = {[] { return &s_System; }, [](uint32_t) {}};
+    net_util::SetCollaboServices(&kServices);
+    srv_data_test::CFakeSrvDataWorld world;
+    for (int32_t entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry == 0 ? "first entry" : "second entry");
+        world.writes.clear();
+        m_EveryFrame = [&] {
+            if (m_nFrames == 40) {
+                CInpEvent::s_bCancel = 1;
+            }
+        };
+        RunOwnHome("wait 30\n", [](Home&) {}, 3);
+        EXPECT_EQ(world.writes, entry == 0 ? std::vector<int32_t>{1} : std::vector<int32_t>{});
+    }
+    EXPECT_TRUE(s_System.isFlag(CGameSystemData::kUnlockCollaboFlag, 0));
+    net_util::SetCollaboServices(nullptr);
+    CCafeNet::SetTimeSource(nullptr);
+    kept.Restore();
 }
 
 }  // namespace online_scene_user_view_test

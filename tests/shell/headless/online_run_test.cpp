@@ -111,7 +111,7 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
         {"compose 4\n", "line 1: compose takes 2 to 101 numbers"},
         {materials + "\n", "line 1: compose takes 2 to 101 numbers"},
         {"customize 1 2 x\n", "line 1: not a scene answer"},
-        {"ranking 3\n", "line 1: ranking takes 0 numbers"},
+        {"ranking 3 4\n", "line 1: ranking takes 0 to 1 numbers"},
         {"deck 1 2 3 4 5 99999999999\n", "line 1: not a scene answer"},
     };
     for (const auto& [text, named] : bad) {

@@ -281,7 +281,10 @@ TEST_F(CardSurfacesTest, RecordCardTexts)
     // The first record of the user data for a non-zero selector, the second otherwise.
     EXPECT_NE(net_record_card::pGetRecordCard(1), net_record_card::pGetRecordCard(0));
     EXPECT_EQ(net_record_card::pGetRecordCard(5), net_record_card::pGetRecordCard(1));
+    // Each is a copy of its user data's record card as it stands.
+    g_GameData.pGetNetUser2()->GetData().Set<SNetRecordCardData::kDecoration>(164);
     EXPECT_EQ(net_record_card::pGetRecordCard(0)->nGetPart(2), 164);
+    g_GameData.pGetNetUser2()->Initialize();
     surface->Clear();
 }
 

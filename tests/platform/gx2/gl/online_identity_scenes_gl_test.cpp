@@ -125,10 +125,12 @@ TEST_F(OnlineIdentityGl, TheCustomisationOnItsBackgroundPage)
 {
     // Backgrounds of colour 2 (2, 13, 14) and 12, avatars 5 and 164, plates 1 and 3, all owned.
     LoadParts({{2, 2, 2}, {13, 2, 2}, {14, 2, 2}, {12, 2, 0}, {5, 3, 1}, {164, 3, 0}, {1, 1, 0}, {3, 1, 0}});
-    _SNetRecordCardData* card = net_record_card::pGetRecordCard(1);
-    ASSERT_NE(card, nullptr);
-    card->SetName("QUOR1");
-    card->Set<SNetRecordCardData::kBase>(13);
+    // The own user data's record card, which the scene copies when it opens.
+    _SNetRecordCardData card = *net_record_card::pGetRecordCard(1);
+    card.MakeFresh();
+    card.SetName("QUOR1");
+    card.Set<SNetRecordCardData::kBase>(13);
+    g_GameData.pGetNetUser()->LoadFromMemory(&card);
     for (const int32_t group : {107, 108}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
     }
