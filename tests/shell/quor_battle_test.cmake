@@ -651,6 +651,14 @@ if(NOT s1_status EQUAL 0 OR NOT s1_err STREQUAL "" OR NOT s2_status EQUAL 0 OR N
   set(failures "${failures}\n  the set-up editor's battle (status ${s1_status}, ${s2_status}) ends '${setup_end}' after ${setup_count} tick lines, or its two runs differ")
   set(keep_work ON)
 endif()
+# Left with B, the editor hands nothing over and no battle is fought.
+file(WRITE "${work}/setup_cancel.txt" "wait 30\npress B\nwait 60\n")
+run(sc --battle=setup "--battle-input=${work}/setup_cancel.txt" "--battle-log=${work}/setup_cancel_log.txt")
+file(READ "${work}/setup_cancel_log.txt" setup_cancel)
+if(NOT sc_status EQUAL 0 OR NOT sc_err STREQUAL "" OR NOT setup_cancel MATCHES "^setup not decided\n" OR
+   setup_cancel MATCHES "\ntick ")
+  set(failures "${failures}\n  the set-up editor left with B (status ${sc_status}) logs '${setup_cancel}'")
+endif()
 
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=campaign:30" "--battle=tutorial:3" "--battle=first|--battle-ticks=0"
