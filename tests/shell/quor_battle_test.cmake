@@ -17,6 +17,8 @@
 # pages of advice from the war council on, which wait for the player's script where one plays; a duel
 # forced by the order file in the tutorial battle and played by the player's script logs its line and
 # settles its loser;
+# the battle set-up editor's script fills and decides it, and its battle is fought to its end, alike in
+# two runs;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -631,12 +633,40 @@ if(NOT d1_status EQUAL 0 OR NOT d1_err STREQUAL "" OR NOT d2_status EQUAL 0 OR N
   set(keep_work ON)
 endif()
 
+# The battle set-up editor, reached from the command line: its script throws the dice and decides, and
+# the battle the editor composed is fought as a map war to its end; two runs give the same bytes.
+set(setup_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/battle_setup.txt")
+foreach(n 1 2)
+  run(s${n} --battle=setup "--battle-input=${setup_script}" "--battle-log=${work}/setup${n}.txt")
+endforeach()
+file(READ "${work}/setup1.txt" setup_one)
+file(READ "${work}/setup2.txt" setup_two)
+string(REGEX MATCH "\nend winner [01],[01] reason [0-9] ticks ([0-9]+) " setup_end "${setup_one}")
+set(setup_end_ticks "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "\ntick [0-9]+ step " setup_ticks "${setup_one}")
+list(LENGTH setup_ticks setup_count)
+if(NOT s1_status EQUAL 0 OR NOT s1_err STREQUAL "" OR NOT s2_status EQUAL 0 OR NOT setup_one STREQUAL setup_two OR
+   NOT setup_one MATCHES "^battle stage=[0-9]+ [^\n]*map_war=1" OR setup_end STREQUAL "" OR
+   NOT setup_count EQUAL setup_end_ticks)
+  set(failures "${failures}\n  the set-up editor's battle (status ${s1_status}, ${s2_status}) ends '${setup_end}' after ${setup_count} tick lines, or its two runs differ")
+  set(keep_work ON)
+endif()
+# Left with B, the editor hands nothing over and no battle is fought.
+file(WRITE "${work}/setup_cancel.txt" "wait 30\npress B\nwait 60\n")
+run(sc --battle=setup "--battle-input=${work}/setup_cancel.txt" "--battle-log=${work}/setup_cancel_log.txt")
+file(READ "${work}/setup_cancel_log.txt" setup_cancel)
+if(NOT sc_status EQUAL 0 OR NOT sc_err STREQUAL "" OR NOT setup_cancel MATCHES "^setup not decided\n" OR
+   setup_cancel MATCHES "\ntick ")
+  set(failures "${failures}\n  the set-up editor left with B (status ${sc_status}) logs '${setup_cancel}'")
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=campaign:30" "--battle=tutorial:3" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
   "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2"
   "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt"
-  "--battle=first|--battle-shown|--battle-player=1" "--battle=first|--battle-shown|--battle-input=${script}|--battle-player=2")
+  "--battle=first|--battle-shown|--battle-player=1" "--battle=first|--battle-shown|--battle-input=${script}|--battle-player=2"
+  "--battle=setup")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")

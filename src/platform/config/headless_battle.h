@@ -29,9 +29,12 @@ inline constexpr const char* kHeadlessDuelModeNames[kHeadlessDuelModeNum] = {"ru
 struct SHeadlessBattle {
     // --battle: a battle run is asked for; with the first pair of neighbouring cities of different
     // forces (--battle=first), or city A attacking city D (--battle=A:D); or the battle of campaign
-    // stage S (--battle=campaign:S), or tutorial battle T (--battle=tutorial:T).
+    // stage S (--battle=campaign:S), or tutorial battle T (--battle=tutorial:T); or the battle the
+    // battle set-up editor composes and starts (--battle=setup), which the input script of
+    // --battle-input fills and decides.
     bool bActive = false;
     bool bFirst = true;
+    bool bSetup = false;
     int32_t nAttackCity = -1;
     int32_t nDefenceCity = -1;
     int32_t nCampaignStage = -1;

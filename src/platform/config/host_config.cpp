@@ -120,11 +120,11 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--chronicle", "PATH",
      "the chronicle's file (default standard output); its folder must exist;\nwith --input and no --months "
      "the player's game is chronicled month by\nmonth, not handed to the computer"},
-    {"--battle", "first|A:D|campaign:S|tutorial:T",
+    {"--battle", "first|A:D|campaign:S|tutorial:T|setup",
      "after the new game is set up, fight one battle and end: the first\npair of neighbouring cities of "
      "different forces in city order, the\nlower city attacking, or city A against city D (0 to 39); a map\n"
      "war unless --battle-shown; or campaign stage S's battle (0 to 29) or\ntutorial battle T (0 to 2), both "
-     "shown"},
+     "shown; or the battle the battle\nset-up editor composes, which the script of --battle-input plays"},
     {"--battle-shown", nullptr, "the battle runs shown, frame by frame on the stepped clock"},
     {"--battle-log", "PATH",
      "the battle's per-tick log (default standard output); its folder\nmust exist"},
@@ -339,12 +339,17 @@ const char* pcChronicleFault(const std::string& path)
     return pcFolderFault(folder);
 }
 
-// "first", A:D with two different cities 0..39, campaign:S with a stage 0..29 or tutorial:T with a
-// tutorial type 0..2.
+// "first", A:D with two different cities 0..39, campaign:S with a stage 0..29, tutorial:T with a
+// tutorial type 0..2, or "setup".
 bool bParseBattle(const char* value, SHeadlessBattle* out)
 {
     if (std::strcmp(value, "first") == 0) {
         out->bFirst = true;
+        return true;
+    }
+    if (std::strcmp(value, "setup") == 0) {
+        out->bFirst = false;
+        out->bSetup = true;
         return true;
     }
     struct SKind {
@@ -851,8 +856,14 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         *error = "--battle-player goes only with --battle-input";
         return false;
     }
-    if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN] && !screenDuel) {
-        *error = "--battle-input goes only with --battle-shown or --duel-mode=screen";
+    const bool setup = given[OPTION_BATTLE] && out->HeadlessBattle.bSetup;
+    if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN] && !screenDuel && !setup) {
+        *error = "--battle-input goes only with --battle-shown, --battle=setup or --duel-mode=screen";
+        return false;
+    }
+    // Nobody else sits at the set-up editor: its script fills and decides it.
+    if (setup && !given[OPTION_BATTLE_INPUT]) {
+        *error = "--battle=setup needs --battle-input";
         return false;
     }
     if (struct stat st {}; given[OPTION_BATTLE_INPUT] &&

@@ -17,6 +17,7 @@
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/council_scene_manager.h"
+#include "edit/mode/edit_battle.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
@@ -401,15 +402,18 @@ bool bRun()
     }
     const bool campaign = run.nCampaignStage >= 0;
     const bool tutorial = run.nTutorialType >= 0;
+    // The set-up editor names its armies itself.
+    const bool setup = run.bSetup;
+    const bool composed = campaign || tutorial || setup;
     int32_t attack = run.nAttackCity;
     int32_t defence = run.nDefenceCity;
     if (run.bFirst && !bFirstPair(&attack, &defence)) {
         plat::RunScriptRefuse("--battle=first: no two neighbouring cities of different forces");
         return false;
     }
-    const EForce attacker = campaign || tutorial ? static_cast<EForce>(-1) : eCityForce(attack);
-    const EForce defender = campaign || tutorial ? static_cast<EForce>(-1) : eCityForce(defence);
-    if (!campaign && !tutorial && (attacker == -1 || defender == -1 || attacker == defender)) {
+    const EForce attacker = composed ? static_cast<EForce>(-1) : eCityForce(attack);
+    const EForce defender = composed ? static_cast<EForce>(-1) : eCityForce(defence);
+    if (!composed && (attacker == -1 || defender == -1 || attacker == defender)) {
         plat::RunScriptRefuse(("--battle=" + std::to_string(attack) + ":" + std::to_string(defence) +
                                ": the cities are not held by two different forces")
                                   .c_str());
@@ -450,7 +454,7 @@ bool bRun()
 
     EGunzei armies[btl::kArmyNum];
     std::fill(std::begin(armies), std::end(armies), static_cast<EGunzei>(-1));
-    if (!campaign && !tutorial) {
+    if (!composed) {
         armies[0] = eFormAttacker(attack, defence);
         EGunzei interceptor = static_cast<EGunzei>(-1);
         CStrategyShutsujinCmdCtrl::DoCommandGeigeki(nullptr, nullptr, interceptor, attacker, armies[0],
@@ -490,7 +494,7 @@ bool bRun()
         const auto forced = [](int32_t index) { return index < 0 ? CBtlAlgoManager::kAlgoNum : static_cast<uint32_t>(index); };
         g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
-    const int32_t stage = campaign || tutorial ? 0 : nGetBattleStage(armies);
+    const int32_t stage = composed ? 0 : nGetBattleStage(armies);
     // With an input script the player commands the first army of his side in the president scheme; as
     // the defender he places the defenders' armies before the battle.
     const bool played = !run.strInput.empty();
@@ -535,6 +539,13 @@ bool bRun()
         pGetGame()->SetSentouKaisetsuFlag(1);
         doBattleTutorial(run.nTutorialType, 0, 0);
         pGetGame()->SetSentouKaisetsuFlag(commentary);
+    } else if (setup) {
+        // The script fills the editor and decides it; its decide starts the battle it composed.
+        CEditBattleCtrl editor;
+        editor.SetMapWar(run.bShown ? 0 : 1);
+        if (!editor.DoEditBattle(nullptr, nullptr)) {
+            bWrite(log, "setup not decided\n");
+        }
     } else {
         doBattleMain(armies, plans, played ? playerSide * btl::kArmiesPerSide : -1, -1, 0, static_cast<uint32_t>(stage),
                      run.bShown ? 0 : 1, playerSide, 0);

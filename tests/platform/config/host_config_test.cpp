@@ -610,6 +610,13 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
     ASSERT_TRUE(bParse({"--new=0", "--battle=tutorial:2", "--battle-shown"}, SEnv{}, &config, &error)) << error;
     EXPECT_EQ(config.HeadlessBattle.nTutorialType, 2);
     EXPECT_EQ(config.HeadlessBattle.nCampaignStage, -1);
+    EXPECT_FALSE(config.HeadlessBattle.bSetup);
+    // The set-up editor's battle, its script without --battle-shown.
+    ASSERT_TRUE(bParse({"--new=0", "--battle=setup", "--battle-input=" + m_strFile}, SEnv{}, &config, &error)) << error;
+    EXPECT_TRUE(config.HeadlessBattle.bSetup);
+    EXPECT_FALSE(config.HeadlessBattle.bFirst);
+    EXPECT_FALSE(config.HeadlessBattle.bShown);
+    EXPECT_EQ(config.HeadlessBattle.strInput, m_strFile);
     // The player's input script and side play a duel on its screen.
     ASSERT_TRUE(bParse({"--new=0", "--duel=first", "--duel-mode=screen", "--battle-input=" + m_strFile, "--battle-player=1"},
                        SEnv{}, &config, &error))
@@ -624,6 +631,8 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         {{"--new=0", "--battle=campaign:"}, "--battle=campaign:"},
         {{"--new=0", "--battle=tutorial:3"}, "--battle=tutorial:3"},
         {{"--new=0", "--battle=tutorial:-1"}, "--battle=tutorial:-1"},
+        {{"--new=0", "--battle=setup"}, "--battle=setup needs --battle-input"},
+        {{"--new=0", "--battle=setups", "--battle-input=" + m_strFile}, "--battle=setups"},
         {{"--new=0", "--battle=3:3"}, "--battle=3:3"},
         {{"--new=0", "--battle=40:1"}, "--battle=40:1"},
         {{"--new=0", "--battle=1:"}, "--battle=1:"},
