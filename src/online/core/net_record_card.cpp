@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "gamedata/game_data.h"
 #include "online/core/net_srv_data.h"
 
 void _SNetRecordCardData::SetName(const char* text)
@@ -21,11 +22,12 @@ void _SNetRecordCardData::GetName(char out[kNameBytes]) const
 
 namespace net_record_card {
 
-namespace {
-_SNetRecordCardData s_aRecordCards[2];
-}  // namespace
-
-_SNetRecordCardData* pGetRecordCard(int32_t which) { return &s_aRecordCards[which != 0 ? 0 : 1]; }
+// The record card heads the user data of both kinds: the player's own and another player's.
+_SNetRecordCardData* pGetRecordCard(int32_t which)
+{
+    uint8_t* head = which != 0 ? g_GameData.pGetNetUser()->GetData().aby : g_GameData.pGetNetUser2()->GetData().aby;
+    return reinterpret_cast<_SNetRecordCardData*>(head);
+}
 
 void CopySafeRecordCard(const uint8_t* from, _SNetRecordCardData* to)
 {

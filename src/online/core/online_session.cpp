@@ -49,7 +49,7 @@ struct SMatchValues {
 
 SMatchValues MatchValues()
 {
-    const _SNetRecordCardData* card = net_record_card::pGetRecordCard(0);
+    const _SNetRecordCardData* card = net_record_card::pGetRecordCard(1);
     const int32_t brave = card != nullptr && card->nGetBrave() > 0 ? card->nGetBrave() : 0;
     const uint32_t range = CNetConfig::uGetMatchingBraveRangeParam();
     const auto uiBrave = static_cast<uint32_t>(brave);
@@ -247,7 +247,7 @@ bool COnlineSession::bAutoMatchSession(int32_t maxMembers)
     param.advertised = &advertisedInfo;
     param.wanted = &wantedInfo;
     param.extraFlag = kRequestExtraFlag;
-    const _SNetRecordCardData* card = net_record_card::pGetRecordCard(0);
+    const _SNetRecordCardData* card = net_record_card::pGetRecordCard(1);
     char name[_SNetRecordCardData::kNameBytes] = {};
     if (card != nullptr) {
         card->GetName(name);

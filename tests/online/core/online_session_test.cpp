@@ -50,8 +50,10 @@ protected:
         g_Adapter.slotNum = 2;
         g_Chained.clear();
         NuroSessionSetAdapterPort(&kPort);
-        m_nBrave = net_record_card::pGetRecordCard(0)->nGetBrave();
-        net_record_card::pGetRecordCard(0)->Set<SNetRecordCardData::kBrave>(kBrave);
+        // The player's own record card, at the head of the user data, gives the brave and the name.
+        m_Saved = *net_record_card::pGetRecordCard(1);
+        net_record_card::pGetRecordCard(1)->Set<SNetRecordCardData::kBrave>(kBrave);
+        net_record_card::pGetRecordCard(1)->SetName("PLAYER1");
         ASSERT_EQ(Online_Init(nullptr), 1);
         Manager()->CreateOnlineMainHandler();
         Manager()->CreateSessionHandler();
@@ -62,7 +64,7 @@ protected:
     {
         Manager()->Reset();
         NuroSessionSetAdapterPort(nullptr);
-        net_record_card::pGetRecordCard(0)->Set<SNetRecordCardData::kBrave>(m_nBrave);
+        *net_record_card::pGetRecordCard(1) = m_Saved;
         CCafeNet::ResetEnemyInfo();
         COnlineLayerTest::TearDown();
     }
@@ -96,7 +98,7 @@ protected:
     }
 
 private:
-    int32_t m_nBrave = 0;
+    _SNetRecordCardData m_Saved;
 };
 
 TEST_F(OnlineSessionTest, AutoMatchAdvertisesTheBraveMeetsAndKeepsTheOpponent)
@@ -114,9 +116,7 @@ TEST_F(OnlineSessionTest, AutoMatchAdvertisesTheBraveMeetsAndKeepsTheOpponent)
     EXPECT_EQ(g_Adapter.open.criteria[0].max, static_cast<uint32_t>(kBrave));
     EXPECT_EQ(g_Adapter.open.criteria[1].min, 2u);
     EXPECT_EQ(g_Adapter.open.criteria[1].max, 2u);
-    char name[_SNetRecordCardData::kNameBytes] = {};
-    net_record_card::pGetRecordCard(0)->GetName(name);
-    EXPECT_STREQ(CCafeNet::strGetLocalPlayerName(), name);
+    EXPECT_STREQ(CCafeNet::strGetLocalPlayerName(), "PLAYER1");
 
     const int32_t slot = 0;
     Raise(kOpen, 0, &slot);
