@@ -22,17 +22,11 @@ void _SNetRecordCardData::GetName(char out[kNameBytes]) const
 
 namespace net_record_card {
 
-namespace {
-_SNetRecordCardData s_aRecordCards[2];
-}  // namespace
-
+// The record card heads the user data of both kinds: the player's own and another player's.
 _SNetRecordCardData* pGetRecordCard(int32_t which)
 {
-    // The card at the head of the own user data or of the other player's, as their reads left them.
-    _SNetRecordCardData& card = s_aRecordCards[which != 0 ? 0 : 1];
-    const uint8_t* from = which != 0 ? g_GameData.pGetNetUser()->GetData().aby : g_GameData.pGetNetUser2()->GetData().aby;
-    std::memcpy(card.aby, from, sizeof(card.aby));
-    return &card;
+    uint8_t* head = which != 0 ? g_GameData.pGetNetUser()->GetData().aby : g_GameData.pGetNetUser2()->GetData().aby;
+    return reinterpret_cast<_SNetRecordCardData*>(head);
 }
 
 void CopySafeRecordCard(const uint8_t* from, _SNetRecordCardData* to)

@@ -38,9 +38,8 @@ static_assert(sizeof(_SNetRecordCardData) == 44);
 
 namespace net_record_card {
 
-// The first (which non-zero: the own user data's) or the second (the other player's user data's)
-// record card, copied from the user data as their last read left them into a record of its own that
-// the caller may draw or edit; the next call with the same which copies it again.
+// The first (which non-zero) or the second record card of the online user data: the head of the
+// player's own user data (CNetUser), or of another player's (CNetUser2).
 _SNetRecordCardData* pGetRecordCard(int32_t which);
 // A record card another console sent, made safe to print and draw: the name cut to 16 bytes and
 // terminated, each part below the 287 parts (else the fresh card's part of that layer).

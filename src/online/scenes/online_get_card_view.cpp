@@ -22,6 +22,7 @@
 #include "online/scenes/online_get_card_anime.h"
 #include "online/scenes/online_tutorial.h"
 #include "params/net_card_sel_compare.h"
+#include "params/param_net_card.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "sound/sound_manager.h"
@@ -702,7 +703,9 @@ void COnlineGetCardView::DispNetCardList()
                                       net_util::nNetCardSelDataCompareCost, net_util::nNetCardSelDataCompareRarity}) {
         (void)quorfunc::MargeSort(s_aRows, count, sizeof(CSelData), compare, nullptr);
     }
-    (void)nSelectNetCardList(s_aRows, count, 0, 1, LBMODE_VIEW, this, nullptr, uiGetPriority() + 2,
+    // The card kinds' columns under the catalogue's own tabs.
+    (void)nSelectNetCardList(s_aRows, count, 0, 1, LBMODE_VIEW, this,
+                             SParamNetCard::pGetTabSet(SParamNetCard::kTabSetCardGet), uiGetPriority() + 2,
                              static_cast<ECancel>(2), pGetAllocator());
     CListManager::RemoveCaption(caption);
     if (m_pManager != nullptr) {

@@ -249,6 +249,13 @@ constexpr int32_t kSeRefused = 5;
 
 int32_t nLimit() { return static_cast<int32_t>(CNetConfig::uGetMatchingNormalCostParam()); }
 
+// The owned cards' five tabs, the deck edit's own related columns on the first.
+LIST_TAB_PARAM* pDeckListTabs()
+{
+    return pUseTabOverFirst(SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFive),
+                            SParamNetUserCard::pcGetRelatedTab(SParamNetUserCard::kRelatedDeck));
+}
+
 void SetPushable(CQuorNarButton* button, int32_t on)
 {
     if (button != nullptr) {
@@ -498,7 +505,7 @@ int32_t COnlineSceneDeckEdit::nRunList(CSelData* rows, int32_t count, int32_t si
         }
         answer = list.nOpen(LISTTYPE_NORMAL, kDeckListData, shown, static_cast<uint32_t>(shownCount),
                             single != 0 ? 1 : 0, single != 0 ? 1 : kPlaces, single != 0 ? LBMODE_NORMAL : LBMODE_MULTI,
-                            this, SParamNetUserCard::pGetTabSet(SParamNetUserCard::kTabSetFour), kDeckListPriority,
+                            this, pDeckListTabs(), kDeckListPriority,
                             static_cast<ECancel>(2), pGetAllocator(), nullptr, -1, -1, nullptr, -1);
         list.SyncSelectedState(shown, shownCount, rows, count);
         if (list.IsEndLimitList()) {

@@ -4,6 +4,8 @@
 // cards open under theirs: B closes them and the question to give the new card up is answered no, the
 // list opens again, and A on the third card answered yes removes that card. The transcripts (the
 // openings, the questions and the run log, and the view tree while the history is open) are goldens.
+// The player's card list opens the card pane on the card pushed (A); B closes the pane and the list
+// shows again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "online/scenes/online_main_manager.h"
 #include "support/lists/list_screen.h"
 #include "support/online/card_scene_data.h"
+#include "support/screen/pane_screen.h"
 #include "support/text_golden.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -116,6 +119,35 @@ TEST_F(OnlineListScenesScreen, AFullBoxGivesUpTheCardChosenOnTheScreen)
     }
     transcript += "\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_ONLINE_SCENES_GOLDEN_DIR) + "/online_delete_card.txt", transcript));
+    EXPECT_EQ(manager.GetOnlineError(), ONLINE_ERROR_MES_NONE);
+    EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
+}
+
+TEST_F(OnlineListScenesScreen, ACardPushedInTheCardListOpensTheCardPane)
+{
+    card_scene_data::OwnCards({5, 12, 20});
+    COnlineMainManager manager;
+    const _SOnlineHistory list = _SOnlineHistory::Make(ONLINE_SCENE_USER_CARD_LIST, 0);
+    manager.SetNextHistory(&list);
+    list_screen::CListOpenings openings;
+    pane_screen::CPaneWatch panes;
+    detail_pane_log::Clear();
+    m_EveryFrame = [&] {
+        openings.bPoll(m_strLog);
+        panes.Poll(m_strLog);
+    };
+    Run("on list 125/1: pick 1\non pane card: close\non list 125/2: cancel\n", [&] {
+        manager.ShowNetUserCardList();
+        return 0;
+    });
+    m_EveryFrame = nullptr;
+    // The second card pushed: the pane opened on the list of the three, closed with B, then the list.
+    EXPECT_NE(m_strLog.find("list 125 open #1.\npane card open #1."), std::string::npos) << m_strLog;
+    EXPECT_NE(m_strLog.find("list 125 open #2."), std::string::npos) << m_strLog;
+    ASSERT_NE(detail_pane_log::pGetEntry(0), nullptr);
+    EXPECT_EQ(detail_pane_log::pGetEntry(1), nullptr) << "one pane";
+    EXPECT_STREQ(detail_pane_log::pGetEntry(0)->pszKind, "card");
+    EXPECT_EQ(detail_pane_log::pGetEntry(0)->nRow, 1) << "the row shown: the second card";
     EXPECT_EQ(manager.GetOnlineError(), ONLINE_ERROR_MES_NONE);
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
 }

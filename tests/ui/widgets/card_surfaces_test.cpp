@@ -278,13 +278,27 @@ TEST_F(CardSurfacesTest, RecordCardTexts)
     EXPECT_EQ(nGetRecordCardRate(0, 4, 3), -1);
     EXPECT_EQ(nGetRecordCardRate(10, 0, 0), -1);
     EXPECT_EQ(ptGetRecordCardSize(), CNPOINT(224, 312));
-    // The first record of the user data for a non-zero selector, the second otherwise.
-    EXPECT_NE(net_record_card::pGetRecordCard(1), net_record_card::pGetRecordCard(0));
-    EXPECT_EQ(net_record_card::pGetRecordCard(5), net_record_card::pGetRecordCard(1));
-    // Each is a copy of its user data's record card as it stands.
-    g_GameData.pGetNetUser2()->GetData().Set<SNetRecordCardData::kDecoration>(164);
-    EXPECT_EQ(net_record_card::pGetRecordCard(0)->nGetPart(2), 164);
-    g_GameData.pGetNetUser2()->Initialize();
+    // The first record card of the user data for a non-zero selector, the second otherwise: the heads
+    // of the player's own user data and of another player's, drawn as they stand.
+    EXPECT_EQ(net_record_card::pGetRecordCard(5)->aby, g_GameData.pGetNetUser()->GetData().aby);
+    EXPECT_EQ(net_record_card::pGetRecordCard(0)->aby, g_GameData.pGetNetUser2()->GetData().aby);
+    const SNetUserData ownBefore = g_GameData.pGetNetUser()->GetData();
+    const SNetUserData2 otherBefore = g_GameData.pGetNetUser2()->GetData();
+    net_record_card::pGetRecordCard(1)->SetName("Mine");
+    net_record_card::pGetRecordCard(1)->Set<SNetRecordCardData::kPlay>(3);
+    for (const SRawField field : {SNetRecordCardData::kWin, SNetRecordCardData::kLose, SNetRecordCardData::kRank}) {
+        SetRawField(net_record_card::pGetRecordCard(1)->aby, field, 0);
+    }
+    net_record_card::pGetRecordCard(0)->SetName("Rival");
+    ClearDrawCalls();
+    CreateRecordCardSurface(surface, 1, &m_Heap, 0);
+    EXPECT_EQ(Texts(surface), (std::vector<std::string>{"Mine", "3\x90\xed 0\x8f\x9f", "      0\x88\xca",
+                                                        "\x8f\x9f\x97\xa6---%"}));
+    ClearDrawCalls();
+    CreateRecordCardSurface(surface, 0, &m_Heap, 0);
+    EXPECT_EQ(Texts(surface).front(), "Rival");
+    g_GameData.pGetNetUser()->GetData() = ownBefore;
+    g_GameData.pGetNetUser2()->GetData() = otherBefore;
     surface->Clear();
 }
 
