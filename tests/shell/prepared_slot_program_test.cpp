@@ -1,8 +1,8 @@
 // The program played by input scripts from prepared save slots: a player's game saved after its
 // first month (tests/shell/scripts/new_game_first_month.txt, on the null GPU backend, a second or
 // two), fields of its records changed through tests/support/prepared_slot.h, and the slot loaded from
-// the title. Every run plays on the null backend (a second or two), and each is checked on its
-// chronicle and on the game it saved at the month's end.
+// the title. Every run plays on the null backend (a few seconds), and each is checked on its chronicle
+// and on the game it saved at the month's end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "platform/fs/fs_client.h"
@@ -25,6 +26,8 @@
 #include "rules/quorfunc_gaikou_eval.h"
 #include "rules/quorfunc_game_end.h"
 #include "rules/realm_lookup.h"
+#include "strategy/ai/strategy_algo_util.h"
+#include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "support/kaisou_records.h"
 #include "support/prepared_slot.h"
 #include "support/temp_dir.h"
@@ -293,6 +296,99 @@ TEST_F(PreparedSlotProgram, ASurrenderThatUnitesTheLandPlaysTheReminiscence)
     EXPECT_EQ(strChronicle("clear.txt"), "== loaded from slot 0: month 1 (month counter 0), year -200 month 1 ==\n" +
                                              narration(200) + narration(199) + narration(198) +
                                              "== the game ended in month 1 ==\n");
+}
+
+
+// The realm the month after a load brings an enemy army to the player's door: force 0, whose turn comes
+// before the player's, has sent an army of foot soldiers from its city 4 against his city 5, in the
+// district he rules directly. The army is formed as the rules form a sortie (the officers city 4 would
+// send), its soldiers few, so that the battle is short. The game is one without the promotion of
+// officers, whose offer after a battle would otherwise come at random months' ends.
+constexpr int32_t kEnemy = 0;
+constexpr int32_t kEnemyCity = 4;
+constexpr int32_t kPlayerCity = 5;
+constexpr int32_t kEnemySoldiers = 300;
+
+std::string strEnemyMarchesOnThePlayer()
+{
+    g_GameData.Initialize();
+    const CCity* from = cGetCityElement()->pcGetCity(static_cast<ECity>(kEnemyCity));
+    const CCity* target = cGetCityElement()->pcGetCity(static_cast<ECity>(kPlayerCity));
+    if (from == nullptr || target == nullptr || from->eGetForce() != kEnemy || !target->IsUserDistricts()) {
+        return "city 4 is not force 0's, or city 5 not in the district the player rules";
+    }
+    SStrategyShutsujinCmdParam param;
+    param.eType = SHUTSUZIN_SHUTSUJIN;
+    param.eCity = from->eGetNumber();
+    param.eTargetCity = target->eGetNumber();
+    const int32_t units = CStrategyShutsujinCmdCtrl::nFormAutomatically(
+        *from, target, SHUTSUZIN_SHUTSUJIN, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, SStrategyShutsujinCmdParam::kUnitNum,
+        kEnemySoldiers, nullptr, param.sUnit, param.nYobihei, param.eStrategist);
+    if (units == 0) {
+        return "city 4 forms no army";
+    }
+    // The officers lead the soldiers themselves, as foot soldiers (troop kind 0 takes nothing from the
+    // city's weapon stock).
+    for (int32_t i = 0; i < units; ++i) {
+        param.sUnit[i].eHeika = static_cast<EHeika>(0);
+        param.sUnit[i].nHeiryoku = kEnemySoldiers / units;
+    }
+    param.nYobihei = 0;
+    EGunzei army = static_cast<EGunzei>(-1);
+    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
+    SGameBlock* block = g_GameData.pGetGameBlock();
+    block->Set<SGameBlock::kGameFlags>(
+        static_cast<int32_t>(block->uiGet<SGameBlock::kGameFlags>() | SGameBlock::kGameFlagNoBatteki));
+    return army != -1 ? std::string() : "the enemy's army is not formed";
+}
+
+// The armies in use of a force.
+std::vector<const CGunzei*> ArmiesOf(int32_t force)
+{
+    std::vector<const CGunzei*> armies;
+    for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
+        const CGunzei* army = cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
+        if (army != nullptr && army->IsUsed() && army->eGetForce() == force) {
+            armies.push_back(army);
+        }
+    }
+    return armies;
+}
+
+// The enemy's army reaches the player's city in the month after the load: the interception is his
+// district's to form, so the formation dialog opens in the middle of the turn; the script forms it
+// automatically and decides, decides the war council and the deployment, hands his army to the battle
+// AI, confirms the result and ends the month. The chronicle's battle line counts his army on the
+// defenders' side (without it the city would have fallen without a battle), and his formation is
+// committed as the player's.
+TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strEnemyMarchesOnThePlayer), "");
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(0));
+    const std::vector<const CGunzei*> marching = ArmiesOf(kEnemy);
+    ASSERT_EQ(marching.size(), 1u);
+    EXPECT_EQ(marching[0]->eGetCity(), kEnemyCity);
+    EXPECT_EQ(marching[0]->eGetTargetCity(), kPlayerCity);
+    EXPECT_TRUE(ArmiesOf(kPlayerForce).empty());
+
+    ASSERT_EQ(nRun("intercept_enemy.txt", "--save-at=2 --slot=1", "intercept.txt"), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    const std::string chronicle = strChronicle("intercept.txt");
+    ASSERT_NE(chronicle.find("== month 2 (month counter 1)"), std::string::npos) << chronicle;
+    ASSERT_NE(chronicle.find("  saved to slot 1\n"), std::string::npos) << chronicle;
+    // His own formation, committed in the month.
+    EXPECT_NE(chronicle.find("  commit CStrategyShutsujinCmdCtrl::PostProcess (outside the AI): "), std::string::npos)
+        << chronicle;
+    const size_t battle = chronicle.find("  battle at city 5 ");
+    ASSERT_NE(battle, std::string::npos) << chronicle;
+    const std::string line = chronicle.substr(battle, chronicle.find('\n', battle) - battle);
+    const size_t against = line.find(" against force 1 ");
+    ASSERT_NE(against, std::string::npos) << line;
+    EXPECT_NE(line.find("force 0 "), std::string::npos) << line;
+    EXPECT_NE(line.find(", 1 army, ", against), std::string::npos) << line;
+    EXPECT_EQ(chronicle.find("capture of city 5 "), std::string::npos) << chronicle;
 }
 
 #endif
