@@ -182,6 +182,17 @@ constexpr SPlayerPart kTable[] = {
     // The title's logo and its prompt between the logo and the bottom line.
     {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
     {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
+    // The battle's end-reason banners, lettered with the reason the battle ended for.
+    {2464, 2464, EPartRole::LOGO, "Army destroyed", "n", kNoTableSize},
+    {2465, 2465, EPartRole::LOGO, "Headquarters taken", "n", kNoTableSize},
+    {2466, 2466, EPartRole::LOGO, "Time is up", "n", kNoTableSize},
+    {2467, 2467, EPartRole::LOGO, "The attackers withdraw", "n", kNoTableSize},
+    {2469, 2469, EPartRole::LOGO, "Given up", "n", kNoTableSize},
+    {2470, 2470, EPartRole::LOGO, "The enemy gives up", "n", kNoTableSize},
+    // The battle's result captions of a lost and of a drawn battle (a won battle's caption is drawn
+    // stroke by stroke over its plate).
+    {2296, 2296, EPartRole::LOGO, "Defeat", "n", kNoTableSize},
+    {2655, 2655, EPartRole::LOGO, "Draw", "n", kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
