@@ -1,7 +1,8 @@
 // The player's command bar on the gl backend over the sample content's battle pictures: a battle
 // whose player commands one army of six units with their tactics, the bar as the scene sets it up (its
 // UI-part groups loaded from their archives, the digit sheets the battle loads, the portrait cache),
-// pictured at the start and after one unit routed against their goldens.
+// pictured at the start and after one unit routed against their goldens; the start also over the
+// player's UI parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +67,22 @@ TEST_F(BtlCommandBarGl, TheBarAfterOneUnitRouted)
     EXPECT_EQ(bar.rGetButtonData(0, 2).nPos, 5);
     EXPECT_TRUE(bar.rGetKaoButton(0, 2).rGetShade().isVisible());
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_routed", BarPicture()));
+}
+
+// The same bar over the player's UI parts: the frames, plates and the plan button's label drawn for a
+// person.
+class BtlCommandBarPlayerGl : public BtlCommandBarGl {
+protected:
+    BtlCommandBarPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(BtlCommandBarPlayerGl, TheBarOfOneArmyOfSixAsThePlayerSeesIt)
+{
+    m_Battle.Build(6, kTactics);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Battle.Scene().SetVisibleAllUI(1);
+    m_Battle.Scene().UpdateUI();
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_player", BarPicture()));
 }
 
 // The battle loads the digit sheets of its numbers when no screen before it did and gives them back at
