@@ -1110,15 +1110,15 @@ TEST(PlayerPartsSheet, TheMessageWindowsAndStartUpScreensMarksAndPlates)
     }
     const int32_t kRows[] = {1233, 1234, 1235, 1308, 1236, 1321};
     for (size_t k = 0; k < std::size(kRows); ++k) {
-        PutPart(sheet, kRows[k], {82, 58}, 8 + static_cast<int32_t>(k) * 92, 132);
+        PutPart(sheet, kRows[k], {8, 8}, 8 + static_cast<int32_t>(k) * 92, 132, 8);
     }
     PutPart(sheet, 1254, {278, 24}, 8, 202, 2);
     PutPart(sheet, 1262, {64, 36}, 8, 262, 2);
     PutPart(sheet, 1329, {60, 30}, 150, 268, 2);
-    PutPart(sheet, 876, {52, 24}, 300, 268, 2);
-    PutPart(sheet, 877, {52, 24}, 412, 268, 2);
+    PutPart(sheet, 876, {8, 8}, 300, 268, 8);
+    PutPart(sheet, 877, {8, 8}, 412, 268, 8);
     for (int32_t state = 0; state < 4; ++state) {
-        PutPart(sheet, 879 + state, {31, 39}, 8 + state * 70, 340, 2);
+        PutPart(sheet, 879 + state, {8, 8}, 8 + state * 70, 340, 8);
     }
     PutPart(sheet, 1280, {180, 128}, 300, 340);
     PutPart(sheet, 1276, {180, 128}, 490, 340);

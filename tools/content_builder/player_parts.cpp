@@ -260,19 +260,19 @@ constexpr SPlayerPart kTable[] = {
     {1262, 1262, EPartRole::PLATE, nullptr, nullptr, {64, 36}},
     {1329, 1329, EPartRole::BUTTON, "Won", "n", {60, 30}},
     // The start-up screens' plain row buttons (the scenario strip's, the option and extras menus'; the
-    // program letters them): normal, focused, pushed, pushed and focused, refused, refused and focused,
-    // at half the scenario strip's 164 x 116.
-    {1233, 1235, EPartRole::BUTTON, nullptr, "nfp", {82, 58}},
-    {1308, 1308, EPartRole::BUTTON, nullptr, "q", {82, 58}},
-    {1236, 1236, EPartRole::BUTTON, nullptr, "d", {82, 58}},
-    {1321, 1321, EPartRole::BUTTON, nullptr, "e", {82, 58}},
-    // The lists' and detail panes' tabs (104 x 48, drawn at half size; the program letters them): a
-    // tab not shown, and the tab shown, lighter and framed.
-    {876, 876, EPartRole::BUTTON, nullptr, "n", {52, 24}},
-    {877, 877, EPartRole::BUTTON, nullptr, "f", {52, 24}},
-    // The number entry's keys (62 x 78, drawn at half size; the program letters them): normal,
-    // focused, pushed, refused.
-    {879, 882, EPartRole::BUTTON, nullptr, "nfpd", {31, 39}},
+    // program letters them): normal, focused, pushed, pushed and focused, refused, refused and focused.
+    // These, the tabs and the keys below keep the sets' sizes: their buttons copy the picture unscaled,
+    // so a larger part would cover the id-coded screens' buttons white.
+    {1233, 1235, EPartRole::BUTTON, nullptr, "nfp", kNoTableSize},
+    {1308, 1308, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
+    {1236, 1236, EPartRole::BUTTON, nullptr, "d", kNoTableSize},
+    {1321, 1321, EPartRole::BUTTON, nullptr, "e", kNoTableSize},
+    // The lists' and detail panes' tabs (the program letters them): a tab not shown, and the tab
+    // shown, lighter and framed.
+    {876, 876, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
+    {877, 877, EPartRole::BUTTON, nullptr, "f", kNoTableSize},
+    // The number entry's keys (the program letters them): normal, focused, pushed, refused.
+    {879, 882, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
     // The option menu's entries, each as large as its 180 x 128 button (its highlight copies the
     // picture unscaled): the achievements and the game configuration, in their four states and
     // their own pushed-and-focused looks.

@@ -969,24 +969,27 @@ protected:
         TacMainGl::TearDown();
     }
 
+    // The military menu opened for real on the sample city, against golden.
+    void ExpectTheOpenMilitaryMenu(const char* golden)
+    {
+        CTacDomainCity screen;
+        ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
+        screen.Open();
+        screen.ReflectMode();
+        screen.SetActive(1);
+        screen.ShowSubCmdBtn(2, nullptr, 0);
+        ASSERT_EQ(screen.nGetSubCmdMenu(), 2);
+        EXPECT_TRUE(picture_golden::MatchesGolden(golden, Picture()));
+        screen.Close();
+        screen.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+
     ECity m_eCity = static_cast<ECity>(-1);
 };
 
 // The military menu opened for real on the sample city: its strip, its three buttons and the cursor.
-TEST_F(TacMainGlPlayerTurn, TheOpenMilitaryMenu)
-{
-    CTacDomainCity screen;
-    ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
-    screen.Open();
-    screen.ReflectMode();
-    screen.SetActive(1);
-    screen.ShowSubCmdBtn(2, nullptr, 0);
-    ASSERT_EQ(screen.nGetSubCmdMenu(), 2);
-    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_military_menu", Picture()));
-    screen.Close();
-    screen.Destroy();
-    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
-}
+TEST_F(TacMainGlPlayerTurn, TheOpenMilitaryMenu) { ExpectTheOpenMilitaryMenu("screen_base_military_menu"); }
 
 // The same menu over the player's UI parts: the command bar's commands and the military menu's
 // sub-commands lettered with their names, the city panel with its tabs and the force bar drawn for a
@@ -998,20 +1001,7 @@ protected:
     content_builder::EPartLook eScreenGroupsLook() const override { return content_builder::EPartLook::PLAYER; }
 };
 
-TEST_F(TacMainGlPlayerTurnPlayer, TheOpenMilitaryMenuAsThePlayerSeesIt)
-{
-    CTacDomainCity screen;
-    ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
-    screen.Open();
-    screen.ReflectMode();
-    screen.SetActive(1);
-    screen.ShowSubCmdBtn(2, nullptr, 0);
-    ASSERT_EQ(screen.nGetSubCmdMenu(), 2);
-    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_military_menu_player", Picture()));
-    screen.Close();
-    screen.Destroy();
-    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
-}
+TEST_F(TacMainGlPlayerTurnPlayer, TheOpenMilitaryMenuAsThePlayerSeesIt) { ExpectTheOpenMilitaryMenu("screen_base_military_menu_player"); }
 
 // What the transcript shows of the screen after a step.
 std::string strMenuState(const CTacMainBase& screen)
