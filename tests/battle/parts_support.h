@@ -25,14 +25,15 @@
 
 namespace battle_test {
 
-// The sample content's archives of these of its UI-part groups, as resources of their ids.
+// The sample content's archives of these of its UI-part groups in look, as resources of their ids.
 template <size_t N>
-std::vector<content_builder::SContentResource> SampleGroupResources(const int32_t (&groups)[N])
+std::vector<content_builder::SContentResource> SampleGroupResources(
+    const int32_t (&groups)[N], content_builder::EPartLook look = content_builder::EPartLook::ID_CODED)
 {
     std::vector<content_builder::SContentResource> resources;
     for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
         if (std::find(std::begin(groups), std::end(groups), g.nGroup) != std::end(groups)) {
-            resources.push_back({g.uiArchive, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(g))});
+            resources.push_back({g.uiArchive, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(g, look))});
         }
     }
     return resources;

@@ -1070,3 +1070,59 @@ TEST(PlayerPartsSheet, TheScrollBarsAndTheAttentionCircles)
 }
 
 }  // namespace player_parts_test
+
+namespace player_parts_test {
+
+// The marks and plates of the message window and the start-up screens: the waiting mark's four frames
+// (it bobs: no two neighbouring frames alike), the sort marks and the pagers (arrowheads see-through
+// round their points), the fast-forward switch's states, the plain row buttons' six states, the header
+// plate, a pedestal and the won badge, the lists' tabs (not shown, shown), the number entry's keys and
+// the option menu's two lettered entries at the sizes they are drawn, on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheMessageWindowsAndStartUpScreensMarksAndPlates)
+{
+    using content_builder::PlayerPartPixel;
+    using content_builder::SIdCodedPartSize;
+    plat::SGx2Frame sheet = GreySheet(680, 480);
+    for (int32_t frame = 0; frame < 4; ++frame) {
+        PutPart(sheet, 817 + frame, {24, 20}, 8 + frame * 80, 8, 3);
+        if (frame > 0) {
+            bool differs = false;
+            for (int32_t y = 0; y < 20 && !differs; ++y) {
+                differs = PlayerPartPixel(82, 817 + frame, {24, 20}, 12, y, false).a !=
+                          PlayerPartPixel(82, 816 + frame, {24, 20}, 12, y, false).a;
+            }
+            EXPECT_TRUE(differs) << "frame " << frame;
+        }
+    }
+    const struct {
+        int32_t nPart;
+        SIdCodedPartSize size;
+    } kArrows[] = {{852, {12, 12}}, {854, {12, 12}}, {1009, {10, 14}}, {1010, {10, 14}}};
+    for (size_t k = 0; k < std::size(kArrows); ++k) {
+        const SIdCodedPartSize size = kArrows[k].size;
+        PutPart(sheet, kArrows[k].nPart, size, 340 + static_cast<int32_t>(k) * 64, 8, 4);
+        EXPECT_EQ(PlayerPartPixel(82, kArrows[k].nPart, size, 0, 0, false).a, 0) << kArrows[k].nPart;
+        EXPECT_EQ(PlayerPartPixel(82, kArrows[k].nPart, size, size.uiWidth / 2, size.uiHeight / 2, false).a, 255)
+            << kArrows[k].nPart;
+    }
+    for (int32_t state = 0; state < 4; ++state) {
+        PutPart(sheet, 953 + state, {104, 36}, 8 + state * 112, 84);
+    }
+    const int32_t kRows[] = {1233, 1234, 1235, 1308, 1236, 1321};
+    for (size_t k = 0; k < std::size(kRows); ++k) {
+        PutPart(sheet, kRows[k], {8, 8}, 8 + static_cast<int32_t>(k) * 92, 132, 8);
+    }
+    PutPart(sheet, 1254, {278, 24}, 8, 202, 2);
+    PutPart(sheet, 1262, {64, 36}, 8, 262, 2);
+    PutPart(sheet, 1329, {60, 30}, 150, 268, 2);
+    PutPart(sheet, 876, {8, 8}, 300, 268, 8);
+    PutPart(sheet, 877, {8, 8}, 412, 268, 8);
+    for (int32_t state = 0; state < 4; ++state) {
+        PutPart(sheet, 879 + state, {8, 8}, 8 + state * 70, 340, 8);
+    }
+    PutPart(sheet, 1280, {180, 128}, 300, 340);
+    PutPart(sheet, 1276, {180, 128}, 490, 340);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_message_and_start_up_marks", sheet));
+}
+
+}  // namespace player_parts_test

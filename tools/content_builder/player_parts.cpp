@@ -255,6 +255,42 @@ constexpr SPlayerPart kTable[] = {
     {5140, 5143, EPartRole::ROOM_BUTTON, "Load", "nfpd", kRoomButton},
     // (5174, after the Campaign room's four, is that room's framed picture.)
     {5170, 5173, EPartRole::ROOM_BUTTON, "Campaign", "nfpd", kRoomButton},
+    // The message window's waiting mark (its four animation frames, as large as the window draws them)
+    // and its fast-forward switch (normal, focused, pushed, pushed and focused), each at its size.
+    {817, 820, EPartRole::PAGE_MARK, nullptr, nullptr, {24, 20}},
+    {953, 956, EPartRole::BUTTON, "Fast", "nfpq", {104, 36}},
+    // The lists' sort marks in their headers: descending, ascending.
+    {852, 852, EPartRole::ARROW, nullptr, "d", {12, 12}},
+    {854, 854, EPartRole::ARROW, nullptr, "u", {12, 12}},
+    // The choice controls' and the scenario strip's pagers, left and right.
+    {1009, 1010, EPartRole::ARROW, nullptr, "lr", kNoTableSize},
+    // The start-up screens' header plate (the scenario's date and name, the force's name stand on it;
+    // stretched over 556 x 48), the scenario strip's pedestals under its buttons (128 x 72) and the
+    // badge of a scenario once won (120 x 60), each at half the size it is drawn.
+    {1254, 1254, EPartRole::PLATE, nullptr, nullptr, {278, 24}},
+    {1262, 1262, EPartRole::PLATE, nullptr, nullptr, {64, 36}},
+    {1329, 1329, EPartRole::BUTTON, "Won", "n", {60, 30}},
+    // The start-up screens' plain row buttons (the scenario strip's, the option and extras menus'; the
+    // program letters them): normal, focused, pushed, pushed and focused, refused, refused and focused.
+    // These, the tabs and the keys below keep the sets' sizes: their buttons copy the picture unscaled,
+    // so a larger part would cover the id-coded screens' buttons white.
+    {1233, 1235, EPartRole::BUTTON, nullptr, "nfp", kNoTableSize},
+    {1308, 1308, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
+    {1236, 1236, EPartRole::BUTTON, nullptr, "d", kNoTableSize},
+    {1321, 1321, EPartRole::BUTTON, nullptr, "e", kNoTableSize},
+    // The lists' and detail panes' tabs (the program letters them): a tab not shown, and the tab
+    // shown, lighter and framed.
+    {876, 876, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
+    {877, 877, EPartRole::BUTTON, nullptr, "f", kNoTableSize},
+    // The number entry's keys (the program letters them): normal, focused, pushed, refused.
+    {879, 882, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    // The option menu's entries, each as large as its 180 x 128 button (its highlight copies the
+    // picture unscaled): the achievements and the game configuration, in their four states and
+    // their own pushed-and-focused looks.
+    {1280, 1283, EPartRole::BUTTON, "Records", "nfpd", {180, 128}},
+    {1311, 1311, EPartRole::BUTTON, "Records", "q", {180, 128}},
+    {1276, 1279, EPartRole::BUTTON, "Settings", "nfpd", {180, 128}},
+    {1312, 1312, EPartRole::BUTTON, "Settings", "q", {180, 128}},
 };
 
 // The look's colours (R, G, B, A).
@@ -663,9 +699,51 @@ SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return around >= 96 ? kOutline : kSeeThrough;
 }
 
+// An arrowhead's pixel: a gold triangle with a dark outline pointing toward direction ('l', 'r', 'u' or
+// 'd'), its tip at that side's middle and its base across the part near the other side; shift moves it
+// along the way it points; see-through round it.
+SPartColour ArrowPixel(char direction, const SIdCodedPartSize& size, int32_t x, int32_t y, int32_t shift = 0)
+{
+    const bool across = direction == 'l' || direction == 'r';
+    // In pixels: along the way it points from the part's back edge, and aside from its middle line.
+    const float length = static_cast<float>(across ? size.uiWidth : size.uiHeight);
+    const float breadth = static_cast<float>(across ? size.uiHeight : size.uiWidth);
+    float along = static_cast<float>(across ? x : y) + 0.5f - static_cast<float>(shift);
+    if (direction == 'l' || direction == 'u') {
+        along = length - along;
+    }
+    const float aside = std::fabs(static_cast<float>(across ? y : x) + 0.5f - breadth / 2.0f);
+    // The base a tenth of the way in, the point a tenth short of the far edge; the base spans
+    // nine tenths of the part's breadth.
+    const float base = length * 0.1f;
+    const float point = length * 0.9f;
+    const float half = breadth * 0.45f;
+    if (along < base || along > point) {
+        return kSeeThrough;
+    }
+    const float reach = half * (point - along) / std::max(point - base, 1.0f);
+    if (aside > reach) {
+        return kSeeThrough;
+    }
+    // The outline, a pixel wide: along the base, and within a pixel of the slanted sides (measured
+    // square to them).
+    const float slope = half / std::max(point - base, 1.0f);
+    if (along < base + 1.0f || reach - aside < std::sqrt(1.0f + slope * slope)) {
+        return kOutline;
+    }
+    return Blend(kGoldLight, kGold, static_cast<int32_t>(100.0f * aside / std::max(half, 1.0f)), 100);
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
+    case EPartRole::PAGE_MARK: {
+        // Frames 0 to 3 lower the mark by 0, 1, 2 and 1 pixels.
+        constexpr int32_t kBob[4] = {0, 1, 2, 1};
+        return ArrowPixel('d', size, x, y, kBob[(part - row.nFirst) % 4] - 1);
+    }
+    case EPartRole::ARROW:
+        return ArrowPixel(cStateOf(row, part), size, x, y);
     case EPartRole::CITY_KIND:
         return CityKindMarkPixel(nCityKindOf(part), size, x, y);
     case EPartRole::EMPTY_PORTRAIT:

@@ -81,11 +81,17 @@ enum class EPartRole {
     WARNING,
     // The tutorial's attention circle (player_marks.h): a bright ring round the spot it points at.
     ATTENTION_RING,
+    // The message window's waiting mark, a frame of its animation for each consecutive part: a gold
+    // arrowhead pointing down (read on), one pixel lower in each later frame and back, so that it bobs.
+    PAGE_MARK,
+    // A small arrowhead in gold with a dark outline, see-through round it, pointing the way its part's
+    // state letter says ('l' left, 'r' right, 'u' up, 'd' down): the pagers' and sort marks.
+    ARROW,
 };
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,
 // the state each consecutive part shows: 'n' normal, 'f' focused, 'p' pushed, 'q' pushed and focused,
-// 'd' disabled, 'e' disabled and focused; 'c' checked (a check box). A size of 0 x 0 keeps the size the set gives the part; any
+// 'd' disabled, 'e' disabled and focused; 'c' checked (a check box); for an arrow its direction. A size of 0 x 0 keeps the size the set gives the part; any
 // other is the size of the part in both sets.
 struct SPlayerPart {
     int32_t nFirst;

@@ -1,6 +1,6 @@
 // The battle UI's pictures on the gl backend over the sample content: a battle laid out in memory by
 // the test (set up before the display, torn down after it), the UI-part groups the test names loaded
-// from their archives with the general-purpose buttons, the digit-sheet manager (the battle loads the
+// from their archives (id-coded, or in the player's look) with the general-purpose buttons, the digit-sheet manager (the battle loads the
 // sheets), the portraits, the sample's face flags and the frame buffer. Each test class adds its own files and groups on top.
 #pragma once
 
@@ -34,8 +34,9 @@ protected:
 
     std::vector<content_builder::SContentResource> ExtraResources() override
     {
-        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
-        for (const auto* more : {&content_builder::SampleWidgetResources(), &content_builder::SamplePortraitResources()}) {
+        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups, m_eLook);
+        for (const auto* more :
+             {&content_builder::SampleWidgetResources(m_eLook), &content_builder::SamplePortraitResources()}) {
             resources.insert(resources.end(), more->begin(), more->end());
         }
         for (content_builder::SContentResource& more : MoreResources()) {
@@ -75,6 +76,8 @@ protected:
         m_Battle.Stop();
     }
 
+    // The look of the sample's UI parts the test shows (set before SetUp): id-coded, or the player's.
+    content_builder::EPartLook m_eLook = content_builder::EPartLook::ID_CODED;
     TBattle m_Battle;
     CTestHeap m_Archives{16u << 20};
     CTestHeap m_Surfaces{64u << 20};

@@ -70,7 +70,8 @@ protected:
     // background, the unit window's boxes, the fort panels' pieces) and its plates (68).
     std::vector<content_builder::SContentResource> MoreResources() override
     {
-        std::vector<content_builder::SContentResource> resources = content_builder::SampleBattleWindowGroupResources();
+        std::vector<content_builder::SContentResource> resources =
+            content_builder::SampleBattleWindowGroupResources(m_eLook);
         const uint32_t plates = kDefaultG1TGroups[kPlateGroup].uiArchiveId;
         for (const content_builder::SContentResource& r : content_builder::SampleCampaignMapResources()) {
             if (r.uiId == plates) {

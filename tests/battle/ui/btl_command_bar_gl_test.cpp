@@ -1,7 +1,8 @@
 // The player's command bar on the gl backend over the sample content's battle pictures: a battle
 // whose player commands one army of six units with their tactics, the bar as the scene sets it up (its
 // UI-part groups loaded from their archives, the digit sheets the battle loads, the portrait cache),
-// pictured at the start and after one unit routed against their goldens.
+// pictured at the start and after one unit routed against their goldens; the start also over the
+// player's UI parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,20 @@
 
 namespace btl_command_bar_gl_test {
 
+// The tactics of the six units: their names come from the sheet's cells, their costs 1 to 6.
+const std::vector<int32_t> kTactics = {1, 5, 37, 40, 70, 100};
+
 class BtlCommandBarGl : public battle_windows_gl::CBattleWindowsGl {
 protected:
+    // The bar of one army of six at the battle's start, as the battle shows its UI, against golden.
+    void ExpectTheStartOfSix(const char* golden)
+    {
+        m_Battle.Build(6, kTactics);
+        ASSERT_FALSE(HasFatalFailure());
+        m_Battle.Scene().SetVisibleAllUI(1);
+        m_Battle.Scene().UpdateUI();
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, golden, BarPicture()));
+    }
     // The bar's place on the screen: the lower left 640 x 240 pixels.
     plat::SGx2Frame BarPicture()
     {
@@ -33,19 +46,9 @@ protected:
     }
 };
 
-// The tactics of the six units: their names come from the sheet's cells, their costs 1 to 6.
-const std::vector<int32_t> kTactics = {1, 5, 37, 40, 70, 100};
-
 // The bar with its six face buttons (faces, plates, arms frames, troop numbers, tactic names and costs)
 // at the battle's start, as the battle shows its UI.
-TEST_F(BtlCommandBarGl, TheBarOfOneArmyOfSix)
-{
-    m_Battle.Build(6, kTactics);
-    ASSERT_FALSE(HasFatalFailure());
-    m_Battle.Scene().SetVisibleAllUI(1);
-    m_Battle.Scene().UpdateUI();
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_start", BarPicture()));
-}
+TEST_F(BtlCommandBarGl, TheBarOfOneArmyOfSix) { ExpectTheStartOfSix("command_bar_start"); }
 
 // Once the third unit routs, its face is shaded whole, its number turns to its endurance and, no longer
 // commandable, its face button moves to the right end of the bar behind the five that still stand.
@@ -67,6 +70,15 @@ TEST_F(BtlCommandBarGl, TheBarAfterOneUnitRouted)
     EXPECT_TRUE(bar.rGetKaoButton(0, 2).rGetShade().isVisible());
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_routed", BarPicture()));
 }
+
+// The same bar over the player's UI parts: the frames, plates and the plan button's label drawn for a
+// person.
+class BtlCommandBarPlayerGl : public BtlCommandBarGl {
+protected:
+    BtlCommandBarPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(BtlCommandBarPlayerGl, TheBarOfOneArmyOfSixAsThePlayerSeesIt) { ExpectTheStartOfSix("command_bar_player"); }
 
 // The battle loads the digit sheets of its numbers when no screen before it did and gives them back at
 // its end; sheets loaded already serve it and outlive it.

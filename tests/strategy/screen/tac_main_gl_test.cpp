@@ -151,8 +151,8 @@ protected:
         // cursor) from the sample. Every archive id lies below the resource-id count.
         std::vector<widget_parts_fixture::SOwnGroup> own = {
             {0, 1400, 0, 226, Sizes(0, 226), content_builder::EIdCodedLayout::ROWS, eMainGroupLook()},
-            {1, 1398, 227, 290, Sizes(227, 290)},
-            {280, 1850, 4451, 4920, Sizes(4451, 4920)},
+            {1, 1398, 227, 290, Sizes(227, 290), content_builder::EIdCodedLayout::ROWS, eScreenGroupsLook()},
+            {280, 1850, 4451, 4920, Sizes(4451, 4920), content_builder::EIdCodedLayout::ROWS, eScreenGroupsLook()},
             {244, 1851, 1520, 1599, Sizes(1520, 1599)},
         };
         for (const widget_parts_fixture::SOwnGroup& group : ExtraGroups()) {
@@ -169,6 +169,9 @@ protected:
 
     // How group 0 (the panels' commands, marks and frames) is drawn.
     virtual content_builder::EPartLook eMainGroupLook() const { return content_builder::EPartLook::ID_CODED; }
+    // How the force colour's group (1) and the screen's own (280: the panels' and the force bar's
+    // backgrounds, the tabs) are drawn.
+    virtual content_builder::EPartLook eScreenGroupsLook() const { return content_builder::EPartLook::ID_CODED; }
     // Groups of the test's own that a fixture adds to the screen's.
     virtual std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const { return {}; }
     // Resources of the test's own, written with the bundles.
@@ -966,24 +969,39 @@ protected:
         TacMainGl::TearDown();
     }
 
+    // The military menu opened for real on the sample city, against golden.
+    void ExpectTheOpenMilitaryMenu(const char* golden)
+    {
+        CTacDomainCity screen;
+        ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
+        screen.Open();
+        screen.ReflectMode();
+        screen.SetActive(1);
+        screen.ShowSubCmdBtn(2, nullptr, 0);
+        ASSERT_EQ(screen.nGetSubCmdMenu(), 2);
+        EXPECT_TRUE(picture_golden::MatchesGolden(golden, Picture()));
+        screen.Close();
+        screen.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+
     ECity m_eCity = static_cast<ECity>(-1);
 };
 
 // The military menu opened for real on the sample city: its strip, its three buttons and the cursor.
-TEST_F(TacMainGlPlayerTurn, TheOpenMilitaryMenu)
-{
-    CTacDomainCity screen;
-    ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
-    screen.Open();
-    screen.ReflectMode();
-    screen.SetActive(1);
-    screen.ShowSubCmdBtn(2, nullptr, 0);
-    ASSERT_EQ(screen.nGetSubCmdMenu(), 2);
-    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_military_menu", Picture()));
-    screen.Close();
-    screen.Destroy();
-    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
-}
+TEST_F(TacMainGlPlayerTurn, TheOpenMilitaryMenu) { ExpectTheOpenMilitaryMenu("screen_base_military_menu"); }
+
+// The same menu over the player's UI parts: the command bar's commands and the military menu's
+// sub-commands lettered with their names, the city panel with its tabs and the force bar drawn for a
+// person.
+class TacMainGlPlayerTurnPlayer : public TacMainGlPlayerTurn {
+protected:
+    TacMainGlPlayerTurnPlayer() { m_eLook = content_builder::EPartLook::PLAYER; }
+    content_builder::EPartLook eMainGroupLook() const override { return content_builder::EPartLook::PLAYER; }
+    content_builder::EPartLook eScreenGroupsLook() const override { return content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(TacMainGlPlayerTurnPlayer, TheOpenMilitaryMenuAsThePlayerSeesIt) { ExpectTheOpenMilitaryMenu("screen_base_military_menu_player"); }
 
 // What the transcript shows of the screen after a step.
 std::string strMenuState(const CTacMainBase& screen)
