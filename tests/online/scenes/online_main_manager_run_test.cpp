@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,9 @@ protected:
         ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         m_CardWorld.GiveOwnFile();
+        // The card data as the first run's start-up loaded them (the start types after the first load
+        // nothing), whatever an earlier test left.
+        std::memcpy(pGetNetSrvData()->GetData().aby, m_CardWorld.own->data(), m_CardWorld.own->size());
         // The ranking's waits pump the card data's frames: they run the online layer.
         m_CardWorld.pfnFrame = [] { DefaultRenderScene(); };
         g_GameData.pGetNetUser()->Initialize();
@@ -294,8 +298,6 @@ TEST_F(OnlineMainManagerRun, AfterABattleTheResultsRunBeforeTheMenu)
     ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
     // The frame runs the online layer and the callbacks itself.
     SetRenderSceneHook([](void*) { std::this_thread::yield(); }, nullptr);
-    // The card data as the first run's start-up loaded them: a box of 100 with room in it.
-    MakeNewSrvDataShape(pGetNetSrvData()->GetData(), 100, 0);
     const SStartCase cases[] = {
         {ONLINE_SCENE_START_AFTER_BATTLE, {36, 39, 37, 34, 1}, 23, false, true},
     };
