@@ -22,15 +22,16 @@ while [[ "$line" != listening\ 127.0.0.1:* ]]; do
     read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
 done
 
-# run_online LINES: the program's online run, headless on the stepped clock with the save folder
-# $work/save, its script's lines given as printf's format; its transcript in $work/online.log. A
-# run that does not exit 0 fails the test with its standard error.
+# run_online LINES [SAVE]: the program's online run, headless on the stepped clock with the save
+# folder SAVE ($work/save when not given), its script's lines given as printf's format; its
+# transcript in $work/online.log. A run that does not exit 0 fails the test with its script and its
+# standard error.
 run_online() {
     # shellcheck disable=SC2059
     printf "$1" >"$work/script.txt"
     QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-        --exit-after-frames=2000000 "--content=$content" "--save=$work/save" --online \
+        --exit-after-frames=2000000 "--content=$content" "--save=${2:-$work/save}" --online \
         "--online-script=$work/script.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
     local rc=$?
-    [ "$rc" -eq 0 ] || fail "the run exited $rc: $(cat "$work/err.txt")"
+    [ "$rc" -eq 0 ] || fail "the run of $(tr '\n' ' ' <"$work/script.txt")exited $rc: $(cat "$work/err.txt")"
 }

@@ -6,47 +6,25 @@
 # (nobody at the pad: the council decides at once), comes back to the menu and the home, and leaves.
 # usage: quor_online_scenes_test.sh QUOR GAME_SERVER CONTENT
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
 quor=$1
 server=$2
 content=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_scenes_XXXXXX")
-pid=
-finish() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=one_player.sh
+source "$(dirname "$0")/one_player.sh" quor_online_scenes
 
-printf 'leave\n' >"$work/leave.txt"
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
-pid=$SERVER_PID
-read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
-while [[ "$line" != listening\ 127.0.0.1:* ]]; do
-    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
-done
-
-# run_online SCRIPT SAVE: the online run with the script's lines; its scene lines into scenes.txt.
-run_online() {
-    rm -f "$work/online.log"
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-        --exit-after-frames=2000000 "--content=$content" "--save=$2" --online \
-        "--online-script=$1" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
-    rc=$?
-    [ "$rc" -eq 0 ] || fail "the run of $(tr '\n' ' ' <"$1")exited $rc: $(cat "$work/err.txt")"
+# scenes SCRIPT [SAVE]: the online run with the script's lines; its scene lines into scenes.txt.
+scenes() {
+    run_online "$@"
     grep -E '^(scene|mode result)' "$work/online.log" >"$work/scenes.txt"
     cat "$work/scenes.txt"
 }
 
-run_online "$work/leave.txt" "$work/save"
+scenes 'leave\n'
 expected=$'scene 40 open\nscene 40 close\nscene 1 open\nscene 1 close\nmode result 0'
 [ "$(cat "$work/scenes.txt")" = "$expected" ] || fail "not the announcements, then the home scene left"
 
 for mock in 0 1; do
-    printf 'mock%s\nleave\n' "$mock" >"$work/mock.txt"
-    run_online "$work/mock.txt" "$work/save$mock"
+    scenes "mock$mock\\nleave\\n" "$work/save$mock"
     expected="scene 40 open
 scene 40 close
 scene 1 open

@@ -63,6 +63,7 @@
 #include "strategy/turn/turn_main.h"
 #include "support/kaisou_records.h"
 #include "support/made_messages.h"
+#include "support/stand_in_calls.h"
 #include "support/screen/input_script.h"
 #include "support/screen/modal_wait.h"
 #include "support/sink_level.h"
@@ -84,43 +85,11 @@ namespace game_mode_loop_test {
 
 using shell_test::CLogCapture;
 
-// The calls a full journal handed on (the menus' frames draw, and the drawing is recorded too), kept
-// before the journal's own calls.
-std::vector<SStandInCall> s_Spilled;
-
-void Spill(void* /*context*/, const SStandInCall* calls, uint32_t count)
-{
-    s_Spilled.insert(s_Spilled.end(), calls, calls + count);
-}
-
-// Every call recorded since the last ClearCalls, the spilled ones first.
-std::vector<SStandInCall> AllCalls()
-{
-    std::vector<SStandInCall> calls = s_Spilled;
-    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
-        const SStandInCall* call = g_StandInJournal.pGetCall(i);
-        if (call == nullptr) {
-            break;
-        }
-        calls.push_back(*call);
-    }
-    return calls;
-}
-
-uint32_t uiCountOf(const char* name)
-{
-    uint32_t n = 0;
-    for (const SStandInCall& call : AllCalls()) {
-        n += std::string(call.pszName) == name ? 1u : 0u;
-    }
-    return n;
-}
-
-void ClearCalls()
-{
-    s_Spilled.clear();
-    g_StandInJournal.Clear();
-}
+// The menus' frames draw, and the drawing is recorded too: what a full journal hands on is kept.
+using stand_in_calls::AllCalls;
+using stand_in_calls::ClearCalls;
+using stand_in_calls::Spill;
+using stand_in_calls::uiCountOf;
 
 // The calls of the journal that carry one of the names, as "name" or "name:a,b" with the operation's
 // arguments that matter here.
@@ -386,7 +355,7 @@ TEST_F(GameMainLoopTest, AClearInNoPlayerModePlaysTheReminiscenceToItsEnd)
     EXPECT_EQ(game.nGetClearKind(), 2);
     EXPECT_EQ(g_WindowSystem.pcGetActiveWindow(), nullptr);
     g_StandInJournal.SetOverflowSink(nullptr, nullptr);
-    s_Spilled.clear();
+    stand_in_calls::Spilled().clear();
     CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
     TermCallbackManager();
     g_SystemManager.Term();
@@ -515,7 +484,7 @@ protected:
     {
         CInpEvent::SetFrame(nullptr);
         g_StandInJournal.SetOverflowSink(nullptr, nullptr);
-        s_Spilled.clear();
+        stand_in_calls::Spilled().clear();
         s_pSelf = nullptr;
         g_WindowSystem.SetFocusView(nullptr, 1);
         CCafePadManager::TermInstance();

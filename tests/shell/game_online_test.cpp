@@ -52,7 +52,10 @@
 #include "text/mes_win.h"
 #include "ui/widgets/inp_confirm.h"
 #include "ui/widgets/inp_event.h"
+#include "core/system/cafe_system.h"
+#include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
+#include "support/stand_in_calls.h"
 #include "support/tuning_params.h"
 
 namespace game_online_test {
@@ -92,13 +95,7 @@ protected:
         ASSERT_NE(InitCallbackManager(), nullptr);
         s_uiLeaveRoom = 0;
         COnlineState::SetStateChangeHook(&CountLeaveRoom);
-        // Without a window system the pump ends its frames before the online step: the frames run
-        // the online layer here.
-        SetRenderSceneHook([](void*) {
-            Online_Update();
-            UpdateCallbackManager();
-            std::this_thread::yield();
-        }, nullptr);
+        SetRenderSceneHook(&RunOnlineLayer, nullptr);
         ResetScenes();
         btl_entry_script::Clear();
         g_StandInJournal.Clear();
@@ -126,6 +123,15 @@ protected:
         g_StandInJournal.Clear();
         TermPartsMgr();
         ResourceFixture::TearDown();
+    }
+
+    // Without a window system the pump ends its frames before the online step: the frames run the
+    // online layer and the callbacks here.
+    static void RunOnlineLayer(void*)
+    {
+        Online_Update();
+        UpdateCallbackManager();
+        std::this_thread::yield();
     }
 
     static bool bGroupsCached(int32_t count)
@@ -219,9 +225,9 @@ protected:
         EXPECT_EQ(nGetConnectAnimeOpenCount(), m_nAnimeOpensBefore) << "every open of the indicator closed";
         EXPECT_EQ(pGetConnectAnime(), nullptr);
         // Each set-up is released once, and so is the copy each battle ran with.
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::ReleaseUnitSource"),
-                  g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::SInitParam") +
-                      g_StandInJournal.uiCountOf("eDoBattleOnline"));
+        EXPECT_EQ(stand_in_calls::uiCountOf("CBtlSceneManager::SInitParam::ReleaseUnitSource"),
+                  stand_in_calls::uiCountOf("CBtlSceneManager::SInitParam::SInitParam") +
+                      stand_in_calls::uiCountOf("eDoBattleOnline"));
         for (const SInside& inside : m_Inside) {
             EXPECT_EQ(inside.uiLockCount, 1u);
             EXPECT_TRUE(inside.bObserver);
@@ -301,12 +307,27 @@ TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
 // The online battle's paths: matching, sign-outs, the council's plan data and the battle's result
 // decide the next run's start type, whether the room is left and what is written to the server. An
 // error left standing after the battle ends the next run of the scenes through the error exit, whose
-// notice the player confirms.
-// Switched off: after a battle the next run shows the brave change, a timed scene that the window
-// system's view updates run, and this fixture's frame has no window system, so the scene never ends.
+// notice the player confirms. After a battle the next run shows the brave change, a timed scene the
+// window system's view updates play: the loop runs with the window system the program has.
+// Switched off: it passes alone, with its fixture's other tests and repeated, but run after
+// CutShortRun.ASaveThatCannotBeMadeEndsTheRun (as the suite's shard 2 does) its first case writes
+// the card data once more, uploaded, at the start; what that test leaves behind is not found yet.
 // The program's two-player run (quor_online_pair) plays the after-battle path whole.
 TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
 {
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    // The frame runs the online layer and the callbacks itself. A frame takes a sixtieth of a second,
+    // as a presented frame does in the program, so that the brave change's run ends in its frames.
+    SetRenderSceneHook([](void*) {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(1000) / 60);
+        std::this_thread::yield();
+    }, nullptr);
+    // The frames draw, and the drawing is recorded too: what a full journal hands on is kept.
+    g_StandInJournal.SetOverflowSink(&stand_in_calls::Spill, nullptr);
+    // The server's time, known from the first request on and the same in every frame: the play points'
+    // time stamp is written once, whenever the service answers.
+    CCafeNet::SetTimeSource(
+        [](uint64_t* ticks) { return CCafeNet::bGetConvertTime(ticks, 2026, 12, 31, 12, 0, 0); });
     struct SCase {
         const char* pszName;
         std::vector<const char*> failures;  // scripted in the stand-in journal
@@ -351,7 +372,7 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
         const bool noMatch = !c.failures.empty() && std::string(c.failures[0]) == "no match";
         online_match_answer::SetMatchAnswer(noMatch ? 0 : 1);
         btl_entry_script::Clear();
-        g_StandInJournal.Clear();
+        stand_in_calls::ClearCalls();
         m_Inside.clear();
         s_uiLeaveRoom = 0;
         // "no match" is the matching's answer above, "no plans" the card world's below.
@@ -374,8 +395,8 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
 
         EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, c.nSecondStart}));
         EXPECT_EQ(s_uiLeaveRoom, c.uiLeaveRoom);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), c.uiBattles);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
+        EXPECT_EQ(stand_in_calls::uiCountOf("eDoBattleOnline"), c.uiBattles);
+        EXPECT_EQ(stand_in_calls::uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
         EXPECT_EQ(m_CardWorld.writes, c.writes);
         EXPECT_EQ(COnlineError::GetAppError() == 0, c.uiResetAppError > 0);
         // An error left standing ends the next run at once through the error exit's notice.
@@ -387,6 +408,11 @@ TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
     }
     CInpEvent::SetFrame(nullptr);
     mes_win_reader::SetActive(false);
+    CCafeNet::SetTimeSource(nullptr);
+    g_StandInJournal.SetOverflowSink(nullptr, nullptr);
+    stand_in_calls::ClearCalls();
+    g_SystemManager.Term();
+    SetRenderSceneHook(&RunOnlineLayer, nullptr);
 }
 
 // The deck battles: each runs on cleared battle statistics and reopens the scenes with its start type;

@@ -7,36 +7,18 @@
 # digest) and writes nothing new.
 # usage: quor_online_new_player_test.sh QUOR GAME_SERVER SRV_DATA_TOOL CONTENT
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
 quor=$1
 server=$2
 tool=$3
 content=$4
-work=$(mktemp -d "${TMPDIR:-/tmp}/quor_online_new_player_XXXXXX")
-pid=
-finish() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=../online/one_player.sh
+source "$(dirname "$0")/../online/one_player.sh" quor_online_new_player
 
-printf 'leave\n' >"$work/leave.txt"
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
-pid=$SERVER_PID
-read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
-while [[ "$line" != listening\ 127.0.0.1:* ]]; do
-    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
-done
-
-# run NAME: the program headless on the stepped clock with the one save folder.
+# run NAME: the online run that leaves at once, on the one save folder; its transcript kept as
+# NAME.log.
 run() {
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
-        --exit-after-frames=2000000 "--content=$content" "--save=$work/save" --online \
-        "--online-script=$work/leave.txt" "--online-log=$work/$1.log" >"$work/$1.out" 2>"$work/$1.err"
-    rc=$?
-    [ "$rc" -eq 0 ] || fail "the run $1 exited $rc: $(cat "$work/$1.err")"
+    run_online 'leave\n'
+    cp "$work/online.log" "$work/$1.log"
     echo "== $1"
     grep '^card ' "$work/$1.log"
 }

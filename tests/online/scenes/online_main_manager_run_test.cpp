@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_user.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/net_srv_data.h"
 #include "online/core/online_error.h"
 #include "online/core/online_layer_events.h"
 #include "online/core/online_main.h"
@@ -35,7 +37,9 @@
 #include "support/online/null_backend_online.h"
 #include "support/online/srv_data_fake_port.h"
 #include "text/mes_win.h"
+#include "core/system/cafe_system.h"
 #include "ui/framework/callback_manager.h"
+#include "ui/framework/system_manager.h"
 #include "ui/widgets/inp_confirm.h"
 #include "ui/widgets/inp_event.h"
 
@@ -61,6 +65,9 @@ protected:
         ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
         ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
         m_CardWorld.GiveOwnFile();
+        // The card data as the first run's start-up loaded them (the start types after the first load
+        // nothing), whatever an earlier test left.
+        std::memcpy(pGetNetSrvData()->GetData().aby, m_CardWorld.own->data(), m_CardWorld.own->size());
         // The ranking's waits pump the card data's frames: they run the online layer.
         m_CardWorld.pfnFrame = [] { DefaultRenderScene(); };
         g_GameData.pGetNetUser()->Initialize();
@@ -69,11 +76,7 @@ protected:
         ASSERT_TRUE(null_backend_online::Start());
         COnlineError::ResetAppError();
         ASSERT_NE(InitCallbackManager(), nullptr);
-        SetRenderSceneHook([](void*) {
-            Online_Update();
-            UpdateCallbackManager();
-            std::this_thread::yield();
-        }, nullptr);
+        SetRenderSceneHook(&RunOnlineLayer, nullptr);
         // No explanation seen yet; the system data's flags are given back afterwards.
         for (int32_t kind = 0; kind < ONLINE_TUTORIAL_NUM; ++kind) {
             m_abTutorialSeen[kind] = pGetGame()->IsOnlineTutorialFlag(kind);
@@ -243,6 +246,16 @@ private:
     }
     static inline OnlineMainManagerRun* s_pSelf = nullptr;
 
+protected:
+    // Without a window system the pump ends its frames before the online step: the frames run the
+    // online layer and the callbacks here.
+    static void RunOnlineLayer(void*)
+    {
+        Online_Update();
+        UpdateCallbackManager();
+        std::this_thread::yield();
+    }
+
 public:
     // Each case's run from its start type, leaving from the home.
     template <size_t N>
@@ -277,15 +290,20 @@ TEST_F(OnlineMainManagerRun, EachStartTypeOpensItsFirstScenesAndLeavesFromTheHom
     RunStartCases(cases);
 }
 
-// After a battle the brave change runs its timed run, which this fixture cannot play: it has no
-// window system to update the scene's views. The program's two-player run (quor_online_pair) plays
-// this path through 36, 39 and 37.
-TEST_F(OnlineMainManagerRun, DISABLED_AfterABattleTheResultsRunBeforeTheMenu)
+// After a battle the after-battle screen, the brave change's timed run and the card acquisition come
+// before the menu. The run has the window system the program has: its frames update the scenes'
+// views, which play the brave change's run.
+TEST_F(OnlineMainManagerRun, AfterABattleTheResultsRunBeforeTheMenu)
 {
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    // The frame runs the online layer and the callbacks itself.
+    SetRenderSceneHook([](void*) { std::this_thread::yield(); }, nullptr);
     const SStartCase cases[] = {
         {ONLINE_SCENE_START_AFTER_BATTLE, {36, 39, 37, 34, 1}, 23, false, true},
     };
     RunStartCases(cases);
+    g_SystemManager.Term();
+    SetRenderSceneHook(&RunOnlineLayer, nullptr);
 }
 
 template <size_t N>

@@ -19,9 +19,8 @@ namespace council_balloon_gl_test {
 
 namespace fs = std::filesystem;
 
-// The frame of the council with the balloon shown (the script's timing on the stepped clock), and the
-// balloon's place on the screen: the council kind's 324 x 266 at the focused view's side.
-constexpr int32_t kBalloonFrame = 850;
+// The balloon's place on the screen in the council's frame the script's dump line names: the council
+// kind's 324 x 266 at the focused view's side.
 constexpr uint32_t kBalloonX = 64;
 constexpr uint32_t kBalloonY = 36;
 constexpr uint32_t kBalloonWidth = 324;
@@ -38,17 +37,17 @@ plat::SGx2Frame CouncilFrame(const std::string& content, const std::string& name
         return {};
     }
     const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
-        picture_golden::strFrameList(kBalloonFrame, kBalloonFrame) + " '" + QUOR_PROGRAM +
+        "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" +
+        QUOR_PROGRAM +
         "' --headless --clock=stepped --gpu=gl '--content=" + content + "' '--save=" + (work / "save").string() +
         "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=1 '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
         "/../../scripts/council_balloon.txt' '--battle-log=" + (work / "log.txt").string() + "' > '" +
         (work / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
-    const std::vector<plat::SGx2Frame> frames =
-        picture_golden::ReadDumpedFrames((work / "dump").string(), kBalloonFrame, kBalloonFrame);
+    plat::SGx2Frame frame = {};
+    const bool dumped = picture_golden::bReadPng((work / "dump" / "council_balloon.png").string(), &frame);
     fs::remove_all(work, ignored);
-    return status == 0 && frames.size() == 1 ? frames[0] : plat::SGx2Frame{};
+    return status == 0 && dumped ? frame : plat::SGx2Frame{};
 }
 #endif
 

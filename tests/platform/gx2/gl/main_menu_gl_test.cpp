@@ -32,12 +32,6 @@ namespace main_menu_gl_test {
 
 namespace fs = std::filesystem;
 
-// The presented frames the goldens hold: the New game button focused for 56 frames, the Options
-// button focused for 53 (the script's timing, counted from the first frame; the title listens from
-// some 470th, after the two logo movies).
-constexpr int32_t kNewGameFrame = 649;
-constexpr int32_t kOptionsFrame = 749;
-
 // The program played by the start-up script named, with the frames listed dumped under work/dump (every
 // frame when none is listed); further options after the script's. Its exit status.
 int32_t RunScript(const fs::path& work, const std::string& script, const std::string& frames, const std::string& extra,
@@ -91,6 +85,21 @@ void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool hal
     }
 }
 
+// The frames the script's dump lines name against their goldens of the same names, at half size or
+// at full size.
+void ExpectDumps(const fs::path& work, const std::vector<const char*>& names, bool half)
+{
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        plat::SGx2Frame frame = {};
+        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
+            << name << " was not dumped";
+        ASSERT_EQ(frame.uiWidth, 1280u);
+        ASSERT_EQ(frame.uiHeight, 720u);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, name, half ? picture_golden::HalfSize(frame) : frame));
+    }
+}
+
 // The loudness of a dumped TV sound file (RIFF WAV, 44-byte header, 16-bit stereo at 32,000 Hz) in
 // half seconds: a line each, the start in seconds and the level of both channels in whole decibels
 // under full scale ("-" for silence).
@@ -138,31 +147,25 @@ TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
     std::error_code ignored;
     fs::remove_all(audio, ignored);
     ASSERT_TRUE(fs::create_directories(audio));
-    const std::vector<SShot> shots = {{kNewGameFrame, "main_menu"}, {kOptionsFrame, "main_menu_options"}};
-    ASSERT_EQ(RunScript(work, "room_walk.txt", strShotFrames(shots), "", "QUOR_AUDIO_DUMP='" + audio.string() + "' "), 0);
-    ExpectShots(work, shots, true);
+    // The frames the script's dump lines name: the New game button focused, then the Options button.
+    ASSERT_EQ(RunScript(work, "room_walk.txt", "none", "", "QUOR_AUDIO_DUMP='" + audio.string() + "' "), 0);
+    ExpectDumps(work, {"main_menu", "main_menu_options"}, true);
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_STARTUP_GOLDEN_DIR) + "/title_music_levels.txt",
                                            strSoundLevels(audio / "tv.wav")));
     fs::remove_all(work, ignored);
     fs::remove_all(audio, ignored);
 }
 
-// The frame of the sovereign selection with the pointer on a city, its force's areas pulsing, and of
-// the new game's confirmation, faded in.
-constexpr int32_t kSovereignFrame = 1006;
-constexpr int32_t kConfirmFrame = 1246;
-
+// The frames the script's dump lines name: the sovereign selection with the pointer on a city, its
+// force's areas pulsing, and the new game's confirmation, faded in.
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_new_game_" + std::to_string(::getpid()));
-    const std::vector<SShot> shots = {{kSovereignFrame, "new_game_program_sovereign"},
-                                      {kConfirmFrame, "new_game_program_confirm"}};
-    ASSERT_EQ(RunScript(work, "new_game.txt", strShotFrames(shots),
-                        " --exit-after-frames=" + std::to_string(kConfirmFrame + picture_golden::kFrameWindow + 1)),
-              0);
+    // The run ends some 45 frames after the confirmation's dump, as it did before the dumps were named.
+    ASSERT_EQ(RunScript(work, "new_game.txt", "none", " --exit-after-frames=1247"), 0);
     // At full size, where the confirmation's lines and the force's figures stay legible.
-    ExpectShots(work, shots, false);
+    ExpectDumps(work, {"new_game_program_sovereign", "new_game_program_confirm"}, false);
     std::error_code ignored;
     fs::remove_all(work, ignored);
 }

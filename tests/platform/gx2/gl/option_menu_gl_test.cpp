@@ -25,11 +25,9 @@ namespace option_menu_gl_test {
 
 namespace fs = std::filesystem;
 
-// The option menu faded in; the configuration shown before the setting is changed (the title listens
-// after the two logo movies).
-constexpr int32_t kMenuFrame = 906;
-constexpr int32_t kConfigFrame = 1016;
-// The decide's save done (the decide is pressed on frame 1045 or a frame or two later).
+// The first run ends once the decide's save is done (the decide is pressed on frame 1045 or a frame or
+// two later); the pictures are the script's named dumps: the option menu faded in, and the
+// configuration shown before the setting is changed.
 constexpr int32_t kSavedFrame = 1126;
 
 std::string strRead(const fs::path& file)
@@ -65,39 +63,32 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     }
     // Each run ends once what it shows is done: the first after its decide has been saved, the second
     // after the configuration's frame.
-    const auto run = [&](const char* script, const char* dump, const std::string& frames, int32_t lastFrame) {
+    const auto run = [&](const char* script, const char* dump, int32_t lastFrame) {
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
+                                    "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
                                     "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
                                     std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
                                     "/../scripts/" + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                     (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
         return std::system(command.c_str());
     };
-    const auto frame = [&](const char* dump, int32_t n) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
+    const auto dumped = [&](const char* dump, const char* name) {
         plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / dump / file).string(), &picture)) << dump << " " << file;
+        EXPECT_TRUE(picture_golden::bReadPng((work / dump / (std::string(name) + ".png")).string(), &picture))
+            << dump << " " << name << " was not dumped";
         return picture;
     };
-    const int32_t first = kMenuFrame - picture_golden::kFrameWindow;
-    const int32_t last = kMenuFrame + picture_golden::kFrameWindow;
-    ASSERT_EQ(run("options_config.txt", "dump1",
-                  picture_golden::strFrameList(first, last) + "," + std::to_string(kConfigFrame), kSavedFrame),
-              0);
+    ASSERT_EQ(run("options_config.txt", "dump1", kSavedFrame), 0);
     const auto written = Files(work / "save");
     ASSERT_FALSE(written.empty());
-    std::vector<plat::SGx2Frame> menus = picture_golden::ReadDumpedFrames((work / "dump1").string(), first, last);
-    ASSERT_EQ(menus[picture_golden::kFrameWindow].uiWidth, 1280u);
-    ASSERT_EQ(menus[picture_golden::kFrameWindow].uiHeight, 720u);
-    for (plat::SGx2Frame& menu : menus) {
-        menu = picture_golden::HalfSize(menu);
-    }
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", menus, picture_golden::kFrameWindow));
+    const plat::SGx2Frame menu = dumped("dump1", "option_menu");
+    ASSERT_EQ(menu.uiWidth, 1280u);
+    ASSERT_EQ(menu.uiHeight, 720u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
 
-    ASSERT_EQ(run("options_cancel.txt", "dump2", std::to_string(kConfigFrame), kConfigFrame + 1), 0);
-    EXPECT_NE(frame("dump1", kConfigFrame).Pixels, frame("dump2", kConfigFrame).Pixels)
+    // The second run ends a frame after its configuration's dump.
+    ASSERT_EQ(run("options_cancel.txt", "dump2", 1017), 0);
+    EXPECT_NE(dumped("dump1", "option_configuration").Pixels, dumped("dump2", "option_configuration").Pixels)
         << "the fresh start shows the setting as the first run left it";
     EXPECT_EQ(Files(work / "save"), written);
     fs::remove_all(work, ignored);

@@ -26,8 +26,9 @@ namespace fs = std::filesystem;
 
 // Both walks end near frame 2,000 (the title listens after the two logo movies).
 constexpr int32_t kFrameLimit = 3400;
-// The tactic list of the fresh start, shown and waiting (the tactic menu's own walk).
-constexpr int32_t kListFrame = 1126;
+// The fresh start's run ends a frame after its tactic list, shown and waiting, is dumped (the tactic
+// menu's own walk names that frame).
+constexpr int32_t kListFrameLimit = 1127;
 
 // The edited-tactics file under a save folder; empty when there is none.
 fs::path TacticsFile(const fs::path& save)
@@ -74,14 +75,13 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
     EXPECT_TRUE(TacticsFile(work / "cancel").empty()) << "a walk without the apply saves nothing";
 
     // The fresh start from the folder with the file, up to the tactic list.
-    const int32_t first = kListFrame - picture_golden::kFrameWindow;
-    const int32_t last = kListFrame + picture_golden::kFrameWindow;
-    run("gl", "tactics_menu.txt", work / "edit", last + 1, picture_golden::strFrameList(first, last));
-    const std::vector<plat::SGx2Frame> window = picture_golden::ReadDumpedFrames((work / "dump").string(), first, last);
-    ASSERT_EQ(window[picture_golden::kFrameWindow].uiWidth, 1280u);
+    run("gl", "tactics_menu.txt", work / "edit", kListFrameLimit, "none");
+    plat::SGx2Frame list = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "tactics_menu_program.png").string(), &list))
+        << "the list was not dumped";
+    ASSERT_EQ(list.uiWidth, 1280u);
     // At full size, where the cost and the edit mark stay legible.
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_edited", window,
-                                                 picture_golden::kFrameWindow));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_edited", list));
     fs::remove_all(work, ignored);
 #endif
 }

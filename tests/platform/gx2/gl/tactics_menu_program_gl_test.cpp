@@ -24,14 +24,6 @@ namespace tactics_menu_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The list shown and waiting; the cursor two rows down; that row pushed (the title listens after the
-// two logo movies); the tactic editor open over it; the list given back by the editor once it is left.
-constexpr int32_t kListFrame = 1126;
-constexpr int32_t kMovedFrame = 1220;
-constexpr int32_t kPushedFrame = 1226;
-constexpr int32_t kEditorFrame = 1300;
-constexpr int32_t kBackFrame = 1466;
-
 TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
 {
 #ifndef QUOR_PROGRAM
@@ -43,42 +35,33 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
+    // The pictures are the script's named dumps: the list shown and waiting, the cursor moved, the row
+    // pushed, the tactic editor open over it, and the list given back by the editor once it is left.
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" +
-                                picture_golden::strFrameList(kListFrame - picture_golden::kFrameWindow,
-                                                             kListFrame + picture_golden::kFrameWindow) +
-                                "," + std::to_string(kMovedFrame) + "," + std::to_string(kPushedFrame) + "," +
-                                std::to_string(kEditorFrame) + "," + std::to_string(kBackFrame) + " '" + QUOR_PROGRAM +
+                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
                                 "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' > '" + (work / "out.log").string() + "' 2> '" +
                                 (work / "err.log").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
     EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
-    const auto frame = [&](int32_t n) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
+    const auto frame = [&](const char* name) {
         plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &picture)) << file;
+        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
+            << name << " was not dumped";
         return picture;
     };
-    const plat::SGx2Frame list = frame(kListFrame);
+    const plat::SGx2Frame list = frame("tactics_menu_program");
     ASSERT_EQ(list.uiWidth, 1280u);
     ASSERT_EQ(list.uiHeight, 720u);
-    std::vector<plat::SGx2Frame> window = picture_golden::ReadDumpedFrames(
-        (work / "dump").string(), kListFrame - picture_golden::kFrameWindow, kListFrame + picture_golden::kFrameWindow);
-    for (plat::SGx2Frame& shown : window) {
-        shown = picture_golden::HalfSize(shown);
-    }
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", window,
-                                                 picture_golden::kFrameWindow));
-    const plat::SGx2Frame moved = frame(kMovedFrame);
-    const plat::SGx2Frame pushed = frame(kPushedFrame);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", picture_golden::HalfSize(list)));
+    const plat::SGx2Frame moved = frame("tactics_menu_moved");
+    const plat::SGx2Frame pushed = frame("tactics_menu_pushed");
     EXPECT_NE(moved.Pixels, list.Pixels) << "the cursor moves down";
     EXPECT_NE(pushed.Pixels, moved.Pixels) << "the chosen row shows pushed";
-    EXPECT_NE(frame(kEditorFrame).Pixels, pushed.Pixels) << "the row opens the tactic editor";
+    EXPECT_NE(frame("tactics_menu_editor").Pixels, pushed.Pixels) << "the row opens the tactic editor";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_back",
-                                              picture_golden::HalfSize(frame(kBackFrame))))
+                                              picture_golden::HalfSize(frame("tactics_menu_back"))))
         << "the editor gives the list back at the chosen row";
     for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
         EXPECT_NE(entry.path().filename(), "TacticsDataUx.vqx") << "nothing was applied: nothing is saved";
