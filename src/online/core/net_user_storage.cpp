@@ -214,7 +214,9 @@ bool sql_storage_compose_user_card(const _SNetComposeUserCard* request)
         }
         if (eSearchCompose(base->eGetCard(), material->eGetCard(), -1) == -1) {
             const int64_t sum = int64_t{base->uiGetExperience()} + compose_exp::nGetAddExp(base, material);
-            const int64_t capped = std::clamp<int64_t>(std::min<int64_t>(sum, base->nGetMaxExp()), 0, INT32_MAX);
+            // A configured maximum past what the slot's field holds stops at the field's maximum: the
+            // stored experience never wraps, and the result tells what is stored.
+            const int64_t capped = std::clamp<int64_t>(std::min<int64_t>(sum, base->nGetMaxExp()), 0, U::kMaxExperience);
             base->pGetRecord()->Set<SNetUserCard::kExperience>(static_cast<int32_t>(capped));
             result.nExperience = static_cast<int32_t>(capped);
         }
@@ -233,7 +235,7 @@ bool sql_storage_compose_user_card(const _SNetComposeUserCard* request)
             continue;
         }
         slot.SetId(card->ulGetUserCardID());
-        slot.Set<U::kExperience>(static_cast<int32_t>(card->uiGetExperience()));
+        slot.Set<U::kExperience>(static_cast<int32_t>(std::min<uint32_t>(card->uiGetExperience(), U::kMaxExperience)));
         slot.Set<U::kCard>(card->eGetCard());
         slot.Set<U::kLevelBonus>(card->nGetMaxLevel());
     }

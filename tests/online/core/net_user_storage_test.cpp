@@ -178,6 +178,33 @@ TEST_F(NetUserStorageTest, CompositionGivesTheBaseTheMaterialsExperienceAndTakes
     ExpectValid();
 }
 
+// A configured maximum past the slot's 16-bit field: the stored experience stops at 65,535 instead of
+// wrapping to a small number.
+TEST_F(NetUserStorageTest, ACompositionPastTheFieldsRangeStoresItsMaximum)
+{
+    std::map<int32_t, int32_t> config = Config(40);
+    for (int32_t k = 0; k < 8; ++k) {
+        config[24 + k] = 100000 * (k + 1);  // the card's maximum E(2) = 300,000
+    }
+    config[22] = 400000;  // a card of its own kind gives T(0,0) x 4,000 = 40,000
+    SetNetConfig(config);
+    for (int32_t i = 0; i < 3; ++i) {
+        net_util::sql_storage_add_user_card(0);  // ids 1..3
+    }
+    Block().psUserCard(0)->Set<U::kExperience>(30000);
+    _SNetComposeUserCard request;
+    request.ullBase = 1;
+    request.nMaterials = 1;
+    request.aullMaterial[0] = 2;
+    ASSERT_TRUE(net_util::sql_storage_compose_user_card(&request));
+    EXPECT_EQ(Block().psUserCard(0)->nGet<U::kExperience>(), 65535) << "30,000 + 40,000 is held, not wrapped";
+    // At the field's maximum a further material changes nothing of the experience.
+    request.aullMaterial[0] = 3;
+    ASSERT_TRUE(net_util::sql_storage_compose_user_card(&request));
+    EXPECT_EQ(Block().psUserCard(0)->nGet<U::kExperience>(), 65535);
+    ExpectValid();
+}
+
 TEST_F(NetUserStorageTest, DeckRulesSkipMissingCardsAndRefuseAnOfficerTwiceOrTooMuchCost)
 {
     for (const int32_t kind : {1, 3, 4, 5, 0}) {
