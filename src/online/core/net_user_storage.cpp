@@ -79,6 +79,17 @@ void LoadUserCards(const _SNetCsSrvData& block)
     (void)g_GameData.cGetNetUserCardElement()->LoadFromMemory(s_aCards, static_cast<int32_t>(S::kUserCards));
 }
 
+// Whether the user-card id is one of the main deck's six cards.
+bool isMainDeckCard(uint64_t id)
+{
+    for (uint32_t i = 0; i < S::kDeckCards; ++i) {
+        if (id != kNoCard && Srv().ullGetMainDeck(i) == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const CNetCard* pcCatalogue(int32_t kind)
 {
     const CNetCard* card = g_GameData.cGetNetCardElement()->pcGetNetCard(static_cast<ENetCard>(kind));
@@ -204,8 +215,10 @@ bool sql_storage_compose_user_card(const _SNetComposeUserCard* request)
     const int32_t count = std::clamp(request->nMaterials, 0, _SNetComposeUserCard::kMaxMaterials);
     for (int32_t i = 0; i < count; ++i) {
         const uint64_t id = request->aullMaterial[i];
-        if (id == request->ullBase) {
-            return false;  // the table's earlier changes go; the block is untouched
+        // A material equal to the base, or a card of the main deck (the deck would keep the id of a
+        // card used up): the table's earlier changes go; the block is untouched.
+        if (id == request->ullBase || isMainDeckCard(id)) {
+            return false;
         }
         const int32_t slot = Srv().nGetSrvUserCardIdxByUserCardId(id);
         CNetUserCard* material = slot >= 0 ? table->pcGetNetUserCard(static_cast<ENetUserCard>(slot)) : nullptr;
