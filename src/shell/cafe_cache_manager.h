@@ -97,6 +97,9 @@ public:
     // Reads resource id into its online slot (at most the slot's capacity) once; a slot that holds
     // its resource keeps it.
     void EntryToOnlineCache(uint32_t id);
+    // The bytes of resource id its online slot holds; 0 while the slot has not read it, and for an
+    // id of no slot.
+    uint32_t uiGetOnlineSize(uint32_t id) const;
     // True when the slot of resource id holds it and capacity can take it all: copies what is
     // stored and stores that size through size when given. A smaller destination copies nothing.
     bool bCopyFromOnlineCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size);

@@ -100,6 +100,11 @@ void CafeCacheForOnlineFrameBuffer()
         return;
     }
     for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        // A slot that never read its resource holds no image set: its kind keeps reading from the
+        // resource manager instead of cutting images out of empty memory.
+        if (cache->uiGetOnlineSize(slot.uiId) == 0) {
+            continue;
+        }
         void* buffer = nullptr;
         uint32_t capacity = 0;
         int32_t index = -1;

@@ -19,7 +19,7 @@ void CafeUncacheForBattle();
 // the groups are unloaded.
 void CafeCacheForOnline();
 void CafeUnCacheForOnline();
-// Hands each online slot's buffer and capacity to the online frame buffer as the graphics file the
-// slot feeds; the matching call drops the seven files again.
+// Hands each online slot that holds its resource (buffer and capacity) to the online frame buffer as
+// the graphics file the slot feeds; the matching call drops the seven files again.
 void CafeCacheForOnlineFrameBuffer();
 void CafeUnCacheForOnlineFrameBuffer();

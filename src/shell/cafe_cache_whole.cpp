@@ -131,6 +131,12 @@ void CCafeCacheManager::EntryToOnlineCache(uint32_t id)
     }
 }
 
+uint32_t CCafeCacheManager::uiGetOnlineSize(uint32_t id) const
+{
+    const int32_t s = nOnlineSlot(id);
+    return s >= 0 ? m_auiOnlineSizes[s] : 0;
+}
+
 bool CCafeCacheManager::bCopyFromOnlineCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size)
 {
     void* slotBuffer = nullptr;

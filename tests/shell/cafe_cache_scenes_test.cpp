@@ -197,4 +197,29 @@ TEST_F(CafeCacheScenes, TheOnlineFrameBufferTakesEachSlotAsItsGraphicsFileAndDro
     CafeUnCacheForOnline();
 }
 
+// A slot that never read its resource (here 366 and 635) is not lent: its kind keeps reading from
+// the resource manager rather than cutting images out of an empty slot.
+TEST_F(CafeCacheScenes, ASlotThatNeverReadItsResourceIsNotLent)
+{
+    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
+    const auto read = [](uint32_t id) { return id != 366 && id != 635; };
+    for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        if (read(slot.uiId)) {
+            cache->EntryToOnlineCache(slot.uiId);
+        }
+    }
+    EXPECT_EQ(InitOnlineFrameBuffer(&m_Heap), nullptr);
+    const COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    ASSERT_NE(frameBuffer, nullptr);
+    CafeCacheForOnlineFrameBuffer();
+    for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        void* buffer = nullptr;
+        cache->GetOnlineCacheBuf(&buffer, nullptr, nullptr, slot.uiId);
+        EXPECT_EQ(cache->uiGetOnlineSize(slot.uiId), read(slot.uiId) ? 100 + slot.uiId : 0u) << slot.uiId;
+        EXPECT_EQ(frameBuffer->pGetMemoryImage(slot.nKind), read(slot.uiId) ? buffer : nullptr) << slot.uiId;
+    }
+    CafeUnCacheForOnlineFrameBuffer();
+    TermOnlineFrameBuffer();
+}
+
 }  // namespace

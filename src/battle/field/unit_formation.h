@@ -894,6 +894,9 @@ private:
     uint32_t m_dwDispFlags = 0;
     uint32_t m_uiFlagID = 0;
     CNPOINT m_ptHeadDestination;
+    // The pace of this tick's step that made the head destination (UpdateDst's step along the path,
+    // whole millimetres, so up to a few short of the pace); 0 when the destination is no such step.
+    int32_t m_nHeadStep = 0;
     CNPOINT m_ptDirection;
     CNPOINT m_ptPrevHead;
     CNPOINT m_ptOrdered;

@@ -280,6 +280,7 @@ static constexpr int32_t kWaitPointReached = 260'000;
 
 void CUnitFormation::UpdateDst()
 {
+    m_nHeadStep = 0;
     const CBtlSceneManager* battle = g_pBtlSceneManager;
     if (m_pWaitObj != nullptr && m_nWaiting == 0 && m_pWaitObj->eGetObjType() == BTL_OBJ_POINT && battle != nullptr &&
         battle->isCampaign() != 0) {
@@ -381,7 +382,10 @@ void CUnitFormation::UpdateDst()
             // e. The head destination: at most a step of the speed towards the accepted square.
             if (accepted != nullptr) {
                 const CNPOINT goal = CBtlPathFinder::ptNodeCentre(*accepted->psNode);
-                CNPOINT next = ptStepTowards(m_ptPos, goal, speedAt(m_ptPos));
+                const int32_t speed = speedAt(m_ptPos);
+                const CNPOINT stepTo = ptStepTowards(m_ptPos, goal, speed);
+                const bool stepped = nDistance(goal, m_ptPos) > speed;
+                CNPOINT next = stepTo;
                 if (straight) {
                     const CNPOINT onlyX(next.x, m_ptPos.y);
                     const CNPOINT onlyY(m_ptPos.x, next.y);
@@ -396,6 +400,8 @@ void CUnitFormation::UpdateDst()
                     }
                 }
                 m_ptHeadDestination = next;
+                // A whole step of the pace (not cut short by the straight line's walls).
+                m_nHeadStep = stepped && next == stepTo ? speed : 0;
                 m_pPath->psCurrent = accepted;
                 m_dwState &= ~kUnitSpecialPath;
             }
@@ -458,8 +464,11 @@ void CUnitFormation::ManagedMove()
     m_ptPos = ptStepTowards(m_ptPos, m_ptHeadDestination, step);
     // The formation turns only when the head steps along its way (a destination a whole step away or
     // farther; a step of exactly the distance lands on it, as the jump does): a head that lands on a
-    // nearer destination keeps the direction it marched in.
-    if (m_pPath != nullptr && !m_pPath->nodes.isEmpty() && distance != 0 && distance >= step) {
+    // nearer destination keeps the direction it marched in. A destination this tick's step of the
+    // same pace made is a whole step, though cutting it to whole millimetres (on a diagonal leg) left
+    // it a little short.
+    const bool wholeStep = distance >= step || (m_nHeadStep != 0 && m_nHeadStep == step);
+    if (m_pPath != nullptr && !m_pPath->nodes.isEmpty() && distance != 0 && wholeStep) {
         CUnitManager::nPointScale(&m_ptDirection, m_ptHeadDestination - m_ptPrevHead, kDirectionLength);
     }
     bool narrow = false;

@@ -14,6 +14,7 @@
 struct _SNetCSSrvUserCardData : TRawRecord<24> {
     static constexpr uint32_t kIdOffset = 0;                   // u64 user-card id; all ones: empty slot
     static constexpr SRawField kExperience = RawU16(8);
+    static constexpr int32_t kMaxExperience = 0xFFFF;         // the most the experience field holds
     static constexpr SRawField kCard = RawI16(10);             // ENetCard; -1: empty slot
     static constexpr SRawField kLevelBonus = RawU8(12);        // extra levels the card may reach
 

@@ -80,6 +80,17 @@ void LoadUserCards(const _SNetCsSrvData& block)
     (void)g_GameData.cGetNetUserCardElement()->LoadFromMemory(s_aCards, static_cast<int32_t>(S::kUserCards));
 }
 
+// Whether the user-card id is one of the main deck's six cards.
+bool isMainDeckCard(uint64_t id)
+{
+    for (uint32_t i = 0; i < S::kDeckCards; ++i) {
+        if (id != kNoCard && Srv().ullGetMainDeck(i) == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const CNetCard* pcCatalogue(int32_t kind)
 {
     const CNetCard* card = g_GameData.cGetNetCardElement()->pcGetNetCard(static_cast<ENetCard>(kind));
@@ -215,8 +226,10 @@ bool sql_storage_compose_user_card(const _SNetComposeUserCard* request)
     const int32_t count = std::clamp(request->nMaterials, 0, _SNetComposeUserCard::kMaxMaterials);
     for (int32_t i = 0; i < count; ++i) {
         const uint64_t id = request->aullMaterial[i];
-        if (id == request->ullBase) {
-            return false;  // the table's earlier changes go; the block is untouched
+        // A material equal to the base, or a card of the main deck (the deck would keep the id of a
+        // card used up): the table's earlier changes go; the block is untouched.
+        if (id == request->ullBase || isMainDeckCard(id)) {
+            return false;
         }
         const int32_t slot = Srv().nGetSrvUserCardIdxByUserCardId(id);
         CNetUserCard* material = slot >= 0 ? table->pcGetNetUserCard(static_cast<ENetUserCard>(slot)) : nullptr;
@@ -225,7 +238,9 @@ bool sql_storage_compose_user_card(const _SNetComposeUserCard* request)
         }
         if (eSearchCompose(base->eGetCard(), material->eGetCard(), -1) == -1) {
             const int64_t sum = int64_t{base->uiGetExperience()} + compose_exp::nGetAddExp(base, material);
-            const int64_t capped = std::clamp<int64_t>(std::min<int64_t>(sum, base->nGetMaxExp()), 0, INT32_MAX);
+            // A configured maximum past what the slot's field holds stops at the field's maximum: the
+            // stored experience never wraps, and the result tells what is stored.
+            const int64_t capped = std::clamp<int64_t>(std::min<int64_t>(sum, base->nGetMaxExp()), 0, U::kMaxExperience);
             base->pGetRecord()->Set<SNetUserCard::kExperience>(static_cast<int32_t>(capped));
             result.nExperience = static_cast<int32_t>(capped);
         }
@@ -244,7 +259,7 @@ bool sql_storage_compose_user_card(const _SNetComposeUserCard* request)
             continue;
         }
         slot.SetId(card->ulGetUserCardID());
-        slot.Set<U::kExperience>(static_cast<int32_t>(card->uiGetExperience()));
+        slot.Set<U::kExperience>(static_cast<int32_t>(std::min<uint32_t>(card->uiGetExperience(), U::kMaxExperience)));
         slot.Set<U::kCard>(card->eGetCard());
         slot.Set<U::kLevelBonus>(card->nGetMaxLevel());
     }

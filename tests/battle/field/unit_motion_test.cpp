@@ -346,6 +346,32 @@ TEST_F(UnitMotionTest, TheFormationTurnsOnlyWhenItsHeadStepsAlongItsWay)
     }
 }
 
+// A unit marching diagonally over open ground with its direction turned away: its step of the pace,
+// cut to whole millimetres, ends a little short of the pace, and the formation turns its way all the
+// same (it did not, and kept the facing it had before the diagonal leg).
+TEST_F(UnitMotionTest, AFormationOnADiagonalLegTurnsItsWay)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    CUnitFormation& unit = Make(0, 1'000, ptNode(20, 20));
+    Move(1u << 0, ptNode(50, 50));
+    for (int32_t t = 0; t < 20; ++t) {
+        Tick();
+    }
+    ASSERT_FALSE(unit.pcGetPath()->nodes.isEmpty());
+    const CNPOINT away(0, -32'768);
+    unit.SetDirection(away);
+    unit.UpdateDst();
+    const CNPOINT step = unit.ptGetHeadDestination() - unit.ptGetHeadMilliMeterPos();
+    ASSERT_GT(step.x, 0);
+    ASSERT_EQ(step.x, step.y) << "a diagonal leg";
+    ASSERT_LT(CUnitManager::nPointNorm(step), kOpenStep) << "the cut step is short of the pace";
+    unit.ManagedMove();
+    CNPOINT expected;
+    CUnitManager::nPointScale(&expected, step, 32'768);
+    EXPECT_EQ(unit.ptGetDirection(), expected);
+    EXPECT_EQ(unit.nGetFacing(), CUnitManager::nDirFromPt(expected));
+}
+
 // A unit left standing on a square it must not stand on is moved, after more than five seconds of
 // battle time, to an enterable square; in time it waits.
 TEST_F(UnitMotionTest, AUnitOnAForbiddenSquareIsWarpedOntoAnEnterableOne)

@@ -172,26 +172,67 @@ TEST_F(NetUserStorageTest, CompositionGivesTheBaseTheMaterialsExperienceAndTakes
     EXPECT_EQ(Block().nGet<S::kCompositions>(), 2);
     ExpectValid();
 
-    // A material equal to the base: false, the block untouched.
-    net_util::sql_storage_add_user_card(2);  // id 4
+    // A material equal to the base, or one of the main deck's cards (the deck would name a card used
+    // up): false, the block untouched.
+    net_util::sql_storage_add_user_card(2);  // id 4 in slot 1
+    net_util::sql_storage_add_user_card(2);  // id 5 in slot 2, in the main deck
+    Srv().SetMainDeck(2, 5);
     const _SNetCsSrvData before = Block();
-    request.nMaterials = 2;
-    request.aullMaterial[0] = 4;
-    request.aullMaterial[1] = 1;
-    EXPECT_FALSE(net_util::sql_storage_compose_user_card(&request));
-    EXPECT_EQ(std::memcmp(Block().aby, before.aby, sizeof(before.aby)), 0);
+    const uint64_t refused[][2] = {{4, 1}, {4, 5}, {5, 4}};
+    for (const auto& materials : refused) {
+        request.nMaterials = 2;
+        request.aullMaterial[0] = materials[0];
+        request.aullMaterial[1] = materials[1];
+        EXPECT_FALSE(net_util::sql_storage_compose_user_card(&request)) << materials[0] << ", " << materials[1];
+        EXPECT_EQ(std::memcmp(Block().aby, before.aby, sizeof(before.aby)), 0) << materials[0] << ", " << materials[1];
+    }
     EXPECT_FALSE(net_util::sql_storage_compose_user_card(nullptr));
+    // The base itself may be in the deck.
+    Srv().SetMainDeck(0, 1);
+    request.nMaterials = 1;
+    request.aullMaterial[0] = 4;
+    ASSERT_TRUE(net_util::sql_storage_compose_user_card(&request));
+    EXPECT_EQ(Kind(1), -1);
+    EXPECT_EQ(Srv().ullGetMainDeck(2), 5u);
+    EXPECT_EQ(Kind(2), 2) << "the deck's card is still there";
 
     // The sum is capped at the card's maximum: E(bonus 3 - 1) = 60.
     for (int32_t i = 0; i < 6; ++i) {
-        net_util::sql_storage_add_user_card(0);  // ids 5..10, the same kind: 15 each
+        net_util::sql_storage_add_user_card(0);  // ids 6..11, the same kind: 15 each
     }
     request.nMaterials = 6;
     for (int32_t i = 0; i < 6; ++i) {
-        request.aullMaterial[i] = 5 + static_cast<uint64_t>(i);
+        request.aullMaterial[i] = 6 + static_cast<uint64_t>(i);
     }
     ASSERT_TRUE(net_util::sql_storage_compose_user_card(&request));
     EXPECT_EQ(Block().psUserCard(0)->nGet<U::kExperience>(), 60);
+    ExpectValid();
+}
+
+// A configured maximum past the slot's 16-bit field: the stored experience stops at 65,535 instead of
+// wrapping to a small number.
+TEST_F(NetUserStorageTest, ACompositionPastTheFieldsRangeStoresItsMaximum)
+{
+    std::map<int32_t, int32_t> config = Config(40);
+    for (int32_t k = 0; k < 8; ++k) {
+        config[24 + k] = 100000 * (k + 1);  // the card's maximum E(2) = 300,000
+    }
+    config[22] = 400000;  // a card of its own kind gives T(0,0) x 4,000 = 40,000
+    SetNetConfig(config);
+    for (int32_t i = 0; i < 3; ++i) {
+        net_util::sql_storage_add_user_card(0);  // ids 1..3
+    }
+    Block().psUserCard(0)->Set<U::kExperience>(30000);
+    _SNetComposeUserCard request;
+    request.ullBase = 1;
+    request.nMaterials = 1;
+    request.aullMaterial[0] = 2;
+    ASSERT_TRUE(net_util::sql_storage_compose_user_card(&request));
+    EXPECT_EQ(Block().psUserCard(0)->nGet<U::kExperience>(), 65535) << "30,000 + 40,000 is held, not wrapped";
+    // At the field's maximum a further material changes nothing of the experience.
+    request.aullMaterial[0] = 3;
+    ASSERT_TRUE(net_util::sql_storage_compose_user_card(&request));
+    EXPECT_EQ(Block().psUserCard(0)->nGet<U::kExperience>(), 65535);
     ExpectValid();
 }
 

@@ -23,6 +23,7 @@
 #include "online/core/online_main.h"
 #include "online/core/online_manager.h"
 #include "online/core/quor_net.h"
+#include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_run_answers.h"
@@ -36,6 +37,7 @@
 #include "support/stand_in_calls.h"
 #include "support/online/null_backend_online.h"
 #include "support/online/srv_data_fake_port.h"
+#include "support/online/tutorial_flags_scope.h"
 #include "text/mes_win.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/callback_manager.h"
@@ -77,11 +79,6 @@ protected:
         COnlineError::ResetAppError();
         ASSERT_NE(InitCallbackManager(), nullptr);
         SetRenderSceneHook(&RunOnlineLayer, nullptr);
-        // No explanation seen yet; the system data's flags are given back afterwards.
-        for (int32_t kind = 0; kind < ONLINE_TUTORIAL_NUM; ++kind) {
-            m_abTutorialSeen[kind] = pGetGame()->IsOnlineTutorialFlag(kind);
-            pGetGame()->SetOnlineTutorialFlag(kind, 0);
-        }
         // In the lobby, as the shell enters the mode.
         COnlineState* state = COnlineManager::GetInstance()->pGetState();
         state->RequestEnterLobby();
@@ -90,6 +87,9 @@ protected:
         }
         ASSERT_TRUE(state->IsInLobby());
         ASSERT_NE(COnlineManager::GetInstance()->pGetOnlineMain(), nullptr);
+        // The player's card data as the mode's first entry loads them: a run from another start type
+        // (back from a battle) finds them there, whatever an earlier test left.
+        ASSERT_TRUE(bRequestGetInitData(1));
         // The messages are read at once; the player confirms each notice in its wait.
         mes_win_reader::SetActive(true);
         s_pSelf = this;
@@ -112,9 +112,6 @@ protected:
             DefaultRenderScene();
         }
         null_backend_online::Stop();
-        for (int32_t kind = 0; kind < ONLINE_TUTORIAL_NUM; ++kind) {
-            pGetGame()->SetOnlineTutorialFlag(kind, m_abTutorialSeen[kind] ? 1 : 0);
-        }
         g_GameData.pGetNetUser()->Initialize();
         plat::SteppedClockStop();
         SetRenderSceneHook(nullptr, nullptr);
@@ -215,7 +212,8 @@ protected:
     int32_t m_nFrames = 0;
     // The skip-score flag as the last run left it.
     int32_t m_nSkipScoreLeft = -1;
-    bool m_abTutorialSeen[ONLINE_TUTORIAL_NUM] = {};
+    // No explanation seen yet; the system data's flags are given back afterwards.
+    online_support::CTutorialFlagsScope m_TutorialFlags;
 
 private:
     static void Listen(void* context, online_layer_events::EEvent event, int32_t a, int32_t b, const char* name)

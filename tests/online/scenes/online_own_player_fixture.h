@@ -18,6 +18,7 @@
 #include "online/core/net_srv_data.h"
 #include "online/core/quor_net.h"
 #include "support/online/online_layer_test.h"
+#include "support/online/tutorial_flags_scope.h"
 #include "ui/dialogs/modal_script_fixture.h"
 
 namespace online_own_player_fixture {
@@ -76,6 +77,9 @@ protected:
     void EnterRanking(int32_t total, int32_t ownRank, F edit)
     {
         CNetRankingElement* table = g_GameData.cGetNetRankingElement();
+        // The table's handles bound to their records, as the game data's start binds them: the
+        // cache reads each row through its handle.
+        table->Initialize();
         for (int32_t page = 0; page * 100 < total && page < 10; ++page) {
             const int32_t count = total - page * 100 < 100 ? total - page * 100 : 100;
             SNetRankingInfo info;
@@ -99,10 +103,10 @@ protected:
             }
             CCafeNet::EntryRankingCachePage(page, table);
         }
-        table->Initialize();
     }
 
     uint32_t m_uiOwn = 0;
+    online_support::CTutorialFlagsScope m_TutorialFlags;
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
 };

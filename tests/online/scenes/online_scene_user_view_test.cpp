@@ -23,6 +23,7 @@
 #include "online/core/net_srv_data.h"
 #include "online/core/srv_data_support.h"
 #include "support/online/online_layer_test.h"
+#include "support/online/tutorial_flags_scope.h"
 #include "online/scenes/online_scene_user_deck_view.h"
 #include "online/scenes/online_sub_command_button.h"
 #include "online/scenes/online_sub_command_window.h"
@@ -173,6 +174,8 @@ protected:
         }, {{3, [&] { look(home); }}});
     }
 
+    // The home shows its first visit's explanation to a player who has not seen it.
+    online_support::CTutorialFlagsScope m_TutorialFlags;
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
 };

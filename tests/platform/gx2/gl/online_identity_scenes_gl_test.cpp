@@ -1,9 +1,8 @@
 // The online mode's customisation and ranking scenes on the gl backend, from id-coded UI parts, for a
 // signed-in player (over the online library's null backend): the first of three ranking pages from
 // the caches with the page keys' guide, and the customisation on its background page with colour 2
-// chosen and the preview of the card. The ranking comes first: its cards' texts come out otherwise
-// when the customisation has run before it in the same program. The presented TV frames, at half
-// size, are compared with their goldens.
+// chosen and the preview of the card. The presented TV frames, at half size, are compared with their
+// goldens.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -79,6 +78,9 @@ TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
     // The parts the rows' cards wear.
     LoadParts({{3, 1, 0}, {12, 2, 0}, {164, 3, 0}});
     CNetRankingElement* table = g_GameData.cGetNetRankingElement();
+    // The handles bound to their records, as the game data's start binds them: the cache reads each
+    // row through its handle.
+    table->Initialize();
     for (int32_t page = 0; page < 3; ++page) {
         const int32_t count = page < 2 ? 100 : 50;
         SNetRankingInfo info;
@@ -101,7 +103,6 @@ TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
         }
         CCafeNet::EntryRankingCachePage(page, table);
     }
-    table->Initialize();
     for (const int32_t group : {107, 108}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
     }
