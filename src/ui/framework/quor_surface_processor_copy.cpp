@@ -38,8 +38,6 @@ void CQuorSurface::CopyOnProcessor(const SDrawParameter& param)
     const CREGION& from = param.rcSource;
     const CREGION& to = param.rcDestination;
     source.BringPictureUpToDate();
-    uint32_t* pixels = nullptr;
-    const uint32_t pitch = pdwGetPixelDataAndLock(&pixels);
     // Each destination pixel takes the source texel under its centre (the copy replaces colour and
     // alpha alike); texels outside the source picture and pixels outside this one are left. The texel
     // under a pixel only grows along a row, so the pixels that take one form one span, the same in
@@ -53,7 +51,7 @@ void CQuorSurface::CopyOnProcessor(const SDrawParameter& param)
     int32_t end = x1;
     thread_local std::vector<uint32_t> t_columns;
     t_columns.clear();
-    for (int32_t x = x0; pixels != nullptr && x < x1; ++x) {
+    for (int32_t x = x0; m_pImage != nullptr && x < x1; ++x) {
         const int64_t sx = nTexelUnder(x - to.x, from.x, from.width, to.width);
         if (sx >= source.m_nWidth) {
             end = x;
@@ -66,10 +64,18 @@ void CQuorSurface::CopyOnProcessor(const SDrawParameter& param)
     }
     end = first == x1 ? x1 : std::min(end, first + static_cast<int32_t>(t_columns.size()));
     const size_t spanBytes = static_cast<size_t>(end - first) * 4u;
+    // A copy over every pixel of the picture need not write a clear or a fill still pending first.
+    if (first == 0 && end == m_nWidth && y0 == 0 && y1 == m_nHeight && y1 > 0 &&
+        nTexelUnder(-to.y, from.y, from.height, to.height) >= 0 &&
+        nTexelUnder(y1 - 1 - to.y, from.y, from.height, to.height) < source.m_nHeight) {
+        PrepareToWriteEveryPixel();
+    }
+    uint32_t* pixels = nullptr;
+    const uint32_t pitch = pdwGetPixelDataAndLock(&pixels);
     const bool sameWidth = from.width == to.width;
     const uint8_t* lastSourceRow = nullptr;
     const uint8_t* lastRow = nullptr;
-    for (int32_t y = y0; spanBytes > 0 && y < y1; ++y) {
+    for (int32_t y = y0; pixels != nullptr && spanBytes > 0 && y < y1; ++y) {
         const int64_t sy = nTexelUnder(y - to.y, from.y, from.height, to.height);
         if (sy < 0 || sy >= source.m_nHeight) {
             continue;

@@ -240,6 +240,11 @@ TEST_F(QuorSurfaceDeviceTest, APlainCopyInThePictureTakesTheTexelUnderEachPixels
         {CREGION(2, 1, 5, 3), CREGION(-4, 3, 17, 7)},   {CREGION(-2, -1, 11, 8), CREGION(0, 0, 19, 13)},
         {CREGION(-2, -1, 11, 8), CREGION(2, 1, 11, 8)}, {CREGION(3, 2, 9, 6), CREGION(1, 0, 5, 13)},
         {CREGION(-9, 0, 3, 5), CREGION(0, 0, 6, 5)},    {CREGION(0, 0, 7, 5), CREGION(0, 0, 50, 40)},
+        // Over every pixel of the target, whose whole fill is still pending; then all but one row,
+        // and all but rows with no source row under them.
+        {CREGION(0, 0, 7, 5), CREGION(0, 0, 20, 14)},   {CREGION(0, 0, 7, 5), CREGION(0, 0, 20, 13)},
+        {CREGION(0, -1, 7, 6), CREGION(0, 0, 20, 14)},  {CREGION(0, 0, 7, 5), CREGION(0, -3, 20, 16)},
+        {CREGION(0, 0, 7, 5), CREGION(-1, 0, 21, 14)},
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "from " << c.rcFrom.x << "," << c.rcFrom.y << " " << c.rcFrom.width << "x"
