@@ -153,12 +153,18 @@ TEST_F(MapGridTest, RenderedGridsFillTheirPlane)
     EXPECT_FALSE(bReadFile(file, [](ovra::IInputStream* s, uint32_t n) {
         return bReadGridsRenderd(s, n, static_cast<EGridType>(3));
     })) << "no such plane";
-    const std::vector<CNPOINT> many(kGridPointNum + 1, CNPOINT(8, 9));
+    // A plane's worth, read in many pieces: every point lands where it belongs.
+    std::vector<CNPOINT> many;
+    for (int32_t i = 0; i <= kGridPointNum; ++i) {
+        many.emplace_back(i, -7 * i);
+    }
     const Bytes tooMany = content_builder::BuildRenderdFile(kGridPointNum + 1, 1, many);
     ASSERT_TRUE(bReadFile(tooMany, [](ovra::IInputStream* s, uint32_t n) {
         return bReadGridsRenderd(s, n, static_cast<EGridType>(2));
     }));
-    EXPECT_EQ(GetRenderdTable()[3 * kGridPointNum - 1], CNPOINT(8, 9));
+    for (int32_t i : {0, 511, 512, 513, 1024, kGridPointNum - 1}) {
+        EXPECT_EQ(GetRenderdTable()[2 * kGridPointNum + i], CNPOINT(i, -7 * i)) << i;
+    }
 }
 
 // Cell depths and the bitmap-to-metre table: whole files read, short ones (and a bitmap-to-metre file
