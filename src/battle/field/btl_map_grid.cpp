@@ -180,8 +180,13 @@ bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size)
         uiReadBe32(header) != kMagic70QV) {
         return false;
     }
-    return bReadBeWords(stream, kBmp2MeterNum, [](uint32_t i, uint32_t value) {
-        s_aBmp2Meter[i] = SBmp2Meter{static_cast<int16_t>(value >> 16), static_cast<int16_t>(value & 0xFFFFu)};
+    // An entry is one word, its two halves; the pieces hold whole words.
+    return bReadPieces(stream, kBmp2MeterNum * 4u, [](const uint8_t* bytes, uint32_t count, uint32_t offset) {
+        SBmp2Meter* entry = s_aBmp2Meter + offset / 4;
+        for (uint32_t i = 0; i + 4 <= count; i += 4, ++entry) {
+            entry->x = static_cast<int16_t>(wReadBe16(bytes + i));
+            entry->y = static_cast<int16_t>(wReadBe16(bytes + i + 2));
+        }
     });
 }
 

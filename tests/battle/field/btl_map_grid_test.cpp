@@ -189,6 +189,16 @@ TEST_F(MapGridTest, CellDepthsAndTheBitmapToMetreTable)
     EXPECT_EQ(GetBmp2MeterTable()[0].x, 100);
     EXPECT_EQ(GetBmp2MeterTable()[0].y, -200);
     EXPECT_EQ(GetBmp2MeterTable()[1].x, 12800);
+    // A whole table of distinct entries, read in many pieces: each lands where it belongs.
+    std::vector<SBmp2Meter> all;
+    for (int32_t i = 0; i < kBmp2MeterNum; ++i) {
+        all.push_back(SBmp2Meter{static_cast<int16_t>(i - 30000), static_cast<int16_t>(-3 * i)});
+    }
+    ASSERT_TRUE(bReadFile(content_builder::BuildBmp2MeterFile(all), bReadBmp2MeterTbl));
+    for (int32_t i : {0, 1023, 1024, 1025, kBmp2MeterNum - 1}) {
+        EXPECT_EQ(GetBmp2MeterTable()[i].x, static_cast<int16_t>(i - 30000)) << i;
+        EXPECT_EQ(GetBmp2MeterTable()[i].y, static_cast<int16_t>(-3 * i)) << i;
+    }
 }
 
 }  // namespace btl_map_grid_test
