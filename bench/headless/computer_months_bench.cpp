@@ -2,7 +2,7 @@
 // new game of the large realm with seed 1 handed to the computer, 24 months of warm-up, then 12 months
 // timed one by one (the month's settlement and its force turns apart, the chronicle made and counted
 // but not written), reported as the median and the maximum against the 16.7 ms of one frame, with the
-// frames each month pumped, and the month's beside its goals: a median under one frame and a maximum under one and a half. A program of
+// frames each month pumped, and the month's beside its goals: a median under 5 ms and a maximum under 8 ms. A program of
 // its own rather than a Google Benchmark: a month cannot be repeated from the same state, and the
 // spread of the months is what matters. Beside each month: the map wars fought in it and the frames
 // their clash pumped (counted at the end of each frame while the clash is up), with the time between
@@ -56,9 +56,9 @@ constexpr int32_t kWarmUpMonths = 24;
 constexpr int32_t kTimedMonths = 12;
 constexpr uint32_t kSeed = 1;
 constexpr double kFrameMs = 1000.0 / 60.0;
-// The month's goals, in frames.
-constexpr double kMedianGoalFrames = 1.0;
-constexpr double kMaxGoalFrames = 1.5;
+// The month's goals, in frames: a median of 5 ms and a maximum of 8 ms.
+constexpr double kMedianGoalFrames = 5.0 / kFrameMs;
+constexpr double kMaxGoalFrames = 8.0 / kFrameMs;
 constexpr SOSCalendarTime kBenchClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0};
 
 struct SMonthTimes {

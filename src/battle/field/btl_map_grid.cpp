@@ -153,9 +153,13 @@ bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type
         return false;
     }
     CNPOINT* plane = s_aRenderd + static_cast<int32_t>(type) * kGridPointNum;
-    return bReadBeWords(stream, points * 2, [plane](uint32_t i, uint32_t value) {
-        int32_t& component = i % 2 == 0 ? plane[i / 2].x : plane[i / 2].y;
-        component = static_cast<int32_t>(value);
+    // The pieces come in multiples of a point's 8 bytes (all but the last are 4,096 bytes long).
+    return bReadPieces(stream, points * 8, [plane](const uint8_t* bytes, uint32_t count, uint32_t offset) {
+        CNPOINT* point = plane + offset / 8;
+        for (uint32_t i = 0; i + 8 <= count; i += 8, ++point) {
+            point->x = static_cast<int32_t>(uiReadBe32(bytes + i));
+            point->y = static_cast<int32_t>(uiReadBe32(bytes + i + 4));
+        }
     });
 }
 
@@ -176,8 +180,13 @@ bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size)
         uiReadBe32(header) != kMagic70QV) {
         return false;
     }
-    return bReadBeWords(stream, kBmp2MeterNum, [](uint32_t i, uint32_t value) {
-        s_aBmp2Meter[i] = SBmp2Meter{static_cast<int16_t>(value >> 16), static_cast<int16_t>(value & 0xFFFFu)};
+    // An entry is one word, its two halves; the pieces hold whole words.
+    return bReadPieces(stream, kBmp2MeterNum * 4u, [](const uint8_t* bytes, uint32_t count, uint32_t offset) {
+        SBmp2Meter* entry = s_aBmp2Meter + offset / 4;
+        for (uint32_t i = 0; i + 4 <= count; i += 4, ++entry) {
+            entry->x = static_cast<int16_t>(wReadBe16(bytes + i));
+            entry->y = static_cast<int16_t>(wReadBe16(bytes + i + 2));
+        }
     });
 }
 

@@ -374,8 +374,9 @@ void CForceMap::DrawMap()
         m_pMapSurface->DrawSurface(map, region, CREGION(0, 0, m_pMapSurface->nGetWidth(), m_pMapSurface->nGetHeight()),
                                    255, 0x40404040u, 0, 0, 0, 0, static_cast<DRAW_ACCESS_MODE>(1), FmwType(kFmwDrawPlain), 0);
     }
+    // With nobody watching, the map is drawn again after every battle: its group keeps its picture.
     if (loaded) {
-        parts->UnLoad(kFmwGroupCountryMap, -1, nullptr);
+        parts->GiveBack(kFmwGroupCountryMap, isZeroNinUnseen());
     }
 }
 

@@ -362,6 +362,9 @@ private:
     // picture too, because the GPU backend draws nothing (quor_surface_processor_copy.cpp).
     bool bCopiesOnProcessor(const SDrawParameter& param) const;
     void CopyOnProcessor(const SDrawParameter& param);
+    // Every pixel of the picture is about to be written: a clear or a whole fill still pending is
+    // not written first (only the bytes beside the pixels, row ends and tail, are cleared).
+    void PrepareToWriteEveryPixel();
     bool bFillTriangleOnDevice(const SSurfaceTriangle& triangle, uint32_t colour, int32_t drawType, int32_t noWait);
     bool bLineOnDevice(const CNPOINT& from, const CNPOINT& to, uint32_t colour, int32_t drawType, int32_t noWait);
     // Gives the device texture back (forgotten when its device is gone).

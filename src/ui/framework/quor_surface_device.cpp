@@ -175,6 +175,19 @@ bool CQuorSurface::bDeferWholeFill(uint32_t stored)
     return true;
 }
 
+void CQuorSurface::PrepareToWriteEveryPixel()
+{
+    // A picture waiting for its bytes or for the texture's is brought up to date as any other.
+    if (m_pImage == nullptr || m_pPendingPicture != nullptr || m_bPictureStale) {
+        return;
+    }
+    if (m_bClearPending) {
+        m_bClearPending = false;
+        quor_surface_device::ClearAroundWholeFill(m_pImage, m_uiImageBytes, m_uiPitchBytes, m_nWidth, m_nHeight);
+    }
+    m_bFillPending = false;
+}
+
 void CQuorSurface::BringPictureUpToDate() const
 {
     using namespace quor_surface_device;

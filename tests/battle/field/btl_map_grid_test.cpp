@@ -153,12 +153,18 @@ TEST_F(MapGridTest, RenderedGridsFillTheirPlane)
     EXPECT_FALSE(bReadFile(file, [](ovra::IInputStream* s, uint32_t n) {
         return bReadGridsRenderd(s, n, static_cast<EGridType>(3));
     })) << "no such plane";
-    const std::vector<CNPOINT> many(kGridPointNum + 1, CNPOINT(8, 9));
+    // A plane's worth, read in many pieces: every point lands where it belongs.
+    std::vector<CNPOINT> many;
+    for (int32_t i = 0; i <= kGridPointNum; ++i) {
+        many.emplace_back(i, -7 * i);
+    }
     const Bytes tooMany = content_builder::BuildRenderdFile(kGridPointNum + 1, 1, many);
     ASSERT_TRUE(bReadFile(tooMany, [](ovra::IInputStream* s, uint32_t n) {
         return bReadGridsRenderd(s, n, static_cast<EGridType>(2));
     }));
-    EXPECT_EQ(GetRenderdTable()[3 * kGridPointNum - 1], CNPOINT(8, 9));
+    for (int32_t i : {0, 511, 512, 513, 1024, kGridPointNum - 1}) {
+        EXPECT_EQ(GetRenderdTable()[2 * kGridPointNum + i], CNPOINT(i, -7 * i)) << i;
+    }
 }
 
 // Cell depths and the bitmap-to-metre table: whole files read, short ones (and a bitmap-to-metre file
@@ -183,6 +189,16 @@ TEST_F(MapGridTest, CellDepthsAndTheBitmapToMetreTable)
     EXPECT_EQ(GetBmp2MeterTable()[0].x, 100);
     EXPECT_EQ(GetBmp2MeterTable()[0].y, -200);
     EXPECT_EQ(GetBmp2MeterTable()[1].x, 12800);
+    // A whole table of distinct entries, read in many pieces: each lands where it belongs.
+    std::vector<SBmp2Meter> all;
+    for (int32_t i = 0; i < kBmp2MeterNum; ++i) {
+        all.push_back(SBmp2Meter{static_cast<int16_t>(i - 30000), static_cast<int16_t>(-3 * i)});
+    }
+    ASSERT_TRUE(bReadFile(content_builder::BuildBmp2MeterFile(all), bReadBmp2MeterTbl));
+    for (int32_t i : {0, 1023, 1024, 1025, kBmp2MeterNum - 1}) {
+        EXPECT_EQ(GetBmp2MeterTable()[i].x, static_cast<int16_t>(i - 30000)) << i;
+        EXPECT_EQ(GetBmp2MeterTable()[i].y, static_cast<int16_t>(-3 * i)) << i;
+    }
 }
 
 }  // namespace btl_map_grid_test

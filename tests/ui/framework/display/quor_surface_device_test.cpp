@@ -212,6 +212,75 @@ TEST_F(QuorSurfaceDeviceTest, TheNullBackendsPlainCopiesAreMadeInThePicture)
     part.Destroy();
 }
 
+// A plain copy made in the picture takes, for every pixel, the source texel under the pixel's centre,
+// wherever the regions lie: moved, scaled up, down and by odd ratios, a source region reaching past
+// the source picture and a destination past the target (pixels with no texel under them, or outside
+// the target, keep what they had).
+TEST_F(QuorSurfaceDeviceTest, APlainCopyInThePictureTakesTheTexelUnderEachPixelsCentre)
+{
+    constexpr int32_t kSourceWidth = 7;
+    constexpr int32_t kSourceHeight = 5;
+    CQuorSurface part;
+    ASSERT_TRUE(part.bCreateImage(kSourceWidth, kSourceHeight, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    const auto texel = [](int32_t x, int32_t y) { return 0xFF000011u | static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(y) << 8; };
+    for (int32_t y = 0; y < kSourceHeight; ++y) {
+        for (int32_t x = 0; x < kSourceWidth; ++x) {
+            part.DrawFill(CREGION(x, y, 1, 1), texel(x, y), kStore, 0);
+        }
+    }
+    const uint32_t background = 0xFF102030u;
+    struct SCase {
+        CREGION rcFrom;
+        CREGION rcTo;
+    };
+    const SCase kCases[] = {
+        {CREGION(0, 0, 7, 5), CREGION(0, 0, 7, 5)},     {CREGION(1, 1, 4, 3), CREGION(5, 2, 4, 3)},
+        {CREGION(0, 0, 7, 5), CREGION(-3, -2, 7, 5)},   {CREGION(0, 0, 7, 5), CREGION(16, 9, 7, 5)},
+        {CREGION(0, 0, 7, 5), CREGION(1, 1, 14, 10)},   {CREGION(0, 0, 7, 5), CREGION(0, 0, 3, 2)},
+        {CREGION(2, 1, 5, 3), CREGION(-4, 3, 17, 7)},   {CREGION(-2, -1, 11, 8), CREGION(0, 0, 19, 13)},
+        {CREGION(-2, -1, 11, 8), CREGION(2, 1, 11, 8)}, {CREGION(3, 2, 9, 6), CREGION(1, 0, 5, 13)},
+        {CREGION(-9, 0, 3, 5), CREGION(0, 0, 6, 5)},    {CREGION(0, 0, 7, 5), CREGION(0, 0, 50, 40)},
+        // Over every pixel of the target, whose whole fill is still pending; then all but one row,
+        // and all but rows with no source row under them.
+        {CREGION(0, 0, 7, 5), CREGION(0, 0, 20, 14)},   {CREGION(0, 0, 7, 5), CREGION(0, 0, 20, 13)},
+        {CREGION(0, -1, 7, 6), CREGION(0, 0, 20, 14)},  {CREGION(0, 0, 7, 5), CREGION(0, -3, 20, 16)},
+        {CREGION(0, 0, 7, 5), CREGION(-1, 0, 21, 14)},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.rcFrom.x << "," << c.rcFrom.y << " " << c.rcFrom.width << "x"
+                                          << c.rcFrom.height << " to " << c.rcTo.x << "," << c.rcTo.y << " "
+                                          << c.rcTo.width << "x" << c.rcTo.height);
+        CQuorSurface target;
+        ASSERT_TRUE(target.bCreateImage(20, 14, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        target.DrawFill(CREGION(0, 0, 20, 14), background, kStore, 0);
+        target.DrawSurface(&part, c.rcFrom, c.rcTo, 255, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
+                           static_cast<DRAW_ACCESS_MODE>(1), kStore, 0);
+        ASSERT_FALSE(target.isPictureMissingDraws());
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < 14; ++y) {
+            for (int32_t x = 0; x < 20; ++x) {
+                uint32_t expected = Stored(background);
+                const int32_t dx = x - c.rcTo.x;
+                const int32_t dy = y - c.rcTo.y;
+                if (dx >= 0 && dx < c.rcTo.width && dy >= 0 && dy < c.rcTo.height) {
+                    const int32_t sx = c.rcFrom.x + (dx * 2 + 1) * c.rcFrom.width / (2 * c.rcTo.width);
+                    const int32_t sy = c.rcFrom.y + (dy * 2 + 1) * c.rcFrom.height / (2 * c.rcTo.height);
+                    if (sx >= 0 && sx < kSourceWidth && sy >= 0 && sy < kSourceHeight) {
+                        expected = Stored(texel(sx, sy));
+                    }
+                }
+                if (target.dwGetPixel(x, y) != expected && ++wrong <= 3) {
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << target.dwGetPixel(x, y)
+                                  << " instead of " << expected;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        target.Destroy();
+    }
+    part.Destroy();
+}
+
 TEST_F(QuorSurfaceDeviceTest, ATextureOfADeviceThatIsGoneIsForgottenAndMadeAgain)
 {
     ASSERT_NE(m_Surface.pGetDeviceTexture(), nullptr);
