@@ -321,6 +321,12 @@ void CNetSrvData::SetLastPlaypointTime(const uint64_t* tick)
 
 void CNetSrvData::SetName(const char* text) { PutName(m_Data.aby, _SNetCsSrvData::kNameBytes, text); }
 
+void CNetSrvData::GetName(char out[_SNetCsSrvData::kNameBytes]) const
+{
+    std::memcpy(out, m_Data.aby + _SNetCsSrvData::kName.uiOffset, _SNetCsSrvData::kNameBytes - 1);
+    out[_SNetCsSrvData::kNameBytes - 1] = '\0';
+}
+
 void CNetSrvDataCommon::SetLoginMessage(const char* text)
 {
     PutName(reinterpret_cast<uint8_t*>(m_szLoginMessage), kLoginMessageBytes, text);

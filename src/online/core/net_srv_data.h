@@ -263,6 +263,8 @@ public:
     void SetLastPlaypointTime(const uint64_t* tick);
     // Clears the 17-byte name and copies at most 16 bytes and the terminator.
     void SetName(const char* text);
+    // The name as stored: its first 16 bytes, always terminated.
+    void GetName(char out[_SNetCsSrvData::kNameBytes]) const;
 
     // The campaign rotation step running now (the request layer's work area until it is built
     // there; -1: none, also before the first rotation update), and whether a campaign period runs.

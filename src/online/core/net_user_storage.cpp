@@ -83,8 +83,11 @@ void LoadUserCards(const _SNetCsSrvData& block)
 // Whether the user-card id is one of the main deck's six cards.
 bool isMainDeckCard(uint64_t id)
 {
+    if (id == kNoCard) {
+        return false;
+    }
     for (uint32_t i = 0; i < S::kDeckCards; ++i) {
-        if (id != kNoCard && Srv().ullGetMainDeck(i) == id) {
+        if (Srv().ullGetMainDeck(i) == id) {
             return true;
         }
     }

@@ -249,8 +249,8 @@ bool COnlineSession::bAutoMatchSession(int32_t maxMembers)
     param.wanted = &wantedInfo;
     param.extraFlag = kRequestExtraFlag;
     // The player's name as the card data hold it, at most 16 bytes and terminated.
-    char name[_SNetCsSrvData::kNameBytes] = {};
-    std::memcpy(name, pGetNetSrvData()->GetData().aby + _SNetCsSrvData::kName.uiOffset, _SNetCsSrvData::kNameBytes - 1);
+    char name[_SNetCsSrvData::kNameBytes];
+    pGetNetSrvData()->GetName(name);
     CCafeNet::SetLocalPlayerName(name);
     m_uiLostNeedsClose = 0;
     m_Session = 0;

@@ -177,8 +177,8 @@ void COnlineSceneCustomizeView::Open()
     for (uint32_t i = 0; i < 3; ++i) {
         m_anSaved[i] = m_pCard->nGetPart(i);
     }
-    std::memcpy(m_szSavedName, pGetNetSrvData()->GetData().aby, _SNetRecordCardData::kNameBytes - 1);
-    m_szSavedName[_SNetRecordCardData::kNameBytes - 1] = '\0';
+    static_assert(sizeof(m_szSavedName) == _SNetCsSrvData::kNameBytes);
+    pGetNetSrvData()->GetName(m_szSavedName);
     // 2. The part groups and the view.
     for (const int32_t group : kLoadGroups) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
