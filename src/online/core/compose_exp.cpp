@@ -6,6 +6,7 @@
 
 #include "gamedata/net_config.h"
 #include "gamedata/net_user_card.h"
+#include "online/core/net_srv_data.h"
 
 namespace compose_exp {
 
@@ -63,7 +64,9 @@ SComposePreview Preview(const CNetUserCard* base, const CNetUserCard* const* mat
         return p;
     }
     p.nExpBefore = static_cast<int32_t>(base->uiGetExperience());
-    p.nMaxExp = base->nGetMaxExp();
+    // The card's own maximum, but never more than the stored experience field holds: the composition
+    // keeps no more, so the preview must not promise it.
+    p.nMaxExp = std::min(base->nGetMaxExp(), _SNetCSSrvUserCardData::kMaxExperience);
     p.nLevelBefore = base->nGetCardLevel();
     p.anAbilityBefore[0] = base->nGetCardTousotsu();
     p.anAbilityBefore[1] = base->nGetCardBuryoku();

@@ -149,6 +149,19 @@ TEST_F(ComposeRules, HugeConfiguredGainsAreHeldAtTheIntRangeAndSummedWithoutWrap
     EXPECT_EQ(Booked(materials), p.nExpAfter);
 }
 
+TEST_F(ComposeRules, APreviewPastTheStoredFieldsRangeShowsWhatTheCompositionKeeps)
+{
+    // The last level ends at 100,000, past the 16-bit field the block stores experience in.
+    const int32_t wide[8] = {10, 30, 60, 100, 1000, 10000, 50000, 100000};
+    SetNetConfig(Config(40000, 150, 40, wide));
+    Own({0, 0, 0}, {30000});
+    const compose_exp::SComposePreview p = Preview({1, 2});  // 30,000 + 2 x 60,000
+    EXPECT_EQ(p.nMaxExp, U::kMaxExperience);
+    EXPECT_EQ(p.nExpAfter, U::kMaxExperience);
+    EXPECT_TRUE(p.bAtMaxAfter);
+    EXPECT_EQ(Booked({1, 2}), p.nExpAfter);
+}
+
 TEST_F(ComposeRules, ALevelWithoutSpanShowsItsGaugeFull)
 {
     // E(1) = E(2) = 30 and E(3) below them: the levels 3 and 4 have no span.
