@@ -15,6 +15,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
 #include "gamedata/net_user.h"
+#include "support/online/net_config_file.h"
 #include "support/online/srv_data_fake_port.h"
 #include "battle/scene/btl_entry.h"
 #include "core/resource/resource_fixture.h"
@@ -78,6 +79,11 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
+        // No online configuration read: a whole-program run earlier in the process leaves the sample
+        // content's in force, and its collaborations, begun by the server time the paths run at, would
+        // set their rewards and upload the card data at the first entry.
+        std::destroy_at(&g_NetConfigElement);
+        std::construct_at(&g_NetConfigElement);
         m_Resources[one_archive_parts::kArchiveId] = one_archive_parts::Archive();
         StartArchives();
         ASSERT_TRUE(one_archive_parts::Start(&m_Heap));
@@ -90,6 +96,10 @@ protected:
         COnlineManager::GetInstance()->Reset();
         // The online layer over the library's null backend, on the stepped clock.
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+        // Only the test's frames move it: the online layer's workers poll with sleeps, and a sleep
+        // that moved the clock could carry a timed scene past its moments while the host held the
+        // frames off.
+        plat::SteppedClockKeepToOwner();
         ASSERT_TRUE(null_backend_online::Start());
         COnlineError::ResetAppError();
         ASSERT_NE(InitCallbackManager(), nullptr);
@@ -122,6 +132,7 @@ protected:
         CCafeHomeManager::SetInstance(nullptr);
         g_StandInJournal.Clear();
         TermPartsMgr();
+        m_KeptConfig.Restore();
         ResourceFixture::TearDown();
     }
 
@@ -237,6 +248,8 @@ protected:
         }
     }
 
+    // The online configuration in force before the test, put back after it.
+    net_config_file::CKeptConfig m_KeptConfig;
     CCafeHomeManager m_Home;
     std::vector<SInside> m_Inside;
     // The card data's start-up of the first run answers from a stand-in world.
@@ -309,11 +322,8 @@ TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
 // error left standing after the battle ends the next run of the scenes through the error exit, whose
 // notice the player confirms. After a battle the next run shows the brave change, a timed scene the
 // window system's view updates play: the loop runs with the window system the program has.
-// Switched off: it passes alone, with its fixture's other tests and repeated, but run after
-// CutShortRun.ASaveThatCannotBeMadeEndsTheRun (as the suite's shard 2 does) its first case writes
-// the card data once more, uploaded, at the start; what that test leaves behind is not found yet.
 // The program's two-player run (quor_online_pair) plays the after-battle path whole.
-TEST_F(GameOnlineLoopTest, DISABLED_OnlineBattlePathsLeadToTheirStartTypes)
+TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
 {
     ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
     // The frame runs the online layer and the callbacks itself. A frame takes a sixtieth of a second,

@@ -122,20 +122,20 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     EXPECT_GT(data.nGetNakamaNum(), 6);
     EXPECT_TRUE(text_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR "/first_sortie.txt", transcript));
 
-    // The saved campaign taken up again: the map once it has opened and settled.
-    constexpr int32_t kMapFrame = 1126;
+    // The saved campaign taken up again: the map once it has opened and settled, dumped by the walk's
+    // dump line (about frame 1,130); the gl run ends a little after it.
+    constexpr int32_t kFrameLimit = 1250;
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) + " '" + QUOR_PROGRAM +
+                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                std::to_string(kMapFrame + 1) + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
+                                std::to_string(kFrameLimit) + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
                                 "/continue_campaign.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    char name[32];
-    std::snprintf(name, sizeof(name), "tv_%06d.png", kMapFrame);
     plat::SGx2Frame map = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / name).string(), &map));
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "campaign_stage_map_cleared.png").string(), &map))
+        << "the map was not dumped";
     // The campaign officer's portrait, his name row and the bond count (screen pixels).
     for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36},
                                       std::array<uint32_t, 4>{440, 580, 80, 32}}) {

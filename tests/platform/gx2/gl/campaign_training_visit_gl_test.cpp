@@ -30,14 +30,12 @@ TEST(CampaignTrainingVisitGl, TheTrainingScreenOpensFromTheMapAndClosesUnchanged
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
-    // The training's first tab, and the ability dialog over it.
-    constexpr int32_t kTrainingFrame = 1750;
-    constexpr int32_t kAbilityFrame = 1990;
+    // The gl run ends a little after the walk's dumps of the training's first tab and of the ability
+    // dialog over it (about frame 1,990).
+    constexpr int32_t kFrameLimit = 2100;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
-                                    std::to_string(kTrainingFrame) + "," + std::to_string(kAbilityFrame) + " '" +
-                                    QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
                                     " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
                                     "/training_visit.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                     (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
@@ -46,12 +44,11 @@ TEST(CampaignTrainingVisitGl, TheTrainingScreenOpensFromTheMapAndClosesUnchanged
     EXPECT_EQ(run("null", "20000"), 0);
     fs::remove_all(work / "save", ignored);
     ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_EQ(run("gl", std::to_string(kAbilityFrame + 1)), 0);
-    for (const int32_t frame : {kTrainingFrame, kAbilityFrame}) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", frame);
+    ASSERT_EQ(run("gl", std::to_string(kFrameLimit)), 0);
+    for (const char* name : {"training_basic_tab", "training_ability_dialog"}) {
         plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &picture)) << file;
+        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
+            << name << " was not dumped";
     }
     fs::remove_all(work, ignored);
 #endif

@@ -51,40 +51,6 @@ int32_t RunScript(const fs::path& work, const std::string& script, const std::st
     return std::system(command.c_str());
 }
 
-// The presented frames named against their goldens, at half size or at full size, each looked for
-// in its window of frames.
-struct SShot {
-    int32_t nFrame;
-    const char* pszGolden;
-};
-std::string strShotFrames(const std::vector<SShot>& shots)
-{
-    std::string frames;
-    for (const SShot& shot : shots) {
-        frames += (frames.empty() ? "" : ",") + picture_golden::strFrameList(shot.nFrame - picture_golden::kFrameWindow,
-                                                                             shot.nFrame + picture_golden::kFrameWindow);
-    }
-    return frames;
-}
-void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool half)
-{
-    for (const SShot& shot : shots) {
-        SCOPED_TRACE(shot.pszGolden);
-        std::vector<plat::SGx2Frame> window = picture_golden::ReadDumpedFrames(
-            (work / "dump").string(), shot.nFrame - picture_golden::kFrameWindow, shot.nFrame + picture_golden::kFrameWindow);
-        const plat::SGx2Frame& nominal = window[picture_golden::kFrameWindow];
-        ASSERT_EQ(nominal.uiWidth, 1280u);
-        ASSERT_EQ(nominal.uiHeight, 720u);
-        if (half) {
-            for (plat::SGx2Frame& frame : window) {
-                frame = picture_golden::HalfSize(frame);
-            }
-        }
-        EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden, window,
-                                                     picture_golden::kFrameWindow));
-    }
-}
-
 // The frames the script's dump lines name against their goldens of the same names, at half size or
 // at full size.
 void ExpectDumps(const fs::path& work, const std::vector<const char*>& names, bool half)
@@ -173,11 +139,10 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 // The first start on an empty save folder (first_start.txt, played without --headless so that the
 // message windows wait for the script's presses): the content service's notice, its question with
 // the yes/no box and the narration of the answer stand in the message window one after the other, each
-// with its text in the window's text region. The question at half size against
-// tests/startup/golden/first_start_question.png.
+// with its text in the window's text region. The question, dumped by the script's dump line, at half
+// size against tests/startup/golden/first_start_question.png.
 constexpr int32_t kFirstWindowFrame = 560;
 constexpr int32_t kLastWindowFrame = 820;
-constexpr int32_t kQuestionFrame = 702;
 
 // Whether the message window stands at its place (its dark blue fill inside each of its corners), and
 // how many pixels of its text region (above the yes/no box) are the text's light ink.
@@ -211,8 +176,6 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
     for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {
         frames += (frames.empty() ? "" : ",") + std::to_string(k);
     }
-    frames += "," + picture_golden::strFrameList(kQuestionFrame - picture_golden::kFrameWindow,
-                                                 kQuestionFrame + picture_golden::kFrameWindow);
     // Not headless: the windows wait for the presses instead of the reader's answers.
     std::error_code ignored;
     fs::remove_all(work, ignored);
@@ -243,7 +206,7 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
         }
     }
     EXPECT_EQ(texts.size(), 3u) << "the notice, the question and the answer's narration";
-    ExpectShots(work, {{kQuestionFrame, "first_start_question"}}, true);
+    ExpectDumps(work, {"first_start_question"}, true);
     fs::remove_all(work, ignored);
 }
 

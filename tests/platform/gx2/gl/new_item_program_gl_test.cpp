@@ -3,9 +3,9 @@
 // kind and a picture chosen, decide, back, Quit, yes) and new_item_cancel.txt (Create cancelled at
 // the dialog): each run ends by itself with status 0; the creation leaves the item file of 26,800
 // bytes holding the made item in slot 0, the cancelled one none. The creation's frames of the
-// new-item menu, the dialog with its values, the kind picker and the picture chooser against
-// tests/edit/golden/new_item_menu.png, new_item_dialog.png, item_kind_picker.png and
-// item_still_chooser.png.
+// new-item menu, the dialog with its values, the kind picker and the picture chooser, dumped by the
+// script's dump lines, against tests/edit/golden/new_item_menu.png, new_item_dialog.png,
+// item_kind_picker.png and item_still_chooser.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,14 +25,9 @@ namespace new_item_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The presented frames of the creation walk: the menu faded in, the dialog with the typed name and
-// reading, the kind picker over the darkened screen, the picture chooser.
-struct SFrame {
-    const char* pcGolden;
-    int32_t nFrame;
-};
-constexpr SFrame kFrames[] = {
-    {"new_item_menu", 1040}, {"new_item_dialog", 1440}, {"item_kind_picker", 1540}, {"item_still_chooser", 1830}};
+// The frames the creation walk's dump lines name: the menu faded in, the dialog with the typed name
+// and reading, the kind picker over the darkened screen, the picture chooser.
+constexpr const char* kDumps[] = {"new_item_menu", "new_item_dialog", "item_kind_picker", "item_still_chooser"};
 
 std::string ItemFile(const fs::path& save) { return saved_file::strRead(save, "ItemDataUx.vqx"); }
 
@@ -56,13 +51,9 @@ TEST(NewItemProgramGl, ACreationIsSavedWithItsValuesACancelIsNot)
     ASSERT_TRUE(fs::create_directories(work / "none"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
-    std::string frames;
-    for (const SFrame& f : kFrames) {
-        frames += (frames.empty() ? "" : ",") + std::to_string(f.nFrame);
-    }
     const auto run = [&](const std::string& script, const fs::path& save) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
+                                    "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
                                     "' --headless --clock=stepped --gpu=gl '--input=" + scripts + script +
                                     "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" + save.string() + "' > '" +
                                     (work / "run.log").string() + "' 2>&1";
@@ -84,12 +75,13 @@ TEST(NewItemProgramGl, ACreationIsSavedWithItsValuesACancelIsNot)
     const uint32_t holder = uiWord(made, 52);
     EXPECT_EQ(holder >> 20, 0xFFFu) << "no owner";
     EXPECT_EQ(holder & 0x3FFu, 1u) << "picture";
-    for (const SFrame& f : kFrames) {
-        SCOPED_TRACE(f.pcGolden);
-        const std::vector<plat::SGx2Frame> window =
-            picture_golden::ReadDumpedFrames((work / "dump").string(), f.nFrame, f.nFrame);
-        ASSERT_EQ(window[0].uiWidth, 1280u);
-        EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, f.pcGolden, window, 0));
+    for (const char* name : kDumps) {
+        SCOPED_TRACE(name);
+        plat::SGx2Frame frame = {};
+        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
+            << name << " was not dumped";
+        ASSERT_EQ(frame.uiWidth, 1280u);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, name, frame));
     }
     EXPECT_EQ(run("new_item_cancel.txt", work / "none"), 0);
     EXPECT_TRUE(ItemFile(work / "none").empty()) << "a cancelled creation saves nothing";

@@ -4,7 +4,7 @@
 // ends by itself with status 0; the creation leaves the made-officer file in its save folder, the
 // cancelled one none, and a cancelled creation over the made officer leaves his file byte for byte.
 // A fresh start from that folder shows one made officer in the new-officer menu ("  1/150"): its
-// frame against tests/edit/golden/new_officer_menu_made.png.
+// frame, dumped by the cancel walk's dump line, against tests/edit/golden/new_officer_menu_made.png.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,9 +25,9 @@ namespace new_officer_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The presented frame of the new-officer menu, faded in and waiting for its entry, in the cancel walk
-// (the title listens after the two logo movies).
-constexpr int32_t kMenuFrame = 1066;
+// The gl run ends a little after the cancel walk's dump of the new-officer menu (about frame 1,070:
+// the title listens after the two logo movies).
+constexpr int32_t kFrameLimit = 1200;
 
 std::string MadeFile(const fs::path& save) { return saved_file::strRead(save, "EditDataUx.vqx"); }
 
@@ -47,10 +47,7 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save,
                          const std::string& extra) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
-                                    picture_golden::strFrameList(kMenuFrame - picture_golden::kFrameWindow,
-                                                                 kMenuFrame + picture_golden::kFrameWindow) +
-                                    " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu + extra +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu + extra +
                                     " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR +
                                     "' '--save=" + save.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
         return std::system(command.c_str());
@@ -65,15 +62,14 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     EXPECT_EQ(MadeFile(work / "made"), made) << "a cancelled creation leaves the made officers as they were";
     // The fresh start from the folder with the made officer, up to the menu.
     ASSERT_EQ(run("gl", "new_officer_cancel.txt", work / "made",
-                  " --exit-after-frames=" + std::to_string(kMenuFrame + picture_golden::kFrameWindow + 1)),
+                  " --exit-after-frames=" + std::to_string(kFrameLimit)),
               0);
-    const std::vector<plat::SGx2Frame> window =
-        picture_golden::ReadDumpedFrames((work / "dump").string(), kMenuFrame - picture_golden::kFrameWindow,
-                                         kMenuFrame + picture_golden::kFrameWindow);
-    ASSERT_EQ(window[picture_golden::kFrameWindow].uiWidth, 1280u);
+    plat::SGx2Frame menu = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_officer_menu_made.png").string(), &menu))
+        << "the menu was not dumped";
+    ASSERT_EQ(menu.uiWidth, 1280u);
     // At full size, where the count stays legible.
-    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", window,
-                                                 picture_golden::kFrameWindow));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
     fs::remove_all(work, ignored);
 #endif
 }
