@@ -14,6 +14,8 @@ struct SScenarioHeader : TRawRecord<664> {
     static constexpr SRawField kStartYear = RawSignedBits(0, 19, 10);
     static constexpr SRawField kStartMonth = RawSignedBits(0, 9, 5);  // 0: the first month
     static constexpr SRawBytes kTitle = RawBytes(4, 21);              // at most 20 bytes and a zero
+    // The description the scenario screen shows: Shift-JIS and a zero, ending before the flags word.
+    static constexpr SRawBytes kDescription = RawBytes(25, 459);
     static constexpr SRawField kFlags = RawU32(484);
 };
 static_assert(sizeof(SScenarioHeader) == 664);

@@ -1241,6 +1241,30 @@ TEST_F(FullRealmLoadTest, PlayableAndOnlineScenariosLoadOverTheBase)
     }
 }
 
+// Every playable scenario of the full realm has the description its scenario screen shows: present,
+// ended inside its field (before the flags word) and not cut inside a two-byte character.
+TEST_F(FullRealmLoadTest, PlayableScenariosCarryTheirDescriptions)
+{
+    WriteFullRealmContent();
+    CGameData& g = g_GameData;
+    for (const int32_t scenario : {0, 1, kFullRealmScenario2}) {
+        SCOPED_TRACE(scenario);
+        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(scenario)));
+        const uint8_t* description = g.pGetScenarioHeader()->pbyGet<SScenarioHeader::kDescription>();
+        const size_t length =
+            strnlen(reinterpret_cast<const char*>(description), SScenarioHeader::kDescription.uiLength);
+        EXPECT_GT(length, 0u);
+        EXPECT_LT(length, SScenarioHeader::kDescription.uiLength);
+        EXPECT_LE(SScenarioHeader::kDescription.uiOffset + SScenarioHeader::kDescription.uiLength,
+                  SScenarioHeader::kFlags.uiOffset);
+        size_t at = 0;
+        while (at < length) {
+            at += (description[at] >= 0x81 && description[at] <= 0x9F) || description[at] >= 0xE0 ? 2 : 1;
+        }
+        EXPECT_EQ(at, length);
+    }
+}
+
 // Both scenarios of the full realm are playable: for every force a new game is set up with that force
 // as the player's, and the same force and seed give the same opening, byte for byte.
 TEST_F(FullRealmLoadTest, EveryForceStartsANewGameOfEitherScenario)

@@ -107,6 +107,17 @@ class MessageUsesTest(unittest.TestCase):
                     {10012, 3},
                 };
                 ''',
+            # A number a function named for a message returns, inside its branches; a number another
+            # function returns is not one.
+            'battle/ui/e.cpp': '''
+                uint32_t CCouncil::uiOpeningKeyGuide() const {
+                    if (bOnline()) {
+                        return tutorial ? 10013u : 10014u;
+                    }
+                    return 10015u;
+                }
+                int32_t nLimit() { return 10016; }
+                ''',
             # The platform's folder is not read.
             'platform/c.cpp': 'constexpr uint32_t kMsgPlatform = 10009;',
         }
@@ -122,6 +133,9 @@ class MessageUsesTest(unittest.TestCase):
         self.assertEqual(found, {10001: [('strategy/a.cpp', 'kMsgAsk')], 10002: [('strategy/a.cpp', 'Narration()')],
                                  10010: [('battle/ui/d.cpp', 'kLegendMessages')],
                                  10011: [('battle/ui/d.cpp', 'kLegendMessages')],
+                                 10013: [('battle/ui/e.cpp', 'CCouncil::uiOpeningKeyGuide()')],
+                                 10014: [('battle/ui/e.cpp', 'CCouncil::uiOpeningKeyGuide()')],
+                                 10015: [('battle/ui/e.cpp', 'CCouncil::uiOpeningKeyGuide()')],
                                  20391: [('text/help_data_table.cpp', 'g_HelpData')]})
 
 

@@ -41,17 +41,34 @@ constexpr const char kTitle0[] = "\x96\x6b\x8c\xb4\x82\xcc\x90\xed\x82\xa2";
 constexpr const char kTitle1[] = "\x93\xec\x8e\x52\x82\xcc\x97\x90";
 constexpr const char kTitle2[] = "\x93\x8c\x8a\x43\x82\xcc\x90\xed";
 constexpr const char kTitle98[] = "\x83\x49\x83\x93\x83\x89\x83\x43\x83\x93";
+// Their descriptions on the scenario screen (Shift-JIS): the houses of the northern plain and the
+// grain of its cities; the southern mountains' rebels to be put down before the rising spreads; the
+// coast's houses fighting for the eastern sea, won by whoever rules the waters.
+constexpr const char kDescription0[] =
+    "\x96\x6b\x82\xcc\x95\xbd\x8c\xb4\x82\xc9\x8c\x51\x97\x59\x82\xaa\x95\xc0\x82\xd1\x97\xa7\x82\xc2\x81\x42\x95\xbd\x8c\xb4\x82\xcc"
+    "\x93\x73\x8e\x73\x82\xf0\x89\x9f\x82\xb3\x82\xa6\x82\xbd\x89\xc6\x82\xaa\x81\x41\x93\x56\x89\xba\x82\xcc\x95\xba\x82\xf0\x97\x7b"
+    "\x82\xa4\x97\xc6\x82\xf0\x88\xac\x82\xe9\x81\x42";
+constexpr const char kDescription1[] =
+    "\x93\xec\x82\xcc\x8e\x52\x81\x58\x82\xc5\x94\xbd\x97\x90\x82\xcc\x89\xce\x82\xcc\x8e\xe8\x82\xaa\x8f\xe3\x82\xaa\x82\xc1\x82\xbd"
+    "\x81\x42\x8c\xc3\x82\xad\x82\xa9\x82\xe7\x82\xcc\x89\xc6\x81\x58\x82\xcd\x81\x41\x97\x90\x82\xaa\x8d\x4c\x82\xaa\x82\xe9\x91\x4f"
+    "\x82\xc9\x82\xb1\x82\xea\x82\xf0\x92\xc1\x82\xdf\x82\xcb\x82\xce\x82\xc8\x82\xe7\x82\xc8\x82\xa2\x81\x42";
+constexpr const char kDescription2[] =
+    "\x93\x8c\x82\xcc\x8a\x43\x82\xc6\x96\x4c\x82\xa9\x82\xc8\x8d\x60\x82\xf0\x82\xdf\x82\xae\x82\xe8\x81\x41\x89\x88\x8a\xdd\x82\xcc"
+    "\x89\xc6\x81\x58\x82\xaa\x94\x65\x82\xf0\x91\x88\x82\xa4\x81\x42\x90\x85\x8c\x52\x82\xf0\x90\xa7\x82\xb7\x82\xe9\x8e\xd2\x82\xaa"
+    "\x8a\x43\x82\xf0\x90\xa7\x82\xb7\x82\xe9\x81\x42";
 
 // The wounded of the tribe's army.
 constexpr int32_t kTribeArmyWounded = 0;
 
-void PutHeader(CScenarioBuilder& builder, int32_t scenario, int32_t year, int32_t month, const char* title)
+void PutHeader(CScenarioBuilder& builder, int32_t scenario, int32_t year, int32_t month, const char* title,
+               const char* description = "")
 {
     SScenarioHeader& header = builder.Header();
     header.Set<SScenarioHeader::kScenario>(scenario);
     header.Set<SScenarioHeader::kStartYear>(year);
     header.Set<SScenarioHeader::kStartMonth>(month);
     PutText(header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength, title);
+    PutText(header.pbyGet<SScenarioHeader::kDescription>(), SScenarioHeader::kDescription.uiLength, description);
 }
 
 // Only the header, the game block and the kinds named stay in the file.
@@ -88,7 +105,7 @@ void FillCombos(CScenarioBuilder& builder)
 CScenarioBuilder MakeFullRealmScenario0()
 {
     CScenarioBuilder builder(0);
-    PutHeader(builder, 0, kFullRealmStartYear0, kFullRealmStartMonth0, kTitle0);
+    PutHeader(builder, 0, kFullRealmStartYear0, kFullRealmStartMonth0, kTitle0, kDescription0);
     SGameBlock& block = builder.GameBlock();
     for (uint32_t f = 0; f < kFullRealmForceNum; ++f) {
         block.SetAt<SGameBlock::kForceOrder>(f, static_cast<int32_t>(f));
@@ -121,7 +138,7 @@ CScenarioBuilder MakeFullRealmScenario0()
 CScenarioBuilder MakeFullRealmScenario1()
 {
     CScenarioBuilder builder = MakeFullRealmScenario0();
-    PutHeader(builder, 1, kFullRealmStartYear1, kFullRealmStartMonth1, kTitle1);
+    PutHeader(builder, 1, kFullRealmStartYear1, kFullRealmStartMonth1, kTitle1, kDescription1);
     KeepOnly(builder, {DATA_KIND_CITY, DATA_KIND_DISTRICT});
     RenameFullRealmCity0(builder);
     builder.EditAllRecords<SDistrictSaveData>(DATA_KIND_DISTRICT, [](SDistrictSaveData& r, uint32_t slot) {
@@ -135,7 +152,7 @@ CScenarioBuilder MakeFullRealmScenario1()
 CScenarioBuilder MakeFullRealmScenario2()
 {
     CScenarioBuilder builder = MakeFullRealmScenario0();
-    PutHeader(builder, kFullRealmScenario2, kFullRealmStartYear2, kFullRealmStartMonth2, kTitle2);
+    PutHeader(builder, kFullRealmScenario2, kFullRealmStartYear2, kFullRealmStartMonth2, kTitle2, kDescription2);
     KeepOnly(builder, {});
     return builder;
 }

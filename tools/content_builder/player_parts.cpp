@@ -187,6 +187,8 @@ constexpr SPlayerPart kTable[] = {
     {2465, 2465, EPartRole::LOGO, "Headquarters taken", "n", kNoTableSize},
     {2466, 2466, EPartRole::LOGO, "Time is up", "n", kNoTableSize},
     {2467, 2467, EPartRole::LOGO, "The attackers withdraw", "n", kNoTableSize},
+    // The same banner for the defenders, a part of a group of its own kind: drawn at the banners' size.
+    {5052, 5052, EPartRole::LOGO, "The defenders withdraw", "n", {480, 96}},
     {2469, 2469, EPartRole::LOGO, "Given up", "n", kNoTableSize},
     {2470, 2470, EPartRole::LOGO, "The enemy gives up", "n", kNoTableSize},
     // The battle's result captions of a lost and of a drawn battle (a won battle's caption is drawn
@@ -227,8 +229,8 @@ constexpr SPlayerPart kTable[] = {
     // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused).
     {92, 96, EPartRole::BUTTON, "Diplomacy", "nfpde", kMainCommand},
     {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
-    {102, 106, EPartRole::BUTTON, "Military", "nfpde", kMainCommand},
-    {107, 111, EPartRole::BUTTON, "Personnel", "nfpde", kMainCommand},
+    {102, 106, EPartRole::BUTTON, "Army", "nfpde", kMainCommand},
+    {107, 111, EPartRole::BUTTON, "Staff", "nfpde", kMainCommand},
     {112, 116, EPartRole::BUTTON, "Rewards", "nfpde", kMainCommand},
     {117, 121, EPartRole::BUTTON, "Domestic", "nfpde", kMainCommand},
     {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},

@@ -65,7 +65,6 @@ constexpr const char kSampleTitle2[] = "\x8e\x4f\x89\xcd\x82\xcc\x96\xe9\x96\xbe
 constexpr const char kSampleDescription2[] =
     "\x8e\x4f\x82\xc2\x82\xcc\x89\xc6\x82\xaa\x98\x5a\x82\xc2\x82\xcc\x93\x73\x8e\x73\x82\xf0\x95\xaa\x82\xaf\x8d\x87\x82\xa4\x81\x42"
     "\x96\x6b\x82\xcc\x8a\xa6\x91\xba\x82\xbe\x82\xaf\x82\xaa\x82\xc7\x82\xcc\x89\xc6\x82\xc9\x82\xe0\x91\xae\x82\xb5\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x81\x42";
-constexpr uint32_t kScenarioDescriptionOffset = 25;
 constexpr uint32_t kScenarioColourOffset = 488;
 
 // The number of entries of the network configuration.
@@ -182,8 +181,7 @@ CScenarioBuilder MakeSampleScenario2()
     header.Set<SScenarioHeader::kStartMonth>(kSampleStartMonth2);
     PutText(header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength, kSampleTitle2);
     uint8_t* bytes = reinterpret_cast<uint8_t*>(&header);
-    PutText(bytes + kScenarioDescriptionOffset, kScenarioColourOffset - kScenarioDescriptionOffset,
-            kSampleDescription2);
+    PutText(header.pbyGet<SScenarioHeader::kDescription>(), SScenarioHeader::kDescription.uiLength, kSampleDescription2);
     // Each city's start colour: its district's force's banner colour, -1 for a city of no force.
     for (uint32_t c = 0; c < 40; ++c) {
         const int32_t district = c < kSampleCityNum ? kSampleCities[c].nDistrict : -1;

@@ -109,6 +109,9 @@ RANGES = [
     (list(range(11228, 11228 + 15)) + list(range(11243, 11243 + 6)), 'modes/promotion/batteki_expedition.cpp',
      'uiEventMessage()'),
     (range(30038, 30038 + 3), 'modes/campaign/campaign_ikusei_lists.cpp', 'kMsgExplainFirst + the line'),
+    # Rows of tables whose declarations do not say they hold messages.
+    (range(5326, 5326 + 8), 'startup/startup_collabo.cpp', 'kPages: the introduction and character texts'),
+    ([6714, 6715, 6743, 6744, 6746, 6747, 6748], 'online/scenes/online_tutorial.cpp', 'kLines'),
 ]
 
 
@@ -161,7 +164,7 @@ def name_of(statement, before, opening, heads, start):
     names = [f for f in FUNCTION.findall(before) if f not in NOT_FUNCTIONS]
     if names:
         return names[-1] + '()'
-    heads_before = [name for at, name in heads if at < start]
+    heads_before = [name for at, name in heads if at < start and name not in ('if', 'for', 'while', 'switch')]
     return heads_before[-1] + '()' if heads_before else ''
 
 
@@ -195,9 +198,13 @@ def scan(src):
                 statement, before, opening = statement_at(code, m.start(), m.end())
                 if NOT_MESSAGE_WORDS.search(line_at(code, m.start()) if table else statement):
                     continue
-                if table or MESSAGE_WORDS.search(statement) or MESSAGE_TABLE.search(opening):
-                    if heads is None:
-                        heads = [(h.start(), h.group(1)) for h in FUNCTION_HEAD.finditer(code)]
+                if heads is None:
+                    heads = [(h.start(), h.group(1)) for h in FUNCTION_HEAD.finditer(code)]
+                # A number a function that names a message returns ("uiOpeningKeyGuide").
+                returned = statement.startswith('return ') and bool(MESSAGE_WORDS.search(
+                    next((name for at, name in reversed(heads)
+                          if at < m.start() and name not in ('if', 'for', 'while', 'switch')), '')))
+                if table or returned or MESSAGE_WORDS.search(statement) or MESSAGE_TABLE.search(opening):
                     add(number, rel, name_of(statement, before, opening, heads, m.start()))
     for numbers, where, what in RANGES:
         for number in numbers:
