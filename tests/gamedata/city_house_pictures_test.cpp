@@ -1,6 +1,7 @@
 // The city maps' buildings: every city map stands its twelve house slots in blocks of its own town,
 // clear of the streets and the water and apart from each other, each slot's forty records at one
-// place; and every house state the city view shows has a picture of its own.
+// place; and every house state the city view shows (at the highest level and while extended too) has
+// a picture of its own in the colour group.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/btl_stage_design.h"
 #include "content_builder/city_house_pictures.h"
 #include "strategy/screen/tac_domain_city.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace city_house_pictures_test {
 
@@ -70,7 +73,7 @@ TEST(CityHousePictures, EveryCityMapStandsItsSlotsInBlocksOfItsTown)
 TEST(CityHousePictures, EachHouseStateHasAPictureOfItsOwn)
 {
     // The states the city view shows with the group's parts: a vacant plot, a site, the eight kinds
-    // below level 5 (by the view's own object offsets).
+    // below level 5, at level 5 and while extended (by the view's own object offsets).
     std::vector<uint32_t> parts = {
         CTacDomainCity::uiHouseToObjKind(-1, 1, 0, 1, 0),
         CTacDomainCity::uiHouseToObjKind(0, 0, 0, 1, 0),
@@ -78,7 +81,14 @@ TEST(CityHousePictures, EachHouseStateHasAPictureOfItsOwn)
     for (int32_t kind = 0; kind < 8; ++kind) {
         parts.push_back(CTacDomainCity::uiHouseToObjKind(kind * 5, 1, kind, 2, 0));
         EXPECT_EQ(parts.back(), kCityHouseKindPart[kind]) << kind;
+        parts.push_back(CTacDomainCity::uiHouseToObjKind(kind * 5 + 4, 1, kind, 5, 0));
+        EXPECT_EQ(parts.back(), kCityHouseKindPart[kind] + kCityHouseTopLevelPart) << kind;
+        parts.push_back(CTacDomainCity::uiHouseToObjKind(kind * 5 + 1, 1, kind, 2, 1));
+        EXPECT_EQ(parts.back(), kCityHouseKindPart[kind] + kCityHouseExtendingPart) << kind;
     }
+    // The colour group holds every one of them.
+    const SG1TGroup& group = kDefaultG1TGroups[static_cast<size_t>(CBtlObjManager::GetColorG1TID(50))];
+    EXPECT_GT(group.uiLastPart - group.uiFirstPart, *std::max_element(parts.begin(), parts.end()));
     EXPECT_EQ(parts[0], kCityVacantPart);
     EXPECT_EQ(parts[1], kCitySitePart);
     std::set<std::vector<uint32_t>> pictures;

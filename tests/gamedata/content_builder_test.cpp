@@ -20,6 +20,7 @@
 
 #include "ui/dialogs/hanyou_still.h"
 #include "battle/field/btl_map_stage_ids.h"
+#include "strategy/mapfx/town_layouts.h"
 #include "content_builder/sample_net_cards.h"
 #include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
@@ -920,6 +921,42 @@ TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTa
     for (uint32_t season = 0; season < 4; ++season) {
         EXPECT_GT(table[kAppearingTribe * 4 + season], 0) << season;
     }
+}
+
+// Every city has its city view's files: the six files of its city map, which for a map that shows
+// one of the drawn towns are the drawn town's very bytes (the bundle's entry names the same member),
+// and the three drawn towns are three different towns.
+TEST(ContentBuilderTest, EveryCityHasTheFilesOfItsCityView)
+{
+    using namespace btl_map_stage_ids;
+    const std::vector<SContentFile>& files = FullRealmContent();
+    using FileId = uint32_t (*)(uint32_t);
+    const FileId kFiles[] = {uiStageDataFileID, uiBmpFileID, uiDepthFileID, uiCellDepthFileID, uiArrDataFileID,
+                             [](uint32_t stage) { return uiGridRenderdFileID(stage, 0); }};
+    const auto member = [&files](uint32_t id) {
+        uint32_t bundle = 0;
+        while (kResBundleStartIds[bundle + 1] <= id) {
+            ++bundle;
+        }
+        const auto file = std::find_if(files.begin(), files.end(),
+                                       [&](const SContentFile& f) { return f.strName == kResBundleNames[bundle]; });
+        return file != files.end() ? KnilMember(file->data, id - kResBundleStartIds[bundle]) : Bytes{};
+    };
+    std::set<Bytes> towns;
+    for (uint32_t city = 0; city < kCityNum; ++city) {
+        SCOPED_TRACE(city);
+        const uint32_t stage = kFirstCityStage + city;
+        const int32_t town = town_layouts::nDrawnTown(static_cast<int32_t>(uiCityMapOf(stage)));
+        const uint32_t drawn = kFirstCityStage + static_cast<uint32_t>(std::find(std::begin(kCityMap), std::end(kCityMap), town) -
+                                                                       std::begin(kCityMap));
+        for (FileId file : kFiles) {
+            const Bytes own = member(file(stage));
+            EXPECT_FALSE(own.empty()) << "file " << file(stage);
+            EXPECT_TRUE(own == member(file(drawn))) << "file " << file(stage);
+        }
+        towns.insert(member(uiBmpFileID(stage)));
+    }
+    EXPECT_EQ(towns.size(), 3u);
 }
 
 // Every resource id of the bundles has one writer: no two writers of the sample's or the full realm's

@@ -1,6 +1,8 @@
 // Writers of resource bundles, LZP archives, texture containers and UI-part archives.
 #include "content_builder/archive_writer.h"
 
+#include <algorithm>
+
 #include "content_builder/g1t_writer.h"
 #include "core/resource/knil_bundle.h"
 #include "core/resource/lzp.h"
@@ -28,7 +30,8 @@ void AppendBe16(Bytes& out, uint16_t value)
 
 }  // namespace
 
-Bytes BuildKnilBundle(uint32_t count, const std::map<uint32_t, Bytes>& members, uint32_t unit)
+Bytes BuildKnilBundle(uint32_t count, const std::map<uint32_t, Bytes>& members, uint32_t unit,
+                      const std::map<uint32_t, uint32_t>& aliases)
 {
     Bytes out;
     AppendBe32(out, kKnilMagic);
@@ -47,6 +50,14 @@ Bytes BuildKnilBundle(uint32_t count, const std::map<uint32_t, Bytes>& members, 
         PutBe32(out, entry, static_cast<uint32_t>(out.size() / unit));
         PutBe32(out, entry + 4, static_cast<uint32_t>(data.size()));
         out.insert(out.end(), data.begin(), data.end());
+    }
+    for (const auto& [index, shared] : aliases) {
+        if (index < count && shared < count && members.count(index) == 0 && members.count(shared) != 0) {
+            const std::size_t from = kKnilHeaderSize + std::size_t{kKnilEntrySize} * shared;
+            const std::size_t to = kKnilHeaderSize + std::size_t{kKnilEntrySize} * index;
+            std::copy(out.begin() + static_cast<std::ptrdiff_t>(from), out.begin() + static_cast<std::ptrdiff_t>(from + kKnilEntrySize),
+                      out.begin() + static_cast<std::ptrdiff_t>(to));
+        }
     }
     return out;
 }

@@ -12,8 +12,11 @@ namespace content_builder {
 
 // A resource bundle of count members: a 16-byte header (magic, count, block unit, a zero word), the
 // member table (start block and size of each member; 0 and 0 for an absent one), then the members in
-// index order, each on a unit boundary. Members at or above count are left out.
-Bytes BuildKnilBundle(uint32_t count, const std::map<uint32_t, Bytes>& members, uint32_t unit = 16);
+// index order, each on a unit boundary. Members at or above count are left out. A member of aliases
+// (member -> the member it shares) that has no bytes of its own takes the table entry of the member it
+// names, so both read the same bytes.
+Bytes BuildKnilBundle(uint32_t count, const std::map<uint32_t, Bytes>& members, uint32_t unit = 16,
+                      const std::map<uint32_t, uint32_t>& aliases = {});
 
 // An LZP archive of the decoded bytes, stored in literal commands: the 16-byte header (8 zero bytes,
 // the decoded size and the archive's size, little-endian), commands of at most 63 bytes, the end

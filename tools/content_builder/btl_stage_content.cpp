@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/btl_arr_content.h"
@@ -12,6 +13,7 @@
 #include "content_builder/btl_stage_design.h"
 #include "content_builder/stage_ground_pictures.h"
 #include "content_builder/g1t_writer.h"
+#include "strategy/mapfx/town_layouts.h"
 
 namespace content_builder {
 
@@ -456,6 +458,31 @@ std::vector<SContentResource> BuildSampleStages()
         out.push_back(std::move(r));
     }
     return out;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> CityMapFileAliases()
+{
+    using namespace btl_map_stage_ids;
+    // A city stage of each city map: 50 and the first city shown on it.
+    const auto stageOf = [](int32_t map) {
+        const uint8_t* city = std::find(std::begin(kCityMap), std::end(kCityMap), static_cast<uint8_t>(map));
+        return kFirstCityStage + static_cast<uint32_t>(city - std::begin(kCityMap));
+    };
+    std::vector<std::pair<uint32_t, uint32_t>> aliases;
+    for (int32_t map = 0; map < town_layouts::kMapNum; ++map) {
+        const int32_t town = town_layouts::nDrawnTown(map);
+        if (town == map) {
+            continue;
+        }
+        const uint32_t own = stageOf(map);
+        const uint32_t drawn = stageOf(town);
+        for (uint32_t (*file)(uint32_t) : {uiStageDataFileID, uiBmpFileID, uiDepthFileID, uiBmp2WorldTblFileID,
+                                          uiCellDepthFileID, uiArrDataFileID}) {
+            aliases.emplace_back(file(own), file(drawn));
+        }
+        aliases.emplace_back(uiGridRenderdFileID(own, 0), uiGridRenderdFileID(drawn, 0));
+    }
+    return aliases;
 }
 
 }  // namespace content_builder

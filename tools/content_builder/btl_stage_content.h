@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
@@ -45,8 +46,10 @@ Bytes BuildMapInfoFile(const SMapInfo& info);
 inline constexpr uint32_t kSampleCastleStage = 0;
 inline constexpr uint32_t kSampleFieldStage = 14;
 inline constexpr uint32_t kSampleVsStage = 45;
-// City maps 0 (stage 54, which the strategy screen's start measures its depths against) and 2 (stage 50).
-inline constexpr uint32_t kSampleCityStages[] = {54, 50};
+// The drawn towns' city maps: 0 (stage 54, which the strategy screen's start measures its depths
+// against), 2 (stage 50) and 4 (stage 62); every other city map shows one of them (town_layouts.h),
+// its files the same members of the bundle.
+inline constexpr uint32_t kSampleCityStages[] = {54, 50, 62};
 // Where a grid point of a city map lies in the map's layout (2,400 units across the picture): the
 // layout is 3,600 x 3,152 and its picture of 2,400 x 1,350 lies in its middle, where the map manager
 // draws it; the map's squares cover the picture.
@@ -71,5 +74,8 @@ std::vector<uint8_t> BuildSampleStageTerrain(uint32_t stage);
 std::vector<SContentResource> BuildSampleStageResources(uint32_t stage, bool withPictures);
 // Every sample stage with its pictures, and the sample arrangements with their per-map resources.
 std::vector<SContentResource> BuildSampleStages();
+// The files of the city maps that show another map's town (town_layouts::nDrawnTown): each file's
+// resource id with the id of the same file of the drawn town, whose bytes it shares in the bundle.
+std::vector<std::pair<uint32_t, uint32_t>> CityMapFileAliases();
 
 }  // namespace content_builder

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_stage_ids.h"
@@ -372,6 +374,52 @@ void GuardPost(CHousePainter& p)
     p.Banner(57, 6, 31, 0xFF2A4AA8u);
 }
 
+// A building of the highest level: a stone-walled compound with a gilded gate and gilded finials at
+// the corners, the plot inside paved.
+void TopLevel(CHousePainter& p)
+{
+    constexpr uint32_t kStone = 0xFF9C988Cu;
+    constexpr uint32_t kGold = 0xFFE8B830u;
+    for (int32_t x = 1; x < kW - 1; ++x) {
+        for (const int32_t y : {1, 2, kH - 3, kH - 2}) {
+            p.Dot(x, y, (x + y) % 4 == 0 ? dwShade(kStone, 0.7) : kStone);
+        }
+    }
+    for (int32_t y = 1; y < kH - 1; ++y) {
+        for (const int32_t x : {1, 2, kW - 3, kW - 2}) {
+            p.Dot(x, y, (x + y) % 4 == 0 ? dwShade(kStone, 0.7) : kStone);
+        }
+    }
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{kW - 3, 2}, std::pair{2, kH - 3}, std::pair{kW - 3, kH - 3}}) {
+        p.Disc(x + 0.5, y + 0.5, 2.2, 2.2, kGold);
+    }
+    p.Rect(kW / 2 - 5, kH - 4, kW / 2 + 4, kH - 2, kGold);
+    p.Rect(kW / 2 - 2, kH - 4, kW / 2 + 1, kH - 2, 0xFF6A2A1Au);
+}
+
+// A building being extended: a timber scaffold of poles, boards and a ladder over its east end, a
+// stack of logs before it.
+void Scaffolding(CHousePainter& p)
+{
+    constexpr uint32_t kPole = 0xFFB07C44u;
+    constexpr uint32_t kBoard = 0xFF7A5230u;
+    for (int32_t x = 40; x <= 62; x += 7) {
+        p.Rect(x, 2, x, 32, kPole);
+    }
+    for (int32_t y = 6; y <= 30; y += 8) {
+        p.Rect(38, y, 63, y + 1, kBoard);
+    }
+    p.Line(40, 32, 61, 4, kPole);
+    for (int32_t y = 8; y <= 30; y += 3) {
+        p.Rect(33, y, 36, y, kPole);
+    }
+    p.Rect(33, 6, 33, 32, kBoard);
+    p.Rect(36, 6, 36, 32, kBoard);
+    for (int32_t k = 0; k < 3; ++k) {
+        p.Disc(8 + k * 4.5, 33.5, 2.2, 1.3, 0xFFA07040u);
+    }
+}
+
 void DrawPart(CHousePainter& p, uint32_t part)
 {
     using Draw = void (*)(CHousePainter&);
@@ -387,6 +435,16 @@ void DrawPart(CHousePainter& p, uint32_t part)
     for (int32_t kind = 0; kind < 8; ++kind) {
         if (kCityHouseKindPart[kind] == part) {
             kKinds[kind](p);
+            return;
+        }
+        if (kCityHouseKindPart[kind] + kCityHouseTopLevelPart == part) {
+            kKinds[kind](p);
+            TopLevel(p);
+            return;
+        }
+        if (kCityHouseKindPart[kind] + kCityHouseExtendingPart == part) {
+            kKinds[kind](p);
+            Scaffolding(p);
             return;
         }
     }
@@ -535,12 +593,15 @@ std::vector<SArrRecord> CityHouseRecords(uint32_t cityMap)
 std::vector<SContentResource> SampleCityHouseResources()
 {
     std::vector<SContentResource> resources;
-    for (const SG1TKnownRow& row : kG1TLoadedDerivedRows) {
+    const auto add = [&resources](const SG1TKnownRow& row) {
         if (row.uiGroup == kColourGroup || row.uiGroup == kDepthGroup) {
             resources.push_back({row.uiArchiveId, BuildLzpArchive(BuildCityHousePictureArchive(
                                                       row.uiLastPart - row.uiFirstPart + 1, row.uiGroup == kDepthGroup))});
         }
-    }
+    };
+    // The colour group is a named row of the program's table, the depth group a derived one.
+    std::for_each(std::begin(kG1TNamedRows), std::end(kG1TNamedRows), add);
+    std::for_each(std::begin(kG1TLoadedDerivedRows), std::end(kG1TLoadedDerivedRows), add);
     return resources;
 }
 

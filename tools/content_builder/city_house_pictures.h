@@ -24,10 +24,15 @@ inline constexpr int32_t kCityHouseSlots = 12;
 inline constexpr int32_t kCityRecordsPerSlot = 40;
 // The object offsets of a house's pictures: a vacant plot, a site under construction, then a
 // building kind's picture at kCityHouseKindPart[kind] (kinds 0-7: market, fields, recruiting office,
-// workshop, stratagem office, academy, search, patrol station).
+// workshop, stratagem office, academy, search, patrol station), at the highest level and while it is
+// extended further on.
 inline constexpr uint32_t kCityVacantPart = 0;
 inline constexpr uint32_t kCitySitePart = 1;
 inline constexpr uint32_t kCityHouseKindPart[8] = {2, 3, 4, 5, 6, 8, 9, 10};
+// A building of the highest level is its kind's picture this far on (walled, with gilded corners and
+// gate), one being extended this far (under a scaffold).
+inline constexpr uint32_t kCityHouseTopLevelPart = 10;
+inline constexpr uint32_t kCityHouseExtendingPart = 20;
 
 // The pixels (0xAARRGGBB, 0 see-through; row by row, kCityHouseWidth x kCityHouseHeight) of colour
 // picture part; the parts no house state shows are a plain town house.

@@ -8,6 +8,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/battle_figure_content.h"
+#include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_unit_icon_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
@@ -376,10 +377,20 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
             Place(members, still.uiId, std::move(still.data));
         }
     }
+    // The city maps that show a drawn town read its files.
+    std::map<uint32_t, uint32_t> aliases[kResBundleCount];
+    for (const auto& [id, shared] : CityMapFileAliases()) {
+        for (uint32_t b = 0; b < kResBundleCount; ++b) {
+            if (id >= kResBundleStartIds[b] && id < kResBundleStartIds[b + 1] && shared >= kResBundleStartIds[b] &&
+                shared < kResBundleStartIds[b + 1]) {
+                aliases[b][id - kResBundleStartIds[b]] = shared - kResBundleStartIds[b];
+            }
+        }
+    }
     std::vector<SContentFile> files;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
-        files.push_back(SContentFile{kResBundleNames[b],
-                                     BuildKnilBundle(kResBundleStartIds[b + 1] - kResBundleStartIds[b], members[b])});
+        files.push_back(SContentFile{kResBundleNames[b], BuildKnilBundle(kResBundleStartIds[b + 1] - kResBundleStartIds[b],
+                                                                         members[b], 16, aliases[b])});
     }
     return files;
 }

@@ -17,6 +17,9 @@ constexpr std::array<SLayout, kMapNum> kLayouts = MakeAll(std::make_index_sequen
 
 }  // namespace
 
-const SLayout* pcGetLayout(int32_t map) { return map >= 0 && map < kMapNum ? &kLayouts[static_cast<std::size_t>(map)] : nullptr; }
+const SLayout* pcGetLayout(int32_t map)
+{
+    return map >= 0 && map < kMapNum ? &kLayouts[static_cast<std::size_t>(nDrawnTown(map))] : nullptr;
+}
 
 }  // namespace town_layouts

@@ -109,7 +109,14 @@ constexpr SLayout MakeLayout(int32_t map)
     return l;
 }
 
-// The layout of a city map (0-19); null outside.
+// The town each city map shows: three towns are drawn, and the other maps show one of them, so that
+// every city has its view without a picture of its own for every map. Map 0 is the smaller town of
+// five streets by five, map 2 the larger of seven by five, map 4 the town of six by six with a
+// pillar on a street; all three have a river with a bridge.
+inline constexpr int32_t kDrawnTown[kMapNum] = {0, 0, 2, 2, 4, 0, 2, 4, 0, 2, 4, 0, 2, 4, 0, 2, 4, 0, 2, 4};
+constexpr int32_t nDrawnTown(int32_t map) { return map >= 0 && map < kMapNum ? kDrawnTown[map] : map; }
+
+// The layout of a city map (0-19), that of the town it shows; null outside.
 const SLayout* pcGetLayout(int32_t map);
 
 inline bool isEnd(const STerrain& t) { return t.x0 == -1 || t.y0 == -1 || t.x1 == -1 || t.y1 == -1; }

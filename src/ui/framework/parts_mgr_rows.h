@@ -170,6 +170,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {119, 1811, 2230, 2232},  {120, 1812, 2233, 2242},
     // The collection's page plate (239).
     {239, 1818, 793, 795},
+    // The city view's buildings in colour (223): a house's picture is the part at its state's offset,
+    // which runs to 30 (a building of the last kind while it is extended), so the group holds 40
+    // parts, a house slot's forty objects.
+    {223, 1687, 4402, 4441},
 };
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
@@ -202,8 +206,8 @@ inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
 
     // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
     {165, 1775, 3445, 3463},  {197, 1650, 4064, 4082},
-    // The city view's buildings: the city maps' colour (223) and depth (224) groups.
-    {223, 1687, 4572, 4583},  {224, 1691, 4592, 4601},
+    // The city view's buildings in depth (224); their colour group (223) is a named row.
+    {224, 1691, 4592, 4601},
     // The groups the online caches keep loaded for the whole online mode, which the customisation
     // scene draws from (143-146).
     {143, 1813, 3019, 3028},  {144, 1814, 3039, 3048},  {145, 1815, 3058, 3076},

@@ -87,7 +87,10 @@ TEST(TownLayouts, EveryLayoutKeepsItsBoundsAndTerminators)
             ++pillars;
         }
         ASSERT_LE(pillars, town_layouts::kPillerMax);
-        EXPECT_EQ(pillars > 0, map == 4);
+        EXPECT_EQ(pillars > 0, town_layouts::nDrawnTown(map) == 4);
+        // A map shows one of the drawn towns, and every drawn town shows itself.
+        EXPECT_EQ(l, town_layouts::pcGetLayout(town_layouts::nDrawnTown(map)));
+        EXPECT_EQ(town_layouts::nDrawnTown(town_layouts::nDrawnTown(map)), town_layouts::nDrawnTown(map));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "strategy/screen/cloud_pictures.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -814,12 +816,10 @@ protected:
     std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const override
     {
         std::vector<widget_parts_fixture::SOwnGroup> groups;
-        for (const SG1TKnownRow& row : kG1TLoadedDerivedRows) {
-            if (row.uiGroup == static_cast<uint32_t>(CBtlObjManager::GetColorG1TID(50))) {
-                groups.push_back({static_cast<int32_t>(row.uiGroup), 1846, 6000, 6000 + row.uiLastPart - row.uiFirstPart, {}});
-            } else if (row.uiGroup == static_cast<uint32_t>(CBtlObjManager::GetZG1TID(50))) {
-                groups.push_back({static_cast<int32_t>(row.uiGroup), 1847, 5960, 5960 + row.uiLastPart - row.uiFirstPart, {}});
-            }
+        for (const auto& [group, archive, first] : {std::tuple{CBtlObjManager::GetColorG1TID(50), 1846u, 5960u},
+                                                    std::tuple{CBtlObjManager::GetZG1TID(50), 1847u, 6000u}}) {
+            const SG1TGroup& row = kDefaultG1TGroups[static_cast<size_t>(group)];
+            groups.push_back({static_cast<int32_t>(group), archive, first, first + row.uiLastPart - row.uiFirstPart, {}});
         }
         return groups;
     }
@@ -836,13 +836,27 @@ protected:
     }
 };
 
-// Every house of city 0 stands in the town as the picture of its state and kind, at its own place;
-// the houses of different kinds show different pictures.
+// Every house of city 0 stands in the town as the picture of its state and kind, at its own place (one
+// at the highest level, one being extended); the houses of different kinds show different pictures.
 TEST_F(TacMainGlTownBuildings, EveryHouseStandsAsItsKindsBuilding)
 {
     plat::SteppedClockAdvance(OSMillisecondsToTicks(67'000));
     CTacDomainCity view;
     const ECity city = static_cast<ECity>(0);
+    // The first house of a design of the highest level, the second being extended: they show their
+    // kinds' buildings walled and under a scaffold, not the building site.
+    CHouse* top = cGetHouseElement()->pcGetHouse(static_cast<EHouse>(city * CHouse::kHousePerCity));
+    CHouse* extended = cGetHouseElement()->pcGetHouse(static_cast<EHouse>(city * CHouse::kHousePerCity + 1));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(extended, nullptr);
+    const CHouseDesign* highest = pcGetHouseDesign(top->eGetKind(), 5);
+    ASSERT_NE(highest, nullptr);
+    top->SetDesign(highest->eGetNumber());
+    ASSERT_EQ(top->nGetDesignLevel(), 5);
+    top->SetStatus(HOUSE_STATUS_COMPLETED);
+    top->SetConstructCounter(0);
+    extended->SetStatus(HOUSE_STATUS_COMPLETED);
+    extended->SetConstructCounter(3);
     ASSERT_TRUE(view.Create(city, 1, &m_ScreenHeap));
     view.Open();
     view.ReflectMode();
@@ -857,6 +871,10 @@ TEST_F(TacMainGlTownBuildings, EveryHouseStandsAsItsKindsBuilding)
     const SG1TGroup& colours = pGetPartsMgr()->GetGroup(CBtlObjManager::GetColorG1TID(50));
     const int32_t slots = CTacDomainCity::nSlotNum(cGetCityElement()->pcGetCity(city));
     ASSERT_GT(slots, 3);
+    EXPECT_EQ(CTacDomainCity::uiHouseObj(*top, 0, slots, true) % CTacDomainCity::kObjPerSlot,
+              content_builder::kCityHouseKindPart[top->eGetKind()] + content_builder::kCityHouseTopLevelPart);
+    EXPECT_EQ(CTacDomainCity::uiHouseObj(*extended, 1, slots, true) % CTacDomainCity::kObjPerSlot,
+              content_builder::kCityHouseKindPart[extended->eGetKind()] + content_builder::kCityHouseExtendingPart);
     std::vector<CREGION> places;
     std::map<uint32_t, int32_t> kinds;
     for (int32_t slot = 0; slot < slots; ++slot) {
