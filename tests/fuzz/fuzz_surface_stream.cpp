@@ -23,10 +23,10 @@ constexpr uint32_t kHeapBytes = 1u << 20;
 constexpr uint32_t kMaxInput = 1u << 20;
 constexpr int32_t kMaxSide = 4096;
 
-ovra::CSafeMemoryAllocator& Heap()
+ovra::CMemoryAllocator& Heap()
 {
     static std::unique_ptr<uint8_t[]> s_Memory(new uint8_t[kHeapBytes]);
-    static ovra::CSafeMemoryAllocator s_Heap;
+    static ovra::CMemoryAllocator s_Heap;
     static const bool s_bReady = s_Heap.Init(s_Memory.get(), kHeapBytes, 4, 4, 16);
     Check(s_bReady);
     return s_Heap;
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (length != 0) {
         std::memcpy(bytes, data, length);
     }
-    ovra::CSafeMemoryAllocator& heap = Heap();
+    ovra::CMemoryAllocator& heap = Heap();
     const uint32_t used = heap.GetUsedSize();
 
     CQuorSurface* surfaces = nullptr;
