@@ -48,10 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const uint32_t length = static_cast<uint32_t>(size < kMaxInput ? size : kMaxInput);
     static fuzz_env::CExactBuffer s_Input{kMaxInput};
-    uint8_t* bytes = s_Input.pTakeToFill(length);
-    if (length != 0) {
-        std::memcpy(bytes, data, length);
-    }
+    uint8_t* bytes = s_Input.pTakeCopy(data, length);
     ovra::CMemoryAllocator& heap = Heap();
     const uint32_t used = heap.GetUsedSize();
 
