@@ -45,6 +45,16 @@ public:
         return m_pBytes.get();
     }
 
+    // The first length bytes (held to the capacity) holding a copy of data's.
+    uint8_t* pTakeCopy(const uint8_t* data, uint32_t length)
+    {
+        uint8_t* bytes = pTakeToFill(length);
+        if (length != 0 && m_uiCapacity != 0) {
+            std::memcpy(bytes, data, length < m_uiCapacity ? length : m_uiCapacity);
+        }
+        return bytes;
+    }
+
 private:
     std::unique_ptr<uint8_t[]> m_pBytes;
     uint32_t m_uiCapacity;

@@ -1,8 +1,8 @@
 // Fuzz target for what other consoles deliver into the receive list: the input gives the gathering's
 // slot count and members, then messages, each with the delivering station, a length and its bytes,
 // stored as the worker stores what the direct stream delivered. Every message is either stored or
-// dropped and counted; every stored message then has a whole header of a known module from a member,
-// and the getters, asked for every module, flag pair and member, take all of them, each one matching
+// dropped and counted; every stored message then has a whole header of a known module from a member
+// (or, a console's announcement of itself, from a station without a slot), and the getters, asked for every module, flag pair and member, take all of them, each one matching
 // what it was asked for and equal to what a peek showed before.
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +51,10 @@ uint32_t uiDrain(uint32_t module, bool tcp, bool system, uint32_t sender, Get ge
         fuzz_env::Check(uiReadBe32(message + 28) == module && bKnownModule(module));
         fuzz_env::Check((uiReadBe32(message + 16) != 0) == tcp && (uiReadBe32(message + 20) != 0) == system);
         fuzz_env::Check(sender == 0 || uiReadBe32(message + 4) == sender);
-        fuzz_env::Check(Nex::slotFromConnectionId(uiReadBe32(message + 4)) >= 0);
+        // A station without a slot is heard only announcing itself (an adapter system message of
+        // kind 0, as a console that has just joined sends to the host).
+        fuzz_env::Check(Nex::slotFromConnectionId(uiReadBe32(message + 4)) >= 0 ||
+                        (module == NURO_MODULE_NEX && system && !tcp && total >= 60 && uiReadBe32(message + 56) == 0));
         Nex::releaseBuffer(message);
         ++taken;
     }

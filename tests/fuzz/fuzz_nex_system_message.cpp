@@ -3,7 +3,7 @@
 // and a payload (member 1 is the host), which the worker's receive polling takes one at a time.
 // Whatever they say, the member list stays within the gathering's slots (and the 32 a mask can
 // name), the session information within its block, every queued answer is well formed, and what a
-// dropped message carried changed nothing.
+// dropped message carried changed nothing; a station the host's list left out is refused after.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -110,8 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Nuro::NexMemberTable before = table;
         const int32_t infoBefore = context->sessionInfoSize;
         const uint32_t droppedBefore = Nuro::NexThread::getSystemDroppedCount();
-        fuzz_env::Check(Nex::storeReceive(sender, message.data(), static_cast<uint32_t>(message.size())) ==
-                        Nuro::EReceiveStore::Stored);
+        const Nuro::EReceiveStore stored =
+            Nex::storeReceive(sender, message.data(), static_cast<uint32_t>(message.size()));
+        if (stored != Nuro::EReceiveStore::Stored) {
+            // A host's list that left out its own sender took away that station's slot: what it sends
+            // after is refused at the receive list, changing nothing (an announcement, kind 0, is
+            // taken from a station without a slot).
+            fuzz_env::Check(stored == Nuro::EReceiveStore::Dropped && kind != 0 && Nex::slotFromConnectionId(sender) < 0);
+            fuzz_env::Check(std::memcmp(&before, &table, sizeof(table)) == 0 && infoBefore == context->sessionInfoSize);
+            continue;
+        }
         worker->receivePolling();
         fuzz_env::Check(Nex::receiveDataCount() == 0);
         if (Nuro::NexThread::getSystemDroppedCount() != droppedBefore) {

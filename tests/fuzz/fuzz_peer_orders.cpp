@@ -88,10 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     constexpr uint32_t kMaxInput = kPacketOrders * CBtlCommand::kRecordBytes;
     const uint32_t length = static_cast<uint32_t>(size - 1 < kMaxInput ? size - 1 : kMaxInput);
     static fuzz_env::CExactBuffer s_Input{kMaxInput};
-    uint8_t* bytes = s_Input.pTakeToFill(length);
-    if (length != 0) {
-        std::memcpy(bytes, data + 1, length);
-    }
+    uint8_t* bytes = s_Input.pTakeCopy(data + 1, length);
     for (uint32_t at = 0; at < length; at += CBtlCommand::kRecordBytes) {
         const uint32_t left = length - at;
         CBtlCommand order;

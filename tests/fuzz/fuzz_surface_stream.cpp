@@ -23,10 +23,10 @@ constexpr uint32_t kHeapBytes = 1u << 20;
 constexpr uint32_t kMaxInput = 1u << 20;
 constexpr int32_t kMaxSide = 4096;
 
-ovra::CSafeMemoryAllocator& Heap()
+ovra::CMemoryAllocator& Heap()
 {
     static std::unique_ptr<uint8_t[]> s_Memory(new uint8_t[kHeapBytes]);
-    static ovra::CSafeMemoryAllocator s_Heap;
+    static ovra::CMemoryAllocator s_Heap;
     static const bool s_bReady = s_Heap.Init(s_Memory.get(), kHeapBytes, 4, 4, 16);
     Check(s_bReady);
     return s_Heap;
@@ -48,11 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const uint32_t length = static_cast<uint32_t>(size < kMaxInput ? size : kMaxInput);
     static fuzz_env::CExactBuffer s_Input{kMaxInput};
-    uint8_t* bytes = s_Input.pTakeToFill(length);
-    if (length != 0) {
-        std::memcpy(bytes, data, length);
-    }
-    ovra::CSafeMemoryAllocator& heap = Heap();
+    uint8_t* bytes = s_Input.pTakeCopy(data, length);
+    ovra::CMemoryAllocator& heap = Heap();
     const uint32_t used = heap.GetUsedSize();
 
     CQuorSurface* surfaces = nullptr;

@@ -3,7 +3,7 @@
 // backend (a new game, the move dialog's information list, the new-corps dialog's city list, a
 // diplomacy command, the turn's end, and in the envoy's negotiation the list of technologies to demand
 // and the information window). The run is left by the frame limit; nothing comes on standard error.
-// It plays the player's content. Its frames, at half size, against
+// It plays the player's content. The frames its dump lines name, at half size, against
 // tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, and the information
 // window stands over a darkened screen.
 #include <gtest/gtest.h>
@@ -22,15 +22,9 @@ namespace negotiation_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The move dialog's destinations on the middle map; the new-corps city list; the technologies to
-// demand; the information window over the negotiation; the negotiation just before it. The script
-// holds each of them for well over a hundred frames and these frames stand near the middle, so that
-// a screen of the way there taking a few frames more or less moves none of them out.
-constexpr int32_t kMoveListFrame = 1800;
-constexpr int32_t kCorpsListFrame = 2200;
-constexpr int32_t kTechListFrame = 3020;
-constexpr int32_t kBeforeWindowFrame = 3180;
-constexpr int32_t kWindowFrame = 3320;
+// The script's dump lines name the move dialog's destinations on the middle map, the new-corps city
+// list, the technologies to demand, the negotiation just before the information window and the
+// window over it; the run ends a little after the last (about frame 3,320).
 constexpr int32_t kLastFrame = 3360;
 
 // The mean of the three channels over a region of a picture.
@@ -59,37 +53,30 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string frames = std::to_string(kMoveListFrame) + "," + std::to_string(kCorpsListFrame) + "," +
-                               std::to_string(kTechListFrame) + "," + std::to_string(kBeforeWindowFrame) + "," +
-                               std::to_string(kWindowFrame);
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
+                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_DIPLOMACY_GOLDEN_DIR +
                                 "/../scripts/negotiation_program.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' --exit-after-frames=" + std::to_string(kLastFrame) +
                                 " > '" + (work / "out.log").string() + "' 2> '" + (work / "err.log").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
     EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
-    const auto frame = [&](int32_t n) { return picture_golden::ReadDumpedFrames((work / "dump").string(), n, n)[0]; };
-    const struct {
-        int32_t nFrame;
-        const char* pszGolden;
-    } shown[] = {
-        {kMoveListFrame, "program_move_list"},
-        {kCorpsListFrame, "program_corps_list"},
-        {kTechListFrame, "program_tech_demand_list"},
-        {kWindowFrame, "program_negotiation_info_window"},
+    const auto frame = [&](const char* name) {
+        plat::SGx2Frame picture = {};
+        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
+            << name << " was not dumped";
+        return picture;
     };
-    for (const auto& s : shown) {
-        const plat::SGx2Frame picture = frame(s.nFrame);
-        ASSERT_EQ(picture.uiWidth, 1280u) << s.pszGolden;
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, s.pszGolden,
-                                                  picture_golden::HalfSize(picture)));
+    for (const char* name : {"program_move_list", "program_corps_list", "program_tech_demand_list",
+                             "program_negotiation_info_window"}) {
+        const plat::SGx2Frame picture = frame(name);
+        ASSERT_EQ(picture.uiWidth, 1280u) << name;
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));
     }
     // The negotiation beside the window (its left portrait and plates) is darker while the window is
     // open than just before.
-    const double before = dMeanLevel(frame(kBeforeWindowFrame), 130, 100, 200, 400);
-    const double during = dMeanLevel(frame(kWindowFrame), 130, 100, 200, 400);
+    const double before = dMeanLevel(frame("negotiation_before_window"), 130, 100, 200, 400);
+    const double during = dMeanLevel(frame("program_negotiation_info_window"), 130, 100, 200, 400);
     EXPECT_LT(during, before * 0.8) << before << " " << during;
     fs::remove_all(work, ignored);
 #endif
