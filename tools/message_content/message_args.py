@@ -79,29 +79,27 @@ MESSAGE_LINE = re.compile(r'^message\s+(\d+)\b')
 def text_params(content):
     """{number: set of (kind, slot)} of the arguments each message of the content reads."""
     params = {}
-    for name in sorted(os.listdir(content)):
-        if not name.endswith('_messages.txt'):
+    current = None
+    for _, k, line in message_uses.content_lines(content):
+        m = MESSAGE_LINE.match(line)
+        if k is None:
+            current = None
             continue
-        current = None
-        with open(os.path.join(content, name), encoding='utf-8') as f:
-            for line in f:
-                line = line.rstrip('\n')
-                m = MESSAGE_LINE.match(line)
-                if m:
-                    current = params.setdefault(int(m.group(1)), set())
-                elif line.startswith(('section', '#')) or not line.strip():
-                    continue
-                if current is None:
-                    continue
-                pieces = CODE.findall(line)
-                head = HEAD.match(line.strip())
-                if head:
-                    pieces.append(head.group(1))
-                for piece in pieces:
-                    for kind, slot in OBJECT_PARAM.findall(piece):
-                        current.add((kind, int(slot)))
-                    for kind, slot in VALUE_PARAM.findall(piece):
-                        current.add((kind, int(slot)))
+        if m:
+            current = params.setdefault(int(m.group(1)), set())
+        elif line.startswith(('section', '#')) or not line.strip():
+            continue
+        if current is None:
+            continue
+        pieces = CODE.findall(line)
+        head = HEAD.match(line.strip())
+        if head:
+            pieces.append(head.group(1))
+        for piece in pieces:
+            for kind, slot in OBJECT_PARAM.findall(piece):
+                current.add((kind, int(slot)))
+            for kind, slot in VALUE_PARAM.findall(piece):
+                current.add((kind, int(slot)))
     return params
 
 

@@ -226,28 +226,38 @@ MESSAGE_LINE = re.compile(r'^message\s+(\d+)\s*(?::\s?(.*))?$')
 CASE_LINE = re.compile(r'^(?:when [^:]*|else|select [^:]*|case|default):\s?(.*)$')
 
 
+def content_lines(content):
+    """(file, line number, line) of every line of the message sources in content, file by file; None
+    for the line number where a file begins."""
+    for name in sorted(os.listdir(content)):
+        if not name.endswith('_messages.txt'):
+            continue
+        yield name, None, ''
+        with open(os.path.join(content, name), encoding='utf-8') as f:
+            for k, line in enumerate(f, 1):
+                yield name, k, line.rstrip('\n')
+
+
 def content_texts(content):
     """{number: [texts]} of every message of the sources in content, with (file, line) of each."""
     texts = {}
     places = {}
-    for name in sorted(os.listdir(content)):
-        if not name.endswith('_messages.txt'):
+    current = None
+    for name, k, line in content_lines(content):
+        if k is None:
+            current = None
             continue
-        current = None
-        with open(os.path.join(content, name), encoding='utf-8') as f:
-            for k, line in enumerate(f, 1):
-                line = line.rstrip('\n')
-                m = MESSAGE_LINE.match(line)
-                if m:
-                    current = int(m.group(1))
-                    texts.setdefault(current, [])
-                    places[current] = (name, k)
-                    if m.group(2) is not None:
-                        texts[current].append(m.group(2))
-                    continue
-                m = CASE_LINE.match(line.strip())
-                if m and current is not None:
-                    texts[current].append(m.group(1))
+        m = MESSAGE_LINE.match(line)
+        if m:
+            current = int(m.group(1))
+            texts.setdefault(current, [])
+            places[current] = (name, k)
+            if m.group(2) is not None:
+                texts[current].append(m.group(2))
+            continue
+        m = CASE_LINE.match(line.strip())
+        if m and current is not None:
+            texts[current].append(m.group(1))
     return texts, places
 
 
