@@ -335,6 +335,11 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
             byFace.emplace(officer.uiFace, officer);
             faces.push_back(officer.uiFace);
         }
+        // The new officers' own faces, painted from their numbers, where the realm has officers.
+        if (!looks.officers.empty()) {
+            const std::vector<uint32_t> made = NewOfficerFaces();
+            faces.insert(faces.end(), made.begin(), made.end());
+        }
         std::map<uint32_t, SItemLook> byStill;
         std::vector<uint32_t> stills;
         for (const SItemLook& item : looks.items) {
