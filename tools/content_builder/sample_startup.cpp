@@ -208,7 +208,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
     if (bIsSampleCaptionGroup(g.nGroup)) {
-        return CaptionGroupArchive(g.nGroup);
+        return CaptionGroupArchive(g.nGroup, look);
     }
     if (g.nGroup == kSeparatorStripGroup) {
         return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
