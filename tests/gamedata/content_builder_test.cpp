@@ -1625,6 +1625,46 @@ TEST(ContentBuilderTest, ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize)
     }
 }
 
+// Whether a content folder's face flags file calls face valid (the portrait cache offers it).
+bool bFlaggedValid(const std::string& root, uint32_t face)
+{
+    const Bytes flags = ReadWholeFile(strHostPath(root, "KaoData/KAODATA.VQX"));
+    const size_t at = 12 + face / 8;
+    return at < flags.size() && (flags[at] & (0x80u >> (face % 8))) != 0;
+}
+
+// The face editor offers the faces the flags file calls valid, the new officers' own first. In the
+// player's content those (1200 to 1299 and 1600 to 1699) are painted in every size like the realm's
+// officers, a woman's among them, and valid, as is every officer's face; the id-coded content keeps
+// the sample's few valid faces.
+TEST(ContentBuilderTest, ThePlayersContentPaintsTheNewOfficersFacesAndCallsThemValid)
+{
+    const std::string shown = QUOR_DEFAULT_CONTENT_DIR;
+    const std::string idCoded = QUOR_DEFAULT_CONTENT_DIR "/../content_id_coded";
+    const CRealmPortraits player(shown);
+    ASSERT_TRUE(player.bHasFiles());
+    const std::vector<uint32_t> made = NewOfficerFaces();
+    ASSERT_EQ(made.size(), 200u);
+    EXPECT_EQ(made.front(), 1200u);
+    EXPECT_EQ(made.back(), 1699u);
+    for (const uint32_t face : made) {
+        SCOPED_TRACE(face);
+        for (uint32_t size = 0; size < 4; ++size) {
+            EXPECT_FALSE(player.Picture(face, size).empty()) << "size " << size;
+        }
+        EXPECT_TRUE(bFlaggedValid(shown, face));
+        EXPECT_FALSE(bFlaggedValid(idCoded, face));
+    }
+    EXPECT_TRUE(FaceLookOfNumber(1260).bFemale);
+    EXPECT_FALSE(FaceLookOfNumber(1290).bFemale);
+    EXPECT_TRUE(player.Picture(1260, 1) != player.Picture(1290, 1));
+    for (const uint32_t face : OfficerFaces(MakeFullRealmScenario0())) {
+        EXPECT_TRUE(bFlaggedValid(shown, face)) << face;
+    }
+    EXPECT_FALSE(bFlaggedValid(idCoded, 300));
+    EXPECT_TRUE(bFlaggedValid(idCoded, 0));
+}
+
 // A new campaign's officer shows his face in every size: large on the officer making's page and the
 // campaign map's band, smaller on the council, the cards and the command bar. He is made with face
 // 1228, and filling him in draws a man's face of 1200 to 1249 or a woman's of 1250 to 1279 (1232 an

@@ -383,6 +383,17 @@ SFaceLook FaceLookOfNumber(uint32_t face)
     return look;
 }
 
+std::vector<uint32_t> NewOfficerFaces()
+{
+    std::vector<uint32_t> faces;
+    for (const kao_face::SFaceRun& run : kao_face::kNewOfficerFaces) {
+        for (uint32_t face = run.uiFirst; face <= run.uiLast; ++face) {
+            faces.push_back(face);
+        }
+    }
+    return faces;
+}
+
 std::vector<SFaceLook> FaceLooksOfScenario(const CScenarioBuilder& scenario)
 {
     using S = SPersonSaveData;

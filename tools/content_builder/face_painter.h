@@ -29,6 +29,11 @@ struct SFaceLook {
 // officer making chooses them), the alternative and special faces.
 SFaceLook FaceLookOfNumber(uint32_t face);
 
+// The new officers' own faces (kao_face::kNewOfficerFaces), which the face editor offers a made
+// officer first: the player's set paints them beside the realm officers' faces, so a made officer wears
+// a face of the same parts.
+std::vector<uint32_t> NewOfficerFaces();
+
 // The looks of the officers of a scenario, by face: sex, age at the scenario's start year, the colour
 // of the force he serves, his war and intelligence.
 std::vector<SFaceLook> FaceLooksOfScenario(const CScenarioBuilder& scenario);

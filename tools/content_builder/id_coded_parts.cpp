@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/card_frame_pictures.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/sample_battle_parts.h"
@@ -91,8 +92,8 @@ constexpr int32_t kCursorFrameBand = 3;
 bool isSubCommandCursor(int32_t part) { return part == 169 || part == 170 || part == 2171 || part == 2172; }
 constexpr SIdCodedPartSize kSubCommandCursorSize{60, 36};
 
-// The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face: only its
-// rim is drawn, so that the face shows inside it.
+// The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face at the
+// size its card draws it (card_frame_parts.h): only its rim is drawn, so that the face shows inside it.
 bool isRarityFrame(int32_t part) { return part >= 1719 && part <= 1735; }
 
 // The piece (0 to 8, rows of three from the top left) a part is of a cursor frame; -1 for any other part.
@@ -539,6 +540,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (bIsCardDirectionPart(part)) {
         return kCardDirectionSize;
+    }
+    if (isRarityFrame(part) && CardFramePartSize(part).uiWidth != 0) {
+        return CardFramePartSize(part);
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each

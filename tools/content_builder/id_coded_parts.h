@@ -52,7 +52,8 @@ enum class EIdCodedLayout {
 // along the frame's outside and are see-through (alpha 0) elsewhere, the middle piece wholly, so that a
 // frame shows what it lies over; so are the sub-command cursors of the strategy screen and of the online
 // home's bar (169, 170, 2171 and 2172, 60 x 36, one part around a sub-command button); the cards' rarity frames
-// (1719 to 1735) are drawn as their rim alone, so that a card's face shows inside. The card acquisition's
+// (1719 to 1735, at the sizes their cards draw them) are drawn as their rim alone, so that a card's face
+// shows inside. The card acquisition's
 // direction tiles and centre picture (5841 to 5845) are drawn as compass tiles instead
 // (sample_card_directions.h).
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,

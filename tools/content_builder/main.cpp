@@ -4,8 +4,9 @@
 // sample data under it. The UI parts are the player's, drawn for a person; with --id-coded the
 // id-coded ones, whose pixels name the parts.
 // quor_content_builder --id-coded-beside=<content dir> <out dir>: writes the full realm's resource
-// bundles with the id-coded parts under the second folder, and links every other file of the content
-// folder (and each bundle that comes out the same) into it: the content the picture tests decode.
+// bundles with the id-coded parts and its face flags file under the second folder, and links every
+// other file of the content folder (and each bundle that comes out the same) into it: the content the
+// picture tests decode.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/game_sound_content.h"
 #include "content_builder/large_realm.h"
+#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/res_manager.h"
 
@@ -58,7 +60,9 @@ bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::stri
     }
     std::vector<content_builder::SContentFile> bundles;
     for (content_builder::SContentFile& file : content_builder::BuildFullRealmContent(content_builder::EPartLook::ID_CODED)) {
-        if (isBundleName(file.strName) && !bHoldsBytes(content / file.strName, file.data)) {
+        // The face flags file is the id-coded set's own: it calls valid only the faces that set draws.
+        const bool flags = file.strName == content_builder::kKaoFlagsFileName;
+        if (flags || (isBundleName(file.strName) && !bHoldsBytes(content / file.strName, file.data))) {
             bundles.push_back(std::move(file));
         }
     }

@@ -13,6 +13,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
+#include "content_builder/card_frame_pictures.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -970,6 +971,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     }
     if (bIsTacticPicturePart(part)) {
         return TacticPicturePixel(part, size, x, y);
+    }
+    if (bIsCardFramePart(part)) {
+        return CardFramePixel(part, size, x, y);
     }
     if (bIsPaintedStartupPicture(part)) {
         return StartupPicturePixel(part, size, x, y);

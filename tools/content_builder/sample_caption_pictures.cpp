@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content_builder/card_frame_pictures.h"
 #include "content_builder/colour_mix.h"
 #include "content_builder/id_coded_parts.h"
 #include "font_builder/glyph_painter.h"
@@ -168,7 +169,7 @@ struct SCaptionGroup {
 constexpr SCaptionGroup kCaptionGroups[] = {
     {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {288, 5126, 157}};
 
-Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart)
+Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart, EPartLook look)
 {
     std::string error;
     const std::unique_ptr<font_builder::IGlyphPainter> painter =
@@ -185,7 +186,8 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                 ? pcSampleCaptionTitle(group.nFirstCaption + static_cast<int32_t>(part - group.uiFirstCaptionPart))
                 : nullptr;
         if (title == nullptr) {
-            sizes.push_back(IdCodedPartSize(static_cast<int32_t>(part)));
+            const auto p = static_cast<int32_t>(part);
+            sizes.push_back(IdCodedPartSize(p));
             letters.emplace_back();
             continue;
         }
@@ -202,7 +204,9 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
         const bool rim = x < kRimWidth || y < kRimWidth || x >= size.uiWidth - kRimWidth ||
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
-            return IdCodedPartPixel(static_cast<int32_t>(firstPart + i), size, x, y);
+            const auto part = static_cast<int32_t>(firstPart + i);
+            return look == EPartLook::PLAYER && bIsCardFramePart(part) ? CardFramePixel(part, size, x, y)
+                                                                        : IdCodedPartPixel(part, size, x, y);
         }
         if (rim) {
             return kRim;
@@ -227,18 +231,21 @@ bool bIsSampleCaptionGroup(int32_t group)
                        [group](const sample_caption_pictures::SCaptionGroup& g) { return g.nGroup == group; });
 }
 
-const Bytes& CaptionGroupArchive(int32_t group)
+const Bytes& CaptionGroupArchive(int32_t group, EPartLook look)
 {
     using sample_caption_pictures::kCaptionGroups;
-    static const std::vector<Bytes> archives = [] {
+    const auto build = [](EPartLook shown) {
         std::vector<Bytes> out;
         for (const sample_caption_pictures::SCaptionGroup& g : kCaptionGroups) {
             const auto row = std::find_if(std::begin(kG1TWidgetRows), std::end(kG1TWidgetRows),
                                           [&g](const SG1TKnownRow& r) { return r.uiGroup == static_cast<uint32_t>(g.nGroup); });
-            out.push_back(sample_caption_pictures::BuildCaptionArchive(g, row->uiFirstPart, row->uiLastPart));
+            out.push_back(sample_caption_pictures::BuildCaptionArchive(g, row->uiFirstPart, row->uiLastPart, shown));
         }
         return out;
-    }();
+    };
+    static const std::vector<Bytes> idCoded = build(EPartLook::ID_CODED);
+    static const std::vector<Bytes> player = build(EPartLook::PLAYER);
+    const std::vector<Bytes>& archives = look == EPartLook::PLAYER ? player : idCoded;
     static const Bytes none;
     for (size_t k = 0; k < std::size(kCaptionGroups); ++k) {
         if (kCaptionGroups[k].nGroup == group) {

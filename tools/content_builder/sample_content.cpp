@@ -249,11 +249,18 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
-    files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile()});
     SRealmLooks looks;
+    std::vector<uint32_t> painted;
     if (look == EPartLook::PLAYER && !scenarios.empty()) {
         looks = {FaceLooksOfScenario(*scenarios[0].pBuilder), ItemLooksOfScenario(*scenarios[0].pBuilder)};
+        // The player's set paints every officer's face and the new officers' own: all of them exist,
+        // so the face editor offers them.
+        painted = NewOfficerFaces();
+        for (const SFaceLook& officer : looks.officers) {
+            painted.push_back(officer.uiFace);
+        }
     }
+    files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile(painted)});
     for (SContentFile& bundle : BuildSampleBundles(resources, look, looks)) {
         files.push_back(std::move(bundle));
     }

@@ -205,7 +205,7 @@ std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint3
     return out;
 }
 
-Bytes BuildKaoFlagsFile()
+Bytes BuildKaoFlagsFile(const std::vector<uint32_t>& more)
 {
     constexpr uint32_t kFaceNum = kao_face::kFaceNum;
     Bytes out = {'V', 'Q', 'X', '.'};
@@ -215,7 +215,11 @@ Bytes BuildKaoFlagsFile()
     std::vector<uint32_t> valid = Run(0, kSamplePlainFaces);
     const std::vector<uint32_t> extra = SampleExtraFaces();
     valid.insert(valid.end(), extra.begin(), extra.end());
+    valid.insert(valid.end(), more.begin(), more.end());
     for (const uint32_t face : valid) {
+        if (face >= kFaceNum) {
+            continue;
+        }
         out[12 + face / 8] = static_cast<uint8_t>(out[12 + face / 8] | (0x80u >> (face % 8)));
     }
     return out;

@@ -47,8 +47,9 @@ const std::vector<SContentResource>& SamplePortraitResources();
 // not changed by them.
 std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces,
                                                         const std::vector<uint32_t>& smallFaces = {});
-// The face flags file: the plain faces drawn valid.
-Bytes BuildKaoFlagsFile();
+// The face flags file: the plain faces drawn valid, and the faces given besides (those a content
+// paints beyond the sample's own).
+Bytes BuildKaoFlagsFile(const std::vector<uint32_t>& more = {});
 // A face list of the faces.
 Bytes BuildFaceList(const std::vector<uint32_t>& faces);
 

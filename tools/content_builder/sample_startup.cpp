@@ -209,7 +209,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
     if (bIsSampleCaptionGroup(g.nGroup)) {
-        return CaptionGroupArchive(g.nGroup);
+        return CaptionGroupArchive(g.nGroup, look);
     }
     if (g.nGroup == kSeparatorStripGroup) {
         return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
@@ -335,6 +335,11 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
         for (const SFaceLook& officer : looks.officers) {
             byFace.emplace(officer.uiFace, officer);
             faces.push_back(officer.uiFace);
+        }
+        // The new officers' own faces, painted from their numbers, where the realm has officers.
+        if (!looks.officers.empty()) {
+            const std::vector<uint32_t> made = NewOfficerFaces();
+            faces.insert(faces.end(), made.begin(), made.end());
         }
         std::map<uint32_t, SItemLook> byStill;
         std::vector<uint32_t> stills;

@@ -18,6 +18,7 @@
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/framework/kao_face_table.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -159,17 +160,17 @@ void CFaceEditView::MakeCandidate()
         int32_t nFirst;
         int32_t nLast;
     };
-    auto faces = [this](int32_t start, std::initializer_list<SRun> runs) {
+    auto faces = [this](int32_t start, std::initializer_list<kao_face::SFaceRun> runs) {
         int32_t category = start;
         int32_t slot = 0;
-        for (const SRun& run : runs) {
-            for (int32_t f = run.nFirst; f <= run.nLast; ++f) {
-                Take(f, category, slot);
+        for (const kao_face::SFaceRun& run : runs) {
+            for (uint32_t f = run.uiFirst; f <= run.uiLast; ++f) {
+                Take(static_cast<int32_t>(f), category, slot);
             }
         }
         return std::pair<int32_t, int32_t>(category, slot);
     };
-    faces(0, {{1200, 1299}, {1600, 1699}});
+    faces(0, {kao_face::kNewOfficerFaces[0], kao_face::kNewOfficerFaces[1]});
     {
         int32_t category = 4;
         int32_t slot = 0;

@@ -16,6 +16,14 @@ inline constexpr uint32_t kAltFaceNum = 163;
 inline constexpr uint32_t kSpecialFirst = 1160;
 inline constexpr uint32_t kSpecialLast = 1184;
 
+// The new officers' own faces, the first the face editor offers a made officer: two runs of face
+// numbers, first to last.
+struct SFaceRun {
+    uint32_t uiFirst;
+    uint32_t uiLast;
+};
+inline constexpr SFaceRun kNewOfficerFaces[] = {{1200, 1299}, {1600, 1699}};
+
 // Where a face's pictures come from.
 enum ESource : uint32_t {
     SOURCE_SIZE_FILE = 0,  // the portrait file of the size, index = face

@@ -14,6 +14,7 @@
 #include "online/scenes/online_frame_buffer.h"
 #include "params/list_param.h"
 #include "ui/framework/quor_frame_buffer.h"
+#include "ui/widgets/card_frame_parts.h"
 #include "ui/widgets/layout_constants.h"
 #include "ui/widgets/layout_helper.h"
 
@@ -22,9 +23,9 @@ namespace LayoutHelper {
 namespace {
 
 constexpr CNPOINT kCardSizes[CARD_SIZE_COUNT] = {{98, 136}, {144, 200}, {144, 220}, {256, 360}};
-constexpr int32_t kRarities = 4;
-constexpr int32_t kRarityFrame[CARD_SIZE_COUNT][kRarities] = {
-    {1732, 1735, 1733, 1734}, {1723, 1729, 1725, 1727}, {1724, 1730, 1726, 1728}, {1719, 1722, 1720, 1721}};
+constexpr int32_t kRarities = card_frame_parts::kRarities;
+static_assert(card_frame_parts::kSizes == CARD_SIZE_COUNT);
+constexpr const auto& kRarityFrame = card_frame_parts::kFramePart;
 constexpr EFontColor kRarityNameColour[kRarities] = {static_cast<EFontColor>(50), static_cast<EFontColor>(51),
                                                      static_cast<EFontColor>(52), static_cast<EFontColor>(53)};
 constexpr int32_t kArms = 18;
@@ -51,6 +52,13 @@ enum : int32_t { PARTS_PLATE = 1, PARTS_BASE = 2, PARTS_DECORATION = 3 };
 enum : int32_t { ONLINE_DECORATION = 0, ONLINE_BASE = 1, ONLINE_FRAME = 2, ONLINE_PLATE = 3, ONLINE_TITLE = 4 };
 
 CREGION Moved(const CREGION& r, const CNPOINT& by) { return CREGION(r.x + by.x, r.y + by.y, r.width, r.height); }
+
+// The region a card of the size draws its rarity frame in.
+CREGION FrameRegion(ECARD_SIZE size)
+{
+    const card_frame_parts::SFrameSize& frame = card_frame_parts::kFrameSize[size];
+    return CREGION(0, 0, frame.nWidth, frame.nHeight);
+}
 
 int32_t nRarity(int32_t rarity) { return rarity >= 0 && rarity < kRarities ? rarity : 0; }
 
@@ -122,7 +130,7 @@ void DrawLargeCard(CQuorSurface* work, const CNetCard& card, int32_t level, int3
     bCreateFromParts(static_cast<ESurfaceParts>(592), static_cast<ESurfaceParts>(600), target, face, 1, allocator,
                      static_cast<DRAW_TYPE>(0), 0);
     CopyKaoSurface(work, card.nGetFaceCG(), static_cast<enDiffSize>(0), face, allocator);
-    DrawPart(work, kRarityFrame[CARD_SIZE_LARGE][rarity], Moved(CREGION(0, 0, 256, 360), m), 3);
+    DrawPart(work, kRarityFrame[CARD_SIZE_LARGE][rarity], Moved(FrameRegion(CARD_SIZE_LARGE), m), 3);
     const int32_t arm = static_cast<int32_t>(card.eGetHeika());
     if (arm >= 0 && arm < kArms) {
         DrawPart(work, kArmIcon[arm], Moved(CREGION(6, 8, 36, 36), m), 2);
@@ -194,7 +202,7 @@ void CreateCardSurface(EPerson person, int32_t rarity, CQuorSurface* surface, ov
     LoadParts(static_cast<EG1T>(53), 1);
     LoadParts(static_cast<EG1T>(107), 1);
     CopyKaoSurface(surface, officer->nGetFace(), static_cast<enDiffSize>(1), CREGION(0, 3, 90, 125), allocator);
-    DrawPart(surface, kRarityFrame[CARD_SIZE_SMALL][nRarity(rarity)], CREGION(0, 0, 90, 128), 3);
+    DrawPart(surface, kRarityFrame[CARD_SIZE_SMALL][nRarity(rarity)], FrameRegion(CARD_SIZE_SMALL), 3);
     LoadParts(static_cast<EG1T>(107), 0);
     LoadParts(static_cast<EG1T>(53), 0);
 }
@@ -210,7 +218,7 @@ void CreateCardSurface(ENetCard card, int32_t experience, ECARD_SIZE size, CQuor
     LoadCardGroups(1);
     if (size == CARD_SIZE_SMALL) {
         CopyKaoSurface(surface, record->nGetFaceCG(), static_cast<enDiffSize>(1), CREGION(0, 3, 90, 125), allocator);
-        DrawPart(surface, kRarityFrame[CARD_SIZE_SMALL][rarity], CREGION(0, 0, 90, 128), 3);
+        DrawPart(surface, kRarityFrame[CARD_SIZE_SMALL][rarity], FrameRegion(CARD_SIZE_SMALL), 3);
     } else if (size == CARD_SIZE_MIDDLE || size == CARD_SIZE_LARGE) {
         const CNPOINT m = margin != 0 ? layout::kCardPicturePos : CNPOINT(0, 0);
         const CNPOINT cardSize = kCardSizes[size];
@@ -220,7 +228,7 @@ void CreateCardSurface(ENetCard card, int32_t experience, ECARD_SIZE size, CQuor
             if (size == CARD_SIZE_MIDDLE) {
                 CopyKaoSurface(work, record->nGetFaceCG(), static_cast<enDiffSize>(1), Moved(CREGION(4, 4, 135, 192), m),
                                allocator);
-                DrawPart(work, kRarityFrame[CARD_SIZE_MIDDLE][rarity], Moved(CREGION(0, 0, 144, 200), m), 3);
+                DrawPart(work, kRarityFrame[CARD_SIZE_MIDDLE][rarity], Moved(FrameRegion(CARD_SIZE_MIDDLE), m), 3);
             } else {
                 DrawLargeCard(work, *record, CNetConfig::nGetLevel(static_cast<uint32_t>(experience)), rarity, m,
                               allocator);
@@ -255,7 +263,7 @@ void CreateCardSurfaceWithParam(ENetCard card, CQuorSurface* surface, ovra::IMem
     const int32_t rarity = nRarity(record->eGetRarelity());
     LoadCardGroups(1);
     CopyKaoSurface(surface, record->nGetFaceCG(), static_cast<enDiffSize>(1), CREGION(4, 24, 135, 192), allocator);
-    DrawPart(surface, kRarityFrame[CARD_SIZE_PARAM][rarity], CREGION(0, 0, 144, 220), 3);
+    DrawPart(surface, kRarityFrame[CARD_SIZE_PARAM][rarity], FrameRegion(CARD_SIZE_PARAM), 3);
     const int32_t arm = static_cast<int32_t>(record->eGetHeika());
     if (arm >= 0 && arm < kArms) {
         DrawPart(surface, kArmIcon[arm] + 1, CREGION(3, 3, 28, 28), 2);

@@ -22,9 +22,15 @@ namespace online_card_gl_fixture {
 
 class OnlineCardGlFixture : public widget_gl_fixture::WidgetGlFixture {
 protected:
-    void StartCards(std::initializer_list<int32_t> groups, const std::vector<SNetCardSaveData>& catalogue)
+    // With faces, the portrait cache over the sample's faces, painted as the player's set paints them.
+    void StartCards(std::initializer_list<int32_t> groups, const std::vector<SNetCardSaveData>& catalogue,
+                    bool faces = false)
     {
-        StartScreen(groups, {});
+        if (faces) {
+            StartScreenWithFaces(groups, {}, true);
+        } else {
+            StartScreen(groups, {});
+        }
         m_Work.resize(0x40000);
         ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/face_painter.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_portraits.h"
 #include "core/fs/input_stream.h"
@@ -58,13 +59,21 @@ protected:
         m_bStarted = true;
     }
     // The screen with the portrait cache over the sample content's faces (their flags file and image
-    // files) besides.
-    void StartScreenWithFaces(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own)
+    // files) besides; with painted, the faces are painted as the player's set paints them (from their
+    // numbers) instead of id-coded.
+    void StartScreenWithFaces(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own,
+                              bool painted = false)
     {
         const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
         fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
+        const auto paint = [](uint32_t size, uint32_t face) {
+            return content_builder::FacePixels(size, content_builder::FaceLookOfNumber(face));
+        };
         for (const content_builder::SContentResource& r : content_builder::SamplePortraitResources()) {
-            m_Resources[r.uiId] = r.data;
+            uint32_t face = 0;
+            uint32_t size = 0;
+            const bool faces = content_builder::bFaceOfPortraitFile(r.uiId, 0, &face, &size) && size < 4;
+            m_Resources[r.uiId] = painted && faces ? content_builder::RepaintPortraitFile(r.uiId, r.data, paint, {}) : r.data;
         }
         StartScreen(groups, own);
         ASSERT_NE(InitQuorFrameBuffer(&m_Heap), nullptr);

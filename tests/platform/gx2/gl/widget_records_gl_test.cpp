@@ -193,10 +193,10 @@ TEST_F(WidgetRecordsGl, CardsRecordCardOfficerButtonGaugeNumbersAndMarker)
 
     const plat::SGx2Frame frame = Frame();
     const CPartPicture parts = CPartPicture::FromFrame(frame, CREGION(0, 0, kWidth, kHeight));
-    // The rarity frames' rims (rarity 1) with the face inside them, the troop-arm icon, the skill icons,
-    // the gauge's bar, the digits of kind 8 and the plate's middle.
-    EXPECT_TRUE(parts.bShows(8 + 45, 8 + 2, 1735));
-    EXPECT_TRUE(parts.bShows(114 + 72, 8 + 1, 1729));
+    // The rarity frames' rims (rarity 1, a pixel wide at the card's size) with the face inside them, the
+    // troop-arm icon, the skill icons, the gauge's bar, the digits of kind 8 and the plate's middle.
+    EXPECT_TRUE(parts.bShows(8 + 45, 8, 1735));
+    EXPECT_TRUE(parts.bShows(114 + 72, 8, 1729));
     EXPECT_FALSE(parts.bShows(8 + 45, 8 + 64, 1735)) << "the small card's face shows inside its frame";
     EXPECT_FALSE(parts.bShows(114 + 72, 8 + 100, 1729)) << "the middle card's face shows inside its frame";
     EXPECT_TRUE(parts.bShows(266 + 10, 8 + 10, 1826)) << "the size-2 list of troop-arm icons";
