@@ -130,7 +130,9 @@ TEST_F(PlayerParts, TheTableSizesItsPartsInBothLooks)
 TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
 {
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
-        if (row.pcLabel == nullptr) {
+        // (The now-loading strip's lettering stands on no face: TheNowLoadingStripIsLettered reads it.)
+        if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
+            row.eRole == content_builder::EPartRole::LOADING_GLOW) {
             continue;
         }
         const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
@@ -1082,7 +1084,7 @@ TEST(PlayerPartsSheet, TheMessageWindowsAndStartUpScreensMarksAndPlates)
 {
     using content_builder::PlayerPartPixel;
     using content_builder::SIdCodedPartSize;
-    plat::SGx2Frame sheet = GreySheet(680, 480);
+    plat::SGx2Frame sheet = GreySheet(1150, 556);
     for (int32_t frame = 0; frame < 4; ++frame) {
         PutPart(sheet, 817 + frame, {24, 20}, 8 + frame * 80, 8, 3);
         if (frame > 0) {
@@ -1110,19 +1112,285 @@ TEST(PlayerPartsSheet, TheMessageWindowsAndStartUpScreensMarksAndPlates)
     }
     const int32_t kRows[] = {1233, 1234, 1235, 1308, 1236, 1321};
     for (size_t k = 0; k < std::size(kRows); ++k) {
-        PutPart(sheet, kRows[k], {8, 8}, 8 + static_cast<int32_t>(k) * 92, 132, 8);
+        PutPart(sheet, kRows[k], {180, 128}, 8 + static_cast<int32_t>(k) * 190, 132);
     }
-    PutPart(sheet, 1254, {278, 24}, 8, 202, 2);
-    PutPart(sheet, 1262, {64, 36}, 8, 262, 2);
-    PutPart(sheet, 1329, {60, 30}, 150, 268, 2);
-    PutPart(sheet, 876, {8, 8}, 300, 268, 8);
-    PutPart(sheet, 877, {8, 8}, 412, 268, 8);
+    PutPart(sheet, 1254, {278, 24}, 8, 272, 2);
+    PutPart(sheet, 1262, {64, 36}, 8, 330, 2);
+    PutPart(sheet, 1329, {60, 30}, 150, 336, 2);
+    PutPart(sheet, 876, {104, 48}, 300, 340);
+    PutPart(sheet, 877, {104, 48}, 412, 340);
     for (int32_t state = 0; state < 4; ++state) {
-        PutPart(sheet, 879 + state, {8, 8}, 8 + state * 70, 340, 8);
+        PutPart(sheet, 879 + state, {52, 78}, 8 + state * 62, 420);
     }
-    PutPart(sheet, 1280, {180, 128}, 300, 340);
-    PutPart(sheet, 1276, {180, 128}, 490, 340);
+    PutPart(sheet, 1280, {180, 128}, 300, 420);
+    PutPart(sheet, 1276, {180, 128}, 490, 420);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_message_and_start_up_marks", sheet));
+}
+
+
+// The start-up screens' small buttons as the program's buttons show them: each copies its part unscaled
+// from the top left onto a button of the size it is drawn (the tabs 104 x 48; the number entry's
+// decide key 52 x 78 beside the button frame's 5-pixel sides; the row buttons 164 x 116 on the
+// scenario strip, 180 x 128 in the menus; the scenario strip's buttons by scenario kind 164 x 116), so
+// the part is that large in both looks. A row button's face
+// fills the strip's size and leaves the rest see-through, so that a menu's field shows round it; the
+// tabs' and keys' faces fill their parts.
+TEST_F(PlayerParts, TheSmallButtonsAreAsLargeAsTheButtonsThatCopyThem)
+{
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+        int32_t nFaceWidth;
+        int32_t nFaceHeight;
+    } cases[] = {
+        {876, 104, 48, 104, 48},   {877, 104, 48, 104, 48},   {879, 52, 78, 52, 78},     {882, 52, 78, 52, 78},
+        {1233, 180, 128, 164, 116}, {1308, 180, 128, 164, 116}, {1321, 180, 128, 164, 116},
+        {5154, 164, 116, 164, 116}, {5163, 164, 116, 164, 116}, {5169, 164, 116, 164, 116},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            const int32_t group = nLoadGroupOf(c.nPart, look);
+            ASSERT_GE(group, 0);
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+            ASSERT_EQ(rc.width, c.nWidth);
+            ASSERT_EQ(rc.height, c.nHeight);
+            if (look == EPartLook::ID_CODED) {
+                continue;
+            }
+            const auto alpha = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x] >> 24; };
+            // Opaque inside the face (its cut corners aside), see-through beyond it.
+            EXPECT_EQ(alpha(c.nFaceWidth / 2, c.nFaceHeight / 2), 255u);
+            EXPECT_EQ(alpha(1, c.nFaceHeight - 2), 255u);
+            EXPECT_EQ(alpha(c.nFaceWidth - 2, 1), 255u);
+            if (c.nFaceWidth < c.nWidth) {
+                EXPECT_EQ(alpha(c.nFaceWidth + 4, c.nFaceHeight / 2), 0u);
+                EXPECT_EQ(alpha(c.nFaceWidth / 2, c.nFaceHeight + 4), 0u);
+            }
+        }
+    }
+}
+
+// The number entry's and the start-up screens' controls and marks the player meets, each drawn as
+// what it shows where the program draws it: the calculator mark (a green display over light keys),
+// the switch and cancel buttons (a symbol in light ink, a different one on each), the slash before an
+// appended value (see-through round its stroke; gold on the alternative plates), the chosen policy's
+// marker (a tick), the lists' result bar (a gauge's blue), the new force's colour swatch (light, for
+// the tint) and colour button, the portrait placeholder (a grey figure on a dark field) and the
+// defenders' withdrawal banner (lettered; the lettering test reads it).
+TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
+{
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    const auto red = [](uint32_t p) { return static_cast<int32_t>(p & 0xFF); };
+    const auto green = [](uint32_t p) { return static_cast<int32_t>(p >> 8 & 0xFF); };
+    const auto blue = [](uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); };
+    const auto sum = [&](uint32_t p) { return red(p) + green(p) + blue(p); };
+    struct SLoaded {
+        CREGION rc;
+        std::vector<uint32_t> pixels;
+        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
+    };
+    const auto load = [this](int32_t part) {
+        SLoaded out;
+        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
+        if (group >= 0) {
+            out.pixels = Pixels(part, &out.rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        }
+        return out;
+    };
+    // The sizes the program draws them at.
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+    } sizes[] = {{889, 16, 24}, {883, 28, 28}, {886, 28, 28}, {988, 28, 28}, {890, 20, 36}, {891, 20, 36},
+                 {996, 20, 20}, {1237, 32, 32}, {1238, 52, 52}, {1290, 90, 128}, {5052, 480, 96}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded part = load(c.nPart);
+        ASSERT_EQ(part.rc.width, c.nWidth);
+        ASSERT_EQ(part.rc.height, c.nHeight);
+    }
+    // The calculator: see-through at its corner, the display green, a key light.
+    const SLoaded calculator = load(889);
+    ASSERT_FALSE(calculator.pixels.empty());
+    EXPECT_EQ(alpha(calculator.at(0, 0)), 0u);
+    EXPECT_GT(green(calculator.at(8, 5)), red(calculator.at(8, 5)) + 40);
+    int32_t keys = 0;
+    for (const uint32_t p : calculator.pixels) {
+        keys += alpha(p) == 255 && sum(p) > 600 ? 1 : 0;
+    }
+    EXPECT_GE(keys, 20);
+    // The symbols: each inked light on its face, each unlike the others.
+    std::vector<std::vector<bool>> symbols;
+    for (const int32_t part : {883, 886, 988}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded button = load(part);
+        ASSERT_FALSE(button.pixels.empty());
+        std::vector<bool> symbol;
+        for (const uint32_t p : button.pixels) {
+            symbol.push_back(alpha(p) == 255 && sum(p) > 600);
+        }
+        const int32_t ink = static_cast<int32_t>(std::count(symbol.begin(), symbol.end(), true));
+        EXPECT_GE(ink, 30);
+        EXPECT_LE(ink, 28 * 28 / 2);
+        EXPECT_EQ(std::count(symbols.begin(), symbols.end(), symbol), 0);
+        symbols.push_back(symbol);
+    }
+    // The slashes: see-through in two corners, opaque on the stroke's middle; one light, one gold.
+    const SLoaded slash = load(890);
+    const SLoaded gold = load(891);
+    ASSERT_FALSE(slash.pixels.empty());
+    ASSERT_FALSE(gold.pixels.empty());
+    for (const SLoaded* s : {&slash, &gold}) {
+        EXPECT_EQ(alpha(s->at(1, 1)), 0u);
+        EXPECT_EQ(alpha(s->at(18, 34)), 0u);
+        EXPECT_EQ(alpha(s->at(10, 18)), 255u);
+    }
+    EXPECT_GT(sum(slash.at(10, 18)), 650);
+    EXPECT_GT(red(gold.at(10, 18)), blue(gold.at(10, 18)) + 60);
+    // The policy marker's tick: green pixels on the light box.
+    const SLoaded marker = load(996);
+    int32_t tick = 0;
+    for (const uint32_t p : marker.pixels) {
+        tick += green(p) > red(p) + 40 ? 1 : 0;
+    }
+    EXPECT_GE(tick, 10);
+    // The result bar: a blue gauge.
+    const SLoaded bar = load(997);
+    ASSERT_FALSE(bar.pixels.empty());
+    const uint32_t middle = bar.at(bar.rc.width / 2, bar.rc.height / 2);
+    EXPECT_GT(blue(middle), red(middle) + 60);
+    // The swatch: light and grey (the dialog tints it).
+    const SLoaded swatch = load(1237);
+    ASSERT_FALSE(swatch.pixels.empty());
+    EXPECT_GT(red(swatch.at(16, 16)), 200);
+    EXPECT_EQ(red(swatch.at(16, 16)), blue(swatch.at(16, 16)));
+    // The colour button: focused lighter than normal, pushed darker; the refused look grey.
+    const auto mean = [&](const SLoaded& l) {
+        int64_t total = 0;
+        for (const uint32_t p : l.pixels) {
+            total += sum(p);
+        }
+        return total / static_cast<int64_t>(std::max<size_t>(l.pixels.size(), 1));
+    };
+    const SLoaded normal = load(1238);
+    EXPECT_GT(mean(load(1239)), mean(normal));
+    EXPECT_LT(mean(load(1240)), mean(normal));
+    const SLoaded refused = load(1242);
+    EXPECT_EQ(red(refused.at(26, 26)), blue(refused.at(26, 26)));
+    // The placeholder: the figure's middle lighter than the field's corner.
+    const SLoaded placeholder = load(1290);
+    ASSERT_FALSE(placeholder.pixels.empty());
+    EXPECT_GT(sum(placeholder.at(45, 51)), sum(placeholder.at(6, 6)) + 120);
+}
+
+// A sheet a person looks at: the number entry's calculator mark, its switches' and cancel's states,
+// the slashes, the policy marker, the result bar, the colour swatch over the colour button's six
+// looks, the portrait placeholder and the defenders' withdrawal banner, at the sizes they are drawn.
+TEST(PlayerPartsSheet, TheNumberEntryAndTheStartUpMarks)
+{
+    using content_builder::SIdCodedPartSize;
+    plat::SGx2Frame sheet = GreySheet(640, 520);
+    PutPart(sheet, 889, {16, 24}, 8, 8, 3);
+    for (int32_t state = 0; state < 3; ++state) {
+        PutPart(sheet, 883 + state, {28, 28}, 70 + state * 64, 8, 2);
+        PutPart(sheet, 886 + state, {28, 28}, 70 + state * 64, 76, 2);
+    }
+    for (int32_t state = 0; state < 4; ++state) {
+        PutPart(sheet, 988 + state, {28, 28}, 270 + state * 64, 8, 2);
+    }
+    PutPart(sheet, 890, {20, 36}, 270, 76, 2);
+    PutPart(sheet, 891, {20, 36}, 320, 76, 2);
+    PutPart(sheet, 996, {20, 20}, 380, 76, 2);
+    for (int32_t y = 0; y < 36; ++y) {
+        for (int32_t x = 0; x < 160; ++x) {
+            const content_builder::SPartColour c = content_builder::PlayerPartPixel(82, 997, {8, 8}, x / 20, y * 8 / 36, false);
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(130 + y) * sheet.uiWidth + 8 + x) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+        }
+    }
+    for (int32_t state = 0; state < 6; ++state) {
+        PutPart(sheet, 1238 + state, {52, 52}, 8 + state * 62, 180);
+        PutPart(sheet, 1237, {32, 32}, 18 + state * 62, 190);
+    }
+    PutPart(sheet, 1290, {90, 128}, 400, 130);
+    PutPart(sheet, 5052, {480, 96}, 8, 270);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_number_entry_and_start_up_marks", sheet));
+}
+
+// The now-loading strip shows its lettering in light letters with a dark outline, see-through round
+// them; the glow over it fades from the letters outward; the flare is a spot opaque in its middle and
+// see-through at its corners; the relief an opaque band at its rails. (White squares stretched over
+// these places showed the strip as white boxes.)
+TEST_F(PlayerParts, TheNowLoadingStripIsLetteredAndLit)
+{
+    LoadSampleGroup(87, EPartLook::PLAYER);
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    CREGION rc;
+    const std::vector<uint32_t> lettering = Pixels(1330, &rc);
+    ASSERT_EQ(rc.width, 280);
+    ASSERT_EQ(rc.height, 80);
+    int32_t light = 0;
+    int32_t outline = 0;
+    for (const uint32_t p : lettering) {
+        light += alpha(p) == 255 && (p & 0xFF) > 200 ? 1 : 0;
+        outline += alpha(p) == 255 && (p & 0xFF) < 60 ? 1 : 0;
+    }
+    EXPECT_GE(light, 400);
+    EXPECT_GE(outline, 200);
+    EXPECT_EQ(alpha(lettering[0]), 0u);
+    EXPECT_LT(light + outline, 280 * 80 / 2);
+    const std::vector<uint32_t> glow = Pixels(1331, &rc);
+    ASSERT_EQ(glow.size(), lettering.size());
+    int32_t faint = 0;
+    for (size_t i = 0; i < glow.size(); ++i) {
+        faint += alpha(glow[i]) > 0 && alpha(glow[i]) < 200 ? 1 : 0;
+        if (alpha(lettering[i]) == 255 && (lettering[i] & 0xFF) > 200) {
+            EXPECT_GE(alpha(glow[i]), 200u) << i;
+        }
+    }
+    EXPECT_GE(faint, 400);
+    const std::vector<uint32_t> flare = Pixels(1332, &rc);
+    ASSERT_EQ(rc.width, 188);
+    ASSERT_EQ(rc.height, 188);
+    EXPECT_EQ(alpha(flare[static_cast<size_t>(94) * 188 + 94]), 255u);
+    EXPECT_EQ(alpha(flare[0]), 0u);
+    const std::vector<uint32_t> relief = Pixels(1334, &rc);
+    ASSERT_EQ(rc.width, 584);
+    ASSERT_EQ(rc.height, 92);
+    EXPECT_EQ(alpha(relief[static_cast<size_t>(4) * 584 + 100]), 255u);
+    EXPECT_EQ(alpha(relief[static_cast<size_t>(87) * 584 + 100]), 255u);
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(87), 0, nullptr);
+}
+
+// The now-loading strip as a person sees it: on the strip's black, the relief band with a flare's
+// spot, the lettering under its glow; and the scenario strip's buttons of each scenario kind.
+TEST(PlayerPartsSheet, TheNowLoadingStripAndTheScenarioStripsButtons)
+{
+    plat::SGx2Frame sheet = GreySheet(1000, 480);
+    for (int32_t y = 0; y < 200; ++y) {
+        for (int32_t x = 0; x < 1000; ++x) {
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y) * sheet.uiWidth + x) * 4];
+            p[0] = p[1] = p[2] = 0;
+        }
+    }
+    PutPart(sheet, 1334, {584, 92}, 208, 54);
+    PutPart(sheet, 1332, {188, 188}, 20, 6);
+    PutPart(sheet, 1330, {280, 80}, 360, 60);
+    PutPart(sheet, 1331, {280, 80}, 360, 60);
+    for (int32_t kind = 0; kind < 4; ++kind) {
+        for (int32_t state = 0; state < 2; ++state) {
+            PutPart(sheet, 5154 + kind * 4 + state, {164, 116}, 8 + kind * 246 + state * 70, 220 + state * 120);
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_loading_strip_and_scenario_buttons", sheet));
 }
 
 }  // namespace player_parts_test

@@ -11,6 +11,8 @@
 
 #include "content_builder/colour_mix.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/loading_strip_pictures.h"
+#include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
@@ -47,6 +49,13 @@ constexpr SIdCodedPartSize kRoomButton{254, 168};
 constexpr SIdCodedPartSize kMainCommand{80, 64};
 constexpr SIdCodedPartSize kSubCommand{56, 36};
 constexpr SIdCodedPartSize kDialogButton{76, 56};
+// The row buttons' parts (the menus' buttons) and their faces (the scenario strip's buttons); the tabs;
+// the number entry's decide key, 5 in from each side of its 62 x 78 button.
+constexpr SIdCodedPartSize kRowButton{180, 128};
+constexpr int32_t kRowFaceWidth = 164;
+constexpr int32_t kRowFaceHeight = 116;
+constexpr SIdCodedPartSize kTab{104, 48};
+constexpr SIdCodedPartSize kNumberKey{52, 78};
 // A room button's label plate: its size, its top and the centre of the bar's plate under the button,
 // in the button's pixels (the command bar covers the button from 103 down).
 constexpr int32_t kRoomFaceWidth = 148;
@@ -273,20 +282,60 @@ constexpr SPlayerPart kTable[] = {
     {1254, 1254, EPartRole::PLATE, nullptr, nullptr, {278, 24}},
     {1262, 1262, EPartRole::PLATE, nullptr, nullptr, {64, 36}},
     {1329, 1329, EPartRole::BUTTON, "Won", "n", {60, 30}},
-    // The start-up screens' plain row buttons (the scenario strip's, the option and extras menus'; the
-    // program letters them): normal, focused, pushed, pushed and focused, refused, refused and focused.
-    // These, the tabs and the keys below keep the sets' sizes: their buttons copy the picture unscaled,
-    // so a larger part would cover the id-coded screens' buttons white.
-    {1233, 1235, EPartRole::BUTTON, nullptr, "nfp", kNoTableSize},
-    {1308, 1308, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
-    {1236, 1236, EPartRole::BUTTON, nullptr, "d", kNoTableSize},
-    {1321, 1321, EPartRole::BUTTON, nullptr, "e", kNoTableSize},
-    // The lists' and detail panes' tabs (the program letters them): a tab not shown, and the tab
-    // shown, lighter and framed.
-    {876, 876, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {877, 877, EPartRole::BUTTON, nullptr, "f", kNoTableSize},
-    // The number entry's keys (the program letters them): normal, focused, pushed, refused.
-    {879, 882, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    // The start-up screens' plain row buttons (the scenario strip's, the option and extras menus' and
+    // the new officers' manager's; the program letters them): normal, focused, pushed, pushed and
+    // focused, refused, refused and focused. Their buttons copy the part unscaled from its top left,
+    // the strip's at 164 x 116 and the menus' at 180 x 128: the part is the larger, its face the
+    // smaller at its top left with the menu's field showing round it.
+    {1233, 1235, EPartRole::ROW_BUTTON, nullptr, "nfp", kRowButton},
+    {1308, 1308, EPartRole::ROW_BUTTON, nullptr, "q", kRowButton},
+    {1236, 1236, EPartRole::ROW_BUTTON, nullptr, "d", kRowButton},
+    {1321, 1321, EPartRole::ROW_BUTTON, nullptr, "e", kRowButton},
+    // The lists', detail panes' and save screen's tabs (the program letters them), each as large as
+    // its 104 x 48 button, which copies it unscaled: a tab not shown, and the tab shown, lighter and
+    // framed.
+    {876, 876, EPartRole::BUTTON, nullptr, "n", kTab},
+    {877, 877, EPartRole::BUTTON, nullptr, "f", kTab},
+    // The number entry's decide key (the program letters it): normal, focused, pushed, refused. Its
+    // 62 x 78 button lays the part unscaled on the button frame 5 in from its left.
+    {879, 882, EPartRole::BUTTON, nullptr, "nfpd", kNumberKey},
+    // The number entry: the calculator mark of a number button that opens it (drawn at 16 x 24), the
+    // slider's switch to the key pad and the key pad's switch to the slider (normal, focused, pushed)
+    // and its cancel (with a refused look), each 28 x 28.
+    {889, 889, EPartRole::CALCULATOR_MARK, nullptr, nullptr, {16, 24}},
+    {883, 885, EPartRole::KEY_PAD_BUTTON, nullptr, "nfp", {28, 28}},
+    {886, 888, EPartRole::SLIDER_BUTTON, nullptr, "nfp", {28, 28}},
+    {988, 991, EPartRole::CLOSE_BUTTON, nullptr, "nfpd", {28, 28}},
+    // The parameter rows' slash before an appended value (its own size, 20 x 36, on the plate), the
+    // alternative plates' beside it.
+    {890, 890, EPartRole::SLASH, nullptr, nullptr, {20, 36}},
+    {891, 891, EPartRole::SLASH, nullptr, nullptr, {20, 36}},
+    // The chosen policy's marker in its button (20 x 20): a ticked box.
+    {996, 996, EPartRole::CHECK_BOX, nullptr, "c", {20, 20}},
+    // The lists' result bar (stretched over its frame, 36 high).
+    {997, 997, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    // The new force's colour: the swatch the dialog tints with the colour (drawn at 32 x 32) and the
+    // colour button's six looks under it (drawn at 52 x 52; the program lays the swatch on them).
+    {1237, 1237, EPartRole::COLOUR_CHIP, nullptr, nullptr, {32, 32}},
+    {1238, 1243, EPartRole::BUTTON, nullptr, "nfpqde", {52, 52}},
+    // The portrait cache's placeholder for a face it cannot show (stretched over 360 x 512 and
+    // 135 x 192).
+    {1290, 1290, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
+    // The battle's end-reason banner of the defenders' withdrawal, beside the others' (2464-2470).
+    {5052, 5052, EPartRole::LOGO, "The defenders withdraw", "n", {480, 96}},
+    // The scenario strip's buttons by the scenario's kind (added by the expanded edition only, historical
+    // and added, neither, historical only; the program letters them with the scenario): normal,
+    // focused, pushed, refused, each copied unscaled onto the strip's 164 x 116 buttons.
+    {5154, 5157, EPartRole::ROW_BUTTON, nullptr, "nfpd", {164, 116}},
+    {5158, 5161, EPartRole::ROW_BUTTON, nullptr, "nfpd", {164, 116}},
+    {5162, 5165, EPartRole::ROW_BUTTON, nullptr, "nfpd", {164, 116}},
+    {5166, 5169, EPartRole::ROW_BUTTON, nullptr, "nfpd", {164, 116}},
+    // The now-loading strip: the lettering and its glow (drawn over 280 x 80), the flare (188 x 188)
+    // and the relief band (584 x 92), each at the size it is drawn.
+    {1330, 1330, EPartRole::LOADING_LETTERING, "Now loading", "n", {280, 80}},
+    {1331, 1331, EPartRole::LOADING_GLOW, "Now loading", "n", {280, 80}},
+    {1332, 1332, EPartRole::FLARE, nullptr, nullptr, {188, 188}},
+    {1334, 1334, EPartRole::RELIEF, nullptr, nullptr, {584, 92}},
     // The option menu's entries, each as large as its 180 x 128 button (its highlight copies the
     // picture unscaled): the achievements and the game configuration, in their four states and
     // their own pushed-and-focused looks.
@@ -353,6 +402,9 @@ SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
         const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
         const int32_t y = std::clamp<int32_t>(kRoomFaceTop, 0, size.uiHeight - height);
         return SFaceArea{x, y, width, height};
+    }
+    if (row.eRole == EPartRole::ROW_BUTTON) {
+        return SFaceArea{0, 0, std::min<int32_t>(kRowFaceWidth, size.uiWidth), std::min<int32_t>(kRowFaceHeight, size.uiHeight)};
     }
     return SFaceArea{0, 0, size.uiWidth, size.uiHeight};
 }
@@ -747,6 +799,27 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     case EPartRole::ARROW:
         return ArrowPixel(cStateOf(row, part), size, x, y);
+    case EPartRole::CALCULATOR_MARK:
+        return CalculatorMarkPixel(size, x, y);
+    case EPartRole::LOADING_LETTERING:
+        return LoadingLetteringPixel(row.pcLabel, size, x, y);
+    case EPartRole::LOADING_GLOW:
+        return LoadingGlowPixel(row.pcLabel, size, x, y);
+    case EPartRole::FLARE:
+        return FlarePixel(size, x, y);
+    case EPartRole::RELIEF:
+        return ReliefPixel(size, x, y);
+    case EPartRole::SLASH:
+        return SlashPixel(part == kAltSlashPart, size, x, y);
+    case EPartRole::KEY_PAD_BUTTON:
+    case EPartRole::SLIDER_BUTTON:
+    case EPartRole::CLOSE_BUTTON: {
+        const EControlSymbol symbol = row.eRole == EPartRole::KEY_PAD_BUTTON  ? EControlSymbol::KEY_PAD
+                                      : row.eRole == EPartRole::SLIDER_BUTTON ? EControlSymbol::SLIDER
+                                                                               : EControlSymbol::CROSS;
+        return FacePixel(cStateOf(row, part), x, y, size.uiWidth, size.uiHeight,
+                         ControlSymbolCoverage(symbol, x, y, size.uiWidth, size.uiHeight));
+    }
     case EPartRole::CITY_KIND:
         return CityKindMarkPixel(nCityKindOf(part), size, x, y);
     case EPartRole::EMPTY_PORTRAIT:
@@ -933,6 +1006,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const SPlayerPart* row = pcFindPlayerPart(part);
     if (row == nullptr || row->pcLabel == nullptr || row->eRole == EPartRole::PLATE || row->eRole == EPartRole::STRIP) {
         return {};
+    }
+    if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW) {
+        return {};  // letters on no face: the picture is the lettering itself
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.

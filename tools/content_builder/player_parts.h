@@ -28,6 +28,9 @@ enum class EPartRole {
     // A push button drawn as a label plate near its bottom over a see-through field (the main menu's
     // rooms, whose buttons stand over the command bar's plates and overlap their neighbours).
     ROOM_BUTTON,
+    // A push button whose face fills the top left of its part, see-through beyond (the start-up
+    // screens' row buttons, copied unscaled onto buttons of two sizes).
+    ROW_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
     // The title's logo: a plate lettered as large as it allows.
@@ -87,7 +90,27 @@ enum class EPartRole {
     // A small arrowhead in gold with a dark outline, see-through round it, pointing the way its part's
     // state letter says ('l' left, 'r' right, 'u' up, 'd' down): the pagers' and sort marks.
     ARROW,
+    // The number entry's small buttons, a face in the state of SPlayerPart::pcStates with a symbol in
+    // light ink (player_control_marks.h): the slider's switch to the key pad (a key pad), the key
+    // pad's switch to the slider (a slider), and the cancel (a cross).
+    KEY_PAD_BUTTON,
+    SLIDER_BUTTON,
+    CLOSE_BUTTON,
+    // The calculator mark a number button carries (player_control_marks.h).
+    CALCULATOR_MARK,
+    // The slash between a value and the one appended to it (player_control_marks.h); in gold on the
+    // alternative plates (part kAltSlashPart).
+    SLASH,
+    // The now-loading strip's pictures (loading_strip_pictures.h): its lettering of the label, the glow
+    // over it, the flare that sweeps along the strip and the relief band the flares light.
+    LOADING_LETTERING,
+    LOADING_GLOW,
+    FLARE,
+    RELIEF,
 };
+
+// The alternative plates' slash.
+constexpr int32_t kAltSlashPart = 891;
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,
 // the state each consecutive part shows: 'n' normal, 'f' focused, 'p' pushed, 'q' pushed and focused,

@@ -122,8 +122,9 @@ TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
     fs::remove_all(audio, ignored);
 }
 
-// The frames the script's dump lines name: the sovereign selection with the pointer on a city, its
-// force's areas pulsing, and the new game's confirmation, faded in.
+// The frames the script's dump lines name: the scenario selection with its strip's buttons (the second
+// focused), the sovereign selection with the pointer on a city, its force's areas pulsing, and the new
+// game's confirmation, faded in.
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
@@ -131,7 +132,7 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
     // The run ends some 45 frames after the confirmation's dump, as it did before the dumps were named.
     ASSERT_EQ(RunScript(work, "new_game.txt", "none", " --exit-after-frames=1247"), 0);
     // At full size, where the confirmation's lines and the force's figures stay legible.
-    ExpectDumps(work, {"new_game_program_sovereign", "new_game_program_confirm"}, false);
+    ExpectDumps(work, {"new_game_program_scenario", "new_game_program_sovereign", "new_game_program_confirm"}, false);
     std::error_code ignored;
     fs::remove_all(work, ignored);
 }
