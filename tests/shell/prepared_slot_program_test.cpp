@@ -310,6 +310,36 @@ constexpr int32_t kEnemyCity = 4;
 constexpr int32_t kPlayerCity = 5;
 constexpr int32_t kEnemySoldiers = 300;
 
+// An army formed by the rules from city from against target (the officers the city would send),
+// naming asked (-1 none) as the city to ask for help, its officers leading soldiers between them as
+// foot soldiers (troop kind 0 takes nothing from the city's weapon stock); and the promotion of
+// officers switched off in the game. An empty text, or what went wrong.
+std::string strMarch(const CCity& from, const CCity& target, int32_t asked, int32_t soldiers)
+{
+    SStrategyShutsujinCmdParam param;
+    param.eType = SHUTSUZIN_SHUTSUJIN;
+    param.eCity = from.eGetNumber();
+    param.eTargetCity = target.eGetNumber();
+    param.eYouseiCity = static_cast<ECity>(asked);
+    const int32_t units = CStrategyShutsujinCmdCtrl::nFormAutomatically(
+        from, &target, SHUTSUZIN_SHUTSUJIN, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, SStrategyShutsujinCmdParam::kUnitNum,
+        soldiers, nullptr, param.sUnit, param.nYobihei, param.eStrategist);
+    if (units == 0) {
+        return "city " + std::to_string(from.eGetNumber()) + " forms no army";
+    }
+    for (int32_t i = 0; i < units; ++i) {
+        param.sUnit[i].eHeika = static_cast<EHeika>(0);
+        param.sUnit[i].nHeiryoku = soldiers / units;
+    }
+    param.nYobihei = 0;
+    EGunzei army = static_cast<EGunzei>(-1);
+    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
+    SGameBlock* block = g_GameData.pGetGameBlock();
+    block->Set<SGameBlock::kGameFlags>(
+        static_cast<int32_t>(block->uiGet<SGameBlock::kGameFlags>() | SGameBlock::kGameFlagNoBatteki));
+    return army != -1 ? std::string() : "the army is not formed";
+}
+
 std::string strEnemyMarchesOnThePlayer()
 {
     g_GameData.Initialize();
@@ -318,29 +348,7 @@ std::string strEnemyMarchesOnThePlayer()
     if (from == nullptr || target == nullptr || from->eGetForce() != kEnemy || !target->IsUserDistricts()) {
         return "city 4 is not force 0's, or city 5 not in the district the player rules";
     }
-    SStrategyShutsujinCmdParam param;
-    param.eType = SHUTSUZIN_SHUTSUJIN;
-    param.eCity = from->eGetNumber();
-    param.eTargetCity = target->eGetNumber();
-    const int32_t units = CStrategyShutsujinCmdCtrl::nFormAutomatically(
-        *from, target, SHUTSUZIN_SHUTSUJIN, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, SStrategyShutsujinCmdParam::kUnitNum,
-        kEnemySoldiers, nullptr, param.sUnit, param.nYobihei, param.eStrategist);
-    if (units == 0) {
-        return "city 4 forms no army";
-    }
-    // The officers lead the soldiers themselves, as foot soldiers (troop kind 0 takes nothing from the
-    // city's weapon stock).
-    for (int32_t i = 0; i < units; ++i) {
-        param.sUnit[i].eHeika = static_cast<EHeika>(0);
-        param.sUnit[i].nHeiryoku = kEnemySoldiers / units;
-    }
-    param.nYobihei = 0;
-    EGunzei army = static_cast<EGunzei>(-1);
-    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
-    SGameBlock* block = g_GameData.pGetGameBlock();
-    block->Set<SGameBlock::kGameFlags>(
-        static_cast<int32_t>(block->uiGet<SGameBlock::kGameFlags>() | SGameBlock::kGameFlagNoBatteki));
-    return army != -1 ? std::string() : "the enemy's army is not formed";
+    return strMarch(*from, *target, -1, kEnemySoldiers);
 }
 
 // The armies in use of a force.
@@ -445,28 +453,7 @@ std::string strAllyAsksThePlayerForHelp()
         g_GameData.SetForceOrder(allyAt, static_cast<EForce>(kPlayerForce));
         g_GameData.SetForceOrder(playerAt, static_cast<EForce>(kAlly));
     }
-    SStrategyShutsujinCmdParam param;
-    param.eType = SHUTSUZIN_SHUTSUJIN;
-    param.eCity = from->eGetNumber();
-    param.eTargetCity = target->eGetNumber();
-    param.eYouseiCity = asked->eGetNumber();
-    const int32_t units = CStrategyShutsujinCmdCtrl::nFormAutomatically(
-        *from, target, SHUTSUZIN_SHUTSUJIN, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, SStrategyShutsujinCmdParam::kUnitNum,
-        kAllySoldiers, nullptr, param.sUnit, param.nYobihei, param.eStrategist);
-    if (units == 0) {
-        return "city 31 forms no army";
-    }
-    for (int32_t i = 0; i < units; ++i) {
-        param.sUnit[i].eHeika = static_cast<EHeika>(0);
-        param.sUnit[i].nHeiryoku = kAllySoldiers / units;
-    }
-    param.nYobihei = 0;
-    EGunzei army = static_cast<EGunzei>(-1);
-    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
-    SGameBlock* block = g_GameData.pGetGameBlock();
-    block->Set<SGameBlock::kGameFlags>(
-        static_cast<int32_t>(block->uiGet<SGameBlock::kGameFlags>() | SGameBlock::kGameFlagNoBatteki));
-    return army != -1 ? std::string() : "the ally's army is not formed";
+    return strMarch(*from, *target, kAskedCity, kAllySoldiers);
 }
 
 // The ally's army reaches city 34 in the month after the load and asks the player for help: the
