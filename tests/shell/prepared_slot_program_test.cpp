@@ -22,6 +22,7 @@
 #include "gamedata/realm/house_design.h"
 #include "platform/fs/fs_client.h"
 #include "rules/quorfunc.h"
+#include "rules/quorfunc_city_district.h"
 #include "rules/quorfunc_force_life.h"
 #include "rules/quorfunc_gaikou_eval.h"
 #include "rules/quorfunc_game_end.h"
@@ -309,6 +310,36 @@ constexpr int32_t kEnemyCity = 4;
 constexpr int32_t kPlayerCity = 5;
 constexpr int32_t kEnemySoldiers = 300;
 
+// An army formed by the rules from city from against target (the officers the city would send),
+// naming asked (-1 none) as the city to ask for help, its officers leading soldiers between them as
+// foot soldiers (troop kind 0 takes nothing from the city's weapon stock); and the promotion of
+// officers switched off in the game. An empty text, or what went wrong.
+std::string strMarch(const CCity& from, const CCity& target, int32_t asked, int32_t soldiers)
+{
+    SStrategyShutsujinCmdParam param;
+    param.eType = SHUTSUZIN_SHUTSUJIN;
+    param.eCity = from.eGetNumber();
+    param.eTargetCity = target.eGetNumber();
+    param.eYouseiCity = static_cast<ECity>(asked);
+    const int32_t units = CStrategyShutsujinCmdCtrl::nFormAutomatically(
+        from, &target, SHUTSUZIN_SHUTSUJIN, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, SStrategyShutsujinCmdParam::kUnitNum,
+        soldiers, nullptr, param.sUnit, param.nYobihei, param.eStrategist);
+    if (units == 0) {
+        return "city " + std::to_string(from.eGetNumber()) + " forms no army";
+    }
+    for (int32_t i = 0; i < units; ++i) {
+        param.sUnit[i].eHeika = static_cast<EHeika>(0);
+        param.sUnit[i].nHeiryoku = soldiers / units;
+    }
+    param.nYobihei = 0;
+    EGunzei army = static_cast<EGunzei>(-1);
+    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
+    SGameBlock* block = g_GameData.pGetGameBlock();
+    block->Set<SGameBlock::kGameFlags>(
+        static_cast<int32_t>(block->uiGet<SGameBlock::kGameFlags>() | SGameBlock::kGameFlagNoBatteki));
+    return army != -1 ? std::string() : "the army is not formed";
+}
+
 std::string strEnemyMarchesOnThePlayer()
 {
     g_GameData.Initialize();
@@ -317,29 +348,7 @@ std::string strEnemyMarchesOnThePlayer()
     if (from == nullptr || target == nullptr || from->eGetForce() != kEnemy || !target->IsUserDistricts()) {
         return "city 4 is not force 0's, or city 5 not in the district the player rules";
     }
-    SStrategyShutsujinCmdParam param;
-    param.eType = SHUTSUZIN_SHUTSUJIN;
-    param.eCity = from->eGetNumber();
-    param.eTargetCity = target->eGetNumber();
-    const int32_t units = CStrategyShutsujinCmdCtrl::nFormAutomatically(
-        *from, target, SHUTSUZIN_SHUTSUJIN, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, SStrategyShutsujinCmdParam::kUnitNum,
-        kEnemySoldiers, nullptr, param.sUnit, param.nYobihei, param.eStrategist);
-    if (units == 0) {
-        return "city 4 forms no army";
-    }
-    // The officers lead the soldiers themselves, as foot soldiers (troop kind 0 takes nothing from the
-    // city's weapon stock).
-    for (int32_t i = 0; i < units; ++i) {
-        param.sUnit[i].eHeika = static_cast<EHeika>(0);
-        param.sUnit[i].nHeiryoku = kEnemySoldiers / units;
-    }
-    param.nYobihei = 0;
-    EGunzei army = static_cast<EGunzei>(-1);
-    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
-    SGameBlock* block = g_GameData.pGetGameBlock();
-    block->Set<SGameBlock::kGameFlags>(
-        static_cast<int32_t>(block->uiGet<SGameBlock::kGameFlags>() | SGameBlock::kGameFlagNoBatteki));
-    return army != -1 ? std::string() : "the enemy's army is not formed";
+    return strMarch(*from, *target, -1, kEnemySoldiers);
 }
 
 // The armies in use of a force.
@@ -389,6 +398,96 @@ TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
     EXPECT_NE(line.find("force 0 "), std::string::npos) << line;
     EXPECT_NE(line.find(", 1 army, ", against), std::string::npos) << line;
     EXPECT_EQ(chronicle.find("capture of city 5 "), std::string::npos) << chronicle;
+}
+
+// The realm the month after a load brings an ally's request for help to the player: force 3, allied
+// with him, has sent an army from its city 31 against force 2's city 34 and named his city 28, next
+// to it, as the city to ask. Force 3 takes the player's place in the order of the forces' turns, so
+// that its army marches in the next month before his turn (the loaded month's chronicle holds one
+// line). City 28 is moved into the district he rules directly, so that the army he sends from it is
+// his to form. The game is one without the promotion of officers, as above.
+constexpr int32_t kAlly = 3;
+constexpr int32_t kAllyCity = 31;
+constexpr int32_t kAllyTarget = 34;
+constexpr int32_t kAskedCity = 28;
+constexpr int32_t kAllySoldiers = 300;
+
+std::string strAllyAsksThePlayerForHelp()
+{
+    g_GameData.Initialize();
+    CCity* asked = cGetCityElement()->pcGetCity(static_cast<ECity>(kAskedCity));
+    const CCity* seat = cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity));
+    CForce* ally = cGetForceElement()->pcGetForce(static_cast<EForce>(kAlly));
+    CForce* player = cGetForceElement()->pcGetForce(static_cast<EForce>(kPlayerForce));
+    const CCity* from = cGetCityElement()->pcGetCity(static_cast<ECity>(kAllyCity));
+    const CCity* target = cGetCityElement()->pcGetCity(static_cast<ECity>(kAllyTarget));
+    if (asked == nullptr || seat == nullptr || ally == nullptr || player == nullptr || from == nullptr ||
+        target == nullptr || asked->eGetForce() != kPlayerForce || from->eGetForce() != kAlly ||
+        target->eGetForce() == kAlly || target->eGetForce() == kPlayerForce) {
+        return "the cities are not the ally's, the player's and a third force's";
+    }
+    quorfunc::ChangeCityDistrict(asked->eGetNumber(), seat->eGetDistrict(), 1, 1, 1, nullptr);
+    if (!asked->IsUserDistricts()) {
+        return "city 28 is not in the district the player rules";
+    }
+    // The sample allies force 3 with force 2: that alliance ends, and force 3 takes the player's.
+    CForce* enemy = cGetForceElement()->pcGetForce(target->eGetForce());
+    ally->SetAliance(target->eGetForce(), 0);
+    enemy->SetAliance(kAlly, 0);
+    ally->SetAliance(kPlayerForce, 12);
+    player->SetAliance(kAlly, 12);
+    if (!ally->IsEnemy(target->eGetForce()) || !player->IsEnemy(target->eGetForce())) {
+        return "force 2 is not an enemy of force 3 and of the player";
+    }
+    // The turns go from the last position of the order to the first.
+    uint32_t allyAt = SGameBlock::kForceOrderNum;
+    uint32_t playerAt = SGameBlock::kForceOrderNum;
+    for (uint32_t p = 0; p < SGameBlock::kForceOrderNum; ++p) {
+        allyAt = g_GameData.eGetForceOrder(p) == kAlly ? p : allyAt;
+        playerAt = g_GameData.eGetForceOrder(p) == kPlayerForce ? p : playerAt;
+    }
+    if (allyAt >= SGameBlock::kForceOrderNum || playerAt >= SGameBlock::kForceOrderNum) {
+        return "force 3 or the player has no place in the order";
+    }
+    if (allyAt < playerAt) {
+        g_GameData.SetForceOrder(allyAt, static_cast<EForce>(kPlayerForce));
+        g_GameData.SetForceOrder(playerAt, static_cast<EForce>(kAlly));
+    }
+    return strMarch(*from, *target, kAskedCity, kAllySoldiers);
+}
+
+// The ally's army reaches city 34 in the month after the load and asks the player for help: the
+// middle map opens on the city attacked for him to choose the city that sends it, the script moves
+// the pad to city 28 and picks it, the formation dialog opens for that city (his district's), is
+// formed automatically and decided, and the battle is fought with the battle AI for him. The month's
+// chronicle commits his formation, and its battle line counts two armies on the ally's side.
+TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAllyAsksThePlayerForHelp), "");
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(0));
+    const std::vector<const CGunzei*> marching = ArmiesOf(kAlly);
+    ASSERT_EQ(marching.size(), 1u);
+    EXPECT_EQ(marching[0]->eGetCity(), kAllyCity);
+    EXPECT_EQ(marching[0]->eGetTargetCity(), kAllyTarget);
+    EXPECT_EQ(marching[0]->eGetSecondCity(), kAskedCity);
+    EXPECT_TRUE(ArmiesOf(kPlayerForce).empty());
+
+    ASSERT_EQ(nRun("reinforce_ally.txt", "--save-at=2 --slot=1", "reinforce.txt"), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    const std::string chronicle = strChronicle("reinforce.txt");
+    ASSERT_NE(chronicle.find("== month 2 (month counter 1)"), std::string::npos) << chronicle;
+    ASSERT_NE(chronicle.find("  saved to slot 1\n"), std::string::npos) << chronicle;
+    EXPECT_NE(chronicle.find("  commit CStrategyShutsujinCmdCtrl::PostProcess (outside the AI): "), std::string::npos)
+        << chronicle;
+    const size_t battle = chronicle.find("  battle at city 34 ");
+    ASSERT_NE(battle, std::string::npos) << chronicle;
+    const std::string line = chronicle.substr(battle, chronicle.find('\n', battle) - battle);
+    const size_t against = line.find(" against force 2 ");
+    ASSERT_NE(against, std::string::npos) << line;
+    EXPECT_NE(line.find("force 3 "), std::string::npos) << line;
+    EXPECT_NE(line.substr(0, against).find(", 2 armies, "), std::string::npos) << line;
 }
 
 #endif

@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/button.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
@@ -201,6 +202,7 @@ void CMiddleMapDialog::Open()
         DoHisakuHatsudouGunshiJogen();
     }
     m_Map.SetCreated(1);
+    input_script::ReachPoint(input_script::kPointMiddleMap);
 }
 
 void CMiddleMapDialog::SetKeyGuide(int32_t message)
@@ -284,6 +286,10 @@ void CMiddleMapDialog::EventHandle(SEventRecord& record)
         if (m_Param.eSelMode == LBMODE_JUMP || m_Param.eSelMode == LBMODE_JUMP_EDIT) {
             CListManager::SetListCtrlNowSelectIndex(m_ePanelCity);
             CListManager::bSetListCtrlCmd(m_Param.eSelMode == LBMODE_JUMP ? LISTCMD_OPEN_DETAIL : LISTCMD_OPEN_EDIT);
+        } else {
+            // The pick decides, as the decide button does: a list run that opened the map ends only on
+            // the command its map leaves, and without one it would take the pick for a cancel.
+            PostDecideCommand();
         }
         return;
     }
@@ -368,6 +374,12 @@ void CMiddleMapDialog::EnterDecideButton()
     }
     SetResult(1);
     CInpEvent::s_dwValue = 0;
+    PostDecideCommand();
+}
+
+void CMiddleMapDialog::PostDecideCommand()
+{
+    // Above the caller's own level a decide goes back to the record the map was opened for.
     CListManager::bSetListCtrlCmd(CListManager::nGetListCtrlKindNum() > 1 ? LISTCMD_BACK : LISTCMD_DECIDE);
 }
 
@@ -510,9 +522,16 @@ int32_t CMiddleMapDialog::on_ls_down(EVENT_DATA* event)
         return CView::on_ls_down(event);
     }
     // The stick moves the pointer cursor, and the move goes as a pointer move to the dialog and to the
-    // view holding the pointer.
-    cursor->OffsetCursorPos(static_cast<int32_t>(event->fLStickX * middle_map_dialog_cpp::kStickSpeed),
-                            static_cast<int32_t>(-event->fLStickY * middle_map_dialog_cpp::kStickSpeed), 0);
+    // view holding the pointer. A stick at rest moves nothing: the pad calls this handler at every
+    // dispatch, also in the frame that lets go of the decide button before its release is handed on,
+    // and a move then would make the pressed city's button let go of the pointer, so that the release
+    // picked nothing.
+    const int32_t dx = static_cast<int32_t>(event->fLStickX * middle_map_dialog_cpp::kStickSpeed);
+    const int32_t dy = static_cast<int32_t>(-event->fLStickY * middle_map_dialog_cpp::kStickSpeed);
+    if (dx == 0 && dy == 0) {
+        return 1;
+    }
+    cursor->OffsetCursorPos(dx, dy, 0);
     event->ptPos = cursor->ptGetCursorPos();
     OnMouseMove(event);
     CView* capture = g_WindowSystem.pcGetCaptureView();

@@ -158,6 +158,9 @@ protected:
     bool m_bOpened = false;
 
 private:
+    // The list command of a decide (the decide button's, a single pick's).
+    static void PostDecideCommand();
+
     struct SLineText {
         char szCaption[kTextMax];
         char szValue[kTextMax];

@@ -40,7 +40,10 @@
 //                                    editor's new-officer menu has faded in and takes a push), items
 //                                    (the editor's new-item menu has faded in and takes a push), page
 //                                    (a page of the battle tutorial is shown and waits for the player
-//                                    to read it: its decide reads on)
+//                                    to read it: its decide reads on), middlemap (the map of the
+//                                    realm's cities where the player picks forces, districts or
+//                                    cities has opened, its pointer on its first city, and takes the
+//                                    pad)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -95,6 +98,7 @@ inline constexpr const char* kPointChoice = "choice";
 inline constexpr const char* kPointOfficers = "officers";
 inline constexpr const char* kPointItems = "items";
 inline constexpr const char* kPointPage = "page";
+inline constexpr const char* kPointMiddleMap = "middlemap";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

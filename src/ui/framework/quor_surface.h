@@ -358,8 +358,9 @@ private:
     // The own-scene draws on the device (this surface's device texture the target); false when the
     // device cannot draw them (no device, no render-target texture, no scene).
     bool bDrawOnDevice(const SDrawParameter& param);
-    // Whether a draw is a plain copy (or scaled copy) of a processor's picture that is made in this
-    // picture too, because the GPU backend draws nothing (quor_surface_processor_copy.cpp).
+    // Whether a draw of a processor's picture (a plain or scaled copy, or another draw type with its
+    // colour and blend) is made in this picture too, because the GPU backend draws nothing
+    // (quor_surface_processor_copy.cpp).
     bool bCopiesOnProcessor(const SDrawParameter& param) const;
     void CopyOnProcessor(const SDrawParameter& param);
     // Every pixel of the picture is about to be written: a clear or a whole fill still pending is

@@ -108,8 +108,8 @@ uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
     // A draw that changes no pixel is not sent to the device (a button's highlight copied from a
     // picture not yet drawn into).
     if (!bDrawLeavesPicture(param)) {
-        // While the backend draws nothing, a plain copy is made in the picture as well: the picture
-        // then misses nothing of it.
+        // While the backend draws nothing, a draw of a picture without depth is made in the picture
+        // as well: the picture then misses nothing of it.
         const bool onProcessor = bCopiesOnProcessor(param);
         const bool missing = m_bPictureMissingDraws;
         bDrawOnDevice(param);

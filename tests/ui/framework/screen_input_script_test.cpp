@@ -260,13 +260,13 @@ TEST(InputPlayerAwait, ADumpTakesTheFrameItIsReachedIn) {
 
 // Every point the program reaches can be awaited, the battle's end at its result screen, the strategy
 // screen, the campaign's stage map and formation taking the pad and its cards, a duel's screen and the
-// promoted officer's screens among them.
+// promoted officer's screens and the middle map among them.
 TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     input_script::CInputPlayer player;
     std::string error;
     EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
                               "await map\nawait stages\nawait formation\nawait directions\nawait cards\nawait duel\n"
-                              "await choice\n",
+                              "await choice\nawait officers\nawait items\nawait page\nawait middlemap\n",
                               &error))
         << error;
 }

@@ -168,12 +168,13 @@ TEST_F(MiddleMapDialogTest, APickEntryAnswersTheCallersIndex)
         for (void* record : c.records) {
             rows.emplace_back(record);
         }
-        // A single pick on the map (list-box mode 0) ends it at once with the third row chosen.
+        // A single pick on the map (list-box mode 0) ends it at once with the third row chosen, and
+        // leaves the decide command, so that a list run that opened the map ends with the pick.
         g_StandInJournal.Clear();
         Play({[&](CMiddleMapDialog& d) { PushCity(d, c.nCity); }});
         EXPECT_EQ(c.pEntry(rows.data(), 5, 1, 1, LBMODE_NORMAL, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap), 2);
         EXPECT_TRUE(rows[2].isSelected());
-        EXPECT_TRUE(Commands().empty());
+        EXPECT_EQ(Commands(), std::vector<int32_t>{LISTCMD_DECIDE});
         // Decided with nothing chosen: the count, and the decide command.
         rows[2].SetSelected(false);
         g_StandInJournal.Clear();

@@ -157,9 +157,11 @@ TEST_F(QuorSurfaceDeviceTest, TheNullBackendsDrawsGetTheTextureWithoutThePicture
     EXPECT_EQ(m_Surface.dwGetPixel(3, 3), 0x55555555u);
 }
 
-// The null backend draws nothing, so a plain copy (the same size or scaled) is made in the picture
-// too, as the GPU would draw it: a picture shaped by a copied part (a city's area over the map) tells
-// where it is clear, and a pixel hit over it lands only on the shape. Any other draw leaves the
+// The null backend draws nothing, so a draw of a picture is made in the picture too, as the GPU would
+// draw it: a plain copy (the same size or scaled) byte for byte, and a tinted or blended draw with the
+// vertex colour's modulation and its draw type's blend (the middle map's city areas are tinted by
+// their owners and lightened over themselves when focused). A picture shaped by such draws tells where
+// it is clear, and a pixel hit over it lands only on the shape. A draw with depth still leaves the
 // picture missing what was drawn.
 TEST_F(QuorSurfaceDeviceTest, TheNullBackendsPlainCopiesAreMadeInThePicture)
 {
@@ -169,6 +171,8 @@ TEST_F(QuorSurfaceDeviceTest, TheNullBackendsPlainCopiesAreMadeInThePicture)
     part.DrawFill(CREGION(4, 2, 4, 4), 0xFF8040C0u, kStore, 0);
     const uint32_t opaque = Stored(0xFF8040C0u);
     ASSERT_EQ(part.dwGetPixel(5, 3), opaque);
+    // A picture already drawn under some draws: half-transparent blue-grey.
+    const uint32_t under = Stored(0x80204060u);
 
     struct SPixel {
         int32_t nX, nY;
@@ -180,28 +184,48 @@ TEST_F(QuorSurfaceDeviceTest, TheNullBackendsPlainCopiesAreMadeInThePicture)
         DRAW_ACCESS_MODE eMode;
         DRAW_TYPE eType;
         uint8_t byAlpha;
+        uint32_t dwColour;
+        bool bUnder;  // drawn over the picture "under", else over a clear one
+        bool bDepth;
         bool bMissing;
         SPixel aPixel[4];
     };
     const DRAW_ACCESS_MODE same = static_cast<DRAW_ACCESS_MODE>(0);
     const DRAW_ACCESS_MODE scaled = static_cast<DRAW_ACCESS_MODE>(1);
     const DRAW_TYPE blend = static_cast<DRAW_TYPE>(2);
+    const DRAW_TYPE larger = static_cast<DRAW_TYPE>(1);
+    const DRAW_TYPE addOverItself = static_cast<DRAW_TYPE>(6);
+    const uint32_t neutral = CQuorSurface::kNeutralColour;
     const SCase kCases[] = {
-        {"same size, moved", CREGION(2, 1, 10, 8), same, kStore, 255, false,
+        {"same size, moved", CREGION(2, 1, 10, 8), same, kStore, 255, neutral, false, false, false,
          {{6, 3, opaque}, {9, 6, opaque}, {5, 3, 0}, {10, 3, 0}}},
-        {"twice the size", CREGION(0, 0, 20, 16), scaled, kStore, 255, false,
+        {"twice the size", CREGION(0, 0, 20, 16), scaled, kStore, 255, neutral, false, false, false,
          {{8, 4, opaque}, {15, 11, opaque}, {7, 4, 0}, {16, 4, 0}}},
-        {"half the size", CREGION(0, 0, 5, 4), scaled, kStore, 255, false,
+        {"half the size", CREGION(0, 0, 5, 4), scaled, kStore, 255, neutral, false, false, false,
          {{2, 1, opaque}, {3, 2, opaque}, {1, 1, 0}, {4, 1, 0}}},
-        {"a blend", CREGION(0, 0, 10, 8), same, blend, 255, true, {{5, 3, 0}, {0, 0, 0}, {9, 7, 0}, {4, 2, 0}}},
-        {"a copy at half alpha", CREGION(0, 0, 10, 8), same, kStore, 128, true,
+        // Each byte times 2c / 128 for the colour's byte c: red kept, green halved, blue a quarter.
+        {"a tinted copy", CREGION(0, 0, 10, 8), same, kStore, 255, 0x40402010u, false, false, false,
+         {{5, 3, Stored(0xFF802030u)}, {0, 0, 0}, {9, 7, 0}, {7, 5, Stored(0xFF802030u)}}},
+        // Over a clear picture the texel's own alpha blends it in whole.
+        {"a blend", CREGION(0, 0, 10, 8), same, blend, 255, neutral, false, false, false,
+         {{5, 3, opaque}, {0, 0, 0}, {9, 7, 0}, {4, 2, opaque}}},
+        // The larger byte of texel and pixel; the clear texels leave the picture.
+        {"the larger bytes", CREGION(0, 0, 10, 8), same, larger, 255, neutral, true, false, false,
+         {{5, 3, opaque}, {0, 0, under}, {9, 7, under}, {4, 2, opaque}}},
+        // Type 6 at alpha 128: the texel halved, times the pixel's alpha (128), added to the pixel.
+        {"added over itself", CREGION(0, 0, 10, 8), same, addOverItself, 128, neutral, true, false, false,
+         {{5, 3, Stored(0xC0405090u)}, {0, 0, under}, {9, 7, under}, {7, 5, Stored(0xC0405090u)}}},
+        {"a depth-tested copy", CREGION(0, 0, 10, 8), same, kStore, 255, neutral, false, true, true,
          {{5, 3, 0}, {0, 0, 0}, {9, 7, 0}, {4, 2, 0}}},
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
         CQuorSurface target;
         ASSERT_TRUE(target.bCreateImage(20, 16, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
-        target.DrawSurface(&part, CREGION(0, 0, 10, 8), c.rcTo, c.byAlpha, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
+        if (c.bUnder) {
+            target.DrawFill(CREGION(0, 0, 20, 16), 0x80204060u, kStore, 0);
+        }
+        target.DrawSurface(&part, CREGION(0, 0, 10, 8), c.rcTo, c.byAlpha, c.dwColour, 0, 0, c.bDepth ? 1 : 0, 0,
                            c.eMode, c.eType, 0);
         EXPECT_EQ(target.isPictureMissingDraws(), c.bMissing);
         for (const SPixel& p : c.aPixel) {
