@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "core/lowlib/census.h"
+#include "platform/config/headless_run.h"
+#include "platform/config/run_script.h"
+#include "platform/proc/proc_exit.h"
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_netz.h"
 #include "platform/nex/nex_ngs_facade.h"
@@ -27,6 +30,7 @@
 #include "shell/quor_main.h"
 #include "shell/startup_test_support.h"
 #include "shell/system_startup.h"
+#include "text/yes_no_narration.h"
 
 #ifdef QUOR_PROGRAM
 
@@ -244,6 +248,11 @@ protected:
     // The program run in this process with the options on the player's content; its status.
     int32_t nPlay(const std::vector<std::string>& options)
     {
+        // What earlier tests of this process left of the run's settings goes first.
+        plat::ResetRunScript();
+        plat::ResetHeadlessRun();
+        yes_no_script::SetUnscriptedAnswer(false);
+        m_uiFrames = 0;
         census::SetEnabled(true);
         // The program's own memory, so that the scripts see the frames they were written against.
         SStartupTestConfig config = GetStartupTestConfig();
@@ -260,7 +269,7 @@ protected:
             g_StandInJournal.SetOverflowSink(nullptr, nullptr);
             SetRenderSceneHook(&OnFrame, this);
         };
-        std::vector<std::string> args = {"quor", "--headless", "--clock=stepped", "--content=" + std::string(QUOR_PLAYER_CONTENT_DIR),
+        std::vector<std::string> args = {"quor", "--headless", "--clock=stepped", "--gpu=null", "--content=" + std::string(QUOR_PLAYER_CONTENT_DIR),
                                          "--save=" + m_Save.str()};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<const char*> argv;
@@ -280,6 +289,7 @@ protected:
         }
         s_bJump = false;
         m_strErr = testing::internal::GetCapturedStderr();
+        EXPECT_LT(m_uiFrames, kFrameBudget) << "the run did not end by itself";
         Look();
         SetRenderSceneHook(nullptr, nullptr);
         for (uint32_t i = 0; i < m_aRun.size(); ++i) {
@@ -300,7 +310,16 @@ protected:
         CStartupFixture::SetUp();
     }
 
-    static void OnFrame(void* context) { static_cast<Subsystems*>(context)->Look(); }
+    // A run that does not end by itself is ended in order after kFrameBudget frames (and fails).
+    static constexpr uint32_t kFrameBudget = 100000;
+    static void OnFrame(void* context)
+    {
+        auto* self = static_cast<Subsystems*>(context);
+        self->Look();
+        if (++self->m_uiFrames == kFrameBudget) {
+            plat::ProcRequestExit();
+        }
+    }
 
     // Outside a run (the fixture's own end) the process end only returns.
     static void EndByJump(int32_t status)
@@ -347,6 +366,7 @@ protected:
     // What all runs saw, by name; what the current run saw, by census entry.
     std::map<std::string, SSeen> m_Seen;
     std::vector<SSeen> m_aRun;
+    uint32_t m_uiFrames = 0;
     int32_t m_nStep = 0;
     std::string m_strErr;
     testsupport::CTempDir m_Work{"quor_subsystems"};
