@@ -21,6 +21,7 @@
 #include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
 #include "platform/proc/proc_exit.h"
+#include "platform/vpad/vpad.h"
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_netz.h"
 #include "platform/nex/nex_ngs_facade.h"
@@ -240,18 +241,28 @@ protected:
     void SetUp() override { CStartupFixture::SetUp(); }
     void TearDown() override
     {
-        SetRenderSceneHook(nullptr, nullptr);
+        ForgetRun();
         census::SetEnabled(false);
         CStartupFixture::TearDown();
+    }
+
+    // What a run leaves that the program's own return would have cleared: the hooks, the input
+    // script's player and the GamePad's queue, the run's settings.
+    static void ForgetRun()
+    {
+        SetRenderSceneHook(nullptr, nullptr);
+        SetFrameInputHook(nullptr, nullptr);
+        vpad_script::Clear();
+        plat::ResetRunScript();
+        plat::ResetHeadlessRun();
+        yes_no_script::SetUnscriptedAnswer(false);
     }
 
     // The program run in this process with the options on the player's content; its status.
     int32_t nPlay(const std::vector<std::string>& options)
     {
         // What earlier tests of this process left of the run's settings goes first.
-        plat::ResetRunScript();
-        plat::ResetHeadlessRun();
-        yes_no_script::SetUnscriptedAnswer(false);
+        ForgetRun();
         m_uiFrames = 0;
         census::SetEnabled(true);
         // The program's own memory, so that the scripts see the frames they were written against.
@@ -291,7 +302,7 @@ protected:
         m_strErr = testing::internal::GetCapturedStderr();
         EXPECT_LT(m_uiFrames, kFrameBudget) << "the run did not end by itself";
         Look();
-        SetRenderSceneHook(nullptr, nullptr);
+        ForgetRun();
         for (uint32_t i = 0; i < m_aRun.size(); ++i) {
             SSeen& seen = m_Seen[census::GetEntry(i).pszName];
             if (seen.nMadeStep == kNoRun) {
