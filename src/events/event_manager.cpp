@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/lowlib/little_endian.h"
 #include "core/lowlib/sjis_string.h"
 #include "core/system/safe_memory_allocator.h"
@@ -149,6 +150,7 @@ bool CEventManager::Load(CSaveDataFile& file) {
 // ======== pulls ========
 
 bool CEventManager::PullTrigger(const CEventSituation& situation) {
+    census::Updated("CEventManager");
     if (isGameEnding()) {
         return false;
     }

@@ -2,8 +2,6 @@
 #include <cstring>
 
 #include "gamedata/item.h"
-#include "gamedata/stand_in_block.h"
-#include "gamedata/stand_in_journal.h"
 
 uint32_t CItemElement::SaveTouroku(uint8_t* out, uint32_t size) const {
     if (out == nullptr || size < kTourokuBytes) {

@@ -1,4 +1,4 @@
-// The journal of stand-in calls.
+// The journal of noted calls.
 #include "gamedata/stand_in_journal.h"
 
 #include <cstring>

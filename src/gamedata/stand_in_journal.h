@@ -1,5 +1,6 @@
-// The journal of stand-in calls: operations whose full bodies belong to subsystems not yet built
-// record each call here, so that tests can read what was asked of them and in which order.
+// The journal of noted calls: operations note each call here beside doing their work (and a lower
+// floor's call whose hook the floor above did not install notes it instead), so that tests can read
+// what was asked and in which order.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/fs/input_stream.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
@@ -56,6 +57,7 @@ bool CShaderManager::bSetUpPixelShader()
 
 bool CShaderManager::bSetUpPixelShaderCore(E_PIXELSHADER_ID id)
 {
+    census::Updated("g_pShaderManager");
     if (!shader_manager::bValidId(id)) {
         return false;
     }

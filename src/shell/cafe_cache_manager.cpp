@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/lowlib/census.h"
 #include "core/system/cafe_system.h"
 
 namespace {
@@ -83,6 +84,7 @@ uint32_t CCafeCacheManager::uiPartBucket(uint32_t id, uint32_t offset, uint32_t 
 
 void CCafeCacheManager::Init()
 {
+    census::Made("CCafeCacheManager");
     Term();
     uint8_t* next = pAllocate(uiBlockSize());
     if (next != nullptr) {
@@ -125,6 +127,7 @@ void CCafeCacheManager::Term()
 
 bool CCafeCacheManager::bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size)
 {
+    census::Updated("CCafeCacheManager");
     if (buffer == nullptr) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/lowlib/census.h"
 #include "core/lowlib/sjis_string.h"
 #include "core/system/cafe_system.h"
 #include "platform/erreula/erreula.h"
@@ -336,6 +337,7 @@ void CCafeErrorManager::UpdateHomeNixSign()
 
 void CCafeErrorManager::Update()
 {
+    census::Updated("CCafeErrorManager");
     ++m_uiUpdateCount;
     if (!isSetUp()) {
         return;

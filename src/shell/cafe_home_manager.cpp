@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "core/lowlib/census.h"
 #include "core/system/cafe_system.h"
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
@@ -160,6 +161,7 @@ void CCafeHomeManager::Term()
 
 void CCafeHomeManager::Update()
 {
+    census::Updated("CCafeHomeManager");
     ++m_uiUpdateCount;
     if (isExitingGame() != 0) {
         return;

@@ -1,5 +1,5 @@
 // The game object's campaign-complete flag: set by the campaign menu once all 15 campaign stages
-// are cleared (a least form until the campaign menu and the full game object exist).
+// are cleared, and from the campaign data when a new game is set up.
 #pragma once
 
 // Whether every campaign stage has been cleared (false until the campaign menu sets it).

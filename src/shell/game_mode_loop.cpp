@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "events/event_manager.h"
 #include "events/event_situation.h"
 #include "events/exec_kaisou.h"
@@ -401,6 +402,7 @@ bool CGame::bExecute()
 
 void CGame::MainLoop(bool bNew)
 {
+    census::Updated("CGame");
     EMainLoopPhase phase = bNew ? PHASE_NEW_GAME : PHASE_LOADED_GAME;
     ClearHouseConditions();
     ClearSeichouTalkCounts();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/save_header.h"
 #include "gamedata/stand_in_journal.h"
@@ -246,6 +247,7 @@ bool CSaveLoad::Initialize(E_SAVELOAD_MODE mode, int32_t slot)
 
 int32_t CSaveLoad::Update(int32_t pump)
 {
+    census::Updated("CSaveLoad");
     if (!bIsLive(this)) {
         return 0;
     }

@@ -1,7 +1,7 @@
 // The start-up load dialog's view: the 15 slot lines on three pages of five, the page tabs and the
 // page slide, the slot the player chose, and the information pane of the focused slot. Its logic
-// core: lines, pages, slide, focus and selection are real; drawing the buttons and snapshots is a
-// least form until the widgets draw.
+// core: lines, pages, slide, focus and selection; the buttons and snapshots are drawn by the slot
+// screen the dialog shows over it (`shell/save_slot_screen.h`).
 #pragma once
 
 #include <cstdint>

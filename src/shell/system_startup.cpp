@@ -17,24 +17,31 @@
 #include "battle/scene/btl_view_manager.h"
 #include "battle/ui/btl_battle_menus.h"
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_pool.h"
 #include "core/resource/archives_mgr.h"
 #include "core/resource/res_manager.h"
 #include "edit/mode/edit_ux_main.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
+#include "gamedata/game_data.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/shader_manager.h"
 #include "online/core/net_collab.h"
 #include "online/core/net_user_storage.h"
 #include "online/core/online_main.h"
+#include "online/core/online_error.h"
+#include "online/core/online_manager.h"
+#include "online/core/online_state_observer.h"
 #include "online/core/quor_net.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/item_use_feedback.h"
 #include "platform/fs/fs_report.h"
 #include "rules/quorfunc.h"
 #include "shell/cafe_cache_scenes.h"
+#include "shell/cafe_boss_manager.h"
 #include "shell/cafe_error_manager.h"
+#include "shell/cafe_home_manager.h"
 #include "shell/game_system.h"
 #include "shell/online_error_viewer.h"
 #include "shell/platform_startup.h"
@@ -43,6 +50,7 @@
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
 #include "shell/work_allocator.h"
+#include "sound/engine/sound_device.h"
 #include "sound/sound_manager.h"
 #include "startup/config/startup_configuration_dlg.h"
 #include "startup/startup_base_dialog.h"
@@ -60,6 +68,8 @@
 #include "text/vqx_msg_mgr.h"
 #include "ui/panes/detail_info_city.h"
 #include "ui/framework/bg_loader.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/cafe_word_filter.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/effect_manager.h"
@@ -106,15 +116,25 @@ void BeginStep(int32_t step, int32_t sub = 0)
     }
 }
 
-// A manager made with its default constructor in memory of the engine system's allocator (tag 40);
-// null when the memory cannot be had.
+// Notes in the census that the program made the object called name, when it exists.
+void NoteMade(const char* name, const void* object)
+{
+    if (object != nullptr) {
+        census::Made(name);
+    }
+}
+
+// A manager made with its default constructor in memory of the engine system's allocator (tag 40),
+// noted in the census under the name of its global; null when the memory cannot be had.
 template <class T>
-T* pNewManager(ovra::IMemoryAllocator* allocator, int32_t sub)
+T* pNewManager(ovra::IMemoryAllocator* allocator, int32_t sub, const char* name)
 {
     static_assert(alignof(T) <= 16, "the engine's allocator hands out 16-byte aligned blocks");
     BeginStep(20, sub);
     void* block = allocator->Alloc(sizeof(T), ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    return block != nullptr ? new (block) T() : nullptr;
+    T* manager = block != nullptr ? new (block) T() : nullptr;
+    NoteMade(name, manager);
+    return manager;
 }
 
 template <class T>
@@ -146,25 +166,26 @@ bool bRunBattleConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CV
 // Step 20: the managers of the battles, the effects, the animations and the maps, in their order.
 void CreateManagers(ovra::IMemoryAllocator* allocator)
 {
-    g_pQuorAnimeManager = pNewManager<CQuorAnimeManager>(allocator, 1);
-    g_pBtlSceneManager = pNewManager<CBtlSceneManager>(allocator, 2);
-    g_pBtlMapManager = pNewManager<CBtlMapManager>(allocator, 3);
-    g_pBtlObjManager = pNewManager<CBtlObjManager>(allocator, 4);
-    g_pBtlArrowManager = pNewManager<CBtlArrowManager>(allocator, 5);
-    g_pBtlPathFinder = pNewManager<CBtlPathFinder>(allocator, 6);
-    g_pUnitManager = pNewManager<CUnitManager>(allocator, 7);
-    g_pFocusableObjNodePool = pNewManager<CFocusableObjNodePool>(allocator, 8);
-    g_pEffectManager = pNewManager<CEffectManager>(allocator, 9);
-    g_pBtlViewManager = pNewManager<CBtlViewManager>(allocator, 10);
-    g_pBtlDirectionManager = pNewManager<CBtlDirectionManager>(allocator, 11);
-    g_pBtlCameraManager = pNewManager<CBtlCameraManager>(allocator, 12);
-    g_pBtlAlgoManager = pNewManager<CBtlAlgoManager>(allocator, 13);
-    g_pSpriteNumberManager = pNewManager<CSpriteNumberManager>(allocator, 14);
+    g_pQuorAnimeManager = pNewManager<CQuorAnimeManager>(allocator, 1, "g_pQuorAnimeManager");
+    g_pBtlSceneManager = pNewManager<CBtlSceneManager>(allocator, 2, "g_pBtlSceneManager");
+    g_pBtlMapManager = pNewManager<CBtlMapManager>(allocator, 3, "g_pBtlMapManager");
+    g_pBtlObjManager = pNewManager<CBtlObjManager>(allocator, 4, "g_pBtlObjManager");
+    g_pBtlArrowManager = pNewManager<CBtlArrowManager>(allocator, 5, "g_pBtlArrowManager");
+    g_pBtlPathFinder = pNewManager<CBtlPathFinder>(allocator, 6, "g_pBtlPathFinder");
+    g_pUnitManager = pNewManager<CUnitManager>(allocator, 7, "g_pUnitManager");
+    g_pFocusableObjNodePool = pNewManager<CFocusableObjNodePool>(allocator, 8, "g_pFocusableObjNodePool");
+    g_pEffectManager = pNewManager<CEffectManager>(allocator, 9, "g_pEffectManager");
+    g_pBtlViewManager = pNewManager<CBtlViewManager>(allocator, 10, "g_pBtlViewManager");
+    g_pBtlDirectionManager = pNewManager<CBtlDirectionManager>(allocator, 11, "g_pBtlDirectionManager");
+    g_pBtlCameraManager = pNewManager<CBtlCameraManager>(allocator, 12, "g_pBtlCameraManager");
+    g_pBtlAlgoManager = pNewManager<CBtlAlgoManager>(allocator, 13, "g_pBtlAlgoManager");
+    g_pSpriteNumberManager = pNewManager<CSpriteNumberManager>(allocator, 14, "g_pSpriteNumberManager");
     BeginStep(20, 15);
     InitShaderManager();
-    g_pCitizenManager = pNewManager<CCitizenManager>(allocator, 16);
-    g_pCloudManager = pNewManager<CCloudManager>(allocator, 17);
-    g_pStrategyAlgoManager = pNewManager<CStrategyAlgoManager>(allocator, 18);
+    NoteMade("g_pShaderManager", g_pShaderManager);
+    g_pCitizenManager = pNewManager<CCitizenManager>(allocator, 16, "g_pCitizenManager");
+    g_pCloudManager = pNewManager<CCloudManager>(allocator, 17, "g_pCloudManager");
+    g_pStrategyAlgoManager = pNewManager<CStrategyAlgoManager>(allocator, 18, "g_pStrategyAlgoManager");
     // The city pane explains city technologies through the turn engine's tutorial.
     SetCityTechTutorialHook(&DoCityTechTutorial);
     // The strategy screen's settings entries open the game configuration.
@@ -242,6 +263,9 @@ bool bInitializeSystem()
         return bStop("the engine system cannot be created");
     }
     ovra::IMemoryAllocator* engine = system->pGetAllocator();
+    NoteMade("CCafeSystem", system);
+    NoteMade("CCafeFileSystem", system->pGetFileSystem());
+    NoteMade("CCafePadManager", CCafePadManager::pGetInstance());
 
     BeginStep(3);
     InitGrobalMemories();
@@ -253,18 +277,26 @@ bool bInitializeSystem()
     if (!bPlatform) {
         return bStop("the graphics device and platform libraries cannot be started");
     }
+    NoteMade("CCafeGraphicsDevice", ovra::CCafeGraphicsDevice::GetGraphicsDevice());
+    NoteMade("CCafeErrorManager", s_pErrorManager);
+    NoteMade("CCafeSwkbdManager", CCafeSwkbdManager::pGetInstance());
+    NoteMade("CCafeBossManager", CCafeBossManager::pGetInstance());
+    NoteMade("CCafeHomeManager", CCafeHomeManager::pGetInstance());
+    NoteMade("CCafeWordFilter", CCafeWordFilter::pGetInstance());
 
     BeginStep(5);
     PresentForCafe(false);
 
     BeginStep(6);
     CSaveLoad::CreateInstance(engine);
+    NoteMade("CSaveLoad", CSaveLoad::pGetInstance());
 
     BeginStep(7);
     if (!InitPartsMgr(Heap(GLOBAL_HEAP_PARTS))) {
         ErrorLog("failed to initialize surface file manager\n");
         return bStop("the surface file manager cannot be started");
     }
+    NoteMade("CPartsMgr", pGetPartsMgr());
 
     BeginStep(8);
     InitArchivesMgr(Heap(GLOBAL_HEAP_ARCHIVE));
@@ -272,26 +304,37 @@ bool bInitializeSystem()
         ErrorLog("failed to initialize link file manager\n");
         return bStop("the resource bundles cannot be read");
     }
+    NoteMade("CArchivesMgr", pGetArchivesMgr());
+    NoteMade("CResManager", pGetResManager());
 
     BeginStep(9);
     if (!g_SystemManager.bInit(system)) {
         return bStop("the system manager cannot be started");
     }
     CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    NoteMade("g_SystemManager", &g_SystemManager);
+    NoteMade("g_WindowSystem", windows);
 
     BeginStep(10);
     InstallOnlineErrorViewer();
     if (!Online_Init(Heap(GLOBAL_HEAP_ONLINE))) {
         return bStop("the online core cannot be started");
     }
+    NoteMade("COnlineManager", COnlineManager::GetInstance());
+    NoteMade("COnlineError", COnlineError::pGetInstance());
+    NoteMade("COnlineStateObserver", COnlineStateObserver::pGetInstance());
 
     BeginStep(11);
     g_pFileLayerAllocator = Heap(GLOBAL_HEAP_LINK_FILE);
     CBgLoader::Init(Heap(GLOBAL_HEAP_LOADER));
     InitViewLoading(Heap(GLOBAL_HEAP_LOADING_SCREEN));
+    NoteMade("g_pFileLayerAllocator", g_pFileLayerAllocator);
+    NoteMade("CViewLoading", pGetViewLoading());
 
     BeginStep(12);
     InitSNDMGR(1, Heap(GLOBAL_HEAP_SOUND));  // sound always starts; a silent run goes on
+    NoteMade("CSoundManager", pSNDMGR());
+    NoteMade("CSoundDevice", ovra::CSoundDevice::pGetSoundDevice());
 
     BeginStep(13);
     if (windows != nullptr) {
@@ -300,6 +343,7 @@ bool bInitializeSystem()
     // The movie memory comes out of the movie heap carved for it.
     CMovieManager::SetMemoryHeap(Heap(GLOBAL_HEAP_MOVIE));
     CMovieManager::CreateMovieManager();
+    NoteMade("CMovieManager", CMovieManager::GetInstance());
     if (windows != nullptr) {
         windows->RenderRelease();
     }
@@ -311,18 +355,23 @@ bool bInitializeSystem()
         mesWin->Open(CMesWin::kPriorityFront, nullptr);
         mesWin->Close();
     }
+    NoteMade("CMesWin", pGetMesWin());
 
     BeginStep(15);
     InitVQXMSGMGR(Heap(GLOBAL_HEAP_MESSAGE));
+    NoteMade("CQuorMessageManager", VQXMSGMGR());
 
     BeginStep(16);
     InitQuorFrameBuffer(Heap(GLOBAL_HEAP_FRAME_BUFFER));
+    NoteMade("quorframebuffer", GetQuorFrameBuffer());
     InitCallbackManager();
+    NoteMade("CCallbackManager", GetCallbackManager());
 
     BeginStep(17);
     if (CEventManager* events = Event()) {
         events->Init();
     }
+    NoteMade("CEventManager", Event());
 
     BeginStep(18);
     if (windows != nullptr) {
@@ -332,6 +381,7 @@ bool bInitializeSystem()
 
     BeginStep(19);
     g_QuorNet.Initialize(Heap(GLOBAL_HEAP_NETWORK));
+    NoteMade("g_QuorNet", &g_QuorNet);
 
     BeginStep(20);
     CreateManagers(engine);
@@ -346,6 +396,7 @@ bool bInitializeSystem()
     if (!pGetGame()->LoadScenario(static_cast<EScenario>(0))) {
         return bStop("scenario 0 cannot be loaded");
     }
+    NoteMade("g_GameData", &g_GameData);
 
     BeginStep(23);
     LoadLoadingParts();
@@ -385,6 +436,7 @@ bool bInitializeSystem()
         // its surfaces from already, cannot hold the bar's view and sprites.
         narration->Create(Heap(GLOBAL_HEAP_MESSAGE_WINDOW));
     }
+    NoteMade("COneNarrationViewManager", pGetOneNarrationViewManager());
 
     BeginStep(30);
     return true;

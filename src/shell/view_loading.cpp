@@ -5,6 +5,7 @@
 #include <atomic>
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "shell/loading_strip_view.h"
 #include "startup/startup_base_dialog.h"
@@ -113,6 +114,7 @@ void CloseNowLoading()
 
 void UpdateLoading()
 {
+    census::Updated("CViewLoading");
     ++s_uiUpdateCount;
     if (CViewLoading* view = s_pView.load(); view != nullptr) {
         view->Update();

@@ -1,5 +1,5 @@
-// The no-player mode flag of the running game and whether anyone watches it (least form until the game
-// set-up exists: a plain setting that the set-up, or a test, switches).
+// The no-player mode flag of the running game and whether anyone watches it: a plain setting that the
+// mode loop and the turn switch (a test too).
 #include "shell/zero_nin_mode.h"
 
 #include "platform/gx2/gx2_backend.h"

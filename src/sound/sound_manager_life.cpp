@@ -1,6 +1,7 @@
 // The sound manager's life: its making on the sound heap, the start of the sound device with the
 // music and sound-effect objects, the per-frame update, the teardown and the audio shutdown at exit.
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "platform/ax/ax.h"
 #include "platform/kernel/os_thread.h"
@@ -234,6 +235,7 @@ CSoundManager* pSNDMGR() { return m_p_sound_manager; }
 
 void UpdateSNDMGR()
 {
+    census::Updated("CSoundManager");
     LogSoundCall("UpdateSNDMGR");
     if (ovra::CSoundDevice* device = ovra::CSoundDevice::pGetSoundDevice()) {
         device->Present();

@@ -3,6 +3,7 @@
 // with the view (priority, visibility, the sprite manager).
 #include "text/mes_win.h"
 
+#include "core/lowlib/census.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
@@ -327,6 +328,7 @@ void CMesWin::Destroy()
 
 bool CMesWin::Open(uint32_t priority, CView* owner)
 {
+    census::Updated("CMesWin");
     if (m_nQuiet == 0) {
         g_StandInJournal.Record("CMesWin::Open", static_cast<int32_t>(priority));
         ++m_uiOpenCount;

@@ -2,6 +2,7 @@
 // callback and the global manager that keeps the two texts and shows and hides the bar.
 #include "text/one_narration_view_manager.h"
 
+#include "core/lowlib/census.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/parts_mgr.h"
@@ -289,6 +290,7 @@ void COneNarrationViewManager::ChangePriority(uint32_t priority)
 
 void COneNarrationViewManager::SetText(char* stored, int32_t index, const char* text)
 {
+    census::Updated("COneNarrationViewManager");
     if (text != nullptr) {
         if (m_nShown == 0 && text[0] != '\0') {
             bAddToManager(kDefaultPriority, 0);

@@ -12,6 +12,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "core/file/file_res_man_stream.h"
 #include "core/lowlib/big_endian.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/game_system.h"
@@ -95,6 +96,9 @@ bool CBtlAlgoManager::bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocato
     }
     g_pBtlSymbolNodePool = pNew<CBtlSymbolNodePool>();
     bool created = g_pBtlSymbolNodePool != nullptr && g_pBtlSymbolNodePool->bCreate(allocator);
+    if (created) {
+        census::Made("g_pBtlSymbolNodePool");
+    }
     m_pMapInfo = created ? pNew<CBtlAlgoMapInfo>() : nullptr;
     created = m_pMapInfo != nullptr && m_pMapInfo->bCreate(stageId, allocator);
     for (uint32_t k = 0; k < kAlgoNum && created; ++k) {
@@ -160,6 +164,7 @@ void CBtlAlgoManager::Destroy()
 
 void CBtlAlgoManager::ManagedUpdate()
 {
+    census::Updated("g_pBtlAlgoManager");
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     if (!m_bEnabled || m_pAllocator == nullptr || scene == nullptr) {
         return;

@@ -12,6 +12,7 @@
 #include "battle/field/btl_route_pictures.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator.h"
 #include "ui/framework/effect_anime.h"
 
@@ -427,6 +428,7 @@ bool CBtlArrowManager::bCreateArrow_2(const CNPOINT& from, const CNPOINT& to, EA
 
 void CBtlArrowManager::Update(const uint32_t& step0, const uint32_t& step1)
 {
+    census::Updated("g_pBtlArrowManager");
     for (int32_t ring = 0; ring < kRingNum; ++ring) {
         for (int32_t n = 0; m_apArrows[ring] != nullptr && n < kRingSizes[ring]; ++n) {
             CBtlArrow& arrow = m_apArrows[ring][n];

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/field/btl_map_manager.h"
+#include "core/lowlib/census.h"
 #include "core/lowlib/float_convert.h"
 
 namespace btl_map_transform {
@@ -212,6 +213,7 @@ int32_t CBtlMapManager::GetCyMapBmp2(EZoomMode zoom) const
 
 void CBtlMapManager::Update(const CNPOINT& focus)
 {
+    census::Updated("g_pBtlMapManager");
     m_ptFocus = focus;
     const int32_t cx = GetCxMapBmp2(m_eZoomMode);
     const int32_t cy = GetCyMapBmp2(m_eZoomMode);

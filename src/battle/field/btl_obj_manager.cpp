@@ -6,6 +6,7 @@
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator.h"
 #include "ui/framework/parts_mgr.h"
 
@@ -106,6 +107,7 @@ void CBtlObjManager::DestroyBtlObj()
 
 void CBtlObjManager::UpdateBtlObjs()
 {
+    census::Updated("g_pBtlObjManager");
     for (int32_t n = 0; n < m_nObjNum && n < m_nArrDataNum; ++n) {
         m_apObj[n]->ManagedUpdate();
     }

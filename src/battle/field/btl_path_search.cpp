@@ -7,6 +7,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "core/lowlib/census.h"
 
 namespace btl_path_search {
 
@@ -240,6 +241,7 @@ bool CBtlPathFinder::bBuildPath(SBtlPath* path, const SBtlPathNode* goal, const 
 bool CBtlPathFinder::bFindPath(SBtlPath* path, const CNPOINT& start, const CNPOINT& goal, CUnitFormation* unit,
                                uint32_t flags, int32_t keep, int32_t logRow)
 {
+    census::Updated("g_pBtlPathFinder");
     const CNPOINT used = ptSearchEnterable(goal, start, unit, flags & ~kPathMiddleRefused);
     const CNPOINT startSquare = ptSquareOfMilliMeter(start);
     const CNPOINT usedSquare = ptSquareOfMilliMeter(used);

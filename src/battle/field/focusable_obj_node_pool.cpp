@@ -5,6 +5,7 @@
 
 #include "battle/field/cursor_pool_search.h"
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
 
@@ -63,6 +64,7 @@ SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
 
 void CFocusableObjNodePool::Take(SFocusableObjNode* node, IBtlFocusableObj* obj, int32_t value)
 {
+    census::Updated("g_pFocusableObjNodePool");
     node->nValue = value;
     node->pObj = obj;
     node->pNext = nullptr;

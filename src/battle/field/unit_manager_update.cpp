@@ -11,6 +11,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "core/lowlib/census.h"
 
 bool CUnitManager::EnqueueCommand(EBtlCommand type, const int32_t* params, int32_t count, int32_t side,
                                   int32_t immediate)
@@ -56,6 +57,7 @@ void CUnitManager::UpdateUnitsTick(int32_t tick) { UpdateFrame(true, tick, false
 
 void CUnitManager::Update(int32_t paused, int32_t executeOrders)
 {
+    census::Updated("g_pUnitManager");
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     if (scene == nullptr) {
         return;

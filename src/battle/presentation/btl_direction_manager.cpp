@@ -10,6 +10,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
@@ -320,6 +321,7 @@ void CBtlDirectionManager::SkipByPad()
 
 void CBtlDirectionManager::Update(const uint32_t& frameMs)
 {
+    census::Updated("g_pBtlDirectionManager");
     if (m_pActive != nullptr) {
         SkipByPad();
         UpdateDirection(frameMs);

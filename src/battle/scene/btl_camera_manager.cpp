@@ -10,6 +10,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "core/lowlib/census.h"
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/window_system.h"
@@ -243,6 +244,7 @@ void CBtlCameraManager::SetKeyboardCommand(uint32_t frameTime)
 
 void CBtlCameraManager::Update(const unsigned int& frameTime)
 {
+    census::Updated("g_pBtlCameraManager");
     const CNPOINT before = m_ptFocus;
     SFocusCommand* command = &m_Command;
     if (m_Command.nKind == SFocusCommand::kNone) {

@@ -18,6 +18,7 @@
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/scene/btl_event.h"
 #include "battle/scene/btl_view_manager.h"
+#include "core/lowlib/census.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -319,6 +320,7 @@ void CBtlSceneManager::UpdateSaihaiPoints(int64_t period, int32_t gain, bool wit
 
 void CBtlSceneManager::UpdateTickRules()
 {
+    census::Updated("g_pBtlSceneManager");
     UpdateRecoveryCenter();
     UpdateHisaku();
     m_nRemainingTime -= kTickMs;

@@ -13,6 +13,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_soldier.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -150,6 +151,7 @@ void CBtlViewManager::Destroy()
 
 void CBtlViewManager::Update()
 {
+    census::Updated("g_pBtlViewManager");
     if (!isCreated()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/file/file_res_man.h"
+#include "core/lowlib/census.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/resource/kept_bytes.h"
 #include "core/memory/memory_allocator_if.h"
@@ -140,6 +141,7 @@ int32_t CArchivesMgr::GetImageOrgSize(int32_t id)
 
 int32_t CArchivesMgr::Extract(int32_t id, uint8_t* output, uint32_t capacity)
 {
+    census::Updated("CArchivesMgr");
     if (output == nullptr) {
         return -1;
     }

@@ -9,6 +9,7 @@
 #include "core/file/content_fault.h"
 #include "core/file/game_file_a.h"
 #include "core/fs/input_stream.h"
+#include "core/lowlib/census.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/resource/kept_bytes.h"
 #include "core/resource/knil_bundle.h"
@@ -201,6 +202,7 @@ const uint8_t* CResManager::pGetTable(uint32_t bundle) const
 
 bool CResManager::bGetResource(uint32_t id, uint32_t* bundle, uint64_t* start, uint32_t* size) const
 {
+    census::Updated("CResManager");
     if (m_pPlaces != nullptr) {
         if (id >= kResIdCount || !m_pPlaces[id].bMember) {
             return false;

@@ -7,6 +7,7 @@
 
 #include "core/file/game_file_a.h"
 #include "core/fs/input_stream.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/cafe_critical_section.h"
 #include "core/system/cafe_system.h"
@@ -326,6 +327,7 @@ bool CMovieManager::Open(int32_t id, int32_t cancelType, const CREGION* region)
 
 void CMovieManager::Play()
 {
+    census::Updated("CMovieManager");
     g_StandInJournal.Record("CMovieManager::Play");
     if (!IsInitialized() || m_nState < kStateReady) {
         return;

@@ -17,9 +17,9 @@ inline constexpr int32_t kMsgHisakuEnd = 10114;
 inline constexpr int32_t kMsgHisakuLastMonth = 10115;
 
 void PlaySE(int32_t id);
-// Message id with a force as object 0 (-1 none), a plan as object 1 (-1 none) and number 0, shown
-// as a narration. Until the message files exist the request is recorded in the stand-in journal
-// ("message::Narration": id, force, plan, number).
+// Message id with the force as force 0 (-1 none), the plan as plan 0 (-1 none) and number 0, shown
+// as a narration; each request is also noted in the journal ("message::Narration": id, force, plan,
+// number).
 void Narration(int32_t id, int32_t force, int32_t plan, int32_t number);
 
 }  // namespace force_notify

@@ -7,8 +7,9 @@
 #include "gamedata/foreigner_force.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/butai_slots.h"
-#include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
 
 namespace {
 
@@ -228,8 +229,13 @@ void CGunzei::AfterBattle_ShouheiToubou(EForce f1, EForce f2, EForce f3, EForce 
     const EForce user = quorfunc::eGetUserForce();
     if (notify != 0 && user != kNoIndex &&
         (receiver->IsPlayers() || user == f1 || user == f2 || user == f3 || user == f4)) {
-        g_StandInJournal.Record("message", kMessageToubou, receiver->eGetSovereign(), force->eGetSovereign(), city);
-        g_StandInJournal.Record("message numbers", boosted, deserters);
+        CMsgArgs args(kMessageToubou);
+        args.SetSp(0, cGetPersonElement()->pcGetPerson(receiver->eGetSovereign()));
+        args.SetSp(1, cGetPersonElement()->pcGetPerson(force->eGetSovereign()));
+        args.SetCity(0, cGetCityElement()->pcGetCity(city));
+        args.SetNum(0, boosted);
+        args.SetNum(1, deserters);
+        Narration(CreateMessage(args), nullptr, 1, 0);
     }
     SetWounded(FuncMax(wounded - deserters, 0));
 }

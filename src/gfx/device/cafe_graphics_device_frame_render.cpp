@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/lowlib/census.h"
 #include "core/system/cafe_system.h"
 #include "gfx/debug/cafe_head_up_display.h"
 #include "gfx/device/cafe_foreground.h"
@@ -169,6 +170,7 @@ void CCafeGraphicsDevice::Present(CSoundDevice* sound, const S_PD_GD_PRESENT_PAR
 
 void CCafeGraphicsDevice::Present(const void* /*swapParams*/)
 {
+    census::Updated("CCafeGraphicsDevice");
     // Nothing is presented while the foreground is released.
     if (!IsForeground()) {
         return;

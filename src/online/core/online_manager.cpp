@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/memory/memory_pool.h"
 #include "core/system/safe_memory_allocator.h"
@@ -269,6 +270,7 @@ void COnlineManager::Term()
 
 int32_t COnlineManager::Poll()
 {
+    census::Updated("COnlineManager");
     m_State.Update();
     nuroPoll();
     m_State.ProcessP2pDataReceive();

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "battle/scene/net_entry_history.h"
+#include "core/lowlib/census.h"
 #include "gamedata/net_config_value.h"
 #include "online/core/cafe_net.h"
 #include "online/core/card_transcript.h"
@@ -59,6 +60,7 @@ void CQuorNet::Destroy() {
 
 void CQuorNet::OnRequestMakeUserMatch()
 {
+    census::Updated("g_QuorNet");
     m_nStatus = 0;
     if (m_pWork != nullptr) {
         m_pWork->rGetMakeUserMatchResult().Clear();

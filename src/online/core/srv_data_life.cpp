@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_card.h"
@@ -485,6 +486,7 @@ bool bGetInitData()
 
 bool bRequestGetInitData(int32_t /*wait*/)
 {
+    census::Updated("g_QuorNet");
     const bool ready = bGetInitData();
     card_transcript::Request("GetInitData", ready);
     return ready;

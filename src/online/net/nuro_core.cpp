@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "core/lowlib/census.h"
+
 namespace {
 
 constexpr uint32_t kContextAlignment = 32;
@@ -24,6 +26,20 @@ NuroModuleInfo* pNewModuleInfo(const char* tag)
         return nullptr;
     }
     return new (block) NuroModuleInfo{};
+}
+
+// The name a module goes by in the program's census.
+const char* pszCensusName(NuroModule id)
+{
+    switch (id) {
+    case NURO_MODULE_CORE: return "nuro core";
+    case NURO_MODULE_NEX: return "nuro NEX adapter";
+    case NURO_MODULE_NET: return "nuro transport";
+    case NURO_MODULE_SESSION: return "nuro session";
+    case NURO_MODULE_P2P: return "nuro peer-to-peer";
+    case NURO_MODULE_DEVICE: return "nuro device";
+    }
+    return "nuro module";
 }
 
 void FreeModuleInfo(NuroModuleInfo* info, const char* tag)
@@ -90,6 +106,7 @@ int32_t nuroStartup(const NuroStartupParam* param)
     context->gameServerId = param->gameServerId;
     context->accessKey = param->accessKey;
     context->languageCopy = param->language;
+    census::Made(pszCensusName(NURO_MODULE_CORE));
     return NURO_RESULT_SUCCESS;
 }
 
@@ -121,8 +138,10 @@ void nuroPoll()
     }
     // The successor is read once the poll has returned: a module registered meanwhile is appended
     // and polled in the same walk.
+    census::Updated(pszCensusName(NURO_MODULE_CORE));
     for (NuroModuleInfo* info = context->modules; info != nullptr; info = info->next) {
         if (info->poll != nullptr) {
+            census::Updated(pszCensusName(info->id));
             info->poll();
         }
     }
@@ -272,6 +291,7 @@ int32_t _nuroRegisterModuleEx(NuroModule id, uint32_t /*reserved*/, const NuroMo
     NuroModuleInfo* last = context->modules;
     if (last->next == nullptr && last->id == 0) {
         FillModuleInfo(last, id, callbacks);
+        census::Made(pszCensusName(id));
         return NURO_RESULT_SUCCESS;
     }
     while (last->next != nullptr) {
@@ -283,6 +303,7 @@ int32_t _nuroRegisterModuleEx(NuroModule id, uint32_t /*reserved*/, const NuroMo
     }
     FillModuleInfo(info, id, callbacks);
     last->next = info;
+    census::Made(pszCensusName(id));
     return NURO_RESULT_SUCCESS;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
 #include "online/nex/nex_allocator.h"
@@ -61,6 +62,7 @@ int32_t NexThread::createInstance()
     std::memset(block, 0, kInstanceSize);
     s_pInstance.store(new (block) NexThread());
     s_uiPassCounter = 0;
+    census::Made("NexThread");
     return NURO_RESULT_SUCCESS;
 }
 
@@ -104,6 +106,7 @@ void NexThread::main(uint32_t argument)
 
 bool NexThread::polling(uint32_t /*argument*/)
 {
+    census::Updated("NexThread");
     NexMesssageQueue* queue = Nex::getNexMessageQueue();
     NexMessage request{};
     while (queue->takeRequest(&request)) {

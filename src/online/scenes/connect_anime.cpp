@@ -2,6 +2,7 @@
 // surface, and the module's open count, indicator and shown flag.
 #include "online/scenes/connect_anime.h"
 
+#include "core/lowlib/census.h"
 #include "gfx/resources/pixel_format.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -56,6 +57,7 @@ int32_t COnlineConnectAnime::nPartAt(uint32_t ms)
 
 void COnlineConnectAnime::Open()
 {
+    census::Made("COnlineConnectAnime");
     if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr) {
         m_bGroupLoaded = parts->Load(static_cast<EG1T>(kPartGroup), 0, nullptr);
     }
@@ -103,6 +105,7 @@ void COnlineConnectAnime::Close()
 
 void COnlineConnectAnime::Update()
 {
+    census::Updated("COnlineConnectAnime");
     m_uiNowMs = uiOSGetTimeMs32();
     UpdateAnimation();
 }

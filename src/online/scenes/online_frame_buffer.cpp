@@ -10,6 +10,7 @@
 #include "core/fs/bounded_input_stream.h"
 #include "core/fs/input_stream.h"
 #include "core/lowlib/big_endian.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/res_manager.h"
 #include "ui/framework/quor_surface.h"
@@ -60,6 +61,7 @@ ovra::IMemoryAllocator* onlineFramebuffer::pGetAllocator() const { return s_pAll
 
 bool onlineFramebuffer::Initialize(ovra::IMemoryAllocator* allocator)
 {
+    census::Made("onlineFramebuffer");
     if (s_pAllocator != nullptr) {
         return false;
     }
@@ -186,6 +188,7 @@ bool onlineFramebuffer::get_image_srcrect(unsigned image, tagRECT& rect) const
 int onlineFramebuffer::create(unsigned image, CQuorSurface*& surface, int& value, tagRECT& rect,
                               ovra::IMemoryAllocator* allocator)
 {
+    census::Updated("onlineFramebuffer");
     surface = nullptr;
     uint32_t k = 0;
     FILE_INFO* info = pFindImage(image, &k);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/file/err_log_file.h"
+#include "core/lowlib/census.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_user.h"
@@ -135,6 +136,7 @@ void LoadPassGroups(int32_t load)
 
 void COnlineMainManager::Initialize(ovra::IMemoryAllocator* heap, int32_t width, int32_t height)
 {
+    census::Made("COnlineMainManager");
     SQuorDialogParam param =
         STARTUP_UTIL::MakeDialogParam(heap, kPriority, CREGION{0, 0, width, height}, kDialogId, kNoCaption);
     CStartupBaseDialog::Initialize(param);
@@ -244,6 +246,7 @@ int32_t COnlineMainManager::DoModal()
 
 bool COnlineMainManager::bRunScene(void*& historySelected, int32_t& historyScroll)
 {
+    census::Updated("COnlineMainManager");
     const EONLINE_SCENE scene = pGetCurrentHistory()->eGetScene();
     if (scene == ONLINE_SCENE_EXIT) {
         return false;

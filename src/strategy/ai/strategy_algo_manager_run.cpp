@@ -2,6 +2,7 @@
 // the frame pump between decisions, the stop at a game end) and the run of a single decision.
 #include "strategy/ai/strategy_algo_manager.h"
 
+#include "core/lowlib/census.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "platform/kernel/os_time.h"
@@ -60,6 +61,7 @@ void CStrategyAlgoManager::RunSlot(ECommandAlgo algo, CDistrict* district, CTacM
 }
 
 void CStrategyAlgoManager::Update(const CForce* force, CTacMainBase* screen) {
+    census::Updated("g_pStrategyAlgoManager");
     if (force == nullptr) {
         return;
     }
@@ -96,6 +98,7 @@ void CStrategyAlgoManager::Update(const CForce* force, CTacMainBase* screen) {
 }
 
 void CStrategyAlgoManager::Update(const CForce* force, ECommandAlgo algo) {
+    census::Updated("g_pStrategyAlgoManager");
     if (force == nullptr) {
         return;
     }

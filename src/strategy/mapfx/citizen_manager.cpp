@@ -6,6 +6,7 @@
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
 #include "core/lowlib/angle.h"
+#include "core/lowlib/census.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -297,6 +298,7 @@ bool CCitizenManager::bCreate(ECity city, CHouse* const* houses, int32_t houseCo
 
 void CCitizenManager::Update()
 {
+    census::Updated("g_pCitizenManager");
     const uint32_t now = uiOSGetTimeMs32();
     uint32_t elapsed = now - m_uiLastTime;
     elapsed = elapsed > kMaxElapsedMs ? kMaxElapsedMs : elapsed;

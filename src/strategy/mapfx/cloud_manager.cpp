@@ -1,6 +1,7 @@
 // The cloud manager: the pictures, the set of a type with its pre-roll, the frame and the ending.
 #include "strategy/mapfx/cloud_manager.h"
 
+#include "core/lowlib/census.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/parts_mgr.h"
 
@@ -69,6 +70,7 @@ bool CCloudManager::bCreate(ovra::IMemoryAllocator* allocator, ECloudType type)
 
 void CCloudManager::Update(int32_t offsetX, int32_t offsetY)
 {
+    census::Updated("g_pCloudManager");
     const uint32_t now = m_isPreRoll ? m_uiLastTime + kMaxElapsedMs : uiOSGetTimeMs32();
     m_uiFrameTime = now;
     uint32_t e = now - m_uiLastTime;

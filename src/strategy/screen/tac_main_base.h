@@ -52,16 +52,16 @@ struct SCityColor {
     SColor cLayer;
 };
 
-// The blink colours of force's cities on the map: its banner colours from the force colour table.
-// Least form until the colour table is loaded: the neutral colour (64 in every channel) in both
-// layers, for any force.
+// The blink colours of force's cities on the map: its banner colours from the force map's colour
+// table; the colour of cities without owner for a force that does not exist.
 SCityColor GetForceCityColour(EForce force);
 
 // The screen's calls made from outside it (creation of the derived screens, visibility, modes,
 // updates, drawing requests, map operations) are traced in the stand-in journal as
 // "CTacMainBase::<name>" with their arguments, the outermost call only, so that the turn engine's
 // tests read what was asked of the screen. The map operations (blinks, effects, redraw) are the
-// force map's and only recorded here. City flag arrays hold 40 entries (non-zero: the city is
+// force map's: the base, which has no map, only records them, and the force map's overrides record
+// through it before they draw. City flag arrays hold 40 entries (non-zero: the city is
 // flagged) and are recorded as two masks, cities 0..31 and cities 32..39.
 class CTacMainBase : public CWindow {
 public:

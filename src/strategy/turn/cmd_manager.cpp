@@ -2,6 +2,7 @@
 // order, direct moves and cancellation.
 #include "strategy/turn/cmd_manager.h"
 
+#include "core/lowlib/census.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -74,6 +75,7 @@ CCmdActionBase* CCmdManager::pGetAction(EQuorCmd command) const {
 }
 
 int32_t CCmdManager::Action(CActionUnit* unit, CTacMainBase* main) {
+    census::Updated("g_CmdManager");
     const int32_t end = pGetGame()->nGetGameEndState();
     if (end == CGame::kGameEndOver || end == CGame::kGameEndClear) {
         return kCmdResultReturn;

@@ -5,6 +5,7 @@
 
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
+#include "core/lowlib/census.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr uint32_t kTacsInitCityMap = 54;
 }  // namespace
 
 void TacsInit() {
+    census::Made("TacsInit");
     // A missing file leaves the table and the arrangement empty; start-up goes on either way.
     static_cast<void>(CBtlMapManager::LoadCellDepth(kTacsInitCityMap, 0));
     CBtlObjManager* objects = g_pBtlObjManager;

@@ -1,5 +1,6 @@
 // The month's settlement: every settlement step of the realm in its fixed order, with the two
 // game-end stops after the time limit and after the deaths of age.
+#include "core/lowlib/census.h"
 #include "events/event_situation.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force.h"
@@ -70,6 +71,7 @@ void SetSettlementSteps(const SSettlementSteps* steps) { s_pSettlementSteps = st
 }  // namespace turn_script
 
 void TurnOperation() {
+    census::Updated("g_GameData");
     g_StandInJournal.Record("TurnOperation");
     turn_script::CallHook("TurnOperation");
     const SSettlementSteps& step = s_pSettlementSteps != nullptr ? *s_pSettlementSteps : kGameSettlementSteps;

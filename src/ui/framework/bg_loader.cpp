@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/archives_mgr.h"
 #include "ui/framework/quor_surface.h"
@@ -31,6 +32,7 @@ CQuorSurface* pTarget(const CNPOINT& size, CBgLoader::E_STILL_TYPE type)
 
 void CBgLoader::Init(ovra::IMemoryAllocator* allocator)
 {
+    census::Made("CBgLoader");
     Term();
     s_pAllocator = allocator;
     if (allocator == nullptr) {
@@ -65,6 +67,7 @@ void CBgLoader::Term()
 
 CQuorSurface* CBgLoader::pLoadLz(uint32_t archiveId, const CNPOINT& size, E_STILL_TYPE type)
 {
+    census::Updated("CBgLoader");
     CQuorSurface* surface = pTarget(size, type);
     if (surface == nullptr) {
         return nullptr;
@@ -81,6 +84,7 @@ CQuorSurface* CBgLoader::pLoadLz(uint32_t archiveId, const CNPOINT& size, E_STIL
 
 CQuorSurface* CBgLoader::pLoadBin(uint32_t resourceId, const CNPOINT& size, E_STILL_TYPE type)
 {
+    census::Updated("CBgLoader");
     CQuorSurface* surface = pTarget(size, type);
     if (surface == nullptr) {
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/system/cafe_system.h"
 #include "shell/game_system.h"
 
@@ -96,6 +97,7 @@ void CCafePadManager::Term() {
 }
 
 void CCafePadManager::Update() {
+    census::Updated("CCafePadManager");
     ++m_uiUpdateCount;
     PadDataUpdate();
     UpdateTouch(cafe_pad_manager::kFrameSeconds);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <iterator>
 
+#include "core/lowlib/census.h"
 #include "core/lowlib/raw_field.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/stand_in_journal.h"
@@ -251,6 +252,7 @@ const char16_t* CCafeSwkbdManager::pGetInputFormString() const
 
 void CCafeSwkbdManager::Update()
 {
+    census::Updated("CCafeSwkbdManager");
     g_StandInJournal.Record("CCafeSwkbdManager::Update");
     if (m_bCreated == 0 || !bIsUsable()) {
         return;

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
@@ -145,7 +146,11 @@ void TermCallbackManager() {
 
 CCallbackManager* GetCallbackManager() { return callback_manager::s_pManager; }
 
-void UpdateCallbackManager() { callback_manager::RunOnManager(&CCallbackManager::Update); }
+void UpdateCallbackManager()
+{
+    census::Updated("CCallbackManager");
+    callback_manager::RunOnManager(&CCallbackManager::Update);
+}
 void RenderCallbackManager() { callback_manager::RunOnManager(&CCallbackManager::Render); }
 void InteruptCallbackManager() { callback_manager::RunOnManager(&CCallbackManager::Interupt); }
 void ResumeCallbackManager() { callback_manager::RunOnManager(&CCallbackManager::Resume); }

@@ -13,6 +13,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "core/fs/input_stream_util.h"
 #include "core/lowlib/big_endian.h"
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/archives_mgr.h"
 #include "gamedata/stand_in_journal.h"
@@ -298,6 +299,7 @@ CEffectAnime* CEffectManager::pcCreateEffect(CQuorSurface* surface, SEffectConfi
 
 void CEffectManager::Update(uint32_t elapsedMs, int32_t scrollX, int32_t scrollY)
 {
+    census::Updated("g_pEffectManager");
     m_ptScroll = CNPOINT(scrollX, scrollY);
     const CNPOINT scroll = m_ptScroll;
     ForEachSlot([&](CEffectAnime& slot) {

@@ -9,6 +9,7 @@
 #include "core/file/game_file.h"
 #include "core/fs/input_stream.h"
 #include "core/lowlib/big_endian.h"
+#include "core/lowlib/census.h"
 #include "core/lowlib/sjis_string.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/cafe_system.h"
@@ -159,6 +160,7 @@ bool CFontMgr::bInitialize()
 
 bool CFontMgr::bInitialize(ovra::IMemoryAllocator* readHeap, ovra::IMemoryAllocator* surfaceAllocator)
 {
+    census::Made("CFontMgr");
     bLoadCodeFile();
     CPartsMgr* parts = pGetPartsMgr();
     if (parts != nullptr && !m_isKeyGuideLoaded) {

@@ -9,6 +9,7 @@
 #include "core/fs/input_stream.h"
 #include "core/fs/input_stream_util.h"
 #include "core/lowlib/big_endian.h"
+#include "core/lowlib/census.h"
 #include "core/resource/archives_mgr.h"
 #include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
@@ -202,6 +203,7 @@ bool CPartsMgr::bReadGroup(EG1T group, ovra::IInputStream* stream)
 
 bool CPartsMgr::Load(EG1T group, int32_t, const char*)
 {
+    census::Updated("CPartsMgr");
     if (!bValidGroup(group)) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/archives_mgr.h"
 #include "gamedata/game_data.h"
@@ -168,6 +169,7 @@ void CQuorAnimeManager::MakeOwedCityEntry(uint32_t entry)
 
 bool CQuorAnimeManager::bCreateBattleBefore(ovra::IMemoryAllocator* allocator)
 {
+    census::Updated("g_pQuorAnimeManager");
     if (allocator == nullptr || m_appPictures[ANIME_TYPE_BATTLE] != nullptr) {
         return false;
     }
@@ -215,6 +217,7 @@ bool CQuorAnimeManager::bCreateBattleAdd(ovra::IMemoryAllocator* allocator, EHei
 
 bool CQuorAnimeManager::bCreateCity(ovra::IMemoryAllocator* allocator, bool bWhenReached)
 {
+    census::Updated("g_pQuorAnimeManager");
     g_StandInJournal.Record("CQuorAnimeManager::bCreateCity");
     if (allocator == nullptr) {
         return true;

@@ -2,8 +2,8 @@
 // picture (with the device's depth buffer) and on the stencil texture, the 2-D batch, the sprites'
 // batch draws, the picture transforms of the screen effects and the waits. Each call is also noted
 // in the stand-in journal, so that the passes' order can be read back; without a device (or before
-// its frame is open) the scenes and batches "begin" and nothing is drawn. The movie's own render is
-// a recorded least body until the movie player draws.
+// its frame is open) the scenes and batches "begin" and nothing is drawn. The movie's picture is drawn
+// by the movie manager inside its own screen scene.
 #include "for_cafe/video/movie_manager.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"

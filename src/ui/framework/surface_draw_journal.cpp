@@ -1,4 +1,4 @@
-// The record of the drawing least forms' calls.
+// The record of the drawing calls asked for.
 #include "ui/framework/surface_draw_journal.h"
 
 namespace {

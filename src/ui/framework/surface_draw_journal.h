@@ -1,6 +1,6 @@
-// The record of what the drawing least forms were asked to do: surface draws and fills, text drawn in
-// text areas, screen effects and portrait-cache requests, in call order, so that callers' drawing can
-// be checked until real drawing exists.
+// The record of what the drawing calls were asked to do: surface draws and fills, text drawn in text
+// areas, screen effects and portrait-cache requests, in call order, beside the drawing itself, so that
+// tests can check what callers drew.
 #pragma once
 
 #include <cstdint>

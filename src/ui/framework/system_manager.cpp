@@ -3,6 +3,7 @@
 #include "ui/framework/system_manager.h"
 
 #include "core/file/game_file.h"
+#include "core/lowlib/census.h"
 #include "core/lowlib/core_hooks.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/window_system.h"
@@ -84,6 +85,7 @@ void CSystemManager::GetMACData(uint8_t* mac) const {
 }
 
 int32_t CSystemManager::SystemEvent() {
+    census::Updated("g_SystemManager");
     ++m_uiSystemEventCount;
     if (CWindowSystem* windows = pGetWindowSystem(); windows != nullptr) {
         // Before the pad step only a view under the pointer (or a window keeping the focus) takes

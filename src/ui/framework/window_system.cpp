@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/lowlib/census.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/text_area.h"
@@ -231,6 +232,7 @@ CView* pcGetMouseInView(CView* root, const CNPOINT& point) {
 }
 
 void CWindowSystem::UpdateView() {
+    census::Updated("g_WindowSystem");
     ++m_uiUpdateViewCount;
     const uint32_t now = uiGetClockMs();
     const float seconds =

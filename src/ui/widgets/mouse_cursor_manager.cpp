@@ -2,6 +2,7 @@
 // reads of it.
 #include "ui/widgets/mouse_cursor_manager.h"
 
+#include "core/lowlib/census.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/widgets/mouse_cursor.h"
 #include "ui/widgets/widget_alloc.h"
@@ -17,6 +18,7 @@ bool CMouseCursorManager::Create(ovra::IMemoryAllocator* allocator)
     // A second Create replaces the cursor: the first one's sheet and parts are given back.
     Destroy();
     g_StandInJournal.Record("CMouseCursorManager::Create");
+    census::Made("CMouseCursorManager");
     m_pAllocator = pWidgetAllocator(allocator);
     m_pcCursor = pNewWidgetObject<CMouseCursor>(m_pAllocator);
     if (m_pcCursor == nullptr) {
@@ -51,6 +53,7 @@ void CMouseCursorManager::Report() const
 
 void CMouseCursorManager::InitializeMouseCursor(const CNPOINT* pos, const CREGION* range)
 {
+    census::Updated("CMouseCursorManager");
     if (m_pcCursor == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/file/file_res_man_stream.h"
+#include "core/lowlib/census.h"
 #include "core/resource/res_manager.h"
 #include "shell/zero_nin_mode.h"
 #include "ui/framework/quor_surface.h"
@@ -103,5 +104,6 @@ void CSpriteNumberManager::Terminate()
 
 CSpriteNumberManager::SSurfaceInfo CSpriteNumberManager::sGetSurfaceInfo(ESPRITE_NUMBER_TYPE kind) const
 {
+    census::Updated("g_pSpriteNumberManager");
     return bKind(kind) ? m_aInfo[kind] : SSurfaceInfo{};
 }

@@ -8,6 +8,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/realm/kingdom.h"
+#include "text/narration.h"
 
 namespace {
 
@@ -215,7 +216,15 @@ TEST_F(ForceTest, FameChangesClampAndAnnounceTheirDirection) {
                           Case{computer, 100, 50, 150, 21, 5043}, Case{computer, 100, -50, 50, 21, 5044}}) {
         c.force->SetFaith(c.start);
         g_StandInJournal.Clear();
+        ClearNarrationJournal();
         EXPECT_EQ(c.force->ChangeMeisei(c.delta, 1), c.after);
+        // Shown as a narration of the message with the force and the change as its number.
+        ASSERT_EQ(uiGetNarrationCount(), 1u);
+        const SMesArgSnapshot& shown = pGetNarrationCall(0)->message;
+        EXPECT_EQ(shown.nMessage, c.message);
+        ASSERT_EQ(shown.uiArgCount, 3u);
+        EXPECT_EQ(shown.aArg[0].nObjectNumber, c.force->eGetNumber());
+        EXPECT_EQ(shown.aArg[2].nValue, c.after > c.start ? c.after - c.start : c.start - c.after);
         EXPECT_EQ(c.force->nGetFaith(), c.after);
         ASSERT_EQ(g_StandInJournal.uiGetCount(), 2u);
         const SStandInCall* se = g_StandInJournal.pGetCall(0);

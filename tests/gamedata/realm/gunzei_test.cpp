@@ -4,6 +4,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/realm/gunzei.h"
+#include "text/narration.h"
 #include "force_fixture.h"
 
 namespace {
@@ -264,6 +265,49 @@ TEST_F(GunzeiTest, DesertionAfterBattleStaysWithinItsBounds) {
     army->AfterBattle_ShouheiToubou(static_cast<EForce>(1), static_cast<EForce>(-1), static_cast<EForce>(-1),
                                     static_cast<EForce>(-1), static_cast<ECity>(-1), 0);
     EXPECT_EQ(army->nGetWounded(), 100);
+}
+
+// A desertion the player's force takes part in is narrated: message 5193 with the boosted runners
+// (number 0) and the deserters (number 1), the receiver's and the deserting force's rulers and the
+// city, whichever side it fought; without notify nothing is shown.
+TEST_F(GunzeiTest, ADesertionThePlayerTakesPartInIsNarratedWithItsNumbers) {
+    FreeAllArmies();
+    MakeForce(1);
+    MakeForce(2);
+    MakeForce(3, true);
+    gd_test::SetDistrict(g_GameData, 2, 1);
+    gd_test::SetCity(g_GameData, 3, 2);
+    CGunzei* army = Army(0);
+    army->SetLeader(static_cast<EPerson>(60));
+    army->SetDistrict(static_cast<EDistrict>(2));
+    RunPlan(3, 22, 1, 3, true);
+    SetParam(844, 50);
+    SetParam(848, 100);
+    const struct {
+        int32_t nNotify;
+        EForce eWith;  // the other side of the battle
+        uint32_t uiShown;
+    } cases[] = {{0, static_cast<EForce>(3), 0}, {1, static_cast<EForce>(2), 1}, {1, static_cast<EForce>(3), 1}};
+    for (const auto& c : cases) {
+        army->SetWounded(1000);
+        ClearNarrationJournal();
+        army->AfterBattle_ShouheiToubou(static_cast<EForce>(1), c.eWith, static_cast<EForce>(-1),
+                                        static_cast<EForce>(-1), static_cast<ECity>(3), c.nNotify);
+        const int32_t deserters = 1000 - army->nGetWounded();
+        ASSERT_EQ(uiGetNarrationCount(), c.uiShown) << c.nNotify << " " << c.eWith;
+        if (c.uiShown == 0) {
+            continue;
+        }
+        const SMesArgSnapshot& message = pGetNarrationCall(0)->message;
+        EXPECT_EQ(message.nMessage, 5193);
+        std::vector<int32_t> numbers;
+        for (uint32_t i = 0; i < message.uiArgCount; ++i) {
+            if (message.aArg[i].eKind == CMsgArgs::ARG_NUM) {
+                numbers.push_back(message.aArg[i].nValue);
+            }
+        }
+        EXPECT_EQ(numbers, std::vector<int32_t>({1, deserters}));
+    }
 }
 
 }  // namespace
