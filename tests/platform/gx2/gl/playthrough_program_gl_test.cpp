@@ -24,11 +24,11 @@
 // and the strategy screen has its decoded parts (those covering 400 pixels or more) written as a list
 // (not the battle's frames), compared with
 // tests/shell/golden/playthrough/id_coded_parts.txt.
-// The path's other steps are whole-program tests of their own, which the quor_playthrough test
+// The path's other steps are whole-program tests of their own, which the quor_playthrough_* tests
 // requires (its fixtures): the edit mode's officer used in a new game (quor_new_game_registry) and the
 // online match of two programs through the game-server stand-in (quor_online_pair); the campaign's
 // first stage is CampaignFirstSortieGl's.
-// The runs take minutes: the quor_playthrough test runs them (QUOR_PLAYTHROUGH=1), the gl
+// The runs take minutes: the quor_playthrough_* tests run them (QUOR_PLAYTHROUGH=1), the gl
 // executable's shards skip them.
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ protected:
     {
         const char* on = std::getenv("QUOR_PLAYTHROUGH");
         if (on == nullptr || std::string(on) != "1") {
-            GTEST_SKIP() << "the playthrough's runs are the quor_playthrough test's";
+            GTEST_SKIP() << "the playthrough's runs belong to the quor_playthrough_* tests";
         }
         QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     }
