@@ -2,6 +2,8 @@
 #include "strategy/turn/tacs_fade.h"
 
 #include "shell/screen_fade.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 
 namespace {
 
@@ -20,4 +22,13 @@ void FadeIn()
 {
     EndScreenFade(kTacsFadeMs);
     WaitScreenFadeLevel(0);
+}
+
+void FadeInIfHeld()
+{
+    const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    const CQuorScreenEffect* effect = screen != nullptr ? screen->pGetScreenEffect() : nullptr;
+    if (effect != nullptr && (effect->isActive() || effect->nGetLevel() != 0)) {
+        FadeIn();
+    }
 }

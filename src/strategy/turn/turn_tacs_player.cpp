@@ -21,6 +21,7 @@
 #include "strategy/turn/petition.h"
 #include "strategy/turn/tacs_bgm.h"
 #include "strategy/turn/tacs_dom_main.h"
+#include "strategy/turn/tacs_fade.h"
 #include "strategy/turn/tacs_screen.h"
 #include "strategy/turn/turn_bonus.h"
 #include "strategy/turn/turn_tacs.h"
@@ -167,6 +168,10 @@ int32_t TurnTacsPlayer(const CForce* force, CTacMainBase*& screen, int32_t newGa
     // Without a screen the turn-start steps still run (every step takes a null screen); the screen
     // is asked for once more before the command loop, which never runs without one.
     bMakePlayerForceMap(screen, city);
+    // The fade the pass began (a new game's, a battle's) is ended by the force turn that first shows
+    // the map; when the player's force acts first nobody else would, and his screen would stay black
+    // with the pad refused for good.
+    FadeInIfHeld();
     const bool turnStart = newGame == 0 && loadedGame == 0;
     const EDistrict seat = force->eGetSovereignDistrict();
     THouseLevels before = {};
