@@ -15,6 +15,7 @@
 
 #include "content_builder/officer_biographies.h"
 #include "message_compiler/msg_compiler.h"
+#include "text/msg_test_manager.h"
 #include "text/msg_text_util.h"
 
 namespace officer_biography_test {
@@ -180,6 +181,27 @@ TEST(OfficerBiographies, WrittenIntoTheMessageFiles)
     EXPECT_FALSE(content_builder::bWriteBiographies(folder.string(), first, error));
     EXPECT_NE(error.find("VQXMSG03"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+// The content the build writes: the message files the game reads hold the full realm's biographies,
+// each at its officer's number, beside the texts of the message sources.
+TEST(OfficerBiographies, TheBuiltContentHoldsTheFullRealms)
+{
+    msg_test::CTestMessageManager manager;
+    for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/Ux/Msg/VQXMSG%02u.vqx", k);
+        std::ifstream in(std::string(QUOR_BUILT_CONTENT_DIR) + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        manager.SetSection(k, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    ASSERT_TRUE(manager.bInitialize());
+    const std::vector<SOfficerBiography> biographies = content_builder::FullRealmBiographies();
+    ASSERT_FALSE(biographies.empty());
+    for (const SOfficerBiography& b : biographies) {
+        EXPECT_EQ(std::string(manager.strDoMessage(b.uiMessage)), b.strText) << "officer " << b.nOfficer;
+    }
+    EXPECT_EQ(std::string(manager.strDoMessage(15751)), "An officer made by the player.");
 }
 
 }  // namespace
