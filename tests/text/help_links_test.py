@@ -60,7 +60,10 @@ class HelpLinksTest(unittest.TestCase):
              ['都市', '保安強化', '防災技術', '量産技術']),
             ('the same arm in the subject', '弓兵防御', ['兵科相性', '兵科', '防御', '弓兵射程']),
             ('a subject without a general entry', 'いなご', ['疫病', '洪水']),
-            ('nothing its subject gives', '栄誉', []),
+            ('a topic whose title names no subject: the rule it explains', '栄誉', ['名声', '勇名', '称号']),
+            ('a city technique named by its effect', '屯田制', ['都市技術', '内政']),
+            ('a step of the new game, which no link reaches', '勢力選択', ['自勢力', '勢力名', '君主']),
+            ('nothing its subject gives', '剛勇', []),
         ]
         for what, title, expected in cases:
             with self.subTest(what):

@@ -10,6 +10,7 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_plan.h"
+#include "content_builder/officer_biographies.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
@@ -641,6 +642,17 @@ std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
         }
     }
     return tree;
+}
+
+std::vector<SOfficerBiography> LargeRealmBiographies() {
+    using namespace large_realm;
+    const SLargeLand land = MakeLargeLand();
+    const SLargePeople people = CLargePeopleMaker(land).Make();
+    SBiographyRealm realm;
+    realm.pOfficers = &people.officers;
+    realm.anDistrictForce.assign(land.anDistrictForce.begin(), land.anDistrictForce.end());
+    realm.anForceSovereign.assign(people.anSovereign.begin(), people.anSovereign.end());
+    return ComposeBiographies(realm);
 }
 
 const std::vector<SContentFile>& LargeRealmContent() {

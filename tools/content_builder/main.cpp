@@ -7,6 +7,8 @@
 // bundles with the id-coded parts and its face flags file under the second folder, and links every
 // other file of the content folder (and each bundle that comes out the same) into it: the content the
 // picture tests decode.
+// quor_content_builder --biographies=<content dir>: writes the full realm's officer biographies into
+// the content folder's message files (the large realm's are written with it by --large).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/game_sound_content.h"
 #include "content_builder/large_realm.h"
+#include "content_builder/officer_biographies.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/res_manager.h"
@@ -111,6 +114,17 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    // The full realm's officer biographies, written into the message files compiled beforehand.
+    constexpr std::string_view kBiographies = "--biographies=";
+    if (args.size() == 1 && args[0].rfind(kBiographies, 0) == 0) {
+        std::string error;
+        if (!content_builder::bWriteBiographies(args[0].substr(kBiographies.size()),
+                                                content_builder::FullRealmBiographies(), error)) {
+            std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     bool large = false;
     bool idCoded = false;
     while (!args.empty() && (args.front() == "--large" || args.front() == "--id-coded")) {
@@ -119,7 +133,8 @@ int main(int argc, char** argv)
     }
     if (args.size() != 1 && args.size() != 2) {
         std::fprintf(stderr, "usage: quor_content_builder [--large] [--id-coded] <out dir> [<boss dir>]\n"
-                             "       quor_content_builder --id-coded-beside=<content dir> <out dir>\n");
+                             "       quor_content_builder --id-coded-beside=<content dir> <out dir>\n"
+                             "       quor_content_builder --biographies=<content dir>\n");
         return 2;
     }
     const content_builder::EPartLook look = idCoded ? content_builder::EPartLook::ID_CODED : content_builder::EPartLook::PLAYER;
@@ -131,6 +146,13 @@ int main(int argc, char** argv)
     if (!content_builder::bWriteContentFiles(args[0], content, error) ||
         (args.size() == 2 &&
          !content_builder::bWriteContentFiles(args[1], content_builder::BuildSampleBossFiles(), error))) {
+        std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
+        return 1;
+    }
+    // The large realm is written over a copy of the full realm's tree: its officers' biographies
+    // take the place of the full realm's in the messages copied with it.
+    if (large && fs::exists(fs::path(args[0]) / "Ux" / "Msg") &&
+        !content_builder::bWriteBiographies(args[0], content_builder::LargeRealmBiographies(), error)) {
         std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
         return 1;
     }

@@ -23,6 +23,8 @@
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/card_get_direction_view.h"
 #include "ui/panes/loading_biography_dialog.h"
+#include "content_builder/officer_biographies.h"
+#include "text/screens/help_messages.h"
 
 namespace info_panes_gl_test {
 
@@ -161,9 +163,39 @@ TEST_F(InfoPanesGl, TheResultPane)
     EXPECT_TRUE(picture_golden::MatchesGolden("result_pane", picture));
 }
 
-// The biography over the loading screen, of the realm's first officer.
+// The biography over the loading screen, of the realm's first officer: his text composed from his
+// record as the content builder composes the realms' biographies.
 TEST_F(InfoPanesGl, TheBiographyWhileLoading)
 {
+    const SPersonSaveData* record = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(kOfficerA));
+    ASSERT_NE(record, nullptr);
+    std::vector<content_builder::SFullOfficer> officers(static_cast<size_t>(kOfficerA) + 1);
+    content_builder::SFullOfficer& a = officers.back();
+    a.strSei = "Kan";
+    a.strMei = "U";
+    a.nSex = 0;
+    a.nBirth = record->nGet<SPersonSaveData::kBirthYear>();
+    a.nLife = record->nGet<SPersonSaveData::kDeathYear>() - a.nBirth;
+    a.nMibun = kMibunGeneki;
+    a.nDistrict = 0;
+    a.nForeignDistrict = a.nFather = a.nMother = a.nMate = a.nSworn = a.nFavorite = a.nHate = a.nRank = -1;
+    a.anAbility[0] = 71;
+    a.anAbility[1] = 72;
+    a.anAbility[2] = 73;
+    a.anAbility[3] = 74;
+    a.nNatureRank = 2;
+    content_builder::SBiographyRealm realm;
+    realm.pOfficers = &officers;
+    realm.anDistrictForce = {0};
+    realm.anForceSovereign = {kOfficerA};
+    const std::vector<content_builder::SOfficerBiography> biography = content_builder::ComposeBiographies(realm);
+    ASSERT_EQ(biography.size(), 1u);
+    std::string source = "section 3\nmessage " + std::to_string(biography[0].uiMessage) + ": ";
+    for (const char c : biography[0].strText) {
+        source += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    help_messages::CHelpMessages messages;
+    messages.Start(source + "\n");
     CLoadingBiographyDialog dialog;
     dialog.SetAllocator(&m_Heap);
     dialog.Open();
@@ -174,8 +206,10 @@ TEST_F(InfoPanesGl, TheBiographyWhileLoading)
         g_WindowSystem.UpdateView();
     }
     const plat::SGx2Frame picture = HalfSize(Frame());
+    EXPECT_EQ(std::string(dialog.pcGetView()->strGetText()), biography[0].strText);
     dialog.Close();
     dialog.Destroy();
+    messages.Stop();
     EXPECT_TRUE(picture_golden::MatchesGolden("biography_loading", picture));
 }
 

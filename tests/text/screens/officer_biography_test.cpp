@@ -1,0 +1,208 @@
+// The officers' biographies of the realms: every named officer whose number has a biography message
+// gets one of his own that the loading panel shows as it stands (no line the panel would break, so no
+// word cut, and no line past its last), and the biographies merged into compiled message files keep
+// every other message and replace an earlier realm's.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content_builder/officer_biographies.h"
+#include "message_compiler/msg_compiler.h"
+#include "text/msg_test_manager.h"
+#include "text/msg_text_util.h"
+
+namespace officer_biography_test {
+namespace {
+
+using content_builder::SOfficerBiography;
+
+struct SRealmCase {
+    const char* pszRealm;
+    std::vector<SOfficerBiography> (*pfnBiographies)();
+    size_t uMinimum;  // at least this many officers
+};
+
+TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
+{
+    const SRealmCase cases[] = {
+        {"full realm", &content_builder::FullRealmBiographies, 300},
+        {"large realm", &content_builder::LargeRealmBiographies, 700},
+    };
+    for (const SRealmCase& c : cases) {
+        SCOPED_TRACE(c.pszRealm);
+        const std::vector<SOfficerBiography> biographies = c.pfnBiographies();
+        EXPECT_GE(biographies.size(), c.uMinimum);
+        std::set<std::string> texts;
+        std::set<uint32_t> messages;
+        for (const SOfficerBiography& b : biographies) {
+            EXPECT_EQ(b.uiMessage, content_builder::uiBiographyMessage(b.nOfficer));
+            // The panel's own layout changes nothing: every line fits, and there are not too many.
+            char laid[1024];
+            const int32_t lines = ConvertAutoLFString(laid, sizeof(laid), b.strText.c_str(),
+                                                      content_builder::kBiographyColumns,
+                                                      content_builder::kBiographyLines, KINSOKU_HANG);
+            EXPECT_EQ(std::string(laid), b.strText) << "officer " << b.nOfficer << ": the panel breaks or cuts it";
+            EXPECT_LE(lines, content_builder::kBiographyLines) << "officer " << b.nOfficer;
+            EXPECT_GE(lines, 3) << "officer " << b.nOfficer << ": a few sentences";
+            EXPECT_EQ(b.strText.find("  "), std::string::npos) << "officer " << b.nOfficer;
+            EXPECT_TRUE(texts.insert(b.strText).second) << "officer " << b.nOfficer << ": the same text as another";
+            EXPECT_TRUE(messages.insert(b.uiMessage).second) << "officer " << b.nOfficer;
+        }
+    }
+    // Numbers with no message of their own.
+    const int32_t none[] = {-1, 750, 785, 799, 900, 1000, 1300};
+    for (const int32_t n : none) {
+        EXPECT_EQ(content_builder::uiBiographyMessage(n), 0u) << n;
+    }
+    EXPECT_EQ(content_builder::uiBiographyMessage(0), 15000u);
+    EXPECT_EQ(content_builder::uiBiographyMessage(749), 15749u);
+    EXPECT_EQ(content_builder::uiBiographyMessage(800), 20735u);
+    EXPECT_EQ(content_builder::uiBiographyMessage(899), 20834u);
+}
+
+// The composed text of one officer reads his record: name, years, house, family, abilities, feelings.
+TEST(OfficerBiographies, TellTheOfficersOwnRecord)
+{
+    std::vector<content_builder::SFullOfficer> officers(3);
+    auto make = [&](int32_t n, const char* sei, const char* mei, int32_t sex, int32_t birth, int32_t life) {
+        content_builder::SFullOfficer& o = officers[static_cast<size_t>(n)];
+        o.strSei = sei;
+        o.strMei = mei;
+        o.nSex = sex;
+        o.nBirth = birth;
+        o.nLife = life;
+        o.nMibun = 3;
+        o.nDistrict = 0;
+        o.nForeignDistrict = -1;
+        o.nFather = o.nMother = o.nMate = o.nSworn = o.nFavorite = o.nHate = o.nRank = -1;
+        o.anAbility[0] = 60;
+        o.anAbility[1] = 61;
+        o.anAbility[2] = 62;
+        o.anAbility[3] = 63;
+    };
+    make(0, "Ab", "Cd", 0, 150, 60);
+    make(1, "Ab", "Ef", 0, 172, 50);
+    make(2, "Gh", "Ij", 1, 174, 70);
+    officers[0].anAbility[1] = 90;
+    officers[0].nNatureRank = 3;
+    officers[1].nFather = 0;
+    officers[1].nMate = 2;
+    officers[1].anAbility[3] = 75;
+    officers[1].nHate = 2;
+    officers[1].nRank = 31;
+    officers[2].nMibun = 2;
+    officers[2].nDistrict = -1;
+    officers[2].nFavorite = 0;
+    content_builder::SBiographyRealm realm;
+    realm.pOfficers = &officers;
+    realm.anDistrictForce = {0};
+    realm.anForceSovereign = {0};
+    const std::vector<SOfficerBiography> b = content_builder::ComposeBiographies(realm);
+    ASSERT_EQ(b.size(), 3u);
+    struct SWords {
+        int32_t nOfficer;
+        std::vector<std::string> words;
+    };
+    const SWords cases[] = {
+        {0, {"AbCd", "150", "210", "lord of the house of Ab", "ambition", "famed for his skill at arms"}},
+        {1, {"Born in 172", "until the year 222", "serves the house of Ab", "son of AbCd", "His wife is GhIj",
+             "statecraft is his strength", "cannot abide GhIj", "lesser office"}},
+        {2, {"GhIj", "174", "244", "serves no lord", "worthy of her", "thinks highly of AbCd", "her statecraft serves her well"}},
+    };
+    for (const SWords& c : cases) {
+        std::string flat = b[static_cast<size_t>(c.nOfficer)].strText;
+        for (char& ch : flat) {
+            ch = ch == '\n' ? ' ' : ch;
+        }
+        for (const std::string& w : c.words) {
+            EXPECT_NE(flat.find(w), std::string::npos) << "officer " << c.nOfficer << " lacks \"" << w << "\": " << flat;
+        }
+    }
+}
+
+// The biographies written into compiled message files: the other messages stay, an earlier realm's
+// biographies go, and a file that is missing is a failure.
+TEST(OfficerBiographies, WrittenIntoTheMessageFiles)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quor_biographies_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Ux" / "Msg");
+    const auto write = [&](const std::string& source) {
+        const msgc::SCompileResult compiled = msgc::Compile(source);
+        ASSERT_TRUE(compiled.bOk) << compiled.strError;
+        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "VQXMSG%02u.vqx", k);
+            std::ofstream(folder / "Ux" / "Msg" / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(compiled.aSection[k].data()),
+                       static_cast<std::streamsize>(compiled.aSection[k].size()));
+        }
+    };
+    const auto read = [&]() {
+        msgc::SectionImages images;
+        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "VQXMSG%02u.vqx", k);
+            std::ifstream in(folder / "Ux" / "Msg" / name, std::ios::binary);
+            images[k].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::string source;
+        std::string error;
+        EXPECT_TRUE(msgc::bDecompile(images, source, error)) << error;
+        return source;
+    };
+    write("section 1\nmessage 5033: Quit?\nsection 3\nmessage 15003: An old text.\nmessage 15020: Another.\n"
+          "message 15751: An officer made by the player.\nsection 4\nmessage 20734: A help text.\n");
+    std::string error;
+    const std::vector<SOfficerBiography> first{{3, 15003, "First line\nsecond {line}"}, {850, 20785, "High"}};
+    ASSERT_TRUE(content_builder::bWriteBiographies(folder.string(), first, error)) << error;
+    std::string source = read();
+    for (const char* kept : {"Quit?", "An officer made by the player.", "A help text.", "message 15003: First line\\nsecond \\{line\\}",
+                             "message 20785: High"}) {
+        EXPECT_NE(source.find(kept), std::string::npos) << kept << " in\n" << source;
+    }
+    EXPECT_EQ(source.find("An old text."), std::string::npos);
+    EXPECT_EQ(source.find("Another."), std::string::npos);
+    // A second realm's replace the first's.
+    ASSERT_TRUE(content_builder::bWriteBiographies(folder.string(), {{4, 15004, "Second realm"}}, error)) << error;
+    source = read();
+    EXPECT_NE(source.find("message 15004: Second realm"), std::string::npos);
+    EXPECT_EQ(source.find("First line"), std::string::npos);
+    EXPECT_EQ(source.find("High"), std::string::npos);
+    EXPECT_NE(source.find("A help text."), std::string::npos);
+    std::filesystem::remove(folder / "Ux" / "Msg" / "VQXMSG03.vqx");
+    EXPECT_FALSE(content_builder::bWriteBiographies(folder.string(), first, error));
+    EXPECT_NE(error.find("VQXMSG03"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// The content the build writes: the message files the game reads hold the full realm's biographies,
+// each at its officer's number, beside the texts of the message sources.
+TEST(OfficerBiographies, TheBuiltContentHoldsTheFullRealms)
+{
+    msg_test::CTestMessageManager manager;
+    for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/Ux/Msg/VQXMSG%02u.vqx", k);
+        std::ifstream in(std::string(QUOR_BUILT_CONTENT_DIR) + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        manager.SetSection(k, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    ASSERT_TRUE(manager.bInitialize());
+    const std::vector<SOfficerBiography> biographies = content_builder::FullRealmBiographies();
+    ASSERT_FALSE(biographies.empty());
+    for (const SOfficerBiography& b : biographies) {
+        EXPECT_EQ(std::string(manager.strDoMessage(b.uiMessage)), b.strText) << "officer " << b.nOfficer;
+    }
+    EXPECT_EQ(std::string(manager.strDoMessage(15751)), "An officer made by the player.");
+}
+
+}  // namespace
+}  // namespace officer_biography_test
