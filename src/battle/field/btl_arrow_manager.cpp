@@ -98,11 +98,17 @@ using namespace btl_arrow;
 
 // ---- the arrow ----
 
-bool CBtlArrow::bInitialize(CQuorSurface* texture)
+bool CBtlArrow::bInitialize(CQuorSurface* texture, bool later)
 {
     m_pTexture = texture;
+    return later || bMakeTrail();
+}
+
+bool CBtlArrow::bMakeTrail()
+{
+    m_bTrailMade = true;
     for (CQuorSprite& segment : m_aSegment) {
-        if (!segment.bCreate(texture, kPriority, nullptr, static_cast<DRAW_TYPE>(2))) {
+        if (!segment.bCreate(m_pTexture, kPriority, nullptr, static_cast<DRAW_TYPE>(2))) {
             return false;
         }
         segment.SetVisible(0);
@@ -113,18 +119,21 @@ bool CBtlArrow::bInitialize(CQuorSurface* texture)
 void CBtlArrow::Destroy()
 {
     Inactive();
-    for (CQuorSprite& segment : m_aSegment) {
-        segment.Destroy();
+    if (m_bTrailMade) {
+        for (CQuorSprite& segment : m_aSegment) {
+            segment.Destroy();
+        }
     }
+    m_bTrailMade = false;
 }
 
 void CBtlArrow::Inactive()
 {
     m_bActive = false;
-    for (CQuorSprite& segment : m_aSegment) {
-        segment.SetVisible(0);
-        if (segment.isInManager()) {
-            segment.bRemoveFromManager();
+    for (int32_t k = 0; m_bTrailMade && k < kSegmentNum; ++k) {
+        m_aSegment[k].SetVisible(0);
+        if (m_aSegment[k].isInManager()) {
+            m_aSegment[k].bRemoveFromManager();
         }
     }
     EndFlightEffect();
@@ -141,7 +150,7 @@ void CBtlArrow::EndFlightEffect()
 bool CBtlArrow::bCreate(const CNPOINT& from, const CNPOINT& to, int32_t height, int32_t speed, int32_t gravity,
                         EBTL_COLOR colour, const SArrowEffectInfo* effect, EArrowType type)
 {
-    if (speed == 0 || effect == nullptr) {
+    if (speed == 0 || effect == nullptr || (!m_bTrailMade && !bMakeTrail())) {
         return false;
     }
     m_pEffect = effect;
@@ -347,6 +356,7 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pAllocator = allocator;
+    const bool later = isMapWar();
     for (int32_t ring = 0; ring < kRingNum; ++ring) {
         void* block = allocator->Alloc(static_cast<uint32_t>(kRingSizes[ring] * sizeof(CBtlArrow)), kInfo);
         if (block == nullptr) {
@@ -360,7 +370,7 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
         m_anNext[ring] = 0;
         m_anStarted[ring] = 0;
         for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
-            if (!m_apArrows[ring][n].bInitialize(&m_Texture)) {
+            if (!m_apArrows[ring][n].bInitialize(&m_Texture, later)) {
                 Destroy();
                 return false;
             }

@@ -2,6 +2,7 @@
 // orders, each flying from a start to an end over a fixed time along a ground line with a height arc,
 // drawn as a trail of sixteen small sprites cut from one texture, with effects in flight, along its
 // path and at its end. Two rings of arrows made once per battle: 512 projectiles and 64 route arrows.
+// A map war starts no arrow, so its rings make their trails' sprites only when an arrow first flies.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +52,11 @@ public:
     CBtlArrow(const CBtlArrow&) = delete;
     CBtlArrow& operator=(const CBtlArrow&) = delete;
 
-    // Makes the trail's sprites on the texture (hidden); false when one cannot be made.
-    bool bInitialize(CQuorSurface* texture);
+    // Takes the texture and makes the trail's sprites on it (hidden), now or, with later set, at the first
+    // flight; false when one cannot be made.
+    bool bInitialize(CQuorSurface* texture, bool later = false);
+    // Whether the trail's sprites are made.
+    bool isTrailMade() const { return m_bTrailMade; }
     // Starts a flight (positions in millimetres); false for speed 0 or no effect row, and when start and
     // end lie closer than the speed (only the end effect is shown then).
     bool bCreate(const CNPOINT& from, const CNPOINT& to, int32_t height, int32_t speed, int32_t gravity,
@@ -80,6 +84,7 @@ public:
     const CQuorSprite& rGetSegment(int32_t k) const { return m_aSegment[k]; }
 
 private:
+    bool bMakeTrail();
     void DrawTrail(const CNPOINT& smoothed, int32_t drawTime, const CNPOINT& direction);
 
     CNPOINT m_ptPoint;
@@ -91,6 +96,7 @@ private:
     int32_t m_nType = 0;
     bool m_bActive = false;
     bool m_bFresh = false;
+    bool m_bTrailMade = false;
     int32_t m_nTime = 0;
     int32_t m_nPrevTime = 0;
     int32_t m_nDuration = 1;
@@ -136,8 +142,8 @@ public:
     CBtlArrowManager(const CBtlArrowManager&) = delete;
     CBtlArrowManager& operator=(const CBtlArrowManager&) = delete;
 
-    // Makes the texture and both rings from allocator; false without one or on any failure (nothing
-    // kept then).
+    // Makes the texture and both rings from allocator (in a map war the trails' sprites wait for a first
+    // flight); false without one or on any failure (nothing kept then).
     bool bInitialize(ovra::IMemoryAllocator* allocator);
     // Destroys the arrows, gives the rings back and forgets the allocator; nothing without one.
     void Destroy();

@@ -115,6 +115,57 @@ TEST_F(BtlArrowManagerTest, AFullRingRefusesTheNextArrow)
     EXPECT_FALSE(bShoot(0, ptSquare(100, 100), CNPOINT(100 * kSquare + 511, 100 * kSquare)));
 }
 
+// Rings made in a map war make no trail sprites; an arrow that flies anyway (the map war's effects
+// clear the flag for a moment) makes its trail then and flies it as rings made for a shown battle do.
+TEST_F(BtlArrowManagerTest, AMapWarsRingsMakeATrailOnlyForAnArrowThatFlies)
+{
+    struct SSegment {
+        bool bVisible;
+        bool bInManager;
+        CREGION rcArea;
+        CREGION rcSource;
+    };
+    // Shoots one arrow and records its trail after each of three frames.
+    auto flight = [this] {
+        std::vector<SSegment> trail;
+        EXPECT_TRUE(bShoot(0, ptSquare(100, 100), ptSquare(104, 101)));
+        const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, 0);
+        EXPECT_TRUE(arrow->isTrailMade());
+        for (int32_t frame = 0; frame < 3; ++frame) {
+            m_Arrows.Update(40u, 0u);
+            for (int32_t k = 0; k < CBtlArrow::kSegmentNum; ++k) {
+                const CQuorSprite& segment = arrow->rGetSegment(k);
+                trail.push_back({segment.isVisible(), segment.isInManager(), segment.rcGetArea(),
+                                 segment.rcGetSrcRegion()});
+            }
+        }
+        return trail;
+    };
+    const std::vector<SSegment> shown = flight();
+    m_Arrows.Destroy();
+    Scene().SetMapWar(1);
+    ASSERT_TRUE(m_Arrows.bInitialize(m_Heap.pGet()));
+    Scene().SetMapWar(0);
+    for (int32_t ring = 0; ring < CBtlArrowManager::kRingNum; ++ring) {
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[ring]; ++n) {
+            ASSERT_FALSE(m_Arrows.pcGetArrow(ring, n)->isTrailMade()) << ring << " " << n;
+        }
+    }
+    const std::vector<SSegment> mapWar = flight();
+    ASSERT_EQ(mapWar.size(), shown.size());
+    int32_t drawn = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mapWar[i].bVisible, shown[i].bVisible);
+        EXPECT_EQ(mapWar[i].bInManager, shown[i].bInManager);
+        EXPECT_EQ(mapWar[i].rcArea, shown[i].rcArea);
+        EXPECT_EQ(mapWar[i].rcSource, shown[i].rcSource);
+        drawn += shown[i].bVisible ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 0) << "the flight drew no segment";
+    EXPECT_FALSE(m_Arrows.pcGetArrow(0, 1)->isTrailMade());
+}
+
 // A time stop freezes an arrow in flight (its time and head stay) and removes an arrow that has arrived.
 TEST_F(BtlArrowManagerTest, TheTimeStopFreezesAFlightAndEndsAnArrival)
 {
