@@ -149,10 +149,11 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
     uint8_t* const end = output + size;
     SBits b = m_Bits;
 
-    // The next code into code; false when the input cannot give one. A code whose bits the buffer
-    // holds is taken here; any other goes to nWyleDecode on the decoder's own state.
-    auto readCode = [&](uint32_t& code) {
-        if (b.uiBlockRemaining >= 8) {
+    // The next code into code, the buffer filled first when refill says so; false when the input
+    // cannot give one. A code whose bits the buffer holds is taken here; any other goes to
+    // nWyleDecode on the decoder's own state.
+    auto readCode = [&](uint32_t& code, bool refill) {
+        if (refill && b.uiBlockRemaining >= 8) {
             // Whole bytes up to 56 or more bits, in one load and without a branch: the bits past the
             // unread ones are the input's next bits, which the count leaves out.
             b.ullBits |= ullLoadBe64(b.pBlock) >> b.uiCount;
@@ -181,7 +182,7 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
     bool ok = true;
     while (out < end) {
         uint32_t code = 0;
-        if (!readCode(code)) {
+        if (!readCode(code, true)) {
             ok = false;
             break;
         }
@@ -195,7 +196,8 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
             break;
         }
         uint32_t lengthCode = 0;
-        if (!readCode(lengthCode)) {
+        // A match's length code is most often short: the bits left after its distance hold it.
+        if (!readCode(lengthCode, b.uiCount < 24)) {
             ok = false;
             break;
         }
