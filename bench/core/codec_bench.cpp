@@ -171,7 +171,7 @@ void BM_Lw2VsZlib(benchmark::State& state, ESampleKind kind, const char* name)
         return;
     }
     speedratio::Measure(
-        state, {name, "zlib inflate", 1.0}, [&] { return bLw2Decode(reader, out); },
+        state, {name, "zlib inflate", 1.5}, [&] { return bLw2Decode(reader, out); },
         [&] { return bZlibInflate(p, out); });
     if (!bLw2Decode(reader, out) || out != p.raw) {
         state.SkipWithError("LW2 output differs");

@@ -235,7 +235,7 @@ void BM_SmallFileReadRatio(benchmark::State& state)
     }
     std::vector<uint8_t> buffer(kSmallSize);
     speedratio::Measure(
-        state, {"small-file read (open, read, close)", "open, pread, close", 0.0},
+        state, {"small-file read (open, read, close)", "open, pread, close", 0.8},
         [&] {
             for (uint32_t i = 0; i < kSmallCount; ++i) {
                 if (!fs.bReadWhole(SmallEnginePath(i).c_str(), buffer.data(), kSmallSize, kSmallSize)) {

@@ -149,19 +149,18 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
     uint8_t* const end = output + size;
     SBits b = m_Bits;
 
-    // The next code into code; false when the input cannot give one. A code whose bits the buffer
-    // holds is taken here; any other goes to nWyleDecode on the decoder's own state.
-    auto readCode = [&](uint32_t& code) {
-        if (b.uiCount < 32) {
-            if (b.uiBlockRemaining >= 8) {
-                // Whole bytes up to a full buffer, in one load; the bits below them stay 0.
-                const uint32_t bytes = (64 - b.uiCount) >> 3;
-                const uint64_t loaded = ullLoadBe64(b.pBlock) & (~uint64_t{0} << (64 - 8 * bytes));
-                b.ullBits |= loaded >> b.uiCount;
-                b.uiCount += 8 * bytes;
-                b.pBlock += bytes;
-                b.uiBlockRemaining -= bytes;
-            }
+    // The next code into code, the buffer filled first when refill says so; false when the input
+    // cannot give one. A code whose bits the buffer holds is taken here; any other goes to
+    // nWyleDecode on the decoder's own state.
+    auto readCode = [&](uint32_t& code, bool refill) {
+        if (refill && b.uiBlockRemaining >= 8) {
+            // Whole bytes up to 56 or more bits, in one load and without a branch: the bits past the
+            // unread ones are the input's next bits, which the count leaves out.
+            b.ullBits |= ullLoadBe64(b.pBlock) >> b.uiCount;
+            const uint32_t bytes = (63 - b.uiCount) >> 3;
+            b.pBlock += bytes;
+            b.uiBlockRemaining -= bytes;
+            b.uiCount |= 56;
         }
         const uint32_t k = uiLeadingOnes(b.ullBits) + 1;
         if (k < static_cast<uint32_t>(kMaxCodeBits) && 2 * k <= b.uiCount) {
@@ -171,6 +170,8 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
             b.uiCount -= 2 * k;
             return true;
         }
+        // The general reader keeps the bits past the unread ones 0.
+        b.ullBits = b.uiCount == 0 ? 0 : b.ullBits & (~uint64_t{0} << (64 - b.uiCount));
         m_Bits = b;
         const int32_t slow = nWyleDecode();
         b = m_Bits;
@@ -181,7 +182,7 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
     bool ok = true;
     while (out < end) {
         uint32_t code = 0;
-        if (!readCode(code)) {
+        if (!readCode(code, true)) {
             ok = false;
             break;
         }
@@ -195,7 +196,8 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
             break;
         }
         uint32_t lengthCode = 0;
-        if (!readCode(lengthCode)) {
+        // A match's length code is most often short: the bits left after its distance hold it.
+        if (!readCode(lengthCode, b.uiCount < 24)) {
             ok = false;
             break;
         }
@@ -206,20 +208,23 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
         }
         // As if one byte at a time in ascending order: a match may read its own output.
         uint8_t* const stop = out + length;
-        if (distance < 8) {
-            const uint32_t step = kPeriodStep[distance];
-            uint8_t* const headEnd = length > step ? out + step : stop;
-            for (; out < headEnd; ++out) {
-                *out = out[-static_cast<ptrdiff_t>(distance)];
-            }
-            distance = step;  // the bytes repeat at this distance too
-        }
-        if (end - stop >= 8) {
-            // Eight bytes at a time, each group read whole before it is written: the distance is at
-            // least 8, so a group never reads bytes the same group writes. The last group may write
-            // up to 7 bytes past the match, inside the output, which later steps write again.
-            for (; out < stop; out += 8) {
+        if (end - stop >= 16) {
+            // Room past the match for whole groups of eight bytes, the last of which may write up to
+            // 7 bytes past it, inside the output, which later steps write again. Each group is read
+            // whole before it is written, so it must lie at least 8 bytes back: a closer match
+            // writes its first eight bytes one at a time, after which its bytes repeat at the least
+            // multiple of its distance that is 8 or more.
+            if (distance < 8) {
+                for (uint32_t i = 0; i < 8; ++i) {
+                    out[i] = out[static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(distance)];
+                }
+                distance = kPeriodStep[distance];
+            } else {
                 Copy8(out, out - distance);
+            }
+            Copy8(out + 8, out + 8 - distance);
+            for (uint8_t* group = out + 16; group < stop; group += 8) {
+                Copy8(group, group - distance);
             }
         } else {
             for (; out < stop; ++out) {
@@ -228,6 +233,7 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
         }
         out = stop;
     }
+    b.ullBits = b.uiCount == 0 ? 0 : b.ullBits & (~uint64_t{0} << (64 - b.uiCount));
     m_Bits = b;
     return ok;
 }

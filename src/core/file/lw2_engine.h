@@ -42,7 +42,8 @@ public:
 private:
     // The bit buffer and the input block it is filled from.
     struct SBits {
-        uint64_t ullBits = 0;             // unread bits from the top; the bits below them are 0
+        uint64_t ullBits = 0;             // unread bits from the top; the bits below them are 0 (inside
+                                          // the decoding loop, the input's next bits)
         uint32_t uiCount = 0;             // unread bits in ullBits
         const uint8_t* pBlock = nullptr;  // next byte of the current input block
         uint32_t uiBlockRemaining = 0;    // bytes left in the current block

@@ -121,7 +121,7 @@ TEST(Lw2Engine, MatchesOfEveryShortDistanceCopyAsIfByteByByte)
     // leaves room after it must all give what a copy of one byte at a time gives.
     for (uint32_t distance = 1; distance <= 20; ++distance) {
         for (uint32_t length : {3u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
-            for (uint32_t after : {0u, 3u, 20u}) {
+            for (uint32_t after : {0u, 3u, 8u, 15u, 16u, 20u}) {
                 SCOPED_TRACE("distance " + std::to_string(distance) + " length " + std::to_string(length) +
                              " after " + std::to_string(after));
                 CLw2BitWriter w;
