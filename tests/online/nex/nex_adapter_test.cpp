@@ -543,8 +543,16 @@ TEST_F(NexAdapterLogin, TheServersLossIsReportedOnceUntilTheNextOpen)
         const size_t opened = g_Events.uiCount();
         m_Server.rServer().Stop();
         Nuro::NexThread* worker = Nuro::NexThread::getInstance();
-        // Three periodic checks' worth of passes.
-        while (worker->getDispatchCount() < 3 * 1002 + 10) {
+        // The connection's loss reaches the facade when the socket's close is seen, which a loaded
+        // machine may take many passes to deliver: wait for the event (bounded), then three more
+        // periodic checks' worth of passes, in which no second report may come.
+        const uint32_t start = worker->getDispatchCount();
+        while (Since(opened).empty() && worker->getDispatchCount() - start < 300 * 1002) {
+            nuroPoll();
+            std::this_thread::yield();
+        }
+        const uint32_t seen = worker->getDispatchCount();
+        while (worker->getDispatchCount() - seen < 3 * 1002 + 10) {
             nuroPoll();
             std::this_thread::yield();
         }
