@@ -437,6 +437,11 @@ void COnlineSceneComposeView::ShowNetUserCardList(ECARD_POS pos)
                 list.SyncSelectedState(s_aFiltered, filtered, s_aRows, count);
             }
             answer = -1;
+            // Without a card at all no filter can help: the choice ends unchanged instead of telling
+            // the player the same thing for ever.
+            if (count == 0) {
+                break;
+            }
             continue;
         }
         LIST_TAB_PARAM* tabs = pUseTabOverFirst(

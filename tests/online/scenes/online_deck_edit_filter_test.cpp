@@ -16,6 +16,9 @@
 #include "online/scenes/online_scene_deck_edit.h"
 #include "support/online/card_scene_data.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/image_list_card.h"
+#include "ui/lists/list_base.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/widgets/inp_event.h"
@@ -97,12 +100,25 @@ TEST_F(OnlineDeckEditFilter, ACostChosenInTheFilterDialogNarrowsTheListTheDeckIs
     // The whole deck by list: ZL (the list's L2) opens the filter dialog, RIGHT twice moves the cost
     // row from "all" past cost 1 to cost 2, A decides it; the list opens again over the two cards of
     // cost 2, A takes the first and X decides.
+    // Each open list shows the owned cards' pictures beside its lines: the lapped list of owned cards.
+    int32_t cardPictures = 0;
+    const CView* seen = nullptr;
+    m_EveryFrame = [&] {
+        const auto* list = dynamic_cast<const CListBase*>(g_WindowSystem.pGetModalView());
+        if (list != nullptr && list != seen &&
+            dynamic_cast<const CLappedImageNetUserCardList*>(list->pcGetImageList()) != nullptr) {
+            seen = list;
+            ++cardPictures;
+        }
+    };
     Run("wait 2\npress ZL\nwait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 3\npress A\nwait 2\n"
         "press X\nwait 2\n",
         [&] {
             scene.SelectByList();
             return 0;
         });
+    m_EveryFrame = nullptr;
+    EXPECT_GE(cardPictures, 1);
     EXPECT_EQ(ListResults().size(), 2u) << "the list closed for the filter and opened again\n" << m_strLog;
     // The first row of the whole list is card 4, of the highest cost; of the narrowed list it is card
     // 2 (kind 1), the first of cost 2: the deck took it alone.

@@ -24,6 +24,7 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_card.h"
 #include "ui/lists/list_base.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
@@ -409,6 +410,7 @@ TEST_F(OnlineGetCardList, TheCardKindsAnOfferGivesAreListedUnderTheCardKindsTabs
     ASSERT_TRUE(view.pcGetButton(0)->isPushable());
     std::string tabs;
     uint32_t lines = 0;
+    bool kindPictures = false;
     m_EveryFrame = [&] {
         const auto* list = dynamic_cast<const CListBase*>(g_WindowSystem.pGetModalView());
         if (list == nullptr || !tabs.empty()) {
@@ -419,6 +421,8 @@ TEST_F(OnlineGetCardList, TheCardKindsAnOfferGivesAreListedUnderTheCardKindsTabs
             tabs += std::string(tab != nullptr ? tab->pszGetString() : "?") + "|";
         }
         lines = list->pGetData() != nullptr ? list->pGetData()->m_uiCount : 0;
+        // The card kinds' pictures beside the lines: the lapped list of card kinds.
+        kindPictures = dynamic_cast<const CLappedImageNetCardList*>(list->pcGetImageList()) != nullptr;
     };
     Run("wait 3\npress B\nwait 2\n", [&] {
         view.DispNetCardList();
@@ -429,6 +433,7 @@ TEST_F(OnlineGetCardList, TheCardKindsAnOfferGivesAreListedUnderTheCardKindsTabs
     // "関連", "能力", "戦法", "特技" over the three kinds of draw kind 0.
     EXPECT_EQ(tabs, "\x8a\xd6\x98\x41|\x94\x5c\x97\xcd|\x90\xed\x96\x40|\x93\xc1\x8b\x5a|");
     EXPECT_EQ(lines, 3u);
+    EXPECT_TRUE(kindPictures);
 }
 
 }  // namespace online_get_card_test

@@ -388,6 +388,30 @@ TEST_F(ComposeScene, TheCardListsKeepTheBaseTheMaterialsAndTheDeckApart)
     scene.Close();
 }
 
+TEST_F(ComposeScene, WithoutACardTheListsTellItOnceAndKeepTheChoice)
+{
+    // A player without a card at all: both card buttons tell that no card matches, once, open no list
+    // and leave the choice as it was (the filter loop used to tell it again for ever).
+    Own({}, {});
+    list_run_log::SetListAnswer(&AnswerList);
+    g_Lists.clear();
+    View scene;
+    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COMPOSE);
+    scene.Initialize(nullptr, &entry, &m_Heap);
+    scene.Open();
+    for (const View::ECARD_POS pos : {View::CARD_POS_BASE, View::CARD_POS_MATERIAL}) {
+        Run("wait 2\npress A\nwait 2\n", [&] {
+            scene.ShowNetUserCardList(pos);
+            return 0;
+        });
+        EXPECT_TRUE(g_Lists.empty()) << pos;
+        EXPECT_EQ(scene.nGetBaseSlot(), -1) << pos;
+        EXPECT_EQ(scene.nGetMaterialCount(), 0) << pos;
+    }
+    list_run_log::SetListAnswer(nullptr);
+    scene.Close();
+}
+
 TEST_F(ComposeScene, ANoOrAMissingChoiceComposesNothing)
 {
     Own({0, 0, 1}, {5, 0, 30});
