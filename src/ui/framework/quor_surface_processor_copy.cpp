@@ -67,26 +67,43 @@ uint8_t byBlendChannel(int32_t op, uint32_t s, uint32_t sf, uint32_t d, uint32_t
     return static_cast<uint8_t>(std::clamp(out, 0, 255));
 }
 
-// The pixel d after the draw type's blend of the modulated texel m.
-void BlendTexel(const SDrawTypeBlend& blend, const uint8_t* m, uint8_t* d)
+// A draw type's blend, its word's fields read once for the whole draw.
+struct SBlendOps {
+    bool bBlend = false;
+    int32_t nColourOp = 0, nAlphaOp = 0;
+    int32_t nColourSrc = 0, nAlphaSrc = 0, nColourDst = 0, nAlphaDst = 0;
+};
+
+SBlendOps ReadBlendOps(const SDrawTypeBlend& blend)
 {
-    if (!blend.bBlend) {
+    using B = ovra::S_GD_BLEND;
+    const uint32_t word = blend.uiBlendWord;
+    SBlendOps ops;
+    ops.bBlend = blend.bBlend;
+    ops.nColourOp = B::nField(word, B::kColourOpShift, B::kOpMask);
+    ops.nAlphaOp = B::nField(word, B::kAlphaOpShift, B::kOpMask);
+    ops.nColourSrc = B::nField(word, B::kColourSrcShift, B::kFuncMask);
+    ops.nAlphaSrc = B::nField(word, B::kAlphaSrcShift, B::kFuncMask);
+    ops.nColourDst = B::nField(word, B::kColourDstShift, B::kFuncMask);
+    ops.nAlphaDst = B::nField(word, B::kAlphaDstShift, B::kFuncMask);
+    return ops;
+}
+
+// The pixel d after the blend of the modulated texel m.
+void BlendTexel(const SBlendOps& ops, const uint8_t* m, uint8_t* d)
+{
+    if (!ops.bBlend) {
         std::memcpy(d, m, 4);
         return;
     }
-    using B = ovra::S_GD_BLEND;
-    const uint32_t word = blend.uiBlendWord;
-    const int32_t colourOp = B::nField(word, B::kColourOpShift, B::kOpMask);
-    const int32_t alphaOp = B::nField(word, B::kAlphaOpShift, B::kOpMask);
-    const int32_t colourSrc = B::nField(word, B::kColourSrcShift, B::kFuncMask);
-    const int32_t alphaSrc = B::nField(word, B::kAlphaSrcShift, B::kFuncMask);
-    const int32_t colourDst = B::nField(word, B::kColourDstShift, B::kFuncMask);
-    const int32_t alphaDst = B::nField(word, B::kAlphaDstShift, B::kFuncMask);
+    const uint32_t colourSrc = uiBlendFactor(ops.nColourSrc, m, d);
+    const uint32_t colourDst = uiBlendFactor(ops.nColourDst, m, d);
     uint8_t out[4];
     for (int32_t i = 0; i < 3; ++i) {
-        out[i] = byBlendChannel(colourOp, m[i], uiBlendFactor(colourSrc, m, d), d[i], uiBlendFactor(colourDst, m, d));
+        out[i] = byBlendChannel(ops.nColourOp, m[i], colourSrc, d[i], colourDst);
     }
-    out[3] = byBlendChannel(alphaOp, m[3], uiBlendFactor(alphaSrc, m, d), d[3], uiBlendFactor(alphaDst, m, d));
+    out[3] = byBlendChannel(ops.nAlphaOp, m[3], uiBlendFactor(ops.nAlphaSrc, m, d), d[3],
+                            uiBlendFactor(ops.nAlphaDst, m, d));
     std::memcpy(d, out, 4);
 }
 
@@ -143,7 +160,7 @@ void CQuorSurface::CopyOnProcessor(const SDrawParameter& param)
         nTexelUnder(y1 - 1 - to.y, from.y, from.height, to.height) < source.m_nHeight) {
         PrepareToWriteEveryPixel();
     }
-    const SDrawTypeBlend& blend = *pcGetDrawTypeBlend(param.eDrawType);
+    const SBlendOps blend = ReadBlendOps(*pcGetDrawTypeBlend(param.eDrawType));
     const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
     const uint32_t v[4] = {vertex.r, vertex.g, vertex.b, vertex.a};
     uint32_t* pixels = nullptr;
