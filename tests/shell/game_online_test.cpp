@@ -180,10 +180,18 @@ protected:
         online_run_answers::Set(lines.data(), static_cast<int32_t>(lines.size()));
         online_match_answer::SetMatchAnswer(-1);
         m_StartTypes.clear();
+        m_strTrail.clear();
         online_layer_events::SetListener(&GameOnlineLoopTest::Listen, this);
     }
-    static void Listen(void* context, online_layer_events::EEvent event, int32_t /*a*/, int32_t b, const char* name)
+    static void Listen(void* context, online_layer_events::EEvent event, int32_t a, int32_t b, const char* name)
     {
+        // What the layer went through, told when a run ends where it should not.
+        auto* trail = &static_cast<GameOnlineLoopTest*>(context)->m_strTrail;
+        if (event == online_layer_events::EVENT_STATE) {
+            *trail += " state " + std::to_string(a) + "->" + std::to_string(b);
+        } else if (event == online_layer_events::EVENT_APP_ERROR) {
+            *trail += " error " + std::to_string(a);
+        }
         if (event == online_layer_events::EVENT_CARD && name != nullptr &&
             std::strstr(name, "DeleteActMatchFlag") != nullptr) {
             ++s_uiDrawsGivenUp;
@@ -257,6 +265,8 @@ protected:
     int32_t m_nErrorInScenes = 0;
     bool m_bMatchInProgressInScenes = false;
     std::vector<int32_t> m_StartTypes;
+    // The layer's state changes and errors since ResetScenes.
+    std::string m_strTrail;
     // Called inside each run, after what it holds is taken (null: nothing).
     void (*m_pfnInside)() = nullptr;
     int32_t m_nAnimeOpensBefore = 0;
@@ -300,14 +310,22 @@ TEST_F(GameOnlineLoopTest, AMatchWithoutAnOpponentLeavesTheRoomAndComesBack)
         g_WindowSystem.TimerEventCheck();
         std::this_thread::yield();
     }, nullptr);
-    // The failure's message is read at once.
+    // The failure's message is read at once. A notice (the error exit's) is confirmed, so that a run
+    // the layer ended in error fails here instead of waiting for a player.
     mes_win_reader::SetActive(true);
+    CInpEvent::SetFrame([]() -> int32_t {
+        save_test_support::ConfirmNotices(nullptr);
+        return DefaultRenderScene();
+    });
+    inp_confirm_record::Clear();
     ResetScenes({ONLINE_RUN_ANSWER_BATTLE, ONLINE_RUN_ANSWER_LEAVE});
     s_uiEnterRoom = 0;
     const uint32_t startMs = uiOSGetTimeMs32();
     pGetGame()->MainLoopOnline();
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 0u)
+        << "notice: " << inp_confirm_record::pcGetLastText() << "; the layer:" << m_strTrail;
     EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, ONLINE_SCENE_START_BACK}));
-    EXPECT_EQ(s_uiEnterRoom, 1u);
+    EXPECT_EQ(s_uiEnterRoom, 1u) << "the layer:" << m_strTrail;
     EXPECT_GT(uiOSGetTimeMs32() - startMs, 1000u) << "the search lasted its time limit";
     EXPECT_EQ(s_uiLeaveRoom, 1u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), 0u);

@@ -101,7 +101,7 @@ int32_t COnlineError::ConvertNuroCodeToAppCode(int32_t code, int32_t sub)
     if (code == 0 && sub == 0) {
         return IsOffline() ? ONLINE_APP_ERROR_SIGNED_OUT : 0;
     }
-    if (code == kNuroCodeConnectionLost) {
+    if (code == kNuroCodeConnectionLost || code == kNuroCodeClosedBeforeOpen) {
         return 0;
     }
     return IsOffline() ? ONLINE_APP_ERROR_SIGNED_OUT : ONLINE_APP_ERROR_COMMUNICATION;

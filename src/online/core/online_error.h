@@ -39,6 +39,10 @@ public:
     static constexpr int32_t kViewerCodeNoError = 1060318;
     // The library's codes with a meaning of their own.
     static constexpr int32_t kNuroCodeConnectionLost = static_cast<int32_t>(0x80281032u);
+    // A socket its owner closed while it was still connecting: only the owner's own close records it.
+    // Leaving a room before the opponent came closes such sockets, and the transport's thread may end,
+    // and report, only frames after the leave has ended.
+    static constexpr int32_t kNuroCodeClosedBeforeOpen = static_cast<int32_t>(0x80281031u);
     static constexpr int32_t kNuroCodeServiceOpenRefused = static_cast<int32_t>(0x80202404u);
     // The message shown when the online service cannot be opened.
     static constexpr uint32_t kMsgServiceOpenFailed = 7287;
@@ -73,7 +77,8 @@ public:
     static void SetSuppressViewer(int32_t suppress);
     static bool IsSuppressViewer();
 
-    // The application code of a library code and its sub code.
+    // The application code of a library code and its sub code (a lost connection, and a socket closed
+    // by its owner before it connected, are none).
     static int32_t ConvertNuroCodeToAppCode(int32_t code, int32_t sub);
     // Once per frame: the library's pending error turned into an application code (0 for none),
     // with the platform's viewer code shown in the error viewer.

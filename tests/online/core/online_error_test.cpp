@@ -114,6 +114,9 @@ TEST_F(OnlineErrorTest, LibraryCodesBecomeApplicationCodes)
         {0, 0, false, 0},
         {0, 0, true, ONLINE_APP_ERROR_SIGNED_OUT},
         {COnlineError::kNuroCodeConnectionLost, 0, true, 0},
+        // A socket the program closed itself before it connected (leaving a room nobody came to).
+        {COnlineError::kNuroCodeClosedBeforeOpen, 0, false, 0},
+        {COnlineError::kNuroCodeClosedBeforeOpen, 0, true, 0},
         {static_cast<int32_t>(0x80282005u), 0, false, ONLINE_APP_ERROR_COMMUNICATION},
         {static_cast<int32_t>(0x80282005u), 0, true, ONLINE_APP_ERROR_SIGNED_OUT},
         {0, 7, false, ONLINE_APP_ERROR_COMMUNICATION},

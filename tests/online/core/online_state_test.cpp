@@ -143,6 +143,12 @@ TEST_F(OnlineStateTest, ALibraryErrorStopsTheWayInButNotTheWayOut)
 {
     State()->RequestEnterLobby();
     ASSERT_TRUE(bPumpUntil([] { return State()->IsInLobby(); })) << strStates();
+    // A socket of the room just left, closed before its opponent came, reported by its thread only
+    // once the leave has ended: the lobby stays as it is.
+    _nuroSetForceLastErrorWithSdk(COnlineError::kNuroCodeClosedBeforeOpen, 0);
+    Online_Update();
+    EXPECT_EQ(State()->nGetState(), COnlineState::STATE_LOBBY);
+    EXPECT_EQ(COnlineError::GetAppError(), 0);
     _nuroSetForceLastErrorWithSdk(static_cast<int32_t>(0x80282005u), 0);
     Online_Update();
     EXPECT_EQ(State()->nGetState(), COnlineState::STATE_ERROR);
