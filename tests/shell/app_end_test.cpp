@@ -351,17 +351,25 @@ TEST_F(AppEnd, ASignalTheProgramNeverComesToAnswerIsEndedByTheBackstop)
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
     const char* const argv[] = {"quor", "--headless", "--new=0", "--seed=1", content.c_str(), save.c_str()};
+    // The child's own folders (it runs the fixture again), removed where the child stops.
+    static std::filesystem::path s_aFolders[] = {m_Content.Path(), m_Save.Path()};
     EXPECT_EXIT(
         {
             SetAppProcessEnd(nullptr);
             plat::FsFaultSetHook(
-                [](void*, plat::EFsCall call, const char* path) {
+                [](void* context, plat::EFsCall call, const char* path) {
                     if (call == plat::FS_CALL_OPEN_FILE && path != nullptr && std::strstr(path, "Scenario0.dat") != nullptr) {
+                        // The backstop ends the child without the fixture's tear-down, and the
+                        // program reads nothing more: its folders go now.
+                        std::error_code ignored;
+                        for (const std::filesystem::path& folder : *static_cast<std::filesystem::path(*)[2]>(context)) {
+                            std::filesystem::remove_all(folder, ignored);
+                        }
                         std::raise(SIGTERM);
                         std::promise<void>().get_future().wait();
                     }
                 },
-                nullptr);
+                &s_aFolders);
             nQuorMain(6, argv);
             std::exit(0);
         },
