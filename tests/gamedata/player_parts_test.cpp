@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -1391,6 +1392,73 @@ TEST(PlayerPartsSheet, TheNowLoadingStripAndTheScenarioStripsButtons)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_loading_strip_and_scenario_buttons", sheet));
+}
+
+// The duel screen's parts are drawn for a person: every part it draws is a row of the table; the three
+// kinds' cards are told apart by their colour (red, blue, green stand out in the middle of the face),
+// a refused card is grey, a focused one lighter than its normal face; a kind's played lamp is brighter
+// than its unlit one.
+TEST_F(PlayerParts, TheDuelScreensCardsLampsAndBarsAreDrawn)
+{
+    constexpr int32_t kDuelParts[] = {5525, 5526, 5527, 5528, 5536, 5553, 5557, 5560, 5561, 5562, 5564,
+                                      5565, 5566, 5580, 5581, 5585, 5586, 5587, 5590, 5591, 5593, 5597, 5598};
+    for (const int32_t part : kDuelParts) {
+        EXPECT_NE(content_builder::pcFindPlayerPart(part), nullptr) << part;
+    }
+    // The mean colour of a part's middle (R, G, B).
+    auto middle = [this](int32_t part) {
+        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
+        CREGION region;
+        const std::vector<uint32_t> pixels = Pixels(part, &region);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        std::array<int64_t, 3> sum{};
+        int64_t n = 0;
+        for (int32_t y = region.height / 2; y < region.height * 3 / 4; ++y) {
+            for (int32_t x = region.width / 4; x < region.width * 3 / 4; ++x) {
+                const uint32_t p = pixels[static_cast<size_t>(y) * region.width + x];
+                for (int32_t c = 0; c < 3; ++c) {
+                    sum[c] += (p >> (8 * c)) & 0xff;
+                }
+                ++n;
+            }
+        }
+        for (int64_t& c : sum) {
+            c /= std::max<int64_t>(n, 1);
+        }
+        return sum;
+    };
+    struct SKind {
+        int32_t nFirst;
+        int32_t nStrongest;  // 0 red, 1 green, 2 blue
+    };
+    const SKind kinds[] = {{5566, 0}, {5571, 2}, {5576, 1}};
+    for (const SKind& kind : kinds) {
+        SCOPED_TRACE("card " + std::to_string(kind.nFirst));
+        const std::array<int64_t, 3> normal = middle(kind.nFirst);
+        for (int32_t c = 0; c < 3; ++c) {
+            if (c != kind.nStrongest) {
+                EXPECT_GT(normal[kind.nStrongest], normal[c] + 30);
+            }
+        }
+        const std::array<int64_t, 3> focused = middle(kind.nFirst + 1);
+        EXPECT_GT(focused[0] + focused[1] + focused[2], normal[0] + normal[1] + normal[2]);
+        const std::array<int64_t, 3> refused = middle(kind.nFirst + 3);
+        EXPECT_LE(std::max({refused[0], refused[1], refused[2]}) - std::min({refused[0], refused[1], refused[2]}), 10);
+    }
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        const int32_t lamp = content_builder::kDuelLampFirst + 3 * kind;
+        const int32_t group = nLoadGroupOf(lamp, EPartLook::PLAYER);
+        CREGION unlitRegion;
+        CREGION litRegion;
+        const std::vector<uint32_t> unlit = Pixels(lamp, &unlitRegion);
+        const std::vector<uint32_t> lit = Pixels(lamp + 2, &litRegion);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        ASSERT_FALSE(unlit.empty());
+        ASSERT_EQ(unlit.size(), lit.size());
+        const size_t centre = static_cast<size_t>(unlitRegion.height / 2) * unlitRegion.width + unlitRegion.width / 2;
+        auto level = [](uint32_t p) { return (p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff); };
+        EXPECT_GT(level(lit[centre]), level(unlit[centre]) + 100) << "lamp " << lamp;
+    }
 }
 
 }  // namespace player_parts_test

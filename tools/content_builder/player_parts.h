@@ -107,7 +107,19 @@ enum class EPartRole {
     LOADING_GLOW,
     FLARE,
     RELIEF,
+    // The duel screen's card faces: a card in its kind's colour (kDuelKindFirst..., five parts a kind)
+    // with the kind's sign in its upper half, the middle left clear for the strength the program prints
+    // over it; greyed in the state 'd', lit in 'f', darker in 'p'.
+    DUEL_CARD,
+    // The duel screen's kind lamps, three parts a kind from kDuelLampFirst: the lamp, its glow and the
+    // lamp of a kind played; a roundel in the kind's colour.
+    KIND_LAMP,
 };
+
+// The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
+// kinds of three).
+constexpr int32_t kDuelKindFirst = 5566;
+constexpr int32_t kDuelLampFirst = 5528;
 
 // The alternative plates' slash.
 constexpr int32_t kAltSlashPart = 891;
