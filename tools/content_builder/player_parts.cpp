@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content_builder/colour_mix.h"
+#include "content_builder/duel_part_pictures.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/player_control_marks.h"
@@ -344,34 +345,37 @@ constexpr SPlayerPart kTable[] = {
     {1276, 1279, EPartRole::BUTTON, "Settings", "nfpd", {180, 128}},
     {1312, 1312, EPartRole::BUTTON, "Settings", "q", {180, 128}},
     // The duel screen: the three kinds' card faces (normal, focused, pushed, refused, the played card)
-    // and the card's back; the power and counter cards (normal, focused, pushed, refused, and the look
-    // of the other side's and of a card the computer plays, which is also its badge); the kind lamps;
-    // the hands' panels, the band and the top bar; the round's number and caption (too small to letter,
-    // plain faces); the gauge's pointers and ticks, the choice timer; a round's outcome over a slot
-    // (none, draw in a plain face, lost greyed, won lit).
+    // and the card's back; the power and counter cards (normal, focused, pushed, refused (also the cover
+    // over the other side's), and the look of the other side's and of a card the computer plays, which
+    // is also its badge); the kind lamps; the outcome signs over the other side's cards (beats, even,
+    // loses, beats strongly); the round's number and caption; the balance gauge's bars (the player's
+    // share over the full length), its ticks, pointers and moving tip; the choice timer; the hands'
+    // panels, the band and the top bar.
     {5566, 5580, EPartRole::DUEL_CARD, nullptr, "nfpdnnfpdnnfpdn", kNoTableSize},
-    {5586, 5586, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
-    {5581, 5585, EPartRole::BUTTON, nullptr, "nfpdn", kNoTableSize},
-    {5553, 5557, EPartRole::BUTTON, nullptr, "nfpdn", kNoTableSize},
+    {5586, 5586, EPartRole::DUEL_CARD_BACK, nullptr, nullptr, kNoTableSize},
+    {5581, 5585, EPartRole::POWER_CARD, nullptr, "nfpdn", kNoTableSize},
+    {5553, 5557, EPartRole::COUNTER_CARD, nullptr, "nfpdn", kNoTableSize},
     {5528, 5536, EPartRole::KIND_LAMP, nullptr, nullptr, kNoTableSize},
+    {5587, 5587, EPartRole::OUTCOME_BEATS, nullptr, nullptr, kNoTableSize},
+    {5588, 5588, EPartRole::OUTCOME_EVEN, nullptr, nullptr, kNoTableSize},
+    {5589, 5589, EPartRole::OUTCOME_LOSES, nullptr, nullptr, kNoTableSize},
+    {5590, 5590, EPartRole::OUTCOME_BEATS_STRONG, nullptr, nullptr, kNoTableSize},
+    {5591, 5591, EPartRole::BARE_LABEL, "Rd", nullptr, kNoTableSize},
+    {5593, 5593, EPartRole::BARE_LABEL, "1", nullptr, kNoTableSize},
+    {5594, 5594, EPartRole::BARE_LABEL, "2", nullptr, kNoTableSize},
+    {5595, 5595, EPartRole::BARE_LABEL, "3", nullptr, kNoTableSize},
+    {5596, 5596, EPartRole::BARE_LABEL, "4", nullptr, kNoTableSize},
+    {5597, 5597, EPartRole::BARE_LABEL, "5", nullptr, kNoTableSize},
+    {5558, 5558, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {5559, 5559, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    {5525, 5526, EPartRole::ARROW, nullptr, "uu", kNoTableSize},
+    {5598, 5598, EPartRole::ARROW, nullptr, "u", kNoTableSize},
+    {5592, 5592, EPartRole::GAUGE_TIP, nullptr, nullptr, kNoTableSize},
+    {5560, 5560, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
     {5562, 5562, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     {5564, 5565, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     {5561, 5561, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     {5527, 5527, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
-    {5593, 5593, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5594, 5594, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5595, 5595, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5596, 5596, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5597, 5597, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5591, 5591, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5598, 5598, EPartRole::ARROW, nullptr, "d", kNoTableSize},
-    {5592, 5592, EPartRole::ARROW, nullptr, "d", kNoTableSize},
-    {5525, 5526, EPartRole::ARROW, nullptr, "uu", kNoTableSize},
-    {5560, 5560, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
-    {5587, 5587, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
-    {5588, 5588, EPartRole::BUTTON, nullptr, "n", kNoTableSize},
-    {5589, 5589, EPartRole::BUTTON, nullptr, "d", kNoTableSize},
-    {5590, 5590, EPartRole::BUTTON, nullptr, "f", kNoTableSize},
 };
 
 // The look's colours (R, G, B, A).
@@ -736,6 +740,30 @@ SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
     return Blend(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
 }
 
+// Lettering's pixel (coverage bytes of the part's size): light ink where the letters are, a dark
+// outline a pixel round them, so that they read over any ground; see-through elsewhere.
+SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const auto at = [&](int32_t px, int32_t py) -> uint8_t {
+        if (px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight) {
+            return 0;
+        }
+        const size_t i = static_cast<size_t>(py) * size.uiWidth + px;
+        return i < coverage.size() ? coverage[i] : 0;
+    };
+    const uint8_t ink = at(x, y);
+    if (ink >= 96) {
+        return Blend(kOutline, kLetter, ink, 255);
+    }
+    uint8_t around = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            around = std::max(around, at(x + dx, y + dy));
+        }
+    }
+    return around >= 96 ? kOutline : kSeeThrough;
+}
+
 // A digit strip's pixel: in each of ten cells its digit in light ink, outlined dark so that it
 // reads over a gauge's bar and its groove alike; see-through elsewhere.
 SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -764,23 +792,7 @@ SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
             }
         }
     }
-    const auto at = [&](int32_t px, int32_t py) -> uint8_t {
-        if (px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight) {
-            return 0;
-        }
-        return s_Cache.coverage[static_cast<size_t>(py) * size.uiWidth + px];
-    };
-    const uint8_t ink = at(x, y);
-    if (ink >= 96) {
-        return Blend(kOutline, kLetter, ink, 255);
-    }
-    uint8_t around = 0;
-    for (int32_t dy = -1; dy <= 1; ++dy) {
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            around = std::max(around, at(x + dx, y + dy));
-        }
-    }
-    return around >= 96 ? kOutline : kSeeThrough;
+    return OutlinedInkPixel(s_Cache.coverage, size, x, y);
 }
 
 // An arrowhead's pixel: a gold triangle with a dark outline pointing toward direction ('l', 'r', 'u' or
@@ -818,96 +830,30 @@ SPartColour ArrowPixel(char direction, const SIdCodedPartSize& size, int32_t x, 
     return Blend(kGoldLight, kGold, static_cast<int32_t>(100.0f * aside / std::max(half, 1.0f)), 100);
 }
 
-// The duel kinds' colours: red, blue, green.
-constexpr SPartColour kDuelKindColours[3] = {{178, 58, 48, 255}, {52, 92, 176, 255}, {58, 142, 70, 255}};
-
-// Whether x, y (in a box of this size) is on the sign of duel kind: a diamond, a ring, a triangle.
-bool bOnKindSign(int32_t kind, int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    const int32_t cx = width / 2;
-    const int32_t cy = height / 2;
-    const int32_t r = std::max<int32_t>(std::min(width, height) / 2 - 1, 1);
-    const int32_t dx = std::abs(x - cx);
-    const int32_t dy = std::abs(y - cy);
-    if (kind == 0) {
-        return dx + dy <= r;
-    }
-    if (kind == 1) {
-        const int32_t d2 = dx * dx + dy * dy;
-        return d2 <= r * r && d2 >= (r * 6 / 10) * (r * 6 / 10);
-    }
-    // Point up: the half width grows from the top (cy - r) to the bottom (cy + r).
-    const int32_t from = y - (cy - r);
-    return from >= 0 && from <= 2 * r && dx * 2 <= from;
-}
-
-SPartColour DuelCardPixel(int32_t part, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
-{
-    const int32_t kind = std::clamp<int32_t>((part - kDuelKindFirst) / 5, 0, 2);
-    const int32_t width = size.uiWidth;
-    const int32_t height = size.uiHeight;
-    const bool corner = (x == 0 || x == width - 1) && (y == 0 || y == height - 1);
-    if (corner) {
-        return kSeeThrough;
-    }
-    const int32_t edge = std::min({x, y, width - 1 - x, height - 1 - y});
-    if (edge == 0) {
-        return kOutline;
-    }
-    const bool off = state == 'd';
-    const SPartColour base = off ? SPartColour{110, 110, 110, 255} : kDuelKindColours[kind];
-    const int32_t lift = state == 'f' ? 40 : state == 'p' ? -40 : 0;
-    if (edge <= 2) {
-        return state == 'f' ? kGoldLight : off ? kLetterOff : kGold;
-    }
-    // The sign in the upper third, light on the kind's colour.
-    const int32_t signSide = std::max<int32_t>(std::min(width, height / 3) - 8, 4);
-    const int32_t sx = x - (width - signSide) / 2;
-    const int32_t sy = y - 5;
-    if (sx >= 0 && sy >= 0 && sx < signSide && sy < signSide && bOnKindSign(kind, sx, sy, signSide, signSide)) {
-        return off ? kLetterOff : kLetter;
-    }
-    return Shade(Blend(Shade(base, 30), Shade(base, -30), y, std::max(height - 1, 1)), lift);
-}
-
-SPartColour KindLampPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
-{
-    const int32_t kind = std::clamp<int32_t>((part - kDuelLampFirst) / 3, 0, 2);
-    const int32_t look = (part - kDuelLampFirst) % 3;
-    const int32_t width = size.uiWidth;
-    const int32_t height = size.uiHeight;
-    const int32_t r = std::max<int32_t>(std::min(width, height) / 2, 1);
-    const int32_t dx = 2 * x + 1 - width;
-    const int32_t dy = 2 * y + 1 - height;
-    const int32_t d2 = dx * dx + dy * dy;
-    if (d2 > 4 * r * r) {
-        return kSeeThrough;
-    }
-    const SPartColour colour = kDuelKindColours[kind];
-    if (look == 1) {
-        // The glow: the kind's colour brightened, fading toward the rim.
-        SPartColour glow = Shade(colour, 90);
-        glow.a = static_cast<uint8_t>(std::clamp<int32_t>(220 - 200 * d2 / std::max(4 * r * r, 1), 0, 255));
-        return glow;
-    }
-    if (d2 > 4 * (r - 2) * (r - 2)) {
-        return kOutline;
-    }
-    // An unlit lamp dark, a played kind's lamp bright with a light spot.
-    const bool lit = look == 2;
-    if (lit && d2 < (r * r) / 4) {
-        return Shade(colour, 110);
-    }
-    return lit ? Shade(colour, 40) : Shade(colour, -60);
-}
-
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
     case EPartRole::DUEL_CARD:
-        return DuelCardPixel(part, cStateOf(row, part), size, x, y);
+        return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), size, x, y);
     case EPartRole::KIND_LAMP:
-        return KindLampPixel(part, size, x, y);
+        return DuelKindLampPixel((part - kDuelLampFirst) / 3, (part - kDuelLampFirst) % 3, size, x, y);
+    case EPartRole::DUEL_CARD_BACK:
+        return DuelCardBackPixel(size, x, y);
+    case EPartRole::POWER_CARD:
+    case EPartRole::COUNTER_CARD:
+        return DuelSpecialCardPixel(row.eRole == EPartRole::POWER_CARD, cStateOf(row, part), size, x, y);
+    case EPartRole::OUTCOME_BEATS:
+        return DuelOutcomePixel(EDuelOutcome::BEATS, size, x, y);
+    case EPartRole::OUTCOME_BEATS_STRONG:
+        return DuelOutcomePixel(EDuelOutcome::BEATS_STRONG, size, x, y);
+    case EPartRole::OUTCOME_EVEN:
+        return DuelOutcomePixel(EDuelOutcome::EVEN, size, x, y);
+    case EPartRole::OUTCOME_LOSES:
+        return DuelOutcomePixel(EDuelOutcome::LOSES, size, x, y);
+    case EPartRole::GAUGE_TIP:
+        return DuelGaugeTipPixel(size, x, y);
+    case EPartRole::BARE_LABEL:
+        return OutlinedInkPixel(CachedLettering(part, size), size, x, y);
     case EPartRole::PAGE_MARK: {
         // Frames 0 to 3 lower the mark by 0, 1, 2 and 1 pixels.
         constexpr int32_t kBob[4] = {0, 1, 2, 1};
@@ -1128,20 +1074,20 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.
-    constexpr int32_t kInset = 3;
+    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : 3;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    const int32_t innerWidth = face.width - 2 * kInset;
-    const int32_t innerHeight = face.height - 2 * kInset;
+    const int32_t innerWidth = face.width - 2 * inset;
+    const int32_t innerHeight = face.height - 2 * inset;
     const std::vector<uint8_t> inner =
         LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {
-        const int32_t ty = y + kInset + shift;
+        const int32_t ty = y + inset + shift;
         if (ty >= face.height) {
             break;
         }
         for (int32_t x = 0; x < innerWidth; ++x) {
-            coverage[static_cast<size_t>(ty) * face.width + x + kInset + shift] =
+            coverage[static_cast<size_t>(ty) * face.width + x + inset + shift] =
                 inner[static_cast<size_t>(y) * innerWidth + x];
         }
     }

@@ -107,13 +107,24 @@ enum class EPartRole {
     LOADING_GLOW,
     FLARE,
     RELIEF,
-    // The duel screen's card faces: a card in its kind's colour (kDuelKindFirst..., five parts a kind)
-    // with the kind's sign in its upper half, the middle left clear for the strength the program prints
-    // over it; greyed in the state 'd', lit in 'f', darker in 'p'.
+    // The duel screen's pictures (duel_part_pictures.h): a kind's card face (kDuelKindFirst..., five
+    // parts a kind) in the state of SPlayerPart::pcStates; the kind lamps, three parts a kind from
+    // kDuelLampFirst (the lamp, its glow, the lamp of a side that has played every kind); the card's
+    // back; the power and counter cards by state; the outcome signs over the other side's cards; the
+    // balance gauge's moving tip.
     DUEL_CARD,
-    // The duel screen's kind lamps, three parts a kind from kDuelLampFirst: the lamp, its glow and the
-    // lamp of a kind played; a roundel in the kind's colour.
     KIND_LAMP,
+    DUEL_CARD_BACK,
+    POWER_CARD,
+    COUNTER_CARD,
+    OUTCOME_BEATS,
+    OUTCOME_BEATS_STRONG,
+    OUTCOME_EVEN,
+    OUTCOME_LOSES,
+    GAUGE_TIP,
+    // A small label without a face: its lettering light in a dark outline over a see-through field
+    // (the duel's round number and caption).
+    BARE_LABEL,
 };
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
