@@ -175,8 +175,13 @@ SPartColour DuelSpecialCardPixel(bool power, char state, const SIdCodedPartSize&
 SPartColour DuelKindLampPixel(int32_t kind, int32_t look, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const SPartColour colour = kDpKindFill[std::clamp<int32_t>(kind, 0, kDuelKinds - 1)];
+    // The glow is stretched over the lamp's place, so it fills its part; the lamp, shown at its own
+    // size, is a round as wide as the part is high in the part's middle.
     const SAt at = At(size, x, y);
-    const float du = at.u - 0.5f;
+    const float aspect = look == 1 ? 1.0f
+                                   : static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) /
+                                         static_cast<float>(std::max<int32_t>(std::min(size.uiWidth, size.uiHeight), 1));
+    const float du = (at.u - 0.5f) * aspect;
     const float dv = at.v - 0.5f;
     const float r = 2.0f * std::sqrt(du * du + dv * dv);
     if (r > 1.0f) {
