@@ -1516,3 +1516,38 @@ TEST_F(PlayerParts, TheDuelScreensPartsShowWhatTheyStandFor)
 }
 
 }  // namespace player_parts_test
+
+namespace player_parts_test {
+
+// The online cards' troop-arm icons, read back as the cards load them: each a roundel (opaque in its
+// middle, see-through at its corners); arms of different signs (a spear, a horseshoe, a bow, a wheel)
+// have different icons, arms of the same sign the same one, and each small icon is its large one's.
+TEST_F(PlayerParts, TheCardsArmIconsShowTheirArmsSigns)
+{
+    const int32_t group = nLoadGroupOf(content_builder::kCardArmIconFirst, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
+    // The large icon's part of each arm, as the cards name them.
+    constexpr int32_t kIcon[18] = {1819, 1823, 1821, 1825, 1827, 1829, 1833, 1831, 1839,
+                                   1841, 1835, 1837, 1849, 1853, 1847, 1851, 1845, 1843};
+    std::vector<std::vector<uint32_t>> icons;
+    for (const int32_t part : kIcon) {
+        CREGION rc;
+        icons.push_back(Pixels(part, &rc));
+        ASSERT_FALSE(icons.back().empty()) << part;
+        EXPECT_EQ(icons.back()[0] >> 24, 0u) << part;
+        EXPECT_EQ(icons.back()[static_cast<size_t>(rc.height / 2) * rc.width + rc.width / 2] >> 24, 255u) << part;
+        if (part + 1 <= 1853) {
+            CREGION small;
+            EXPECT_EQ(Pixels(part + 1, &small), icons.back()) << part;
+        }
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+    for (int32_t a = 1; a <= 4; ++a) {
+        for (int32_t b = a + 1; b <= 4; ++b) {
+            EXPECT_NE(icons[a], icons[b]) << a << " " << b;
+        }
+        EXPECT_EQ(icons[a], icons[a + 4]) << a;
+    }
+}
+
+}  // namespace player_parts_test

@@ -105,6 +105,8 @@ constexpr SPlayerPart kTable[] = {
     // the four battle colours.
     {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
     {5044, 5044, EPartRole::ARMS_SHEET, nullptr, nullptr, {288, 64}},
+    // The online cards' troop-arm icons, each arm's large icon and its small one after it.
+    {kCardArmIconFirst, kCardArmIconFirst + 34, EPartRole::CARD_ARM_ICON, nullptr, nullptr, kNoTableSize},
     // The city panel's city kinds (normal, large, academic, agricultural, commercial, medical, in part
     // order), each a mark of the type button's size, and its cut-off mark beside them.
     {153, 158, EPartRole::CITY_KIND, nullptr, nullptr, {44, 20}},
@@ -575,17 +577,11 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
     return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
 }
 
-// A pixel of a troop arms' icon sheet: in each square cell a roundel of the row's colour (grey, red,
-// blue, green) with a dark rim and, light on it, the sign of the column's arm: none for the first
-// column, then by turns a spear, a horseshoe (cavalry), a bow and a wheel (siege weapons).
-SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+// A troop arm's roundel at u, v (from the roundel's middle, -0.5 to 0.5 across its square): a fill of
+// this colour with a dark rim and, light on it, the arm's sign: none for arm 0, then by turns a spear,
+// a horseshoe (cavalry), a bow and a wheel (siege weapons).
+SPartColour ArmRoundelPixel(int32_t arm, const SPartColour& colour, float u, float v)
 {
-    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
-    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
-    const int32_t column = x / cell;
-    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
-    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
-    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
     const float r = std::sqrt(u * u + v * v);
     if (r > 0.47f) {
         return kSeeThrough;
@@ -594,8 +590,8 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
         return kOutline;
     }
     bool sign = false;
-    if (column > 0) {
-        switch ((column - 1) % 4) {
+    if (arm > 0) {
+        switch ((arm - 1) % 4) {
         case 0:  // a spear: a shaft and its head
             sign = (std::fabs(u) < 0.05f && v > -0.2f && v < 0.3f) || (v <= -0.2f && v > -0.32f && std::fabs(u) < (v + 0.32f) * 0.9f);
             break;
@@ -611,8 +607,33 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
             break;
         }
     }
-    const SPartColour fill = Shade(kRowFills[rowIndex], static_cast<int32_t>(-60.0f * (v + 0.5f)) + 20);
+    const SPartColour fill = Shade(colour, static_cast<int32_t>(-60.0f * (v + 0.5f)) + 20);
     return sign ? kLetter : fill;
+}
+
+// A pixel of a troop arms' icon sheet: in each square cell the roundel of the column's arm in its
+// row's colour (grey, red, blue, green).
+SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
+    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
+    const int32_t column = x / cell;
+    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
+    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    return ArmRoundelPixel(column, kRowFills[rowIndex], u, v);
+}
+
+// A card's troop-arm icon (the large one and, in the next part, the small): the arm's roundel in
+// bronze over the whole part, which the card stretches over a square.
+SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The arm of each large icon, by part from kCardArmIconFirst in steps of two.
+    constexpr int32_t kArmOfIcon[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 17, 16, 14, 12, 15, 13};
+    const int32_t index = std::clamp<int32_t>((part - kCardArmIconFirst) / 2, 0, 17);
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) - 0.5f;
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1)) - 0.5f;
+    return ArmRoundelPixel(kArmOfIcon[index], SPartColour{168, 118, 60, 255}, u, v);
 }
 
 // A message box's background pixel: a dark outline, a two-pixel gold rim, a light bevel line inside it
@@ -852,6 +873,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return DuelOutcomePixel(EDuelOutcome::LOSES, size, x, y);
     case EPartRole::GAUGE_TIP:
         return DuelGaugeTipPixel(size, x, y);
+    case EPartRole::CARD_ARM_ICON:
+        return CardArmIconPixel(part, size, x, y);
     case EPartRole::BARE_LABEL:
         return OutlinedInkPixel(CachedLettering(part, size), size, x, y);
     case EPartRole::PAGE_MARK: {

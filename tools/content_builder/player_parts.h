@@ -122,6 +122,9 @@ enum class EPartRole {
     OUTCOME_EVEN,
     OUTCOME_LOSES,
     GAUGE_TIP,
+    // An online card's troop-arm icon: the arm's roundel as on the arms sheets, in bronze, over the
+    // whole part (kCardArmIconFirst...).
+    CARD_ARM_ICON,
     // A small label without a face: its lettering light in a dark outline over a see-through field
     // (the duel's round number and caption).
     BARE_LABEL,
@@ -131,6 +134,9 @@ enum class EPartRole {
 // kinds of three).
 constexpr int32_t kDuelKindFirst = 5566;
 constexpr int32_t kDuelLampFirst = 5528;
+// The first of the online cards' troop-arm icons (a large and a small icon an arm, in the order the
+// cards draw them).
+constexpr int32_t kCardArmIconFirst = 1819;
 
 // The alternative plates' slash.
 constexpr int32_t kAltSlashPart = 891;
