@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -130,9 +131,10 @@ TEST_F(PlayerParts, TheTableSizesItsPartsInBothLooks)
 TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
 {
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
-        // (The now-loading strip's lettering stands on no face: TheNowLoadingStripIsLettered reads it.)
+        // (The now-loading strip's lettering and the bare labels stand on no face:
+        // TheNowLoadingStripIsLettered and TheDuelScreensPartsShowWhatTheyStandFor read them.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
-            row.eRole == content_builder::EPartRole::LOADING_GLOW) {
+            row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL) {
             continue;
         }
         const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
@@ -1391,6 +1393,161 @@ TEST(PlayerPartsSheet, TheNowLoadingStripAndTheScenarioStripsButtons)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_loading_strip_and_scenario_buttons", sheet));
+}
+
+// The duel screen's parts are drawn for a person, each read back as the screen loads it: every part
+// the screen draws is a row of the table; a card shows its kind by its colour (red, blue, green) and
+// its sign (three different ones), also when refused (dulled, not grey), lighter when focused and
+// darker when pushed; the power and counter cards and the card's back differ from the kinds' cards;
+// a lamp's glow is see-through in part and a complete side's lamp brighter than a played kind's; an
+// outcome sign that beats is green and points up, one that loses red and points down; the round's
+// number and caption are lettered, the numbers each its own.
+TEST_F(PlayerParts, TheDuelScreensPartsShowWhatTheyStandFor)
+{
+    constexpr int32_t kDrawn[] = {5525, 5526, 5527, 5528, 5536, 5553, 5557, 5558, 5559, 5560, 5561, 5562, 5564,
+                                  5565, 5566, 5580, 5581, 5585, 5586, 5587, 5590, 5591, 5592, 5593, 5597, 5598};
+    for (const int32_t part : kDrawn) {
+        EXPECT_NE(content_builder::pcFindPlayerPart(part), nullptr) << part;
+    }
+    const int32_t group = nLoadGroupOf(content_builder::kDuelKindFirst, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
+    struct SPicture {
+        std::vector<uint32_t> pixels;
+        CREGION rc;
+        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
+    };
+    std::map<int32_t, SPicture> pictures;
+    for (int32_t part = 5525; part <= 5598; ++part) {
+        SPicture& p = pictures[part];
+        p.pixels = Pixels(part, &p.rc);
+        ASSERT_FALSE(p.pixels.empty()) << part;
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+    auto channel = [](uint32_t p, int32_t c) { return static_cast<int32_t>((p >> (8 * c)) & 0xff); };
+    auto level = [&](uint32_t p) { return channel(p, 0) + channel(p, 1) + channel(p, 2); };
+    // A card's fill, below its sign where the strength stands.
+    auto fill = [&](int32_t part) {
+        const SPicture& p = pictures[part];
+        return p.at(p.rc.width / 2, p.rc.height * 5 / 8);
+    };
+    // The light pixels of a part's upper half (a card's sign).
+    auto sign = [&](int32_t part) {
+        const SPicture& p = pictures[part];
+        std::vector<bool> light;
+        for (int32_t y = 0; y < p.rc.height / 2; ++y) {
+            for (int32_t x = 0; x < p.rc.width; ++x) {
+                light.push_back(std::min({channel(p.at(x, y), 0), channel(p.at(x, y), 1), channel(p.at(x, y), 2)}) > 160);
+            }
+        }
+        return light;
+    };
+    constexpr int32_t kStrongest[3] = {0, 2, 1};  // red, blue, green
+    std::vector<std::vector<bool>> signs;
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const int32_t base = content_builder::kDuelKindFirst + 5 * kind;
+        for (const int32_t part : {base, base + 3, base + 4}) {
+            for (int32_t c = 0; c < 3; ++c) {
+                if (c != kStrongest[kind]) {
+                    EXPECT_GT(channel(fill(part), kStrongest[kind]), channel(fill(part), c) + 20) << part;
+                }
+            }
+        }
+        EXPECT_GT(level(fill(base + 1)), level(fill(base)));
+        EXPECT_LT(level(fill(base + 2)), level(fill(base)));
+        signs.push_back(sign(base));
+        EXPECT_NE(std::count(signs.back().begin(), signs.back().end(), true), 0);
+        EXPECT_EQ(sign(base + 3).size(), signs.back().size());
+    }
+    EXPECT_NE(signs[0], signs[1]);
+    EXPECT_NE(signs[1], signs[2]);
+    EXPECT_NE(signs[0], signs[2]);
+    for (const int32_t other : {5553, 5581, 5586}) {
+        for (int32_t kind = 0; kind < 3; ++kind) {
+            EXPECT_NE(fill(other), fill(content_builder::kDuelKindFirst + 5 * kind)) << other;
+        }
+    }
+    EXPECT_NE(fill(5553), fill(5581));
+    EXPECT_LT(level(fill(5584)), level(fill(5581)));
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        const int32_t lamp = content_builder::kDuelLampFirst + 3 * kind;
+        const SPicture& glow = pictures[lamp + 1];
+        const uint32_t glowMiddle = glow.at(glow.rc.width / 2, glow.rc.height / 2);
+        EXPECT_GT(glowMiddle >> 24, 0u) << lamp;
+        EXPECT_LT(glowMiddle >> 24, 255u) << lamp;
+        EXPECT_GT(level(fill(lamp + 2)), level(fill(lamp))) << lamp;
+    }
+    // An outcome sign's width (its marked pixels) in its top and bottom rows, and its colour inside.
+    struct SOutcome {
+        int32_t nPart;
+        int32_t nStrongest;  // -1: grey
+        int32_t nWiderAt;    // 1 the bottom, -1 the top, 0 neither
+    };
+    const SOutcome outcomes[] = {{5587, 1, 1}, {5588, -1, 0}, {5589, 0, -1}};
+    for (const SOutcome& o : outcomes) {
+        SCOPED_TRACE("outcome " + std::to_string(o.nPart));
+        const SPicture& p = pictures[o.nPart];
+        auto width = [&](int32_t y) {
+            int32_t n = 0;
+            for (int32_t x = 0; x < p.rc.width; ++x) {
+                n += (p.at(x, y) >> 24) != 0 ? 1 : 0;
+            }
+            return n;
+        };
+        const int32_t top = width(1);
+        const int32_t bottom = width(p.rc.height - 2);
+        EXPECT_EQ(top < bottom ? 1 : top > bottom ? -1 : 0, o.nWiderAt);
+        const uint32_t inside = p.at(p.rc.width / 2, p.rc.height / 2);
+        for (int32_t c = 0; c < 3; ++c) {
+            if (o.nStrongest >= 0 && c != o.nStrongest) {
+                EXPECT_GT(channel(inside, o.nStrongest), channel(inside, c) + 40);
+            }
+        }
+        EXPECT_EQ(p.at(0, 0) >> 24, 0u);
+    }
+    for (const int32_t part : {5591, 5593, 5594, 5595, 5596, 5597}) {
+        const std::vector<uint8_t> ink = content_builder::PlayerPartLettering(part, {static_cast<uint16_t>(pictures[part].rc.width),
+                                                                                       static_cast<uint16_t>(pictures[part].rc.height)});
+        EXPECT_GT(std::count_if(ink.begin(), ink.end(), [](uint8_t a) { return a >= 96; }), 2) << part;
+        if (part > 5593) {
+            EXPECT_NE(pictures[part].pixels, pictures[part - 1].pixels) << part;
+        }
+    }
+}
+
+}  // namespace player_parts_test
+
+namespace player_parts_test {
+
+// The online cards' troop-arm icons, read back as the cards load them: each a roundel (opaque in its
+// middle, see-through at its corners); arms of different signs (a spear, a horseshoe, a bow, a wheel)
+// have different icons, arms of the same sign the same one, and each small icon is its large one's.
+TEST_F(PlayerParts, TheCardsArmIconsShowTheirArmsSigns)
+{
+    const int32_t group = nLoadGroupOf(content_builder::kCardArmIconFirst, EPartLook::PLAYER);
+    ASSERT_GE(group, 0);
+    // The large icon's part of each arm, as the cards name them.
+    constexpr int32_t kIcon[18] = {1819, 1823, 1821, 1825, 1827, 1829, 1833, 1831, 1839,
+                                   1841, 1835, 1837, 1849, 1853, 1847, 1851, 1845, 1843};
+    std::vector<std::vector<uint32_t>> icons;
+    for (const int32_t part : kIcon) {
+        CREGION rc;
+        icons.push_back(Pixels(part, &rc));
+        ASSERT_FALSE(icons.back().empty()) << part;
+        EXPECT_EQ(icons.back()[0] >> 24, 0u) << part;
+        EXPECT_EQ(icons.back()[static_cast<size_t>(rc.height / 2) * rc.width + rc.width / 2] >> 24, 255u) << part;
+        if (part + 1 <= 1853) {
+            CREGION small;
+            EXPECT_EQ(Pixels(part + 1, &small), icons.back()) << part;
+        }
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+    for (int32_t a = 1; a <= 4; ++a) {
+        for (int32_t b = a + 1; b <= 4; ++b) {
+            EXPECT_NE(icons[a], icons[b]) << a << " " << b;
+        }
+        EXPECT_EQ(icons[a], icons[a + 4]) << a;
+    }
 }
 
 }  // namespace player_parts_test

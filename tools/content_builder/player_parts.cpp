@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content_builder/colour_mix.h"
+#include "content_builder/duel_part_pictures.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/player_control_marks.h"
@@ -104,6 +105,8 @@ constexpr SPlayerPart kTable[] = {
     // the four battle colours.
     {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
     {5044, 5044, EPartRole::ARMS_SHEET, nullptr, nullptr, {288, 64}},
+    // The online cards' troop-arm icons, each arm's large icon and its small one after it.
+    {kCardArmIconFirst, kCardArmIconFirst + 34, EPartRole::CARD_ARM_ICON, nullptr, nullptr, kNoTableSize},
     // The city panel's city kinds (normal, large, academic, agricultural, commercial, medical, in part
     // order), each a mark of the type button's size, and its cut-off mark beside them.
     {153, 158, EPartRole::CITY_KIND, nullptr, nullptr, {44, 20}},
@@ -343,6 +346,38 @@ constexpr SPlayerPart kTable[] = {
     {1311, 1311, EPartRole::BUTTON, "Records", "q", {180, 128}},
     {1276, 1279, EPartRole::BUTTON, "Settings", "nfpd", {180, 128}},
     {1312, 1312, EPartRole::BUTTON, "Settings", "q", {180, 128}},
+    // The duel screen: the three kinds' card faces (normal, focused, pushed, refused, the played card)
+    // and the card's back; the power and counter cards (normal, focused, pushed, refused (also the cover
+    // over the other side's), and the look of the other side's and of a card the computer plays, which
+    // is also its badge); the kind lamps; the outcome signs over the other side's cards (beats, even,
+    // loses, beats strongly); the round's number and caption; the balance gauge's bars (the player's
+    // share over the full length), its ticks, pointers and moving tip; the choice timer; the hands'
+    // panels, the band and the top bar.
+    {5566, 5580, EPartRole::DUEL_CARD, nullptr, "nfpdnnfpdnnfpdn", kNoTableSize},
+    {5586, 5586, EPartRole::DUEL_CARD_BACK, nullptr, nullptr, kNoTableSize},
+    {5581, 5585, EPartRole::POWER_CARD, nullptr, "nfpdn", kNoTableSize},
+    {5553, 5557, EPartRole::COUNTER_CARD, nullptr, "nfpdn", kNoTableSize},
+    {5528, 5536, EPartRole::KIND_LAMP, nullptr, nullptr, kNoTableSize},
+    {5587, 5587, EPartRole::OUTCOME_BEATS, nullptr, nullptr, kNoTableSize},
+    {5588, 5588, EPartRole::OUTCOME_EVEN, nullptr, nullptr, kNoTableSize},
+    {5589, 5589, EPartRole::OUTCOME_LOSES, nullptr, nullptr, kNoTableSize},
+    {5590, 5590, EPartRole::OUTCOME_BEATS_STRONG, nullptr, nullptr, kNoTableSize},
+    {5591, 5591, EPartRole::BARE_LABEL, "Rd", nullptr, kNoTableSize},
+    {5593, 5593, EPartRole::BARE_LABEL, "1", nullptr, kNoTableSize},
+    {5594, 5594, EPartRole::BARE_LABEL, "2", nullptr, kNoTableSize},
+    {5595, 5595, EPartRole::BARE_LABEL, "3", nullptr, kNoTableSize},
+    {5596, 5596, EPartRole::BARE_LABEL, "4", nullptr, kNoTableSize},
+    {5597, 5597, EPartRole::BARE_LABEL, "5", nullptr, kNoTableSize},
+    {5558, 5558, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {5559, 5559, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    {5525, 5526, EPartRole::ARROW, nullptr, "uu", kNoTableSize},
+    {5598, 5598, EPartRole::ARROW, nullptr, "u", kNoTableSize},
+    {5592, 5592, EPartRole::GAUGE_TIP, nullptr, nullptr, kNoTableSize},
+    {5560, 5560, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {5562, 5562, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
+    {5564, 5565, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
+    {5561, 5561, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
+    {5527, 5527, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
 };
 
 // The look's colours (R, G, B, A).
@@ -542,17 +577,11 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
     return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
 }
 
-// A pixel of a troop arms' icon sheet: in each square cell a roundel of the row's colour (grey, red,
-// blue, green) with a dark rim and, light on it, the sign of the column's arm: none for the first
-// column, then by turns a spear, a horseshoe (cavalry), a bow and a wheel (siege weapons).
-SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+// A troop arm's roundel at u, v (from the roundel's middle, -0.5 to 0.5 across its square): a fill of
+// this colour with a dark rim and, light on it, the arm's sign: none for arm 0, then by turns a spear,
+// a horseshoe (cavalry), a bow and a wheel (siege weapons).
+SPartColour ArmRoundelPixel(int32_t arm, const SPartColour& colour, float u, float v)
 {
-    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
-    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
-    const int32_t column = x / cell;
-    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
-    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
-    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
     const float r = std::sqrt(u * u + v * v);
     if (r > 0.47f) {
         return kSeeThrough;
@@ -561,8 +590,8 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
         return kOutline;
     }
     bool sign = false;
-    if (column > 0) {
-        switch ((column - 1) % 4) {
+    if (arm > 0) {
+        switch ((arm - 1) % 4) {
         case 0:  // a spear: a shaft and its head
             sign = (std::fabs(u) < 0.05f && v > -0.2f && v < 0.3f) || (v <= -0.2f && v > -0.32f && std::fabs(u) < (v + 0.32f) * 0.9f);
             break;
@@ -578,8 +607,33 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
             break;
         }
     }
-    const SPartColour fill = Shade(kRowFills[rowIndex], static_cast<int32_t>(-60.0f * (v + 0.5f)) + 20);
+    const SPartColour fill = Shade(colour, static_cast<int32_t>(-60.0f * (v + 0.5f)) + 20);
     return sign ? kLetter : fill;
+}
+
+// A pixel of a troop arms' icon sheet: in each square cell the roundel of the column's arm in its
+// row's colour (grey, red, blue, green).
+SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
+    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
+    const int32_t column = x / cell;
+    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
+    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    return ArmRoundelPixel(column, kRowFills[rowIndex], u, v);
+}
+
+// A card's troop-arm icon (the large one and, in the next part, the small): the arm's roundel in
+// bronze over the whole part, which the card stretches over a square.
+SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The arm of each large icon, by part from kCardArmIconFirst in steps of two.
+    constexpr int32_t kArmOfIcon[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 17, 16, 14, 12, 15, 13};
+    const int32_t index = std::clamp<int32_t>((part - kCardArmIconFirst) / 2, 0, 17);
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) - 0.5f;
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1)) - 0.5f;
+    return ArmRoundelPixel(kArmOfIcon[index], SPartColour{168, 118, 60, 255}, u, v);
 }
 
 // A message box's background pixel: a dark outline, a two-pixel gold rim, a light bevel line inside it
@@ -707,6 +761,30 @@ SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
     return Blend(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
 }
 
+// Lettering's pixel (coverage bytes of the part's size): light ink where the letters are, a dark
+// outline a pixel round them, so that they read over any ground; see-through elsewhere.
+SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const auto at = [&](int32_t px, int32_t py) -> uint8_t {
+        if (px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight) {
+            return 0;
+        }
+        const size_t i = static_cast<size_t>(py) * size.uiWidth + px;
+        return i < coverage.size() ? coverage[i] : 0;
+    };
+    const uint8_t ink = at(x, y);
+    if (ink >= 96) {
+        return Blend(kOutline, kLetter, ink, 255);
+    }
+    uint8_t around = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            around = std::max(around, at(x + dx, y + dy));
+        }
+    }
+    return around >= 96 ? kOutline : kSeeThrough;
+}
+
 // A digit strip's pixel: in each of ten cells its digit in light ink, outlined dark so that it
 // reads over a gauge's bar and its groove alike; see-through elsewhere.
 SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -735,23 +813,7 @@ SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
             }
         }
     }
-    const auto at = [&](int32_t px, int32_t py) -> uint8_t {
-        if (px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight) {
-            return 0;
-        }
-        return s_Cache.coverage[static_cast<size_t>(py) * size.uiWidth + px];
-    };
-    const uint8_t ink = at(x, y);
-    if (ink >= 96) {
-        return Blend(kOutline, kLetter, ink, 255);
-    }
-    uint8_t around = 0;
-    for (int32_t dy = -1; dy <= 1; ++dy) {
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            around = std::max(around, at(x + dx, y + dy));
-        }
-    }
-    return around >= 96 ? kOutline : kSeeThrough;
+    return OutlinedInkPixel(s_Cache.coverage, size, x, y);
 }
 
 // An arrowhead's pixel: a gold triangle with a dark outline pointing toward direction ('l', 'r', 'u' or
@@ -792,6 +854,29 @@ SPartColour ArrowPixel(char direction, const SIdCodedPartSize& size, int32_t x, 
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
+    case EPartRole::DUEL_CARD:
+        return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), size, x, y);
+    case EPartRole::KIND_LAMP:
+        return DuelKindLampPixel((part - kDuelLampFirst) / 3, (part - kDuelLampFirst) % 3, size, x, y);
+    case EPartRole::DUEL_CARD_BACK:
+        return DuelCardBackPixel(size, x, y);
+    case EPartRole::POWER_CARD:
+    case EPartRole::COUNTER_CARD:
+        return DuelSpecialCardPixel(row.eRole == EPartRole::POWER_CARD, cStateOf(row, part), size, x, y);
+    case EPartRole::OUTCOME_BEATS:
+        return DuelOutcomePixel(EDuelOutcome::BEATS, size, x, y);
+    case EPartRole::OUTCOME_BEATS_STRONG:
+        return DuelOutcomePixel(EDuelOutcome::BEATS_STRONG, size, x, y);
+    case EPartRole::OUTCOME_EVEN:
+        return DuelOutcomePixel(EDuelOutcome::EVEN, size, x, y);
+    case EPartRole::OUTCOME_LOSES:
+        return DuelOutcomePixel(EDuelOutcome::LOSES, size, x, y);
+    case EPartRole::GAUGE_TIP:
+        return DuelGaugeTipPixel(size, x, y);
+    case EPartRole::CARD_ARM_ICON:
+        return CardArmIconPixel(part, size, x, y);
+    case EPartRole::BARE_LABEL:
+        return OutlinedInkPixel(CachedLettering(part, size), size, x, y);
     case EPartRole::PAGE_MARK: {
         // Frames 0 to 3 lower the mark by 0, 1, 2 and 1 pixels.
         constexpr int32_t kBob[4] = {0, 1, 2, 1};
@@ -1012,20 +1097,20 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.
-    constexpr int32_t kInset = 3;
+    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : 3;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    const int32_t innerWidth = face.width - 2 * kInset;
-    const int32_t innerHeight = face.height - 2 * kInset;
+    const int32_t innerWidth = face.width - 2 * inset;
+    const int32_t innerHeight = face.height - 2 * inset;
     const std::vector<uint8_t> inner =
         LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {
-        const int32_t ty = y + kInset + shift;
+        const int32_t ty = y + inset + shift;
         if (ty >= face.height) {
             break;
         }
         for (int32_t x = 0; x < innerWidth; ++x) {
-            coverage[static_cast<size_t>(ty) * face.width + x + kInset + shift] =
+            coverage[static_cast<size_t>(ty) * face.width + x + inset + shift] =
                 inner[static_cast<size_t>(y) * innerWidth + x];
         }
     }

@@ -107,7 +107,36 @@ enum class EPartRole {
     LOADING_GLOW,
     FLARE,
     RELIEF,
+    // The duel screen's pictures (duel_part_pictures.h): a kind's card face (kDuelKindFirst..., five
+    // parts a kind) in the state of SPlayerPart::pcStates; the kind lamps, three parts a kind from
+    // kDuelLampFirst (the lamp, its glow, the lamp of a side that has played every kind); the card's
+    // back; the power and counter cards by state; the outcome signs over the other side's cards; the
+    // balance gauge's moving tip.
+    DUEL_CARD,
+    KIND_LAMP,
+    DUEL_CARD_BACK,
+    POWER_CARD,
+    COUNTER_CARD,
+    OUTCOME_BEATS,
+    OUTCOME_BEATS_STRONG,
+    OUTCOME_EVEN,
+    OUTCOME_LOSES,
+    GAUGE_TIP,
+    // An online card's troop-arm icon: the arm's roundel as on the arms sheets, in bronze, over the
+    // whole part (kCardArmIconFirst...).
+    CARD_ARM_ICON,
+    // A small label without a face: its lettering light in a dark outline over a see-through field
+    // (the duel's round number and caption).
+    BARE_LABEL,
 };
+
+// The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
+// kinds of three).
+constexpr int32_t kDuelKindFirst = 5566;
+constexpr int32_t kDuelLampFirst = 5528;
+// The first of the online cards' troop-arm icons (a large and a small icon an arm, in the order the
+// cards draw them).
+constexpr int32_t kCardArmIconFirst = 1819;
 
 // The alternative plates' slash.
 constexpr int32_t kAltSlashPart = 891;
