@@ -68,13 +68,19 @@ constexpr uint32_t kScriptPlayedEndFrames = 300;
 bool s_bEndWhenScriptPlayed = false;
 
 // In the window the desktop queues the keyboard's sample of each frame at the present: while the
-// script plays, its sample takes the frame instead, and once it is played the keyboard has it again.
+// script plays, its sample takes the frame instead and the message window's reader reads on, as in
+// the headless run the script was written against; once it is played the keyboard has the frames
+// again and the player reads the messages.
 bool s_bScriptOverDesktop = false;
 
 void PlayInputFrame(void* /*context*/)
 {
     if (s_bScriptOverDesktop) {
         if (s_InputPlayer.bDone()) {
+            if (mes_win_reader::isActive()) {
+                mes_win_reader::SetActive(false);
+                mes_win_reader::SetPlayerScripted(false);
+            }
             return;
         }
         vpad_script::Clear();
@@ -226,7 +232,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     const bool computerPlays = config.strInputScript.empty() && (config.HeadlessRun.nMonths > 0 ||
                                                                  config.HeadlessBattle.bActive || config.HeadlessBattle.bDuel);
     const bool scriptedStart = config.RunScript.isNamingStart();
-    const bool reader = config.bHeadless || computerPlays || scriptedStart;
+    const bool reader = config.bHeadless || computerPlays || scriptedStart || s_bScriptOverDesktop;
     mes_win_reader::SetActive(reader);
     mes_win_reader::SetPlayerScripted(reader && !config.strInputScript.empty());
     headless_game::SetPlayerTakesTheGame(!config.bHeadless && !computerPlays && scriptedStart);
