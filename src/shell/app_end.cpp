@@ -23,6 +23,7 @@
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/proc/proc_exit.h"
+#include "shell/census_file.h"
 #include "shell/game_system.h"
 #include "shell/headless/headless_game.h"
 #include "shell/platform_startup.h"
@@ -133,6 +134,12 @@ bool AppNormalEnd()
     // temporary file.
     if (!CSaveLoad::bWaitWhileBusy(CSaveLoad::kExitWaitMs)) {
         g_ErrLogFile.Write("a save job was still busy at the end\n");
+    }
+    // The census a test asked for (QUOR_CENSUS) goes out before the teardown, which notes nothing of it.
+    if (!census_file::bWrite()) {
+        plat::FsReportLine("the census file cannot be written");
+        int32_t none = 0;
+        s_nEndStatus.compare_exchange_strong(none, 1);
     }
     TerminateSystem();
 

@@ -7,6 +7,7 @@
 #include "online/scenes/connect_anime.h"
 #include "platform/kernel/os_time.h"
 #include "shell/app_end.h"
+#include "shell/census_file.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/shell_services.h"
@@ -76,6 +77,7 @@ int32_t DefaultRenderScene()
     }
     UpdateLoading();
     UpdateConnectAnime(0);
+    census_file::Look();
 
     CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
     if (windows == nullptr) {

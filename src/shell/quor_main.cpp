@@ -36,6 +36,7 @@
 #include "platform/sdl/desktop_display.h"
 #endif
 #include "shell/app_end.h"
+#include "shell/census_file.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/headless/headless_game.h"
@@ -66,8 +67,25 @@ input_script::CInputPlayer s_InputPlayer;
 constexpr uint32_t kScriptPlayedEndFrames = 300;
 bool s_bEndWhenScriptPlayed = false;
 
+// In the window the desktop queues the keyboard's sample of each frame at the present: while the
+// script plays, its sample takes the frame instead and the message window's reader reads on, as in
+// the headless run the script was written against; once it is played the keyboard has the frames
+// again and the player reads the messages.
+bool s_bScriptOverDesktop = false;
+
 void PlayInputFrame(void* /*context*/)
 {
+    if (s_bScriptOverDesktop) {
+        if (s_InputPlayer.bDone()) {
+            if (mes_win_reader::isActive()) {
+                mes_win_reader::SetActive(false);
+                mes_win_reader::SetPlayerScripted(false);
+            }
+            return;
+        }
+        vpad_script::Clear();
+        vpad_script::SetConnected(true);
+    }
     vpad_script::PushSample(s_InputPlayer.NextSample());
     if (s_bEndWhenScriptPlayed && s_InputPlayer.bDone()) {
         s_bEndWhenScriptPlayed = false;
@@ -197,6 +215,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     s_bEndWhenScriptPlayed = config.bHeadless && !config.strInputScript.empty() && config.uiExitAfterFrames == 0 &&
                              config.HeadlessRun.nMonths <= 0 && !config.HeadlessBattle.bActive &&
                              !config.HeadlessBattle.bDuel;
+    s_bScriptOverDesktop = config.bWindow && !config.strInputScript.empty();
     if (!config.strInputScript.empty()) {
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayInputFrame, nullptr);
@@ -213,7 +232,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     const bool computerPlays = config.strInputScript.empty() && (config.HeadlessRun.nMonths > 0 ||
                                                                  config.HeadlessBattle.bActive || config.HeadlessBattle.bDuel);
     const bool scriptedStart = config.RunScript.isNamingStart();
-    const bool reader = config.bHeadless || computerPlays || scriptedStart;
+    const bool reader = config.bHeadless || computerPlays || scriptedStart || s_bScriptOverDesktop;
     mes_win_reader::SetActive(reader);
     mes_win_reader::SetPlayerScripted(reader && !config.strInputScript.empty());
     headless_game::SetPlayerTakesTheGame(!config.bHeadless && !computerPlays && scriptedStart);
@@ -330,6 +349,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     const int32_t wasRecordOnly = CForceMap::isRecordOnly();
     const char* recordOnly = std::getenv("QUOR_FORCE_MAP_RECORD_ONLY");
     CForceMap::SetRecordOnly(recordOnly != nullptr && std::strcmp(recordOnly, "1") == 0 ? 1 : 0);
+    census_file::StartFromEnvironment();
     plat::ProcInstallSignalHandlers();
     InstallAppExitBackstop();
     RecordMainThread();
@@ -355,6 +375,11 @@ int32_t nQuorMain(int argc, const char* const* argv)
     int32_t status = kQuorExitStartupFailed;
     if (config.strOnlineLog.empty() || online_run::bOpenLog(config.strOnlineLog)) {
         status = nQuorProcessStatus(nQuorEntry());
+        // The mode loop returned (a quit from the main menu): the census a test asked for goes out here.
+        if (!census_file::bWrite()) {
+            plat::FsReportLine("the census file cannot be written");
+            status = status == kQuorExitOk ? kQuorExitModeLoopFailed : status;
+        }
         if (!config.strOnlineLog.empty() && !online_run::bCloseLog() && status == kQuorExitOk) {
             status = kQuorExitModeLoopFailed;
         }

@@ -46,13 +46,17 @@ printf 'battle\nleave\n' >"$work/battle.txt"
 # start K [OPTIONS...]: player K's program headless under account K with the script above (battle,
 # then leave), registering the name PLAYERK on its first entry, in the background (its pid in
 # player_pid). With script=NAME set, the script is $work/NAME.txt and the transcript
-# $work/playerK-NAME.log (a later run of the same player).
+# $work/playerK-NAME.log (a later run of the same player). With QUOR_CENSUS_DIR set, each program
+# writes its census there as playerK[-NAME].census (the subsystems test reads them); those of an
+# earlier run go first.
+[ -n "${QUOR_CENSUS_DIR:-}" ] && mkdir -p "$QUOR_CENSUS_DIR" && rm -f "$QUOR_CENSUS_DIR"/*.census
 start() {
     local k=$1
     shift
     local file=$work/battle.txt run=player$k
     [ -n "${script:-}" ] && { file=$work/$script.txt; run=player$k-$script; }
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 200 "$quor" --headless "$@" \
+    QUOR_CENSUS=${QUOR_CENSUS_DIR:+$QUOR_CENSUS_DIR/$run.census} \
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 200 "$quor" --headless "$@" \
         --exit-after-frames=20000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online "--online-name=PLAYER$k" \
         "--online-script=$file" "--online-log=$work/$run.log" >"$work/$run.out" 2>"$work/$run.err" &
     player_pid=$!

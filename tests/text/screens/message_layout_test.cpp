@@ -25,7 +25,8 @@ namespace message_layout_test {
 namespace {
 
 // The windows: the message window's text area (504 x 88 dots in 12 x 24 cells; the narration, the
-// officers' speech and the questions over their two buttons), by message number. Texts shown
+// officers' speech and the questions over their two buttons), or the event result window's, by
+// message number. Texts shown
 // elsewhere (the key guides' bar, the command narration bar, the help dialog, the detail panes, the
 // options' explanations, buttons and list captions) are laid out by their own windows.
 struct SWindow {
@@ -34,6 +35,7 @@ struct SWindow {
     int32_t nCells;  // 0: not the message window's
 };
 constexpr int32_t kMessageWindowCells = 42;
+constexpr int32_t kResultWindowCells = 40;
 constexpr SWindow kWindows[] = {
     {5202, 5231, 0},    // the options' explanations
     {7115, 7269, 0},    // key guides
@@ -44,6 +46,9 @@ constexpr SWindow kWindows[] = {
     {10184, 10215, 0},  // the strategy screen's command narrations
     {15000, 19999, 0},  // biographies
     {20000, 21999, 0},  // item descriptions, help explanations, biographies
+    // The events' result lines, shown in the result window's text field (400 dots in 10-dot cells).
+    {25600, 25600, kResultWindowCells},
+    {25603, 25606, kResultWindowCells},
 };
 
 int32_t nCellsOf(uint32_t number)

@@ -96,6 +96,13 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
     if (!bReadPng(golden, &expected)) {
         return ::testing::AssertionFailure() << "no golden " << golden << " (QUOR_UPDATE_GOLDEN=1 writes it)";
     }
+    return MatchesPicture(name, picture, expected);
+}
+
+::testing::AssertionResult MatchesPicture(const std::string& name, const plat::SGx2Frame& picture,
+                                          const plat::SGx2Frame& expected)
+{
+    using namespace picture_golden_impl;
     plat::SGx2Frame diff = {};
     const double share = dMatchingShare(picture, expected, kTolerance, &diff);
     if (share >= kRequiredShare) {

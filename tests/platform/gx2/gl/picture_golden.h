@@ -74,6 +74,10 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
 ::testing::AssertionResult MatchesGolden(const std::string& name, const plat::SGx2Frame& picture);
 ::testing::AssertionResult MatchesGolden(const std::string& folder, const std::string& name,
                                          const plat::SGx2Frame& picture);
+// Compares picture with an expected one at the same tolerance, never writing it; a failure leaves the
+// same diff files under name.
+::testing::AssertionResult MatchesPicture(const std::string& name, const plat::SGx2Frame& picture,
+                                          const plat::SGx2Frame& expected);
 
 // The program runs' frame windows: a golden frame is looked for this many frames either side of its
 // nominal frame. None now: on the stepped clock the movie threads settle at each frame, so every run
