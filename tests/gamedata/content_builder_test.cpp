@@ -1360,6 +1360,11 @@ TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)
     for (uint32_t extent : {585u, 586u}) {
         EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(extent)), 0) << extent;
     }
+    // The smallest army a sortie forms (96 + 97) holds one unit of the least size (31): below it an
+    // army sent to occupy a village among the force's own cities served no leader, and its city,
+    // aiming at the village every month, sent nobody anywhere for years.
+    EXPECT_GE(nGetAdjustParam(static_cast<EAdjustParam>(96)) + nGetAdjustParam(static_cast<EAdjustParam>(97)),
+              nGetAdjustParam(static_cast<EAdjustParam>(31)));
     // Ranges read as pairs keep their order.
     struct SPair {
         uint32_t uiLow;

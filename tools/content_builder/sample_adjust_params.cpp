@@ -70,7 +70,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {94, 8000},     // soldiers a source city needs before any sortie
     {95, 60},       // defence from which a target counts as strong
     {96, 2000},     // soldiers per unit of an army; the smallest army budget with 97
-    {97, 2000},     // added to 96 for the smallest army budget
+    {97, 3000},     // added to 96 for the smallest army budget: together one unit of the least size (31),
+                    // else an army sent to occupy a village among the force's own cities forms no unit
     {98, 20},       // percent of an army's soldiers its formation first sets aside as reserve
     {99, 3},        // weight of leadership in an officer's strength
     {100, 2},       // weight of war ability in an officer's strength
