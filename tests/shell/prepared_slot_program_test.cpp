@@ -287,16 +287,26 @@ TEST_F(PreparedSlotProgram, ASurrenderThatUnitesTheLandPlaysTheReminiscence)
 
     ASSERT_EQ(nRun("surrender_unites.txt", "--exit-after-frames=20000", "clear.txt"), 0) << strErr();
     EXPECT_EQ(strErr(), "");
-    // The envoy's surrender came in the loaded game's first pass; the game then ended, and what its
-    // end showed comes before the chronicle's last line: the reminiscence's three narrations in date
+    // The envoy's surrender came in the loaded game's first pass, which the chronicle lists under
+    // its line: the negotiation agreed and the rival destroyed. The game then ended, and what its end
+    // showed comes before the chronicle's last line: the reminiscence's three narrations in date
     // order (the sample's narration of category 0 names the year), and nothing else.
     const std::string beforeEra = "\xE7\xB4\x80\xE5\x85\x83\xE5\x89\x8D";  // the prefix of a year before the era
     const auto narration = [&](int32_t year) {
         return "  message 5090: \"The records of the realm, year " + beforeEra + std::to_string(year) + ".\"\n";
     };
-    EXPECT_EQ(strChronicle("clear.txt"), "== loaded from slot 0: month 1 (month counter 0), year -200 month 1 ==\n" +
-                                             narration(200) + narration(199) + narration(198) +
-                                             "== the game ended in month 1 ==\n");
+    const std::string chronicle = strChronicle("clear.txt");
+    const std::string loaded = "== loaded from slot 0: month 1 (month counter 0), year -200 month 1 ==\n";
+    const std::string end = narration(200) + narration(199) + narration(198) + "== the game ended in month 1 ==\n";
+    ASSERT_GT(chronicle.size(), loaded.size() + end.size()) << chronicle;
+    EXPECT_EQ(chronicle.substr(0, loaded.size()), loaded) << chronicle;
+    EXPECT_EQ(chronicle.substr(chronicle.size() - end.size()), end) << chronicle;
+    const std::string pass = chronicle.substr(loaded.size(), chronicle.size() - loaded.size() - end.size());
+    EXPECT_NE(pass.find("  negotiation of force 1 "), std::string::npos) << pass;
+    EXPECT_NE(pass.find("; agreed\n"), std::string::npos) << pass;
+    EXPECT_NE(pass.find("  force 2 "), std::string::npos) << pass;
+    EXPECT_NE(pass.find(" is destroyed\n"), std::string::npos) << pass;
+    EXPECT_EQ(pass.find("message 5090"), std::string::npos) << pass;
 }
 
 

@@ -456,14 +456,17 @@ void CChronicle::Restart() {
     event_fired_journal::Clear();
 }
 
+// A loaded game's first pass plays the month it was saved in from the player's turn on (his commands,
+// the computer's turn, the battles): what it showed and did is listed under the loaded line as a
+// month's block lists it, without the forces' lines; a pass that did nothing is the line alone.
 std::string CChronicle::strLoadedPass(int32_t slot) {
     std::string out = "== loaded from slot " + std::to_string(slot) + ": " + strCalendar() + " ==\n";
+    AppendPassRecord(out);
     Restart();
     return out;
 }
 
-std::string CChronicle::strMonthPassed() {
-    std::string out = "== " + strCalendar() + " ==\n";
+SRealmPicture CChronicle::AppendPassRecord(std::string& out) {
     AppendMessages(out);
     for (const std::string& line : m_Batteki) {
         out += "  " + line + "\n";
@@ -473,8 +476,14 @@ std::string CChronicle::strMonthPassed() {
     AppendPlans(out);
     AppendNegotiations(out, m_Negotiations, m_Start);
     AppendBattles(out, m_Battles, m_Start);
-    const SRealmPicture end = TakeRealmPicture();
+    SRealmPicture end = TakeRealmPicture();
     AppendRealmChanges(out, m_Start, end);
+    return end;
+}
+
+std::string CChronicle::strMonthPassed() {
+    std::string out = "== " + strCalendar() + " ==\n";
+    const SRealmPicture end = AppendPassRecord(out);
     AppendForceSummaries(out);
     m_Start = end;
     m_Battles.clear();

@@ -60,8 +60,8 @@ public:
     // Stops listening.
     void End();
 
-    // The line of a loaded game's first pass (which runs nothing), then the realm taken and the
-    // journals forgotten as by Begin.
+    // The line of a loaded game's first pass with what the pass showed and did (it plays the saved
+    // month from the player's turn on); then the realm taken and the journals forgotten as by Begin.
     std::string strLoadedPass(int32_t slot);
     // The block of the month that has just passed; then the realm taken and the journals forgotten.
     std::string strMonthPassed();
@@ -78,6 +78,9 @@ public:
 
 private:
     void Restart();
+    // What the pass since the last block showed, committed and fought, and how the realm changed;
+    // the realm as the pass left it.
+    SRealmPicture AppendPassRecord(std::string& out);
     static void HearBatteki(void* context, const char* line);
 
     SRealmPicture m_Start{};

@@ -362,14 +362,17 @@ TEST_F(CChronicleTest, MessagesTheTranscriptDroppedAreCounted) {
     EXPECT_EQ(lines[1 + mes_transcript::kKept], "  message 7000: \"#7000 " + std::to_string(shown - 1) + "\"");
 }
 
-// A loaded game's first pass is one line, and what the load showed belongs to no month.
-TEST_F(CChronicleTest, LoadedPassIsOneLineAndForgetsTheLoad) {
+// A loaded game's first pass is its line and what the pass showed (it plays the rest of a month saved
+// in the player's turn); then the transcript is forgotten, and an empty pass is the line alone.
+TEST_F(CChronicleTest, LoadedPassListsWhatThePassShowedThenForgetsIt) {
     g_GameData.SetCurrentTurn(17);
     m_Chronicle.Begin();
     Show(MES_KIND_NARRATION, -1, CMsgArgs(7276), "#7276");
-    EXPECT_EQ(m_Chronicle.strLoadedPass(3), "== loaded from slot 3: month 18 (month counter 17), year 201 month 6 ==\n");
+    EXPECT_EQ(m_Chronicle.strLoadedPass(3), "== loaded from slot 3: month 18 (month counter 17), year 201 month 6 ==\n"
+                                            "  message 7276: \"#7276\"\n");
     EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
     EXPECT_EQ(chronicle::nPlayMonth(), 18);
+    EXPECT_EQ(m_Chronicle.strLoadedPass(3), "== loaded from slot 3: month 18 (month counter 17), year 201 month 6 ==\n");
 }
 
 TEST(ChronicleSjisText, ConvertsShiftJisToUtf8OnOneLine) {
