@@ -25,8 +25,9 @@ constexpr uint32_t kShinsanPerson = 1297;
 
 bool IsIn(uint32_t n, uint32_t first, uint32_t last) { return n >= first && n <= last; }
 
-const char* strMessage(uint32_t number) { return CreateMessage(CMsgArgs(number)); }
-
+// A biography message, made about its officer: the numbering gives some officers the same message
+// (officers 841..899 and 900..958 share messages 20776..20834, as do 834..883 and 1300..1349, and
+// 965..999 and 1150..1184), and the officer is how such a message tells them apart.
 const char* strMessageAbout(uint32_t number, const CPerson* p) {
     CMsgArgs args(number);
     args.SetBase(0, p);
@@ -74,16 +75,16 @@ const char* strGetBiography(const CPerson* p) {
     }
     const uint32_t n = static_cast<uint32_t>(p->eGetNumber());
     if (n < 750) {
-        return strMessage(15000 + n);
+        return strMessageAbout(15000 + n, p);
     }
     if (IsIn(n, 800, 899)) {
-        return strMessage(19935 + n);
+        return strMessageAbout(19935 + n, p);
     }
     if (IsIn(n, 1300, 1349)) {
-        return strMessage(19469 + n);
+        return strMessageAbout(19469 + n, p);
     }
     if (IsIn(n, 1471, 1499)) {
-        return strMessage(19520 + n);
+        return strMessageAbout(19520 + n, p);
     }
     if (IsIn(n, 750, 785)) {
         const EPersonBiography record = static_cast<EPersonBiography>(n - kBiographyPersonOffset);
@@ -91,13 +92,13 @@ const char* strGetBiography(const CPerson* p) {
         return biography != nullptr ? biography->strGetText() : "";
     }
     if (IsIn(n, 900, 999)) {
-        return strMessage(19876 + n);
+        return strMessageAbout(19876 + n, p);
     }
     if (n == kShinsanPerson) {
         return strMessageAbout(kMakePersonBiographyMessage, p);
     }
     if (IsIn(n, 1150, 1299)) {
-        return strMessage(19691 + n);
+        return strMessageAbout(19691 + n, p);
     }
     if (IsIn(n, 1000, 1149)) {
         return strMessageAbout(kMakePersonBiographyMessage, p);
