@@ -38,7 +38,7 @@ struct SWindow {
 };
 constexpr int32_t kMessageWindowCells = 42;
 constexpr SWindow kWindows[] = {
-    {7270, 7271, 33, 1},  // the save wait window's line: saving, loading
+    {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
     {7278, 7285, 0, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
