@@ -2,7 +2,9 @@
 // the spaces between words, and merged into the message files of a content tree.
 #include "content_builder/officer_biographies.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/sample_records.h"
+#include "gamedata/biography_source.h"
 #include "gamedata/person.h"
 #include "message_compiler/msg_compiler.h"
 #include "message_compiler/msg_cp932.h"
@@ -19,26 +22,25 @@ namespace content_builder {
 
 namespace {
 
-// Where the game reads an officer's biography, in the order it tests the numbers: a message of his
-// own at base + n for the officers of each range, the made officers' message for officer 1297 (made
-// about him); 750-785 read the promoted officers' records instead, other numbers have none. The
-// ranges above 800 overlap: one message may serve several officers.
-struct SBiographyRange {
-    int32_t nFirst;
-    int32_t nLast;
-    uint32_t uiBase;
+// The messages of the numbering's ranges: the low officers' and the high ones' (800 to 1499, all
+// overlapping, so one span).
+constexpr SBiographyMessageRange kLowRange = kBiographyRangesBeforeRecords[0];
+constexpr SBiographyMessageRange kHighRanges[] = {
+    kBiographyRangesBeforeRecords[1], kBiographyRangesBeforeRecords[2], kBiographyRangesBeforeRecords[3],
+    kBiographyRangeAfterRecords, kBiographyRangeAfterReward,
 };
-constexpr SBiographyRange kRangesBefore1297[] = {
-    {0, 749, 15000}, {800, 899, 19935}, {1300, 1349, 19469}, {1471, 1499, 19520}, {900, 999, 19876},
-};
-constexpr int32_t kMadeMessageOfficer = 1297;
-constexpr uint32_t kMadeOfficerMessage = 15751;
-constexpr SBiographyRange kRangeAfter1297{1150, 1299, 19691};
-// The messages of the ranges: the low officers' and the high ones' (800 to 1499, all overlapping).
-constexpr uint32_t kLowMessageFirst = 15000;
-constexpr uint32_t kLowMessageLast = 15749;
-constexpr uint32_t kHighMessageFirst = 19935 + 800;
-constexpr uint32_t kHighMessageLast = 19520 + 1499;
+constexpr uint32_t uiHighMessageBound(bool last)
+{
+    uint32_t bound = last ? 0 : UINT32_MAX;
+    for (const SBiographyMessageRange& r : kHighRanges) {
+        bound = last ? std::max(bound, r.uiBase + r.uiLast) : std::min(bound, r.uiBase + r.uiFirst);
+    }
+    return bound;
+}
+constexpr uint32_t kLowMessageFirst = kLowRange.uiBase + kLowRange.uiFirst;
+constexpr uint32_t kLowMessageLast = kLowRange.uiBase + kLowRange.uiLast;
+constexpr uint32_t kHighMessageFirst = uiHighMessageBound(false);
+constexpr uint32_t kHighMessageLast = uiHighMessageBound(true);
 // A message several officers share shows each his own text, chosen by the officer's number (the
 // biography column's value).
 constexpr const char* kOfficerNumber = "officer0.#68";
@@ -257,22 +259,21 @@ bool bIsBiographyMessage(uint32_t m)
 
 // The messages a biography may go into: the ranges' and the made officers' (which keeps a text of
 // its own for the officers it is no biography of).
-bool bTakesBiographies(uint32_t m) { return bIsBiographyMessage(m) || m == kMadeOfficerMessage; }
+bool bTakesBiographies(uint32_t m) { return bIsBiographyMessage(m) || m == kMadePersonBiographyMessage; }
 
 }  // namespace
 
 uint32_t uiBiographyMessage(int32_t officer)
 {
-    const auto in = [officer](const SBiographyRange& r) { return officer >= r.nFirst && officer <= r.nLast; };
-    for (const SBiographyRange& r : kRangesBefore1297) {
-        if (in(r)) {
-            return r.uiBase + static_cast<uint32_t>(officer);
-        }
+    if (officer < 0) {
+        return 0;
     }
-    if (officer == kMadeMessageOfficer) {
-        return kMadeOfficerMessage;
-    }
-    return in(kRangeAfter1297) ? kRangeAfter1297.uiBase + static_cast<uint32_t>(officer) : 0;
+    const SBiographySource source = BiographySourceOf(static_cast<uint32_t>(officer));
+    // The made officers' message is the campaign's reward officer's biography, not theirs.
+    const bool own = source.eKind == SBiographySource::MESSAGE ||
+                     (source.eKind == SBiographySource::MADE_MESSAGE &&
+                      static_cast<uint32_t>(officer) == kRewardPersonBiography);
+    return own ? source.uiNumber : 0;
 }
 
 std::vector<SOfficerBiography> ComposeBiographies(const SBiographyRealm& realm)
