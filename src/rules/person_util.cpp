@@ -2,6 +2,7 @@
 // officer.
 #include "rules/person_util.h"
 
+#include "gamedata/biography_source.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/person_biography.h"
@@ -17,16 +18,9 @@ constexpr int32_t kVoiceToTalk[] = {
 };
 static_assert(sizeof(kVoiceToTalk) / sizeof(kVoiceToTalk[0]) == 45);
 
-// Biographies written for the promoted officers 750..785 lie in records 150..185.
-constexpr uint32_t kBiographyPersonOffset = 600;
-// The message that writes the biography of a made officer from his record.
-constexpr uint32_t kMakePersonBiographyMessage = 15751;
-constexpr uint32_t kShinsanPerson = 1297;
-
-bool IsIn(uint32_t n, uint32_t first, uint32_t last) { return n >= first && n <= last; }
-
-const char* strMessage(uint32_t number) { return CreateMessage(CMsgArgs(number)); }
-
+// A biography message, made about its officer: the numbering gives some officers the same message
+// (officers 841..899 and 900..958 share messages 20776..20834, as do 834..883 and 1300..1349, and
+// 965..999 and 1150..1184), and the officer is how such a message tells them apart.
 const char* strMessageAbout(uint32_t number, const CPerson* p) {
     CMsgArgs args(number);
     args.SetBase(0, p);
@@ -72,35 +66,18 @@ const char* strGetBiography(const CPerson* p) {
     if (p == nullptr) {
         return "";
     }
-    const uint32_t n = static_cast<uint32_t>(p->eGetNumber());
-    if (n < 750) {
-        return strMessage(15000 + n);
-    }
-    if (IsIn(n, 800, 899)) {
-        return strMessage(19935 + n);
-    }
-    if (IsIn(n, 1300, 1349)) {
-        return strMessage(19469 + n);
-    }
-    if (IsIn(n, 1471, 1499)) {
-        return strMessage(19520 + n);
-    }
-    if (IsIn(n, 750, 785)) {
-        const EPersonBiography record = static_cast<EPersonBiography>(n - kBiographyPersonOffset);
+    const SBiographySource source = BiographySourceOf(static_cast<uint32_t>(p->eGetNumber()));
+    switch (source.eKind) {
+    case SBiographySource::MESSAGE:
+    case SBiographySource::MADE_MESSAGE:
+        return strMessageAbout(source.uiNumber, p);
+    case SBiographySource::RECORD: {
+        const EPersonBiography record = static_cast<EPersonBiography>(source.uiNumber);
         const CPersonBiography* biography = cGetPersonBiographyElement()->pcGetPersonBiography(record);
         return biography != nullptr ? biography->strGetText() : "";
     }
-    if (IsIn(n, 900, 999)) {
-        return strMessage(19876 + n);
-    }
-    if (n == kShinsanPerson) {
-        return strMessageAbout(kMakePersonBiographyMessage, p);
-    }
-    if (IsIn(n, 1150, 1299)) {
-        return strMessage(19691 + n);
-    }
-    if (IsIn(n, 1000, 1149)) {
-        return strMessageAbout(kMakePersonBiographyMessage, p);
+    case SBiographySource::NONE:
+        break;
     }
     return "";
 }

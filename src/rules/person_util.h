@@ -22,7 +22,8 @@ bool bGetMaxParamPerson(const CPerson* p, EParamPerson& k, int32_t& v);
 EParamPerson eGetMaxParamPerson(const CPerson* p);
 // The talk type of voice type v; 0 for a voice type outside 0..44.
 ETalkType eVoice2Talk(EVoiceType v);
-// The biography text of officer p: a message text, a written biography, or the empty string.
+// The biography text of officer p: a message text (made about p), a written biography, or the
+// empty string.
 const char* strGetBiography(const CPerson* p);
 // Whether the officer's father or mother is q (a parent of -1 names nobody).
 bool bHasParent(const CPerson* person, EPerson q);

@@ -92,19 +92,20 @@ TEST_F(PersonUtilTest, BiographyTextByOfficerNumber) {
     const char kWritten[] = "\x8e\x6f\x90\x67";
     SPersonBiographySaveData* record = g_GameData.cGetPersonBiographyElement()->pGetRecord(170);
     std::memcpy(record->pbyGet<SPersonBiographySaveData::kText>(), kWritten, sizeof(kWritten));
-    // The biography is either a message (its text, empty without message files) or a text of its own.
+    // The biography is either a message about the officer (its text, empty without message files) or a
+    // text of its own.
     struct SCase {
         int32_t person;
         const char* message;  // the message made, in its numbered form; null for none
         const char* text;
     } const cases[] = {
-        {0, "#15000", ""},    {749, "#15749", ""},  {750, nullptr, ""},   {770, nullptr, kWritten},
-        {785, nullptr, ""},   {786, nullptr, ""},   {790, nullptr, ""},   {799, nullptr, ""},
-        {800, "#20735", ""},  {899, "#20834", ""},  {900, "#20776", ""},  {999, "#20875", ""},
-        {1150, "#20841", ""}, {1296, "#20987", ""}, {1299, "#20990", ""}, {1300, "#20769", ""},
-        {1349, "#20818", ""}, {1350, nullptr, ""},  {1470, nullptr, ""},  {1471, "#20991", ""},
-        {1499, "#21019", ""},
-        // Made officers and officer 1297: one message about the officer himself.
+        {0, "#15000 b2.0", ""},    {749, "#15749 b2.0", ""},  {750, nullptr, ""},        {770, nullptr, kWritten},
+        {785, nullptr, ""},        {786, nullptr, ""},        {790, nullptr, ""},        {799, nullptr, ""},
+        {800, "#20735 b2.0", ""},  {899, "#20834 b2.0", ""},  {900, "#20776 b2.0", ""},  {999, "#20875 b2.0", ""},
+        {1150, "#20841 b2.0", ""}, {1296, "#20987 b2.0", ""}, {1299, "#20990 b2.0", ""}, {1300, "#20769 b2.0", ""},
+        {1349, "#20818 b2.0", ""}, {1350, nullptr, ""},       {1470, nullptr, ""},       {1471, "#20991 b2.0", ""},
+        {1499, "#21019 b2.0", ""},
+        // Made officers and officer 1297: the made officers' message.
         {1000, "#15751 b2.0", ""}, {1149, "#15751 b2.0", ""}, {1297, "#15751 b2.0", ""},
     };
     for (const SCase& c : cases) {

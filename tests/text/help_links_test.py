@@ -22,8 +22,8 @@ class HelpLinksTest(unittest.TestCase):
     def test_every_link_of_the_content_resolves(self):
         self.assertEqual(help_links.faults(), [])
         texts, _ = help_links.read_texts(help_links.CONTENT)
-        linked = sum(1 for m in self.messages.values() if help_links.SEE_ALSO in texts[m][1])
-        self.assertGreater(linked, 400)
+        unlinked = [self.titles[t] for t, m in self.messages.items() if help_links.SEE_ALSO not in texts[m][1]]
+        self.assertEqual(unlinked, [])
 
     def test_a_link_that_does_not_resolve_fails(self):
         # Each case replaces the first link of the market's explanation.
@@ -63,7 +63,10 @@ class HelpLinksTest(unittest.TestCase):
             ('a topic whose title names no subject: the rule it explains', '栄誉', ['名声', '勇名', '称号']),
             ('a city technique named by its effect', '屯田制', ['都市技術', '内政']),
             ('a step of the new game, which no link reaches', '勢力選択', ['自勢力', '勢力名', '君主']),
-            ('nothing its subject gives', '剛勇', []),
+            ('an officer\'s fighting quality', '剛勇', ['武力', '特技', '一騎討ち']),
+            ('a way of fighting a tactic gives', '槍軍堅守', ['戦法', '戦法発動']),
+            ('a kind of relationship combo', '連携', ['強敵', '絆', '義兄弟', '戦闘情報']),
+            ('a city cut off', '分断', ['州都', '都市特徴', '都市']),
         ]
         for what, title, expected in cases:
             with self.subTest(what):

@@ -2,14 +2,18 @@
 // the spaces between words, and merged into the message files of a content tree.
 #include "content_builder/officer_biographies.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "content_builder/full_realm.h"
 #include "content_builder/sample_records.h"
+#include "gamedata/biography_source.h"
 #include "gamedata/person.h"
 #include "message_compiler/msg_compiler.h"
 #include "message_compiler/msg_cp932.h"
@@ -18,12 +22,28 @@ namespace content_builder {
 
 namespace {
 
-// Where the game reads an officer's biography: officers 0-749 from 15000 on, 800-899 from 20735 on.
-constexpr int32_t kLowLast = 749;
-constexpr uint32_t kLowBase = 15000;
-constexpr int32_t kHighFirst = 800;
-constexpr int32_t kHighLast = 899;
-constexpr uint32_t kHighBase = 19935;
+// The messages of the numbering's ranges: the low officers' and the high ones' (800 to 1499, all
+// overlapping, so one span).
+constexpr SBiographyMessageRange kLowRange = kBiographyRangesBeforeRecords[0];
+constexpr SBiographyMessageRange kHighRanges[] = {
+    kBiographyRangesBeforeRecords[1], kBiographyRangesBeforeRecords[2], kBiographyRangesBeforeRecords[3],
+    kBiographyRangeAfterRecords, kBiographyRangeAfterReward,
+};
+constexpr uint32_t uiHighMessageBound(bool last)
+{
+    uint32_t bound = last ? 0 : UINT32_MAX;
+    for (const SBiographyMessageRange& r : kHighRanges) {
+        bound = last ? std::max(bound, r.uiBase + r.uiLast) : std::min(bound, r.uiBase + r.uiFirst);
+    }
+    return bound;
+}
+constexpr uint32_t kLowMessageFirst = kLowRange.uiBase + kLowRange.uiFirst;
+constexpr uint32_t kLowMessageLast = kLowRange.uiBase + kLowRange.uiLast;
+constexpr uint32_t kHighMessageFirst = uiHighMessageBound(false);
+constexpr uint32_t kHighMessageLast = uiHighMessageBound(true);
+// A message several officers share shows each his own text, chosen by the officer's number (the
+// biography column's value).
+constexpr const char* kOfficerNumber = "officer0.#68";
 // Rank 10 and above the realms give to district rulers; below it the sovereigns' own ranks.
 constexpr int32_t kHighRankLast = 29;
 // The messages of one message file.
@@ -234,21 +254,26 @@ std::string strMessageFile(const std::string& folder, uint32_t k)
 
 bool bIsBiographyMessage(uint32_t m)
 {
-    return (m >= kLowBase && m <= kLowBase + kLowLast) ||
-           (m >= kHighBase + kHighFirst && m <= kHighBase + kHighLast);
+    return (m >= kLowMessageFirst && m <= kLowMessageLast) || (m >= kHighMessageFirst && m <= kHighMessageLast);
 }
+
+// The messages a biography may go into: the ranges' and the made officers' (which keeps a text of
+// its own for the officers it is no biography of).
+bool bTakesBiographies(uint32_t m) { return bIsBiographyMessage(m) || m == kMadePersonBiographyMessage; }
 
 }  // namespace
 
 uint32_t uiBiographyMessage(int32_t officer)
 {
-    if (officer >= 0 && officer <= kLowLast) {
-        return kLowBase + static_cast<uint32_t>(officer);
+    if (officer < 0) {
+        return 0;
     }
-    if (officer >= kHighFirst && officer <= kHighLast) {
-        return kHighBase + static_cast<uint32_t>(officer);
-    }
-    return 0;
+    const SBiographySource source = BiographySourceOf(static_cast<uint32_t>(officer));
+    // The made officers' message is the campaign's reward officer's biography, not theirs.
+    const bool own = source.eKind == SBiographySource::MESSAGE ||
+                     (source.eKind == SBiographySource::MADE_MESSAGE &&
+                      static_cast<uint32_t>(officer) == kRewardPersonBiography);
+    return own ? source.uiNumber : 0;
 }
 
 std::vector<SOfficerBiography> ComposeBiographies(const SBiographyRealm& realm)
@@ -291,35 +316,76 @@ bool bWriteBiographies(const std::string& folder, const std::vector<SOfficerBiog
     if (!msgc::bDecompile(images, decompiled, error)) {
         return false;
     }
-    // The messages kept: every line of a message that is no officer biography.
+    // The biographies by the message they go into.
+    std::map<uint32_t, std::vector<const SOfficerBiography*>> byMessage;
+    for (const SOfficerBiography& b : biographies) {
+        byMessage[b.uiMessage].push_back(&b);
+    }
+    // The messages kept: every line of a message no biography may go into; of the made officers'
+    // message, its own text (a plain text or the one its earlier biographies fell back to).
+    std::map<uint32_t, std::string> ownText;
     std::string source;
     bool keep = true;
+    uint32_t current = 0;
     size_t at = 0;
     while (at < decompiled.size()) {
         size_t end = decompiled.find('\n', at);
         end = end == std::string::npos ? decompiled.size() : end + 1;
-        const std::string line = decompiled.substr(at, end - at);
+        std::string line = decompiled.substr(at, end - at);
         at = end;
         unsigned number = 0;
         if (line.rfind("message ", 0) == 0 && std::sscanf(line.c_str(), "message %u", &number) == 1) {
-            keep = !bIsBiographyMessage(number);
+            current = number;
+            keep = !bTakesBiographies(number);
         } else if (line.rfind("section ", 0) == 0) {
             keep = true;
+            current = 0;
         }
         if (keep) {
             source += line;
+            continue;
+        }
+        if (bIsBiographyMessage(current)) {
+            continue;
+        }
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        const std::string plain = "message " + std::to_string(current) + ": ";
+        const size_t indent = line.find_first_not_of(' ');
+        if (line.rfind(plain, 0) == 0) {
+            ownText[current] = line.substr(plain.size());
+        } else if (indent != std::string::npos && line.compare(indent, 6, "else: ") == 0) {
+            ownText[current] = line.substr(indent + 6);
         }
     }
     if (!source.empty() && source.back() != '\n') {
         source += '\n';
     }
-    for (const SOfficerBiography& b : biographies) {
-        source += "section " + std::to_string(b.uiMessage / kMessageSectionSize) + "\nmessage " + std::to_string(b.uiMessage) + ": ";
-        if (!bAppendSource(source, b.strText)) {
-            error = "officer " + std::to_string(b.nOfficer) + ": a character the message files cannot hold";
-            return false;
+    for (const auto& [message, text] : ownText) {
+        if (byMessage.count(message) == 0) {
+            source += "section " + std::to_string(message / kMessageSectionSize) + "\nmessage " +
+                      std::to_string(message) + ": " + text + "\n";
         }
-        source += '\n';
+    }
+    for (const auto& [message, officers] : byMessage) {
+        source += "section " + std::to_string(message / kMessageSectionSize) + "\nmessage " + std::to_string(message);
+        const auto own = ownText.find(message);
+        const bool shared = officers.size() > 1 || !bIsBiographyMessage(message);
+        source += shared ? "\n" : ": ";
+        for (const SOfficerBiography* b : officers) {
+            if (shared) {
+                source += std::string("when ") + kOfficerNumber + " = " + std::to_string(b->nOfficer) + ": ";
+            }
+            if (!bAppendSource(source, b->strText)) {
+                error = "officer " + std::to_string(b->nOfficer) + ": a character the message files cannot hold";
+                return false;
+            }
+            source += '\n';
+        }
+        if (own != ownText.end()) {
+            source += "else: " + own->second + "\n";
+        }
     }
     const msgc::SCompileResult result = msgc::Compile(source);
     if (!result.bOk) {

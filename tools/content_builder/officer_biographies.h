@@ -29,8 +29,8 @@ struct SOfficerBiography {
     std::string strText;  // Shift-JIS, with its line feeds
 };
 
-// The message that holds an officer's biography (the numbers the game reads them from); 0 for an
-// officer whose biography is no message of its own.
+// The message that holds an officer's biography (the numbers the game reads them from, made about
+// the officer: several officers may share one); 0 for an officer whose biography is no message.
 uint32_t uiBiographyMessage(int32_t officer);
 
 // The biography of every named officer of the realm whose number has a message of its own.
@@ -40,8 +40,9 @@ std::vector<SOfficerBiography> FullRealmBiographies();
 std::vector<SOfficerBiography> LargeRealmBiographies();
 
 // The biographies written into the message files of the content tree at folder (Ux/Msg): every
-// earlier officer biography dropped, the others kept as they are. False (with error) when the files
-// cannot be read, decoded or written.
+// earlier officer biography dropped, the others kept as they are. A message that several officers
+// share shows each his own text, chosen by the officer's number; the made officers' message keeps
+// its own text for the others. False (with error) when the files cannot be read, decoded or written.
 bool bWriteBiographies(const std::string& folder, const std::vector<SOfficerBiography>& biographies, std::string& error);
 
 }  // namespace content_builder

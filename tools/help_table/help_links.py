@@ -151,6 +151,14 @@ SUBJECTS = [
     (['名声', '勇名', '称号'], [r'栄誉']),
     (['勢力名', '漢帝'], [r'国号']),
     (['同盟（交渉）', '外交', '他勢力'], [r'連合']),
+    # The relationship combos' two kinds, as the war council's balloon heads them, and the bonds they
+    # stand on; a unit's reviving state; the city's cut-off badge beside its capital and front-line ones.
+    (['強敵', '絆', '義兄弟', '戦闘情報'], [r'連携']),
+    (['部隊状態', '潰走状態', '再出撃'], [r'復活']),
+    (['前線', '州都', '都市特徴', '都市'], [r'分断']),
+    # The officers' fighting qualities, and the ways units fight that the battle's tactics give.
+    (['武力', '特技', '一騎討ち'], [r'老当益壮', r'剛勇', r'心胆', r'潜在', r'底力', r'万人敵', r'勇猛果敢', r'千里行']),
+    (['戦法', '戦法発動'], [r'攻防一体', r'速戦固守', r'槍軍堅守', r'魏武の強', r'虚誘掩殺', r'強襲', r'連撃']),
 ]
 # Title endings that a topic's title builds on its base with.
 SUFFIXES = ['特殊攻撃威力上昇', '攻撃強化', '防御強化', '上昇', '低下', '強化', '弱化', '技能', '研究', '封印', '育成',

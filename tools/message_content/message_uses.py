@@ -87,12 +87,12 @@ NOT_MESSAGES = {
     ('strategy/turn/jogen_strength.cpp', 5000),  # a strength
     ('strategy/turn/turn_bonus_combo.cpp', 32767),  # a month count's limit
     # The bases of the biographies' numbers (their messages are in RANGES).
-    ('rules/person_util.cpp', 15000),
-    ('rules/person_util.cpp', 19469),
-    ('rules/person_util.cpp', 19520),
-    ('rules/person_util.cpp', 19691),
-    ('rules/person_util.cpp', 19876),
-    ('rules/person_util.cpp', 19935),
+    ('gamedata/biography_source.h', 15000),
+    ('gamedata/biography_source.h', 19469),
+    ('gamedata/biography_source.h', 19520),
+    ('gamedata/biography_source.h', 19691),
+    ('gamedata/biography_source.h', 19876),
+    ('gamedata/biography_source.h', 19935),
 }
 
 # Messages the code computes from a base: (numbers, file, what).

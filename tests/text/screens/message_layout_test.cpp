@@ -26,40 +26,45 @@ namespace {
 
 // The windows: the message window's text area (504 x 88 dots in 12 x 24 cells; the narration, the
 // officers' speech and the questions over their two buttons), or the event result window's, by
-// message number. Texts shown
-// elsewhere (the key guides' bar, the command narration bar, the help dialog, the detail panes, the
-// options' explanations, buttons and list captions) are laid out by their own windows.
+// message number, and the windows that hold a fixed number of lines (the save wait window's single
+// line, 336 dots of the 10-dot font). Texts shown elsewhere (the key guides' bar, the command
+// narration bar, the help dialog, the detail panes, the options' explanations, buttons and list
+// captions) are laid out by their own windows.
 struct SWindow {
     uint32_t uiFirst;
     uint32_t uiLast;
-    int32_t nCells;  // 0: not the message window's
+    int32_t nCells;  // 0: not laid out here
+    int32_t nRows;   // the lines the window holds; 0: the window pages or scrolls
 };
 constexpr int32_t kMessageWindowCells = 42;
 constexpr int32_t kResultWindowCells = 40;
 constexpr SWindow kWindows[] = {
-    {5202, 5231, 0},    // the options' explanations
-    {7115, 7269, 0},    // key guides
-    {7278, 7285, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
-    {7288, 7299, 0},    // (7286 and 7287, the online errors, 7300 and 7302, the online home's narrations, and
-    {7301, 7301, 0},    // 7303-7306, the content service's question, are the window's)
-    {7307, 7310, 0},
-    {10184, 10215, 0},  // the strategy screen's command narrations
-    {15000, 19999, 0},  // biographies
-    {20000, 21999, 0},  // item descriptions, help explanations, biographies
+    {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
+    {5202, 5231, 0, 0},    // the options' explanations
+    {7115, 7269, 0, 0},    // key guides
+    {7278, 7285, 0, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
+    {7288, 7299, 0, 0},    // (7286 and 7287, the online errors, 7300 and 7302, the online home's narrations, and
+    {7301, 7301, 0, 0},    // 7303-7306, the content service's question, are the window's)
+    {7307, 7310, 0, 0},
+    {10184, 10215, 0, 0},  // the strategy screen's command narrations
+    {15000, 19999, 0, 0},  // biographies
+    {20000, 21999, 0, 0},  // item descriptions, help explanations, biographies
     // The events' result lines, shown in the result window's text field (400 dots in 10-dot cells).
-    {25600, 25600, kResultWindowCells},
-    {25603, 25606, kResultWindowCells},
+    {25600, 25600, kResultWindowCells, 0},
+    {25603, 25606, kResultWindowCells, 0},
 };
 
-int32_t nCellsOf(uint32_t number)
+SWindow WindowOf(uint32_t number)
 {
     for (const SWindow& w : kWindows) {
         if (number >= w.uiFirst && number <= w.uiLast) {
-            return w.nCells;
+            return w;
         }
     }
-    return kMessageWindowCells;
+    return {number, number, kMessageWindowCells, 0};
 }
+
+int32_t nCellsOf(uint32_t number) { return WindowOf(number).nCells; }
 
 // A text area that records where each glyph goes.
 class CRecordingArea final : public CTextAreaBase {
@@ -171,11 +176,7 @@ public:
     static std::vector<std::string> Cuts(const std::string& text, int32_t cells)
     {
         CRecordingArea area;
-        area.SetKinsoku(1);
-        area.SetPitch(0, 8);
-        area.SetArea(CREGION(0, 0, cells * CRecordingArea::kCell.x, 100000));
-        area.SetPos(CNPOINT(0, 0));
-        area.strDrawText(text.c_str());
+        LayOut(text, cells, area);
         // The characters the area puts, in order: every byte but line feeds, lead bytes with their
         // trail.
         std::vector<SGlyph> glyphs;
@@ -215,7 +216,26 @@ public:
         return cuts;
     }
 
+    // The lines text takes laid out in cells a line, its own line feeds and the window's breaks.
+    static int32_t nLines(const std::string& text, int32_t cells)
+    {
+        CRecordingArea area;
+        LayOut(text, cells, area);
+        std::vector<int32_t> rows = area.m_Rows;
+        std::sort(rows.begin(), rows.end());
+        return static_cast<int32_t>(std::unique(rows.begin(), rows.end()) - rows.begin());
+    }
+
 private:
+    static void LayOut(const std::string& text, int32_t cells, CRecordingArea& area)
+    {
+        area.SetKinsoku(1);
+        area.SetPitch(0, 8);
+        area.SetArea(CREGION(0, 0, cells * CRecordingArea::kCell.x, 100000));
+        area.SetPos(CNPOINT(0, 0));
+        area.strDrawText(text.c_str());
+    }
+
     std::map<uint32_t, const msgc::SMessage*> m_ByNumber;
 };
 
@@ -232,17 +252,19 @@ TEST(MessageLayout, FindsTheCutTheWindowMakes)
     EXPECT_TRUE(CLayout::Cuts(std::string(60, '\x88') + "\x9f", 20).empty());
 }
 
-TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
+// Every text of the content (each alternative's text, its cases and its fallback) as the window
+// gets it, with its message's number and whether it holds a Latin letter.
+struct SLaidText {
+    uint32_t uiNumber;
+    std::string strText;
+    bool bLatin;
+};
+
+std::vector<SLaidText> Texts(const std::vector<msgc::SMessage>& messages)
 {
-    const std::vector<msgc::SMessage> messages = ReadContent();
     const CLayout layout(messages);
-    std::vector<std::string> faults;
-    size_t laidOut = 0;
+    std::vector<SLaidText> out;
     for (const msgc::SMessage& m : messages) {
-        const int32_t cells = nCellsOf(m.uiNumber);
-        if (cells == 0) {
-            continue;
-        }
         for (const msgc::SAlternative& alt : m.alternatives) {
             std::vector<const msgc::SText*> texts{&alt.text};
             for (const msgc::SText& c : alt.cases) {
@@ -251,24 +273,66 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
             texts.push_back(&alt.fallback);
             for (const msgc::SText* t : texts) {
                 bool latin = false;
-                const std::string text = layout.strShiftJis(*t, latin);
-                if (!latin) {
-                    continue;
-                }
-                ++laidOut;
-                for (const std::string& cut : CLayout::Cuts(text, cells)) {
-                    faults.push_back("message " + std::to_string(m.uiNumber) + ": " + cut);
-                }
+                std::string text = layout.strShiftJis(*t, latin);
+                out.push_back({m.uiNumber, std::move(text), latin});
             }
         }
     }
-    EXPECT_GT(laidOut, 100u);
+    return out;
+}
+
+void ExpectNoFaults(const std::vector<std::string>& faults, const char* what)
+{
     std::string shown;
     for (size_t i = 0; i < faults.size() && i < 60; ++i) {
         shown += faults[i] + "\n";
     }
-    EXPECT_TRUE(faults.empty()) << faults.size() << " words cut at the window's edge (write a line feed before them):\n"
-                                << shown;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " " << what << ":\n" << shown;
+}
+
+TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
+{
+    std::vector<std::string> faults;
+    size_t laidOut = 0;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        const int32_t cells = nCellsOf(t.uiNumber);
+        if (cells == 0 || !t.bLatin) {
+            continue;
+        }
+        ++laidOut;
+        for (const std::string& cut : CLayout::Cuts(t.strText, cells)) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + cut);
+        }
+    }
+    EXPECT_GT(laidOut, 100u);
+    ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
+}
+
+TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
+{
+    // The save wait window's single line holds 33 characters: the sentence that ran past its edge
+    // takes a second line.
+    EXPECT_EQ(CLayout::nLines("Saving... Do not turn off the power.", 33), 2);
+    EXPECT_EQ(CLayout::nLines("Saving... Keep the power on.", 33), 1);
+    EXPECT_EQ(CLayout::nLines("Two\nlines", 33), 2);
+    EXPECT_EQ(WindowOf(7270).nRows, 1);
+}
+
+TEST(MessageLayout, NoTextRunsPastItsWindow)
+{
+    std::vector<std::string> faults;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        const SWindow w = WindowOf(t.uiNumber);
+        if (w.nCells == 0 || w.nRows == 0) {
+            continue;
+        }
+        const int32_t lines = CLayout::nLines(t.strText, w.nCells);
+        if (lines > w.nRows) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + std::to_string(lines) + " lines in " +
+                             std::to_string(w.nRows) + " of " + std::to_string(w.nCells) + " characters");
+        }
+    }
+    ExpectNoFaults(faults, "texts run past their window");
 }
 
 // The officers a text names: the slots of its officer parameters.

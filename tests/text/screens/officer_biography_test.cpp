@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content_builder/officer_biographies.h"
 #include "message_compiler/msg_compiler.h"
+#include "text/msg_param_source.h"
 #include "text/msg_test_manager.h"
 #include "text/msg_text_util.h"
 
@@ -40,7 +42,7 @@ TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
         const std::vector<SOfficerBiography> biographies = c.pfnBiographies();
         EXPECT_GE(biographies.size(), c.uMinimum);
         std::set<std::string> texts;
-        std::set<uint32_t> messages;
+        std::set<int32_t> officers;
         for (const SOfficerBiography& b : biographies) {
             EXPECT_EQ(b.uiMessage, content_builder::uiBiographyMessage(b.nOfficer));
             // The panel's own layout changes nothing: every line fits, and there are not too many.
@@ -53,18 +55,34 @@ TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
             EXPECT_GE(lines, 3) << "officer " << b.nOfficer << ": a few sentences";
             EXPECT_EQ(b.strText.find("  "), std::string::npos) << "officer " << b.nOfficer;
             EXPECT_TRUE(texts.insert(b.strText).second) << "officer " << b.nOfficer << ": the same text as another";
-            EXPECT_TRUE(messages.insert(b.uiMessage).second) << "officer " << b.nOfficer;
+            EXPECT_TRUE(officers.insert(b.nOfficer).second) << "officer " << b.nOfficer;
+        }
+        // Every named officer the game shows a biography message of has his own.
+        for (const int32_t n : {0, 739}) {
+            EXPECT_EQ(officers.count(n), 1u) << n;
+        }
+        if (std::string(c.pszRealm) == "large realm") {
+            for (const int32_t n : {800, 899, 900, 999, 1150, 1297, 1299, 1302, 1349}) {
+                EXPECT_EQ(officers.count(n), 1u) << n;
+            }
         }
     }
-    // Numbers with no message of their own.
-    const int32_t none[] = {-1, 750, 785, 799, 900, 1000, 1300};
-    for (const int32_t n : none) {
-        EXPECT_EQ(content_builder::uiBiographyMessage(n), 0u) << n;
+    // The numbers the game reads biographies by: some share a message, the made officers' message
+    // serves officer 1297 too, and a few numbers have no message at all (750-785 read the promoted
+    // officers' records).
+    struct SNumber {
+        int32_t nOfficer;
+        uint32_t uiMessage;
+    };
+    const SNumber numbers[] = {
+        {-1, 0},       {0, 15000},     {749, 15749},   {750, 0},       {785, 0},       {799, 0},
+        {800, 20735},  {841, 20776},   {899, 20834},   {900, 20776},   {999, 20875},   {1000, 0},
+        {1149, 0},     {1150, 20841},  {1296, 20987},  {1297, 15751},  {1298, 20989},  {1300, 20769},
+        {1349, 20818}, {1350, 0},      {1470, 0},      {1471, 20991},  {1499, 21019},  {1500, 0},
+    };
+    for (const SNumber& n : numbers) {
+        EXPECT_EQ(content_builder::uiBiographyMessage(n.nOfficer), n.uiMessage) << n.nOfficer;
     }
-    EXPECT_EQ(content_builder::uiBiographyMessage(0), 15000u);
-    EXPECT_EQ(content_builder::uiBiographyMessage(749), 15749u);
-    EXPECT_EQ(content_builder::uiBiographyMessage(800), 20735u);
-    EXPECT_EQ(content_builder::uiBiographyMessage(899), 20834u);
 }
 
 // The composed text of one officer reads his record: name, years, house, family, abilities, feelings.
@@ -127,6 +145,52 @@ TEST(OfficerBiographies, TellTheOfficersOwnRecord)
     }
 }
 
+// The texts of a content tree's message files as the game makes them about an officer: the
+// officer's biography column answers his number, any other column nothing.
+class COfficerParams final : public IMsgParamSource {
+public:
+    int32_t nOfficer = -1;
+    bool bHasObject(EMsgObjectKind kind, uint32_t slot) override { return kind == MSG_OBJ_PERSON && slot == 0; }
+    int32_t nObjectColumn(EMsgObjectKind /*kind*/, uint32_t /*slot*/, uint32_t column, char* text) override
+    {
+        if (text != nullptr) {
+            text[0] = '\0';
+        }
+        return column == kBiographyColumn ? nOfficer : 0;
+    }
+    int32_t nNumber(uint32_t /*slot*/) override { return 0; }
+    void GetText(uint32_t /*slot*/, char* text) override { text[0] = '\0'; }
+    int32_t nCheck(uint32_t /*n*/, const SMsgCheckOperands& /*operands*/, char* /*text*/) override { return 0; }
+
+private:
+    static constexpr uint32_t kBiographyColumn = 68;
+};
+
+class CInterpreted {
+public:
+    explicit CInterpreted(const std::filesystem::path& content)
+    {
+        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "VQXMSG%02u.vqx", k);
+            std::ifstream in(content / "Ux" / "Msg" / name, std::ios::binary);
+            EXPECT_TRUE(in) << name;
+            m_Manager.SetSection(k, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        }
+        EXPECT_TRUE(m_Manager.bInitialize());
+        m_Manager.SetParamSource(&m_Params);
+    }
+    std::string strText(uint32_t message, int32_t officer)
+    {
+        m_Params.nOfficer = officer;
+        return m_Manager.strDoMessage(message);
+    }
+
+private:
+    msg_test::CTestMessageManager m_Manager;
+    COfficerParams m_Params;
+};
+
 // The biographies written into compiled message files: the other messages stay, an earlier realm's
 // biographies go, and a file that is missing is a failure.
 TEST(OfficerBiographies, WrittenIntoTheMessageFiles)
@@ -177,6 +241,30 @@ TEST(OfficerBiographies, WrittenIntoTheMessageFiles)
     EXPECT_EQ(source.find("First line"), std::string::npos);
     EXPECT_EQ(source.find("High"), std::string::npos);
     EXPECT_NE(source.find("A help text."), std::string::npos);
+    // Officers that share a message each read their own text, chosen by the officer; the made
+    // officers' message keeps its own text for every other officer, and gets it back alone once no
+    // biography goes into it.
+    ASSERT_TRUE(content_builder::bWriteBiographies(
+        folder.string(), {{850, 20785, "Eight fifty"}, {909, 20785, "Nine oh nine"}, {1297, 15751, "The reward"}}, error))
+        << error;
+    CInterpreted messages(folder);
+    const struct {
+        uint32_t uiMessage;
+        int32_t nOfficer;
+        const char* pszText;
+    } shared[] = {
+        {20785, 850, "Eight fifty"}, {20785, 909, "Nine oh nine"}, {20785, 1316, ""},
+        {15751, 1297, "The reward"}, {15751, 1003, "An officer made by the player."},
+    };
+    for (const auto& c : shared) {
+        EXPECT_EQ(messages.strText(c.uiMessage, c.nOfficer), c.pszText) << c.uiMessage << " of " << c.nOfficer;
+    }
+    EXPECT_EQ(messages.strText(20734, 850), "A help text.");
+    ASSERT_TRUE(content_builder::bWriteBiographies(folder.string(), {{4, 15004, "Second realm"}}, error)) << error;
+    source = read();
+    EXPECT_NE(source.find("message 15751: An officer made by the player."), std::string::npos) << source;
+    EXPECT_EQ(source.find("The reward"), std::string::npos);
+    EXPECT_EQ(source.find("Nine oh nine"), std::string::npos);
     std::filesystem::remove(folder / "Ux" / "Msg" / "VQXMSG03.vqx");
     EXPECT_FALSE(content_builder::bWriteBiographies(folder.string(), first, error));
     EXPECT_NE(error.find("VQXMSG03"), std::string::npos);
@@ -202,6 +290,34 @@ TEST(OfficerBiographies, TheBuiltContentHoldsTheFullRealms)
         EXPECT_EQ(std::string(manager.strDoMessage(b.uiMessage)), b.strText) << "officer " << b.nOfficer;
     }
     EXPECT_EQ(std::string(manager.strDoMessage(15751)), "An officer made by the player.");
+}
+
+// The large realm written over a copy of the built content, as the build writes its tree: every
+// officer reads his own biography, those that share a message too, and the messages around them
+// stay.
+TEST(OfficerBiographies, TheLargeRealmsOfficersEachReadTheirOwn)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quor_large_biographies_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Ux");
+    std::filesystem::copy(std::filesystem::path(QUOR_BUILT_CONTENT_DIR) / "Ux" / "Msg", folder / "Ux" / "Msg");
+    const std::vector<SOfficerBiography> biographies = content_builder::LargeRealmBiographies();
+    std::string error;
+    ASSERT_TRUE(content_builder::bWriteBiographies(folder.string(), biographies, error)) << error;
+    CInterpreted messages(folder);
+    std::map<uint32_t, int32_t> sharing;
+    for (const SOfficerBiography& b : biographies) {
+        EXPECT_EQ(messages.strText(b.uiMessage, b.nOfficer), b.strText) << "officer " << b.nOfficer;
+        ++sharing[b.uiMessage];
+    }
+    size_t shared = 0;
+    for (const auto& [message, count] : sharing) {
+        shared += count > 1 ? 1 : 0;
+    }
+    EXPECT_GT(shared, 50u);
+    EXPECT_EQ(messages.strText(15751, 1003), "An officer made by the player.");
+    EXPECT_EQ(messages.strText(5033, 0), CInterpreted(QUOR_BUILT_CONTENT_DIR).strText(5033, 0));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
