@@ -119,6 +119,8 @@ int32_t CViewLoading::Create(uint32_t id, uint32_t priority, CField* parent, ovr
             surface = CQuorSurface::pNewFromAllocator(alloc);
             if (surface != nullptr) {
                 surface->bCreateEmptyImage(kWidth, kHeight, alloc, kStripFormat, 0);
+                // The strip is only shown: nothing points at it or reads its pixels.
+                surface->SetPictureNotReadBack();
                 FillOpaqueBlack(surface);
             }
         }
@@ -134,6 +136,7 @@ int32_t CViewLoading::Create(uint32_t id, uint32_t priority, CField* parent, ovr
         m_pFlareMask = CQuorSurface::pNewFromAllocator(alloc);
         if (m_pFlareMask != nullptr) {
             m_pFlareMask->bCreateEmptyImage(kWidth, kHeight, alloc, kStripFormat, 0);
+            m_pFlareMask->SetPictureNotReadBack();
             m_pFlareMask->DrawFillClear(0);
         }
     }

@@ -342,6 +342,9 @@ TEST_F(LoadingScreen, AnUpdateDrawsTheReliefThroughTheFlareMaskThenTheLettering)
             EXPECT_EQ(pGetDrawCall(i)->nValue, 0) << i;
         }
     }
+    // Nothing points at the strip: on a backend that draws nothing its pictures take none of it.
+    EXPECT_TRUE(strip->isPictureNotReadBack());
+    EXPECT_TRUE(mask->isPictureNotReadBack());
     CloseNowLoading();
 }
 

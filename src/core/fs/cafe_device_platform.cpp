@@ -34,25 +34,22 @@ int32_t OpenFilePD(FSClient* client, FSCmdBlock* block, char* path, unsigned int
         return FS_STATUS_ACCESS;
     }
 
+    FSStat local{};
+    FSStat* out = stat != nullptr ? stat : &local;
     FSFileHandle file = 0;
-    FSStatus status = FSOpenFile(client, block, path, mode, &file, FS_ERROR_MASK_ALL);
+    FSStatus status = FS_STATUS_OK;
     if ((flags & OVRA_FS_OPEN_CREATE) != 0) {
-        // Whatever the first open gave, open again so that the file exists (emptied without append).
+        // Whatever the first open gives, open again so that the file exists (emptied without append).
+        status = FSOpenFile(client, block, path, mode, &file, FS_ERROR_MASK_ALL);
         if (status == FS_STATUS_OK && file != 0) {
             FSCloseFile(client, block, file, FS_ERROR_MASK_ALL);
         }
         file = 0;
-        status = FSOpenFile(client, block, path, (flags & OVRA_FS_OPEN_APPEND) != 0 ? "a+" : "w+", &file,
-                            FS_ERROR_MASK_ALL);
+        mode = (flags & OVRA_FS_OPEN_APPEND) != 0 ? "a+" : "w+";
     }
+    // The open's status is the file's as it was opened, as a status asked right after would give it.
+    status = plat::FsOpenFileWithStat(client, block, path, mode, &file, out, FS_ERROR_MASK_ALL);
     if (status != FS_STATUS_OK) {
-        return status;
-    }
-    FSStat local{};
-    FSStat* out = stat != nullptr ? stat : &local;
-    status = FSGetStatFile(client, block, file, out, FS_ERROR_MASK_NOT_FOUND);
-    if (status != FS_STATUS_OK) {
-        FSCloseFile(client, block, file, FS_ERROR_MASK_NONE);
         return status;
     }
     handle = file;

@@ -145,45 +145,53 @@ int64_t llTransferBytes(uint32_t size, uint32_t count)
     return total > 0x7FFFFFFFull ? -1 : static_cast<int64_t>(total);
 }
 
-// The open of FSOpenFile and FsOpenFilePrivate: new files get the access bits perm.
-FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, FSFileHandle* handle)
+// The open of FSOpenFile, FsOpenFileWithStat and FsOpenFilePrivate: new files get the access bits
+// perm; the open file's status in *stat when asked (the check that it is a plain file takes it).
+FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, FSFileHandle* handle,
+                   FSStat* stat = nullptr)
 {
     SParsedPath parsed;
     FSStatus status = ParsePath(path, m.bWrite, &parsed);
-    CResolved resolved;
-    if (status == FS_STATUS_OK) {
-        status = resolved.nResolveParsed(parsed);
-    }
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
     }
-    // A file of a read-only volume keeps the host path it was opened at, for FSGetStat.
-    char key[PATH_MAX];
-    const bool bKeyed = parsed.bReadOnly && bJoinHostPath(parsed, key, sizeof(key));
-    if (resolved.bIsVolume()) {
-        return call.nFinish(FS_STATUS_NOT_FILE);
+    if (parsed.nCount == 0) {
+        // The volume itself: its folder must be there to be refused as no file.
+        CResolved volume;
+        status = volume.nResolveParsed(parsed);
+        return call.nFinish(status != FS_STATUS_OK ? status : FS_STATUS_NOT_FILE);
     }
     int32_t slot = -1;
     status = ReserveSlot(&slot);
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
     }
-    // Non-blocking, so a special file cannot hold the open; it is refused below.
-    const int fd = openat(resolved.nDirFd(), resolved.pcName(), m.nFlags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, perm);
+    // Non-blocking, so a special file cannot hold the open; it is refused below. The whole path in one
+    // host call that follows no link; on any failure the walk, which gives the failure its status.
+    const int flags = m.nFlags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = nOpenFileDirect(parsed, flags, perm);
     if (fd < 0) {
-        const FSStatus failure = StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno);
-        UnreserveSlot(slot);
-        return call.nFinish(failure);
+        CResolved resolved;
+        status = resolved.nResolveParsed(parsed);
+        fd = status == FS_STATUS_OK ? openat(resolved.nDirFd(), resolved.pcName(), flags, perm) : -1;
+        if (fd < 0) {
+            const FSStatus failure =
+                status != FS_STATUS_OK ? status : StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno);
+            UnreserveSlot(slot);
+            return call.nFinish(failure);
+        }
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    bool bRegular = false;
+    if (HostStat(fd, nullptr, stat, &bRegular, nullptr) != FS_STATUS_OK || !bRegular) {
         close(fd);
         UnreserveSlot(slot);
         return call.nFinish(FS_STATUS_NOT_FILE);
     }
-    // F_SETFL sets only the flags that may change after an open (the access mode and the creation
-    // flags stay): the open's own flags without the non-blocking one, with no query of them first.
-    fcntl(fd, F_SETFL, m.nFlags & ~O_NONBLOCK);
+    // The non-blocking flag stays: the host reads and writes a plain file alike with it or without
+    // (it has no effect on a plain file's transfers), so setting it back would be one more host call.
+    // A file of a read-only volume keeps the host path it was opened at, for FSGetStat.
+    char key[PATH_MAX];
+    const bool bKeyed = parsed.bReadOnly && bJoinHostPath(parsed, key, sizeof(key));
     *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite, bKeyed ? key : nullptr, parsed.uiEpoch);
     return FS_STATUS_OK;
 }
@@ -567,6 +575,21 @@ FSStatus FsOpenFilePrivate(FSClient* client, FSCmdBlock* block, const char* path
     }
     const SMode m{O_WRONLY | O_CREAT | O_TRUNC, false, true};
     return nOpenFile(call, path, m, 0600, handle);
+}
+
+FSStatus FsOpenFileWithStat(FSClient* client, FSCmdBlock* block, const char* path, const char* mode,
+                            FSFileHandle* handle, FSStat* stat, FSErrorMask mask)
+{
+    CCall call(client, block, FS_CALL_OPEN_FILE, mask, "FsOpenFileWithStat");
+    const FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    SMode m{};
+    if (handle == nullptr || stat == nullptr || mode == nullptr || !bParseMode(mode, &m)) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    return nOpenFile(call, path, m, 0644, handle, stat);
 }
 
 FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath,

@@ -152,6 +152,11 @@ void FSTimeToCalendarTime(FSTime time, SOSCalendarTime* out);
 
 namespace plat {
 
+// FSOpenFile, with the open file's status as FSGetStatFile gives it (taken by the open's own check
+// that it is a plain file: no second host call). stat null is refused (FS_STATUS_ACCESS).
+FSStatus FsOpenFileWithStat(FSClient* client, FSCmdBlock* block, const char* path, const char* mode,
+                            FSFileHandle* handle, FSStat* stat, FSErrorMask mask);
+
 // ---- Host extensions for replacing a file safely (write a temporary file, make it durable, rename
 // it over the old one, make the folder durable) ----
 

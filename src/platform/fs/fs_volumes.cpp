@@ -119,21 +119,24 @@ bool bControlByte(unsigned char c) { return c < 32 || c == 127; }
 // Whether the host has openat2 (cleared on the first ENOSYS).
 std::atomic<bool> g_bOpenat2{true};
 
-// The folder that holds the last of count components, opened in one host call: the root and the
-// folder components joined, resolved without following a link anywhere (the components hold no
-// "." or ".." and are not empty, so the folder lies beneath the root). -1 on any failure, including
-// a root that itself passes through a link; the caller then walks component by component, which
-// gives the failure its exact status. A path that names the root or a file in it needs no walk
-// and is left to the caller too.
-int nOpenParentDirect(const std::string& root, const char* const* components, int32_t count)
+// The first count components beneath the root, opened in one host call with flags (and mode for a
+// file it makes): the root and the components joined, resolved without following a link anywhere,
+// the last component included (the components hold no "." or ".." and are not empty, so the entry
+// lies beneath the root). -1 on any failure, including a root that itself passes through a link; the
+// caller then walks component by component, which gives the failure its exact status.
+int nOpenBeneathRoot(const std::string& root, const char* const* components, int32_t count, int flags,
+                     mode_t mode)
 {
-    if (count < 2 || !g_bOpenat2.load(std::memory_order_relaxed)) {
+    if (count < 1 || !g_bOpenat2.load(std::memory_order_relaxed)) {
         return -1;
     }
     char joined[kMaxRoot + fsi::kMaxPath];
     size_t at = root.size();
+    if (at >= sizeof(joined)) {
+        return -1;
+    }
     std::memcpy(joined, root.data(), at);
-    for (int32_t c = 0; c + 1 < count; ++c) {
+    for (int32_t c = 0; c < count; ++c) {
         const size_t len = std::strlen(components[c]);
         if (at + 1 + len >= sizeof(joined)) {
             return -1;
@@ -144,13 +147,21 @@ int nOpenParentDirect(const std::string& root, const char* const* components, in
     }
     joined[at] = '\0';
     open_how how{};
-    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.flags = static_cast<uint64_t>(flags);
+    how.mode = (flags & O_CREAT) != 0 ? mode : 0;
     how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     const long fd = syscall(SYS_openat2, AT_FDCWD, joined, &how, sizeof(how));
     if (fd < 0 && errno == ENOSYS) {
         g_bOpenat2.store(false, std::memory_order_relaxed);
     }
     return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
+// The folder that holds the last of count components, opened in one host call (a path that names
+// the root or a file in it needs no walk and is left to the caller).
+int nOpenParentDirect(const std::string& root, const char* const* components, int32_t count)
+{
+    return count < 2 ? -1 : nOpenBeneathRoot(root, components, count - 1, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
 }
 
 }  // namespace
@@ -341,6 +352,11 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
     SParsedPath parsed;
     const FSStatus status = ParsePath(path, bWrite, &parsed);
     return status != FS_STATUS_OK ? status : ResolveParsed(parsed, out);
+}
+
+int nOpenFileDirect(const SParsedPath& parsed, int flags, mode_t mode)
+{
+    return nOpenBeneathRoot(parsed.strRoot, parsed.apComponents, parsed.nCount, flags, mode);
 }
 
 bool bJoinHostPath(const SParsedPath& parsed, char* out, size_t size)

@@ -43,6 +43,10 @@ void CreateHisakuSurface(CQuorSurface* surface, const CREGION& region, EHisaku p
     CQuorSurface* picture = framed && parts != nullptr && plan >= 0
                                 ? parts->pGetParts(Part(kPictureFirst + plan), &from)
                                 : nullptr;
+    if (work != nullptr && surface->isPictureNotReadBack()) {
+        // Drawn only into a picture nothing reads back: it need not be made in its own either.
+        work->SetPictureNotReadBack();
+    }
     if (work != nullptr && picture != nullptr) {
         LayoutHelper::DrawSurface(work, picture, from, kPicture, 0x404040u, 255, static_cast<DRAW_ACCESS_MODE>(0),
                                   static_cast<DRAW_TYPE>(0));

@@ -38,6 +38,8 @@ public:
             m_pSurface = nullptr;
             return;
         }
+        // The card is only shown over the screen: nothing points at it or reads its pixels.
+        m_pSurface->SetPictureNotReadBack();
         CreateHisakuSurface(m_pSurface, region, plan);
         LayoutHelper::AddCursorAndAlphaTest(m_pSurface, region, allocator, 0, 1);
         if (m_Sprite.bCreate(m_pSurface, kOpeningCardPriority, &screen, static_cast<DRAW_TYPE>(0))) {

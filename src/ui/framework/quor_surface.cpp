@@ -83,6 +83,7 @@ void CQuorSurface::ResetData()
     m_bFillPending = false;
     m_bClearPending = false;
     m_pPendingPicture = nullptr;
+    m_bPictureNotReadBack = false;
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
         m_pAllocator = nullptr;

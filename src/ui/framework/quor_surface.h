@@ -310,6 +310,11 @@ public:
     // Whether a backend that draws nothing took a draw into this surface: its picture then lacks what
     // was drawn, so its pixels cannot tell where it is clear.
     bool isPictureMissingDraws() const { return m_bPictureMissingDraws; }
+    // Nothing reads this picture back (a loading strip or a card that is only shown, never pointed
+    // at): while the backend draws nothing its draws are not made in the picture as well, which then
+    // misses them. Forgotten when the surface is made again.
+    void SetPictureNotReadBack() { m_bPictureNotReadBack = true; }
+    bool isPictureNotReadBack() const { return m_bPictureNotReadBack; }
 
     // The draw journal: how many draws were asked for and the last one.
     uint32_t uiGetDrawCount() const { return m_uiDrawCount; }
@@ -397,6 +402,7 @@ private:
     bool m_bDeviceZUncleared = false;  // the Z/alpha texture holds no depth yet
     bool m_bDeviceStale = true;     // the picture is newer than the texture
     bool m_bPictureMissingDraws = false;  // drawn into while the backend draws nothing
+    bool m_bPictureNotReadBack = false;   // SetPictureNotReadBack
     mutable bool m_bPictureStale = false;  // the texture is newer than the picture
     // Every pixel of the picture is m_uiPendingFill, not yet written (never with m_bPictureStale).
     mutable bool m_bFillPending = false;

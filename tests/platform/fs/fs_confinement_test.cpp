@@ -145,6 +145,32 @@ TEST_F(FsConfinement, LinksInsideTheFolderAreNeitherFollowedNorListed)
     ExpectOutsideUntouched();
 }
 
+TEST_F(FsConfinement, AnOpenRefusesALinkAtTheEndOfADeeperPath)
+{
+    // Opens resolve the whole path in one host call where they can: a link as the last name below
+    // a folder is refused like one in the volume's folder, and the refusal opens and makes nothing.
+    ASSERT_EQ(symlink(Outside("secret").c_str(), SavePath("sub/file_link").c_str()), 0);
+    ASSERT_EQ(symlink(Outside("made").c_str(), SavePath("sub/dangling").c_str()), 0);
+    WriteHostFile(SavePath("sub/plain"), "deep");
+    for (const char* path : {"/vol/save/sub/file_link", "/vol/save/sub/dangling"}) {
+        for (const char* mode : {"r", "w", "r+", "w+", "a", "a+"}) {
+            SCOPED_TRACE(std::string(path) + " " + mode);
+            FSFileHandle h = 0;
+            EXPECT_EQ(Open(path, mode, &h), FS_STATUS_PERMISSION);
+        }
+    }
+    ExpectOutsideUntouched();
+    EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+    // The plain file beside them opens, and a new one is made beside them.
+    FSFileHandle h = 0;
+    ASSERT_EQ(Open("/vol/save/sub/plain", "r", &h), FS_STATUS_OK);
+    EXPECT_EQ(Close(h), FS_STATUS_OK);
+    ASSERT_EQ(Open("/vol/save/sub/fresh", "w", &h), FS_STATUS_OK);
+    EXPECT_EQ(Close(h), FS_STATUS_OK);
+    EXPECT_EQ(access(SavePath("sub/fresh").c_str(), F_OK), 0);
+    EXPECT_EQ(ReadHostFile(SavePath("sub/plain")), "deep");
+}
+
 TEST_F(FsConfinement, OrdinaryPathsStillWork)
 {
     // Doubled and backward separators inside a volume are plain separators; dots inside names are names.

@@ -236,6 +236,45 @@ TEST_F(QuorSurfaceDeviceTest, TheNullBackendsPlainCopiesAreMadeInThePicture)
     part.Destroy();
 }
 
+// A picture nothing reads back (a strip or a card only shown) is not composed on the processor: its
+// draws leave it missing them, so a copy of it into another picture is not composed either; made
+// again, the surface composes as any other.
+TEST_F(QuorSurfaceDeviceTest, APictureNothingReadsBackTakesNoDrawsInThePicture)
+{
+    CQuorSurface part;
+    ASSERT_TRUE(part.bCreateImage(4, 4, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    part.DrawFill(CREGION(0, 0, 4, 4), 0xFF8040C0u, kStore, 0);
+    const uint32_t opaque = Stored(0xFF8040C0u);
+    const DRAW_ACCESS_MODE same = static_cast<DRAW_ACCESS_MODE>(0);
+    const DRAW_TYPE blend = static_cast<DRAW_TYPE>(2);
+    CQuorSurface shown;
+    ASSERT_TRUE(shown.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    shown.SetPictureNotReadBack();
+    for (const DRAW_TYPE type : {kStore, blend}) {
+        shown.DrawSurface(&part, CREGION(0, 0, 4, 4), CREGION(2, 2, 4, 4), 255, CQuorSurface::kNeutralColour, 0, 0, 0,
+                          0, same, type, 0);
+    }
+    EXPECT_TRUE(shown.isPictureMissingDraws());
+    EXPECT_EQ(shown.dwGetPixel(3, 3), 0u);
+    CQuorSurface copy;
+    ASSERT_TRUE(copy.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    copy.DrawSurface(&shown, CREGION(0, 0, 8, 8), CREGION(0, 0, 8, 8), 255, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
+                     same, kStore, 0);
+    EXPECT_TRUE(copy.isPictureMissingDraws());
+    EXPECT_EQ(copy.dwGetPixel(3, 3), 0u);
+
+    shown.Destroy();
+    ASSERT_TRUE(shown.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    EXPECT_FALSE(shown.isPictureNotReadBack());
+    shown.DrawSurface(&part, CREGION(0, 0, 4, 4), CREGION(2, 2, 4, 4), 255, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
+                      same, kStore, 0);
+    EXPECT_EQ(shown.dwGetPixel(3, 3), opaque);
+    EXPECT_EQ(shown.dwGetPixel(1, 1), 0u);
+    copy.Destroy();
+    shown.Destroy();
+    part.Destroy();
+}
+
 // A plain copy made in the picture takes, for every pixel, the source texel under the pixel's centre,
 // wherever the regions lie: moved, scaled up, down and by odd ratios, a source region reaching past
 // the source picture and a destination past the target (pixels with no texel under them, or outside
