@@ -107,6 +107,11 @@ enum class EPartRole {
     LOADING_GLOW,
     FLARE,
     RELIEF,
+    // A line of lettering on no face (the title's bottom line), drawn as the now-loading lettering is.
+    LETTERING,
+    // The middle map's city icons and union markers (middle_map_marks.h).
+    CITY_ICON,
+    UNION_MARK,
 };
 
 // The alternative plates' slash.
