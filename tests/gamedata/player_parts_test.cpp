@@ -1331,6 +1331,21 @@ TEST(PlayerPartsSheet, TheNumberEntryAndTheStartUpMarks)
 // them; the glow over it fades from the letters outward; the flare is a spot opaque in its middle and
 // see-through at its corners; the relief an opaque band at its rails. (White squares stretched over
 // these places showed the strip as white boxes.)
+// A lettering's opaque pixels (ARGB words): the light letters and the dark outline round them.
+struct SInk {
+    int32_t nLight = 0;
+    int32_t nOutline = 0;
+};
+SInk InkOf(const std::vector<uint32_t>& pixels)
+{
+    SInk ink;
+    for (const uint32_t p : pixels) {
+        ink.nLight += p >> 24 == 255 && (p & 0xFF) > 200 ? 1 : 0;
+        ink.nOutline += p >> 24 == 255 && (p & 0xFF) < 60 ? 1 : 0;
+    }
+    return ink;
+}
+
 TEST_F(PlayerParts, TheNowLoadingStripIsLetteredAndLit)
 {
     LoadSampleGroup(87, EPartLook::PLAYER);
@@ -1339,12 +1354,8 @@ TEST_F(PlayerParts, TheNowLoadingStripIsLetteredAndLit)
     const std::vector<uint32_t> lettering = Pixels(1330, &rc);
     ASSERT_EQ(rc.width, 280);
     ASSERT_EQ(rc.height, 80);
-    int32_t light = 0;
-    int32_t outline = 0;
-    for (const uint32_t p : lettering) {
-        light += alpha(p) == 255 && (p & 0xFF) > 200 ? 1 : 0;
-        outline += alpha(p) == 255 && (p & 0xFF) < 60 ? 1 : 0;
-    }
+    const int32_t light = InkOf(lettering).nLight;
+    const int32_t outline = InkOf(lettering).nOutline;
     EXPECT_GE(light, 400);
     EXPECT_GE(outline, 200);
     EXPECT_EQ(alpha(lettering[0]), 0u);
@@ -1420,22 +1431,19 @@ TEST_F(PlayerParts, TheTitlesBottomLineIsLetteredOverTheTitle)
     const std::vector<uint32_t> line = Pixels(5187, &rc);
     ASSERT_EQ(rc.width, 370);
     ASSERT_EQ(rc.height, 20);
-    int32_t light = 0;
-    int32_t outline = 0;
+    const SInk ink = InkOf(line);
+    EXPECT_GE(ink.nLight, 300);
+    EXPECT_GE(ink.nOutline, 300);
+    EXPECT_LT(ink.nLight + ink.nOutline, 370 * 20 / 2) << "see-through round the letters";
+    // The columns the letters reach, first and last.
     int32_t minX = rc.width;
     int32_t maxX = -1;
     for (size_t i = 0; i < line.size(); ++i) {
-        const bool lit = alpha(line[i]) == 255 && (line[i] & 0xFF) > 200;
-        light += lit ? 1 : 0;
-        outline += alpha(line[i]) == 255 && (line[i] & 0xFF) < 60 ? 1 : 0;
-        if (lit) {
+        if (InkOf({line[i]}).nLight != 0) {
             minX = std::min(minX, static_cast<int32_t>(i % 370));
             maxX = std::max(maxX, static_cast<int32_t>(i % 370));
         }
     }
-    EXPECT_GE(light, 300);
-    EXPECT_GE(outline, 300);
-    EXPECT_LT(light + outline, 370 * 20 / 2) << "see-through round the letters";
     EXPECT_EQ(alpha(line[0]), 0u);
     EXPECT_GT(maxX - minX, 370 / 3) << "the whole notice, not a few letters";
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(278), 0, nullptr);

@@ -367,13 +367,8 @@ std::vector<SContentResource> ControlSchemePictureResources()
                             kControlPictureWidth * 4,
                             pixels.begin() + static_cast<ptrdiff_t>(y) * textureWidth * 4);
             }
-            SG1TTexture texture;
-            texture.uiFormat = kG1TFormatBC1;
-            texture.uiLog2Width = kControlTextureLog2Width;
-            texture.uiLog2Height = kControlTextureLog2Height;
-            texture.levels.push_back(std::move(pixels));
-            Bytes file;
-            if (bBuildG1T({texture}, &file)) {
+            Bytes file = BuildBc1PictureFile(std::move(pixels), kControlTextureLog2Width, kControlTextureLog2Height);
+            if (!file.empty()) {
                 resources.push_back({kControlSchemeFirstPicture + static_cast<uint32_t>(pad * kControlSchemeCount + scheme),
                                      std::move(file)});
             }

@@ -82,8 +82,9 @@ TEST_F(StartupConfigGl, ModeTwo)
 
 // The explanation pictures as the configuration's Y and the battle's function menu show them: each
 // read from its resource into the cache, made a texture and laid over the whole screen.
-class ControlExplanationGl : public widget_gl_fixture::WidgetGlFixture {
+class ControlExplanationGl : public StartupConfigGl {
 protected:
+    // The pictures' resources, and no groups: the picture covers the whole screen.
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
@@ -93,15 +94,6 @@ protected:
         StartScreen({}, {});
         m_bUp = true;
     }
-    void TearDown() override
-    {
-        if (m_bUp) {
-            CInpEvent::SetFrame(nullptr);
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        WidgetGlFixture::TearDown();
-    }
-    bool m_bUp = false;
 };
 
 TEST_F(ControlExplanationGl, EachControllersSchemesFillTheScreen)
