@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/middle_map_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_records.h"
@@ -131,10 +132,12 @@ TEST_F(PlayerParts, TheTableSizesItsPartsInBothLooks)
 TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
 {
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
-        // (The now-loading strip's lettering and the bare labels stand on no face:
-        // TheNowLoadingStripIsLettered and TheDuelScreensPartsShowWhatTheyStandFor read them.)
+        // (The now-loading strip's lettering, the bare labels and the title's bottom line stand on no
+        // face: TheNowLoadingStripIsLettered, TheDuelScreensPartsShowWhatTheyStandFor and
+        // TheTitlesBottomLineIsLettered read them.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
-            row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL) {
+            row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
+            row.eRole == content_builder::EPartRole::LETTERING) {
             continue;
         }
         const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
@@ -1331,6 +1334,21 @@ TEST(PlayerPartsSheet, TheNumberEntryAndTheStartUpMarks)
 // them; the glow over it fades from the letters outward; the flare is a spot opaque in its middle and
 // see-through at its corners; the relief an opaque band at its rails. (White squares stretched over
 // these places showed the strip as white boxes.)
+// A lettering's opaque pixels (ARGB words): the light letters and the dark outline round them.
+struct SInk {
+    int32_t nLight = 0;
+    int32_t nOutline = 0;
+};
+SInk InkOf(const std::vector<uint32_t>& pixels)
+{
+    SInk ink;
+    for (const uint32_t p : pixels) {
+        ink.nLight += p >> 24 == 255 && (p & 0xFF) > 200 ? 1 : 0;
+        ink.nOutline += p >> 24 == 255 && (p & 0xFF) < 60 ? 1 : 0;
+    }
+    return ink;
+}
+
 TEST_F(PlayerParts, TheNowLoadingStripIsLetteredAndLit)
 {
     LoadSampleGroup(87, EPartLook::PLAYER);
@@ -1339,12 +1357,8 @@ TEST_F(PlayerParts, TheNowLoadingStripIsLetteredAndLit)
     const std::vector<uint32_t> lettering = Pixels(1330, &rc);
     ASSERT_EQ(rc.width, 280);
     ASSERT_EQ(rc.height, 80);
-    int32_t light = 0;
-    int32_t outline = 0;
-    for (const uint32_t p : lettering) {
-        light += alpha(p) == 255 && (p & 0xFF) > 200 ? 1 : 0;
-        outline += alpha(p) == 255 && (p & 0xFF) < 60 ? 1 : 0;
-    }
+    const int32_t light = InkOf(lettering).nLight;
+    const int32_t outline = InkOf(lettering).nOutline;
     EXPECT_GE(light, 400);
     EXPECT_GE(outline, 200);
     EXPECT_EQ(alpha(lettering[0]), 0u);
@@ -1370,6 +1384,72 @@ TEST_F(PlayerParts, TheNowLoadingStripIsLetteredAndLit)
     EXPECT_EQ(alpha(relief[static_cast<size_t>(4) * 584 + 100]), 255u);
     EXPECT_EQ(alpha(relief[static_cast<size_t>(87) * 584 + 100]), 255u);
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(87), 0, nullptr);
+}
+
+// The middle map's city icons (a symbol for each of the four town sizes, the focused look lit gold)
+// and its union markers (a banner over the target, a pennant over the members), as the map's groups
+// load them: opaque only on the symbol, an outline round it, each unlike the others.
+TEST_F(PlayerParts, TheMiddleMapsCityIconsAndUnionMarkersAreSymbols)
+{
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+    } cases[] = {{4865, 12, 12}, {4866, 12, 12}, {4868, 12, 12}, {4869, 12, 12}, {4871, 12, 12},
+                 {4872, 12, 12}, {4874, 12, 12}, {4875, 12, 12}, {1114, 12, 10}, {1115, 12, 10}};
+    std::vector<std::vector<uint32_t>> seen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const int32_t group = nLoadGroupOf(c.nPart, EPartLook::PLAYER);
+        ASSERT_GE(group, 0);
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        ASSERT_EQ(rc.width, c.nWidth);
+        ASSERT_EQ(rc.height, c.nHeight);
+        int32_t opaque = 0;
+        int32_t dark = 0;
+        int32_t light = 0;
+        for (const uint32_t p : pixels) {
+            opaque += alpha(p) == 255 ? 1 : 0;
+            dark += alpha(p) == 255 && (p & 0xFF) < 60 ? 1 : 0;
+            light += alpha(p) == 255 && (p & 0xFF) > 200 ? 1 : 0;
+        }
+        EXPECT_GE(dark, 12) << "an outline";
+        EXPECT_GE(light, 8) << "the symbol's light body";
+        EXPECT_LT(opaque, c.nWidth * c.nHeight) << "see-through round the symbol";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), pixels), 0) << "like another";
+        seen.push_back(pixels);
+    }
+}
+
+// The title's bottom line: the notice in light letters with a dark outline, at the size the title
+// stretches over its 740 x 40, see-through round the letters so that the title's picture shows.
+TEST_F(PlayerParts, TheTitlesBottomLineIsLetteredOverTheTitle)
+{
+    LoadSampleGroup(278, EPartLook::PLAYER);
+    const auto alpha = [](uint32_t p) { return p >> 24; };
+    CREGION rc;
+    const std::vector<uint32_t> line = Pixels(5187, &rc);
+    ASSERT_EQ(rc.width, 370);
+    ASSERT_EQ(rc.height, 20);
+    const SInk ink = InkOf(line);
+    EXPECT_GE(ink.nLight, 300);
+    EXPECT_GE(ink.nOutline, 300);
+    EXPECT_LT(ink.nLight + ink.nOutline, 370 * 20 / 2) << "see-through round the letters";
+    // The columns the letters reach, first and last.
+    int32_t minX = rc.width;
+    int32_t maxX = -1;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (InkOf({line[i]}).nLight != 0) {
+            minX = std::min(minX, static_cast<int32_t>(i % 370));
+            maxX = std::max(maxX, static_cast<int32_t>(i % 370));
+        }
+    }
+    EXPECT_EQ(alpha(line[0]), 0u);
+    EXPECT_GT(maxX - minX, 370 / 3) << "the whole notice, not a few letters";
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(278), 0, nullptr);
 }
 
 // The now-loading strip as a person sees it: on the strip's black, the relief band with a flare's
@@ -1548,6 +1628,20 @@ TEST_F(PlayerParts, TheCardsArmIconsShowTheirArmsSigns)
         }
         EXPECT_EQ(icons[a], icons[a + 4]) << a;
     }
+// The middle map's marks as a person sees them, four times their size on the dark grey of a screen:
+// the four city icons, normal above and focused below, and the union's banner and pennant.
+TEST(PlayerPartsSheet, TheMiddleMapsCityIconsAndUnionMarkers)
+{
+    plat::SGx2Frame sheet = GreySheet(360, 136);
+    for (int32_t kind = 0; kind < 4; ++kind) {
+        for (int32_t focused = 0; focused < 2; ++focused) {
+            PutPart(sheet, content_builder::kCityIconFirst + kind * 3 + focused, {12, 12}, 8 + kind * 60,
+                    8 + focused * 64, 4);
+        }
+    }
+    PutPart(sheet, content_builder::kUnionTargetMark, {12, 10}, 248, 8, 4);
+    PutPart(sheet, content_builder::kUnionMemberMark, {12, 10}, 248, 72, 4);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_middle_map_marks", sheet));
 }
 
 }  // namespace player_parts_test

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "content_builder/block_compress.h"
 #include "platform/gx2/gx2_surface_layout.h"
@@ -140,6 +141,17 @@ bool bBuildG1T(const std::vector<SG1TTexture>& textures, Bytes* file)
     }
     *file = BuildG1TFile(kG1TVersion0060, Bytes(), raw);
     return true;
+}
+
+Bytes BuildBc1PictureFile(Bytes pixels, uint32_t log2Width, uint32_t log2Height)
+{
+    SG1TTexture texture;
+    texture.uiFormat = kG1TFormatBC1;
+    texture.uiLog2Width = log2Width;
+    texture.uiLog2Height = log2Height;
+    texture.levels.push_back(std::move(pixels));
+    Bytes file;
+    return bBuildG1T({texture}, &file) ? file : Bytes{};
 }
 
 }  // namespace content_builder

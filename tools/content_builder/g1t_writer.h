@@ -74,5 +74,8 @@ bool bBuildG1TImage(const SG1TTexture& texture, Bytes* image);
 // A version "0060" file of the textures, an extended header for those with a LOD bias or flags;
 // false as bBuildG1TImage.
 bool bBuildG1T(const std::vector<SG1TTexture>& textures, Bytes* file);
+// A file of one opaque picture in BC1 (its pixels in RGBA8, 2^log2Width x 2^log2Height, rows top
+// first) with no mip levels; empty where the writer refuses it (as bBuildG1TImage).
+Bytes BuildBc1PictureFile(Bytes pixels, uint32_t log2Width, uint32_t log2Height);
 
 }  // namespace content_builder

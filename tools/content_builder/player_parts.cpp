@@ -13,6 +13,7 @@
 #include "content_builder/duel_part_pictures.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
+#include "content_builder/middle_map_marks.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
@@ -378,6 +379,13 @@ constexpr SPlayerPart kTable[] = {
     {5564, 5565, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     {5561, 5561, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     {5527, 5527, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
+    // The title's bottom line (drawn over 740 x 40 under the prompt): the notice, lettered light in a
+    // dark outline over the title's picture.
+    {5187, 5187, EPartRole::LETTERING, "(C) 2027 Quor. All rights reserved.", "n", kNoTableSize},
+    // The middle map's city icons by the town's size (normal, focused, unused, for each of the four)
+    // and the union markers over a union's target and its members, at the map's sizes.
+    {kCityIconFirst, kCityIconLast, EPartRole::CITY_ICON, nullptr, nullptr, kNoTableSize},
+    {kUnionTargetMark, kUnionMemberMark, EPartRole::UNION_MARK, nullptr, nullptr, kNoTableSize},
 };
 
 // The look's colours (R, G, B, A).
@@ -887,6 +895,7 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::CALCULATOR_MARK:
         return CalculatorMarkPixel(size, x, y);
     case EPartRole::LOADING_LETTERING:
+    case EPartRole::LETTERING:
         return LoadingLetteringPixel(row.pcLabel, size, x, y);
     case EPartRole::LOADING_GLOW:
         return LoadingGlowPixel(row.pcLabel, size, x, y);
@@ -913,6 +922,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return AttentionRingPixel(size, x, y);
     case EPartRole::DIGIT_STRIP:
         return DigitStripPixel(size, x, y);
+    case EPartRole::CITY_ICON:
+        return CityIconPixel(part, size, x, y);
+    case EPartRole::UNION_MARK:
+        return UnionMarkPixel(part, size, x, y);
     case EPartRole::TECH_MARKER:
         return TechMarkerPixel(part, size, x, y);
     case EPartRole::TECH_HINDERED:
@@ -1092,7 +1105,8 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     if (row == nullptr || row->pcLabel == nullptr || row->eRole == EPartRole::PLATE || row->eRole == EPartRole::STRIP) {
         return {};
     }
-    if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW) {
+    if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW ||
+        row->eRole == EPartRole::LETTERING) {
         return {};  // letters on no face: the picture is the lettering itself
     }
     const SFaceArea face = FaceArea(*row, size);

@@ -128,6 +128,11 @@ enum class EPartRole {
     // A small label without a face: its lettering light in a dark outline over a see-through field
     // (the duel's round number and caption).
     BARE_LABEL,
+    // A line of lettering on no face (the title's bottom line), drawn as the now-loading lettering is.
+    LETTERING,
+    // The middle map's city icons and union markers (middle_map_marks.h).
+    CITY_ICON,
+    UNION_MARK,
 };
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three

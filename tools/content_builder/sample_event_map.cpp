@@ -46,13 +46,7 @@ Bytes BuildEventMapPicture()
             pixels[at + 3] = 0xFF;
         }
     }
-    SG1TTexture texture;
-    texture.uiFormat = kG1TFormatBC1;
-    texture.uiLog2Width = kPictureLog2Width;
-    texture.uiLog2Height = kPictureLog2Height;
-    texture.levels.push_back(std::move(pixels));
-    Bytes file;
-    return bBuildG1T({texture}, &file) ? file : Bytes{};
+    return BuildBc1PictureFile(std::move(pixels), kPictureLog2Width, kPictureLog2Height);
 }
 
 static const SG1TKnownRow* pcEventMapRow()

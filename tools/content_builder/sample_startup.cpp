@@ -16,6 +16,7 @@
 #include "content_builder/sample_caption_pictures.h"
 #include "content_builder/sample_event_map.h"
 #include "content_builder/city_house_pictures.h"
+#include "content_builder/control_scheme_pictures.h"
 #include "content_builder/sample_field_objects.h"
 #include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_frame_shape_parts.h"
@@ -313,6 +314,10 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     writers.push_back({"field objects", SampleFieldObjectResources()});
     writers.push_back({"city buildings", SampleCityHouseResources()});
     writers.push_back({"online image sets", SampleOnlineImageSetResources()});
+    // The battle's control schemes, pictures a player reads (the id-coded set has none).
+    if (look == EPartLook::PLAYER) {
+        writers.push_back({"control scheme pictures", ControlSchemePictureResources()});
+    }
     return writers;
 }
 

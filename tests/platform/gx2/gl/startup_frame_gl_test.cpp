@@ -2,7 +2,8 @@
 // backend, over the sample content's id-coded start-up parts and pictures and the synthetic font: a
 // frame with its decide, cancel and help buttons, caption and decorations shown over the shared
 // backdrop; the title at its prompt (sky, backdrop below the screen, logo and the prompt's blink at
-// its hold); the progress window at 640 of 1,000. Each settled frame at half size is compared with its
+// its hold), and the same title from the player's set; the progress window at 640 of 1,000. Each
+// settled frame at half size is compared with its
 // golden under tests/startup/golden/ (QUOR_UPDATE_GOLDEN=1 rewrites them).
 #include <gtest/gtest.h>
 
@@ -70,6 +71,26 @@ protected:
         param.pAllocator = &m_Heap;
         return param;
     }
+    // The title at frame 40 of its wait with a controller connected, against golden.
+    void ExpectTitleAtItsPrompt(const char* golden)
+    {
+        vpad_script::Clear();
+        vpad_script::SetConnected(true);
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
+        // The logo's group, resident in the program from start-up on.
+        LoadDialogParts(289, 1);
+        const plat::SGx2Frame picture = SteppedPicture(40, 0, [&] {
+            CStartupTitleDialog title;
+            SQuorDialogParam param = Param();
+            title.Initialize(param);
+            EXPECT_EQ(title.DoModal(), 0);
+            EXPECT_EQ(title.uiGetTimeOutFlag(), 0u);
+        });
+        LoadDialogParts(289, 0);
+        CCafePadManager::TermInstance();
+        vpad_script::Clear();
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, golden, picture));
+    }
 
     bool m_bUp = false;
 };
@@ -92,25 +113,15 @@ TEST_F(StartupFrameGl, AFrameWithItsButtonsCaptionAndDecorationsOverTheBackdrop)
 
 // Frame 40 of the wait with a controller connected (so that the title waits for a press): the blink's
 // phase 39, the prompt held at alpha 128.
-TEST_F(StartupFrameGl, TheTitleAtItsPrompt)
-{
-    vpad_script::Clear();
-    vpad_script::SetConnected(true);
-    ASSERT_TRUE(CCafePadManager::bInitInstance());
-    // The logo's group, resident in the program from start-up on.
-    LoadDialogParts(289, 1);
-    const plat::SGx2Frame picture = SteppedPicture(40, 0, [&] {
-        CStartupTitleDialog title;
-        SQuorDialogParam param = Param();
-        title.Initialize(param);
-        EXPECT_EQ(title.DoModal(), 0);
-        EXPECT_EQ(title.uiGetTimeOutFlag(), 0u);
-    });
-    LoadDialogParts(289, 0);
-    CCafePadManager::TermInstance();
-    vpad_script::Clear();
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "startup_title", picture));
-}
+TEST_F(StartupFrameGl, TheTitleAtItsPrompt) { ExpectTitleAtItsPrompt("startup_title"); }
+
+// The same title from the player's set: the logo, the prompt and the bottom line's notice lettered.
+class StartupFramePlayerGl : public StartupFrameGl {
+protected:
+    StartupFramePlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(StartupFramePlayerGl, TheTitleAtItsPrompt) { ExpectTitleAtItsPrompt("startup_title_player"); }
 
 TEST_F(StartupFrameGl, TheProgressWindowAt640Of1000)
 {
