@@ -107,6 +107,18 @@ enum class EPartRole {
     LOADING_GLOW,
     FLARE,
     RELIEF,
+    // The battle unit icon's plate sheet: for each of the four battle colours (the arms sheets' row
+    // order) two plates 28 wide, the plain one and the one lit while a fort's effect reaches the unit
+    // (a gold rim and a lighter fill), each a rounded plate of the colour under the arms picture.
+    UNIT_PLATES,
+    // The council's combo marker that rises over an officer's or strategist's face while he is in a
+    // chosen combo: a gold aura round the picture's sides and top, see-through in its middle, with the
+    // label lettered across its bottom.
+    COMBO_MARKER,
+    // A battle unit's status icon (20 x 16) in the unit focus window: a rounded plate with a light
+    // sign, by part: the special attack's raised blade on red; the fort's effect in the unit's mode, a
+    // tower on blue (the second mode) or on green (the others).
+    STATUS_MARK,
 };
 
 // The alternative plates' slash.
