@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_records.h"
@@ -1403,8 +1404,10 @@ namespace player_parts_test {
 // manager's face placeholders are empty portraits (a figure lighter than its field); the unit icon's
 // plate sheet holds a plate of each battle colour twice, the second lit inside a gold rim; the
 // council's combo markers are a gold aura see-through in its middle over a band lettered with the
-// label; the item-kind picker's tick is green on a light box; and the plain faces of the look
-// table's families that no screen takes are no longer white.
+// label; the item-kind picker's tick is green on a light box; the unit focus window's status icons
+// are signs on plates of their colours; the main menu's room frame is see-through in its middle; the
+// command bar's plan names are lettered row by row; and the plain faces of the look table's families
+// that no screen takes are no longer white.
 TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
 {
     const auto alpha = [](uint32_t p) { return p >> 24; };
@@ -1432,7 +1435,8 @@ TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
         int32_t nWidth;
         int32_t nHeight;
     } sizes[] = {{1207, 90, 128}, {1208, 90, 128}, {5051, 224, 20}, {5053, 90, 112}, {5054, 48, 60},
-                 {5176, 20, 20},  {5041, 20, 16},  {5042, 20, 16},  {5055, 20, 16},  {5174, 576, 278}};
+                 {5176, 20, 20},  {5041, 20, 16},  {5042, 20, 16},  {5055, 20, 16},  {5174, 576, 278},
+                 {5177, 64, 28},  {5178, 64, 28},  {5056, 56, 960}};
     for (const auto& c : sizes) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         const SLoaded part = load(c.nPart);
@@ -1519,6 +1523,27 @@ TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
     ASSERT_FALSE(frame.pixels.empty());
     EXPECT_EQ(alpha(frame.at(288, 139)), 0u);
     EXPECT_GT(red(frame.at(2, 139)), blue(frame.at(2, 139)) + 60);
+    // The plan names: every row a face of its own with light lettering; rows of plans whose cards show
+    // other scenes lettered otherwise, and the bar's rows 10 to 19 (plans 20 to 29 and 30 to 39) too.
+    const SLoaded names = load(5056);
+    ASSERT_FALSE(names.pixels.empty());
+    std::vector<std::vector<bool>> rows;
+    for (int32_t row = 0; row < 40; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<bool> letters;
+        for (int32_t y = row * 24; y < row * 24 + 24; ++y) {
+            for (int32_t x = 0; x < 56; ++x) {
+                letters.push_back(sum(names.at(x, y)) > 600);
+            }
+        }
+        EXPECT_GE(std::count(letters.begin(), letters.end(), true), 15);
+        EXPECT_EQ(alpha(names.at(28, row * 24 + 1)), 255u);
+        rows.push_back(letters);
+    }
+    const auto sceneOf = [](int32_t row) { return content_builder::ePlanSceneOf(row < 20 ? row + 10 : row + 20); };
+    for (int32_t row = 1; row < 40; ++row) {
+        EXPECT_EQ(rows[static_cast<size_t>(row)] == rows[0], sceneOf(row) == sceneOf(0)) << row;
+    }
     // The families no screen takes: every state a face, none of them white.
     for (const int32_t part : {824, 833, 962, 982, 1209, 1266, 1272, 1313, 5144, 5151, 1301, 1302}) {
         SCOPED_TRACE("part " + std::to_string(part));
@@ -1532,10 +1557,11 @@ TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
 
 // A sheet a person looks at: the unit icon's plates (each with an arms roundel over it where the icon
 // lays its arms picture), the council's combo markers over an empty portrait of each face's size, the
-// new forces' placeholders and the item-kind picker's tick.
+// new forces' placeholders, the item-kind picker's tick, the status icons, the collaboration cards'
+// corner marks, the main menu's room frame and the first 22 rows of the plan names.
 TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
 {
-    plat::SGx2Frame sheet = GreySheet(600, 540);
+    plat::SGx2Frame sheet = GreySheet(680, 540);
     // The sheet twice as large, alone and with the arms pictures laid 3 pixels in from each plate's
     // left as the icon lays them (the large arms sheet's spear in the colour's row).
     PutPart(sheet, 5051, {224, 20}, 8, 8, 2);
@@ -1565,6 +1591,9 @@ TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
         PutPart(sheet, std::array<int32_t, 3>{5055, 5041, 5042}[static_cast<size_t>(i)], {20, 16}, 420 + i * 44, 180, 2);
     }
     PutPart(sheet, 5174, {576, 278}, 8, 258, 1);
+    PutPart(sheet, 5177, {64, 28}, 420, 224);
+    PutPart(sheet, 5178, {64, 28}, 494, 224);
+    PutPart(sheet, 5056, {56, 960}, 612, 8);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_council_markers_and_unit_plates", sheet));
 }
 
