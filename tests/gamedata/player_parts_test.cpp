@@ -66,6 +66,31 @@ protected:
     // Loads the sample group holding part in look; the group's number, -1 (and a failure) for a part
     // of no group of the sample.
     int32_t nLoadGroupOf(int32_t part, EPartLook look);
+
+    // A part of the player's set as loaded (its group loaded for it and unloaded after): its place
+    // and its pixels, empty for a part of no group.
+    struct SLoaded {
+        CREGION rc;
+        std::vector<uint32_t> pixels;
+        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
+    };
+    SLoaded LoadPlayers(int32_t part)
+    {
+        SLoaded out;
+        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
+        if (group >= 0) {
+            out.pixels = Pixels(part, &out.rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        }
+        return out;
+    }
+
+    // A loaded pixel's channels (R lowest) and the sum of its colour's.
+    static uint32_t alpha(uint32_t p) { return p >> 24; }
+    static int32_t red(uint32_t p) { return static_cast<int32_t>(p & 0xFF); }
+    static int32_t green(uint32_t p) { return static_cast<int32_t>(p >> 8 & 0xFF); }
+    static int32_t blue(uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); }
+    static int32_t sum(uint32_t p) { return red(p) + green(p) + blue(p); }
 };
 
 const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
@@ -1186,25 +1211,7 @@ TEST_F(PlayerParts, TheSmallButtonsAreAsLargeAsTheButtonsThatCopyThem)
 // defenders' withdrawal banner (lettered; the lettering test reads it).
 TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
 {
-    const auto alpha = [](uint32_t p) { return p >> 24; };
-    const auto red = [](uint32_t p) { return static_cast<int32_t>(p & 0xFF); };
-    const auto green = [](uint32_t p) { return static_cast<int32_t>(p >> 8 & 0xFF); };
-    const auto blue = [](uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); };
-    const auto sum = [&](uint32_t p) { return red(p) + green(p) + blue(p); };
-    struct SLoaded {
-        CREGION rc;
-        std::vector<uint32_t> pixels;
-        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
-    };
-    const auto load = [this](int32_t part) {
-        SLoaded out;
-        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
-        if (group >= 0) {
-            out.pixels = Pixels(part, &out.rc);
-            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
-        }
-        return out;
-    };
+    const auto load = [this](int32_t part) { return LoadPlayers(part); };
     // The sizes the program draws them at.
     const struct {
         int32_t nPart;
@@ -1410,25 +1417,7 @@ namespace player_parts_test {
 // that no screen takes are no longer white.
 TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
 {
-    const auto alpha = [](uint32_t p) { return p >> 24; };
-    const auto red = [](uint32_t p) { return static_cast<int32_t>(p & 0xFF); };
-    const auto green = [](uint32_t p) { return static_cast<int32_t>(p >> 8 & 0xFF); };
-    const auto blue = [](uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); };
-    const auto sum = [&](uint32_t p) { return red(p) + green(p) + blue(p); };
-    struct SLoaded {
-        CREGION rc;
-        std::vector<uint32_t> pixels;
-        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
-    };
-    const auto load = [this](int32_t part) {
-        SLoaded out;
-        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
-        if (group >= 0) {
-            out.pixels = Pixels(part, &out.rc);
-            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
-        }
-        return out;
-    };
+    const auto load = [this](int32_t part) { return LoadPlayers(part); };
     // The sizes the program draws them at (the placeholders stretched over the slot's picture).
     const struct {
         int32_t nPart;
