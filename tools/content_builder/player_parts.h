@@ -155,8 +155,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
                             bool white);
 
 // The lettering of a button's label in its part: coverage bytes (size.uiWidth x size.uiHeight) of the
-// label as the part draws it; empty for a part of no label. For the tests, which read the lettering
-// back out of a rendered part.
+// label as the part draws it; empty for a part of no label and for one whose lettering stands on no
+// face over the part (the now-loading strip's, the combo marker's band). For the tests, which read the
+// lettering back out of a rendered part.
 std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& size);
 
 // A decoded UI-part archive of group's consecutive parts from firstPart in these sizes, packed as
