@@ -15,6 +15,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_records.h"
@@ -66,6 +67,31 @@ protected:
     // Loads the sample group holding part in look; the group's number, -1 (and a failure) for a part
     // of no group of the sample.
     int32_t nLoadGroupOf(int32_t part, EPartLook look);
+
+    // A part of the player's set as loaded (its group loaded for it and unloaded after): its place
+    // and its pixels, empty for a part of no group.
+    struct SLoaded {
+        CREGION rc;
+        std::vector<uint32_t> pixels;
+        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
+    };
+    SLoaded LoadPlayers(int32_t part)
+    {
+        SLoaded out;
+        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
+        if (group >= 0) {
+            out.pixels = Pixels(part, &out.rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+        }
+        return out;
+    }
+
+    // A loaded pixel's channels (R lowest) and the sum of its colour's.
+    static uint32_t alpha(uint32_t p) { return p >> 24; }
+    static int32_t red(uint32_t p) { return static_cast<int32_t>(p & 0xFF); }
+    static int32_t green(uint32_t p) { return static_cast<int32_t>(p >> 8 & 0xFF); }
+    static int32_t blue(uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); }
+    static int32_t sum(uint32_t p) { return red(p) + green(p) + blue(p); }
 };
 
 const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
@@ -134,10 +160,11 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
         // (The now-loading strip's lettering, the bare labels and the title's bottom line stand on no
         // face: TheNowLoadingStripIsLettered, TheDuelScreensPartsShowWhatTheyStandFor and
-        // TheTitlesBottomLineIsLettered read them.)
+        // TheTitlesBottomLineIsLettered read them; the combo marker's stands on its band:
+        // TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
             row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
-            row.eRole == content_builder::EPartRole::LETTERING) {
+            row.eRole == content_builder::EPartRole::LETTERING || row.eRole == content_builder::EPartRole::COMBO_MARKER) {
             continue;
         }
         const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
@@ -1188,25 +1215,7 @@ TEST_F(PlayerParts, TheSmallButtonsAreAsLargeAsTheButtonsThatCopyThem)
 // defenders' withdrawal banner (lettered; the lettering test reads it).
 TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
 {
-    const auto alpha = [](uint32_t p) { return p >> 24; };
-    const auto red = [](uint32_t p) { return static_cast<int32_t>(p & 0xFF); };
-    const auto green = [](uint32_t p) { return static_cast<int32_t>(p >> 8 & 0xFF); };
-    const auto blue = [](uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); };
-    const auto sum = [&](uint32_t p) { return red(p) + green(p) + blue(p); };
-    struct SLoaded {
-        CREGION rc;
-        std::vector<uint32_t> pixels;
-        uint32_t at(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * rc.width + x]; }
-    };
-    const auto load = [this](int32_t part) {
-        SLoaded out;
-        const int32_t group = nLoadGroupOf(part, EPartLook::PLAYER);
-        if (group >= 0) {
-            out.pixels = Pixels(part, &out.rc);
-            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
-        }
-        return out;
-    };
+    const auto load = [this](int32_t part) { return LoadPlayers(part); };
     // The sizes the program draws them at.
     const struct {
         int32_t nPart;
@@ -1642,6 +1651,189 @@ TEST(PlayerPartsSheet, TheMiddleMapsCityIconsAndUnionMarkers)
     PutPart(sheet, content_builder::kUnionTargetMark, {12, 10}, 248, 8, 4);
     PutPart(sheet, content_builder::kUnionMemberMark, {12, 10}, 248, 72, 4);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_middle_map_marks", sheet));
+}
+
+}  // namespace player_parts_test
+
+namespace player_parts_test {
+
+// The parts of the start-up and battle groups that only white squares stood for: the new forces'
+// manager's face placeholders are empty portraits (a figure lighter than its field); the unit icon's
+// plate sheet holds a plate of each battle colour twice, the second lit inside a gold rim; the
+// council's combo markers are a gold aura see-through in its middle over a band lettered with the
+// label; the item-kind picker's tick is green on a light box; the unit focus window's status icons
+// are signs on plates of their colours; the main menu's room frame is see-through in its middle; the
+// command bar's plan names are lettered row by row; and the plain faces of the look table's families
+// that no screen takes are no longer white.
+TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
+{
+    const auto load = [this](int32_t part) { return LoadPlayers(part); };
+    // The sizes the program draws them at (the placeholders stretched over the slot's picture).
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+    } sizes[] = {{1207, 90, 128}, {1208, 90, 128}, {5051, 224, 20}, {5053, 90, 112}, {5054, 48, 60},
+                 {5176, 20, 20},  {5041, 20, 16},  {5042, 20, 16},  {5055, 20, 16},  {5174, 576, 278},
+                 {5177, 64, 28},  {5178, 64, 28},  {5056, 56, 960}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded part = load(c.nPart);
+        ASSERT_EQ(part.rc.width, c.nWidth);
+        ASSERT_EQ(part.rc.height, c.nHeight);
+    }
+    for (const int32_t part : {1207, 1208}) {
+        const SLoaded placeholder = load(part);
+        EXPECT_GT(sum(placeholder.at(45, 51)), sum(placeholder.at(6, 6)) + 120) << part;
+    }
+    // The plates: opaque in each plate's middle, see-through at its corner; the four colours apart
+    // (grey, red, blue, green in pairs), each lit plate lighter than its plain one and rimmed in gold.
+    const SLoaded plates = load(5051);
+    ASSERT_FALSE(plates.pixels.empty());
+    std::vector<uint32_t> middles;
+    for (int32_t plate = 0; plate < 8; ++plate) {
+        SCOPED_TRACE("plate " + std::to_string(plate));
+        EXPECT_EQ(alpha(plates.at(plate * 28, 0)), 0u);
+        const uint32_t middle = plates.at(plate * 28 + 14, 10);
+        EXPECT_EQ(alpha(middle), 255u);
+        middles.push_back(middle);
+    }
+    for (int32_t colour = 0; colour < 4; ++colour) {
+        EXPECT_GT(sum(middles[2 * colour + 1]), sum(middles[2 * colour]) + 60) << colour;
+        const uint32_t rim = plates.at(colour * 56 + 28 + 14, 1);
+        EXPECT_GT(red(rim), blue(rim) + 60) << colour;
+    }
+    EXPECT_LT(std::abs(red(middles[0]) - blue(middles[0])), 30);
+    EXPECT_GT(red(middles[2]), blue(middles[2]) + 60);
+    EXPECT_GT(blue(middles[4]), red(middles[4]) + 60);
+    EXPECT_GT(green(middles[6]), red(middles[6]) + 40);
+    // The combo markers: gold and half see-through at the side, see-through in the middle, the
+    // band's lettering dark on gold.
+    for (const int32_t part : {5053, 5054}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded marker = load(part);
+        ASSERT_FALSE(marker.pixels.empty());
+        const int32_t w = marker.rc.width;
+        const int32_t h = marker.rc.height;
+        EXPECT_EQ(alpha(marker.at(w / 2, h / 2)), 0u);
+        EXPECT_GT(alpha(marker.at(0, h / 2)), 150u);
+        EXPECT_GT(red(marker.at(0, h / 2)), blue(marker.at(0, h / 2)) + 60);
+        int32_t dark = 0;
+        int32_t gold = 0;
+        for (int32_t y = h - h / 5 + 1; y < h - 1; ++y) {
+            for (int32_t x = 1; x < w - 1; ++x) {
+                const uint32_t p = marker.at(x, y);
+                dark += alpha(p) == 255 && sum(p) < 250 ? 1 : 0;
+                gold += alpha(p) == 255 && red(p) > blue(p) + 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(dark, 15);
+        EXPECT_GT(gold, dark);
+    }
+    // The tick.
+    const SLoaded tick = load(5176);
+    int32_t ticked = 0;
+    for (const uint32_t p : tick.pixels) {
+        ticked += green(p) > red(p) + 40 ? 1 : 0;
+    }
+    EXPECT_GE(ticked, 10);
+    // The status icons: a light sign on a plate of its own colour (red, blue, green), each sign unlike
+    // the others' but the two towers; the main menu's frame see-through in its middle, gold at its band.
+    std::vector<std::vector<bool>> signs;
+    for (const int32_t part : {5055, 5041, 5042}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded icon = load(part);
+        ASSERT_FALSE(icon.pixels.empty());
+        std::vector<bool> sign;
+        for (const uint32_t p : icon.pixels) {
+            sign.push_back(alpha(p) == 255 && sum(p) > 650);
+        }
+        const int32_t ink = static_cast<int32_t>(std::count(sign.begin(), sign.end(), true));
+        EXPECT_GE(ink, 25);
+        EXPECT_LE(ink, 20 * 16 / 2);
+        signs.push_back(sign);
+        const uint32_t field = icon.at(3, 3);
+        const int32_t own = part == 5055 ? red(field) : part == 5041 ? blue(field) : green(field);
+        EXPECT_GT(own, std::min({red(field), green(field), blue(field)}) + 50);
+    }
+    EXPECT_NE(signs[0], signs[1]);
+    EXPECT_EQ(signs[1], signs[2]);
+    const SLoaded frame = load(5174);
+    ASSERT_FALSE(frame.pixels.empty());
+    EXPECT_EQ(alpha(frame.at(288, 139)), 0u);
+    EXPECT_GT(red(frame.at(2, 139)), blue(frame.at(2, 139)) + 60);
+    // The plan names: every row a face of its own with light lettering; rows of plans whose cards show
+    // other scenes lettered otherwise, and the bar's rows 10 to 19 (plans 20 to 29 and 30 to 39) too.
+    const SLoaded names = load(5056);
+    ASSERT_FALSE(names.pixels.empty());
+    std::vector<std::vector<bool>> rows;
+    for (int32_t row = 0; row < 40; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<bool> letters;
+        for (int32_t y = row * 24; y < row * 24 + 24; ++y) {
+            for (int32_t x = 0; x < 56; ++x) {
+                letters.push_back(sum(names.at(x, y)) > 600);
+            }
+        }
+        EXPECT_GE(std::count(letters.begin(), letters.end(), true), 15);
+        EXPECT_EQ(alpha(names.at(28, row * 24 + 1)), 255u);
+        rows.push_back(letters);
+    }
+    const auto sceneOf = [](int32_t row) { return content_builder::ePlanSceneOf(row < 20 ? row + 10 : row + 20); };
+    for (int32_t row = 1; row < 40; ++row) {
+        EXPECT_EQ(rows[static_cast<size_t>(row)] == rows[0], sceneOf(row) == sceneOf(0)) << row;
+    }
+    // The families no screen takes: every state a face, none of them white.
+    for (const int32_t part : {824, 833, 962, 982, 1209, 1266, 1272, 1313, 5144, 5151, 1301, 1302}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded face = load(part);
+        ASSERT_FALSE(face.pixels.empty());
+        const uint32_t middle = face.at(face.rc.width / 2, face.rc.height / 2);
+        EXPECT_EQ(alpha(middle), 255u);
+        EXPECT_LT(sum(middle), 600);
+    }
+}
+
+// A sheet a person looks at: the unit icon's plates (each with an arms roundel over it where the icon
+// lays its arms picture), the council's combo markers over an empty portrait of each face's size, the
+// new forces' placeholders, the item-kind picker's tick, the status icons, the collaboration cards'
+// corner marks, the main menu's room frame and the first 22 rows of the plan names.
+TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
+{
+    plat::SGx2Frame sheet = GreySheet(680, 540);
+    // The sheet twice as large, alone and with the arms pictures laid 3 pixels in from each plate's
+    // left as the icon lays them (the large arms sheet's spear in the colour's row).
+    PutPart(sheet, 5051, {224, 20}, 8, 8, 2);
+    PutPart(sheet, 5051, {224, 20}, 8, 60, 2);
+    for (int32_t plate = 0; plate < 8; ++plate) {
+        for (int32_t y = 0; y < 40; ++y) {
+            for (int32_t x = 0; x < 40; ++x) {
+                const content_builder::SPartColour c =
+                    content_builder::PlayerPartPixel(0, 5043, {360, 80}, 20 + x / 2, (plate / 2) * 20 + y / 2, false);
+                if (c.a != 0) {
+                    uint8_t* p = &sheet.Pixels[(static_cast<size_t>(60 + y) * sheet.uiWidth + 8 + plate * 56 + 6 + x) * 4];
+                    p[0] = c.r;
+                    p[1] = c.g;
+                    p[2] = c.b;
+                }
+            }
+        }
+    }
+    PutPart(sheet, 1505, {90, 128}, 8, 120);
+    PutPart(sheet, 5053, {90, 112}, 8, 120);
+    PutPart(sheet, 4905, {48, 60}, 120, 120);
+    PutPart(sheet, 5054, {48, 60}, 120, 120);
+    PutPart(sheet, 1207, {90, 128}, 200, 120);
+    PutPart(sheet, 1208, {90, 128}, 300, 120);
+    PutPart(sheet, 5176, {20, 20}, 420, 120, 2);
+    for (int32_t i = 0; i < 3; ++i) {
+        PutPart(sheet, std::array<int32_t, 3>{5055, 5041, 5042}[static_cast<size_t>(i)], {20, 16}, 420 + i * 44, 180, 2);
+    }
+    PutPart(sheet, 5174, {576, 278}, 8, 258, 1);
+    PutPart(sheet, 5177, {64, 28}, 420, 224);
+    PutPart(sheet, 5178, {64, 28}, 494, 224);
+    PutPart(sheet, 5056, {56, 960}, 612, 8);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_council_markers_and_unit_plates", sheet));
 }
 
 }  // namespace player_parts_test

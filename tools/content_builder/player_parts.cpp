@@ -14,6 +14,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
@@ -386,6 +387,57 @@ constexpr SPlayerPart kTable[] = {
     // and the union markers over a union's target and its members, at the map's sizes.
     {kCityIconFirst, kCityIconLast, EPartRole::CITY_ICON, nullptr, nullptr, kNoTableSize},
     {kUnionTargetMark, kUnionMemberMark, EPartRole::UNION_MARK, nullptr, nullptr, kNoTableSize},
+    // The new forces' manager's empty slot: the face placeholder of its normal looks and of its
+    // refused ones (the button darkens the latter), stretched over the slot's picture.
+    {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
+    // The battle unit icon's plates under its arms picture, by colour, plain and lit.
+    {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
+    // The council's combo markers over an officer's face (90 x 112) and a strategist's (48 x 60).
+    {5053, 5053, EPartRole::COMBO_MARKER, "Combo", nullptr, {90, 112}},
+    {5054, 5054, EPartRole::COMBO_MARKER, "Combo", nullptr, {48, 60}},
+    // The item-kind picker's tick on the plate of the kind it opened with.
+    {5176, 5176, EPartRole::CHECK_BOX, nullptr, "c", {20, 20}},
+    // The button families of the buttons' look table that no screen takes (the program letters a
+    // button it makes): plain faces in their states at the set's size.
+    {824, 825, EPartRole::BUTTON, nullptr, "np", kNoTableSize},
+    {833, 836, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {840, 843, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {925, 928, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {933, 936, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {937, 940, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {941, 944, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {945, 948, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {962, 965, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {982, 985, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1209, 1212, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1304, 1304, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
+    {1229, 1232, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1307, 1307, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
+    {1244, 1247, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1248, 1251, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1266, 1267, EPartRole::BUTTON, nullptr, "np", kNoTableSize},
+    {1268, 1271, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1309, 1309, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
+    {1272, 1275, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {1313, 1313, EPartRole::BUTTON, nullptr, "q", kNoTableSize},
+    {5144, 5147, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    {5148, 5151, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
+    // The unit focus window's status icons, in the 20 x 16 the window shows of them: the fort's
+    // effect in the unit's second mode and in the others, and the special attack.
+    {5041, 5042, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
+    {5055, 5055, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
+    // The main menu's frame over the rooms' pictures (and the Campaign room's picture), stretched over
+    // the 1151 x 556 of the wide rooms: here at half that size, so that its band is twice as wide.
+    {5174, 5174, EPartRole::PICTURE_FRAME, nullptr, nullptr, {576, 278}},
+    // The voice selection's two decorations beside its rows: small gold-rimmed studs.
+    {1301, 1302, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
+    // The collaboration cards' corner marks, laid at their size in the card's top right corner: a card
+    // that cannot be chosen, a card chosen.
+    {5177, 5177, EPartRole::WARNING, "Locked", "n", {64, 28}},
+    {5178, 5178, EPartRole::BUTTON, "Chosen", "f", {64, 28}},
+    // The player's command bar's plan names, a 56 x 24 row for each plan from the tenth (the forty
+    // rows the bar's rows reach).
+    {5056, 5056, EPartRole::PLAN_NAMES, nullptr, nullptr, {56, 960}},
 };
 
 // The look's colours (R, G, B, A).
@@ -590,6 +642,19 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
 // a horseshoe (cavalry), a bow and a wheel (siege weapons).
 SPartColour ArmRoundelPixel(int32_t arm, const SPartColour& colour, float u, float v)
 {
+// A pixel of a troop arms' icon sheet: in each square cell a roundel of the row's colour (grey, red,
+// blue, green) with a dark rim and, light on it, the sign of the column's arm: none for the first
+// column, then by turns a spear, a horseshoe (cavalry), a bow and a wheel (siege weapons).
+// The four battle colours in the arms sheets' row order (grey, red, blue, green).
+constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
+
+SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
+    const int32_t column = x / cell;
+    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
+    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
     const float r = std::sqrt(u * u + v * v);
     if (r > 0.47f) {
         return kSeeThrough;
@@ -859,6 +924,136 @@ SPartColour ArrowPixel(char direction, const SIdCodedPartSize& size, int32_t x, 
     return Blend(kGoldLight, kGold, static_cast<int32_t>(100.0f * aside / std::max(half, 1.0f)), 100);
 }
 
+// A pixel of the unit icon's plate sheet: plates 28 wide, two for each colour in the arms sheets' row
+// order, the first plain, the second lit (a fort's effect reaches the unit): a rounded plate with a
+// dark outline, a bevel and a fill of the colour, lit plates lighter inside a gold rim.
+SPartColour UnitPlatesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kPlate = 28;
+    const int32_t plate = x / kPlate;
+    const int32_t colour = std::min<int32_t>(plate / 2, 3);
+    const bool lit = plate % 2 == 1;
+    const int32_t px = x % kPlate;
+    const int32_t w = std::min<int32_t>(kPlate, size.uiWidth - plate * kPlate);
+    const int32_t h = size.uiHeight;
+    const int32_t edge = std::min({px, y, w - 1 - px, h - 1 - y});
+    const bool corner = (px < 2 || px > w - 3) && (y < 2 || y > h - 3) && (px == 0 || px == w - 1 || y == 0 || y == h - 1);
+    if (corner) {
+        return kSeeThrough;
+    }
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (lit && edge <= 2) {
+        return edge == 1 ? kGoldLight : kGold;
+    }
+    const SPartColour fill = Shade(kRowFills[colour], lit ? 40 : -10);
+    if (edge == 1) {
+        return Shade(fill, 60);
+    }
+    return Blend(Shade(fill, 20), Shade(fill, -40), y, std::max(h - 1, 1));
+}
+
+// A pixel of the council's combo marker: a gold aura that is strongest at the picture's left, right
+// and top sides and fades to see-through a fifth of the way in, and the label lettered in light ink
+// with a dark outline across a gold band at the bottom.
+SPartColour ComboMarkerPixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t band = std::max<int32_t>(h / 5, 10);
+    if (y >= h - band) {
+        const int32_t by = y - (h - band);
+        thread_local SLetteringCache s_Band;
+        if (s_Band.nPart != part || s_Band.uiWidth != w || s_Band.uiHeight != band) {
+            s_Band.nPart = part;
+            s_Band.uiWidth = static_cast<uint16_t>(w);
+            s_Band.uiHeight = static_cast<uint16_t>(band);
+            s_Band.coverage = LetterFace(row.pcLabel, w, band);
+        }
+        const std::vector<uint8_t>& letters = s_Band.coverage;
+        const size_t at = static_cast<size_t>(by) * w + x;
+        const uint8_t ink = at < letters.size() ? letters[at] : 0;
+        if (by == 0 || by == band - 1 || x == 0 || x == w - 1) {
+            return kOutline;
+        }
+        const SPartColour fill = Blend(kGoldLight, kGold, by, band);
+        return ink == 0 ? fill : Blend(fill, kOutline, ink, 255);
+    }
+    const int32_t reach = std::max<int32_t>(std::min(w, h) / 5, 3);
+    const int32_t edge = std::min({x, y, w - 1 - x});
+    if (edge >= reach) {
+        return kSeeThrough;
+    }
+    const uint8_t alpha = static_cast<uint8_t>(230 * (reach - edge) / reach);
+    return SPartColour{kGoldLight.r, kGoldLight.g, kGoldLight.b, alpha};
+}
+
+// A pixel of a unit's status icon: a rounded plate with a dark outline and a light sign; the special
+// attack's (part 5055) a blade raised over a hilt on red, the fort's effect a tower of three merlons
+// on blue (part 5041) or green.
+SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1)) {
+        return kSeeThrough;
+    }
+    if (edge == 0) {
+        return kOutline;
+    }
+    const bool attack = part == 5055;
+    const SPartColour plate = attack ? SPartColour{176, 52, 40, 255}
+                              : part == 5041 ? SPartColour{58, 92, 186, 255}
+                                             : SPartColour{58, 138, 72, 255};
+    // The sign in the plate's units (0..1 across and down).
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+    bool sign = false;
+    if (attack) {
+        // The blade from the point at the top to the guard, the guard across, the hilt below.
+        const float half = 0.09f * std::clamp((v - 0.15f) / 0.2f, 0.0f, 1.0f);
+        sign = (v >= 0.15f && v < 0.62f && std::fabs(u - 0.5f) <= half + 0.02f) ||
+               (v >= 0.62f && v < 0.72f && std::fabs(u - 0.5f) < 0.26f) ||
+               (v >= 0.72f && v < 0.88f && std::fabs(u - 0.5f) < 0.06f);
+    } else {
+        // The tower's body and its three merlons over it.
+        const bool body = v >= 0.4f && v < 0.86f && u >= 0.3f && u < 0.7f;
+        const bool merlon = v >= 0.16f && v < 0.4f && u >= 0.26f && u < 0.74f &&
+                            static_cast<int32_t>((u - 0.26f) / 0.16f) % 2 == 0;
+        const bool door = v >= 0.64f && u >= 0.44f && u < 0.56f;
+        sign = (body || merlon) && !door;
+    }
+    if (sign) {
+        return kLetter;
+    }
+    return edge == 1 ? Shade(plate, 60) : Blend(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
+}
+
+// A pixel of the plan names' sheet: row r names plan r + 10 (the rows from 20 plan r + 20, as the bar
+// counts them), a plain face lettered with the word of the scene the plan's card shows.
+SPartColour PlanNamesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kRow = 24;
+    static const char* const kWords[] = {"Fire", "Flood", "Ambush", "Night", "Rocks", "Letter", "Spy",
+                                         "Gold", "Pact", "Array", "Wall", "Storm", "Ships", "Map"};
+    const int32_t row = y / kRow;
+    const int32_t plan = row < 20 ? row + 10 : row + 20;
+    const auto scene = static_cast<size_t>(ePlanSceneOf(plan));
+    // Each word's lettering over a whole row, made once.
+    thread_local std::vector<std::vector<uint8_t>> s_Words;
+    if (s_Words.size() != std::size(kWords) || s_Words[0].size() != static_cast<size_t>(size.uiWidth) * kRow) {
+        s_Words.clear();
+        for (const char* w : kWords) {
+            s_Words.push_back(LetterFace(w, size.uiWidth, kRow));
+        }
+    }
+    const std::vector<uint8_t>& letters = s_Words[std::min(scene, std::size(kWords) - 1)];
+    const uint8_t ink = letters[static_cast<size_t>(y % kRow) * size.uiWidth + x];
+    return FacePixel('n', x, y % kRow, size.uiWidth, kRow, ink);
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
@@ -903,6 +1098,14 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return FlarePixel(size, x, y);
     case EPartRole::RELIEF:
         return ReliefPixel(size, x, y);
+    case EPartRole::UNIT_PLATES:
+        return UnitPlatesPixel(size, x, y);
+    case EPartRole::COMBO_MARKER:
+        return ComboMarkerPixel(row, part, size, x, y);
+    case EPartRole::STATUS_MARK:
+        return StatusMarkPixel(part, size, x, y);
+    case EPartRole::PLAN_NAMES:
+        return PlanNamesPixel(size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:
@@ -1108,6 +1311,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW ||
         row->eRole == EPartRole::LETTERING) {
         return {};  // letters on no face: the picture is the lettering itself
+    }
+    if (row->eRole == EPartRole::COMBO_MARKER) {
+        return {};  // letters on the marker's bottom band, not over the part
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.

@@ -133,6 +133,21 @@ enum class EPartRole {
     // The middle map's city icons and union markers (middle_map_marks.h).
     CITY_ICON,
     UNION_MARK,
+    // The battle unit icon's plate sheet: for each of the four battle colours (the arms sheets' row
+    // order) two plates 28 wide, the plain one and the one lit while a fort's effect reaches the unit
+    // (a gold rim and a lighter fill), each a rounded plate of the colour under the arms picture.
+    UNIT_PLATES,
+    // The council's combo marker that rises over an officer's or strategist's face while he is in a
+    // chosen combo: a gold aura round the picture's sides and top, see-through in its middle, with the
+    // label lettered across its bottom.
+    COMBO_MARKER,
+    // A battle unit's status icon (20 x 16) in the unit focus window: a rounded plate with a light
+    // sign, by part: the special attack's raised blade on red; the fort's effect in the unit's mode, a
+    // tower on blue (the second mode) or on green (the others).
+    STATUS_MARK,
+    // The battle command bar's sheet of the secret plans' names (the player's bar): a row 24 high for
+    // each plan from the tenth, each a face lettered with what the plan does (the scene its card shows).
+    PLAN_NAMES,
 };
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
@@ -174,8 +189,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
                             bool white);
 
 // The lettering of a button's label in its part: coverage bytes (size.uiWidth x size.uiHeight) of the
-// label as the part draws it; empty for a part of no label. For the tests, which read the lettering
-// back out of a rendered part.
+// label as the part draws it; empty for a part of no label and for one whose lettering stands on no
+// face over the part (the now-loading strip's, the combo marker's band). For the tests, which read the
+// lettering back out of a rendered part.
 std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& size);
 
 // A decoded UI-part archive of group's consecutive parts from firstPart in these sizes, packed as
