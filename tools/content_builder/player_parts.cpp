@@ -637,24 +637,14 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
     return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
 }
 
+// The four battle colours in the arms sheets' row order (grey, red, blue, green).
+constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
+
 // A troop arm's roundel at u, v (from the roundel's middle, -0.5 to 0.5 across its square): a fill of
 // this colour with a dark rim and, light on it, the arm's sign: none for arm 0, then by turns a spear,
 // a horseshoe (cavalry), a bow and a wheel (siege weapons).
 SPartColour ArmRoundelPixel(int32_t arm, const SPartColour& colour, float u, float v)
 {
-// A pixel of a troop arms' icon sheet: in each square cell a roundel of the row's colour (grey, red,
-// blue, green) with a dark rim and, light on it, the sign of the column's arm: none for the first
-// column, then by turns a spear, a horseshoe (cavalry), a bow and a wheel (siege weapons).
-// The four battle colours in the arms sheets' row order (grey, red, blue, green).
-constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
-
-SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
-{
-    const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
-    const int32_t column = x / cell;
-    const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
-    const float u = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
-    const float v = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
     const float r = std::sqrt(u * u + v * v);
     if (r > 0.47f) {
         return kSeeThrough;
@@ -688,7 +678,6 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 // row's colour (grey, red, blue, green).
 SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    constexpr SPartColour kRowFills[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
     const int32_t cell = std::max<int32_t>(size.uiHeight / 4, 1);
     const int32_t column = x / cell;
     const int32_t rowIndex = std::min<int32_t>(y / cell, 3);
