@@ -1637,6 +1637,8 @@ TEST_F(PlayerParts, TheCardsArmIconsShowTheirArmsSigns)
         }
         EXPECT_EQ(icons[a], icons[a + 4]) << a;
     }
+}
+
 // The middle map's marks as a person sees them, four times their size on the dark grey of a screen:
 // the four city icons, normal above and focused below, and the union's banner and pennant.
 TEST(PlayerPartsSheet, TheMiddleMapsCityIconsAndUnionMarkers)
