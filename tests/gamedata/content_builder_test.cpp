@@ -21,6 +21,7 @@
 #include "ui/dialogs/hanyou_still.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "strategy/mapfx/town_layouts.h"
+#include "content_builder/control_scheme_pictures.h"
 #include "content_builder/sample_net_cards.h"
 #include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
@@ -197,6 +198,10 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     }
     uint32_t changed = 0;
     uint32_t stills = 0;
+    std::map<uint32_t, Bytes> control;
+    for (content_builder::SContentResource& r : content_builder::ControlSchemePictureResources()) {
+        control[r.uiId] = std::move(r.data);
+    }
     // The size of each member the player's bundles hold.
     std::map<uint32_t, size_t> shownSizes;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
@@ -226,6 +231,11 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
                     EXPECT_TRUE(member == EventStillPixels(id, 576, 432)) << "resource " << id;
                     stills += 1;
                 }
+            } else if (id >= content_builder::kControlSchemeFirstPicture &&
+                       id < content_builder::kControlSchemeFirstPicture +
+                                content_builder::kControlPadCount * content_builder::kControlSchemeCount) {
+                // The control schemes' pictures, which only the player's set holds.
+                EXPECT_TRUE(KnilMember(coded, i).empty() && member == control[id]) << "resource " << id;
             } else if (KnilMember(coded, i).empty() && !member.empty()) {
                 // Where the id-coded set holds nothing, an event still of its size; that of a research's
                 // reward as the painter paints it.

@@ -1664,9 +1664,8 @@ namespace player_parts_test {
 // plate sheet holds a plate of each battle colour twice, the second lit inside a gold rim; the
 // council's combo markers are a gold aura see-through in its middle over a band lettered with the
 // label; the item-kind picker's tick is green on a light box; the unit focus window's status icons
-// are signs on plates of their colours; the main menu's room frame is see-through in its middle; the
-// command bar's plan names are lettered row by row; and the plain faces of the look table's families
-// that no screen takes are no longer white.
+// are signs on plates of their colours; the main menu's room frame is see-through in its middle; and
+// the plain faces of the look table's families that no screen takes are no longer white.
 TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
 {
     const auto load = [this](int32_t part) { return LoadPlayers(part); };
@@ -1677,7 +1676,7 @@ TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
         int32_t nHeight;
     } sizes[] = {{1207, 90, 128}, {1208, 90, 128}, {5051, 224, 20}, {5053, 90, 112}, {5054, 48, 60},
                  {5176, 20, 20},  {5041, 20, 16},  {5042, 20, 16},  {5055, 20, 16},  {5174, 576, 278},
-                 {5177, 64, 28},  {5178, 64, 28},  {5056, 56, 960}};
+                 {5177, 64, 28},  {5178, 64, 28}};
     for (const auto& c : sizes) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         const SLoaded part = load(c.nPart);
@@ -1764,27 +1763,6 @@ TEST_F(PlayerParts, TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre)
     ASSERT_FALSE(frame.pixels.empty());
     EXPECT_EQ(alpha(frame.at(288, 139)), 0u);
     EXPECT_GT(red(frame.at(2, 139)), blue(frame.at(2, 139)) + 60);
-    // The plan names: every row a face of its own with light lettering; rows of plans whose cards show
-    // other scenes lettered otherwise, and the bar's rows 10 to 19 (plans 20 to 29 and 30 to 39) too.
-    const SLoaded names = load(5056);
-    ASSERT_FALSE(names.pixels.empty());
-    std::vector<std::vector<bool>> rows;
-    for (int32_t row = 0; row < 40; ++row) {
-        SCOPED_TRACE("row " + std::to_string(row));
-        std::vector<bool> letters;
-        for (int32_t y = row * 24; y < row * 24 + 24; ++y) {
-            for (int32_t x = 0; x < 56; ++x) {
-                letters.push_back(sum(names.at(x, y)) > 600);
-            }
-        }
-        EXPECT_GE(std::count(letters.begin(), letters.end(), true), 15);
-        EXPECT_EQ(alpha(names.at(28, row * 24 + 1)), 255u);
-        rows.push_back(letters);
-    }
-    const auto sceneOf = [](int32_t row) { return content_builder::ePlanSceneOf(row < 20 ? row + 10 : row + 20); };
-    for (int32_t row = 1; row < 40; ++row) {
-        EXPECT_EQ(rows[static_cast<size_t>(row)] == rows[0], sceneOf(row) == sceneOf(0)) << row;
-    }
     // The families no screen takes: every state a face, none of them white.
     for (const int32_t part : {824, 833, 962, 982, 1209, 1266, 1272, 1313, 5144, 5151, 1301, 1302}) {
         SCOPED_TRACE("part " + std::to_string(part));
@@ -1834,7 +1812,6 @@ TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
     PutPart(sheet, 5174, {576, 278}, 8, 258, 1);
     PutPart(sheet, 5177, {64, 28}, 420, 224);
     PutPart(sheet, 5178, {64, 28}, 494, 224);
-    PutPart(sheet, 5056, {56, 960}, 612, 8);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_council_markers_and_unit_plates", sheet));
 }
 

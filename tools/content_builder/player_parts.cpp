@@ -435,9 +435,6 @@ constexpr SPlayerPart kTable[] = {
     // that cannot be chosen, a card chosen.
     {5177, 5177, EPartRole::WARNING, "Locked", "n", {64, 28}},
     {5178, 5178, EPartRole::BUTTON, "Chosen", "f", {64, 28}},
-    // The player's command bar's plan names, a 56 x 24 row for each plan from the tenth (the forty
-    // rows the bar's rows reach).
-    {5056, 5056, EPartRole::PLAN_NAMES, nullptr, nullptr, {56, 960}},
 };
 
 // The look's colours (R, G, B, A).
