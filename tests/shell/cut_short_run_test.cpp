@@ -29,14 +29,6 @@ using startuptest::CStartupFixture;
 
 class CutShortRun : public CStartupFixture {
 protected:
-    void TearDown() override
-    {
-        plat::ResetRunScript();
-        plat::ResetHeadlessRun();
-        yes_no_script::SetUnscriptedAnswer(false);  // the entry's headless player accepts every question
-        CStartupFixture::TearDown();
-    }
-
     // Runs the program in this process with the run script's options after the common ones; its
     // standard error.
     std::string strRun(const std::vector<std::string>& script)

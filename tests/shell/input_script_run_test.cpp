@@ -31,8 +31,6 @@ protected:
     void TearDown() override
     {
         SetFrameInputHook(nullptr, nullptr);
-        plat::ResetRunScript();
-        yes_no_script::SetUnscriptedAnswer(false);
         CStartupFixture::TearDown();
     }
 

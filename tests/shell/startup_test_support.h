@@ -17,6 +17,9 @@
 #include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/boss/boss_service.h"
+#include "platform/config/headless_battle.h"
+#include "platform/config/headless_run.h"
+#include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_report.h"
@@ -26,9 +29,14 @@
 #include "platform/proc/proc_ui.h"
 #include "shell/app_end.h"
 #include "shell/frame_pump.h"
+#include "shell/headless/headless_game.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
+#include "strategy/screen/tac_main_base.h"
 #include "support/temp_dir.h"
+#include "text/mes_win.h"
+#include "text/yes_no_narration.h"
+#include "ui/lists/list_run_log.h"
 
 namespace startuptest {
 
@@ -76,8 +84,25 @@ protected:
         s_pCurrent = nullptr;
     }
 
+    // What the program's entry chose for the whole process from its options: the run's settings, who
+    // answers the questions, the lists and the player's turns. A process runs the entry once; a test
+    // that runs it in this process forgets them, so the next run starts from a new process's defaults.
+    static void ForgetEntryChoices()
+    {
+        plat::ResetRunScript();
+        plat::ResetHeadlessRun();
+        plat::ResetHeadlessBattle();
+        yes_no_script::SetUnscriptedAnswer(false);
+        mes_win_reader::SetActive(false);
+        mes_win_reader::SetPlayerScripted(false);
+        headless_game::SetPlayerTakesTheGame(false);
+        list_run_log::SetListAnswer(nullptr);
+        CTacMainBase::SetInputSource(nullptr);
+    }
+
     static void ResetAll()
     {
+        ForgetEntryChoices();
         ResetStartupState();
         ResetAppEnd();
         SetAppProcessEnd(nullptr);

@@ -238,9 +238,7 @@ protected:
         SetRenderSceneHook(nullptr, nullptr);
         SetFrameInputHook(nullptr, nullptr);
         vpad_script::Clear();
-        plat::ResetRunScript();
-        plat::ResetHeadlessRun();
-        yes_no_script::SetUnscriptedAnswer(false);
+        ForgetEntryChoices();
     }
 
     // The program run in this process with the options on the player's content; its status.

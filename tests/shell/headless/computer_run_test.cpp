@@ -27,6 +27,7 @@
 #include "strategy/turn/turn_battle_notes.h"
 #include "support/temp_dir.h"
 #include "text/mes_transcript.h"
+#include "ui/lists/list_run_log.h"
 
 namespace computer_run_test {
 
@@ -68,6 +69,8 @@ protected:
         SetAppProcessEnd(nullptr);
         plat::ResetHeadlessRun();
         SetTurnBattleListener(nullptr);
+        // The computer's game start answers every list from there on, for the rest of the process.
+        list_run_log::SetListAnswer(nullptr);
         SetZeroNinMode(false);
         *pGetGame() = CGame();
         mes_transcript::Clear();
