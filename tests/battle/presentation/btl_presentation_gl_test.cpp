@@ -402,8 +402,9 @@ TEST_F(DuelScreenGl, TheFirstCardChoice)
 // The parts the screen shows at their own size have the places the screen's layout gives them: the
 // top bar, the round's number and caption, both hands' panels and the kind lamps; the band's strip
 // and both its edges are read from inside the band's part (not from what lies below it on the sheet);
-// the outcome signs stand centred over the other side's cards.
-TEST_F(DuelScreenGl, ThePartsShowAtTheLayoutsSizes)
+// the outcome signs stand centred over the other side's cards. The sprites the screen puts on another
+// picture once made (the round's number, the outcome signs, the cards' strengths) are still drawn.
+TEST_F(DuelScreenGl, ThePartsShowInTheLayoutsPlaces)
 {
     Deal();
     Touch(0);
@@ -444,7 +445,10 @@ TEST_F(DuelScreenGl, ThePartsShowAtTheLayoutsSizes)
         const CREGION card = m_Duel.rGetCardButton(1, slot).rcGetArea();
         EXPECT_EQ(2 * sign.rcGetArea().x + sign.rcGetArea().width, 2 * card.x + card.width);
         EXPECT_LT(sign.rcGetArea().y, card.y);
+        EXPECT_TRUE(sign.isInManager());
+        EXPECT_TRUE(m_Duel.rGetCardButton(0, slot).rGetOverlay().isInManager());
     }
+    EXPECT_TRUE(m_Duel.rGetScreenSprite(2).isInManager());
 }
 
 // A round's cards turned up (half size): the player's chosen cards thrown to the centre and turned up
