@@ -69,7 +69,16 @@ constexpr SPartSize kSizes[] = {
     // the special slots, the value and full bars and the indicator.
     {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
     {5538, 5538, {960, 420}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
-    {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {8, 24}},
+    {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {12, 16}},
+    // The duel screen's parts it shows at their own size: the top bar, the kind lamps and their glows
+    // (plain, glow, complete, a kind each), the band (its two 36-row edges around the 4-row strip that
+    // is stretched over the band's middle, as wide as the screen), the hands' panels (the other side's,
+    // the player's and the player's online), the outcome signs (as wide as a card and the 4 pixels
+    // either side they stand out by), the round's caption and its numbers 1 to 5, and the choice
+    // timer's bar at its gauge's length.
+    {5527, 5527, {692, 92}},    {5528, 5536, {24, 24}},     {5561, 5561, {1280, 76}},
+    {5562, 5562, {468, 88}},    {5564, 5565, {476, 92}},    {5587, 5590, {68, 24}},
+    {5591, 5591, {52, 24}},     {5593, 5597, {28, 24}},     {5560, 5560, {358, 4}},
     // The deployment scene: legend icons, place cursor, the gauge's fill pieces, frame and digit strip,
     // the place pictures (32 x 32) and the drawn places and cursor pictures (72 x 64), the seen-through
     // label, the panels' frames and the rows' plate strips.

@@ -102,7 +102,7 @@ void CQuorCardButton::SetImageState(EButtonState state)
         const EButtonState shown = !isCursorButton() && (state & 1) != 0 ? static_cast<EButtonState>(state - 1) : state;
         if (CQuorSurface* surface = m_apStrength[shown]) {
             const CREGION& from = m_arcStrength[shown];
-            m_Overlay.bCreate(surface, m_Overlay.uiGetPriority(), this, static_cast<DRAW_TYPE>(2));
+            bRepicture(m_Overlay, surface, m_Overlay.uiGetPriority(), this, static_cast<DRAW_TYPE>(2));
             m_Overlay.SetSrcRegion(from);
             m_Overlay.SetArea(CREGION((nGetBaseWidth() - from.width) / 2, kStrengthOverlay.y, from.width, from.height));
             UpdateOverlayVisible();
@@ -445,7 +445,7 @@ void CBtlSingleCombatUI::UpdateRound()
 {
     CREGION region;
     if (CQuorSurface* picture = pcPart(kPartRoundFirst + m_nRoundIndex, &region)) {
-        m_aSprite[2].bCreate(picture, kSpritePriority[2], this, static_cast<DRAW_TYPE>(3));
+        bRepicture(m_aSprite[2], picture, kSpritePriority[2], this, static_cast<DRAW_TYPE>(3));
         m_aSprite[2].SetSrcRegion(region);
         m_aSprite[2].SetArea(CREGION(kSpriteAt[2].x, kSpriteAt[2].y, region.width, region.height));
     }
@@ -479,7 +479,7 @@ void CBtlSingleCombatUI::UpdateDecideCard(const CSingleCombatChoice& choice, int
                                   static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(0));
         const int32_t shown = choice.nGetStrengthSum() * nGetCurrentSpecialPower(choice);
         if (CQuorSurface* digits = pcGetResultNumber(shown)) {
-            number.bCreate(digits, kResultPriority, nullptr, static_cast<DRAW_TYPE>(3));
+            bRepicture(number, digits, kResultPriority, nullptr, static_cast<DRAW_TYPE>(3));
             number.SetSrcRegion(CREGION(0, 0, 40, 40));
         }
         if (reset != 0) {
@@ -577,7 +577,7 @@ void CBtlSingleCombatUI::UpdateWinLossSprite(const CSingleCombatCard* card, int3
             sign.SetVisible(0);
             continue;
         }
-        sign.bCreate(picture, kWinLossPriority, this, static_cast<DRAW_TYPE>(2));
+        bRepicture(sign, picture, kWinLossPriority, this, static_cast<DRAW_TYPE>(2));
         sign.SetSrcRegion(region);
         sign.SetArea(CREGION(kWinLossX + kCardStep * slot, kWinLossY, region.width, region.height));
         sign.SetVisible(1);

@@ -1,4 +1,4 @@
-// The duel screen's shared helpers: UI parts and their groups, own surfaces, texts and faces drawn
+// The duel screen's shared helpers: UI parts and their groups, sprites put on another picture, own surfaces, texts and faces drawn
 // into surfaces, the officers and card records, the special cards' images.
 #include "battle/presentation/btl_single_combat_ui_common.h"
 
@@ -9,6 +9,7 @@
 #include "ui/framework/font_color.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_frame_buffer.h"
+#include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -21,6 +22,18 @@ CQuorSurface* pcPart(int32_t part, CREGION* region)
 {
     CPartsMgr* parts = pGetPartsMgr();
     return parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), region) : nullptr;
+}
+
+bool bRepicture(CQuorSprite& sprite, CQuorSurface* picture, uint32_t priority, CField* parent, DRAW_TYPE type)
+{
+    CQuorSpriteManager* const manager = sprite.pcGetManager();
+    if (!sprite.bCreate(picture, priority, parent, type)) {
+        return false;
+    }
+    if (manager != nullptr) {
+        sprite.bAddToManager(manager);
+    }
+    return true;
 }
 
 void LoadGroup(int32_t group)

@@ -152,6 +152,10 @@ inline constexpr const char* kWarLabelText = "\x95\x90\x97\xcd";
 
 // A UI part of a loaded group and its region; null when it is missing.
 CQuorSurface* pcPart(int32_t part, CREGION* region);
+// The sprite made again on another picture (priority, parent and draw type as given, its draw
+// parameters reset) without leaving the sprite manager it was in, so that it is still drawn; false,
+// and the sprite out of the manager, without a picture.
+bool bRepicture(CQuorSprite& sprite, CQuorSurface* picture, uint32_t priority, CField* parent, DRAW_TYPE type);
 void LoadGroup(int32_t group);
 void UnloadGroup(int32_t group);
 // A cleared surface of the allocator (pixel format 9); null when it cannot be made.

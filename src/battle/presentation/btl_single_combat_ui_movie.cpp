@@ -131,7 +131,7 @@ void CBtlSingleCombatUI::ChangeSepiaLoserSurface(const int32_t* lives)
     }
     portrait->ChangeSepia(255);
     if (m_aSprite[8 + layout].pGetSurface() != portrait) {
-        m_aSprite[8 + layout].bCreate(portrait, m_aSprite[8 + layout].uiGetPriority(), this, static_cast<DRAW_TYPE>(3));
+        bRepicture(m_aSprite[8 + layout], portrait, m_aSprite[8 + layout].uiGetPriority(), this, static_cast<DRAW_TYPE>(3));
     }
 }
 

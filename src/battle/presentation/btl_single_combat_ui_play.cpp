@@ -470,7 +470,7 @@ void CBtlSingleCombatUI::UpdateUseCardKind(int32_t stopOnly)
                 for (CQuorSprite* sprite : {&m_aaLamp[side][kind], &m_aaGlow[side][kind]}) {
                     CREGION region;
                     if (CQuorSurface* picture = pcPart(kPartLampComplete[kind], &region)) {
-                        sprite->bCreate(picture, sprite->uiGetPriority(), this, static_cast<DRAW_TYPE>(2));
+                        bRepicture(*sprite, picture, sprite->uiGetPriority(), this, static_cast<DRAW_TYPE>(2));
                         sprite->SetSrcRegion(region);
                     }
                 }

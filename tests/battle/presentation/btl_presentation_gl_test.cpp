@@ -5,13 +5,14 @@
 // travelled in over the player's open band) and a tactic banner slid in on the player's side (plate,
 // face in its frame, the tactic's picture). The pictures are id-coded (each part's colour names it);
 // the short duel's last round; the duel screen at the first card choice, with a round's cards turned
-// up, at the end with the loser in sepia, and the tutorial battle's page at the duel's opening. The
-// fixture draws no text.
+// up, at the end with the loser in sepia, and the tutorial battle's page at the duel's opening; the
+// duel screen's parts in the places its layout gives them. The fixture draws no text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <iterator>
 
 #include "battle/field/unit_formation.h"
@@ -27,6 +28,7 @@
 #include "gamedata/single_combat_card.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/widgets/inp_event.h"
 #include "gamedata/tactics.h"
 #include "platform/kernel/os_time.h"
@@ -395,6 +397,58 @@ TEST_F(DuelScreenGl, TheFirstCardChoice)
     Touch(0);
     Touch(1);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_screen_choice", Picture()));
+}
+
+// The parts the screen shows at their own size have the places the screen's layout gives them: the
+// top bar, the round's number and caption, both hands' panels and the kind lamps; the band's strip
+// and both its edges are read from inside the band's part (not from what lies below it on the sheet);
+// the outcome signs stand centred over the other side's cards. The sprites the screen puts on another
+// picture once made (the round's number, the outcome signs, the cards' strengths) are still drawn.
+TEST_F(DuelScreenGl, ThePartsShowInTheLayoutsPlaces)
+{
+    Deal();
+    Touch(0);
+    struct SPlace {
+        const char* pszName;
+        const CQuorSprite* pSprite;
+        CREGION rc;
+    };
+    const SPlace places[] = {
+        {"top bar", &m_Duel.rGetScreenSprite(1), CREGION(294, 48, 692, 92)},
+        {"round number", &m_Duel.rGetScreenSprite(2), CREGION(598, 77, 28, 24)},
+        {"round caption", &m_Duel.rGetScreenSprite(3), CREGION(626, 77, 52, 24)},
+        {"player's hand", &m_Duel.rGetScreenSprite(4), CREGION(63, 523, 476, 92)},
+        {"other's hand", &m_Duel.rGetScreenSprite(5), CREGION(754, 523, 468, 88)},
+        {"player's first lamp", &m_Duel.rGetLamp(0, 0), CREGION(347, 77, 24, 24)},
+        {"other's last glow", &m_Duel.rGetGlow(1, 2), CREGION(907, 77, 24, 24)},
+    };
+    for (const SPlace& p : places) {
+        SCOPED_TRACE(p.pszName);
+        const CREGION area = p.pSprite->rcGetArea();
+        EXPECT_EQ(area.x, p.rc.x);
+        EXPECT_EQ(area.y, p.rc.y);
+        EXPECT_EQ(area.width, p.rc.width);
+        EXPECT_EQ(area.height, p.rc.height);
+    }
+    CREGION band;
+    ASSERT_NE(pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(5561), &band), nullptr);
+    for (const CQuorSprite* piece : {&m_Duel.rGetScreenSprite(0), &m_Duel.rGetBandEdge(0), &m_Duel.rGetBandEdge(1)}) {
+        const CREGION from = piece->rcGetSrcRegion();
+        EXPECT_GE(from.y, band.y);
+        EXPECT_LE(from.y + from.height, band.y + band.height);
+        EXPECT_EQ(from.width, band.width);
+    }
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const CQuorSprite& sign = m_Duel.rGetWinLoss(slot);
+        ASSERT_TRUE(sign.isVisible());
+        const CREGION card = m_Duel.rGetCardButton(1, slot).rcGetArea();
+        EXPECT_EQ(2 * sign.rcGetArea().x + sign.rcGetArea().width, 2 * card.x + card.width);
+        EXPECT_LT(sign.rcGetArea().y, card.y);
+        EXPECT_TRUE(sign.isInManager());
+        EXPECT_TRUE(m_Duel.rGetCardButton(0, slot).rGetOverlay().isInManager());
+    }
+    EXPECT_TRUE(m_Duel.rGetScreenSprite(2).isInManager());
 }
 
 // A round's cards turned up (half size): the player's chosen cards thrown to the centre and turned up
