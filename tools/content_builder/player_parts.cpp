@@ -14,7 +14,6 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
-#include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
@@ -1017,29 +1016,6 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     return edge == 1 ? Shade(plate, 60) : Blend(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
 }
 
-// A pixel of the plan names' sheet: row r names plan r + 10 (the rows from 20 plan r + 20, as the bar
-// counts them), a plain face lettered with the word of the scene the plan's card shows.
-SPartColour PlanNamesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
-{
-    constexpr int32_t kRow = 24;
-    static const char* const kWords[] = {"Fire", "Flood", "Ambush", "Night", "Rocks", "Letter", "Spy",
-                                         "Gold", "Pact", "Array", "Wall", "Storm", "Ships", "Map"};
-    const int32_t row = y / kRow;
-    const int32_t plan = row < 20 ? row + 10 : row + 20;
-    const auto scene = static_cast<size_t>(ePlanSceneOf(plan));
-    // Each word's lettering over a whole row, made once.
-    thread_local std::vector<std::vector<uint8_t>> s_Words;
-    if (s_Words.size() != std::size(kWords) || s_Words[0].size() != static_cast<size_t>(size.uiWidth) * kRow) {
-        s_Words.clear();
-        for (const char* w : kWords) {
-            s_Words.push_back(LetterFace(w, size.uiWidth, kRow));
-        }
-    }
-    const std::vector<uint8_t>& letters = s_Words[std::min(scene, std::size(kWords) - 1)];
-    const uint8_t ink = letters[static_cast<size_t>(y % kRow) * size.uiWidth + x];
-    return FacePixel('n', x, y % kRow, size.uiWidth, kRow, ink);
-}
-
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
@@ -1090,8 +1066,6 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ComboMarkerPixel(row, part, size, x, y);
     case EPartRole::STATUS_MARK:
         return StatusMarkPixel(part, size, x, y);
-    case EPartRole::PLAN_NAMES:
-        return PlanNamesPixel(size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:

@@ -145,9 +145,6 @@ enum class EPartRole {
     // sign, by part: the special attack's raised blade on red; the fort's effect in the unit's mode, a
     // tower on blue (the second mode) or on green (the others).
     STATUS_MARK,
-    // The battle command bar's sheet of the secret plans' names (the player's bar): a row 24 high for
-    // each plan from the tenth, each a face lettered with what the plan does (the scene its card shows).
-    PLAN_NAMES,
 };
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
