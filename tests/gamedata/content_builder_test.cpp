@@ -1305,8 +1305,14 @@ TEST_F(FullRealmLoadTest, PlayableScenariosCarryTheirDescriptions)
         EXPECT_LE(SScenarioHeader::kDescription.uiOffset + SScenarioHeader::kDescription.uiLength,
                   SScenarioHeader::kFlags.uiOffset);
         size_t at = 0;
+        int32_t columns = 0;
         while (at < length) {
-            at += (description[at] >= 0x81 && description[at] <= 0x9F) || description[at] >= 0xE0 ? 2 : 1;
+            const bool wide = (description[at] >= 0x81 && description[at] <= 0x9F) || description[at] >= 0xE0;
+            columns = description[at] == '\n' ? 0 : columns + (wide ? 2 : 1);
+            // The panel breaks a line at its width by character: each line holds in its 42 columns
+            // (with a little room), so no word is cut.
+            EXPECT_LE(columns, 40) << "at byte " << at;
+            at += wide ? 2 : 1;
         }
         EXPECT_EQ(at, length);
     }

@@ -60,11 +60,12 @@ constexpr int32_t kSampleForceColorBase = 1;
 constexpr const char kSampleTitle0[] = "\x8c\x51\x97\x59\x82\xcc\xea\x74\x96\xbe";
 constexpr const char kSampleTitle1[] = "\x8c\xc3\x82\xab\x89\xa4\x8d\x91\x82\xcc\x89\xa9\x8d\xa8";
 
-// Scenario 2's title and description (Shift-JIS).
+// Scenario 2's title (Shift-JIS) and description (English at half width, broken into the panel's lines).
 constexpr const char kSampleTitle2[] = "\x8e\x4f\x89\xcd\x82\xcc\x96\xe9\x96\xbe\x82\xaf";
 constexpr const char kSampleDescription2[] =
-    "\x8e\x4f\x82\xc2\x82\xcc\x89\xc6\x82\xaa\x98\x5a\x82\xc2\x82\xcc\x93\x73\x8e\x73\x82\xf0\x95\xaa\x82\xaf\x8d\x87\x82\xa4\x81\x42"
-    "\x96\x6b\x82\xcc\x8a\xa6\x91\xba\x82\xbe\x82\xaf\x82\xaa\x82\xc7\x82\xcc\x89\xc6\x82\xc9\x82\xe0\x91\xae\x82\xb5\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x81\x42";
+    "Three houses share six cities. Only the\n"
+    "cold village of the north belongs to no\n"
+    "house.";
 constexpr uint32_t kScenarioColourOffset = 488;
 
 // The number of entries of the network configuration.
