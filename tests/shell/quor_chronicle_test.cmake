@@ -1,7 +1,7 @@
 # The computer-only game run as a child process on the sample content: two runs with the same seed
 # write byte-identical chronicles; a short run's chronicle is the golden one kept under tests/; a game
 # saved at month 6 and loaded again, by its slot or by a player's input through the load dialog, goes
-# on with the same chronicle as the run that was not stopped;
+# on with the same chronicle as the run that was not stopped, with the force map drawn too;
 # the same months with the force map only recorded give the same chronicle as with it drawn; every
 # run ends with status 0 and nothing on standard error (a month that broke one of the realm's
 # invariants would have ended it with status 4); bad options exit 2 and a missing slot fails, each
@@ -104,6 +104,21 @@ from_month("${p_out}" 7 rest_p)
 if(NOT at EQUAL 0 OR NOT rest_a STREQUAL rest_p)
   file(WRITE "${work}/dialog_loaded.txt" "${p_out}")
   set(failures "${failures}\n  the game loaded through the load dialog differs (kept in ${work})")
+  set(keep_work ON)
+endif()
+
+# 2c. The same game loaded with the force map drawn: the settlement's one map is made, shown and
+# torn down again month after month, each month opening over nothing the last one left; status 0,
+# nothing on standard error, and months 7 to 12 as the run that went on.
+set(run_prefix "")
+run(d save_a --load=3 --months=12)
+set(run_prefix ${recorded})
+from_month("${d_out}" 7 rest_d)
+if(NOT d_status EQUAL 0 OR NOT d_err STREQUAL "")
+  set(failures "${failures}\n  loaded run with the map drawn: status ${d_status}, stderr: ${d_err}")
+elseif(NOT rest_a STREQUAL rest_d)
+  file(WRITE "${work}/drawn_loaded.txt" "${d_out}")
+  set(failures "${failures}\n  the loaded game with the map drawn differs (kept in ${work})")
   set(keep_work ON)
 endif()
 

@@ -16,6 +16,7 @@
 #include "rules/realm_lookup.h"
 #include "shell/frame_pump.h"
 #include "strategy/screen/force_map_layout.h"
+#include "strategy/turn/tacs_allocator.h"
 #include "ui/widgets/flags_manager.h"
 
 namespace {
@@ -274,7 +275,9 @@ void UpdateForceMap(EForce force)
                 city = FmIsCityIndex(at) ? at : static_cast<ECity>(-1);
             }
         }
-        if (map->Create(city, 0, nullptr)) {
+        // The strategy screens' heap, as the force turns' maps: the map's clouds refuse to be made
+        // without an allocator, and a map not made leaves the settlement's narrations over black.
+        if (map->Create(city, 0, pGetTacsAllocator())) {
             map->Open();
             map->SetUIVisible(1, 0, 0, 0, 0);
         }

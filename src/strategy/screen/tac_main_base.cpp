@@ -710,7 +710,10 @@ void CTacMainBase::Destroy()
     if (g_pEffectManager != nullptr) {
         g_pEffectManager->ClearEffectAnimeAll(0);
     }
+    // The tab group leaves the screen's children before it is freed: a screen kept and created again
+    // (the settlement's one force map, month after month) would otherwise open over a freed view.
     if (m_pInfoTabGroup != nullptr) {
+        DelView(m_pInfoTabGroup);
         m_pInfoTabGroup->Destroy();
     }
     DeleteWidgetObject(m_pInfoTabGroup, m_pAllocator);

@@ -99,6 +99,10 @@ void CView::DelView(CView* child) {
     if (child == nullptr || m_pcFirstChild == nullptr || child->pGetParent() != this) {
         return;
     }
+    // A view made with this parent but never added is not in the list: unlinking it would cut the list.
+    if (child->m_pcPrevView == nullptr && child != m_pcFirstChild) {
+        return;
+    }
     if (child == m_pcLastChild) {
         m_pcLastChild = child->m_pcPrevView;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,28 @@ TEST_F(TacMainBaseTest, CreateAndDestroyOnBothLayouts)
         ASSERT_TRUE(screen->Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
         delete screen;
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+    }
+}
+
+// A screen kept and created again, as the settlement's one force map is month after month: each
+// Close and Destroy takes every child view off it (the tab group too, which Close leaves to
+// Destroy), so the next opening walks no freed view.
+TEST_F(TacMainBaseTest, ADestroyedScreenKeepsNoChildViewForItsNextOpening)
+{
+    for (const bool city : {true, false}) {
+        SCOPED_TRACE(city ? "city view" : "force map");
+        std::unique_ptr<CTacMainBase> screen(city ? static_cast<CTacMainBase*>(new CTacDomainCity()) : new CForceMap());
+        for (int32_t month = 0; month < 2; ++month) {
+            SCOPED_TRACE(month);
+            ASSERT_TRUE(screen->Create(static_cast<ECity>(kCity), 0, m_Heap.pGet()));
+            screen->Open();
+            ASSERT_TRUE(screen->isOpen());
+            EXPECT_NE(screen->pcGetFirstChild(), nullptr);
+            screen->Close();
+            screen->Destroy();
+            EXPECT_EQ(screen->pcGetFirstChild(), nullptr);
+            EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+        }
     }
 }
 

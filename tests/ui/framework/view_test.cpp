@@ -121,7 +121,10 @@ TEST_F(ViewTest, ChildrenAreRemovedInPlaceAndForgetTheirParent) {
     for (CView* v : {&a, &b, &c}) {
         parent.AddView(v);
     }
+    // A view made with the parent but never added is no child: the list stays whole.
+    CView unlisted(5, 0, CREGION(), &parent, nullptr);
     parent.DelView(&stranger);
+    parent.DelView(&unlisted);
     parent.DelView(nullptr);
     EXPECT_EQ(ChildrenOf(parent), (std::vector<CView*>{&a, &b, &c}));
 

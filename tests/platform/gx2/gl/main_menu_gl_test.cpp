@@ -211,6 +211,34 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
     fs::remove_all(work, ignored);
 }
 
+// A new game's first month ended (new_game_settlement.txt): the computer's forces act on the map, then
+// the next month's settlement narrates over the force map it shows, not over a black screen. Its
+// first narration (a force broken up) at half size against
+// tests/startup/golden/new_game_settlement_narration.png; above the message window the map's land and
+// sea fill the frame.
+TEST(MainMenuGl, TheSettlementNarratesOverTheMap)
+{
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const fs::path work = fs::temp_directory_path() / ("quor_settlement_" + std::to_string(::getpid()));
+    ASSERT_EQ(RunScript(work, "new_game_settlement.txt", "none", ""), 0);
+    plat::SGx2Frame frame = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_game_settlement_narration.png").string(), &frame));
+    ASSERT_EQ(frame.uiHeight, 720u);
+    int32_t dark = 0;
+    int32_t total = 0;
+    for (uint32_t y = 80; y < 440; y += 4) {
+        for (uint32_t x = 0; x < frame.uiWidth; x += 4) {
+            const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+            dark += p[0] + p[1] + p[2] < 48 ? 1 : 0;
+            ++total;
+        }
+    }
+    EXPECT_LT(dark * 20, total) << "the narration stands over a black screen";
+    ExpectDumps(work, {"new_game_settlement_narration"}, true);
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+}
+
 #endif
 
 }  // namespace main_menu_gl_test
