@@ -61,13 +61,14 @@ EXPRESSION_KINDS = (
     (re.compile(r'City|town|castle', re.I), 'city'),
     (re.compile(r'Force|house|realm', re.I), 'force'),
 )
-# Functions of other files that build a message's arguments from their own: (name, [(kind, slot)]).
+WILD = -1  # a slot given by a variable
+
+# Functions that build a message's arguments handed to them, not its number: (name, [(kind, slot)]).
 HELPERS = {
     'MakeSpeechArgs': [('officer', 0), ('officer', 1)],
     'Args': [('officer', 0), ('officer', 1)],
+    'bSetRewardPersons': [('officer', WILD)],  # a reward's officers, 0 upwards
 }
-
-WILD = -1  # a slot given by a variable
 
 CODE = re.compile(r'\{([^{}]*)\}')
 HEAD = re.compile(r'^(?:when|select)\s+(.*):')
