@@ -313,6 +313,11 @@ BY_HAND = [
     ([10332], 'MakeSpeechArgs(proposer, ruler), SetBase(2, the officer to win), SetNum(0, the points)'),
     ([10338], 'MakeSpeechArgs(proposer, ruler), SetNum(0, the points)'),
     (range(10383, 10388), 'MakeSpeechArgs(proposer, ruler) only'),
+    (range(10344, 10381, 6), 'uiHisakuOfferMsg for plans 3 to 9: MakeSpeechArgs(proposer, ruler), SetNum(0, the cost)'),
+    ([10422, 10423, 10425, 10426, 10435, 10437, 10438, 10440, 10441, 10443, 10444, 10445],
+     'BoostEffectKensaku through ReportOutcomeKensaku: MakeSpeechArgs(proposer, ruler)'),
+    ([10436, 10439, 10442, 10451, 10461],
+     'WarnForceKensaku: MakeSpeechArgs(adviser, the warned ruler), SetBase(2, the proposer)'),
     (range(11121, 11131), 'CBattekiSelectPersonButton::DrawText: SetStr(0-1, the abilities uiTextMessage counts)'),
     ([11134, 11135, 11138, 11145, 11211, 11212, 11260], 'batteki::Say(speaker, n, first, second): officers 0 and 1'),
     (range(11228, 11256), 'batteki_expedition.cpp: Args(officer, ruler), officer 2 the one met, SetBase(0, the city), '
