@@ -68,6 +68,8 @@ HELPERS = {
     'MakeSpeechArgs': [('officer', 0), ('officer', 1)],
     'Args': [('officer', 0), ('officer', 1)],
     'bSetRewardPersons': [('officer', WILD)],  # a reward's officers, 0 upwards
+    'SetDesignName': [('text', 0)],  # the extended facility's design
+    'SetProductYields': [('num', 2), ('num', 3)],  # its yield now and after the extension
 }
 
 CODE = re.compile(r'\{([^{}]*)\}')
