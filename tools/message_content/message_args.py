@@ -69,6 +69,7 @@ HELPERS = {
     'Args': [('officer', 0), ('officer', 1)],
     'bSetRewardPersons': [('officer', WILD)],  # a reward's officers, 0 upwards
     'SetDesignName': [('text', 0)],  # the extended facility's design
+    'SpeakAsAdviser': [('officer', 0), ('officer', 1)],  # the petitions' adviser and ruler
     'SetProductYields': [('num', 2), ('num', 3)],  # its yield now and after the extension
 }
 
