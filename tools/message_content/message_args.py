@@ -70,6 +70,8 @@ HELPERS = {
     'bSetRewardPersons': [('officer', WILD)],  # a reward's officers, 0 upwards
     'SetDesignName': [('text', 0)],  # the extended facility's design
     'SpeakAsAdviser': [('officer', 0), ('officer', 1)],  # the petitions' adviser and ruler
+    # a subjugation's request for help: the army's city, the city asked, the army, the tribe's army
+    'SetToubatsuRequestArgs': [('city', 0), ('city', 1), ('army', 0), ('farmy', 0)],
     'SetProductYields': [('num', 2), ('num', 3)],  # its yield now and after the extension
 }
 
