@@ -72,6 +72,8 @@ HELPERS = {
     'SpeakAsAdviser': [('officer', 0), ('officer', 1)],  # the petitions' adviser and ruler
     # a subjugation's request for help: the army's city, the city asked, the army, the tribe's army
     'SetToubatsuRequestArgs': [('city', 0), ('city', 1), ('army', 0), ('farmy', 0)],
+    # a travelling sage's service: the traveller, the ruler or the officer served, the city
+    'ServiceArgs': [('officer', 0), ('officer', 1), ('city', 0)],
     'SetProductYields': [('num', 2), ('num', 3)],  # its yield now and after the extension
 }
 
