@@ -67,6 +67,7 @@
 #include "platform/config/run_script.h"
 #include "rules/quorfunc_other.h"
 #include "ui/framework/kao_face_table.h"
+#include "ui/framework/text_area_base.h"
 #include "shell/game_system.h"
 #include "text/yes_no_narration.h"
 
@@ -1288,10 +1289,51 @@ TEST_F(FullRealmLoadTest, PlayableAndOnlineScenariosLoadOverTheBase)
     }
 }
 
+// The characters a text area puts at the start of a line after its first, as Shift-JIS: the area is
+// the scenario screen's description panel, 440 dots of the 20-dot font.
+class CLineStarts final : public CTextAreaBase {
+public:
+    static constexpr CNPOINT kCell{10, 20};
+
+    explicit CLineStarts(const char* text)
+    {
+        SetArea(CREGION(0, 4, 440, 232));
+        SetPos(CNPOINT(0, 4));
+        strDrawText(text);
+    }
+    void PutsFunc(const CNPOINT& pos, uint16_t code, int32_t /*keyGuide*/) override
+    {
+        if (pos.x == 0 && m_bAnyPut) {
+            std::string bytes(1, static_cast<char>(code & 0xFF));
+            if ((code >> 8) != 0) {
+                bytes += static_cast<char>(code >> 8);
+            }
+            m_Starts.push_back(bytes);
+        }
+        m_bAnyPut = true;
+    }
+    void SetFontColor(EFontColor /*colour*/) override {}
+    void SetTextColor(uint32_t /*colour*/, uint32_t /*colour2*/) override {}
+    EFontType eGetFontType() const override { return FONT_TYPE_20; }
+    CNPOINT ptGetFontSize() const override { return kCell; }
+    CNPOINT ptGetFontAddSize() const override { return kCell; }
+
+    std::vector<std::string> m_Starts;
+
+private:
+    bool m_bAnyPut = false;
+};
+
 // Every playable scenario of the full realm has the description its scenario screen shows: present,
-// ended inside its field (before the flags word) and not cut inside a two-byte character.
+// ended inside its field (before the flags word), not cut inside a two-byte character, and laid out
+// in the screen's panel with no line that starts with a closing mark ("。" after a full line).
 TEST_F(FullRealmLoadTest, PlayableScenariosCarryTheirDescriptions)
 {
+    const CLineStarts fullStop("\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0"
+                               "\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0"
+                               "\x82\xa0\x82\xa0\x81\x42");
+    EXPECT_EQ(fullStop.m_Starts, std::vector<std::string>{"\x81\x42"}) << "22 full-width characters fill a line";
+
     WriteFullRealmContent();
     CGameData& g = g_GameData;
     for (const int32_t scenario : {0, 1, kFullRealmScenario2}) {
@@ -1315,6 +1357,10 @@ TEST_F(FullRealmLoadTest, PlayableScenariosCarryTheirDescriptions)
             at += wide ? 2 : 1;
         }
         EXPECT_EQ(at, length);
+        const std::string text(reinterpret_cast<const char*>(description), length);
+        for (const std::string& start : CLineStarts(text.c_str()).m_Starts) {
+            EXPECT_FALSE(isLineEndSpecialChar(start.c_str())) << "a line starts with " << start;
+        }
     }
 }
 

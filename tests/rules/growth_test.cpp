@@ -3,15 +3,22 @@
 // every move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "growth_fixture.h"
+#include "message_compiler/msg_compiler.h"
 #include "realm_check.h"
 #include "rules/quorfunc_growth.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
+#include "text/msg_test_manager.h"
+#include "text/quor_message_manager.h"
 #include "support/realm_ids.h"
 
 namespace {
@@ -224,6 +231,68 @@ TEST_F(GrowUpTest, AfterTheGameEndedTheGrowthHappensSilently) {
     EXPECT_EQ(nGrow(0), 30);
     EXPECT_TRUE(Built().empty());
     EXPECT_EQ(uiGetPersonMesCount(), 0u);
+}
+
+// The player reads the growth in the content's own texts: the speech says what taught the officer,
+// the narration names the ability that grew and its value now, or the skill learned.
+TEST_F(GrowUpTest, TheContentsTextsNameTheAbilityAndItsNewValue) {
+    std::ifstream in(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/notice_messages.txt", std::ios::binary);
+    std::stringstream source;
+    source << in.rdbuf();
+    const msgc::SCompileResult compiled = msgc::Compile(source.str());
+    ASSERT_TRUE(compiled.bOk) << compiled.strError;
+    msg_test::CTestHeap heap;
+    msg_test::CMemoryFileAccess access;
+    for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+        access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = compiled.aSection[k];
+    }
+    CQuorMessageManager manager(&access);
+    ASSERT_TRUE(manager.bInitialize(heap.pGet()));
+    // The text a message built by the growth shows, its line feeds as blanks and without the names'
+    // colour codes (ESC [ n x).
+    const auto shown = [&manager](uint32_t number) {
+        const CMsgArgs* args = pMessage(number);
+        const std::string text = args != nullptr ? manager.strCreateMessage(*args) : "<none>";
+        std::string plain;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\x1b' && text.find('x', i) != std::string::npos) {
+                i = text.find('x', i);
+            } else {
+                plain += text[i] == '\n' ? ' ' : text[i];
+            }
+        }
+        return plain;
+    };
+    const std::string officer = pcPerson(kOfficer)->strGetFullName();
+    const std::string sovereign = pcPerson(kSovereign)->strGetFullName();
+    const struct {
+        int32_t nParam;
+        int32_t nAmount;
+        int32_t nSkill;
+        int32_t nTrigger;
+        std::string strSpeech;
+        std::string strNarration;
+    } cases[] = {
+        {0, 2, -1, 1, "My lord " + sovereign + ", this battle has taught me much.",
+         officer + "'s leadership has grown to 62."},
+        {1, 3, -1, 2, "My lord " + sovereign + ", the work of production has taught me much.",
+         officer + "'s war has grown to 43."},
+        {2, 1, -1, 3, "My lord " + sovereign + ", our research has taught me much.",
+         officer + "'s intelligence has grown to 31."},
+        {3, 1, -1, 5, "My lord " + sovereign + ", my mission abroad has taught me much.",
+         officer + "'s politics has grown to 21."},
+        {0, -1, 7, 0, "My lord " + sovereign + ", your favour has made me stronger.",
+         officer + " has learned the skill S07."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strNarration);
+        ClearCreatedMessages();
+        Person(kOfficer).Abilities(50, 30, 20, 10).Grow(10, 10, 10, 10);
+        quorfunc::DoBushouGrowUp(P(kOfficer), static_cast<EParamPerson>(c.nParam), c.nAmount,
+                                 static_cast<ESkill>(c.nSkill), static_cast<EGrowUpTrigger>(c.nTrigger), 1, 1);
+        EXPECT_EQ(shown(5149), c.strSpeech);
+        EXPECT_EQ(shown(5156), c.strNarration);
+    }
 }
 
 // ---- titles ----

@@ -61,13 +61,21 @@ EXPRESSION_KINDS = (
     (re.compile(r'City|town|castle', re.I), 'city'),
     (re.compile(r'Force|house|realm', re.I), 'force'),
 )
-# Functions of other files that build a message's arguments from their own: (name, [(kind, slot)]).
+WILD = -1  # a slot given by a variable
+
+# Functions that build a message's arguments handed to them, not its number: (name, [(kind, slot)]).
 HELPERS = {
     'MakeSpeechArgs': [('officer', 0), ('officer', 1)],
     'Args': [('officer', 0), ('officer', 1)],
+    'bSetRewardPersons': [('officer', WILD)],  # a reward's officers, 0 upwards
+    'SetDesignName': [('text', 0)],  # the extended facility's design
+    'SpeakAsAdviser': [('officer', 0), ('officer', 1)],  # the petitions' adviser and ruler
+    # a subjugation's request for help: the army's city, the city asked, the army, the tribe's army
+    'SetToubatsuRequestArgs': [('city', 0), ('city', 1), ('army', 0), ('farmy', 0)],
+    # a travelling sage's service: the traveller, the ruler or the officer served, the city
+    'ServiceArgs': [('officer', 0), ('officer', 1), ('city', 0)],
+    'SetProductYields': [('num', 2), ('num', 3)],  # its yield now and after the extension
 }
-
-WILD = -1  # a slot given by a variable
 
 CODE = re.compile(r'\{([^{}]*)\}')
 HEAD = re.compile(r'^(?:when|select)\s+(.*):')
@@ -312,6 +320,11 @@ BY_HAND = [
     ([10332], 'MakeSpeechArgs(proposer, ruler), SetBase(2, the officer to win), SetNum(0, the points)'),
     ([10338], 'MakeSpeechArgs(proposer, ruler), SetNum(0, the points)'),
     (range(10383, 10388), 'MakeSpeechArgs(proposer, ruler) only'),
+    (range(10344, 10381, 6), 'uiHisakuOfferMsg for plans 3 to 9: MakeSpeechArgs(proposer, ruler), SetNum(0, the cost)'),
+    ([10422, 10423, 10425, 10426, 10435, 10437, 10438, 10440, 10441, 10443, 10444, 10445],
+     'BoostEffectKensaku through ReportOutcomeKensaku: MakeSpeechArgs(proposer, ruler)'),
+    ([10436, 10439, 10442, 10451, 10461],
+     'WarnForceKensaku: MakeSpeechArgs(adviser, the warned ruler), SetBase(2, the proposer)'),
     (range(11121, 11131), 'CBattekiSelectPersonButton::DrawText: SetStr(0-1, the abilities uiTextMessage counts)'),
     ([11134, 11135, 11138, 11145, 11211, 11212, 11260], 'batteki::Say(speaker, n, first, second): officers 0 and 1'),
     (range(11228, 11256), 'batteki_expedition.cpp: Args(officer, ruler), officer 2 the one met, SetBase(0, the city), '

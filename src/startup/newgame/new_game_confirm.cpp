@@ -2,6 +2,7 @@
 // dialog that accepts with the decide button or a release of the right face button.
 #include "startup/newgame/new_game_confirm.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gamedata/game_data.h"
@@ -14,6 +15,7 @@
 #include "startup/startup_util.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
@@ -167,9 +169,12 @@ void CStartupConfirmationView::CreateText()
                          CREGION(plate.x + kTextInset.x, plate.y + kTextInset.y, plate.width - kTextInset.x,
                                  plate.height - kTextInset.y),
                          uiGetPriority() + kDatePriority, m_szDate);
+    // The face is drawn over the frame's lower part: the force line stands centred in the part above it.
+    const CREGION face = rgItem(kFaceItem);
+    const int32_t lineHeight = CFontMgr::ptGetTypeCellSize(FONT_TYPE_20).y;
+    const int32_t lineTop = frame.y + std::max(0, (face.y - frame.y - lineHeight) / 2);
     m_pcForce = pMakeText(this, m_pAllocator,
-                          CREGION(frame.x + kTextInset.x, frame.y + kTextInset.y / 2, frame.width * 2,
-                                  frame.height - kTextInset.y / 2),
+                          CREGION(frame.x + kTextInset.x, lineTop, frame.width * 2, std::max(lineHeight, face.y - lineTop)),
                           uiGetPriority() + kForcePriority, m_szForce);
 }
 

@@ -46,6 +46,9 @@ public:
     const char* pszGetRowLabel(int32_t row) const;
     const char* pszGetRowValue(int32_t row) const;
     int32_t nGetShownFace() const { return m_nShownFace; }
+    const CFontSprite* pcGetForceText() const { return m_pcForce; }
+    const CImageSprite* pcGetFace() const { return m_pcFace; }
+    const CImageSprite* pcGetFrame() const { return m_pcFrame; }
     CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
 
 private:

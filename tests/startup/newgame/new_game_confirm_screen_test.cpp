@@ -11,6 +11,8 @@
 #include "newgame_screen_fixture.h"
 #include "rules/realm_lookup.h"
 #include "startup/startup_setting_texts.h"
+#include "ui/framework/font_mgr.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace new_game_confirm_screen_test {
 
@@ -61,6 +63,23 @@ TEST_F(NewGameConfirmScreenTest, TheDateTheForceAndTheSettingsAsTheyStand)
     Close();
     Open(1);
     EXPECT_STREQ(m_View.pszGetRowValue(0), "\x8f\x89\x8b\x89");
+    Close();
+}
+
+// The ruler's face is drawn over the lower part of the force line's frame: the line's letters stand
+// in the frame above the face, not under it.
+TEST_F(NewGameConfirmScreenTest, TheForceLineStandsInItsFrameAboveTheFace)
+{
+    Open(1);
+    ASSERT_NE(m_View.pcGetForceText(), nullptr);
+    ASSERT_NE(m_View.pcGetFace(), nullptr);
+    ASSERT_NE(m_View.pcGetFrame(), nullptr);
+    const CREGION text = m_View.pcGetForceText()->rcGetArea();
+    const CREGION face = m_View.pcGetFace()->rcGetArea();
+    const CREGION frame = m_View.pcGetFrame()->rcGetArea();
+    ASSERT_LT(face.y, frame.y + frame.height) << "the face overlaps the frame";
+    EXPECT_GE(text.y, frame.y);
+    EXPECT_LE(text.y + CFontMgr::ptGetTypeCellSize(FONT_TYPE_20).y, face.y);
     Close();
 }
 
