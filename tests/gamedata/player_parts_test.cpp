@@ -1815,8 +1815,9 @@ TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_council_markers_and_unit_plates", sheet));
 }
 
-// The city view's windows draw from the groups they load: the pin pieces from group 0, the design
-// cards and the windows' title pictures from group 95 (held by the strategy screens), the title plate's
+// The city view's windows draw from the groups they load: the pin pieces and the house selection's
+// state icons from group 0, the design cards, the house selection's pictures and level figures and the
+// windows' title pictures from group 95 (held by the strategy screens), the title plate's
 // nine parts from 243, the header plate's (also the construction window's narration frame) from 244 and
 // the windows' panels from 282, which the windows load. Each part is of that group in the program's
 // table, the sample writes the group, and in both looks the part has the size the window draws it at
@@ -1835,7 +1836,9 @@ TEST_F(PlayerParts, TheCityViewsWindowsPartsLieInTheGroupsTheWindowsLoad)
                  {95, 1413, 96, 112}, {95, 1420, 96, 112}, {95, 1519, 204, 36}, {95, 1520, 204, 36},
                  {95, 1523, 204, 36}, {243, 4462, 0, 0},   {243, 4470, 0, 0},   {244, 4471, 0, 0},
                  {244, 4479, 0, 0},   {282, 4912, 24, 16}, {282, 4919, 188, 396}, {282, 4920, 188, 364},
-                 {282, 4921, 188, 460}, {282, 4924, 0, 0}};
+                 {282, 4921, 188, 460}, {282, 4924, 0, 0},  {95, 1506, 120, 112}, {95, 1517, 120, 112},
+                 {95, 1518, 36, 36},  {95, 1524, 28, 20},  {95, 1533, 28, 20},  {0, 144, 20, 20},
+                 {0, 146, 20, 20},    {0, 149, 20, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         EXPECT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(c.nPart)), static_cast<EG1T>(c.nGroup));

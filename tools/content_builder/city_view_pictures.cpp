@@ -31,6 +31,8 @@ constexpr int32_t kTitleFirst = 1519;
 constexpr int32_t kTitleLast = 1523;
 // The windows' level pips and the panels behind their values (the assignment window's, the
 // construction window's, the house selection's), at the places the windows draw them.
+// The face's place of a house without a worker.
+constexpr int32_t kNoWorkerPart = 1518;
 constexpr int32_t kPipFirst = 4912;
 constexpr int32_t kPipLast = 4918;
 constexpr int32_t kPanelFirst = 4919;
@@ -208,6 +210,9 @@ SPartColour FaceMaskPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 // the digits' place to its right left plain.
 SPartColour CounterIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    // The house selection's state icons are the same symbols on their own (square) capsules.
+    part = part == kHouseIconWeapons ? kPinWeaponIcon : part == kHouseIconResearch ? kPinWorkIcon
+           : part == kHouseIconUnderWay ? kPinBuildIcon : part;
     const int32_t h = size.uiHeight;
     const SPartColour capsule = PlatePixel(size, x, y, SPartColour{58, 50, 44, 255}, SPartColour{26, 22, 20, 255}, false);
     if (capsule.a == 0 || x >= h) {
@@ -248,11 +253,12 @@ SPartColour CounterIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t
     return on ? c : capsule;
 }
 
-// A design picture: the kind's building as the city map shows it, larger, between a sky and the
-// ground, on a card with a rim and the kind's name across its foot.
-SPartColour DesignPicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+// A building card: the city map's picture of a house (picture, a part of the city view's colour
+// group), larger, between a sky and the ground, on a card with a rim; with a name, the name lettered
+// across a band at its foot.
+SPartColour BuildingCardPixel(int32_t part, uint32_t picture, const char* name, const SIdCodedPartSize& size,
+                              int32_t x, int32_t y)
 {
-    const int32_t kind = part - kDesignPictureFirst;
     const int32_t w = size.uiWidth;
     const int32_t h = size.uiHeight;
     const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
@@ -263,8 +269,8 @@ SPartColour DesignPicturePixel(int32_t part, const SIdCodedPartSize& size, int32
         return kGold;
     }
     // The name's band at the foot.
-    const int32_t band = std::max(h / 5, 12);
-    if (y >= h - 2 - band) {
+    const int32_t band = name != nullptr ? std::max(h / 5, 12) : 0;
+    if (name != nullptr && y >= h - 2 - band) {
         struct SCache {
             int32_t nPart = -1;
             int32_t nWidth = 0;
@@ -273,25 +279,31 @@ SPartColour DesignPicturePixel(int32_t part, const SIdCodedPartSize& size, int32
         };
         thread_local SCache s_Cache;
         if (s_Cache.nPart != part || s_Cache.nWidth != w - 4 || s_Cache.nHeight != band) {
-            s_Cache = SCache{part, w - 4, band, Lettered(pcFacilityKindName(kind), w - 4, band - 2, 18)};
+            s_Cache = SCache{part, w - 4, band, Lettered(name, w - 4, band - 2, 18)};
             s_Cache.coverage.resize(static_cast<size_t>(w - 4) * band, 0);
         }
         const SPartColour ground = Mix(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y - (h - 2 - band), band);
         const SPartColour ink = Ink(s_Cache.coverage, w - 4, band, x - 2, y - (h - 2 - band) - 1, kLetter);
         return ink.a != 0 ? ink : ground;
     }
-    // The building, scaled to the card's width, standing on the ground line.
+    // The building, scaled to the card's width, standing on the ground line (a card without a name
+    // keeps its foot for the lines its button writes there).
     const int32_t picW = w - 8;
     const int32_t picH = picW * kCityHouseHeight / kCityHouseWidth;
     const int32_t left = 4;
-    const int32_t ground = h - 2 - band - 6;
+    // A card without a name keeps a dark band across its top for the name its button writes there.
+    const int32_t head = name != nullptr ? 0 : h / 4;
+    if (y < head) {
+        return Mix(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y, head);
+    }
+    const int32_t ground = name != nullptr ? h - 2 - band - 6 : h * 4 / 5;
     const int32_t topY = ground - picH + 4;
     if (x >= left && x < left + picW && y >= topY && y < topY + picH) {
-        thread_local int32_t s_nKind = -1;
+        thread_local uint32_t s_uiPicture = UINT32_MAX;
         thread_local std::vector<uint32_t> s_Picture;
-        if (s_nKind != kind) {
-            s_nKind = kind;
-            s_Picture = CityHousePicture(kCityHouseKindPart[std::clamp(kind, 0, 7)]);
+        if (s_uiPicture != picture) {
+            s_uiPicture = picture;
+            s_Picture = CityHousePicture(picture);
         }
         const int32_t sx = (x - left) * kCityHouseWidth / picW;
         const int32_t sy = (y - topY) * kCityHouseHeight / picH;
@@ -302,9 +314,38 @@ SPartColour DesignPicturePixel(int32_t part, const SIdCodedPartSize& size, int32
     }
     // The sky above the ground line, the grass below it.
     if (y < ground) {
-        return Mix(SPartColour{150, 196, 232, 255}, SPartColour{222, 236, 240, 255}, y, ground);
+        return Mix(SPartColour{150, 196, 232, 255}, SPartColour{222, 236, 240, 255}, y - head, ground - head);
     }
     return Mix(SPartColour{112, 160, 78, 255}, SPartColour{76, 120, 52, 255}, y - ground, h - 2 - band - ground);
+}
+
+// The city map's picture a house selection picture shows: a kind's building, the vacant plot, the
+// building site, the producing and the researching kinds' buildings.
+uint32_t uiHousePicture(int32_t part)
+{
+    const int32_t index = part - kHousePictureFirst;
+    if (index >= 0 && index < 8) {
+        return kCityHouseKindPart[index];
+    }
+    constexpr uint32_t kOthers[4] = {kCityVacantPart, kCitySitePart, kCityHouseKindPart[3], kCityHouseKindPart[5]};
+    return kOthers[std::clamp(index - 8, 0, 3)];
+}
+
+// A level figure: "Lv" and the level, gold for a house that can be chosen, grey for one that cannot.
+SPartColour HouseLevelPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t index = part - kHouseLevelFirst;
+    thread_local std::map<int32_t, std::vector<uint8_t>> s_Levels;
+    auto found = s_Levels.find(part);
+    if (found == s_Levels.end()) {
+        std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+        const std::vector<uint8_t> line =
+            Lettered(pcLevelRow(index % 5), size.uiWidth, size.uiHeight - 2, size.uiHeight - 2);
+        std::copy(line.begin(), line.end(), coverage.begin() + size.uiWidth);
+        found = s_Levels.emplace(part, std::move(coverage)).first;
+    }
+    return Ink(found->second, size.uiWidth, size.uiHeight, x, y,
+               index >= 5 ? SPartColour{150, 150, 150, 255} : kGoldLight);
 }
 
 }  // namespace city_view_pictures_cpp
@@ -324,6 +365,15 @@ SIdCodedPartSize CityWindowPartSize(int32_t part)
     if (part >= kTitleFirst && part <= kTitleLast) {
         return {204, 36};
     }
+    if (part >= kHousePictureFirst && part <= kHousePictureLast) {
+        return {120, 112};
+    }
+    if (part >= kHouseLevelFirst && part <= kHouseLevelLast) {
+        return {28, 20};
+    }
+    if (part == kNoWorkerPart) {
+        return {36, 36};
+    }
     if (part >= kPipFirst && part <= kPipLast) {
         return {24, 16};
     }
@@ -337,7 +387,9 @@ bool bIsCityViewPicture(int32_t part)
 {
     return (part >= kPinPlateFirst && part <= kPinPlateLast) || part == kPinMedallion || part == kPinMedallionTop ||
            part == kFaceMask || part == kPinDesignNames || part == kPinLevels || part == kPinWeaponIcon ||
-           part == kPinWorkIcon || part == kPinBuildIcon || (part >= kDesignPictureFirst && part <= kDesignPictureLast);
+           part == kPinWorkIcon || part == kPinBuildIcon || (part >= kDesignPictureFirst && part <= kDesignPictureLast) ||
+           (part >= kHousePictureFirst && part <= kHousePictureLast) || (part >= kHouseLevelFirst && part <= kHouseLevelLast) ||
+           part == kHouseIconUnderWay || part == kHouseIconWeapons || part == kHouseIconResearch;
 }
 
 SPartColour CityViewPicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -365,7 +417,17 @@ SPartColour CityViewPicturePixel(int32_t part, const SIdCodedPartSize& size, int
         return CounterIconPixel(part, size, x, y);
     }
     if (part >= kDesignPictureFirst && part <= kDesignPictureLast) {
-        return DesignPicturePixel(part, size, x, y);
+        const int32_t kind = part - kDesignPictureFirst;
+        return BuildingCardPixel(part, kCityHouseKindPart[kind], pcFacilityKindName(kind), size, x, y);
+    }
+    if (part >= kHousePictureFirst && part <= kHousePictureLast) {
+        return BuildingCardPixel(part, uiHousePicture(part), nullptr, size, x, y);
+    }
+    if (part >= kHouseLevelFirst && part <= kHouseLevelLast) {
+        return HouseLevelPixel(part, size, x, y);
+    }
+    if (part == kHouseIconUnderWay || part == kHouseIconWeapons || part == kHouseIconResearch) {
+        return CounterIconPixel(part, size, x, y);
     }
     return kClear;
 }

@@ -35,6 +35,19 @@ inline constexpr int32_t kPinLevelRow = 20;
 inline constexpr int32_t kDesignPictureFirst = 1413;
 inline constexpr int32_t kDesignPictureLast = 1420;
 
+// The house selection's pictures (group 95): each facility kind's building (kinds 0-7), the vacant
+// plot, a house under way, a house whose worker produces weapons, one whose worker researches, drawn
+// over its buttons' 120 x 112; its level figures, levels 1-5 of a house that can be chosen, then of
+// one that cannot; and its state icons (group 0): a house under way, its worker producing weapons, its
+// worker researching.
+inline constexpr int32_t kHousePictureFirst = 1506;
+inline constexpr int32_t kHousePictureLast = 1517;
+inline constexpr int32_t kHouseLevelFirst = 1524;
+inline constexpr int32_t kHouseLevelLast = 1533;
+inline constexpr int32_t kHouseIconUnderWay = 149;
+inline constexpr int32_t kHouseIconWeapons = 144;
+inline constexpr int32_t kHouseIconResearch = 146;
+
 // The size both sets give a part of the city view's windows in the groups of the id-coded pictures
 // (the design pictures, the windows' title pictures, the panels behind their values); 0 x 0 for any
 // other part.

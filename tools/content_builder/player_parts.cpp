@@ -460,6 +460,16 @@ constexpr SPlayerPart kTable[] = {
     {1521, 1521, EPartRole::BARE_LABEL, "Assign", nullptr, kNoTableSize},
     {1522, 1522, EPartRole::BARE_LABEL, "Assign", nullptr, kNoTableSize},
     {1523, 1523, EPartRole::BARE_LABEL, "Extend", nullptr, kNoTableSize},
+    // The house selection's pictures (a kind's building, the vacant plot, a house under way, its
+    // worker producing, researching), its level figures (of a house that can be chosen, of one that
+    // cannot), the face's place of a house without a worker, and its state icons (a house under way,
+    // its worker producing, researching) at the 20 x 20 the buttons draw them.
+    {kHousePictureFirst, kHousePictureLast, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kHouseLevelFirst, kHouseLevelLast, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, kNoTableSize},
+    {1518, 1518, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, kNoTableSize},
+    {kHouseIconUnderWay, kHouseIconUnderWay, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
+    {kHouseIconWeapons, kHouseIconWeapons, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
+    {kHouseIconResearch, kHouseIconResearch, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
 };
 
 // The look's colours (R, G, B, A).

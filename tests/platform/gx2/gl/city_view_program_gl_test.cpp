@@ -4,7 +4,7 @@
 // ends by itself with status 0; its three dumped frames are compared with
 // tests/shell/golden/city_view_player.png (the town with a marker pin over every house: its plate,
 // design name and level, the worker's face in its medallion), house_select_player.png (the window's
-// title and header plates and its value panel) and construction_window_player.png (the eight
+// title and header plates, its value panel and each house's card: its building, level and worker) and construction_window_player.png (the eight
 // facility kinds' design cards, each its building, beside the value panel).
 #include <gtest/gtest.h>
 
