@@ -1815,4 +1815,144 @@ TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_council_markers_and_unit_plates", sheet));
 }
 
+// The city view's windows draw from the groups they load: the pin pieces and the house selection's
+// state icons from group 0, the design cards, the house selection's pictures and level figures and the
+// windows' title pictures from group 95 (held by the strategy screens), the title plate's
+// nine parts from 243, the header plate's (also the construction window's narration frame) from 244 and
+// the windows' panels from 282, which the windows load. Each part is of that group in the program's
+// table, the sample writes the group, and in both looks the part has the size the window draws it at
+// (a part of a group nobody loads, or of no size, drew nothing and left the values floating over the
+// town; an 8 x 8 part stretched white over each house).
+TEST_F(PlayerParts, TheCityViewsWindowsPartsLieInTheGroupsTheWindowsLoad)
+{
+    const struct {
+        int32_t nGroup;
+        int32_t nPart;
+        int32_t nWidth;  // 0: any size the set gives
+        int32_t nHeight;
+    } cases[] = {{0, 161, 82, 36},    {0, 164, 82, 36},    {0, 177, 40, 40},    {0, 178, 40, 40},
+                 {0, 166, 32, 32},    {0, 176, 52, 198},   {0, 175, 28, 100},   {0, 145, 40, 20},
+                 {0, 147, 40, 20},    {0, 150, 40, 20},    {0, 148, 120, 16},   {0, 167, 120, 16},
+                 {95, 1413, 96, 112}, {95, 1420, 96, 112}, {95, 1519, 204, 36}, {95, 1520, 204, 36},
+                 {95, 1523, 204, 36}, {243, 4462, 0, 0},   {243, 4470, 0, 0},   {244, 4471, 0, 0},
+                 {244, 4479, 0, 0},   {282, 4912, 24, 16}, {282, 4919, 188, 396}, {282, 4920, 188, 364},
+                 {282, 4921, 188, 460}, {282, 4924, 0, 0},  {95, 1506, 120, 112}, {95, 1517, 120, 112},
+                 {95, 1518, 36, 36},  {95, 1524, 28, 20},  {95, 1533, 28, 20},  {0, 144, 20, 20},
+                 {0, 146, 20, 20},    {0, 149, 20, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        EXPECT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(c.nPart)), static_cast<EG1T>(c.nGroup));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(c.nPart);
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->nGroup, c.nGroup);
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            LoadSampleGroup(c.nGroup, look);
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
+            ASSERT_FALSE(pixels.empty());
+            if (c.nWidth != 0) {
+                EXPECT_EQ(rc.width, c.nWidth);
+                EXPECT_EQ(rc.height, c.nHeight);
+            }
+        }
+    }
+}
+
+// The city view's pictures in the player's set. A pin's base plates are rounded (clear corners,
+// opaque middles), a producing or researching house's bluer than a plain house's; the officer's
+// medallion is round, the face's mask an opaque black disc (the face keeps its colours where the mask
+// is) with clear corners; every kind's row of the design names' sheet and every level's row is
+// lettered, no two alike, and the two rows no kind takes are empty; the three counters' icons differ.
+// The construction window's design cards each show sky above their building and a lettered foot, and
+// no two kinds' buildings are alike.
+TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
+{
+    const auto middle = [](const SLoaded& p) { return p.at(p.rc.width / 2, p.rc.height / 2); };
+    const SLoaded house = LoadPlayers(161);
+    const SLoaded worker = LoadPlayers(163);
+    ASSERT_EQ(house.rc.width, 82);
+    ASSERT_EQ(worker.rc.width, 82);
+    for (const SLoaded* plate : {&house, &worker}) {
+        EXPECT_EQ(alpha(plate->at(0, 0)), 0u);
+        EXPECT_EQ(alpha(middle(*plate)), 255u);
+    }
+    EXPECT_GT(red(middle(house)), blue(middle(house)));
+    EXPECT_GT(blue(middle(worker)), red(middle(worker)));
+    const SLoaded medallion = LoadPlayers(177);
+    ASSERT_EQ(medallion.rc.width, 40);
+    EXPECT_EQ(alpha(medallion.at(1, 1)), 0u);
+    EXPECT_EQ(alpha(middle(medallion)), 255u);
+    const SLoaded mask = LoadPlayers(166);
+    ASSERT_EQ(mask.rc.width, 32);
+    EXPECT_EQ(alpha(mask.at(0, 0)), 0u);
+    EXPECT_EQ(middle(mask), 0xFF000000u);
+
+    // The ink of each row of a lettered sheet: its light pixels, row by row.
+    const auto rowsInk = [](const SLoaded& sheet, int32_t rowHeight) {
+        std::vector<std::vector<uint32_t>> rows;
+        for (int32_t top = 0; top + rowHeight <= sheet.rc.height; top += rowHeight) {
+            std::vector<uint32_t> ink;
+            for (int32_t y = top; y < top + rowHeight; ++y) {
+                for (int32_t x = 0; x < sheet.rc.width; ++x) {
+                    const uint32_t p = sheet.at(x, y);
+                    ink.push_back(alpha(p) == 255 && sum(p) > 450 ? 1u : 0u);
+                }
+            }
+            rows.push_back(ink);
+        }
+        return rows;
+    };
+    const auto inked = [](const std::vector<uint32_t>& row) { return std::count(row.begin(), row.end(), 1u); };
+    const std::vector<std::vector<uint32_t>> names = rowsInk(LoadPlayers(176), 18);
+    ASSERT_EQ(names.size(), 11u);
+    for (size_t row = 0; row < names.size(); ++row) {
+        SCOPED_TRACE("name row " + std::to_string(row));
+        if (row == 5 || row == 8) {
+            EXPECT_EQ(inked(names[row]), 0);
+            continue;
+        }
+        EXPECT_GT(inked(names[row]), 20);
+        for (size_t other = 0; other < row; ++other) {
+            EXPECT_NE(names[row], names[other]) << "row " << other;
+        }
+    }
+    const std::vector<std::vector<uint32_t>> levels = rowsInk(LoadPlayers(175), 20);
+    ASSERT_EQ(levels.size(), 5u);
+    for (size_t row = 0; row < levels.size(); ++row) {
+        EXPECT_GT(inked(levels[row]), 10) << "level " << row + 1;
+        for (size_t other = 0; other < row; ++other) {
+            EXPECT_NE(levels[row], levels[other]) << "levels " << row + 1 << " and " << other + 1;
+        }
+    }
+    const SLoaded icons[3] = {LoadPlayers(145), LoadPlayers(147), LoadPlayers(150)};
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(icons[i].rc.width, 40);
+        for (int32_t j = 0; j < i; ++j) {
+            EXPECT_NE(icons[i].pixels, icons[j].pixels) << "icons " << i << " and " << j;
+        }
+    }
+
+    std::vector<std::vector<uint32_t>> buildings;
+    for (int32_t part = 1413; part <= 1420; ++part) {
+        SCOPED_TRACE("design card " + std::to_string(part));
+        const SLoaded card = LoadPlayers(part);
+        ASSERT_EQ(card.rc.width, 96);
+        ASSERT_EQ(card.rc.height, 112);
+        const uint32_t sky = card.at(48, 6);
+        EXPECT_GT(blue(sky), red(sky));
+        int32_t light = 0;
+        for (int32_t y = 90; y < 110; ++y) {
+            for (int32_t x = 4; x < 92; ++x) {
+                light += sum(card.at(x, y)) > 600 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(light, 20) << "the kind's name across the foot";
+        buildings.push_back(std::vector<uint32_t>(card.pixels.begin() + 20 * 96, card.pixels.begin() + 88 * 96));
+        for (size_t other = 0; other + 1 < buildings.size(); ++other) {
+            EXPECT_NE(buildings.back(), buildings[other]) << "card " << 1413 + other;
+        }
+    }
+}
+
 }  // namespace player_parts_test

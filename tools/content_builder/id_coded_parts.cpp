@@ -8,6 +8,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/city_view_pictures.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/sample_battle_parts.h"
@@ -566,6 +567,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 1408 && part <= 1412) {
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
+    }
+    if (const SIdCodedPartSize size = CityWindowPartSize(part); size.uiWidth != 0) {
+        return size;
     }
     if (part >= 1473 && part <= 1482) {
         // The face lists' workplace and treatment markers, at the cell they are drawn into.

@@ -18,6 +18,7 @@
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/city_view_pictures.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -434,6 +435,41 @@ constexpr SPlayerPart kTable[] = {
     // that cannot be chosen, a card chosen.
     {5177, 5177, EPartRole::WARNING, "Locked", "n", {64, 28}},
     {5178, 5178, EPartRole::BUTTON, "Chosen", "f", {64, 28}},
+    // The city view's marker pins, at the places a pin's frame draws them: the base plates (a house,
+    // at the highest level; a producing or researching house, at the highest level), the officer's
+    // medallion (plain, gilded) and the face's mask, the design names' sheet (a row a kind) and the
+    // levels' (a row a level), the counters' icons (weapon production, other work, construction) and
+    // their digits (a cell a digit).
+    {kPinPlateFirst, kPinPlateLast, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {82, 36}},
+    {kPinMedallion, kPinMedallionTop, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {40, 40}},
+    {kFaceMask, kFaceMask, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {32, 32}},
+    {kPinDesignNames, kPinDesignNames, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {52, kPinNameRow * kPinNameRows}},
+    {kPinLevels, kPinLevels, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {28, kPinLevelRow * 5}},
+    {kPinWeaponIcon, kPinWeaponIcon, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {40, 20}},
+    {kPinWorkIcon, kPinWorkIcon, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {40, 20}},
+    {kPinBuildIcon, kPinBuildIcon, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {40, 20}},
+    {148, 148, EPartRole::DIGIT_STRIP, nullptr, nullptr, {120, 16}},
+    {167, 167, EPartRole::DIGIT_STRIP, nullptr, nullptr, {120, 16}},
+    // The construction window's design pictures, a facility kind's building on each (in the officer
+    // pictures' group, whose sizes are the id-coded set's), and the city view's windows' title
+    // pictures: the house selection's for building, the construction window's, the house selection's
+    // for assigning, the assignment window's, the house selection's for extending.
+    {kDesignPictureFirst, kDesignPictureLast, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, kNoTableSize},
+    {1519, 1519, EPartRole::BARE_LABEL, "Build", nullptr, kNoTableSize},
+    {1520, 1520, EPartRole::BARE_LABEL, "Build", nullptr, kNoTableSize},
+    {1521, 1521, EPartRole::BARE_LABEL, "Assign", nullptr, kNoTableSize},
+    {1522, 1522, EPartRole::BARE_LABEL, "Assign", nullptr, kNoTableSize},
+    {1523, 1523, EPartRole::BARE_LABEL, "Extend", nullptr, kNoTableSize},
+    // The house selection's pictures (a kind's building, the vacant plot, a house under way, its
+    // worker producing, researching), its level figures (of a house that can be chosen, of one that
+    // cannot), the face's place of a house without a worker, and its state icons (a house under way,
+    // its worker producing, researching) at the 20 x 20 the buttons draw them.
+    {kHousePictureFirst, kHousePictureLast, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kHouseLevelFirst, kHouseLevelLast, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, kNoTableSize},
+    {1518, 1518, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, kNoTableSize},
+    {kHouseIconUnderWay, kHouseIconUnderWay, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
+    {kHouseIconWeapons, kHouseIconWeapons, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
+    {kHouseIconResearch, kHouseIconResearch, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
 };
 
 // The look's colours (R, G, B, A).
@@ -1066,6 +1102,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ComboMarkerPixel(row, part, size, x, y);
     case EPartRole::STATUS_MARK:
         return StatusMarkPixel(part, size, x, y);
+    case EPartRole::CITY_VIEW_PICTURE:
+        return CityViewPicturePixel(part, size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:

@@ -145,6 +145,9 @@ enum class EPartRole {
     // sign, by part: the special attack's raised blade on red; the fort's effect in the unit's mode, a
     // tower on blue (the second mode) or on green (the others).
     STATUS_MARK,
+    // The city view's marker pin pieces and the construction window's design pictures
+    // (city_view_pictures.h), each drawn as its part number says.
+    CITY_VIEW_PICTURE,
 };
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three

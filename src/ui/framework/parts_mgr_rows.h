@@ -6,7 +6,7 @@
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682, 1683, 1687 to 1691, 1703 to 1705,
-// 1710 to 1712, 1808 to 1818) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// 1710 to 1712, 1808 to 1820) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
 #pragma once
@@ -174,7 +174,30 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // which runs to 30 (a building of the last kind while it is extended), so the group holds 40
     // parts, a house slot's forty objects.
     {223, 1687, 4402, 4441},
+    // The city view's command windows (construction, assignment, house selection): the title plate's
+    // nine parts (243) and the header plate's, also the construction window's narration frame (244).
+    {243, 1819, 4462, 4470},  {244, 1820, 4471, 4479},
 };
+
+// Widget rows that reach further up over parts the derived table gave other groups: the staff
+// officer's placeholders (282) hold on to the city view's windows' level pips, panels, the foreign
+// tribes' badge and mark, the item editor's empty portrait and the special skill's plate (4909-4925).
+// The derived table is made with the widget row as it is, and the wider row is laid over it as a
+// named row is, so that only the derived rows around it change.
+inline constexpr SG1TKnownRow kG1TWidenedRows[] = {
+    {282, 1781, 4905, 4925},
+};
+
+// A widget row as the program's table lays it: its widened row where it has one.
+constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
+{
+    for (const SG1TKnownRow& wide : kG1TWidenedRows) {
+        if (wide.uiGroup == row.uiGroup) {
+            return wide;
+        }
+    }
+    return row;
+}
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
 // take the parts above. Group 95's row, written before these were known, holds the window frame of the

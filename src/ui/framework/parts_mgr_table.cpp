@@ -137,6 +137,20 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
             }
         }
     }
+    // The widened rows first: each keeps its widget row's parts and takes those above from the derived
+    // rows, as a named row takes its own.
+    for (const SG1TKnownRow& w : kG1TWidenedRows) {
+        if (derived[w.uiGroup] || rows[w.uiGroup].uiFirstPart != w.uiFirstPart ||
+            rows[w.uiGroup].uiLastPart > w.uiLastPart) {
+            TableFault("a widened row does not start at its widget row's first part");
+        }
+        for (uint32_t part = w.uiFirstPart; part <= w.uiLastPart; ++part) {
+            if (owner[part] != kNone && owner[part] != static_cast<int32_t>(w.uiGroup) && !derived[owner[part]]) {
+                TableFault("a widened row overlaps a known row");
+            }
+            owner[part] = static_cast<int32_t>(w.uiGroup);
+        }
+    }
     for (const SG1TKnownRow& n : kG1TNamedRows) {
         if (!derived[n.uiGroup]) {
             TableFault("a named row's group is a known row or named twice");
@@ -238,6 +252,9 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     }
     for (const SG1TKnownRow& n : kG1TNamedRows) {
         rows[n.uiGroup] = {n.uiArchiveId, n.uiFirstPart, n.uiLastPart};
+    }
+    for (const SG1TKnownRow& w : kG1TWidenedRows) {
+        rows[w.uiGroup] = {w.uiArchiveId, w.uiFirstPart, w.uiLastPart};
     }
     for (const SG1TKnownRow& s : kG1TSplitRows) {
         rows[s.uiGroup] = {s.uiArchiveId, s.uiFirstPart, s.uiLastPart};
