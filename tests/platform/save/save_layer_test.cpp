@@ -563,6 +563,7 @@ struct SHold {
 void HoldStep(void* context, plat::ESaveStep, const char*)
 {
     SHold* hold = static_cast<SHold*>(context);
+    plat::SaveNoteCallHeld();
     plat::EventSignal(&hold->entered);
     plat::EventWait(&hold->release);
 }
@@ -598,6 +599,47 @@ TEST_F(SaveLayerFixture, CancellingAClientWaitsForItsCallAndDropsItsCompletions)
     EXPECT_FALSE(plat::bSaveClientHasCall(&m_Client));
     EXPECT_EQ(plat::SaveRunCompletions(), 0);
     EXPECT_FALSE(done.bDone);
+    plat::EventDestroy(&hold.entered);
+    plat::EventDestroy(&hold.release);
+}
+
+TEST_F(SaveLayerFixture, SettlingWaitsForTheWorkerButNotForACallHeldInTheStepHook)
+{
+    WriteHost(Host(kFile), "bytes");
+    SDone done;
+    const FSAsyncParams params = Params(&done);
+    FSFileHandle handle = 0;
+    // A call served: its completion is queued once the settle returns.
+    ASSERT_EQ(SAVEOpenFileAsync(&m_Client, &m_Block, kAccount, kFile, "r", &handle, FS_ERROR_MASK_ALL, &params),
+              FS_STATUS_OK);
+    EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, 10'000'000));
+    EXPECT_EQ(plat::SaveRunCompletions(), 1);
+    EXPECT_TRUE(done.bDone);
+
+    // A call the hook holds counts as served: the settle does not sit out its time limit (before,
+    // each poll of a held job waited the whole limit), and no completion is there yet.
+    SHold hold;
+    plat::EventInit(&hold.entered, plat::EVENT_MODE_MANUAL);
+    plat::EventInit(&hold.release, plat::EVENT_MODE_MANUAL);
+    plat::SaveFaultSetHook(&HoldStep, &hold);
+    SDone closed;
+    const FSAsyncParams closeParams = Params(&closed);
+    ASSERT_EQ(FSCloseFileAsync(&m_Client, &m_Block, handle, FS_ERROR_MASK_ALL, &closeParams), FS_STATUS_OK);
+    plat::EventWait(&hold.entered);
+    EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, 5'000'000));
+    EXPECT_TRUE(plat::bSaveClientHasCall(&m_Client));
+    EXPECT_EQ(plat::SaveRunCompletions(), 0);
+    plat::EventSignal(&hold.release);
+    plat::SaveFaultSetHook(nullptr, nullptr);
+    // Let go, the call is waited for again once it has left the hook, until it is served.
+    int32_t run = 0;
+    while (run == 0) {
+        EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, 10'000'000));
+        run = plat::SaveRunCompletions();
+    }
+    EXPECT_EQ(run, 1);
+    EXPECT_TRUE(closed.bDone);
+    EXPECT_EQ(closed.nStatus, FS_STATUS_OK);
     plat::EventDestroy(&hold.entered);
     plat::EventDestroy(&hold.release);
 }
