@@ -16,6 +16,7 @@
 #include "core/resource/archives_mgr.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
+#include "modes/promotion/batteki_bg.h"
 #include "gfx/shader_manager.h"
 #include "online/core/online_main.h"
 #include "online/core/quor_net.h"
@@ -181,10 +182,13 @@ void TerminateSystem()
     }
     // 2. The strategy screens a run ended within a turn left up (their pictures, the balloon, the
     // city animations and the static force map, while the managers they live in still exist), the
-    // one-line narration bar and the message window; and the title's backdrop when the run ended on
-    // the title (its picture's texture would otherwise be given back after the device has gone).
+    // one-line narration bar and the message window; the title's backdrop when the run ended on the
+    // title (its picture's texture would otherwise be given back after the device has gone) and the
+    // promotion screens' backgrounds when it ended inside them (their sprites would otherwise be
+    // dropped by their static objects' destructors, after the engine system had gone).
     BeginTeardownStep(2);
     ReleaseStaticForceMap();
+    batteki::CBattekiBg::TakeDownAll();
     if (CShowTitle::nGetOpenFlag() != 0) {
         CShowTitle::Close();
     }

@@ -81,9 +81,11 @@ void WriteFile(const std::filesystem::path& path, const content_builder::Bytes& 
     Check(out.good());
 }
 
+// The sample's files but its bundles: OpenBundlesWithDistances writes those (building them twice
+// took a third of the set-up, seconds of a short fuzzing run).
 void PrepareContent(const std::filesystem::path& root)
 {
-    for (const content_builder::SContentFile& file : content_builder::BuildSampleContent()) {
+    for (const content_builder::SContentFile& file : content_builder::BuildSampleContentWithoutBundles()) {
         WriteFile(content_builder::strHostPath(root.string(), file.strName), file.data);
     }
     content_builder::CScenarioBuilder other = content_builder::MakeSampleScenario0();

@@ -67,18 +67,25 @@ echo "$out"
 grep -qx 'event nex 1 0x80200400' <<<"$out" || fail "no 'event nex 1 0x80200400' (refused)"
 if grep -rq 00000000 "$data"; then fail "the access key was written to the data folder"; fi
 
-# A server told to refuse every login: the probe's login is refused with the platform failure.
+# A server told to refuse every login: the probe's login is refused with the platform failure. The
+# same server keeps a fixed clock (--time): its hello gives that time, a leap day's last second.
 "$server" --fail login=nonsense >/dev/null 2>&1
 [ $? -eq 2 ] || fail "the server took a bad --fail"
+for bad in 2027-02-29T00:00:00 2028-02-30T00:00:00 1999-12-31T23:59:59 2027-13-01T00:00:00 2027-01-01T24:00:00 \
+    "2027-01-01 03:00:00" 2027-01-01T03:00:00Z 2027-1-01T03:00:00 nonsense; do
+    "$server" --time "$bad" >/dev/null 2>&1
+    [ $? -eq 2 ] || fail "the server took --time $bad"
+done
 refusing=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_probe_XXXXXX")
 mkfifo "$refusing/lines"
-"$server" --data "$refusing/data" --fail login=0x4242 >"$refusing/lines" 2>&1 &
+"$server" --data "$refusing/data" --fail login=0x4242 --time 2028-02-29T23:59:59 >"$refusing/lines" 2>&1 &
 refusing_pid=$!
 exec 3<"$refusing/lines"
 while IFS= read -r -t 120 line <&3; do
     case "$line" in "listening 127.0.0.1:"*) break ;; esac
 done
-out=$(printf "$refused_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$refusing/data" timeout 120 "$probe")
+out=$(printf 'start\ndevice-up\nserver-hello\nnex-startup 0x17\nopen 17\npoll 60\nnex-cleanup\ncleanup\n' |
+      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$refusing/data" timeout 120 "$probe")
 rc=$?
 kill "$refusing_pid" 2>/dev/null; wait "$refusing_pid" 2>/dev/null
 refusing_pid=
@@ -86,6 +93,7 @@ exec 3<&-
 echo "$out"
 [ "$rc" -eq 1 ] || fail "the probe refused by the server exited $rc"
 grep -qx 'event nex 1 0x80200400' <<<"$out" || fail "no 'event nex 1 0x80200400' from the refusing server"
+grep -qx 'server hello tls1.3 time 2028-02-29 23:59:59' <<<"$out" || fail "the server's hello did not give its fixed time"
 
 # A probe that trusts another certificate (made here by OpenSSL's own tool) is refused and says so.
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 -days 1 \

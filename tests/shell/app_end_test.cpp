@@ -1,7 +1,8 @@
 // The orderly end after a start-up on the sample content: the 17 teardown steps in order with the heaps
 // each frees, the heaps the program leaves to the process end, one teardown however often the end is
 // asked for, every host thread joined before the process ends, the end reached from the frame pump,
-// an end asked for during start-up tearing down only what exists, and an exit that comes inside a
+// an end asked for during start-up tearing down only what exists, a promotion background left up
+// taken down while its sprite still exists, and an exit that comes inside a
 // scenario load ending the run without a failed load; a signal the main thread never comes to answer
 // ended by the backstop; a host thread left at the end ending the process without the static
 // objects' destructors.
@@ -28,6 +29,7 @@
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
 #include "gfx/device/cafe_graphics_device.h"
+#include "modes/promotion/batteki_bg.h"
 #include "shell/update_loading_thread.h"
 #include "shell/view_loading.h"
 #include "text/yes_no_narration.h"
@@ -160,6 +162,31 @@ TEST_F(AppEnd, ASecondEndReturnsWithoutTearingDownAgain)
     EXPECT_EQ(g_StandInJournal.uiGetCount(), 0u);
     EXPECT_EQ(uiGetAppNormalEndCount(), 2u);
     EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+}
+
+// An end inside a promotion screen leaves its background up: step 2 takes it down while the sprites'
+// manager and the memory the sprite came from still exist, so that the background's static object
+// has nothing left to drop when the process ends (it dropped the gone sprite there before, once
+// aborting with "pure virtual method called").
+TEST_F(AppEnd, APromotionBackgroundLeftUpIsTakenDownWhileItsSpriteStillExists)
+{
+    StartUp();
+    batteki::CBattekiBg& background = batteki::rGetEventBg();
+    ASSERT_TRUE(background.bPut(1446));
+    ASSERT_TRUE(background.IsOn());
+    bool upBeforeStep2 = false;
+    bool upAfterStep2 = true;
+    m_OnTeardown = [&](int32_t step, int32_t) {
+        if (step == 2) {
+            upBeforeStep2 = background.IsOn();
+        }
+        if (step == 3) {
+            upAfterStep2 = background.IsOn();
+        }
+    };
+    EXPECT_TRUE(AppNormalEnd());
+    EXPECT_TRUE(upBeforeStep2);
+    EXPECT_FALSE(upAfterStep2);
 }
 
 // The strip's drawing thread reads the loading parts, so it is joined before step 7 gives them back.

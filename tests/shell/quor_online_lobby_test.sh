@@ -52,7 +52,10 @@ compare() {
 
 printf 'leave\n' >"$work/leave.txt"
 
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
+# The server's clock is fixed at the start of an hour: the program's server time is then the login's
+# time and its own stepped clock since, and the play points' hourly stamp is written at the same lines
+# in every run (on the real clock a run that crossed the hour wrote the card data once more).
+coproc SERVER { exec "$server" --data "$work/server" --time 2027-01-01T03:00:00 2>&1; }
 pid=$SERVER_PID
 # Reads the server's lines until one matches the pattern given.
 await() {

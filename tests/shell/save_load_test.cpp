@@ -482,6 +482,7 @@ void HoldStep(void* context, plat::ESaveStep step, const char*)
     SHold* hold = static_cast<SHold*>(context);
     hold->ullWorker.store(plat::ThreadCurrentId());
     if (step == hold->eStep) {
+        plat::SaveNoteCallHeld();
         plat::EventSignal(&hold->entered);
         plat::EventWait(&hold->release);
     }

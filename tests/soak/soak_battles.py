@@ -9,12 +9,16 @@ of the battles is compared with the last tenth, and the soak fails when the peak
 battle grew.
 
   soak_battles.py --quor=PROGRAM --content=DIR --work=DIR [--battles=100] [--ticks=100] [--gpu=gl]
-                  [--generator-seed=200] [--report=FILE]
+                  [--generator-seed=200] [--report=FILE] [--jobs=1]
+
+With --jobs=N, N battles run at once (each in a work folder of its own); the seeds and the report's
+order stay those of one job at a time.
 
 Status 0 when every battle ran and nothing grew; 1 otherwise, with one line for each finding.
 """
 
 import argparse
+import concurrent.futures
 import os
 import random
 import shutil
@@ -61,17 +65,32 @@ def main():
     parser.add_argument("--gpu", default="gl")
     parser.add_argument("--generator-seed", type=int, default=200)
     parser.add_argument("--report")
+    parser.add_argument("--jobs", type=int, default=1)
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     report_path = args.report or os.path.join(args.work, "soak_battles.csv")
     generator = random.Random(args.generator_seed)
     findings = []
     rows = []
-    with open(report_path, "w") as report:
+    seeds = [generator.randrange(1 << 32) for _ in range(args.battles)]
+    jobs = max(1, args.jobs)
+    # Job k's battles run in a work folder of its own.
+    folders = [args.work if jobs == 1 else os.path.join(args.work, "job%d" % k) for k in range(jobs)]
+    for folder in folders:
+        os.makedirs(folder, exist_ok=True)
+    free = list(folders)
+
+    def battle(seed):
+        folder = free.pop()
+        try:
+            return run_battle(args, seed, folder)
+        finally:
+            free.append(folder)
+
+    with open(report_path, "w") as report, concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         report.write("battle,seed,seconds,peak_kb,status,ticks\n")
-        for n in range(1, args.battles + 1):
-            seed = generator.randrange(1 << 32)
-            code, stderr, ticks, seconds, peak = run_battle(args, seed, args.work)
+        for n, (seed, result) in enumerate(zip(seeds, pool.map(battle, seeds)), start=1):
+            code, stderr, ticks, seconds, peak = result
             report.write("%d,%d,%.2f,%d,%d,%d\n" % (n, seed, seconds, peak, code, ticks))
             report.flush()
             rows.append((n, seconds, peak))

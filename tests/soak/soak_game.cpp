@@ -42,7 +42,9 @@ struct SOptions {
     std::string strSave;
     std::string strReport = "soak_game.csv";
     std::string strChronicle = "/dev/null";
-    uint32_t uiSeed = 2;
+    // A seed whose game no force ends by uniting the land within 1,200 months (with most seeds one
+    // does within 170 to 540 months, and the run ends with the game).
+    uint32_t uiSeed = 4;
     int32_t nMonths = 1200;
     int32_t nSaveEvery = 12;
     int32_t nLoadEvery = 60;

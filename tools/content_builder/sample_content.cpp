@@ -234,8 +234,11 @@ Bytes BuildNetConfigFile()
     return BuildScenarioFormatFile({SKindLink{DATA_KIND_NET_CONFIG, link}});
 }
 
-std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
-                                           const std::vector<SContentResource>& resources, EPartLook look)
+namespace {
+
+// A content tree's files other than its resource bundles, the faces painted given.
+std::vector<SContentFile> TreeFilesWithoutBundles(const std::vector<SNumberedScenario>& scenarios,
+                                                  const std::vector<uint32_t>& painted)
 {
     std::vector<SContentFile> files;
     char name[64];
@@ -250,6 +253,15 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
+    files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile(painted)});
+    return files;
+}
+
+}  // namespace
+
+std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
+                                           const std::vector<SContentResource>& resources, EPartLook look)
+{
     SRealmLooks looks;
     std::vector<uint32_t> painted;
     if (look == EPartLook::PLAYER && !scenarios.empty()) {
@@ -261,7 +273,7 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
             painted.push_back(officer.uiFace);
         }
     }
-    files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile(painted)});
+    std::vector<SContentFile> files = TreeFilesWithoutBundles(scenarios, painted);
     for (SContentFile& bundle : BuildSampleBundles(resources, look, looks)) {
         files.push_back(std::move(bundle));
     }
@@ -274,6 +286,14 @@ std::vector<SContentFile> BuildSampleContent()
     const CScenarioBuilder scenario1 = MakeSampleScenario1();
     const CScenarioBuilder scenario2 = MakeSampleScenario2();
     return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kSampleScenario2, &scenario2}}, {});
+}
+
+std::vector<SContentFile> BuildSampleContentWithoutBundles()
+{
+    const CScenarioBuilder scenario0 = MakeSampleScenario0();
+    const CScenarioBuilder scenario1 = MakeSampleScenario1();
+    const CScenarioBuilder scenario2 = MakeSampleScenario2();
+    return TreeFilesWithoutBundles({{0, &scenario0}, {1, &scenario1}, {kSampleScenario2, &scenario2}}, {});
 }
 
 const std::vector<SContentFile>& SampleContent()

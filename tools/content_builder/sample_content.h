@@ -115,6 +115,9 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
                                            EPartLook look = EPartLook::ID_CODED);
 // The small sample's tree, which the tests write: scenarios 0 and 1 of the small realm.
 std::vector<SContentFile> BuildSampleContent();
+// The same tree without its resource bundles, for a caller that writes bundles of its own (building
+// them is most of the tree's cost).
+std::vector<SContentFile> BuildSampleContentWithoutBundles();
 // The same tree built once, on the first call, and kept for the process: the tests write it for
 // nearly every case.
 const std::vector<SContentFile>& SampleContent();

@@ -4,6 +4,8 @@
 // stops the start with one line), prints "listening ADDR:PORT" and one line per console linked and unlinked, and
 // runs until it is interrupted (SIGINT or SIGTERM). The title's game-server id and access key that a
 // login must present are QUOR_ONLINE_GAME_SERVER_ID and QUOR_ONLINE_ACCESS_KEY, as on the console.
+// With --time it answers every time, login and store day with that one UTC time, so that runs of the
+// program against it do not hang on the hour they happen to run at.
 #include <pthread.h>
 
 #include <csignal>
@@ -21,12 +23,13 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quor_game_server [--port N] [--listen ADDR] [--data DIR]\n"
+    "usage: quor_game_server [--port N] [--listen ADDR] [--data DIR] [--time TIME] [--fail login=CODE]\n"
     "  --port N       the port to listen on (default: an ephemeral port, written to DIR/port)\n"
     "  --listen ADDR  the numeric address to listen on (default 127.0.0.1: this machine only)\n"
     "  --data DIR     the data folder: port file, certificate (cert.pem), key, principal ids,\n"
     "                 rankings and data store (default:\n"
     "                 $XDG_STATE_HOME/quor/game_server or ~/.local/state/quor/game_server)\n"
+    "  --time TIME    answers with this fixed UTC time, YYYY-MM-DDTHH:MM:SS (default: the real time)\n"
     "  --fail login=CODE  refuses every login with the status CODE (1 to 4294967295)\n";
 
 std::mutex g_OutputLock;
@@ -67,6 +70,36 @@ bool bParseFail(const char* text, uint32_t* out)
     return true;
 }
 
+// The time --time fixes; read by the server's threads only after the start.
+plat::gameserver::SServerTime g_FixedTime{};
+
+plat::gameserver::SServerTime FixedTime() { return g_FixedTime; }
+
+// "YYYY-MM-DDTHH:MM:SS", a real calendar date from 2000 to 9999.
+bool bParseTime(const char* text, plat::gameserver::SServerTime* out)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int length = 0;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &length) != 6 ||
+        length != 19 || text[length] != '\0') {
+        return false;
+    }
+    constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 2000 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap) ||
+        hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0) {
+        return false;
+    }
+    *out = plat::gameserver::SServerTime{static_cast<uint16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day),
+                                         static_cast<uint8_t>(hour), static_cast<uint8_t>(minute), static_cast<uint8_t>(second)};
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +114,8 @@ int main(int argc, char** argv)
             return 0;
         }
         if (i + 1 >= argc ||
-            (option != "--port" && option != "--listen" && option != "--data" && option != "--fail")) {
+            (option != "--port" && option != "--listen" && option != "--data" && option != "--fail" &&
+             option != "--time")) {
             std::fprintf(stderr, "quor_game_server: bad option %s\n%s", option.c_str(), kUsage);
             return 2;
         }
@@ -99,6 +133,13 @@ int main(int argc, char** argv)
         }
         if (option == "--data") {
             settings.strDataDir = value;
+        }
+        if (option == "--time") {
+            if (!bParseTime(value, &g_FixedTime)) {
+                std::fprintf(stderr, "quor_game_server: --time takes YYYY-MM-DDTHH:MM:SS, not %s\n", value);
+                return 2;
+            }
+            settings.pfnClock = &FixedTime;
         }
     }
     plat::nex::SOnlineSettings title;

@@ -24,7 +24,15 @@ constexpr int32_t kEventFadeOutMs = 500;
 
 }  // namespace
 
+CBattekiBg* CBattekiBg::s_pFirstUp = nullptr;
+
 CBattekiBg::~CBattekiBg() { Take(); }
+
+void CBattekiBg::TakeDownAll() {
+    while (s_pFirstUp != nullptr) {
+        s_pFirstUp->Take();
+    }
+}
 
 bool CBattekiBg::bPut(uint32_t still, ovra::IMemoryAllocator* allocator) {
     if (m_bOn) {
@@ -54,6 +62,8 @@ bool CBattekiBg::bPut(uint32_t still, ovra::IMemoryAllocator* allocator) {
     m_pAllocator = heap;
     m_bOn = true;
     m_uiStill = still;
+    m_pNextUp = s_pFirstUp;
+    s_pFirstUp = this;
     return true;
 }
 
@@ -63,6 +73,13 @@ void CBattekiBg::Take() {
     }
     g_StandInJournal.Record("CBattekiBg::Take", static_cast<int32_t>(m_uiStill));
     m_bOn = false;
+    for (CBattekiBg** link = &s_pFirstUp; *link != nullptr; link = &(*link)->m_pNextUp) {
+        if (*link == this) {
+            *link = m_pNextUp;
+            break;
+        }
+    }
+    m_pNextUp = nullptr;
     DropSprite(m_pSprite, m_pAllocator);
     m_pAllocator = nullptr;
 }

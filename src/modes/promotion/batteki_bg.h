@@ -32,8 +32,16 @@ public:
     uint32_t uiGetStill() const { return m_uiStill; }
     // The sprite while the background is up.
     const CImageSprite* pcGetSprite() const { return m_pSprite; }
+    // Takes down every background still up. The backgrounds are static objects: one left up when the
+    // program ends (inside a promotion screen) must go while the sprites' manager and the memory its
+    // sprite came from still exist, not in its destructor at the process's end (which called into
+    // the gone sprite: "pure virtual method called").
+    static void TakeDownAll();
 
 private:
+    // The backgrounds up, a list through m_pNextUp.
+    static CBattekiBg* s_pFirstUp;
+    CBattekiBg* m_pNextUp = nullptr;
     CImageSprite* m_pSprite = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     bool m_bOn = false;

@@ -107,7 +107,8 @@ void SaveCancelClient(FSClient* client);
 bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds);
 // Waits until the worker has served every call the client issued (none queued or running: their
 // completions, if any, are queued), at most microseconds of real time; true when it has. On a stepped
-// clock this keeps the frames a save takes from following how long the host's disk took.
+// clock this keeps the frames a save takes from following how long the host's disk took. A call
+// the step hook holds (SaveNoteCallHeld) counts as served until it has left the hook.
 bool bSaveSettleClient(const FSClient* client, uint32_t microseconds);
 // True while the client has an issued call whose completion has not run (or been dropped).
 bool bSaveClientHasCall(const FSClient* client);
@@ -166,6 +167,10 @@ void SaveFaultVolumeStateAt(ESaveStep step, int32_t nth, FSVolumeState state, FS
 // Called on the worker before every step, with the step and the path (null for a call on a handle).
 using SaveStepHook = void (*)(void* context, ESaveStep step, const char* path);
 void SaveFaultSetHook(SaveStepHook hook, void* context);
+// Said by a step hook that holds its call until a test lets it go (a disk that does not answer):
+// bSaveSettleClient then stops waiting for the call, which would otherwise cost each poll of the job
+// the settle's whole time limit. A hook that only takes long (a slow disk) says nothing.
+void SaveNoteCallHeld();
 // Removes every fault, the hook and the crashed state.
 void SaveFaultClear();
 // True once a simulated crash stopped the worker.

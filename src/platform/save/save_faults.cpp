@@ -159,6 +159,7 @@ SStepFault EnterStep(ESaveStep step, const char* path)
     }
     if (hook != nullptr) {
         hook(context, step, path);
+        NoteCallLeftHook();
     }
 
     SStepFault result;

@@ -94,6 +94,8 @@ struct SStepFault {
 
 // Counts the step, runs the hook and gives the faults that hit it.
 SStepFault EnterStep(ESaveStep step, const char* path);
+// The worker's call has come out of the step hook: no longer held (SaveNoteCallHeld).
+void NoteCallLeftHook();
 // Bytes a write of want bytes may move before the medium is full; *pbFull when it is then full.
 uint32_t uiWriteAllowance(uint32_t want, bool* pbFull);
 void SetCrashed();

@@ -36,6 +36,8 @@ std::atomic<int32_t> g_nDone{0};
 std::vector<const FSCmdBlock*> g_aBusyBlocks;
 // The client of the command the worker runs now.
 const FSClient* g_pRunning = nullptr;
+// The command the worker runs is held in the step hook (SaveNoteCallHeld).
+bool g_bRunningHeld = false;
 int32_t g_nStarted = 0;
 bool g_bStop = false;
 plat::SThread g_Thread{};
@@ -242,6 +244,21 @@ FSStatus FSGetStatFileAsync(FSClient* client, FSCmdBlock* block, FSFileHandle ha
 
 namespace plat {
 
+void SaveNoteCallHeld()
+{
+    {
+        std::lock_guard<std::mutex> guard(s_lockSaveWorker);
+        g_bRunningHeld = true;
+    }
+    g_idle.notify_all();
+}
+
+void savei::NoteCallLeftHook()
+{
+    std::lock_guard<std::mutex> guard(s_lockSaveWorker);
+    g_bRunningHeld = false;
+}
+
 int32_t SaveRunCompletions()
 {
     if (g_nDone.load(std::memory_order_acquire) == 0) {
@@ -311,7 +328,7 @@ bool bSaveSettleClient(const FSClient* client, uint32_t microseconds)
 {
     std::unique_lock<std::mutex> lock(s_lockSaveWorker);
     auto settled = [client] {
-        return g_pRunning != client &&
+        return (g_pRunning != client || g_bRunningHeld) &&
                std::none_of(g_queue.begin(), g_queue.end(), [client](const SCommand& c) { return c.pClient == client; });
     };
     return g_idle.wait_for(lock, std::chrono::microseconds(microseconds), settled);

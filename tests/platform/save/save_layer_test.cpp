@@ -554,26 +554,39 @@ TEST_F(SaveLayerFixture, RefusedCallsHaveNoCompletion)
               FS_STATUS_OK);
 }
 
-// Holds the worker in its next step until released.
+// Holds the worker in its next step until released, as the step hook while it lives.
 struct SHold {
+    SHold()
+    {
+        plat::EventInit(&entered, plat::EVENT_MODE_MANUAL);
+        plat::EventInit(&release, plat::EVENT_MODE_MANUAL);
+        plat::SaveFaultSetHook(&Step, this);
+    }
+    ~SHold()
+    {
+        plat::SaveFaultSetHook(nullptr, nullptr);
+        plat::EventDestroy(&entered);
+        plat::EventDestroy(&release);
+    }
+    SHold(const SHold&) = delete;
+    SHold& operator=(const SHold&) = delete;
+
+    static void Step(void* context, plat::ESaveStep, const char*)
+    {
+        SHold* hold = static_cast<SHold*>(context);
+        plat::SaveNoteCallHeld();
+        plat::EventSignal(&hold->entered);
+        plat::EventWait(&hold->release);
+    }
+
     plat::SEvent entered;
     plat::SEvent release;
 };
-
-void HoldStep(void* context, plat::ESaveStep, const char*)
-{
-    SHold* hold = static_cast<SHold*>(context);
-    plat::EventSignal(&hold->entered);
-    plat::EventWait(&hold->release);
-}
 
 TEST_F(SaveLayerFixture, CancellingAClientWaitsForItsCallAndDropsItsCompletions)
 {
     WriteHost(Host(kFile), "bytes");
     SHold hold;
-    plat::EventInit(&hold.entered, plat::EVENT_MODE_MANUAL);
-    plat::EventInit(&hold.release, plat::EVENT_MODE_MANUAL);
-    plat::SaveFaultSetHook(&HoldStep, &hold);
     SDone done;
     const FSAsyncParams params = Params(&done);
     FSFileHandle handle = 0;
@@ -598,8 +611,42 @@ TEST_F(SaveLayerFixture, CancellingAClientWaitsForItsCallAndDropsItsCompletions)
     EXPECT_FALSE(plat::bSaveClientHasCall(&m_Client));
     EXPECT_EQ(plat::SaveRunCompletions(), 0);
     EXPECT_FALSE(done.bDone);
-    plat::EventDestroy(&hold.entered);
-    plat::EventDestroy(&hold.release);
+}
+
+TEST_F(SaveLayerFixture, SettlingWaitsForTheWorkerButNotForACallHeldInTheStepHook)
+{
+    WriteHost(Host(kFile), "bytes");
+    SDone done;
+    const FSAsyncParams params = Params(&done);
+    FSFileHandle handle = 0;
+    // A call served: its completion is queued once the settle returns.
+    ASSERT_EQ(SAVEOpenFileAsync(&m_Client, &m_Block, kAccount, kFile, "r", &handle, FS_ERROR_MASK_ALL, &params),
+              FS_STATUS_OK);
+    EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, 10'000'000));
+    EXPECT_EQ(plat::SaveRunCompletions(), 1);
+    EXPECT_TRUE(done.bDone);
+
+    // A call the hook holds counts as served: the settle does not sit out its time limit (before,
+    // each poll of a held job waited the whole limit), and no completion is there yet.
+    SHold hold;
+    SDone closed;
+    const FSAsyncParams closeParams = Params(&closed);
+    ASSERT_EQ(FSCloseFileAsync(&m_Client, &m_Block, handle, FS_ERROR_MASK_ALL, &closeParams), FS_STATUS_OK);
+    plat::EventWait(&hold.entered);
+    EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, 5'000'000));
+    EXPECT_TRUE(plat::bSaveClientHasCall(&m_Client));
+    EXPECT_EQ(plat::SaveRunCompletions(), 0);
+    plat::EventSignal(&hold.release);
+    plat::SaveFaultSetHook(nullptr, nullptr);
+    // Let go, the call is waited for again once it has left the hook, until it is served.
+    int32_t run = 0;
+    while (run == 0) {
+        EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, 10'000'000));
+        run = plat::SaveRunCompletions();
+    }
+    EXPECT_EQ(run, 1);
+    EXPECT_TRUE(closed.bDone);
+    EXPECT_EQ(closed.nStatus, FS_STATUS_OK);
 }
 
 }  // namespace save_layer_test
