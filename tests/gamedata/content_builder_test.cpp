@@ -1401,6 +1401,43 @@ TEST_F(FullRealmLoadTest, EveryForceStartsANewGameOfEitherScenario)
     yes_no_script::Clear();
 }
 
+// The realm's officers come and go alike in its first ten years: as many of those present reach their
+// death year as come of age or wait free for a force to recruit them, within a factor of two; and no
+// sovereign reaches his, so that the houses keep their rulers' characters through the first decade.
+TEST_F(FullRealmLoadTest, OfficersComeAndGoAlikeInTheFirstTenYears)
+{
+    WriteFullRealmContent();
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    const CSampleView view(g, kFullRealmCityNum);
+    const int32_t end = kFullRealmStartYear0 + 10;
+    uint32_t ending = 0;
+    uint32_t coming = 0;
+    uint32_t free = 0;
+    for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
+        const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
+        if (p == nullptr || !p->IsDataValid() || (n >= 1350 && n <= 1409)) {
+            continue;
+        }
+        if (p->IsMitoujou()) {
+            coming += p->nGetDebutYear() <= end ? 1u : 0u;
+        } else if (p->IsGeneki() || p->IsZaiya() || p->IsMihakken()) {
+            ending += p->nGetDeathYearBase() <= end ? 1u : 0u;
+            free += p->IsZaiya() ? 1u : 0u;
+        }
+    }
+    SCOPED_TRACE(testing::Message() << ending << " reach their death year, " << coming << " come of age, " << free
+                                    << " free");
+    EXPECT_LE(coming + free, 2 * ending);
+    EXPECT_LE(ending, 2 * (coming + free));
+    for (int32_t f = 0; f < static_cast<int32_t>(kFullRealmForceNum); ++f) {
+        const CPerson* sovereign = view.pOfficer(view.pForce(f)->eGetSovereign());
+        ASSERT_NE(sovereign, nullptr) << f;
+        EXPECT_GT(sovereign->nGetDeathYearBase(), end) << f;
+    }
+}
+
 // Every tuning parameter the table names reads the table's value from the content's files, and the
 // values keep their rules working: no divisor is 0 and every range's bounds are in order.
 TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)

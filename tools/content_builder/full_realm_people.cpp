@@ -1,5 +1,5 @@
 // The full realm's people: the households of every held city (a serving head, and by turns a wife,
-// grown sons and daughters who serve with him and young children not yet appeared), the free and
+// grown sons and daughters who serve with him, and young children not yet appeared), the free and
 // undiscovered officers of every city, a sworn-brother group around each sovereign, the foreign
 // tribe's two officers; and the items they hold, the forces keep and the cities hide.
 #include <algorithm>
@@ -61,10 +61,10 @@ constexpr SNamePart kFemaleSecond[] = {
 // able their officers are, goes by the city's tier (full_realm_plan.h).
 enum class EHousehold { FULL, FATHER_AND_SON, ALONE, WITH_DAUGHTER, COUNT };
 
-// Ages at the start: the sovereigns are 45 to 66, heads with grown children 40 to 65 (the eldest die
-// within the first ten years, so that successions and new officers come early), heads living alone
-// 28 to 47; sons are 20 years younger than their fathers, daughters 22, young children 8; wives 3
-// years younger than their husbands.
+// Ages at the start: the sovereigns are 45 to 66, heads with grown children 40 to 65, heads living
+// alone 28 to 47, the free officers 41 to 60 (men who have served and lost their lords); sons are 20
+// years younger than their fathers, daughters 22, young children 1 to 8 (so that they come of age over
+// eight years, not all in one); wives 3 years younger than their husbands.
 constexpr int32_t kSovereignAges[kFullRealmForceNum] = {52, 57, 45, 66, 61, 49};
 constexpr int32_t kHeadAgeFirst = 40;
 constexpr int32_t kHeadAgeSpread = 26;
@@ -72,22 +72,25 @@ constexpr int32_t kSonGap = 20;
 constexpr int32_t kDaughterGap = 22;
 constexpr int32_t kChildAge = 8;
 constexpr int32_t kWifeGap = 3;
-constexpr int32_t kFreeAge = 24;
-// Years of life: 62 to 81, so that some of the eldest heads and sovereigns are near the end of their
-// lives at the start and the realm loses officers from its first years on, as it gains them.
-constexpr int32_t kLifeBase = 62;
-constexpr int32_t kLifeSpread = 20;
+constexpr int32_t kFreeAge = 41;
+// Years of life: 45 to 74, the lives of an age of war, so that the officers present at the start reach
+// their death years over the decades to come and the realm loses about as many officers in its first
+// ten years as come of age and are recruited. The sovereigns live to 80, past the first ten years:
+// a sovereign who died early would leave his house to an heir of no character and no favoured
+// neighbour, whose force weighs sorties and negotiations far less often.
+constexpr int32_t kLifeBase = 45;
+constexpr int32_t kLifeSpread = 30;
+constexpr int32_t kSovereignLife = 80;
 constexpr int32_t kServiceYears = 5;
 // The generations to come: every household's line has a child not yet appeared who comes of age
-// every kGenerationYears years, for kGenerations children, the households' first debuts spread over
-// the first kGenerationYears years; so that a realm of some 300 officers, each serving some forty
-// years and losing seven or eight a year, gains about as many. The scenario's officers stay below the
-// numbers the rules keep for other officers (750 on; 740, leaving room for the few officers placed at
-// numbers of their own), so the latest-born children of the last lines are left out. A child's father
-// is the youngest man of the line who is twenty or more at the birth and still alive; without one he
-// is the head.
-constexpr int32_t kGenerationYears = 15;
-constexpr int32_t kGenerations = 6;
+// every kGenerationYears years (a generation), for kGenerations children, the households' first
+// debuts spread over the first kGenerationYears years; so that each line goes on for a century and
+// the realm gains about four officers a year from its households, as it loses them. The scenario's
+// officers stay below the numbers the rules keep for other officers (750 on; 740, leaving room for
+// the few officers placed at numbers of their own). A child's father is the youngest man of the line
+// who is twenty or more at the birth and still alive; without one he is the head.
+constexpr int32_t kGenerationYears = 25;
+constexpr int32_t kGenerations = 4;
 constexpr int32_t kScenarioOfficerEnd = 740;
 constexpr int32_t kFatherAge = 20;
 constexpr int32_t kDaughterEvery = 4;  // every fourth child of a line is a daughter
@@ -205,7 +208,9 @@ private:
         const int32_t head = nAdd(surname, 0, birth, kMibunGeneki, district, city, plan.nAbilityLow, plan.nAbilitySpread);
         int32_t wife = kNone;
         if (kind == EHousehold::FULL || kind == EHousehold::WITH_DAUGHTER) {
-            wife = nAdd(surname + 7, 1, birth + kWifeGap, kMibunZaiya, kNone, city);
+            // The wife serves her husband's house beside him, as the grown children do: she is no
+            // free officer for any force to recruit.
+            wife = nAdd(surname + 7, 1, birth + kWifeGap, kMibunGeneki, district, city);
             Get(head).nMate = wife;
             Get(wife).nMate = head;
             Get(wife).nFavorite = head;
@@ -227,7 +232,7 @@ private:
             child(1, birth + kDaughterGap, kMibunGeneki);
         }
         if (kind == EHousehold::FULL) {
-            child(0, kStart - kChildAge, kMibunMitoujou);
+            child(0, kStart - kChildAge + static_cast<int32_t>(Get(head).nBlood) % kChildAge, kMibunMitoujou);
         }
         return head;
     }
@@ -259,6 +264,7 @@ private:
                 Get(head).nRank = kSovereignRank;
                 Get(head).nPlan = kSovereignPlans[force];
                 Get(head).nNatureRank = kSovereignNatureRanks[force];
+                Get(head).nLife = kSovereignLife;
             }
             if (kind == EHousehold::ALONE && force != 0) {
                 // A grudge against the first force's sovereign.
