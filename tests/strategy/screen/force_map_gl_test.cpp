@@ -413,6 +413,46 @@ TEST_F(ForceMapGl, NobodyWatchingABlinkPumpsNoFrames)
     TearDownMap(map);
 }
 
+// With nobody watching, the map layer and the overlay plate, which nothing points at, take no copy
+// of the country map into their pictures while the backend draws nothing; the territory pieces, which
+// find the city a point falls on by their pixels, still take theirs. Watched (or drawn), every picture
+// is made as before.
+TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
+{
+    const ECity city = eOwnedCity();
+    struct SCase {
+        const char* pszWhat;
+        plat::EGx2Backend eBackend;
+        bool bZeroNin;
+    };
+    for (const SCase& c : {SCase{"nobody watches", plat::GX2_BACKEND_NULL, true},
+                           SCase{"a player's game with nothing drawn", plat::GX2_BACKEND_NULL, false},
+                           SCase{"the computer's game drawn", plat::GX2_BACKEND_GL, true}}) {
+        SCOPED_TRACE(c.pszWhat);
+        std::string error;
+        ASSERT_TRUE(plat::bGx2SelectBackend(c.eBackend, &error)) << error;
+        SetZeroNinMode(c.bZeroNin);
+        const bool unseen = c.bZeroNin && c.eBackend == plat::GX2_BACKEND_NULL;
+        CForceMap map;
+        ShowMap(map);
+        ASSERT_NE(map.pcGetMapSurface(), nullptr);
+        EXPECT_EQ(map.pcGetMapSurface()->isPictureNotReadBack(), unseen);
+        const CQuorSurface* piece = map.rGetPieceButton(city).pcGetBaseSpriteSurface();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FALSE(piece->isPictureNotReadBack());
+        if (c.eBackend == plat::GX2_BACKEND_NULL) {
+            // The map layer's picture lacks the country map only when nobody watches; the piece's
+            // has its part.
+            EXPECT_EQ(map.pcGetMapSurface()->isPictureMissingDraws(), unseen);
+            EXPECT_FALSE(piece->isPictureMissingDraws());
+        }
+        TearDownMap(map);
+        SetZeroNinMode(false);
+    }
+    std::string error;
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
+}
+
 // Cities outside the map: the focus, the direction search and a march do nothing.
 TEST_F(ForceMapGl, OperationsIgnoreCitiesOutsideTheMap)
 {
