@@ -26,6 +26,7 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
+#include "support/run_figures.h"
 #include "ui/framework/input_script.h"
 
 extern char** environ;
@@ -33,16 +34,12 @@ extern char** environ;
 namespace {
 
 namespace stdfs = std::filesystem;
+using run_figures::dCpuMs;
+using run_figures::dMedian;
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kRuns = 5;
 constexpr double kGoalMs = 1000.0;
-
-double dCpuMs(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The child: the entry's time, and the descriptor its line goes to.
 Clock::time_point s_Entry;
@@ -122,12 +119,6 @@ bool bRun(const stdfs::path& self, const stdfs::path& save, SRun& run) {
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
            std::sscanf(line.c_str(), "%lf %lf %u", &run.dEntryMs, &run.dCpuMs, &run.uiFrames) == 3;
-}
-
-double dMedian(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 int nParent() {
