@@ -44,12 +44,15 @@
 #include "strategy/turn/turn_battle.h"
 #include "strategy/turn/turn_force_order.h"
 #include "strategy/turn/turn_main.h"
+#include "support/run_figures.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 
 namespace {
 
 namespace stdfs = std::filesystem;
+using run_figures::dCpuMs;
+using run_figures::dMedian;
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kWarmUpMonths = 24;
@@ -76,13 +79,6 @@ struct SMonthTimes {
     double dMainCpuMs = 0;
     double dMonthMs() const { return dSettlementMs + dForceTurnsMs + dChronicleMs; }
 };
-
-// Processor time of a clock (the process's or the calling thread's), in ms.
-double dCpuMs(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 double dMsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -139,12 +135,6 @@ int32_t nForces() {
         forces += pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f))) != nullptr ? 1 : 0;
     }
     return forces;
-}
-
-double dMedian(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 double dMax(const std::vector<double>& values) {

@@ -65,7 +65,7 @@ void InstallHeapHooks()
 {
     g_CoreHooks.pfnGetWorkAllocator = pWorkHeap;
     g_CoreHooks.pResourceCache = CCafeCacheManager::pGetInstance();
-    g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass, nSoundMode};
+    g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass, nSoundMode, isZeroNinUnseen};
     mes_win_watch::SetUnseenQuery(isZeroNinUnseen);
     g_CoreHooks.pfnIsUnseen = mes_win_watch::isUnseen;
 }

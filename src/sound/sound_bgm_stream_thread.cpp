@@ -4,7 +4,8 @@
 // finished flag; with nothing to keep alive (no pass, or a pass that presented no frame), the main
 // thread sleeps until the flag is raised, between passes at most a millisecond at a time (first
 // looking at the flag for a while, since a job takes tens of microseconds and a sleep and wake-up
-// as long again).
+// as long again). While nobody watches or hears the game (the shell's hook says so) a job is worked
+// on the calling thread instead, with the same result and nothing left to wait for or join.
 #include "core/fs/input_stream.h"
 #include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_thread.h"
@@ -83,10 +84,15 @@ void JoinThread()
 }
 
 // Makes and starts the job's thread (a thread of an earlier job not yet joined is joined first); the
-// job's flag is raised at once when no thread can be made.
+// job's flag is raised at once when no thread can be made. A job the shell lets run here is worked at
+// once, its flag raised on return.
 void StartThread(int (*entry)(int, void*))
 {
     JoinThread();
+    if (g_SoundHooks.pfnStreamJobOnCaller != nullptr && g_SoundHooks.pfnStreamJobOnCaller()) {
+        entry(0, nullptr);
+        return;
+    }
     s_threadMark.Set(true);
     s_bThread = plat::bThreadCreate(&s_thread, entry, 0, nullptr, s_aStack + sizeof(s_aStack), sizeof(s_aStack), 16,
                                     2u);

@@ -33,14 +33,17 @@ inline constexpr uint16_t kSoundManagerAllocTag = 40;
 // frame (the loading view's update and one pass of the frame pump), the voice heap (preloaded voice
 // files), the voice-stream heap (the voice slots' stream sets), one pass of the music stream thread's
 // wait (the error viewer, the pads and the HOME button updated, a frame presented when anyone watches:
-// true when it presented one) and the shell's sound-mode flag. Defaults: nothing, null, no pass (the
-// wait sleeps until the thread has finished), sound on.
+// true when it presented one), the shell's sound-mode flag, and whether a music stream job may be
+// worked on the calling thread (nobody watches or hears: no frame would be presented while it runs,
+// and a thread made and joined for it would only cost the wait). Defaults: nothing, null, no pass
+// (the wait sleeps until the thread has finished), sound on, every job on its thread.
 struct SSoundHooks {
     void (*pfnPumpLoading)();
     ovra::IMemoryAllocator* (*pfnGetVoiceHeap)();
     ovra::IMemoryAllocator* (*pfnGetVoiceStreamHeap)();
     bool (*pfnStreamWaitPass)() = nullptr;
     int32_t (*pfnSoundMode)() = nullptr;
+    bool (*pfnStreamJobOnCaller)() = nullptr;
 };
 extern SSoundHooks g_SoundHooks;
 extern const SSoundHooks kDefaultSoundHooks;

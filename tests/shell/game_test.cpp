@@ -61,17 +61,22 @@ TEST(GameObject, TheSoundModeHookAnswersTheGamesFlag)
     EXPECT_EQ(g_SoundHooks.pfnSoundMode, nullptr);
 }
 
-// The message window asks the shell whether anyone watches through the question the shell installs:
-// nobody only in the no-player mode with nothing drawn; without the shell's hooks, always someone.
-TEST(GameObject, TheMessageWindowAsksTheShellWhetherAnyoneWatches)
+// The message window and the music's stream jobs ask the shell whether anyone watches through the
+// questions the shell installs: nobody only in the no-player mode with nothing drawn; without the
+// shell's hooks, always someone (every stream job on its thread).
+TEST(GameObject, TheMessageWindowAndTheMusicAskTheShellWhetherAnyoneWatches)
 {
     InstallHeapHooks();
+    ASSERT_NE(g_SoundHooks.pfnStreamJobOnCaller, nullptr);
     SetZeroNinMode(false);
     EXPECT_FALSE(mes_win_watch::isUnseen());
+    EXPECT_FALSE(g_SoundHooks.pfnStreamJobOnCaller());
     SetZeroNinMode(true);
     EXPECT_EQ(mes_win_watch::isUnseen(), isZeroNinUnseen());
+    EXPECT_EQ(g_SoundHooks.pfnStreamJobOnCaller(), isZeroNinUnseen());
     RemoveHeapHooks();
     EXPECT_FALSE(mes_win_watch::isUnseen());
+    EXPECT_EQ(g_SoundHooks.pfnStreamJobOnCaller, nullptr);
     SetZeroNinMode(false);
 }
 

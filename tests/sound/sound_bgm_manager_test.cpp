@@ -376,6 +376,59 @@ TEST_F(CBgmManagerTest, EachStreamJobsThreadIsJoinedByItsCleanUp)
     }
 }
 
+// While the shell says nobody watches or hears, a stream job is worked on the calling thread: the
+// music file is opened and closed there (no thread is made for it, none is left), with the results a
+// job on its thread gives: a stream set opened and given back, a missing file refused. Otherwise the
+// file is opened on the job's own thread.
+TEST_F(CBgmManagerTest, AStreamJobNobodyWaitsForIsWorkedOnTheCallingThread)
+{
+    WriteBanks();
+    WriteMusic({5});
+    ASSERT_NE(pStart(false), nullptr);
+    struct SOpens {
+        std::thread::id main = std::this_thread::get_id();
+        uint32_t uiHere = 0;
+        uint32_t uiElsewhere = 0;
+    } opens;
+    plat::FsFaultSetHook(
+        [](void* context, plat::EFsCall call, const char*) {
+            SOpens& o = *static_cast<SOpens*>(context);
+            if (call == plat::FS_CALL_OPEN_FILE) {
+                ++(std::this_thread::get_id() == o.main ? o.uiHere : o.uiElsewhere);
+            }
+        },
+        &opens);
+    struct SClear {
+        ~SClear()
+        {
+            plat::FsFaultClear();
+            g_SoundHooks.pfnStreamJobOnCaller = nullptr;
+        }
+    } clear;
+    uint8_t header[28] = {'G', '1', 'L', '_', '0', '0', '0', '0', 0, 0, 0, 28, 0, 0, 0, 28, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto* g1l = reinterpret_cast<const ovra::S_G1L_HEADER*>(header);
+    const uint32_t threads = plat::uiThreadRunningCount();
+    for (const bool onCaller : {true, false}) {
+        SCOPED_TRACE(onCaller ? "nobody waits" : "someone waits");
+        g_SoundHooks.pfnStreamJobOnCaller = onCaller ? +[] { return true; } : +[] { return false; };
+        opens = SOpens{};
+        for (const char* name : {BgmFileTable[5].path, "bgm/missing.g1l"}) {
+            SCOPED_TRACE(name);
+            SetUpStreamOpenThread(g1l, name);
+            EXPECT_TRUE(!onCaller || IsStreamOpenCloseThreadFinish());
+            ovra::CCafeSoundStreamset* set = pWaitStreamOpenCloseThread();
+            CleanUpStreamOpenThread();
+            EXPECT_EQ(set != nullptr, name == BgmFileTable[5].path);
+            SetUpStreamCloseThread(set);
+            EXPECT_EQ(pWaitStreamOpenCloseThread(), nullptr);
+            CleanUpStreamCloseThread();
+            EXPECT_EQ(plat::uiThreadRunningCount(), threads);
+        }
+        EXPECT_GE(onCaller ? opens.uiHere : opens.uiElsewhere, 1u);
+        EXPECT_EQ(onCaller ? opens.uiElsewhere : opens.uiHere, 0u);
+    }
+}
+
 // Without a wait pass, or with one that presents nothing (nobody watches), the main thread sleeps
 // until the stream thread has finished and takes its result: a stream set opened and given back, a
 // file that is missing, each many times over (a wake lost between the thread's end and the wait would

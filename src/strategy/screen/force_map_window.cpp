@@ -253,6 +253,12 @@ bool CForceMap::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* all
     m_bMapCreated = true;
     // 4. The map layer.
     m_pMapSurface = FmwPNewSurface(heap, display.x, display.y);
+    // Nothing points at the map layer or the overlay plate (the pieces and the icons above them take
+    // the pointer): with nobody watching, their pictures need not take the map's copy as well.
+    const bool unseen = isZeroNinUnseen();
+    if (m_pMapSurface != nullptr && unseen) {
+        m_pMapSurface->SetPictureNotReadBack();
+    }
     if (m_pMapSurface != nullptr) {
         m_cMapSprite.bCreate(m_pMapSurface, kFmwPriorityMap, nullptr, FmwType(kFmwDrawPlain));
         m_cMapSprite.SetSrcRegion(CREGION(0, 0, display.x, display.y));
@@ -265,6 +271,9 @@ bool CForceMap::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* all
     if (CQuorSurface* part = FmwPPart(kFmwPartOverlay, overlay); part != nullptr) {
         const CNPOINT size = ptScaled(CNPOINT(overlay.width, overlay.height), display);
         m_pOverlaySurface = size.x > 0 && size.y > 0 ? FmwPNewSurface(heap, size.x, size.y) : nullptr;
+        if (m_pOverlaySurface != nullptr && unseen) {
+            m_pOverlaySurface->SetPictureNotReadBack();
+        }
         if (m_pOverlaySurface != nullptr) {
             m_pOverlaySurface->DrawSurface(part, overlay, CREGION(0, 0, size.x, size.y), 255, 0x40404040u, 0, 0, 0, 0,
                                            static_cast<DRAW_ACCESS_MODE>(1), FmwType(kFmwDrawPlain), 0);
@@ -353,6 +362,11 @@ void CForceMap::CreateCityButtons(int32_t c)
     m_apPieceSurface[c] = size.x > 0 && size.y > 0 ? FmwPNewSurface(m_pAllocator, size.x, size.y) : nullptr;
     if (m_apPieceSurface[c] == nullptr) {
         return;
+    }
+    // Only pointing reads a piece's picture: with nobody watching, its copy of the piece's part (a
+    // part of the map's own group, given back only after the pieces) waits until a point asks.
+    if (isZeroNinUnseen()) {
+        m_apPieceSurface[c]->SetPictureDrawnWhenReached();
     }
     CQuorButton& button = m_acPieceButton[c];
     button.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityPiece,
