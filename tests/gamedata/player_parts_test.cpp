@@ -1889,4 +1889,34 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
     }
 }
 
+// The online frame's bottom decorations under one, two and three buttons (992 to 994, a quarter of
+// the 360 x 88 band they are stretched over): a dark bed under each button's slot, the band round
+// the beds lighter, see-through above the band, and the beds where the frame lays the buttons.
+TEST_F(PlayerParts, TheBottomDecorationsBedEachButtonWhereTheFrameLaysIt)
+{
+    const struct {
+        int32_t nPart;
+        std::vector<int32_t> beds;  // the middles of the button slots, in the part's columns
+        int32_t nBand;              // a column of the band beside the beds
+    } decorations[] = {{992, {45}, 20}, {993, {36, 54}, 18}, {994, {27, 45, 62}, 12}};
+    std::vector<std::vector<uint32_t>> looks;
+    for (const auto& d : decorations) {
+        SCOPED_TRACE("part " + std::to_string(d.nPart));
+        const SLoaded part = LoadPlayers(d.nPart);
+        ASSERT_EQ(part.rc.width, 90);
+        ASSERT_EQ(part.rc.height, 22);
+        const uint32_t band = part.at(d.nBand, 9);
+        EXPECT_GT(alpha(band), 0u);
+        EXPECT_EQ(alpha(part.at(45, 0)), 0u) << "above the band";
+        for (const int32_t bed : d.beds) {
+            const uint32_t inside = part.at(bed, 9);
+            EXPECT_EQ(alpha(inside), 255u) << bed;
+            EXPECT_LT(sum(inside) + 60, sum(band)) << bed;
+        }
+        looks.push_back(part.pixels);
+    }
+    EXPECT_NE(looks[0], looks[1]);
+    EXPECT_NE(looks[1], looks[2]);
+}
+
 }  // namespace player_parts_test

@@ -441,6 +441,10 @@ constexpr SPlayerPart kTable[] = {
     // shows) and the other bar's (rows of 44 x 22; its size is the battle parts').
     {kPlayerPlanNames, kPlayerPlanNames, EPartRole::PLAN_NAMES, nullptr, nullptr, {56, 24 * kPlanNameRows}},
     {kPlayerPlanNames + 1, kPlayerPlanNames + 1, EPartRole::PLAN_NAMES, nullptr, nullptr, kNoTableSize},
+    // The bottom decorations of the online mode's frame under one, two and three buttons, at a
+    // quarter of the 360 x 88 they are drawn (the third's size is the start-up frame's).
+    {992, 993, EPartRole::BUTTON_BAND, nullptr, nullptr, {90, 22}},
+    {994, 994, EPartRole::BUTTON_BAND, nullptr, nullptr, kNoTableSize},
     // The command bars' plan frames (the player's bar's and the other bar's, at the battle parts'
     // sizes), which the readiness gauge fills.
     {0x948, 0x949, EPartRole::PLAN_RING, nullptr, nullptr, kNoTableSize},
@@ -1053,6 +1057,39 @@ SPartColour PlanNamesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return FacePixel('n', x, y % rowHeight, size.uiWidth, rowHeight, ink);
 }
 
+// A pixel of a bottom decoration under buttons buttons (1 to 3): the band and its beds, in the
+// frame's 360 x 88 band's units scaled to the part.
+SPartColour ButtonBandPixel(int32_t buttons, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The button slots' left edges in the band (76 wide, from 7 down, 56 high), by count.
+    constexpr int32_t kSlots[3][3] = {{142, 0, 0}, {107, 177, 0}, {72, 142, 212}};
+    constexpr float kBandWidth = 360.0f;
+    constexpr float kBandHeight = 88.0f;
+    const float bx = (static_cast<float>(x) + 0.5f) * kBandWidth / static_cast<float>(std::max<int32_t>(size.uiWidth, 1));
+    const float by = (static_cast<float>(y) + 0.5f) * kBandHeight / static_cast<float>(std::max<int32_t>(size.uiHeight, 1));
+    const float pixel = kBandHeight / static_cast<float>(std::max<int32_t>(size.uiHeight, 1));
+    const int32_t count = std::clamp(buttons, 1, 3);
+    for (int32_t i = 0; i < count; ++i) {
+        const float left = static_cast<float>(kSlots[count - 1][i]) - 3.0f;
+        const float right = left + 82.0f;
+        if (bx >= left && bx < right && by >= 4.0f && by < 66.0f) {
+            const bool rim = bx < left + pixel || bx >= right - pixel || by < 4.0f + pixel || by >= 66.0f - pixel;
+            return rim ? kGold : SPartColour{22, 14, 8, 255};
+        }
+    }
+    if (by < 12.0f || by >= 78.0f) {
+        return kSeeThrough;
+    }
+    // The band fades out over its last fifth at either end.
+    const float end = std::min(bx, kBandWidth - bx) / (kBandWidth * 0.2f);
+    SPartColour c = by < 12.0f + pixel * 1.5f || by >= 78.0f - pixel * 1.5f
+                        ? kGold
+                        : Blend(SPartColour{78, 54, 32, 255}, SPartColour{44, 28, 16, 255},
+                                static_cast<int32_t>(by - 12.0f), 66);
+    c.a = static_cast<uint8_t>(255.0f * std::clamp(end, 0.0f, 1.0f));
+    return c;
+}
+
 // A pixel of a plan frame: the ring between 0.78 and 0.97 of the half side, from 53 degrees
 // anticlockwise to 309 (the gauge's track), a dark line at its edges and gold shaded across it.
 SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -1125,6 +1162,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return StatusMarkPixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:
         return PlanNamesPixel(size, x, y);
+    case EPartRole::BUTTON_BAND:
+        return ButtonBandPixel(part - 991, size, x, y);
     case EPartRole::PLAN_RING:
         return PlanRingPixel(size, x, y);
     case EPartRole::SLASH:

@@ -150,6 +150,10 @@ enum class EPartRole {
     // plan r + 10 (from row 20 plan r + 20, as the bar counts them), each a plain face lettered with
     // what the plan does (the scene its card shows).
     PLAN_NAMES,
+    // The start-up frame's bottom decoration under its buttons (stretched over the frame's 360 x 88
+    // band; one part for one, two and three buttons): a dark band between gold lines that fades out at
+    // its ends, with a recessed bed under each button's place (the frame's button slots).
+    BUTTON_BAND,
     // The command bars' plan frames, which the readiness gauge shows only inside the sector it has
     // filled: a gold ring round the plan's name, open over the 104 degrees round the right-hand
     // horizontal that the gauge's track leaves out, see-through elsewhere, so that the ring fills
