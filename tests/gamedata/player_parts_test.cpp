@@ -1955,4 +1955,108 @@ TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
     }
 }
 
+// The command bars' plan-name sheets: forty rows as tall as the bar's name (the player's 56 x 24, the
+// other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to 59),
+// lettered with the word of the scene its card shows: rows of plans of one scene alike, of two scenes
+// apart. The player's sheet lies in group 279, loaded from start-up, on a BC1 texture of its own in
+// both looks, so that the group's shared texture keeps its size and the group's whole archive (read
+// whole when the group loads) stays small.
+TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
+{
+    const struct {
+        int32_t nPart;
+        int32_t nRowHeight;
+        int32_t nWidth;
+    } sheets[] = {{5056, 24, 56}, {5057, 22, 44}};
+    const struct {
+        int32_t nPlan;
+        int32_t nRow;
+    } rows[] = {{10, 0}, {12, 2}, {25, 15}, {29, 19}, {40, 20}, {47, 27}, {59, 39}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE("part " + std::to_string(sheet.nPart));
+        const SLoaded loaded = LoadPlayers(sheet.nPart);
+        ASSERT_EQ(loaded.rc.width, sheet.nWidth);
+        ASSERT_EQ(loaded.rc.height, sheet.nRowHeight * content_builder::kPlanNameRows);
+        const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(sheet.nWidth),
+                                                     static_cast<uint16_t>(loaded.rc.height)};
+        auto rowPixels = [&](int32_t row) {
+            std::vector<uint32_t> pixels;
+            int32_t light = 0;
+            for (int32_t y = 0; y < sheet.nRowHeight; ++y) {
+                for (int32_t x = 0; x < sheet.nWidth; ++x) {
+                    const content_builder::SPartColour c = content_builder::PlayerPartPixel(
+                        279, sheet.nPart, size, x, row * sheet.nRowHeight + y, false);
+                    pixels.push_back(uint32_t{c.r} | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | uint32_t{c.a} << 24);
+                    light += c.r + c.g + c.b > 450 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(light, 8) << "row " << row << " is not lettered";
+            // The face opaque in its middle, its corners cut.
+            EXPECT_EQ(pixels[0] >> 24, 0u) << "row " << row;
+            EXPECT_EQ(pixels[static_cast<size_t>(sheet.nRowHeight / 2) * sheet.nWidth + sheet.nWidth / 2] >> 24, 255u);
+            return pixels;
+        };
+        for (const auto& a : rows) {
+            for (const auto& b : rows) {
+                if (a.nRow >= b.nRow) {
+                    continue;
+                }
+                SCOPED_TRACE("plans " + std::to_string(a.nPlan) + " and " + std::to_string(b.nPlan));
+                const bool sameScene = content_builder::ePlanSceneOf(a.nPlan) == content_builder::ePlanSceneOf(b.nPlan);
+                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sameScene);
+            }
+        }
+    }
+    // The player's sheet on a BC1 texture of its own in both looks; the group's other parts share the
+    // first texture, no larger than the group's widest part needs.
+    for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+        LoadSampleGroup(279, look);
+        CREGION sheet;
+        CREGION plates;
+        const CQuorSurface* sheetSurface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(5056), &sheet);
+        const CQuorSurface* shared = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(5051), &plates);
+        ASSERT_NE(sheetSurface, nullptr);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_NE(sheetSurface, shared);
+        EXPECT_EQ(static_cast<int32_t>(sheetSurface->eGetFormat()), 96);
+        EXPECT_EQ(sheetSurface->nGetWidth(), 64);
+        EXPECT_EQ(sheetSurface->nGetHeight(), 1024);
+        EXPECT_LE(shared->nGetWidth() * shared->nGetHeight(), 512 * 512);
+        // The shared texture in RGBA, the sheet's in BC1 as the GPU lays it out (its rows of blocks
+        // padded, at most 64 KiB), and the records.
+        EXPECT_LT(m_Archive.size(), size_t{512 * 512 * 4 + 64 * 1024 + 4096});
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(279), 0, nullptr);
+    }
+}
+
+// The online frame's bottom decorations under one, two and three buttons (992 to 994, a quarter of
+// the 360 x 88 band they are stretched over): a dark bed under each button's slot, the band round
+// the beds lighter, see-through above the band, and the beds where the frame lays the buttons.
+TEST_F(PlayerParts, TheBottomDecorationsBedEachButtonWhereTheFrameLaysIt)
+{
+    const struct {
+        int32_t nPart;
+        std::vector<int32_t> beds;  // the middles of the button slots, in the part's columns
+        int32_t nBand;              // a column of the band beside the beds
+    } decorations[] = {{992, {45}, 20}, {993, {36, 54}, 18}, {994, {27, 45, 62}, 12}};
+    std::vector<std::vector<uint32_t>> looks;
+    for (const auto& d : decorations) {
+        SCOPED_TRACE("part " + std::to_string(d.nPart));
+        const SLoaded part = LoadPlayers(d.nPart);
+        ASSERT_EQ(part.rc.width, 90);
+        ASSERT_EQ(part.rc.height, 22);
+        const uint32_t band = part.at(d.nBand, 9);
+        EXPECT_GT(alpha(band), 0u);
+        EXPECT_EQ(alpha(part.at(45, 0)), 0u) << "above the band";
+        for (const int32_t bed : d.beds) {
+            const uint32_t inside = part.at(bed, 9);
+            EXPECT_EQ(alpha(inside), 255u) << bed;
+            EXPECT_LT(sum(inside) + 60, sum(band)) << bed;
+        }
+        looks.push_back(part.pixels);
+    }
+    EXPECT_NE(looks[0], looks[1]);
+    EXPECT_NE(looks[1], looks[2]);
+}
+
 }  // namespace player_parts_test

@@ -318,7 +318,7 @@ SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t
 }
 
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
-                              const std::vector<bool>& white)
+                              const std::vector<bool>& white, const std::vector<bool>& ownTexture)
 {
     // A large white part of the size of an earlier one shares that one's place: the white is the
     // same, and the sheet stays small where many buttons as large as the screen's are white.
@@ -341,18 +341,20 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         [&](size_t i, int32_t x, int32_t y) {
             return PaintIdCodedPixel(firstPart + static_cast<int32_t>(i), sizes[i], x, y, i < white.size() && white[i]);
         },
-        sameAs);
+        sameAs, ownTexture);
 }
 
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::function<SPartColour(size_t, int32_t, int32_t)>& paint,
-                              const std::vector<int32_t>& sameAs)
+                              const std::vector<int32_t>& sameAs, const std::vector<bool>& ownTexture)
 {
-    // A part that shares an earlier one's place takes no room of its own.
+    // A part that shares an earlier one's place takes no room of its own, nor one on a texture of its
+    // own.
     auto shares = [&sameAs](size_t i) { return i < sameAs.size() && sameAs[i] >= 0 && static_cast<size_t>(sameAs[i]) < i; };
+    auto alone = [&](size_t i) { return i < ownTexture.size() && ownTexture[i] && !shares(i); };
     std::vector<SIdCodedPartSize> placed = sizes;
     for (size_t i = 0; i < placed.size(); ++i) {
-        if (shares(i)) {
+        if (shares(i) || alone(i)) {
             placed[i] = SIdCodedPartSize{0, 0};
         }
     }
@@ -360,7 +362,7 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
     // part's rim: a picture stretched from a part samples between texels, and at its edges then takes
     // its own rim, not the neighbouring part of the sheet.
     uint32_t sheetWidth = kSheetWidth;
-    for (const SIdCodedPartSize& s : sizes) {
+    for (const SIdCodedPartSize& s : placed) {
         sheetWidth = std::max(sheetWidth, 1u << uiLog2Ceil(s.uiWidth + 2u));
     }
     // Places first, then the sheet's height.
@@ -371,16 +373,31 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
             records[i] = records[static_cast<size_t>(sameAs[i])];
         }
     }
-    SG1TTexture texture;
-    texture.uiLog2Width = uiLog2Ceil(sheetWidth);
-    texture.uiLog2Height = uiLog2Ceil(std::max(used, 1u));
-    const uint32_t width = 1u << texture.uiLog2Width;
-    Bytes& pixels = texture.levels.emplace_back(static_cast<size_t>(width) << texture.uiLog2Height << 2, 0);
+    std::vector<SG1TTexture> textures(1);
+    textures[0].uiLog2Width = uiLog2Ceil(sheetWidth);
+    textures[0].uiLog2Height = uiLog2Ceil(std::max(used, 1u));
+    // The parts alone, each at 1, 1 of a texture of its own (its cell as on the shared one).
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!alone(i) || sizes[i].uiWidth == 0 || sizes[i].uiHeight == 0) {
+            continue;
+        }
+        SG1TTexture& own = textures.emplace_back();
+        own.uiFormat = kG1TFormatBC1;
+        own.uiLog2Width = uiLog2Ceil(sizes[i].uiWidth + 2u);
+        own.uiLog2Height = uiLog2Ceil(sizes[i].uiHeight + 2u);
+        records[i] = SUiPartRecord{1, 1, sizes[i].uiWidth, sizes[i].uiHeight, static_cast<uint32_t>(textures.size() - 1)};
+    }
+    for (SG1TTexture& texture : textures) {
+        texture.levels.emplace_back((size_t{1} << texture.uiLog2Width) << texture.uiLog2Height << 2, 0);
+    }
     for (size_t i = 0; i < records.size(); ++i) {
         const SUiPartRecord& r = records[i];
         if (r.width == 0 || r.height == 0 || shares(i)) {
             continue;
         }
+        SG1TTexture& texture = textures[r.uiSurface];
+        const uint32_t width = 1u << texture.uiLog2Width;
+        Bytes& pixels = texture.levels[0];
         // The cell, from one pixel outside the part to one pixel beyond it, the border repeating the
         // part's edge.
         for (int32_t py = -1; py <= r.height; ++py) {
@@ -395,7 +412,7 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
         }
     }
     Bytes g1t;
-    if (!bBuildG1T({texture}, &g1t)) {
+    if (!bBuildG1T(textures, &g1t)) {
         return {};
     }
     return BuildUiPartArchive(records, g1t);

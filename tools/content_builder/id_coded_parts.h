@@ -56,8 +56,11 @@ enum class EIdCodedLayout {
 // shows inside. The card acquisition's
 // direction tiles and centre picture (5841 to 5845) are drawn as compass tiles instead
 // (sample_card_directions.h).
+// The parts ownTexture marks (by index) stand each alone on a texture of its own after the shared
+// one, block-compressed in BC1 (a tall sheet among small parts, which would stretch the shared
+// texture many times over).
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
-                              const std::vector<bool>& white = {});
+                              const std::vector<bool>& white = {}, const std::vector<bool>& ownTexture = {});
 
 // The pixel x, y of part `part` of this size as BuildIdCodedPartArchive paints a part it does not mark
 // white: for archives that paint some parts otherwise and the rest id-coded.
@@ -65,10 +68,11 @@ SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t
 
 // A decoded UI-part archive packed as BuildIdCodedPartArchive packs, each part's pixels painted by
 // paint (the part's index, x and y within it); a part whose sameAs entry names an earlier part (by
-// index; -1 none) is painted as that one and shares its place.
+// index; -1 none) is painted as that one and shares its place; a part ownTexture marks stands on a
+// BC1 texture of its own, as BuildIdCodedPartArchive places it.
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::function<SPartColour(size_t, int32_t, int32_t)>& paint,
-                              const std::vector<int32_t>& sameAs = {});
+                              const std::vector<int32_t>& sameAs = {}, const std::vector<bool>& ownTexture = {});
 
 // The sides of its whole a part draws: a piece of a nine-part frame (the frames, marker plates and
 // cursor frames of 8 x 8 pieces, the dialogs' band and plates among them) the sides it lies on, the

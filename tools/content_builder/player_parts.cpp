@@ -14,6 +14,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/startup_picture_painter.h"
@@ -66,6 +67,8 @@ constexpr int32_t kRoomFaceHeight = 40;
 constexpr int32_t kRoomFaceTop = 58;
 constexpr int32_t kRoomFaceCentre = 137;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
+// The player's bar's plan-name sheet (the other bar's follows it).
+constexpr int32_t kPlayerPlanNames = 5056;
 
 constexpr SPlayerPart kTable[] = {
     // The text buttons' strips, three parts each, by state: the plain buttons' five looks, the decide
@@ -470,6 +473,17 @@ constexpr SPlayerPart kTable[] = {
     {kHouseIconUnderWay, kHouseIconUnderWay, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
     {kHouseIconWeapons, kHouseIconWeapons, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
     {kHouseIconResearch, kHouseIconResearch, EPartRole::CITY_VIEW_PICTURE, nullptr, nullptr, {20, 20}},
+    // The battle command bars' plan names: the player's bar's sheet (rows of the 56 x 24 its name
+    // shows) and the other bar's (rows of 44 x 22; its size is the battle parts').
+    {kPlayerPlanNames, kPlayerPlanNames, EPartRole::PLAN_NAMES, nullptr, nullptr, {56, 24 * kPlanNameRows}},
+    {kPlayerPlanNames + 1, kPlayerPlanNames + 1, EPartRole::PLAN_NAMES, nullptr, nullptr, kNoTableSize},
+    // The bottom decorations of the online mode's frame under one, two and three buttons, at a
+    // quarter of the 360 x 88 they are drawn (the third's size is the start-up frame's).
+    {992, 993, EPartRole::BUTTON_BAND, nullptr, nullptr, {90, 22}},
+    {994, 994, EPartRole::BUTTON_BAND, nullptr, nullptr, kNoTableSize},
+    // The command bars' plan frames (the player's bar's and the other bar's, at the battle parts'
+    // sizes), which the readiness gauge fills.
+    {0x948, 0x949, EPartRole::PLAN_RING, nullptr, nullptr, kNoTableSize},
 };
 
 // The look's colours (R, G, B, A).
@@ -1052,6 +1066,86 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     return edge == 1 ? Shade(plate, 60) : Blend(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
 }
 
+// A pixel of a plan-name sheet: row r names plan r + 10 (the rows from 20 plan r + 20, as the bars
+// count them), a plain face lettered with the word of the scene the plan's card shows.
+SPartColour PlanNamesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    static const char* const kWords[] = {"Fire", "Flood", "Ambush", "Night", "Rocks", "Letter", "Spy",
+                                         "Gold", "Pact", "Array", "Wall", "Storm", "Ships", "Map"};
+    const int32_t rowHeight = std::max<int32_t>(size.uiHeight / kPlanNameRows, 1);
+    const int32_t row = y / rowHeight;
+    const int32_t plan = row < 20 ? row + 10 : row + 20;
+    const auto scene = std::min(static_cast<size_t>(ePlanSceneOf(plan)), std::size(kWords) - 1);
+    // Each word's lettering over a whole row, made once for the sheet's size.
+    thread_local std::vector<std::vector<uint8_t>> s_Words;
+    thread_local SIdCodedPartSize s_Size{0, 0};
+    if (s_Words.empty() || s_Size.uiWidth != size.uiWidth || s_Size.uiHeight != size.uiHeight) {
+        s_Words.clear();
+        s_Size = size;
+        for (const char* w : kWords) {
+            s_Words.push_back(LetterFace(w, size.uiWidth - 4, rowHeight - 4));
+        }
+    }
+    const int32_t fx = x - 2;
+    const int32_t fy = y % rowHeight - 2;
+    const bool inside = fx >= 0 && fy >= 0 && fx < size.uiWidth - 4 && fy < rowHeight - 4;
+    const uint8_t ink = inside ? s_Words[scene][static_cast<size_t>(fy) * (size.uiWidth - 4) + fx] : 0;
+    return FacePixel('n', x, y % rowHeight, size.uiWidth, rowHeight, ink);
+}
+
+// A pixel of a bottom decoration under buttons buttons (1 to 3): the band and its beds, in the
+// frame's 360 x 88 band's units scaled to the part.
+SPartColour ButtonBandPixel(int32_t buttons, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The button slots' left edges in the band (76 wide, from 7 down, 56 high), by count.
+    constexpr int32_t kSlots[3][3] = {{142, 0, 0}, {107, 177, 0}, {72, 142, 212}};
+    constexpr float kBandWidth = 360.0f;
+    constexpr float kBandHeight = 88.0f;
+    const float bx = (static_cast<float>(x) + 0.5f) * kBandWidth / static_cast<float>(std::max<int32_t>(size.uiWidth, 1));
+    const float by = (static_cast<float>(y) + 0.5f) * kBandHeight / static_cast<float>(std::max<int32_t>(size.uiHeight, 1));
+    const float pixel = kBandHeight / static_cast<float>(std::max<int32_t>(size.uiHeight, 1));
+    const int32_t count = std::clamp(buttons, 1, 3);
+    for (int32_t i = 0; i < count; ++i) {
+        const float left = static_cast<float>(kSlots[count - 1][i]) - 3.0f;
+        const float right = left + 82.0f;
+        if (bx >= left && bx < right && by >= 4.0f && by < 66.0f) {
+            const bool rim = bx < left + pixel || bx >= right - pixel || by < 4.0f + pixel || by >= 66.0f - pixel;
+            return rim ? kGold : SPartColour{22, 14, 8, 255};
+        }
+    }
+    if (by < 12.0f || by >= 78.0f) {
+        return kSeeThrough;
+    }
+    // The band fades out over its last fifth at either end.
+    const float end = std::min(bx, kBandWidth - bx) / (kBandWidth * 0.2f);
+    SPartColour c = by < 12.0f + pixel * 1.5f || by >= 78.0f - pixel * 1.5f
+                        ? kGold
+                        : Blend(SPartColour{78, 54, 32, 255}, SPartColour{44, 28, 16, 255},
+                                static_cast<int32_t>(by - 12.0f), 66);
+    c.a = static_cast<uint8_t>(255.0f * std::clamp(end, 0.0f, 1.0f));
+    return c;
+}
+
+// A pixel of a plan frame: the ring between 0.78 and 0.97 of the half side, from 53 degrees
+// anticlockwise to 309 (the gauge's track), a dark line at its edges and gold shaded across it.
+SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr float kDegrees = 57.29578f;
+    const float half = static_cast<float>(std::max<int32_t>(std::min(size.uiWidth, size.uiHeight), 2)) / 2.0f;
+    const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(size.uiWidth) / 2.0f;
+    const float dy = static_cast<float>(size.uiHeight) / 2.0f - (static_cast<float>(y) + 0.5f);
+    const float r = std::sqrt(dx * dx + dy * dy) / half;
+    const float angle = std::atan2(dy, dx) * kDegrees;
+    if (r < 0.78f || r > 0.97f || (angle > -51.0f && angle < 53.0f)) {
+        return kSeeThrough;
+    }
+    const float line = 1.0f / half;
+    if (r < 0.78f + line || r > 0.97f - line) {
+        return kOutline;
+    }
+    return Blend(kGoldLight, Shade(kGold, -40), static_cast<int32_t>((r - 0.78f) * 100.0f), 19);
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
@@ -1104,6 +1198,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return StatusMarkPixel(part, size, x, y);
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
+    case EPartRole::PLAN_NAMES:
+        return PlanNamesPixel(size, x, y);
+    case EPartRole::BUTTON_BAND:
+        return ButtonBandPixel(part - 991, size, x, y);
+    case EPartRole::PLAN_RING:
+        return PlanRingPixel(size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:
@@ -1291,12 +1391,20 @@ Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const s
                        EIdCodedLayout layout, const std::vector<bool>& white)
 {
     using namespace player_parts_cpp;
-    if (look == EPartLook::ID_CODED) {
-        return BuildIdCodedPartArchive(firstPart, sizes, layout, white);
+    std::vector<bool> alone(sizes.size(), false);
+    if (kPlayerPlanNames >= firstPart && static_cast<size_t>(kPlayerPlanNames - firstPart) < sizes.size()) {
+        alone[static_cast<size_t>(kPlayerPlanNames - firstPart)] = true;
     }
-    return BuildPaintedPartArchive(sizes, layout, [&](size_t i, int32_t x, int32_t y) {
-        return PlayerPartPixel(group, firstPart + static_cast<int32_t>(i), sizes[i], x, y, i < white.size() && white[i]);
-    });
+    if (look == EPartLook::ID_CODED) {
+        return BuildIdCodedPartArchive(firstPart, sizes, layout, white, alone);
+    }
+    return BuildPaintedPartArchive(
+        sizes, layout,
+        [&](size_t i, int32_t x, int32_t y) {
+            return PlayerPartPixel(group, firstPart + static_cast<int32_t>(i), sizes[i], x, y,
+                                   i < white.size() && white[i]);
+        },
+        {}, alone);
 }
 
 std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& size)

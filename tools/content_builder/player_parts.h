@@ -148,7 +148,24 @@ enum class EPartRole {
     // The city view's marker pin pieces and the construction window's design pictures
     // (city_view_pictures.h), each drawn as its part number says.
     CITY_VIEW_PICTURE,
+    // The battle command bars' sheets of the secret plans' names (the player's bar's 5056, the other
+    // bar's 5057): forty rows as tall as the bar's name (the part's height over forty), row r naming
+    // plan r + 10 (from row 20 plan r + 20, as the bar counts them), each a plain face lettered with
+    // what the plan does (the scene its card shows).
+    PLAN_NAMES,
+    // The start-up frame's bottom decoration under its buttons (stretched over the frame's 360 x 88
+    // band; one part for one, two and three buttons): a dark band between gold lines that fades out at
+    // its ends, with a recessed bed under each button's place (the frame's button slots).
+    BUTTON_BAND,
+    // The command bars' plan frames, which the readiness gauge shows only inside the sector it has
+    // filled: a gold ring round the plan's name, open over the 104 degrees round the right-hand
+    // horizontal that the gauge's track leaves out, see-through elsewhere, so that the ring fills
+    // anticlockwise as the plan readies and the name inside stays clear.
+    PLAN_RING,
 };
+
+// The rows of a plan-name sheet.
+constexpr int32_t kPlanNameRows = 40;
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
 // kinds of three).
@@ -196,6 +213,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
 
 // A decoded UI-part archive of group's consecutive parts from firstPart in these sizes, packed as
 // BuildIdCodedPartArchive packs: id-coded (the parts white marks plain white), or drawn for a person.
+// In both looks the player's bar's plan-name sheet stands on a texture of its own (BC1): group 279,
+// which holds it, stays loaded from start-up, and the tall sheet on the group's shared texture would
+// make its decoded archive eight times as large.
 Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes,
                        EIdCodedLayout layout, const std::vector<bool>& white = {});
 

@@ -18,7 +18,8 @@ struct SPartSize {
 };
 
 // The parts in the sizes the battle lays them out: the bars' backgrounds (player's 456 x 150, other
-// 440 x 100), the plan frames, label and name, the group badge's seven frames, the face buttons'
+// 440 x 100), the plan frames and label, the other bar's plan-name sheet (forty rows of the 44 x 22
+// its name shows), the group badge's seven frames, the face buttons'
 // cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the field's
 // gauges, the Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
 // the cut-ins' captions, the win's 24 strokes, the death's spear, smoke and frame, the retreat's
@@ -32,7 +33,7 @@ constexpr SPartSize kSizes[] = {
     {2320, 2320, {64, 88}},     {2324, 2324, {36, 16}},     {2327, 2327, {20, 12}},
     {2360, 2360, {62, 116}},    {2361, 2361, {60, 88}},     {2362, 2362, {24, 24}},
     {2413, 2413, {320, 64}},    {2456, 2456, {54, 34}},     {2464, 2470, {480, 96}},
-    {2481, 2481, {16, 16}},     {2536, 2552, {20, 20}},     {5057, 5057, {64, 20}},
+    {2481, 2481, {16, 16}},     {2536, 2552, {20, 20}},     {5057, 5057, {44, 880}},
     {5058, 5058, {160, 1024}},  {5108, 5108, {36, 16}},
     // The field's gauges: the bar pictures of the player's side and the other (96 long at full, drawn
     // 8 and 5 pixels into the gauge) and the two base plates, which fill the whole 112 x 20 gauge from
@@ -69,7 +70,7 @@ constexpr SPartSize kSizes[] = {
     // the special slots, the value and full bars and the indicator.
     {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
     {5538, 5538, {960, 420}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
-    {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {12, 16}},
+    {5584, 5584, {40, 40}},     {5592, 5592, {96, 96}},     {5598, 5598, {12, 16}},
     // The duel screen's parts it shows at their own size: the top bar, the kind lamps and their glows
     // (plain, glow, complete, a kind each), the band (its two 36-row edges around the 4-row strip that
     // is stretched over the band's middle, as wide as the screen), the hands' panels (the other side's,

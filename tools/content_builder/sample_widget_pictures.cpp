@@ -58,11 +58,18 @@ bool bDigitInk(int32_t d, int32_t x, int32_t y, int32_t w, int32_t h)
     return (kDigitGlyphs[d][row] >> (4 - column) & 1) != 0;
 }
 
-// Digit d lettered in the cell (x0, 0, w, h): the glyph inside a one-pixel margin (its box at most
-// half again as tall as wide, centred), every pixel beside the ink (the eight around it) dark.
-void PaintDigitCell(Bytes& pixels, uint32_t width, int32_t x0, int32_t w, int32_t h, int32_t d)
+// The width of the glyph box of each kind's digits: inside a one-pixel margin of the cell, narrower
+// for the kinds whose numbers set their digits closer than a cell apart (the command bar's troops and
+// endurance, and its gauge's points, 7 apart in cells of 12; the council's leadership 8 apart in 12;
+// the overall window's clock 24 apart in 32), so that a glyph and its outline stay within the step
+// and never cover the next digit. 0: the cell's width less the margin.
+constexpr int32_t kDigitGlyphWidths[SPRITE_NUMBER_TYPE_COUNT] = {0, 0, 5, 0, 5, 0, 0, 0, 22, 6, 0};
+
+// Digit d of kind lettered in the cell (x0, 0, w, h): the glyph inside a one-pixel margin (its box
+// at most half again as tall as wide, centred), every pixel beside the ink (the eight around it) dark.
+void PaintDigitCell(Bytes& pixels, uint32_t width, int32_t kind, int32_t x0, int32_t w, int32_t h, int32_t d)
 {
-    const int32_t boxW = std::max(w - 2, 1);
+    const int32_t boxW = kDigitGlyphWidths[kind] != 0 ? kDigitGlyphWidths[kind] : std::max(w - 2, 1);
     const int32_t boxH = std::max(std::min(h - 2, boxW * 3 / 2 + 2), 1);
     const int32_t left = (w - boxW) / 2;
     const int32_t top = (h - boxH) / 2;
@@ -114,7 +121,7 @@ Bytes BuildDigitSheets(EPartLook look)
         Bytes pixels(static_cast<size_t>(width) * (1u << t.uiLog2Height) * 4, 0);
         for (int32_t d = 0; d < 10; ++d) {
             if (look == EPartLook::PLAYER) {
-                PaintDigitCell(pixels, width, w * d, w, h, d);
+                PaintDigitCell(pixels, width, kind, w * d, w, h, d);
             } else {
                 PaintIdCodedRect(pixels, width, w * d, 0, w, h, nDigitCellCode(kind, d));
             }

@@ -80,6 +80,28 @@ protected:
 
 TEST_F(BtlCommandBarPlayerGl, TheBarOfOneArmyOfSixAsThePlayerSeesIt) { ExpectTheStartOfSix("command_bar_player"); }
 
+// The plan the player's army carries into the battle is named over the plan button's label, lettered
+// from its row of the name sheet (plan 12, an ambush) in the group the program keeps loaded from its
+// start-up.
+TEST_F(BtlCommandBarPlayerGl, ThePlanButtonNamesThePlanTheArmyCarries)
+{
+    constexpr EG1T kResidentGroup = static_cast<EG1T>(279);
+    ASSERT_TRUE(pGetPartsMgr()->Load(kResidentGroup, -1, nullptr));
+    m_Battle.Build(6, kTactics);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    CBtlCommandWindow& bar = scene.rGetCommandWindow(0);
+    bar.SetHisakuButtonSurface(static_cast<EHisaku>(12));
+    scene.UpdateUI();
+    const CQuorSprite& name = bar.rGetPlanName();
+    EXPECT_NE(name.pGetSurface(), nullptr);
+    EXPECT_EQ(name.rcGetSrcRegion().height, 24);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_player_plan", BarPicture()));
+    m_Battle.Scene().Destroy();
+    pGetPartsMgr()->UnLoad(kResidentGroup, -1, nullptr);
+}
+
 // The battle loads the digit sheets of its numbers when no screen before it did and gives them back at
 // its end; sheets loaded already serve it and outlive it.
 TEST_F(BtlCommandBarGl, TheBattleLoadsTheDigitSheetsItFindsMissing)

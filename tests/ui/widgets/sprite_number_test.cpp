@@ -86,6 +86,42 @@ TEST_F(SpriteNumberTest, ThePlayersSheetsLetterEveryDigitInItsCell)
     }
 }
 
+// The kinds whose numbers set their digits closer than a cell apart (the command bar's troops and
+// endurance at -5, its gauge's points at -4, the council's leadership at -4, the overall window's
+// clock at -8): in the player's sheets each digit's ink and outline stay within the step, so that
+// one digit never covers its neighbour's.
+TEST_F(SpriteNumberTest, ThePlayersDigitsStayWithinTheStepTheirNumbersSetThemAt)
+{
+    StartWithSheets(content_builder::BuildDigitSheets(content_builder::EPartLook::PLAYER));
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    const struct {
+        int32_t nKind;
+        int32_t nSpacing;
+    } numbers[] = {{2, -5}, {4, -5}, {2, -4}, {9, -4}, {8, -8}};
+    for (const auto& n : numbers) {
+        const CSpriteNumberManager::SSurfaceInfo info =
+            m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(n.nKind));
+        ASSERT_NE(info.pSurface, nullptr) << n.nKind;
+        const int32_t w = static_cast<int32_t>(info.uiWidth);
+        const int32_t step = w + n.nSpacing;
+        for (int32_t d = 0; d < 10; ++d) {
+            SCOPED_TRACE("kind " + std::to_string(n.nKind) + " digit " + std::to_string(d));
+            int32_t left = w;
+            int32_t right = -1;
+            for (int32_t y = 0; y < static_cast<int32_t>(info.uiHeight); ++y) {
+                for (int32_t x = 0; x < w; ++x) {
+                    if ((info.pSurface->dwGetPixel(w * d + x, y) >> 24) != 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            ASSERT_GE(right, left) << "no digit drawn";
+            EXPECT_LE(right - left + 1, step);
+        }
+    }
+}
+
 // While someone watches the sheets go with Terminate. With nobody watching they are kept between
 // starts: the next start takes the same ones while they stay as read; a sheet drawn into or locked
 // since, or bundles opened again (here with other sheets), make the start read them anew.
