@@ -84,8 +84,6 @@ void CQuorSurface::ResetData()
     m_bClearPending = false;
     m_pPendingPicture = nullptr;
     m_bPictureNotReadBack = false;
-    m_bDrawWhenReached = false;
-    m_bDrawOwed = false;
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
         m_pAllocator = nullptr;

@@ -82,10 +82,9 @@ bool CQuorSurface::bAcceptDraw(const SDrawParameter& param)
 
 bool CQuorSurface::isKnownTransparentBlack() const
 {
-    // Only a format-9 picture of zero bytes is transparent black; one the device drew into since, one
-    // locked for writing, or one with a draw still to be made in it, is not known.
-    if (m_pImage == nullptr || m_eFormat != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || m_pdwPixels != nullptr || m_bPictureStale ||
-        m_bDrawOwed) {
+    // Only a format-9 picture of zero bytes is transparent black; one the device drew into since, or
+    // one locked for writing, is not known.
+    if (m_pImage == nullptr || m_eFormat != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || m_pdwPixels != nullptr || m_bPictureStale) {
         return false;
     }
     return m_bFillPending ? m_uiPendingFill == 0 : m_bClearPending;
@@ -114,13 +113,7 @@ uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
         const bool onProcessor = bCopiesOnProcessor(param);
         const bool missing = m_bPictureMissingDraws;
         bDrawOnDevice(param);
-        if (onProcessor && m_bDrawWhenReached) {
-            // One draw waits at a time: one waiting already is made first.
-            MakeOwedDraw();
-            m_OwedDraw = param;
-            m_bDrawOwed = true;
-            m_bPictureMissingDraws = missing;
-        } else if (onProcessor) {
+        if (onProcessor) {
             CopyOnProcessor(param);
             m_bPictureMissingDraws = missing;
         }

@@ -120,19 +120,6 @@ bool CQuorSurface::bCopiesOnProcessor(const SDrawParameter& param) const
            param.rcSource.height > 0 && param.rcDestination.width > 0 && param.rcDestination.height > 0;
 }
 
-void CQuorSurface::MakeOwedDraw() const
-{
-    if (!m_bDrawOwed) {
-        return;
-    }
-    m_bDrawOwed = false;
-    // The surface is never const itself: only the reach of its picture is.
-    CQuorSurface* self = const_cast<CQuorSurface*>(this);
-    const bool missing = m_bPictureMissingDraws;
-    self->CopyOnProcessor(m_OwedDraw);
-    self->m_bPictureMissingDraws = missing;
-}
-
 void CQuorSurface::CopyOnProcessor(const SDrawParameter& param)
 {
     const CQuorSurface& source = *param.pSource;
