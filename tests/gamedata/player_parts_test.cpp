@@ -332,6 +332,77 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
     }
 }
 
+// The decide (green) and cancel (red) strips composed into each button the program draws them in, as
+// the three-part composition draws them (ends at their own width, the middle stretched between, every
+// piece cut to the button's height from its top): the plate covers the whole button (its four corner
+// pixels aside), and the label's place, centred in the button, lies on the plate's face in its colour,
+// never on an edge or beyond the plate.
+TEST_F(PlayerParts, TheDecideAndCancelPlatesFillEveryButtonDrawnWithThem)
+{
+    struct SButton {
+        const char* pszWho;
+        int32_t nWidth;
+        int32_t nHeight;
+    };
+    const SButton buttons[] = {
+        {"yes/no box's yes, no and confirm", 76, 56}, {"dialog's decide, card direction's, break-off", 140, 56},
+        {"campaign menu's start", 120, 56},           {"item edit's decide", 150, 40},
+        {"person and tactics edit's decide", 150, 48}, {"tactics edit's third", 200, 48},
+    };
+    // Each state's first part: the green's normal, focused, pushed, refused, refused and focused and
+    // pushed and focused, then the red's.
+    const int32_t states[] = {739, 742, 745, 748, 751, 4650, 754, 757, 760, 763, 766, 4653};
+    // The label's place: a glyph pair's box centred in the button.
+    constexpr int32_t kLabelHalfWidth = 14;
+    constexpr int32_t kLabelHalfHeight = 12;
+    for (const int32_t first : states) {
+        SCOPED_TRACE("strip " + std::to_string(first));
+        const SLoaded left = LoadPlayers(first);
+        const SLoaded middle = LoadPlayers(first + 1);
+        const SLoaded right = LoadPlayers(first + 2);
+        ASSERT_FALSE(left.pixels.empty());
+        ASSERT_FALSE(middle.pixels.empty());
+        ASSERT_FALSE(right.pixels.empty());
+        const bool decide = first <= 751 || first == 4650;
+        const bool refused = first == 748 || first == 751 || first == 763 || first == 766;
+        for (const SButton& b : buttons) {
+            SCOPED_TRACE(b.pszWho);
+            const int32_t cut = std::min(left.rc.height, b.nHeight);
+            auto composed = [&](int32_t x, int32_t y) -> uint32_t {
+                if (y >= cut) {
+                    return 0;
+                }
+                if (x < left.rc.width) {
+                    return left.at(x, y);
+                }
+                if (x >= b.nWidth - right.rc.width) {
+                    return right.at(x - (b.nWidth - right.rc.width), y);
+                }
+                const int32_t span = b.nWidth - left.rc.width - right.rc.width;
+                return middle.at((x - left.rc.width) * middle.rc.width / span, y);
+            };
+            int32_t holes = 0;
+            for (int32_t y = 0; y < b.nHeight; ++y) {
+                for (int32_t x = 0; x < b.nWidth; ++x) {
+                    const bool corner = (x == 0 || x == b.nWidth - 1) && (y == 0 || y == b.nHeight - 1);
+                    holes += !corner && alpha(composed(x, y)) != 255 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(holes, 0);
+            int32_t offFace = 0;
+            for (int32_t y = b.nHeight / 2 - kLabelHalfHeight; y < b.nHeight / 2 + kLabelHalfHeight; ++y) {
+                for (int32_t x = b.nWidth / 2 - kLabelHalfWidth; x < b.nWidth / 2 + kLabelHalfWidth; ++x) {
+                    const uint32_t p = composed(x, y);
+                    const bool face = alpha(p) == 255 && sum(p) > 80 &&
+                                      (refused || (decide ? green(p) > red(p) + 20 : red(p) > green(p) + 20));
+                    offFace += face ? 0 : 1;
+                }
+            }
+            EXPECT_EQ(offFace, 0);
+        }
+    }
+}
+
 // Each room of the main menu takes its six state images from its base part as the plain buttons' table
 // gives them: every one of them is a part of that room's own, lettered with its name, in the state it
 // stands for, as large as the room's button (256 x 168, stretched over it; its highlight copies the

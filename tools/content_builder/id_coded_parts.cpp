@@ -525,9 +525,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         return bIsVerticalScrollBarPart(part) ? SIdCodedPartSize{16, along} : SIdCodedPartSize{along, 16};
     }
     if (isButtonStrip(part)) {
-        // The middle of each state's three parts is narrower than its ends.
+        // The middle of each state's three parts is narrower than its ends. The decide and cancel
+        // buttons' strips (green and red) are as high as the tallest buttons drawn with them, the
+        // yes/no box's and the dialogs' 56: a lower button cuts them from their top.
+        const bool decideOrCancel = (part >= 739 && part <= 768) || (part >= 4650 && part <= 4655);
         return {static_cast<uint16_t>((part - (part >= 4638 ? 4638 : (part >= 739 ? 739 : 291))) % 3 == 1 ? 8 : 12),
-                28};
+                static_cast<uint16_t>(decideOrCancel ? kDecideStripHeight : 28)};
     }
     if (part >= 2967 && part <= 2980) {
         // Cap, fill, inner end, middle, inner end, fill, cap.

@@ -31,6 +31,8 @@ struct SIdCodedPartSize {
     uint16_t uiWidth;
     uint16_t uiHeight;
 };
+// The height of the decide (green) and cancel (red) buttons' strips in both sets.
+constexpr uint16_t kDecideStripHeight = 56;
 // Packing of the parts in their texture: in rows from the left (a part never starts a row left of
 // the previous one unless the row is full, so consecutive parts lie side by side), one below the
 // other at x 0, or on shelves tallest first (each part on the first shelf, from the top, with room

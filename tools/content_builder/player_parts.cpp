@@ -652,6 +652,11 @@ SFace StripFace(int32_t part, char state)
     return face;
 }
 
+// The lowest button drawn with a tall strip (the edit views' decide, 40 high): a strip taller than
+// that shades its face over this many rows from its top and keeps the lowest shade below, so that a
+// button cutting it there still shows the whole plate's light-to-dark face under its label.
+constexpr int32_t kLowestStripButton = 40;
+
 // A strip piece's pixel: outline, focus frame and bevel along the sides the piece has.
 SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
@@ -680,7 +685,8 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
         const bool upper = top == 1 || left == 1;
         return Shade(face.top, upper != pushed ? 70 : -50);
     }
-    return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
+    const int32_t shaded = std::min(h, kLowestStripButton);
+    return Blend(face.top, face.bottom, std::min(y, shaded - 1), std::max(shaded - 1, 1));
 }
 
 // The four battle colours in the arms sheets' row order (grey, red, blue, green).
