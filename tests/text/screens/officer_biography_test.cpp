@@ -57,12 +57,11 @@ TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
             EXPECT_TRUE(texts.insert(b.strText).second) << "officer " << b.nOfficer << ": the same text as another";
             EXPECT_TRUE(officers.insert(b.nOfficer).second) << "officer " << b.nOfficer;
         }
-        // Every named officer the game shows a biography message of has his own.
-        for (const int32_t n : {0, 739}) {
-            EXPECT_EQ(officers.count(n), 1u) << n;
-        }
+        // Every named officer the game shows a biography message of has his own (the sample realm's
+        // households end before 739, the large realm's run past it).
+        EXPECT_EQ(officers.count(0), 1u);
         if (std::string(c.pszRealm) == "large realm") {
-            for (const int32_t n : {800, 899, 900, 999, 1150, 1297, 1299, 1302, 1349}) {
+            for (const int32_t n : {739, 800, 899, 900, 999, 1150, 1297, 1299, 1302, 1349}) {
                 EXPECT_EQ(officers.count(n), 1u) << n;
             }
         }
