@@ -31,6 +31,16 @@ namespace player_parts_test {
 
 using content_builder::EPartLook;
 
+const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
+{
+    for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+        if (part >= static_cast<int32_t>(g.uiFirstPart) && part <= static_cast<int32_t>(g.uiLastPart)) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
 class PlayerParts : public scn_test::SampleGroupFixture {
 protected:
     // Each part's place and size in group as loaded in look; the group is left unloaded.
@@ -86,6 +96,35 @@ protected:
         return out;
     }
 
+    // A part a screen copies from a group it loads (width 0: any size the set gives).
+    struct SGroupedPart {
+        int32_t nGroup;
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+    };
+    // The part lies in its group in the program's table and in the sample; loaded in look (its group
+    // unloaded after), it has the size given. Its pixels, empty when it is not there.
+    std::vector<uint32_t> GroupedPartPixels(const SGroupedPart& c, EPartLook look)
+    {
+        EXPECT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(c.nPart)), static_cast<EG1T>(c.nGroup));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(c.nPart);
+        if (group == nullptr || group->nGroup != c.nGroup) {
+            ADD_FAILURE() << "the sample writes part " << c.nPart << " in another group";
+            return {};
+        }
+        LoadSampleGroup(c.nGroup, look);
+        CREGION rc;
+        std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
+        EXPECT_FALSE(pixels.empty());
+        if (c.nWidth != 0 && (rc.width != c.nWidth || rc.height != c.nHeight)) {
+            ADD_FAILURE() << "part " << c.nPart << " is " << rc.width << " x " << rc.height;
+            return {};
+        }
+        return pixels;
+    }
+
     // A loaded pixel's channels (R lowest) and the sum of its colour's.
     static uint32_t alpha(uint32_t p) { return p >> 24; }
     static int32_t red(uint32_t p) { return static_cast<int32_t>(p & 0xFF); }
@@ -93,16 +132,6 @@ protected:
     static int32_t blue(uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xFF); }
     static int32_t sum(uint32_t p) { return red(p) + green(p) + blue(p); }
 };
-
-const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
-{
-    for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
-        if (part >= static_cast<int32_t>(g.uiFirstPart) && part <= static_cast<int32_t>(g.uiLastPart)) {
-            return &g;
-        }
-    }
-    return nullptr;
-}
 
 int32_t PlayerParts::nLoadGroupOf(int32_t part, EPartLook look)
 {
@@ -746,27 +775,14 @@ TEST_F(PlayerParts, TheStrategyMarksAreSymbolsThatShowWhatTheyFrame)
 // its frame see-through where the chip lies.
 TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
 {
-    const struct {
-        int32_t nGroup;
-        int32_t nPart;
-        int32_t nWidth;
-        int32_t nHeight;
-    } cases[] = {{280, 4825, 186, 439}, {280, 4826, 186, 439}, {280, 4827, 186, 439}, {280, 4829, 776, 40},
-                 {280, 4830, 836, 40},  {84, 1126, 20, 20},    {84, 1127, 24, 24}};
-    for (const auto& c : cases) {
+    const SGroupedPart cases[] = {{280, 4825, 186, 439}, {280, 4826, 186, 439}, {280, 4827, 186, 439},
+                                  {280, 4829, 776, 40},  {280, 4830, 836, 40},  {84, 1126, 20, 20},
+                                  {84, 1127, 24, 24}};
+    for (const SGroupedPart& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
-        EXPECT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(c.nPart)), static_cast<EG1T>(c.nGroup));
-        const content_builder::SSampleUiGroup* group = pcGroupOf(c.nPart);
-        ASSERT_NE(group, nullptr);
-        ASSERT_EQ(group->nGroup, c.nGroup);
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
-            LoadSampleGroup(c.nGroup, look);
-            CREGION rc;
-            const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
-            pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
-            ASSERT_EQ(rc.width, c.nWidth);
-            ASSERT_EQ(rc.height, c.nHeight);
-            if (look != EPartLook::PLAYER) {
+            const std::vector<uint32_t> pixels = GroupedPartPixels(c, look);
+            if (look != EPartLook::PLAYER || pixels.empty()) {
                 continue;
             }
             const uint32_t middle = pixels[static_cast<size_t>(c.nHeight / 2) * c.nWidth + c.nWidth / 2];
@@ -1896,12 +1912,7 @@ TEST(PlayerPartsSheet, TheCouncilsMarkersAndTheUnitPlates)
 // town; an 8 x 8 part stretched white over each house).
 TEST_F(PlayerParts, TheCityViewsWindowsPartsLieInTheGroupsTheWindowsLoad)
 {
-    const struct {
-        int32_t nGroup;
-        int32_t nPart;
-        int32_t nWidth;  // 0: any size the set gives
-        int32_t nHeight;
-    } cases[] = {{0, 161, 82, 36},    {0, 164, 82, 36},    {0, 177, 40, 40},    {0, 178, 40, 40},
+    const SGroupedPart cases[] = {{0, 161, 82, 36},    {0, 164, 82, 36},    {0, 177, 40, 40},    {0, 178, 40, 40},
                  {0, 166, 32, 32},    {0, 176, 52, 198},   {0, 175, 28, 100},   {0, 145, 40, 20},
                  {0, 147, 40, 20},    {0, 150, 40, 20},    {0, 148, 120, 16},   {0, 167, 120, 16},
                  {95, 1413, 96, 112}, {95, 1420, 96, 112}, {95, 1519, 204, 36}, {95, 1520, 204, 36},
@@ -1910,22 +1921,10 @@ TEST_F(PlayerParts, TheCityViewsWindowsPartsLieInTheGroupsTheWindowsLoad)
                  {282, 4921, 188, 460}, {282, 4924, 0, 0},  {95, 1506, 120, 112}, {95, 1517, 120, 112},
                  {95, 1518, 36, 36},  {95, 1524, 28, 20},  {95, 1533, 28, 20},  {0, 144, 20, 20},
                  {0, 146, 20, 20},    {0, 149, 20, 20}};
-    for (const auto& c : cases) {
+    for (const SGroupedPart& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
-        EXPECT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(c.nPart)), static_cast<EG1T>(c.nGroup));
-        const content_builder::SSampleUiGroup* group = pcGroupOf(c.nPart);
-        ASSERT_NE(group, nullptr);
-        ASSERT_EQ(group->nGroup, c.nGroup);
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
-            LoadSampleGroup(c.nGroup, look);
-            CREGION rc;
-            const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
-            pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
-            ASSERT_FALSE(pixels.empty());
-            if (c.nWidth != 0) {
-                EXPECT_EQ(rc.width, c.nWidth);
-                EXPECT_EQ(rc.height, c.nHeight);
-            }
+            GroupedPartPixels(c, look);
         }
     }
 }
