@@ -18,6 +18,7 @@
 #include "platform/config/host_config.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/gameserver/gameserver_paths.h"
+#include "platform/gameserver/gameserver_protocol.h"
 #include "platform/nex/nex_settings.h"
 
 namespace {
@@ -89,14 +90,16 @@ bool bParseTime(const char* text, plat::gameserver::SServerTime* out)
         length != 19 || text[length] != '\0') {
         return false;
     }
-    constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (year < 2000 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap) ||
-        hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0) {
+    if (year < 2000 || month < 1 || day < 1 || hour < 0 || minute < 0 || second < 0) {
         return false;
     }
-    *out = plat::gameserver::SServerTime{static_cast<uint16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day),
-                                         static_cast<uint8_t>(hour), static_cast<uint8_t>(minute), static_cast<uint8_t>(second)};
+    const plat::gameserver::SServerTime time{static_cast<uint16_t>(year), static_cast<uint8_t>(month),
+                                             static_cast<uint8_t>(day),  static_cast<uint8_t>(hour),
+                                             static_cast<uint8_t>(minute), static_cast<uint8_t>(second)};
+    if (!plat::gameserver::isServerTimeValid(time)) {
+        return false;
+    }
+    *out = time;
     return true;
 }
 

@@ -256,10 +256,10 @@ bool CForceMap::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* all
     // Nothing points at the map layer or the overlay plate (the pieces and the icons above them take
     // the pointer): with nobody watching, their pictures need not take the map's copy as well.
     const bool unseen = isZeroNinUnseen();
-    if (m_pMapSurface != nullptr && unseen) {
-        m_pMapSurface->SetPictureNotReadBack();
-    }
     if (m_pMapSurface != nullptr) {
+        if (unseen) {
+            m_pMapSurface->SetPictureNotReadBack();
+        }
         m_cMapSprite.bCreate(m_pMapSurface, kFmwPriorityMap, nullptr, FmwType(kFmwDrawPlain));
         m_cMapSprite.SetSrcRegion(CREGION(0, 0, display.x, display.y));
         m_cMapSprite.SetAlpha(255);
@@ -271,10 +271,10 @@ bool CForceMap::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* all
     if (CQuorSurface* part = FmwPPart(kFmwPartOverlay, overlay); part != nullptr) {
         const CNPOINT size = ptScaled(CNPOINT(overlay.width, overlay.height), display);
         m_pOverlaySurface = size.x > 0 && size.y > 0 ? FmwPNewSurface(heap, size.x, size.y) : nullptr;
-        if (m_pOverlaySurface != nullptr && unseen) {
-            m_pOverlaySurface->SetPictureNotReadBack();
-        }
         if (m_pOverlaySurface != nullptr) {
+            if (unseen) {
+                m_pOverlaySurface->SetPictureNotReadBack();
+            }
             m_pOverlaySurface->DrawSurface(part, overlay, CREGION(0, 0, size.x, size.y), 255, 0x40404040u, 0, 0, 0, 0,
                                            static_cast<DRAW_ACCESS_MODE>(1), FmwType(kFmwDrawPlain), 0);
             const CNPOINT pos = ptScaled(kFmwOverlayPos, display);
