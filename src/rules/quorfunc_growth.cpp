@@ -183,6 +183,7 @@ void DoBushouGrowUp(EPerson person, EParamPerson param, int32_t amount, ESkill s
             if (running) {
                 CMsgArgs args(kMsgGrowCap);
                 args.SetBase(0, officer);
+                args.SetNum(0, param);  // the ability, for a text that names it in its own words
                 args.SetStr(0, str::strGetParamPerson(param));
                 Narration(CreateMessage(args), nullptr, 1, 0);
             }

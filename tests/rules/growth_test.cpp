@@ -5,20 +5,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "growth_fixture.h"
-#include "message_compiler/msg_compiler.h"
 #include "realm_check.h"
 #include "rules/quorfunc_growth.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
-#include "text/msg_test_manager.h"
-#include "text/quor_message_manager.h"
+#include "support/content_messages.h"
 #include "support/realm_ids.h"
 
 namespace {
@@ -236,33 +232,9 @@ TEST_F(GrowUpTest, AfterTheGameEndedTheGrowthHappensSilently) {
 // The player reads the growth in the content's own texts: the speech says what taught the officer,
 // the narration names the ability that grew and its value now, or the skill learned.
 TEST_F(GrowUpTest, TheContentsTextsNameTheAbilityAndItsNewValue) {
-    std::ifstream in(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/notice_messages.txt", std::ios::binary);
-    std::stringstream source;
-    source << in.rdbuf();
-    const msgc::SCompileResult compiled = msgc::Compile(source.str());
-    ASSERT_TRUE(compiled.bOk) << compiled.strError;
-    msg_test::CTestHeap heap;
-    msg_test::CMemoryFileAccess access;
-    for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
-        access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = compiled.aSection[k];
-    }
-    CQuorMessageManager manager(&access);
-    ASSERT_TRUE(manager.bInitialize(heap.pGet()));
-    // The text a message built by the growth shows, its line feeds as blanks and without the names'
-    // colour codes (ESC [ n x).
-    const auto shown = [&manager](uint32_t number) {
-        const CMsgArgs* args = pMessage(number);
-        const std::string text = args != nullptr ? manager.strCreateMessage(*args) : "<none>";
-        std::string plain;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\x1b' && text.find('x', i) != std::string::npos) {
-                i = text.find('x', i);
-            } else {
-                plain += text[i] == '\n' ? ' ' : text[i];
-            }
-        }
-        return plain;
-    };
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const auto shown = [&content](uint32_t number) { return content.strShown(pMessage(number)); };
     const std::string officer = pcPerson(kOfficer)->strGetFullName();
     const std::string sovereign = pcPerson(kSovereign)->strGetFullName();
     const struct {
@@ -292,6 +264,16 @@ TEST_F(GrowUpTest, TheContentsTextsNameTheAbilityAndItsNewValue) {
                                  static_cast<ESkill>(c.nSkill), static_cast<EGrowUpTrigger>(c.nTrigger), 1, 1);
         EXPECT_EQ(shown(5149), c.strSpeech);
         EXPECT_EQ(shown(5156), c.strNarration);
+    }
+    // The ability that reaches its cap is named in English, not by the program's own word for it.
+    const std::string capped[] = {"leadership", "war", "intelligence", "politics"};
+    for (int32_t param = 0; param < 4; ++param) {
+        SCOPED_TRACE(capped[param]);
+        ClearCreatedMessages();
+        Person(kOfficer).Abilities(50, 30, 20, 10).Grow(29, 29, 29, 29);
+        quorfunc::DoBushouGrowUp(P(kOfficer), static_cast<EParamPerson>(param), 5, static_cast<ESkill>(-1),
+                                 static_cast<EGrowUpTrigger>(0), 0, 1);
+        EXPECT_EQ(shown(5157), officer + "'s " + capped[param] + " can grow no further.");
     }
 }
 

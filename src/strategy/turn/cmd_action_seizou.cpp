@@ -76,6 +76,7 @@ void TellSeizouHindered(const CActionUnit& unit, const CPerson& officer, int32_t
     args.SetBase(0, &officer);
     args.SetBase(0, pcBoundCity(unit.eGetCity()));
     args.SetBase(0, pcBound(cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(kSeizouHindrancePlan))));
+    args.SetNum(0, arm);  // the arm, for a text that names it in its own words
     args.SetStr(0, str::strGetHeisou(static_cast<EHeisou>(arm)));
     turn_realm::Narrate(args);
 }
@@ -85,6 +86,7 @@ void TellSeizouStockFull(const CPerson& officer, int32_t arm) {
     CMsgArgs args(kSeizouMsgStockFull);
     args.SetBase(0, &officer);
     args.SetBase(1, pcValidPerson(officer.eGetSovereign()));
+    args.SetNum(0, arm);  // the arm, for a text that names it in its own words
     args.SetStr(0, str::strGetHeisou(static_cast<EHeisou>(arm)));
     turn_realm::Speak(&officer, args);
 }

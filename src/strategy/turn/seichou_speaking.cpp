@@ -187,6 +187,7 @@ void ShowBushouKaiwa(const CCity* city, const CPerson* listener, EHouse house) {
     }
     switch (kind) {
         case HOUSE_DESIGN_KIND_KOUBOU:
+            args.SetNum(0, target);  // the arm, for a text that names it in its own words
             args.SetStr(0, str::strGetHeisou(static_cast<EHeisou>(target)));
             break;
         case HOUSE_DESIGN_KIND_GAKUSHA:

@@ -20,6 +20,7 @@
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/seichou_speaking.h"
+#include "support/content_messages.h"
 #include "turn_tacs_fixture.h"
 
 namespace conversation_test {
@@ -221,7 +222,7 @@ TEST_F(CConversationTest, WorkerLinesByFacilityKind) {
     };
     Person(70);
     const SCase kCases[] = {
-        {0, 1, -1, 11455, -1}, {1, 1, -1, 11449, -1}, {2, 1, -1, 11461, -1}, {3, 3, 2, 11467, -1},
+        {0, 1, -1, 11455, -1}, {1, 1, -1, 11449, -1}, {2, 1, -1, 11461, -1}, {3, 3, 2, 11467, 2},
         {4, 1, -1, 11471, -1}, {5, 6, 0, 11477, 0},   {6, 8, 70, 11481, 1},  {6, 8, 71, 11481, 2},
         {6, 7, -1, 11481, 0},  {7, 1, -1, 11495, -1},
     };
@@ -465,14 +466,22 @@ TEST_F(CConversationTest, TheUnassignedSpeakerIsDrawnByTheCity) {
 }
 
 // The workshop worker names the arm he makes, by arm number 0 to 6; any other number names nothing.
+// The player's set names it in English by the arm's number beside the program's own word.
 TEST_F(CConversationTest, WorkshopLineNamesTheArm) {
     const char* const kArms[] = {"\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
                                  "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57"};
+    const char* const kEnglish[] = {"battering rams", "catapults", "heavy armour", "large shields",
+                                    "tiger armour", "chariots", "repeating crossbows"};
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const std::string lord = "My lord " + std::string(pcPerson(kPlayerSovereign)->strGetFullName()) + ", I am ";
+    const std::string city = pcCity(kPlayerCity)->strGetName();
     for (int32_t arm = -1; arm <= 8; ++arm) {
         SCOPED_TRACE(arm);
         Officer(64, 0, kPlayerCity).Location(256 + 52);
         const EHouse h = eWorkedFacility(kPlayerCity, 0, HOUSE_DESIGN_KIND_KOUBOU, 64, 52, 3, arm);
         mes_transcript::Clear();
+        ClearCreatedMessages();
         ShowBushouKaiwa(pcCity(kPlayerCity), pcPerson(kPlayerSovereign), h);
         const SMesTranscriptEntry* e = mes_transcript::pGetEntry(0);
         ASSERT_NE(e, nullptr);
@@ -483,7 +492,11 @@ TEST_F(CConversationTest, WorkshopLineNamesTheArm) {
                 named = e->message.aArg[a].szText;
             }
         }
-        EXPECT_EQ(named, arm >= 0 && arm <= 6 ? kArms[arm] : "");
+        const bool known = arm >= 0 && arm <= 6;
+        EXPECT_EQ(named, known ? kArms[arm] : "");
+        EXPECT_EQ(content.strShown(pGetCreatedMessage(0)),
+                  lord + (known ? "making " + std::string(kEnglish[arm]) + " in " + city + "."
+                                : "at work in the workshop of " + city + "."));
     }
 }
 

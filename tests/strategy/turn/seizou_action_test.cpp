@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gamedata/hisaku.h"
@@ -15,6 +16,7 @@
 #include "officer_step_test_support.h"
 #include "rules/quorfunc.h"
 #include "strategy/turn/cmd_action_seizou.h"
+#include "support/content_messages.h"
 #include "text/str_enum_text.h"
 
 namespace seizou_action_test {
@@ -75,6 +77,51 @@ protected:
         return nullptr;
     }
 };
+
+// The player reads the arm in English: the hindrance and the full stock choose the arm's word by its
+// number, where the program's own word for it is Japanese.
+TEST_F(SeizouActionTest, ThePlayersTextsNameTheArmInEnglish) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    struct SCase {
+        bool bHindered;  // else the stock fills
+        int32_t nArm;
+        const char* pszArm;
+    };
+    const SCase cases[] = {
+        {true, 0, "battering rams"},
+        {true, 1, "catapults"},
+        {false, 0, "battering rams"},
+        {false, kBigArm, "tiger armour"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszArm);
+        TearDown();
+        SetUp();
+        if (c.bHindered) {
+            SetParam(806, 1);
+            pcForce(kPlayer)->SetTechnologyLevel(9, 0);
+            SAttackHisaku attack;
+            attack.aeForce[0] = F(kComputer);
+            attack.nCount = 1;
+            attack.nMonths = 3;
+            pcForce(kPlayer)->SetAttackHisaku(static_cast<EHisaku>(23), attack);
+            Producer(kUnitNo, kWorker, 0, kSlot, c.nArm, 3);
+        } else {
+            Producer(kUnitNo, kWorker, 0, kSlot, c.nArm);
+            SetStock(0, c.nArm, c.nArm == kBigArm ? kBigArmMax : kSmallArmMax);
+        }
+        const std::string officer = pcPerson(kWorker)->strGetFullName();
+        const std::string city = pcCity(0)->strGetName();
+        ClearRecords();
+        EXPECT_EQ(g_CmdManager.Action(pcUnit(kUnitNo), nullptr), kCmdResultDone);
+        ASSERT_EQ(Messages(), std::vector<uint32_t>{c.bHindered ? 11009u : 11010u});
+        EXPECT_EQ(content.strShown(pGetCreatedMessage(0)),
+                  c.bHindered ? officer + "'s making of " + c.pszArm + " in " + city + " was hindered."
+                              : "My lord " + std::string(pcPerson(kSovereign)->strGetFullName()) + ", the stores of " +
+                                    c.pszArm + " are full. - " + officer);
+    }
+}
 
 // A fresh unit makes its first batch on its first run; each batch records kind 4 with its output and
 // starts the next with the arm's span (held to 31), the turns between record kind 3 with output 0.

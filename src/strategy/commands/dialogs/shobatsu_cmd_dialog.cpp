@@ -71,6 +71,9 @@ const char* const kTabLabels[2] = {"\x95\xdf\x97\xb8", "\x94\x7a\x89\xba"};
 const char* const kExecuteLabel = "\x8f\x88\x92\x66";
 const char* const kReleaseLabel = "\x89\xf0\x95\xfa";
 const char* const kBanishLabel = "\x92\xc7\x95\xfa";
+// The verdict's code beside its word in the release question: 0 release (captives), 1 banish.
+constexpr int32_t kVerdictCodeRelease = 0;
+constexpr int32_t kVerdictCodeBanish = 1;
 const char* const kGuideAll = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";
 const char* const kGuideNone = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";
 
@@ -318,9 +321,13 @@ int32_t CShobatsuCmdDialog::nFrontLineCities(ECity& first) const {
     return found;
 }
 
-bool CShobatsuCmdDialog::bAsk(uint32_t message, int32_t number, const char* text, const CCity* city) const {
+bool CShobatsuCmdDialog::bAsk(uint32_t message, int32_t number, const char* text, const CCity* city,
+                              int32_t code) const {
     CMsgArgs args(message);
     args.SetNum(0, number);
+    if (code >= 0) {
+        args.SetNum(1, code);
+    }
     if (text != nullptr) {
         args.SetStr(0, text);
     }
@@ -335,7 +342,8 @@ void CShobatsuCmdDialog::Decide(int32_t verdict) {
     const bool execute = verdict == SStrategyShobatsuCmdParam::kVerdictExecute;
     if (m_nChoice <= 0 ||
         !bAsk(execute ? kMsgAskExecute : kMsgAskRelease, m_nChoice,
-              execute ? nullptr : (subordinates ? kBanishLabel : kReleaseLabel), nullptr)) {
+              execute ? nullptr : (subordinates ? kBanishLabel : kReleaseLabel), nullptr,
+              execute ? -1 : (subordinates ? kVerdictCodeBanish : kVerdictCodeRelease))) {
         return;
     }
     const CCity* city = realm_lookup::pcBoundCity(m_eCity);

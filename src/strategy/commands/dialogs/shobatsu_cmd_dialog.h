@@ -84,7 +84,8 @@ private:
     void LinkPads();
     // The chosen officers' cities left without officers: their number and the first.
     int32_t nFrontLineCities(ECity& first) const;
-    bool bAsk(uint32_t message, int32_t number, const char* text, const CCity* city) const;
+    // Number 0 the number, text 0 and number 1 (-1: not set) the verdict's word and its code, city 0.
+    bool bAsk(uint32_t message, int32_t number, const char* text, const CCity* city, int32_t code = -1) const;
     void Decide(int32_t verdict);
     void DeleteParts();
 

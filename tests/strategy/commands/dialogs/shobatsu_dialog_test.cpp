@@ -11,6 +11,7 @@
 #include "command_dialog_fixture.h"
 #include "officer_list_tabs.h"
 #include "gamedata/realm/force.h"
+#include "support/content_messages.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
@@ -123,6 +124,51 @@ TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::Seen([&] { dialog.ShowInfoList(); }), 26));
     dialog.ShowTab(CShobatsuCmdDialog::kTabCaptives);
     EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::Seen([&] { dialog.ShowInfoList(); }), 25));
+    SParamPerson::ResetTabSets();
+    dialog.Close();
+    dialog.bRemoveFromManager();
+}
+
+// The release question says in the player's English what befalls the chosen: captives are set free,
+// subordinates banished (the program's own word for it, Japanese, stays beside it).
+TEST_F(ShobatsuDialogTest, TheReleaseQuestionSaysWhatBefallsTheChosen) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    m_Screen.Start(kDialogGroups);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
+    CShobatsuCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetCity(static_cast<ECity>(kCity));
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    struct SCase {
+        int32_t nTab;
+        bool bAll;  // every row chosen, else the first
+        const char* pszShown;
+    };
+    const SCase cases[] = {
+        {CShobatsuCmdDialog::kTabCaptives, false, "Set the chosen captive free?"},
+        {CShobatsuCmdDialog::kTabCaptives, true, "Set the 2 chosen captives free?"},
+        {CShobatsuCmdDialog::kTabSubordinates, false, "Banish the chosen officer?"},
+        {CShobatsuCmdDialog::kTabSubordinates, true, "Banish the 5 chosen officers?"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszShown);
+        dialog.ShowTab(c.nTab);
+        if (c.bAll) {
+            dialog.SwitchAllSelect();
+        } else {
+            dialog.SelectRow(0, true);
+        }
+        ClearCreatedMessages();
+        yes_no_script::PushAnswer(false);
+        dialog.EnterDecideButton();
+        const SCreatedMessage* asked = pGetCreatedMessage(0);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(asked->args.uiGetMessageNumber(), 10615u);
+        EXPECT_EQ(content.strShown(asked), c.pszShown);
+    }
     SParamPerson::ResetTabSets();
     dialog.Close();
     dialog.bRemoveFromManager();
