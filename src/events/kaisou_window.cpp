@@ -296,6 +296,8 @@ void CKaisouCallback::Narrate(int32_t k) {
     args.SetNum(0, year);
     args.SetNum(1, entry->IsUserKanyo() ? 1 : 0);
     args.SetNum(2, entry->nGetValue());
+    // The year's magnitude, for a text that writes a year before the era its own way.
+    args.SetNum(3, year < 0 ? -year : year);
     for (uint32_t i = 0; i < SKaisouDataSaveData::kTextNum; ++i) {
         args.SetStr(static_cast<int32_t>(i), entry->strGetText(i));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "event_presentation_fixture.h"
@@ -13,6 +14,7 @@
 #include "gamedata/kaisou_data.h"
 #include "gamedata/kaisou_data_kind.h"
 #include "gamedata/stand_in_journal.h"
+#include "support/content_messages.h"
 #include "support/kaisou_records.h"
 #include "text/msg_args.h"
 #include "ui/framework/window_system.h"
@@ -282,6 +284,66 @@ TEST_F(KaisouPlayback, WithSevenEntriesTheClockJumpsAfterTheSixthAndYearsBeforeT
     }
     const std::string bc = "\x8b\x49\x8c\xb3\x91\x4f";
     EXPECT_EQ(years, (std::vector<std::string>{bc + "3", bc + "2", bc + "1", "0", "1", "2", "3"}));
+    header->Set<SScenarioHeader::kStartYear>(savedYear);
+    header->Set<SScenarioHeader::kStartMonth>(savedMonth);
+}
+
+// Each moment the game records is told in the player's words: who did what, where and when; a year
+// before the era reads "BC" after its magnitude, where the program's own year text is Japanese.
+TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    SScenarioHeader* header = g_GameData.pGetScenarioHeader();
+    const int32_t savedYear = header->nGet<SScenarioHeader::kStartYear>();
+    const int32_t savedMonth = header->nGet<SScenarioHeader::kStartMonth>();
+    header->Set<SScenarioHeader::kStartYear>(-3);
+    header->Set<SScenarioHeader::kStartMonth>(0);
+    const std::string o = pcPerson(kSovereign)->strGetFullName();
+    const std::string c = pcCity(kCity)->strGetName();
+    const std::string t = "Kou Shin";  // the text the caller gives: a ruler, a title, a kingdom
+    // The kinds the game registers, each of its own category, with the texts their callers give.
+    struct SCase {
+        int32_t nKind;
+        int32_t nTurn;  // 0: 3 BC; 60: the year 2
+        bool bOfficer;
+        std::string strShown;
+    };
+    const SCase cases[] = {
+        {0, 0, true, "In 3 BC " + o + " set out from " + c + " to win the realm."},
+        {0, 60, false, "In 2 the struggle for the realm began."},
+        {3, 60, true, "In 2 " + o + " took " + c + " and held every city of its province."},
+        {7, 0, true, "In 3 BC " + o + " took " + c + "; his force held more than half of the land."},
+        {8, 60, true, "In 2 the famed " + o + " came to serve " + t + " at " + c + "."},
+        {9, 0, true, "In 3 BC " + o + " came to serve " + t + " at " + c + "."},
+        {10, 60, true, "In 2 the great " + o + " lost " + c + ", his last city, to " + t + "."},
+        {11, 0, true, "In 3 BC " + o + " lost his last city, " + c + ", to " + t + "."},
+        {12, 60, true, "In 2 " + o + " united the realm."},
+        {13, 60, true, "In 2 " + o + " took the title of " + t + "."},
+        {14, 0, true, "In 3 BC " + o + " took the throne of " + t + "."},
+        {15, 60, true, "In 2 " + o + " succeeded " + t + " as ruler of his force."},
+    };
+    for (const SCase& k : cases) {
+        SCOPED_TRACE(k.strShown);
+        Clear();
+        Kind(k.nKind, k.nKind, 10);
+        Kind(48, 10, 10);
+        Put(0, k.nKind, k.nTurn, true, kPlayerForce, k.bOfficer ? kSovereign : -1, kCity)->SetText(0, t.c_str());
+        Put(1, 48, k.nTurn + 1, true, kPlayerForce, -1, kCity);
+        ClearCreatedMessages();
+        Open({0, 1});
+        Frame(1);
+        PlayUntil(66);
+        const SCreatedMessage* told = nullptr;
+        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+            if (told == nullptr && made->args.uiGetMessageNumber() == 5090u + static_cast<uint32_t>(k.nKind)) {
+                told = made;
+            }
+        }
+        EXPECT_EQ(content.strShown(told), k.strShown);
+        m_pWindow->Close();
+        delete m_pWindow;
+        m_pWindow = nullptr;
+    }
     header->Set<SScenarioHeader::kStartYear>(savedYear);
     header->Set<SScenarioHeader::kStartMonth>(savedMonth);
 }

@@ -290,10 +290,10 @@ TEST_F(PreparedSlotProgram, ASurrenderThatUnitesTheLandPlaysTheReminiscence)
     // The envoy's surrender came in the loaded game's first pass, which the chronicle lists under
     // its line: the negotiation agreed and the rival destroyed. The game then ended, and what its end
     // showed comes before the chronicle's last line: the reminiscence's three narrations in date
-    // order (the sample's narration of category 0 names the year), and nothing else.
-    const std::string beforeEra = "\xE7\xB4\x80\xE5\x85\x83\xE5\x89\x8D";  // the prefix of a year before the era
+    // order (the sample's narration of category 0 names the year, before the era, and with no officer
+    // says that the struggle began; the chronicle writes its line feed as "?"), and nothing else.
     const auto narration = [&](int32_t year) {
-        return "  message 5090: \"The records of the realm, year " + beforeEra + std::to_string(year) + ".\"\n";
+        return "  message 5090: \"In " + std::to_string(year) + " BC the struggle for the realm?began.\"\n";
     };
     const std::string chronicle = strChronicle("clear.txt");
     const std::string loaded = "== loaded from slot 0: month 1 (month counter 0), year -200 month 1 ==\n";

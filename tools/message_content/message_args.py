@@ -311,6 +311,8 @@ def param_text(params):
 # Numbers whose callers' arguments the scan cannot read, gone through by hand: (numbers, who sets
 # what). A number not derived and not listed here fails the check, so that a new one is looked at.
 BY_HAND = [
+    (range(5091, 5106), 'CKaisouCallback::Narrate, 5090 + the category: SetBase(0, the officer), SetBase(1, the city), '
+     'SetNum(0-3, the year, the player\'s entry, the value, the year\'s magnitude), SetStr(0-3, the texts, the year)'),
     (range(5397, 5407), 'btl_settlement.cpp: SetSp(0, the officer), SetForce(1, the winner)'),
     ([6786, 6787, 6788], 'online_get_card_view.cpp: SetStr(0-3, the four rarity rates)'),
     ([6836, 6925, 6926, 7052, 7089], 'CBtlDirectionMsgAdvice::Speak form 0: SetBase(0, the adviser), SetBase(1, the player)'),
