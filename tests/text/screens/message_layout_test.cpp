@@ -38,7 +38,17 @@ struct SWindow {
 };
 constexpr int32_t kMessageWindowCells = 42;
 constexpr int32_t kResultWindowCells = 40;
+// The battle's banner line: a text region of 360 x 20 dots in the 20-dot font, one line.
+constexpr int32_t kBannerCells = 36;
 constexpr SWindow kWindows[] = {
+    // The battle's banner lines: the duel's winner and result, the messenger's news, the combos' and
+    // the battle events' words.
+    {6237, 6237, kBannerCells, 1},
+    {6284, 6291, kBannerCells, 1},
+    {6339, 6339, kBannerCells, 1},
+    {6420, 6420, kBannerCells, 1},
+    {6501, 6514, kBannerCells, 1},
+    {30082, 30082, kBannerCells, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
@@ -316,6 +326,12 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
     EXPECT_EQ(CLayout::nLines("Saving... Keep the power on.", 33), 1);
     EXPECT_EQ(CLayout::nLines("Two\nlines", 33), 2);
     EXPECT_EQ(WindowOf(7270).nRows, 1);
+    // The duel's result in the battle's banner line: a name of four full-width characters with the
+    // old sentence took a second line the banner does not show.
+    const std::string name = "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
+    EXPECT_EQ(CLayout::nLines(name + " has been struck down in the duel!", WindowOf(6285).nCells), 2);
+    EXPECT_EQ(CLayout::nLines(name + " is routed! 88888 men lost.", WindowOf(6285).nCells), 1);
+    EXPECT_EQ(WindowOf(6284).nRows, 1);
 }
 
 TEST(MessageLayout, NoTextRunsPastItsWindow)
