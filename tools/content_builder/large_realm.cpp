@@ -11,6 +11,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/officer_biographies.h"
+#include "content_builder/sample_promotion.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
@@ -86,10 +87,6 @@ constexpr int32_t nLaidDistricts() {
 static_assert(nLaidCities() == kCities);
 static_assert(nLaidDistricts() == static_cast<int32_t>(kLargeRealmDistrictNum));
 
-// Officer numbers in the order they are given out: the made officers' slots and the travellers'
-// are left alone.
-constexpr int32_t kMadeFirst = CPerson::kMakePersonFirst;
-constexpr int32_t kMadeLast = CPerson::kMakePersonLast;
 
 // Troop units of an army under way and their soldiers; its reserve.
 constexpr int32_t kArmyUnits = 2;
@@ -226,8 +223,9 @@ ELargeTier eTierOf(const SLargeLand& land, int32_t c) {
 // market and fields and no recruiting office, so that it gains soldiers only as its force sends them.
 // Over a hundred and twenty months of seeds 1 to 9, a capital of 40,000 let the houses grow alike
 // again and the wars die down (34 spans or years without a city changing hands, a battle or a
-// negotiation); of 80,000, 22; of 120,000, 16; of 200,000, 18. 49, 26 and 19 serving officers keep
-// the realm near a thousand, as the benchmarks want.
+// negotiation); of 80,000, 22; of 120,000, 16; of 200,000, 18. 48, 25 and 19 serving officers keep
+// the realm near a thousand, as the benchmarks want, and every officer at a number that has a
+// biography of its own (with 49 and 26 there were 23 officers more than such numbers).
 struct SLargeTierPlan {
     int32_t nSoldiers;
     int32_t nPlots;
@@ -236,8 +234,8 @@ struct SLargeTierPlan {
     int32_t nAbilitySpread;
 };
 constexpr SLargeTierPlan kaLargeTierPlans[] = {
-    {120000, CHouse::kHousePerCity, 49, 60, 36}, // GREAT
-    {12000, 5, 26, 40, 50},                       // SEAT
+    {120000, CHouse::kHousePerCity, 48, 60, 36}, // GREAT
+    {12000, 5, 25, 40, 50},                       // SEAT
     {4000, 2, 19, 30, 45},                        // TOWN
 };
 const SLargeTierPlan& TierPlan(const SLargeLand& land, int32_t c) {
@@ -286,10 +284,14 @@ public:
 private:
     SFullOfficer& Get(int32_t n) { return m_People.officers[static_cast<size_t>(n)]; }
 
-    // The next officer number, past the made officers' slots and the travellers'.
+    // The next officer number, past the travellers' and every number without a biography message of
+    // its own: the made officers' slots, the promoted officers' (750 to 785, which the promotion
+    // fills where it finds a dead officer) and the numbers the rules keep for officers of their own
+    // (to 799, and from 1350 the default adviser, the battle's messenger, the residents and the
+    // foreign forces' reserve).
     int32_t nNextNumber() {
         int32_t n = static_cast<int32_t>(m_People.officers.size());
-        while ((n >= kMadeFirst && n <= kMadeLast) || bIsTravelerNumber(n)) {
+        while (n < CPerson::kPersonNum && (uiBiographyMessage(n) == 0 || bIsTravelerNumber(n))) {
             m_People.officers.emplace_back();
             ++n;
         }
@@ -615,6 +617,8 @@ CScenarioBuilder MakeLargeRealmScenario0() {
     PlaceLargeMoves(builder, land, people.officers, people);
     FillOfficerRecords(builder, people.officers);
     FillTravelers(builder);
+    // The promoted officers' free slots and the instructors, as the full realm holds them.
+    FillPromotionRecords(builder);
     PassOnItems(builder, people);
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, kTribeCity,
                                                 kLargeRealmForceNum, kFullRealmTribeSoldiers, 0});
@@ -642,6 +646,11 @@ std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
         }
     }
     return tree;
+}
+
+std::vector<SFullOfficer> LargeRealmOfficers() {
+    using namespace large_realm;
+    return CLargePeopleMaker(MakeLargeLand()).Make().officers;
 }
 
 std::vector<SOfficerBiography> LargeRealmBiographies() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content_builder/full_realm_plan.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/scenario_builder.h"
 
@@ -30,5 +31,7 @@ CScenarioBuilder MakeLargeRealmScenario0();
 std::vector<SContentFile> BuildLargeRealmContent(EPartLook look = EPartLook::ID_CODED);
 // That tree built once per process and kept.
 const std::vector<SContentFile>& LargeRealmContent();
+// The large realm's officers by number (an unnamed entry for a number no officer takes).
+std::vector<SFullOfficer> LargeRealmOfficers();
 
 }  // namespace content_builder

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/large_realm.h"
 #include "content_builder/officer_biographies.h"
 #include "message_compiler/msg_compiler.h"
 #include "text/msg_param_source.h"
@@ -28,14 +29,17 @@ using content_builder::SOfficerBiography;
 struct SRealmCase {
     const char* pszRealm;
     std::vector<SOfficerBiography> (*pfnBiographies)();
+    std::vector<content_builder::SFullOfficer> (*pfnOfficers)();
     size_t uMinimum;  // at least this many officers
 };
+
+std::vector<content_builder::SFullOfficer> FullRealmOfficers() { return content_builder::GetFullRealmPeople().officers; }
 
 TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
 {
     const SRealmCase cases[] = {
-        {"full realm", &content_builder::FullRealmBiographies, 300},
-        {"large realm", &content_builder::LargeRealmBiographies, 700},
+        {"full realm", &content_builder::FullRealmBiographies, &FullRealmOfficers, 300},
+        {"large realm", &content_builder::LargeRealmBiographies, &content_builder::LargeRealmOfficers, 1100},
     };
     for (const SRealmCase& c : cases) {
         SCOPED_TRACE(c.pszRealm);
@@ -57,14 +61,18 @@ TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
             EXPECT_TRUE(texts.insert(b.strText).second) << "officer " << b.nOfficer << ": the same text as another";
             EXPECT_TRUE(officers.insert(b.nOfficer).second) << "officer " << b.nOfficer;
         }
-        // Every named officer the game shows a biography message of has his own (the sample realm's
-        // households end before 739, the large realm's run past it).
-        EXPECT_EQ(officers.count(0), 1u);
-        if (std::string(c.pszRealm) == "large realm") {
-            for (const int32_t n : {739, 800, 899, 900, 999, 1150, 1297, 1299, 1302, 1349}) {
-                EXPECT_EQ(officers.count(n), 1u) << n;
+        // Every named officer of the realm has his own: none stands at a number the game reads no
+        // biography message for (the promoted officers' slots, the made officers', the rules' own).
+        const std::vector<content_builder::SFullOfficer> realm = c.pfnOfficers();
+        size_t named = 0;
+        for (size_t n = 0; n < realm.size(); ++n) {
+            if (realm[n].strSei.empty() && realm[n].strMei.empty()) {
+                continue;
             }
+            ++named;
+            EXPECT_EQ(officers.count(static_cast<int32_t>(n)), 1u) << "officer " << n << " has no biography";
         }
+        EXPECT_EQ(named, biographies.size());
     }
     // The numbers the game reads biographies by: some share a message, the made officers' message
     // serves officer 1297 too, and a few numbers have no message at all (750-785 read the promoted
