@@ -22,15 +22,15 @@ constexpr EHeisou kArmTouseki = static_cast<EHeisou>(1);  // catapult
 // The district when it exists; null otherwise.
 using realm_lookup::pcValidDistrict;
 
-// The name of the siege weapon a production unit holds (rams before catapults); null for neither.
-const char* strHeldWeapon(const CActionUnit& unit) {
+// The siege weapon a production unit holds (rams before catapults); -1 for neither.
+int32_t nHeldWeapon(const CActionUnit& unit) {
     if (unit.nGetHeisouNum(kArmShousha) >= 1) {
-        return str::strGetHeisou(kArmShousha);
+        return kArmShousha;
     }
     if (unit.nGetHeisouNum(kArmTouseki) >= 1) {
-        return str::strGetHeisou(kArmTouseki);
+        return kArmTouseki;
     }
-    return nullptr;
+    return -1;
 }
 
 // Tells the player which work ended.
@@ -38,13 +38,14 @@ void NotifyStopped(const CActionUnit& unit, const CCity* city) {
     const int32_t command = unit.eGetCommand();
     const int32_t target = unit.nGetTarget();
     if (command == kQuorCmdSeizou) {
-        const char* weapon = strHeldWeapon(unit);
-        if (weapon == nullptr) {
+        const int32_t weapon = nHeldWeapon(unit);
+        if (weapon == -1) {
             return;
         }
         CMsgArgs args(kMsgSeizouStopped);
         args.SetBase(0, city);
-        args.SetStr(0, weapon);
+        args.SetNum(0, weapon);  // the weapon, for a text that names it in its own words
+        args.SetStr(0, str::strGetHeisou(static_cast<EHeisou>(weapon)));
         Narration(CreateMessage(args), nullptr, 1, 0);
     } else if (command == kQuorCmdHisakuKaihatsu) {
         CMsgArgs args(kMsgHisakuStopped);

@@ -9,6 +9,7 @@
 
 #include "death_fixture.h"
 #include "rules/quorfunc.h"
+#include "support/content_messages.h"
 
 namespace stop_unit_test {
 namespace {
@@ -49,6 +50,8 @@ protected:
 };
 
 TEST_F(StopUnitTest, NoticeAndRefundByCommand) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
     struct SCase {
         const char* pszName;
         int32_t nCommand;
@@ -112,6 +115,14 @@ TEST_F(StopUnitTest, NoticeAndRefundByCommand) {
         }
         if (c.pWeapon != nullptr) {
             EXPECT_NE(Narrated(5046).find(*c.pWeapon), std::string::npos) << Narrated(5046);
+            // The player's text names the weapon in English, by its number beside the program's word.
+            for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
+                if (m->args.uiGetMessageNumber() == 5046u) {
+                    EXPECT_EQ(content.strShown(m), "Production of " +
+                                                       std::string(c.pWeapon == &kRamName ? "battering rams" : "catapults") +
+                                                       " in " + pcCity(0)->strGetName() + " has stopped.");
+                }
+            }
         }
         if (c.uiMessage == 5047) {
             EXPECT_EQ(pArgOf(5047, OBJECT_KIND_HISAKU), g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(0)));

@@ -61,6 +61,8 @@ public:
 
     // The assignment line: officer's strategy voice of kind 0, then his speech of message 10583
     // (officer 0 himself, officer 1 his sovereign, officer 4 target (null: himself), number 0 the
-    // mission, text 0 text (null: empty)). Nothing for a null officer or one whose sovereign is missing.
-    static void HaizokuMessage(int32_t mission, CPerson* officer, CPerson* target, const char* text);
+    // mission, text 0 text (null: empty), number 1 the code of what text names (-1: not set)). Nothing
+    // for a null officer or one whose sovereign is missing.
+    static void HaizokuMessage(int32_t mission, CPerson* officer, CPerson* target, const char* text,
+                               int32_t code = -1);
 };

@@ -15,7 +15,8 @@ constexpr int32_t kHaizokuLineTargetSlot = 4;
 
 }  // namespace
 
-void CStrategyHaizokuCmdCtrl::HaizokuMessage(int32_t mission, CPerson* officer, CPerson* target, const char* text) {
+void CStrategyHaizokuCmdCtrl::HaizokuMessage(int32_t mission, CPerson* officer, CPerson* target, const char* text,
+                                             int32_t code) {
     officer = pcBound(officer);
     if (officer == nullptr) {
         return;
@@ -30,6 +31,9 @@ void CStrategyHaizokuCmdCtrl::HaizokuMessage(int32_t mission, CPerson* officer, 
     args.SetBase(1, sovereign);
     args.SetBase(kHaizokuLineTargetSlot, target != nullptr ? target : officer);
     args.SetNum(0, mission);
+    if (code >= 0) {
+        args.SetNum(1, code);
+    }
     args.SetStr(0, text != nullptr ? text : "");
     PersonMes(officer, CreateMessage(args), 1, 0);
 }

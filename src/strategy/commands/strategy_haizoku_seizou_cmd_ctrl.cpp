@@ -86,7 +86,8 @@ void CStrategyHaizokuSeizouCmdCtrl::PostProcess(const SStrategyHaizokuSeizouCmdP
         unit->SetCounter(std::clamp(spans[param.eHeisou], 0, 31));
     }
     if (report) {
-        CStrategyHaizokuCmdCtrl::HaizokuMessage(kSeizouMission, person, nullptr, str::strGetHeisou(param.eHeisou));
+        CStrategyHaizokuCmdCtrl::HaizokuMessage(kSeizouMission, person, nullptr, str::strGetHeisou(param.eHeisou),
+                                                param.eHeisou);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "support/content_messages.h"
 #include "text/mes_transcript.h"
 #include "text/narration.h"
 #include "text/person_mes.h"
@@ -208,6 +209,8 @@ TEST_F(CFacilityCmdCommitTest, ProductionAndTalentTests) {
 // district with the report flag hears the line (voice, speech 10583); a production broken off is
 // narrated there. The computer's release form ends the work and makes nothing.
 TEST_F(CFacilityCmdCommitTest, ProductionCommitForPlayerAndComputer) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
     struct SCase {
         const char* pszName;
         int32_t nCity;
@@ -231,8 +234,19 @@ TEST_F(CFacilityCmdCommitTest, ProductionCommitForPlayerAndComputer) {
         Work(kWorker, workshop);
         quorfunc::CalcSpanToProduce(spans, static_cast<EPerson>(kOfficer));
         strTold();
+        ClearCreatedMessages();
         CStrategyHaizokuSeizouCmdCtrl::PostProcess(SStrategyHaizokuSeizouCmdParam{
             workshop, pcPerson(kOfficer), static_cast<EHeisou>(kArmHeavy), -1, old, c.nReport});
+        // The player's line names the arm in English, by its number beside the program's word.
+        bool spoken = false;
+        for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
+            if (m->args.uiGetMessageNumber() == 10583u) {
+                spoken = true;
+                EXPECT_EQ(content.strShown(m), "My lord " + std::string(pcPerson(kSovereign)->strGetFullName()) +
+                                                   ", I will make heavy armour for you.");
+            }
+        }
+        EXPECT_EQ(spoken, std::string(c.pszTold).find("speech 10583") != std::string::npos);
         EXPECT_TRUE(IsFree(30));
         const CActionUnit* made = workshop->pGetWorkActionUnit();
         ASSERT_NE(made, nullptr);

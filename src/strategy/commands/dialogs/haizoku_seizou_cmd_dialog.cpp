@@ -491,6 +491,7 @@ void CHaizokuSeizouCmdDialog::UpdateButton() {
                 why = CreateMessage(CMsgArgs(kMsgCityTech));
             } else if (reasons[arm] == 3) {
                 CMsgArgs args(kMsgStockFull);
+                args.SetNum(0, arm);  // the arm, for a text that names it in its own words
                 args.SetStr(0, str::strGetHeisou(arm));
                 why = CreateMessage(args);
             }

@@ -23,6 +23,7 @@
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/turn/cmd_action_seizou.h"
 #include "strategy/turn/cmd_manager.h"
+#include "support/content_messages.h"
 #include "support/text_golden.h"
 #include "text/str_enum_text.h"
 #include "text/yes_no_narration.h"
@@ -213,6 +214,54 @@ TEST_F(SeizouDialogTest, TheSpecialArmAddsAFourthTab) {
             EXPECT_STREQ(dialog.pcGetTab(3)->pszGetString(), str::strGetHeisou(static_cast<EHeisou>(special)));
         }
         dialog.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A tab whose arm's stores are full says so in the player's English, naming the arm by its number
+// beside the program's own word for it.
+TEST_F(SeizouDialogTest, AFullStoreNamesItsArmInEnglish) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    m_Screen.Start(kDialogGroups);
+    // The siege engines open with their technology (rams from level 1, catapults from 3).
+    pcForce(kPlayer)->SetTechnologyLevel(9, 3);
+    const char* const kEnglish[] = {"battering rams", "catapults", "heavy armour", "large shields",
+                                    "tiger armour", "chariots", "repeating crossbows"};
+    std::vector<int32_t> arms;
+    {
+        CHaizokuSeizouCmdDialog probe;
+        SQuorDialogParam probeParam = MakeParam(m_Screen.pHeap(), 418, 355, 0);
+        probe.Initialize(probeParam);
+        probe.SetHouse(eWorkshop());
+        probe.Open();
+        for (int32_t i = 0; i < probe.nGetTabCount(); ++i) {
+            arms.push_back(probe.eGetSelectHeisou(i));
+        }
+        probe.Close();
+    }
+    for (const int32_t arm : arms) {
+        SCOPED_TRACE(arm);
+        ASSERT_TRUE(arm >= 0 && arm < 7);
+        CCity* city = pcCity(0);
+        int32_t capacity = 0;
+        const int32_t before = city->nGetHeisouNum(static_cast<EHeisou>(arm), nullptr, nullptr, &capacity);
+        city->SetHeisouNum(static_cast<EHeisou>(arm), capacity);
+        ClearCreatedMessages();
+        CHaizokuSeizouCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.Open();
+        std::vector<std::string> told;
+        for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
+            if (m->args.uiGetMessageNumber() == 10508u) {
+                told.push_back(content.strShown(m));
+            }
+        }
+        EXPECT_EQ(told, std::vector<std::string>{"The stores of " + std::string(kEnglish[arm]) + " are full."});
+        dialog.Close();
+        city->SetHeisouNum(static_cast<EHeisou>(arm), before);
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
