@@ -6,19 +6,17 @@
 // pages shown online, where there is no player officer to address, name none.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "message_compiler/msg_cp932.h"
 #include "message_compiler/msg_parse.h"
+#include "support/content_messages.h"
 #include "ui/framework/text_area_base.h"
 
 namespace message_layout_test {
@@ -100,28 +98,11 @@ struct SGlyph {
 // The message texts of the content sources, as parsed.
 std::vector<msgc::SMessage> ReadContent()
 {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(QUOR_MESSAGE_CONTENT_DIR); dir != nullptr) {
-        while (const dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name.size() > 13 && name.compare(name.size() - 13, 13, "_messages.txt") == 0) {
-                names.push_back(name);
-            }
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    std::string source;
-    for (const std::string& name : names) {
-        std::ifstream in(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        source += text.str() + "\n";
-    }
+    const std::string source = content_messages::strContentSource();
     std::vector<msgc::SMessage> messages;
     std::string error;
     EXPECT_TRUE(msgc::bParseSource(source, messages, error)) << error;
-    EXPECT_FALSE(names.empty());
+    EXPECT_FALSE(source.empty());
     return messages;
 }
 

@@ -37,6 +37,23 @@ protected:
         SetParam(51, 3);
         pcForce(kPlayer)->SetFaith(100);
     }
+    // The dialog over the judging city, added to the manager and open; false when it cannot be added.
+    bool bOpen(CShobatsuCmdDialog& dialog) {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
+        dialog.Initialize(param);
+        dialog.SetCity(static_cast<ECity>(kCity));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        if (!dialog.bAddToManager()) {
+            return false;
+        }
+        dialog.Open();
+        return true;
+    }
+    static void Shut(CShobatsuCmdDialog& dialog) {
+        SParamPerson::ResetTabSets();
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
     // A line whenever the modal dialog or its choice changes.
     void NoteDialog() {
         const CView* modal = g_WindowSystem.pGetModalView();
@@ -80,13 +97,8 @@ TEST_F(ShobatsuDialogTest, APlayersSessionReleasesACaptive) {
 // decision.
 TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     m_Screen.Start(kDialogGroups);
-    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
     CShobatsuCmdDialog dialog;
-    dialog.Initialize(param);
-    dialog.SetCity(static_cast<ECity>(kCity));
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-    ASSERT_TRUE(dialog.bAddToManager());
-    dialog.Open();
+    ASSERT_TRUE(bOpen(dialog));
     EXPECT_EQ(dialog.nGetTab(), CShobatsuCmdDialog::kTabCaptives);
     // Captive 53 in city 0 and prisoner 52 in city 2 (the weaker first).
     EXPECT_EQ(dialog.nGetCaptiveCount(), 2);
@@ -124,9 +136,7 @@ TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::Seen([&] { dialog.ShowInfoList(); }), 26));
     dialog.ShowTab(CShobatsuCmdDialog::kTabCaptives);
     EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::Seen([&] { dialog.ShowInfoList(); }), 25));
-    SParamPerson::ResetTabSets();
-    dialog.Close();
-    dialog.bRemoveFromManager();
+    Shut(dialog);
 }
 
 // The release question says in the player's English what befalls the chosen: captives are set free,
@@ -135,13 +145,8 @@ TEST_F(ShobatsuDialogTest, TheReleaseQuestionSaysWhatBefallsTheChosen) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
     m_Screen.Start(kDialogGroups);
-    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
     CShobatsuCmdDialog dialog;
-    dialog.Initialize(param);
-    dialog.SetCity(static_cast<ECity>(kCity));
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-    ASSERT_TRUE(dialog.bAddToManager());
-    dialog.Open();
+    ASSERT_TRUE(bOpen(dialog));
     struct SCase {
         int32_t nTab;
         bool bAll;  // every row chosen, else the first
@@ -169,9 +174,7 @@ TEST_F(ShobatsuDialogTest, TheReleaseQuestionSaysWhatBefallsTheChosen) {
         EXPECT_EQ(asked->args.uiGetMessageNumber(), 10615u);
         EXPECT_EQ(content.strShown(asked), c.pszShown);
     }
-    SParamPerson::ResetTabSets();
-    dialog.Close();
-    dialog.bRemoveFromManager();
+    Shut(dialog);
 }
 
 // The judgement dialog as the player sees it over the player's city: its rows, the captives' tab, the
