@@ -113,9 +113,37 @@ bool bTableFits(const uint8_t* type, const uint8_t* payload, uint64_t room, uint
     return true;
 }
 
+// What the walk saw besides the tables: fragments, and tracks without a track id (no track header,
+// or an id the demultiplexer reads as negative).
+struct SSeen {
+    bool bFragments = false;
+    bool bTrackWithoutId = false;
+};
+
+// Whether a track box's payload names its track: its track header (version 0 or 1) with an id below
+// 2^31.
+bool bTrackNamed(const uint8_t* bytes, uint64_t room)
+{
+    while (room >= 8) {
+        uint64_t header = 0;
+        uint64_t length = 0;
+        if (!bBox(bytes, room, &header, &length)) {
+            return false;
+        }
+        if (bType(bytes + 4, "tkhd")) {
+            const uint8_t* payload = bytes + header;
+            const uint64_t at = length - header >= 1 && payload[0] == 1 ? 20 : 12;
+            return length - header >= at + 4 && (uiBe32(payload + at) & 0x80000000u) == 0;
+        }
+        bytes += length;
+        room -= length;
+    }
+    return false;
+}
+
 // The boxes in bytes of room: containers on the way to the sample tables are entered, each table
 // held against its box.
-bool bBoxesFit(const uint8_t* bytes, uint64_t room, uint64_t fileSize, int32_t depth)
+bool bBoxesFit(const uint8_t* bytes, uint64_t room, uint64_t fileSize, int32_t depth, SSeen& seen)
 {
     while (room >= 8) {
         uint64_t header = 0;
@@ -124,8 +152,12 @@ bool bBoxesFit(const uint8_t* bytes, uint64_t room, uint64_t fileSize, int32_t d
             return true;  // boxes that do not nest are the demultiplexer's to answer
         }
         const uint8_t* type = bytes + 4;
+        seen.bFragments = seen.bFragments || bType(type, "moof");
+        if (bType(type, "trak") && !bTrackNamed(bytes + header, length - header)) {
+            seen.bTrackWithoutId = true;
+        }
         if (bContainer(type)) {
-            if (depth < kDepthLimit && !bBoxesFit(bytes + header, length - header, fileSize, depth + 1)) {
+            if (depth < kDepthLimit && !bBoxesFit(bytes + header, length - header, fileSize, depth + 1, seen)) {
                 return false;
             }
         } else if (!bTableFits(type, bytes + header, length - header, fileSize)) {
@@ -141,17 +173,18 @@ bool bBoxesFit(const uint8_t* bytes, uint64_t room, uint64_t fileSize, int32_t d
 
 bool bSampleTablesFit(const FReadAt& read, uint64_t size)
 {
+    SSeen seen;
     uint64_t at = 0;
     for (int32_t n = 0; n < kTopBoxLimit; ++n) {
         uint8_t head[16];
         if (!read(at, 8, head)) {
-            return true;
+            break;
         }
         uint64_t header = 8;
         uint64_t length = uiBe32(head);
         if (length == 1) {
             if (!read(at + 8, 8, head + 8)) {
-                return true;
+                break;
             }
             header = 16;
             length = ullBe64(head + 8);
@@ -159,25 +192,29 @@ bool bSampleTablesFit(const FReadAt& read, uint64_t size)
             length = size - at;
         }
         if (length < header) {
-            return true;
+            break;
         }
-        if (bContainer(head + 4)) {
-            if (length - header <= kMovieBoxLimit) {
-                std::vector<uint8_t> box(static_cast<size_t>(length - header));
-                if (!read(at + header, static_cast<uint32_t>(box.size()), box.data())) {
-                    return true;
-                }
-                if (!bBoxesFit(box.data(), box.size(), size, 0)) {
-                    return false;
-                }
+        seen.bFragments = seen.bFragments || bType(head + 4, "moof");
+        if (bContainer(head + 4) && length - header <= kMovieBoxLimit) {
+            // The box whole, with its own header, so that a track or a fragment at the top is seen as
+            // one.
+            std::vector<uint8_t> box(static_cast<size_t>(length));
+            if (!read(at, static_cast<uint32_t>(box.size()), box.data())) {
+                break;
+            }
+            if (!bBoxesFit(box.data(), box.size(), size, 0, seen)) {
+                return false;
             }
         }
         if (length > UINT64_MAX - at) {
-            return true;
+            break;
         }
         at += length;
     }
-    return true;
+    // Fragments name their track by its id: in a movie of fragments a track without one cannot be
+    // matched (and the demultiplexer's search for the fragment's place then runs from a negative
+    // index).
+    return !(seen.bFragments && seen.bTrackWithoutId);
 }
 
 }  // namespace mp4_sample_tables

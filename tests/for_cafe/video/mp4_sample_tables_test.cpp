@@ -1,7 +1,8 @@
 // The sample tables' claims held against their boxes and the file before the demultiplexer indexes
-// them: a movie as written passes, and one in fragments; a count its box has no room for, or samples of one size whose bytes
-// pass the file's end, are refused; a movie box cut short or of unknown file length is left to the
-// demultiplexer.
+// them: a movie as written passes, and one in fragments; a count its box has no room for, samples of
+// one size whose bytes pass the file's end, or fragments with a track that has no id, are refused; a
+// movie box cut short, a file of unknown length or a track without its header outside fragments is
+// left to the demultiplexer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,12 +79,17 @@ TEST(Mp4SampleTables, ClaimsPastTheirBoxOrTheFileAreRefusedBeforeTheIndex)
         {"the movie box longer than the file", false, "moov", 0, 0, true, true},
         {"a fragment as written", true, "trun", 4, 0, true, true},
         {"a fragment's run: a count past the box", true, "trun", 4, 0x01000000u, true, false},
+        {"fragments, a track without its header", true, "tkhd", 0, 0, true, false},
+        {"fragments, a track id of 2^31 or more", true, "tkhd", 12, 0x80000001u, true, false},
+        {"no fragments, a track without its header", false, "tkhd", 0, 0, true, true},
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
         std::vector<uint8_t> file = c.bFragmented ? fragmented : movie;
         const size_t payload = nPayload(file, c.pszBox);
-        if (std::string(c.pszBox) == "moov") {
+        if (std::string(c.pszBox) == "tkhd" && c.uiValue == 0) {
+            file[payload - 4] = 'x';  // the header's type renamed: the track has none
+        } else if (std::string(c.pszBox) == "moov") {
             SetBe32(file, payload - 8, static_cast<uint32_t>(file.size()) * 2);
         } else if (c.uiValue != 0) {
             SetBe32(file, payload + c.nField, c.uiValue);
