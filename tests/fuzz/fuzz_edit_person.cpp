@@ -91,18 +91,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint32_t length = ((uint32_t{data[1]} << 16) | (uint32_t{data[2]} << 8) | data[3]) % (kMaxLength + 1);
     fuzz_env::pGameDataReset(SetUp)->Restore();
     CEditPersonElement& table = Table();
-    table.ClearData();
+    // The cleared table's image, taken once: every input starts from it (put back whole, as a load
+    // of the current layout does) instead of clearing each of the 1,300 records field by field.
+    static const std::vector<uint8_t> before = [&table] {
+        table.ClearData();
+        std::vector<uint8_t> image(CEditPersonElement::kImageBytes);
+        Check(table.SaveSaveDataToMemory(image.data(), CEditPersonElement::kImageBytes) ==
+              CEditPersonElement::kImageBytes);
+        return image;
+    }();
+    Check(table.LoadSaveDataFromMemory(before.data(), CEditPersonElement::kImageBytes) ==
+          CEditPersonElement::kImageBytes);
 
     static fuzz_env::CExactBuffer input(kMaxLength);
     uint8_t* buffer = input.pTake(length);
     std::memcpy(buffer, data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
 
-    std::vector<uint8_t> before(CEditPersonElement::kImageBytes);
-    Check(table.SaveSaveDataToMemory(before.data(), CEditPersonElement::kImageBytes) == CEditPersonElement::kImageBytes);
     const uint32_t need = bOlder ? CEditPersonElement::kOldReadBytes : CEditPersonElement::kImageBytes;
     const uint32_t read = bOlder ? table.LoadOldData(buffer, length) : table.LoadSaveDataFromMemory(buffer, length);
     Check(read == (length >= need ? need : 0));
-    std::vector<uint8_t> after(CEditPersonElement::kImageBytes);
+    static std::vector<uint8_t> after(CEditPersonElement::kImageBytes);
     table.SaveSaveDataToMemory(after.data(), CEditPersonElement::kImageBytes);
     if (read == 0) {
         Check(after == before);

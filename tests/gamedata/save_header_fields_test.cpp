@@ -1,5 +1,6 @@
 // The save header a save image carries: calendar and settings, play time, the player's ruler, the
-// city map and the scenario; the bytes it does not write; and the play-time clock.
+// city map and the scenario; the bytes it does not write; the play-time clock; and the byte sum its
+// seal records.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,37 @@ TEST_F(SaveHeaderFieldsTest, PlayTimeSaturatesAndTheClockRestarts) {
     AdvanceSeconds(7);
     g_GameData.SetScenarioData(header);
     EXPECT_EQ(g_GameData.nGetPlayTime(), 7);
+}
+
+// The body's byte sum is every byte's value added with 32-bit wrapping, whatever the length and the
+// bytes' alignment: short runs, runs across the word steps' folds, all bytes 0xFF, and a sum that
+// wraps.
+TEST(SaveByteSum, EveryByteCountsOnceAndTheSumWraps) {
+    std::vector<uint8_t> bytes(40'000);
+    uint32_t seed = 12345;
+    for (uint8_t& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    const auto byteByByte = [](const uint8_t* p, uint32_t n) {
+        uint32_t sum = 0;
+        for (uint32_t i = 0; i < n; ++i) {
+            sum += p[i];
+        }
+        return sum;
+    };
+    for (const uint32_t offset : {0u, 1u, 3u, 7u}) {
+        for (const uint32_t length : {0u, 1u, 7u, 8u, 9u, 15u, 1023u, 1024u, 1025u, 1031u, 2049u, 39'000u}) {
+            EXPECT_EQ(uiSumSaveBytes(bytes.data() + offset, length), byteByByte(bytes.data() + offset, length))
+                << offset << " " << length;
+        }
+    }
+    const std::vector<uint8_t> full(5000, 0xFF);
+    EXPECT_EQ(uiSumSaveBytes(full.data(), 5000), 5000u * 255u);
+    // 17 million bytes of 0xFF pass 2^32 - 1: the sum wraps.
+    const std::vector<uint8_t> many(17'000'000, 0xFF);
+    EXPECT_EQ(uiSumSaveBytes(many.data(), static_cast<uint32_t>(many.size())),
+              static_cast<uint32_t>(uint64_t{17'000'000} * 255u));
 }
 
 }  // namespace

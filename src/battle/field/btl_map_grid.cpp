@@ -70,6 +70,13 @@ CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; 
 int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
 SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum] { return s_aBmp2Meter; }
 
+void ClearStageTables()
+{
+    std::fill(std::begin(s_aRenderd), std::end(s_aRenderd), CNPOINT());
+    std::fill(std::begin(s_anCellDepth), std::end(s_anCellDepth), 0);
+    std::fill(std::begin(s_aBmp2Meter), std::end(s_aBmp2Meter), SBmp2Meter{});
+}
+
 bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work, uint32_t* records)
 {
     uint8_t header[kHeightHeaderBytes];

@@ -88,6 +88,11 @@ CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum];
 int32_t (&GetCellDepthTable())[kSquareNum];
 // Bitmap-to-metre cells, index cx x 336 + cy.
 SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum];
+// The tables only a stage's load fills (rendered positions, cell depths, bitmap-to-metre cells) back
+// to zero, as at program start, when the stage is unloaded: a stage that reads no table of its own (a
+// city map reads no bitmap-to-metre cells) then never answers from the stage before it. The heights
+// and square attributes stay: the held height read keeps them for the next load of the same file.
+void ClearStageTables();
 
 // A version "2001" terrain kind in today's numbering.
 constexpr uint8_t byConvertToNewVersion(uint8_t kind)

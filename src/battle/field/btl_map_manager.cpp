@@ -145,6 +145,9 @@ void CBtlMapManager::DestroyStageData()
 {
     DestroyMapPartsSprites();
     ReleasePictures();
+    if (m_uiStageID != kNoStage) {
+        btl_map_grid::ClearStageTables();
+    }
     m_uiStageID = kNoStage;
 }
 

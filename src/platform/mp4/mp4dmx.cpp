@@ -3,6 +3,8 @@
 // handed to the output callback with their file offsets and times in milliseconds.
 #include "platform/mp4/mp4dmx.h"
 
+#include "platform/mp4/mp4_sample_tables.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -126,6 +128,27 @@ void CloseFormat(SDemux* d)
     d->keptBytes = 0;
 }
 
+// length bytes of the file at offset into out, through the input; false when they are not all there.
+bool bReadAt(SDemux* d, uint64_t offset, uint32_t length, uint8_t* out)
+{
+    if (d->input.pFunc == nullptr || (d->ullSize != 0 && (offset > d->ullSize || length > d->ullSize - offset))) {
+        return false;
+    }
+    uint32_t done = 0;
+    while (done < length) {
+        const uint8_t* data = nullptr;
+        uint32_t got = 0;
+        if (d->input.pFunc(d->input.pContext, offset + done, length - done, &data, &got) != 0 || data == nullptr ||
+            got == 0) {
+            return false;
+        }
+        got = std::min(got, length - done);
+        std::memcpy(out + done, data, got);
+        done += got;
+    }
+    return true;
+}
+
 int32_t OpenFormat(SDemux* d)
 {
     CloseFormat(d);
@@ -147,6 +170,15 @@ int32_t OpenFormat(SDemux* d)
     d->pFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
     d->ullPosition = 0;
     d->ullSize = d->input.pSize != nullptr ? d->input.pSize(d->input.pContext) : 0;
+    // Sample tables that claim more entries than their boxes hold, or sample bytes past the file's
+    // end, are refused before the library allocates and walks an index of that many samples.
+    const auto readAt = [d](uint64_t offset, uint32_t length, uint8_t* out) {
+        return bReadAt(d, offset, length, out);
+    };
+    if (!mp4_sample_tables::bSampleTablesFit(readAt, d->ullSize)) {
+        CloseFormat(d);
+        return MP4DMX_ERR_FORMAT;
+    }
     d->bKeepHeader = true;
     const AVInputFormat* mov = av_find_input_format("mp4");
     AVDictionary* options = nullptr;

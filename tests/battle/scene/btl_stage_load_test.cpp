@@ -262,5 +262,49 @@ TEST_F(BtlStageLoadTest, TheBattleLoadsItsOwnStageAndEachSideStartsAtItsCamp)
     }
 }
 
+// Two battles in one run: a battle on a city map reads no bitmap-to-metre table of its own, so its
+// conversions from the map's picture to field positions (the camera's corners, the pointer) answer
+// the same whether a battle on the castle came before it or none did.
+TEST_F(BtlStageLoadTest, ACityBattleAnswersAsItsOwnWhateverBattleCameBefore)
+{
+    constexpr uint32_t kCity = content_builder::kSampleCityStages[0];
+    std::vector<content_builder::SContentResource> files = content_builder::BuildSampleStageResources(kCity, false);
+    m_Content.Replace(std::move(files));
+    // The city battle's field positions of a few points of its map's picture, taken at its first tick.
+    const auto cityAnswers = [this]() {
+        std::vector<CNPOINT> answers;
+        m_Scene.SetTickObserver(
+            [](void* context, CBtlSceneManager& scene) {
+                auto& out = *static_cast<std::vector<CNPOINT>*>(context);
+                if (out.empty()) {
+                    for (const CNPOINT& point : {CNPOINT(0, 0), CNPOINT(640, 360), CNPOINT(1500, 900)}) {
+                        CNPOINT metres;
+                        g_pBtlMapManager->MapBmpToMeter(g_pBtlMapManager->eGetZoomMode(), &metres, point);
+                        out.push_back(metres);
+                    }
+                }
+                scene.RequestEnd(true);
+            },
+            &answers);
+        doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, kCity, 1, 0, 0);
+        m_Scene.SetTickObserver(nullptr, nullptr);
+        return answers;
+    };
+    battle_field_world::CBattleFieldWorld::ClearRenderd();
+    const std::vector<CNPOINT> alone = cityAnswers();
+    ASSERT_EQ(alone.size(), 3u);
+
+    // The castle's battle first: its table has field positions all over its picture.
+    m_Scene.SetTickObserver([](void*, CBtlSceneManager& scene) { scene.RequestEnd(true); }, nullptr);
+    doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, kStage, 1, 0, 0);
+    m_Scene.SetTickObserver(nullptr, nullptr);
+    EXPECT_EQ(m_Map.uiGetStageID(), M::kNoStage);
+    const std::vector<CNPOINT> after = cityAnswers();
+    ASSERT_EQ(after.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(after[i], alone[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace btl_stage_load_test
