@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
+#include "content_builder/country_map_pictures.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/sample_battle_parts.h"
@@ -475,6 +476,8 @@ SIdCodedPartSize StartupPartSize(int32_t part)
         return {326, 192};
     case 4692 + 23:
         return {160, 160};
+    case kStartupMapPicture:
+        return kStartupMapPictureSize;
     case 4692 + 33:
         return {320, 180};
     case 4692 + 34:

@@ -17,12 +17,15 @@
 #include "strategy/screen/force_map_layout.h"
 #include "strategy/screen/middle_map_layout.h"
 #include "ui/framework/parts_mgr_rows.h"
+#include "ui/widgets/layout_constants.h"
 
 namespace content_builder {
 
 namespace land_map_cpp {
 
 constexpr int32_t kCities = kLandCityNum;
+constexpr int32_t kSmallMapLandWidth = 308;
+constexpr int32_t kSmallMapLandHeight = 400;
 
 // The map parts.
 constexpr int32_t kCountryMapPart = 4943;
@@ -725,6 +728,23 @@ SLandPicture MakeEventMapLand()
     return picture;
 }
 
+// The small country map: the picker's and the start-up map's layout, the features at half the force
+// map's.
+SLandPicture MakeSmallMapLand()
+{
+    SLandPicture picture;
+    picture.nWidth = kSmallMapLandWidth;
+    picture.nHeight = kSmallMapLandHeight;
+    for (int32_t c = 0; c < kCities; ++c) {
+        picture.argArea[c] = layout::rgGetCountry(c);
+        picture.aptCity[c] = layout::ptGetCity(c);
+    }
+    SMapStyle style{0.55, 8, CREGION(-4, -4, 8, 8), 1, 6, 0x5Bu};
+    style.bCities = false;
+    CLandPainter(picture, style).Paint();
+    return picture;
+}
+
 // A territory pixel: the city's own land white (tinted by the owner's colour when drawn), faint
 // inside so that the land shows, strong along its border with a dark outer line; clear elsewhere.
 SPartColour TerritoryPixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x, int32_t y,
@@ -914,6 +934,19 @@ const SLandPicture& BareCountryLand()
 {
     static const SLandPicture land = land_map_cpp::MakeBareCountryLand();
     return land;
+}
+
+const SLandPicture& SmallMapLand()
+{
+    static const SLandPicture land = land_map_cpp::MakeSmallMapLand();
+    return land;
+}
+
+SPartColour TerritoryPiecePixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x,
+                                int32_t y, uint8_t inside)
+{
+    return city >= 0 && city < kLandCityNum ? land_map_cpp::TerritoryPixel(land, city, size, x, y, inside)
+                                             : SPartColour{0, 0, 0, 0};
 }
 
 const SLandPicture& EventMapLand()
