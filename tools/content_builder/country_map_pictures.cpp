@@ -118,6 +118,30 @@ SPartColour ArrowPixel(bool next, const SIdCodedPartSize& size, int32_t x, int32
     return x < cx ? light : dark;
 }
 
+SPartColour PicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    if (part == kSmallMapBackground || part == kStartupMapPicture) {
+        return MapPixel(size, x, y);
+    }
+    if (part >= kCountryShapeFirst && part <= kCountryShapeLast) {
+        return TerritoryPiecePixel(SmallMapLand(), part - kCountryShapeFirst, size, x, y, kShapeInside);
+    }
+    if (part >= kSmallMapGlowFirst && part <= kSmallMapGlowLast) {
+        return GlowPixel(part - kSmallMapGlowFirst, size, x, y);
+    }
+    switch (part) {
+    case kSmallMapDot:
+        return DotPixel(size, x, y);
+    case kSmallMapRing:
+        return RingPixel(size, x, y);
+    case kSmallMapArrowNext:
+    case kSmallMapArrowPrev:
+        return ArrowPixel(part == kSmallMapArrowNext, size, x, y);
+    default:
+        return kClear;
+    }
+}
+
 }  // namespace country_map_pictures_cpp
 
 bool bIsCountryMapPicture(int32_t part)
@@ -153,27 +177,7 @@ SIdCodedPartSize CountryMapPictureSize(int32_t part)
 
 SPartColour CountryMapPicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    using namespace country_map_pictures_cpp;
-    if (part == kSmallMapBackground || part == kStartupMapPicture) {
-        return MapPixel(size, x, y);
-    }
-    if (part >= kCountryShapeFirst && part <= kCountryShapeLast) {
-        return TerritoryPiecePixel(SmallMapLand(), part - kCountryShapeFirst, size, x, y, kShapeInside);
-    }
-    if (part >= kSmallMapGlowFirst && part <= kSmallMapGlowLast) {
-        return GlowPixel(part - kSmallMapGlowFirst, size, x, y);
-    }
-    switch (part) {
-    case kSmallMapDot:
-        return DotPixel(size, x, y);
-    case kSmallMapRing:
-        return RingPixel(size, x, y);
-    case kSmallMapArrowNext:
-    case kSmallMapArrowPrev:
-        return ArrowPixel(part == kSmallMapArrowNext, size, x, y);
-    default:
-        return kClear;
-    }
+    return country_map_pictures_cpp::PicturePixel(part, size, x, y);
 }
 
 }  // namespace content_builder

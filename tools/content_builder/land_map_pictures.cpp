@@ -958,11 +958,11 @@ const SLandPicture& EventMapLand()
 bool bIsLandPart(int32_t part)
 {
     using namespace land_map_cpp;
-    return part == kCountryMapPart || (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) ||
-           part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) ||
+    return part == kCountryMapPart || (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) ||
+           part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + land_map_cpp::kCities) ||
            (part >= kFirstColourLayerPart && part <= kLastIconPart) || part == kIdleBadgePart ||
            part == kDistrictFlagPart || part == kSovereignFlagPart ||
-           (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) ||
+           (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) ||
            (part >= kFirstMiddleIconPart && part <= kLastMiddleIconPart && (part - kFirstMiddleIconPart) % 3 != 2);
 }
 
@@ -975,13 +975,13 @@ SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     if (part == kMiddleBackgroundPart) {
         return PicturePixel(MiddleMapLand(), size, x, y);
     }
-    if (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) {
+    if (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) {
         return TerritoryPixel(ForceMapLand(), part - kFirstPiecePart, size, x, y);
     }
-    if (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) {
+    if (part >= kFirstAreaPart && part < kFirstAreaPart + land_map_cpp::kCities) {
         return TerritoryPixel(MiddleMapLand(), part - kFirstAreaPart, size, x, y);
     }
-    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) {
+    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) {
         // Stronger inside than the strategy maps' pieces: the event map shows whose the land is.
         return TerritoryPixel(EventMapLand(), part - kFirstEventMaskPart, size, x, y, 150);
     }
@@ -1009,11 +1009,11 @@ SIdCodedPartSize LandPartSize(int32_t part)
     if (part == kCountryMapPart) {
         return {static_cast<uint16_t>(kForceMapReferenceWidth), static_cast<uint16_t>(kForceMapReferenceHeight)};
     }
-    if (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) {
+    if (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) {
         const SForceMapCityLayout& l = kForceMapCityLayout[part - kFirstPiecePart];
         return {static_cast<uint16_t>(l.w), static_cast<uint16_t>(l.h)};
     }
-    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) {
+    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) {
         const CREGION& a = kEvMapCityArea[part - kFirstEventMaskPart];
         return {static_cast<uint16_t>(a.width), static_cast<uint16_t>(a.height)};
     }
