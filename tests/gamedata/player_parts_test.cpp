@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/middle_map_marks.h"
@@ -2321,6 +2322,60 @@ TEST(PlayerPartsSheet, TheSmallCountryMap)
         PutPart(sheet, 180 + frame, {32, 32}, 8 + frame * 40, 340);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_small_country_map", sheet));
+}
+
+// The large card's skill icons (1742 + slot, group 107, which the card loads) are 32 x 24 in both
+// looks, the place the card lays each; in the player's set each is a plate with clear corners and a
+// symbol in light ink, no two symbols alike, the plates told apart by the skill's family (the hero's
+// and the duel's alike, the duel's and the swift's not).
+TEST_F(PlayerParts, TheCardsSkillIconsAreSymbolsOfTheirSkills)
+{
+    std::vector<std::vector<uint8_t>> inks;
+    std::vector<uint32_t> plates;
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const SGroupedPart part{107, content_builder::kCardSkillIconFirst + slot, 32, 24};
+        GroupedPartPixels(part, EPartLook::ID_CODED);
+        const std::vector<uint32_t> pixels = GroupedPartPixels(part, EPartLook::PLAYER);
+        ASSERT_EQ(pixels.size(), size_t{32 * 24});
+        EXPECT_EQ(alpha(pixels[0]), 0u);
+        EXPECT_EQ(alpha(pixels[31]), 0u);
+        EXPECT_EQ(alpha(pixels[32 * 12 + 16]), 255u);
+        std::vector<uint8_t> ink;
+        for (const uint32_t p : pixels) {
+            ink.push_back(alpha(p) == 255 && sum(p) > 600 ? 1 : 0);
+        }
+        const int32_t count = static_cast<int32_t>(std::count(ink.begin(), ink.end(), 1));
+        EXPECT_GT(count, 30);
+        EXPECT_LT(count, 32 * 24 / 2);
+        inks.push_back(ink);
+        plates.push_back(pixels[32 * 3 + 3]);
+    }
+    for (size_t a = 0; a < inks.size(); ++a) {
+        for (size_t b = a + 1; b < inks.size(); ++b) {
+            EXPECT_NE(inks[a], inks[b]) << "slots " << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(plates[0], plates[1]);
+    EXPECT_NE(plates[1], plates[2]);
+    EXPECT_NE(plates[3], plates[4]);
+    EXPECT_NE(plates[6], plates[7]);
+}
+
+// A sheet a person looks at: the ten skill icons at twice their size and at their own, as a large
+// card lays five of them in a row.
+TEST(PlayerPartsSheet, TheCardsSkillIcons)
+{
+    plat::SGx2Frame sheet = GreySheet(360, 150);
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        PutPart(sheet, content_builder::kCardSkillIconFirst + slot, content_builder::kCardSkillIconSize,
+                8 + (slot % 5) * 70, 8 + (slot / 5) * 54, 2);
+    }
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        PutPart(sheet, content_builder::kCardSkillIconFirst + slot * 2, content_builder::kCardSkillIconSize,
+                8 + slot * 32, 118);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_card_skill_icons", sheet));
 }
 
 }  // namespace player_parts_test

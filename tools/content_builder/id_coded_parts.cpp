@@ -8,6 +8,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/g1t_writer.h"
@@ -628,6 +629,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         if (const SIdCodedPartSize size = OnlineHomePartSize(part); size.uiWidth != 0) {
             return size;
         }
+    }
+    if (part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {
+        // The large card's skill icons, at the 32 x 24 the card lays each.
+        return kCardSkillIconSize;
     }
     if (part == 1126 || part == 1127) {
         // The detail panes' force colour chip (tinted with the force's colour) and its frame, two

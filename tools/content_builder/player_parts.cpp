@@ -20,6 +20,7 @@
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
+#include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
@@ -496,6 +497,9 @@ constexpr SPlayerPart kTable[] = {
     {kSmallMapRing, kSmallMapRing, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {14, 14}},
     {kSmallMapGlowFirst, kSmallMapGlowLast, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {32, 32}},
     {kSmallMapArrowNext, kSmallMapArrowPrev, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {20, 18}},
+    // The large online card's skill icons, one a skill slot (skills 10 to 19), each at the 32 x 24
+    // the card lays it (its size is the card pictures' group's).
+    {kCardSkillIconFirst, kCardSkillIconLast, EPartRole::CARD_SKILL_ICON, nullptr, nullptr, kNoTableSize},
 };
 
 // The look's colours (R, G, B, A).
@@ -1224,6 +1228,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return PlanRingPixel(size, x, y);
     case EPartRole::COUNTRY_MAP_PICTURE:
         return CountryMapPicturePixel(part, size, x, y);
+    case EPartRole::CARD_SKILL_ICON:
+        return CardSkillIconPixel(part - row.nFirst, size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:

@@ -166,6 +166,8 @@ enum class EPartRole {
     // land, the city dot, the focus ring, the glow's frames and the arrows, each as its part says; the
     // countries' sizes are the small map's country rectangles.
     COUNTRY_MAP_PICTURE,
+    // The online cards' skill icons (card_skill_icons.h), one a skill slot from the row's first part.
+    CARD_SKILL_ICON,
 };
 
 // The rows of a plan-name sheet.
