@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "content_builder/card_skill_icons.h"
+#include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/middle_map_marks.h"
 #include "content_builder/plan_card_pictures.h"
@@ -25,6 +27,7 @@
 #include "sample_group_fixture.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/widgets/layout_constants.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace player_parts_test {
@@ -2127,6 +2130,252 @@ TEST_F(PlayerParts, TheBottomDecorationsBedEachButtonWhereTheFrameLaysIt)
     }
     EXPECT_NE(looks[0], looks[1]);
     EXPECT_NE(looks[1], looks[2]);
+}
+
+// The small country map's parts lie in the groups the city picker and the start-up map draw them from
+// (group 0, which both load; the start-up map's picture in the start-up pictures' group 290), at the
+// sizes they are drawn: the picker's background as large as its 316 x 316 area, the start-up map's
+// picture its 308 x 400 backdrop, each country its country rectangle (the buttons' images are the
+// shape's size), the dot's 8 x 8, the ring, the glow and the arrows. The two maps stand alone on BC1
+// textures of their own, so that the resident group 0's shared texture stays small.
+TEST_F(PlayerParts, TheSmallCountryMapsPartsLieWhereThePickerAndTheStartUpMapDrawThem)
+{
+    std::vector<SGroupedPart> cases = {{0, 132, 316, 316}, {0, 141, 8, 8},   {0, 179, 14, 14}, {0, 180, 32, 32},
+                                       {0, 186, 32, 32},   {0, 173, 20, 18}, {0, 174, 20, 18}, {290, 4724, 308, 400}};
+    for (int32_t city = 0; city < layout::kCityMapCityNum; ++city) {
+        const CREGION& country = layout::rgGetCountry(city);
+        cases.push_back({0, 187 + city, country.width, country.height});
+    }
+    for (const SGroupedPart& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            GroupedPartPixels(c, look);
+        }
+    }
+    const struct {
+        int32_t nGroup;
+        int32_t nMap;
+        int32_t nShared;
+    } maps[] = {{0, 132, 141}, {290, 4724, 4692}};
+    for (const auto& m : maps) {
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            SCOPED_TRACE("part " + std::to_string(m.nMap));
+            LoadSampleGroup(m.nGroup, look);
+            CREGION rc;
+            const CQuorSurface* map = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(m.nMap), &rc);
+            const CQuorSurface* shared = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(m.nShared), &rc);
+            ASSERT_NE(map, nullptr);
+            ASSERT_NE(shared, nullptr);
+            EXPECT_NE(map, shared);
+            EXPECT_EQ(static_cast<int32_t>(map->eGetFormat()), 96);
+            if (m.nGroup == 0) {
+                // 2 MiB in RGBA: the resident group still fits the start-up's divided work heap.
+                EXPECT_LE(shared->nGetWidth() * shared->nGetHeight(), 512 * 1024);
+            }
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(m.nGroup), 0, nullptr);
+        }
+    }
+}
+
+// The countries are cut from the land the maps show: laid at their country rectangles over the small
+// map, no two cover the same pixel, each holds its own city's point and covers land only (where the
+// map is not the sea; a river's blue aside) and a good part of its rectangle; the picker's background and the start-up map's picture show the same map where both are.
+TEST(PlayerPartsCountryMap, TheCountriesAreTheLandOfTheMapTheyLieOn)
+{
+    using content_builder::PlayerPartPixel;
+    using content_builder::SPartColour;
+    constexpr int32_t kWidth = 308;
+    constexpr int32_t kHeight = 316;
+    const content_builder::SIdCodedPartSize background{316, 316};
+    const content_builder::SIdCodedPartSize picture{308, 400};
+    auto same = [](const SPartColour& a, const SPartColour& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    std::vector<int32_t> owner(static_cast<size_t>(kWidth) * kHeight, -1);
+    for (int32_t city = 0; city < layout::kCityMapCityNum; ++city) {
+        SCOPED_TRACE("city " + std::to_string(city));
+        const CREGION& country = layout::rgGetCountry(city);
+        const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(country.width),
+                                                     static_cast<uint16_t>(country.height)};
+        int32_t covered = 0;
+        int32_t overSea = 0;
+        for (int32_t y = 0; y < country.height; ++y) {
+            for (int32_t x = 0; x < country.width; ++x) {
+                if (PlayerPartPixel(0, 187 + city, size, x, y, false).a == 0) {
+                    continue;
+                }
+                ++covered;
+                const int32_t mx = country.x + x;
+                const int32_t my = country.y + y;
+                ASSERT_LT(mx, kWidth);
+                int32_t& at = owner[static_cast<size_t>(my) * kWidth + mx];
+                EXPECT_EQ(at, -1) << "cities " << at << " and " << city << " both cover " << mx << ", " << my;
+                at = city;
+                const SPartColour under = PlayerPartPixel(0, 132, background, mx, my, false);
+                overSea += under.b > under.g && under.b > under.r + 40 ? 1 : 0;
+            }
+        }
+        const CNPOINT point = layout::ptGetCity(city);
+        EXPECT_GT(PlayerPartPixel(0, 187 + city, size, point.x - country.x, point.y - country.y, false).a, 0);
+        EXPECT_GT(covered, country.width * country.height / 5);
+        EXPECT_LT(overSea, covered / 8) << "of " << covered;
+    }
+    int32_t differ = 0;
+    for (int32_t y = 3; y < kHeight - 3; ++y) {
+        for (int32_t x = 3; x < kWidth - 3; ++x) {
+            differ += same(PlayerPartPixel(0, 132, background, x, y, false),
+                           PlayerPartPixel(290, 4724, picture, x, y, false)) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+// The marks the maps lay over a city: the dot a light disc in a dark ring (clear corners, so that the
+// country shows round it), the focus ring clear in its middle where the dot shows, the glow's seven
+// frames each its own (the ring spreads), clear in their corners, and the two arrows pointing down
+// (their tips at the bottom's middle, clear at the top's corners), the next city's and the previous
+// city's told apart.
+TEST(PlayerPartsCountryMap, TheMarksOverACityShowWhatTheyAre)
+{
+    using content_builder::PlayerPartPixel;
+    auto pixels = [](int32_t part, content_builder::SIdCodedPartSize size) {
+        std::vector<uint32_t> out;
+        for (int32_t y = 0; y < size.uiHeight; ++y) {
+            for (int32_t x = 0; x < size.uiWidth; ++x) {
+                const content_builder::SPartColour c = PlayerPartPixel(0, part, size, x, y, false);
+                out.push_back(uint32_t{c.r} | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | uint32_t{c.a} << 24);
+            }
+        }
+        return out;
+    };
+    auto at = [](const std::vector<uint32_t>& p, int32_t w, int32_t x, int32_t y) { return p[static_cast<size_t>(y) * w + x]; };
+    const std::vector<uint32_t> dot = pixels(141, {8, 8});
+    EXPECT_EQ(at(dot, 8, 0, 0) >> 24, 0u);
+    EXPECT_EQ(at(dot, 8, 4, 4) >> 24, 255u);
+    EXPECT_GT(at(dot, 8, 4, 4) & 0xFF, 200u);
+    const std::vector<uint32_t> ring = pixels(179, {14, 14});
+    EXPECT_EQ(at(ring, 14, 7, 7) >> 24, 0u);
+    EXPECT_EQ(at(ring, 14, 0, 0) >> 24, 0u);
+    EXPECT_GT(at(ring, 14, 7, 1) >> 24, 100u);
+    std::vector<std::vector<uint32_t>> frames;
+    for (int32_t part = 180; part <= 186; ++part) {
+        frames.push_back(pixels(part, {32, 32}));
+        EXPECT_EQ(at(frames.back(), 32, 0, 0) >> 24, 0u) << part;
+        EXPECT_GT(at(frames.back(), 32, 16, 16) >> 24, 0u) << part;
+    }
+    for (size_t a = 0; a < frames.size(); ++a) {
+        for (size_t b = a + 1; b < frames.size(); ++b) {
+            EXPECT_NE(frames[a], frames[b]) << "frames " << a << " and " << b;
+        }
+    }
+    const std::vector<uint32_t> next = pixels(173, {20, 18});
+    const std::vector<uint32_t> prev = pixels(174, {20, 18});
+    for (const std::vector<uint32_t>* arrow : {&next, &prev}) {
+        EXPECT_EQ(at(*arrow, 20, 0, 0) >> 24, 0u);
+        EXPECT_EQ(at(*arrow, 20, 19, 0) >> 24, 0u);
+        EXPECT_EQ(at(*arrow, 20, 10, 16) >> 24, 255u);
+        EXPECT_EQ(at(*arrow, 20, 1, 16) >> 24, 0u);
+    }
+    EXPECT_NE(next, prev);
+}
+
+// A sheet a person looks at: the picker's background with every country laid on it in turn in four
+// colours as the maps tint them, the dot on each city, the focus ring on one, the glow on another and
+// the two arrows over two more; beside it the start-up map's picture and the glow's frames.
+TEST(PlayerPartsSheet, TheSmallCountryMap)
+{
+    plat::SGx2Frame sheet = GreySheet(700, 420);
+    PutPart(sheet, 132, {316, 316}, 8, 8);
+    PutPart(sheet, 4724, {308, 400}, 340, 8);
+    const uint8_t tints[4][3] = {{220, 60, 50}, {60, 110, 220}, {240, 200, 60}, {80, 190, 90}};
+    for (int32_t city = 0; city < layout::kCityMapCityNum; ++city) {
+        const CREGION& country = layout::rgGetCountry(city);
+        const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(country.width),
+                                                     static_cast<uint16_t>(country.height)};
+        const uint8_t* tint = tints[city % 4];
+        for (int32_t y = 0; y < country.height; ++y) {
+            for (int32_t x = 0; x < country.width; ++x) {
+                const content_builder::SPartColour c = content_builder::PlayerPartPixel(0, 187 + city, size, x, y, false);
+                if (c.a == 0) {
+                    continue;
+                }
+                // The maps draw the white shape at half its alpha in the owner's colour.
+                const int32_t a = c.a / 2;
+                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(8 + country.y + y) * sheet.uiWidth + 8 + country.x + x) * 4];
+                for (int32_t k = 0; k < 3; ++k) {
+                    p[k] = static_cast<uint8_t>((c.r * tint[k] / 255 * a + p[k] * (255 - a)) / 255);
+                }
+            }
+        }
+        const CNPOINT point = layout::ptGetCity(city);
+        PutPart(sheet, 141, {8, 8}, 8 + point.x + 2, 8 + point.y + 2);
+    }
+    const CNPOINT ring = layout::ptGetCity(13);
+    PutPart(sheet, 179, {14, 14}, 8 + ring.x - 1, 8 + ring.y - 1);
+    const CNPOINT glow = layout::ptGetCity(24);
+    PutPart(sheet, 183, {32, 32}, 8 + glow.x - 10, 8 + glow.y - 10);
+    const CNPOINT next = layout::ptGetCity(25);
+    PutPart(sheet, 173, {20, 18}, 8 + next.x - 5, 8 + next.y - 17);
+    const CNPOINT prev = layout::ptGetCity(14);
+    PutPart(sheet, 174, {20, 18}, 8 + prev.x - 5, 8 + prev.y - 17);
+    for (int32_t frame = 0; frame < 7; ++frame) {
+        PutPart(sheet, 180 + frame, {32, 32}, 8 + frame * 40, 340);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_small_country_map", sheet));
+}
+
+// The large card's skill icons (1742 + slot, group 107, which the card loads) are 32 x 24 in both
+// looks, the place the card lays each; in the player's set each is a plate with clear corners and a
+// symbol in light ink, no two symbols alike, the plates told apart by the skill's family (the hero's
+// and the duel's alike, the duel's and the swift's not).
+TEST_F(PlayerParts, TheCardsSkillIconsAreSymbolsOfTheirSkills)
+{
+    std::vector<std::vector<uint8_t>> inks;
+    std::vector<uint32_t> plates;
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const SGroupedPart part{107, content_builder::kCardSkillIconFirst + slot, 32, 24};
+        GroupedPartPixels(part, EPartLook::ID_CODED);
+        const std::vector<uint32_t> pixels = GroupedPartPixels(part, EPartLook::PLAYER);
+        ASSERT_EQ(pixels.size(), size_t{32 * 24});
+        EXPECT_EQ(alpha(pixels[0]), 0u);
+        EXPECT_EQ(alpha(pixels[31]), 0u);
+        EXPECT_EQ(alpha(pixels[32 * 12 + 16]), 255u);
+        std::vector<uint8_t> ink;
+        for (const uint32_t p : pixels) {
+            ink.push_back(alpha(p) == 255 && sum(p) > 600 ? 1 : 0);
+        }
+        const int32_t count = static_cast<int32_t>(std::count(ink.begin(), ink.end(), 1));
+        EXPECT_GT(count, 30);
+        EXPECT_LT(count, 32 * 24 / 2);
+        inks.push_back(ink);
+        plates.push_back(pixels[32 * 3 + 3]);
+    }
+    for (size_t a = 0; a < inks.size(); ++a) {
+        for (size_t b = a + 1; b < inks.size(); ++b) {
+            EXPECT_NE(inks[a], inks[b]) << "slots " << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(plates[0], plates[1]);
+    EXPECT_NE(plates[1], plates[2]);
+    EXPECT_NE(plates[3], plates[4]);
+    EXPECT_NE(plates[6], plates[7]);
+}
+
+// A sheet a person looks at: the ten skill icons at twice their size and at their own, as a large
+// card lays five of them in a row.
+TEST(PlayerPartsSheet, TheCardsSkillIcons)
+{
+    plat::SGx2Frame sheet = GreySheet(360, 150);
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        PutPart(sheet, content_builder::kCardSkillIconFirst + slot, content_builder::kCardSkillIconSize,
+                8 + (slot % 5) * 70, 8 + (slot / 5) * 54, 2);
+    }
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        PutPart(sheet, content_builder::kCardSkillIconFirst + slot * 2, content_builder::kCardSkillIconSize,
+                8 + slot * 32, 118);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_card_skill_icons", sheet));
 }
 
 }  // namespace player_parts_test

@@ -8,7 +8,9 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
+#include "content_builder/country_map_pictures.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/sample_battle_parts.h"
@@ -475,6 +477,8 @@ SIdCodedPartSize StartupPartSize(int32_t part)
         return {326, 192};
     case 4692 + 23:
         return {160, 160};
+    case kStartupMapPicture:
+        return kStartupMapPictureSize;
     case 4692 + 33:
         return {320, 180};
     case 4692 + 34:
@@ -625,6 +629,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         if (const SIdCodedPartSize size = OnlineHomePartSize(part); size.uiWidth != 0) {
             return size;
         }
+    }
+    if (part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {
+        // The large card's skill icons, at the 32 x 24 the card lays each.
+        return kCardSkillIconSize;
     }
     if (part == 1126 || part == 1127) {
         // The detail panes' force colour chip (tinted with the force's colour) and its frame, two

@@ -17,12 +17,15 @@
 #include "strategy/screen/force_map_layout.h"
 #include "strategy/screen/middle_map_layout.h"
 #include "ui/framework/parts_mgr_rows.h"
+#include "ui/widgets/layout_constants.h"
 
 namespace content_builder {
 
 namespace land_map_cpp {
 
 constexpr int32_t kCities = kLandCityNum;
+constexpr int32_t kSmallMapLandWidth = 308;
+constexpr int32_t kSmallMapLandHeight = 400;
 
 // The map parts.
 constexpr int32_t kCountryMapPart = 4943;
@@ -725,6 +728,23 @@ SLandPicture MakeEventMapLand()
     return picture;
 }
 
+// The small country map: the picker's and the start-up map's layout, the features at half the force
+// map's.
+SLandPicture MakeSmallMapLand()
+{
+    SLandPicture picture;
+    picture.nWidth = kSmallMapLandWidth;
+    picture.nHeight = kSmallMapLandHeight;
+    for (int32_t c = 0; c < kCities; ++c) {
+        picture.argArea[c] = layout::rgGetCountry(c);
+        picture.aptCity[c] = layout::ptGetCity(c);
+    }
+    SMapStyle style{0.55, 8, CREGION(-4, -4, 8, 8), 1, 6, 0x5Bu};
+    style.bCities = false;
+    CLandPainter(picture, style).Paint();
+    return picture;
+}
+
 // A territory pixel: the city's own land white (tinted by the owner's colour when drawn), faint
 // inside so that the land shows, strong along its border with a dark outer line; clear elsewhere.
 SPartColour TerritoryPixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x, int32_t y,
@@ -916,6 +936,19 @@ const SLandPicture& BareCountryLand()
     return land;
 }
 
+const SLandPicture& SmallMapLand()
+{
+    static const SLandPicture land = land_map_cpp::MakeSmallMapLand();
+    return land;
+}
+
+SPartColour TerritoryPiecePixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x,
+                                int32_t y, uint8_t inside)
+{
+    return city >= 0 && city < kLandCityNum ? land_map_cpp::TerritoryPixel(land, city, size, x, y, inside)
+                                             : SPartColour{0, 0, 0, 0};
+}
+
 const SLandPicture& EventMapLand()
 {
     static const SLandPicture land = land_map_cpp::MakeEventMapLand();
@@ -925,11 +958,11 @@ const SLandPicture& EventMapLand()
 bool bIsLandPart(int32_t part)
 {
     using namespace land_map_cpp;
-    return part == kCountryMapPart || (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) ||
-           part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) ||
+    return part == kCountryMapPart || (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) ||
+           part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + land_map_cpp::kCities) ||
            (part >= kFirstColourLayerPart && part <= kLastIconPart) || part == kIdleBadgePart ||
            part == kDistrictFlagPart || part == kSovereignFlagPart ||
-           (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) ||
+           (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) ||
            (part >= kFirstMiddleIconPart && part <= kLastMiddleIconPart && (part - kFirstMiddleIconPart) % 3 != 2);
 }
 
@@ -942,13 +975,13 @@ SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     if (part == kMiddleBackgroundPart) {
         return PicturePixel(MiddleMapLand(), size, x, y);
     }
-    if (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) {
+    if (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) {
         return TerritoryPixel(ForceMapLand(), part - kFirstPiecePart, size, x, y);
     }
-    if (part >= kFirstAreaPart && part < kFirstAreaPart + kCities) {
+    if (part >= kFirstAreaPart && part < kFirstAreaPart + land_map_cpp::kCities) {
         return TerritoryPixel(MiddleMapLand(), part - kFirstAreaPart, size, x, y);
     }
-    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) {
+    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) {
         // Stronger inside than the strategy maps' pieces: the event map shows whose the land is.
         return TerritoryPixel(EventMapLand(), part - kFirstEventMaskPart, size, x, y, 150);
     }
@@ -976,11 +1009,11 @@ SIdCodedPartSize LandPartSize(int32_t part)
     if (part == kCountryMapPart) {
         return {static_cast<uint16_t>(kForceMapReferenceWidth), static_cast<uint16_t>(kForceMapReferenceHeight)};
     }
-    if (part >= kFirstPiecePart && part < kFirstPiecePart + kCities) {
+    if (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) {
         const SForceMapCityLayout& l = kForceMapCityLayout[part - kFirstPiecePart];
         return {static_cast<uint16_t>(l.w), static_cast<uint16_t>(l.h)};
     }
-    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + kCities) {
+    if (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) {
         const CREGION& a = kEvMapCityArea[part - kFirstEventMaskPart];
         return {static_cast<uint16_t>(a.width), static_cast<uint16_t>(a.height)};
     }

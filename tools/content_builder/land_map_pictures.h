@@ -50,6 +50,16 @@ const SLandPicture& EventMapLand();
 inline constexpr SPartColour kLandRoadColour{112, 74, 38, 255};
 inline constexpr SPartColour kLandSeaRouteColour{236, 230, 206, 255};
 
+// The small country map at 308 x 400 (the city picker's background and the start-up country map's
+// picture), each city's area its country rectangle on the small map and its place the small map's
+// city point, without the cities' marks, names and roads (the maps' buttons and dots show them).
+const SLandPicture& SmallMapLand();
+// A territory piece's pixel: the city's own land on this map, cut from the city's area and stretched
+// to size, white so that the program tints it (inside at the alpha given, stronger along the border
+// with a dark outer line); see-through elsewhere.
+SPartColour TerritoryPiecePixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x,
+                                int32_t y, uint8_t inside);
+
 // Whether the player's set draws this part from the land (the maps, pieces, areas, city icons, the
 // force map's flags and idle-officer badge),
 // and its pixel x, y at this size.

@@ -20,6 +20,8 @@
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
+#include "content_builder/card_skill_icons.h"
+#include "content_builder/country_map_pictures.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -484,6 +486,20 @@ constexpr SPlayerPart kTable[] = {
     // The command bars' plan frames (the player's bar's and the other bar's, at the battle parts'
     // sizes), which the readiness gauge fills.
     {0x948, 0x949, EPartRole::PLAN_RING, nullptr, nullptr, kNoTableSize},
+    // The small country map of the city picker and the start-up map: the picker's background (as
+    // large as its area) and the start-up map's picture (start-up picture 32, its size the start-up
+    // pictures'), the countries (each at its country rectangle), the city dot, the focus ring round
+    // it, the current city's glow (seven frames) and the arrows to the next and the previous city.
+    {kSmallMapBackground, kSmallMapBackground, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, kSmallMapBackgroundSize},
+    {kStartupMapPicture, kStartupMapPicture, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kCountryShapeFirst, kCountryShapeLast, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kSmallMapDot, kSmallMapDot, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {8, 8}},
+    {kSmallMapRing, kSmallMapRing, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {14, 14}},
+    {kSmallMapGlowFirst, kSmallMapGlowLast, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {32, 32}},
+    {kSmallMapArrowNext, kSmallMapArrowPrev, EPartRole::COUNTRY_MAP_PICTURE, nullptr, nullptr, {20, 18}},
+    // The large online card's skill icons, one a skill slot (skills 10 to 19), each at the 32 x 24
+    // the card lays it (its size is the card pictures' group's).
+    {kCardSkillIconFirst, kCardSkillIconLast, EPartRole::CARD_SKILL_ICON, nullptr, nullptr, kNoTableSize},
 };
 
 // The look's colours (R, G, B, A).
@@ -1210,6 +1226,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ButtonBandPixel(part - 991, size, x, y);
     case EPartRole::PLAN_RING:
         return PlanRingPixel(size, x, y);
+    case EPartRole::COUNTRY_MAP_PICTURE:
+        return CountryMapPicturePixel(part, size, x, y);
+    case EPartRole::CARD_SKILL_ICON:
+        return CardSkillIconPixel(part - row.nFirst, size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:
@@ -1390,6 +1410,10 @@ SIdCodedPartSize PlayerPartSize(int32_t part)
 {
     using namespace player_parts_cpp;
     const SPlayerPart* row = pcFindPlayerPart(part);
+    if (row != nullptr && row->size.uiWidth == 0 && row->eRole == EPartRole::COUNTRY_MAP_PICTURE &&
+        part != kStartupMapPicture) {
+        return CountryMapPictureSize(part);  // the countries, each at its own rectangle
+    }
     return row != nullptr ? row->size : kNoTableSize;
 }
 
@@ -1397,9 +1421,13 @@ Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const s
                        EIdCodedLayout layout, const std::vector<bool>& white)
 {
     using namespace player_parts_cpp;
+    // The tall and the large pictures stand alone: the plan-name sheet, the small country maps and
+    // their countries (which would double the resident group 0's shared texture).
     std::vector<bool> alone(sizes.size(), false);
-    if (kPlayerPlanNames >= firstPart && static_cast<size_t>(kPlayerPlanNames - firstPart) < sizes.size()) {
-        alone[static_cast<size_t>(kPlayerPlanNames - firstPart)] = true;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int32_t part = firstPart + static_cast<int32_t>(i);
+        alone[i] = part == kPlayerPlanNames || part == kSmallMapBackground || part == kStartupMapPicture ||
+                   (part >= kCountryShapeFirst && part <= kCountryShapeLast);
     }
     if (look == EPartLook::ID_CODED) {
         return BuildIdCodedPartArchive(firstPart, sizes, layout, white, alone);

@@ -162,6 +162,12 @@ enum class EPartRole {
     // horizontal that the gauge's track leaves out, see-through elsewhere, so that the ring fills
     // anticlockwise as the plan readies and the name inside stays clear.
     PLAN_RING,
+    // The small country map's pictures (country_map_pictures.h): the map, the countries cut from its
+    // land, the city dot, the focus ring, the glow's frames and the arrows, each as its part says; the
+    // countries' sizes are the small map's country rectangles.
+    COUNTRY_MAP_PICTURE,
+    // The online cards' skill icons (card_skill_icons.h), one a skill slot from the row's first part.
+    CARD_SKILL_ICON,
 };
 
 // The rows of a plan-name sheet.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/card_skill_icons.h"
 #include "content_builder/colour_mix.h"
 #include "content_builder/id_coded_parts.h"
 #include "font_builder/glyph_painter.h"
@@ -205,6 +206,9 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
             const auto part = static_cast<int32_t>(firstPart + i);
+            if (look == EPartLook::PLAYER && part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {
+                return CardSkillIconPixel(part - kCardSkillIconFirst, size, x, y);
+            }
             return look == EPartLook::PLAYER && bIsCardFramePart(part) ? CardFramePixel(part, size, x, y)
                                                                         : IdCodedPartPixel(part, size, x, y);
         }

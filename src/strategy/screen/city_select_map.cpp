@@ -154,6 +154,8 @@ bool CCitySelectMap::Create(const SCityMapParam& param, CTacMainBase* owner, ovr
     }
     m_pcBase->DrawSurfaceCopy(source, background, CNPOINT(0, 0), 0);
     SetBaseSpriteSurface(m_pcBase);
+    // The base sprite shows the whole copy (a sprite made without a surface has no source region).
+    SetBaseSpriteSurfaceRegion(CREGION(0, 0, background.width, background.height));
     SetArea(param.rgRegion);
     SetViewFlag(kFlagPixelHit, true);
 

@@ -134,6 +134,20 @@ TEST_F(CityPicker, CountriesTakeThreeColourKinds)
     }
 }
 
+// The picker's base sprite shows its copy of the background part whole: a sprite made without a
+// surface has an empty source region, and drew nothing of the map under the countries.
+TEST_F(CityPicker, TheBackgroundShowsTheWholeMapUnderTheCountries)
+{
+    CREGION background;
+    ASSERT_NE(pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(132), &background), nullptr);
+    ASSERT_TRUE(m_Picker.Create(Param(1), &m_Owner, &m_MapHeap));
+    const CQuorSprite* base = m_Picker.pcGetBaseSprite();
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(base->pGetSurface(), nullptr);
+    EXPECT_EQ(base->rcGetSrcRegion(), CREGION(0, 0, background.width, background.height));
+    EXPECT_EQ(base->pGetSurface()->nGetWidth(), background.width);
+}
+
 TEST_F(CityPicker, TheGlowCyclesItsSevenFrames)
 {
     ASSERT_TRUE(m_Picker.Create(Param(1), &m_Owner, &m_MapHeap));
