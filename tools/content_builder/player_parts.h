@@ -162,6 +162,15 @@ enum class EPartRole {
     // horizontal that the gauge's track leaves out, see-through elsewhere, so that the ring fills
     // anticlockwise as the plan readies and the name inside stays clear.
     PLAN_RING,
+    // The strategy screen's command marks (strategy_screen_marks.h): the sub-command cursors, pushable
+    // (gold) and refused (grey), bands see-through in their middles round a sub-command button; the
+    // attention mark on a command button; the secret-plan box's dial and pin; the force map's compass
+    // plate.
+    SUB_COMMAND_CURSOR,
+    ATTENTION_MARK,
+    PLAN_DIAL,
+    PLAN_PIN,
+    COMPASS_PLATE,
 };
 
 // The rows of a plan-name sheet.
