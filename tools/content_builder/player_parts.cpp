@@ -499,6 +499,11 @@ constexpr SPlayerPart kTable[] = {
     {kPlanDial, kPlanDial, EPartRole::PLAN_DIAL, nullptr, nullptr, kPlanDialSize},
     {kPlanPin, kPlanPin, EPartRole::PLAN_PIN, nullptr, nullptr, {16, 28}},
     {kForceMapCompass, kForceMapCompass, EPartRole::COMPASS_PLATE, nullptr, nullptr, kForceMapCompassSize},
+    // The city screen's assignment button over a house of the kinds whose worker produces, researches
+    // or explores (workshop, academy, search), in place of the plain assignment (56-59).
+    {40, 43, EPartRole::BUTTON, "Produce", "nfpd", kSubCommand},
+    {44, 47, EPartRole::BUTTON, "Research", "nfpd", kSubCommand},
+    {48, 51, EPartRole::BUTTON, "Explore", "nfpd", kSubCommand},
 };
 
 // The look's colours (R, G, B, A).
