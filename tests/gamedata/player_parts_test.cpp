@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -2376,6 +2377,177 @@ TEST(PlayerPartsSheet, TheCardsSkillIcons)
                 8 + slot * 32, 118);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_card_skill_icons", sheet));
+}
+
+// The strategy screen's command marks lie in the groups the screens load (group 0, held by both
+// strategy screens; group 1, which the force map loads) at the sizes they are drawn at, in both looks
+// (each was an 8 x 8 white square): the sub-command cursors, the attention mark, the command strips
+// behind six and seven main commands, the secret-plan box's background, dial and pin, the force map's
+// top-right plate.
+TEST_F(PlayerParts, TheStrategyScreensCommandMarksLieInTheGroupsTheScreensLoad)
+{
+    const SGroupedPart cases[] = {{0, 169, 60, 36}, {0, 170, 60, 36}, {0, 171, 20, 20}, {0, 127, 428, 60},
+                                  {0, 128, 500, 60}, {0, 129, 84, 90}, {0, 130, 78, 76}, {0, 160, 16, 28},
+                                  {1, 241, 248, 84}};
+    for (const SGroupedPart& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            const std::vector<uint32_t> pixels = GroupedPartPixels(c, look);
+            if (pixels.empty() || c.nPart == 169 || c.nPart == 170) {
+                continue;
+            }
+            // Opaque at least somewhere, and in the player's set not one flat colour.
+            EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return alpha(p) == 255; }));
+            if (look == EPartLook::PLAYER) {
+                EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [&](uint32_t p) { return p != pixels[0]; }), 0);
+            }
+        }
+    }
+}
+
+// The sub-command cursors as the screen lays them, 2 pixels left of and below a 56 x 36 button: in
+// both looks the two columns beyond each side of the button and the two rows under its foot are
+// opaque, and the middle the button fills is see-through (a white square hid the command it marked);
+// the middle piece (between the 8-pixel caps) is the same in every column, so that stretching it to
+// the wide button's 88 keeps the band; the player's pushable cursor is gold, the refused one grey.
+TEST_F(PlayerParts, TheSubCommandCursorsFrameTheirButtonAndLeaveItShowing)
+{
+    constexpr int32_t kCap = 8;
+    for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+        SCOPED_TRACE(look == EPartLook::PLAYER ? "player" : "id-coded");
+        LoadSampleGroup(0, look);
+        for (const int32_t part : {169, 170}) {
+            SCOPED_TRACE("part " + std::to_string(part));
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(part, &rc);
+            ASSERT_EQ(rc.width, 60);
+            ASSERT_EQ(rc.height, 36);
+            const auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x]; };
+            for (int32_t y = 4; y < 32; ++y) {
+                for (const int32_t x : {0, 1, 58, 59}) {
+                    EXPECT_EQ(alpha(at(x, y)), 255u) << x << ", " << y;
+                }
+            }
+            for (int32_t x = 4; x < 56; ++x) {
+                EXPECT_EQ(alpha(at(x, 34)), 255u) << x;
+                EXPECT_EQ(alpha(at(x, 35)), 255u) << x;
+                for (int32_t y = 4; y < 32; ++y) {
+                    ASSERT_EQ(alpha(at(x, y)), 0u) << x << ", " << y;
+                }
+            }
+            for (int32_t y = 0; y < rc.height; ++y) {
+                for (int32_t x = kCap + 1; x < rc.width - kCap; ++x) {
+                    ASSERT_EQ(at(x, y), at(kCap, y)) << x << ", " << y;
+                }
+            }
+            const uint32_t band = at(0, 18);
+            if (look == EPartLook::ID_CODED) {
+                EXPECT_NE(band & 0xFFFFFFu, 0xFFFFFFu) << "id-coded, not white";
+            } else if (part == 169) {
+                EXPECT_GT(red(band), blue(band) + 60);
+            } else {
+                EXPECT_LT(std::abs(red(band) - blue(band)), 12);
+                EXPECT_GT(sum(at(1, 18)), 300);
+            }
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(0), 0, nullptr);
+    }
+}
+
+// The player's attention mark, the secret-plan box's dial and pin and the force map's plate show what
+// they are. The mark: a red roundel (clear corners) with a white bar over a white dot. The dial: round
+// once squeezed from 78 into the box's 64 columns, centred at (39, 38) where the box cuts it, a ring
+// (clear in its middle) that the box's sweep covers from 56 degrees round the top, left and bottom to
+// 303 and that is open on the right, where the sweep never reaches. The pin: a head at its top, a
+// needle down its middle, clear at its lower corners. The plate: a compass rose at its right end with
+// a red north point, clear over the north-eastern city's piece under its left (the map's columns up
+// to 1199, the plate's up to 171).
+TEST_F(PlayerParts, TheStrategyScreensAttentionMarkPlanDialPinAndCompassShowWhatTheyAre)
+{
+    const SLoaded mark = LoadPlayers(171);
+    ASSERT_EQ(mark.rc.width, 20);
+    EXPECT_EQ(alpha(mark.at(0, 0)), 0u);
+    EXPECT_EQ(alpha(mark.at(19, 19)), 0u);
+    const uint32_t roundel = mark.at(5, 10);
+    EXPECT_GT(red(roundel), green(roundel) + 80);
+    for (const int32_t y : {6, 9, 15}) {
+        EXPECT_GT(sum(mark.at(10, y)), 700) << "the mark's bar and dot, row " << y;
+    }
+    EXPECT_LT(sum(mark.at(10, 12)) + 100, sum(mark.at(10, 9))) << "between the bar and the dot";
+
+    const SLoaded dial = LoadPlayers(130);
+    ASSERT_EQ(dial.rc.width, 78);
+    ASSERT_EQ(dial.rc.height, 76);
+    EXPECT_EQ(alpha(dial.at(39, 38)), 0u) << "the middle";
+    // Along the sweep (degrees anticlockwise from the right, y up), the ring at 28 of the box's pixels
+    // from the middle; at 0 degrees (the open side) nothing.
+    const auto ringAt = [&](float degrees) {
+        const float a = degrees / 57.29578f;
+        const int32_t x = static_cast<int32_t>(39.0f + 28.0f * std::cos(a) * 78.0f / 64.0f);
+        const int32_t y = static_cast<int32_t>(38.0f - 28.0f * std::sin(a));
+        return dial.at(x, y);
+    };
+    for (const float degrees : {70.0f, 90.0f, 180.0f, 270.0f, 290.0f}) {
+        EXPECT_EQ(alpha(ringAt(degrees)), 255u) << degrees;
+    }
+    for (const float degrees : {0.0f, 30.0f, -30.0f}) {
+        EXPECT_EQ(alpha(ringAt(degrees)), 0u) << degrees;
+    }
+    // Round in the box: its opaque reach up from the middle and leftward (squeezed) agree.
+    int32_t up = 0;
+    int32_t left = 0;
+    for (int32_t d = 0; d < 38; ++d) {
+        up = alpha(dial.at(39, 38 - d)) != 0 ? d : up;
+        left = alpha(dial.at(39 - d, 38)) != 0 ? d : left;
+    }
+    EXPECT_NEAR(static_cast<float>(left) * 64.0f / 78.0f, static_cast<float>(up), 1.5f);
+
+    const SLoaded pin = LoadPlayers(160);
+    ASSERT_EQ(pin.rc.width, 16);
+    EXPECT_EQ(alpha(pin.at(8, 6)), 255u);
+    EXPECT_EQ(alpha(pin.at(8, 22)), 255u);
+    EXPECT_EQ(alpha(pin.at(1, 24)), 0u);
+    EXPECT_EQ(alpha(pin.at(14, 24)), 0u);
+    EXPECT_GT(red(pin.at(8, 6)), blue(pin.at(8, 6)) + 60) << "a gold head";
+
+    const SLoaded plate = LoadPlayers(241);
+    ASSERT_EQ(plate.rc.width, 248);
+    for (int32_t y = 0; y < plate.rc.height; ++y) {
+        for (int32_t x = 0; x < 1200 - 1028; ++x) {
+            ASSERT_EQ(alpha(plate.at(x, y)), 0u) << x << ", " << y;
+        }
+    }
+    const int32_t centre = 248 - 36 - 4;
+    const uint32_t north = plate.at(centre, 14);
+    const uint32_t east = plate.at(centre + 22, 42);
+    EXPECT_EQ(alpha(north), 255u);
+    EXPECT_EQ(alpha(east), 255u);
+    EXPECT_GT(red(north), green(north) + 80) << "the north point red";
+    EXPECT_GT(green(east), green(north) + 60) << "the others gold";
+}
+
+// A sheet a person looks at: the sub-command cursors (pushable, refused) round the sub-command
+// button they frame, twice their size; the attention mark on a main command's corner; the command
+// strips; the secret-plan box's background, dial and pin; the force map's top-right plate; on the dark
+// grey of a screen.
+TEST(PlayerPartsSheet, TheStrategyScreensCommandMarks)
+{
+    plat::SGx2Frame sheet = GreySheet(520, 420);
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t x = 8 + k * 136;
+        PutPart(sheet, 8 + k * 4, {56, 36}, x + 4, 8, 2);
+        PutPart(sheet, 169 + k, {60, 36}, x, 12, 2);
+    }
+    PutPart(sheet, 97, {80, 64}, 288, 8);
+    PutPart(sheet, 171, {20, 20}, 291, 18);
+    PutPart(sheet, 171, {20, 20}, 400, 8, 4);
+    PutPart(sheet, 127, {428, 60}, 8, 100);
+    PutPart(sheet, 128, {500, 60}, 8, 168);
+    PutPart(sheet, 129, {84, 90}, 8, 252);
+    PutPart(sheet, 130, {78, 76}, 100, 252);
+    PutPart(sheet, 160, {16, 28}, 186, 252, 2);
+    PutPart(sheet, 241, {248, 84}, 240, 252);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_strategy_command_marks", sheet));
 }
 
 }  // namespace player_parts_test

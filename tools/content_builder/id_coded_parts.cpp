@@ -89,10 +89,10 @@ bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270, 2192};
 constexpr int32_t kCursorFrameBand = 3;
 
-// The sub-command cursors of the strategy screen (169 pushable, 170 refused) and of the online home's
-// bar (2171, 2172): one part drawn as a left cap, a stretched middle and a right cap around a
-// sub-command button; only its band is drawn, so that the button shows inside it.
-bool isSubCommandCursor(int32_t part) { return part == 169 || part == 170 || part == 2171 || part == 2172; }
+// The sub-command cursors (bIsSubCommandCursorPart): one part drawn as a left cap, a stretched middle
+// and a right cap around a sub-command button; only its band is drawn, so that the button shows inside
+// it.
+bool isSubCommandCursor(int32_t part) { return bIsSubCommandCursorPart(part); }
 constexpr SIdCodedPartSize kSubCommandCursorSize{60, 36};
 
 // The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face at the

@@ -96,6 +96,11 @@ inline bool bIsScrollBarPart(int32_t part) { return part >= 619 && part <= 630; 
 inline bool bIsVerticalScrollBarPart(int32_t part) { return part >= 619 && part <= 624; }
 inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 624) || (part >= 628 && part <= 630); }
 
+// The sub-command cursors of the strategy screen (169 pushable, 170 refused) and of the online home's
+// bar (2171, 2172): bands see-through in their middles round a sub-command button, in both looks (a
+// white square over the button would hide the command it marks).
+inline bool bIsSubCommandCursorPart(int32_t part) { return part == 169 || part == 170 || part == 2171 || part == 2172; }
+
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures

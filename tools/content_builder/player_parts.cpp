@@ -22,6 +22,7 @@
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
+#include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -500,6 +501,25 @@ constexpr SPlayerPart kTable[] = {
     // The large online card's skill icons, one a skill slot (skills 10 to 19), each at the 32 x 24
     // the card lays it (its size is the card pictures' group's).
     {kCardSkillIconFirst, kCardSkillIconLast, EPartRole::CARD_SKILL_ICON, nullptr, nullptr, kNoTableSize},
+    // The strategy screen's command marks. The sub-command cursors (pushable, refused), drawn two
+    // pixels round a sub-command button; the attention mark laid on a main command button at (3, 10);
+    // the command strips behind the force map's six main commands and the city screen's seven, at the
+    // 428 x 60 and 500 x 60 they are copied into; the secret-plan box's background (84 x 90), its dial
+    // (cut round its middle, squeezed into the box's 64 x 76) and its pin (16 x 28); the force map's
+    // plate at the display's top right.
+    {kSubCmdCursorPushable, kSubCmdCursorRefused, EPartRole::SUB_COMMAND_CURSOR, nullptr, "nd", kSubCmdCursorSize},
+    {kAttentionMark, kAttentionMark, EPartRole::ATTENTION_MARK, nullptr, nullptr, {20, 20}},
+    {127, 127, EPartRole::PLATE, nullptr, nullptr, {428, 60}},
+    {128, 128, EPartRole::PLATE, nullptr, nullptr, {500, 60}},
+    {129, 129, EPartRole::PLATE, nullptr, nullptr, {84, 90}},
+    {kPlanDial, kPlanDial, EPartRole::PLAN_DIAL, nullptr, nullptr, kPlanDialSize},
+    {kPlanPin, kPlanPin, EPartRole::PLAN_PIN, nullptr, nullptr, {16, 28}},
+    {kForceMapCompass, kForceMapCompass, EPartRole::COMPASS_PLATE, nullptr, nullptr, kForceMapCompassSize},
+    // The city screen's assignment button over a house of the kinds whose worker produces, researches
+    // or explores (workshop, academy, search), in place of the plain assignment (56-59).
+    {40, 43, EPartRole::BUTTON, "Produce", "nfpd", kSubCommand},
+    {44, 47, EPartRole::BUTTON, "Research", "nfpd", kSubCommand},
+    {48, 51, EPartRole::BUTTON, "Explore", "nfpd", kSubCommand},
 };
 
 // The look's colours (R, G, B, A).
@@ -1230,6 +1250,16 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CountryMapPicturePixel(part, size, x, y);
     case EPartRole::CARD_SKILL_ICON:
         return CardSkillIconPixel(part - row.nFirst, size, x, y);
+    case EPartRole::SUB_COMMAND_CURSOR:
+        return SubCmdCursorPixel(cStateOf(row, part) != 'd', size, x, y);
+    case EPartRole::ATTENTION_MARK:
+        return AttentionMarkPixel(size, x, y);
+    case EPartRole::PLAN_DIAL:
+        return PlanDialPixel(size, x, y);
+    case EPartRole::PLAN_PIN:
+        return PlanPinPixel(size, x, y);
+    case EPartRole::COMPASS_PLATE:
+        return ForceMapCompassPixel(size, x, y);
     case EPartRole::SLASH:
         return SlashPixel(part == kAltSlashPart, size, x, y);
     case EPartRole::KEY_PAD_BUTTON:

@@ -168,6 +168,15 @@ enum class EPartRole {
     COUNTRY_MAP_PICTURE,
     // The online cards' skill icons (card_skill_icons.h), one a skill slot from the row's first part.
     CARD_SKILL_ICON,
+    // The strategy screen's command marks (strategy_screen_marks.h): the sub-command cursors, pushable
+    // (gold) and refused (grey), bands see-through in their middles round a sub-command button; the
+    // attention mark on a command button; the secret-plan box's dial and pin; the force map's compass
+    // plate.
+    SUB_COMMAND_CURSOR,
+    ATTENTION_MARK,
+    PLAN_DIAL,
+    PLAN_PIN,
+    COMPASS_PLATE,
 };
 
 // The rows of a plan-name sheet.

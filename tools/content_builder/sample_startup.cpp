@@ -180,8 +180,8 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
 {
     if (!g.bIdCoded) {
         // White squares, but the start-up frame's and title's parts id-coded in their sizes; the parts
-        // of the player's table in the table's sizes (white in the id-coded set), the unit icons' in
-        // theirs.
+        // of the player's table in the table's sizes (white in the id-coded set, but the sub-command
+        // cursors' bands id-coded), the unit icons' in theirs.
         std::vector<SIdCodedPartSize> sizes;
         std::vector<bool> white;
         bool sized = false;
@@ -191,7 +191,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
             const SIdCodedPartSize startup = StartupPartSize(p);
             const SIdCodedPartSize table = PlayerPartSize(p);
             const SIdCodedPartSize icon = UnitIconPartSize(p);
-            white.push_back(startup.uiWidth == 0);
+            white.push_back(startup.uiWidth == 0 && !bIsSubCommandCursorPart(p));
             sized = sized || startup.uiWidth != 0 || table.uiWidth != 0;
             tabled = tabled || table.uiWidth != 0;
             sizes.push_back(table.uiWidth != 0     ? table

@@ -17,6 +17,7 @@
 
 #include "content_builder/effect_content.h"
 #include "content_builder/player_marks.h"
+#include "content_builder/player_parts.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "core/fs/cafe_file_system.h"
@@ -89,6 +90,17 @@ std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
     return sizes;
 }
 
+// The parts in the sizes the player's table gives them, the others as the sample content has them.
+std::vector<SIdCodedPartSize> PlayerSizes(int32_t first, int32_t last)
+{
+    std::vector<SIdCodedPartSize> sizes;
+    for (int32_t part = first; part <= last; ++part) {
+        const SIdCodedPartSize table = content_builder::PlayerPartSize(part);
+        sizes.push_back(table.uiWidth != 0 ? table : MapPartSize(part));
+    }
+    return sizes;
+}
+
 // The sound effects played since the journal was last cleared, in order.
 std::vector<int32_t> SoundsPlayed()
 {
@@ -109,7 +121,11 @@ protected:
         // Every archive id lies below the resource-id count.
         const std::vector<widget_parts_fixture::SOwnGroup> own = {
             {0, 1400, 0, 226, {}},
-            {1, 1398, 227, 290, {}},
+            // The map's own group 1 (its top-right plate, the force chips) in the map's look, the
+            // player's at the player's table's sizes.
+            {1, 1398, 227, 290, m_eMapLook == content_builder::EPartLook::PLAYER ? PlayerSizes(227, 290)
+                                                                                   : std::vector<SIdCodedPartSize>{},
+             content_builder::EIdCodedLayout::ROWS, m_eMapLook},
             {284, 1850, 4943, 4943, Sizes(4943, 4943), content_builder::EIdCodedLayout::ROWS, m_eMapLook},
             {285, 1851, 4944, 5014, Sizes(4944, 5014), content_builder::EIdCodedLayout::ROWS, m_eMapLook},
         };

@@ -28,6 +28,7 @@
 #include "core/system/cafe_system.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
@@ -1020,6 +1021,47 @@ protected:
 };
 
 TEST_F(TacMainGlPlayerTurnPlayer, TheOpenMilitaryMenuAsThePlayerSeesIt) { ExpectTheOpenMilitaryMenu("screen_base_military_menu_player"); }
+
+// The player's force halfway through a secret plan: the screen's box over the player's parts shows
+// the dial of the time left, the sweep so far (from its start round the top to the left) cut out of
+// it (its ring gone at the top, still drawn at the bottom), the name plate and the pin on the box's
+// background; against golden (the domestic menu's preview and the attention mark on the plans
+// command beside it).
+TEST_F(TacMainGlPlayerTurnPlayer, TheRunningPlansBoxAsThePlayerSeesIt)
+{
+    CForce* force = cGetForceElement()->pcGetForce(cGetCityElement()->pcGetCity(m_eCity)->eGetForce());
+    ASSERT_NE(force, nullptr);
+    const CHisaku* plan = nullptr;
+    for (int32_t h = 0; h < 60 && plan == nullptr; ++h) {
+        const CHisaku* p = g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(h));
+        plan = p != nullptr && p->IsDataValid() && p->nGetTerm() >= 2 && p->nGetTerm() <= 12 ? p : nullptr;
+    }
+    ASSERT_NE(plan, nullptr);
+    force->SetHisakuActive(plan->eGetIndex());
+    force->SetHisakuCounter(plan->nGetTerm() / 2);
+    ASSERT_NE(force->eGetHisakuActive(), -1);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    screen.SetActive(1);
+    screen.UpdateUI();
+    ASSERT_NE(screen.pcGetHisakuSurface(), nullptr);
+    ASSERT_NE(screen.pcGetHisakuSprite(), nullptr);
+    EXPECT_TRUE(screen.pcGetHisakuSprite()->isVisible());
+    const std::vector<uint32_t> box = PixelsOf(screen.pcGetHisakuSurface());
+    const int32_t width = screen.pcGetHisakuSurface()->nGetWidth();
+    // The dial's ring 28 pixels above and below its middle, (37, 62) in the box, beside the
+    // background's pixel of the same row outside the ring.
+    const auto at = [&](int32_t x, int32_t y) { return box[static_cast<size_t>(y) * width + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(37, 34), at(8, 34)) << "swept: the top cut out";
+    EXPECT_NE(at(37, 90), at(20, 90)) << "not yet swept: the bottom's ring";
+    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_plan_box_player", Picture()));
+    screen.Close();
+    screen.Destroy();
+    force->SetHisakuCounter(0);
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
 
 // What the transcript shows of the screen after a step.
 std::string strMenuState(const CTacMainBase& screen)
