@@ -170,8 +170,9 @@ int32_t OpenFormat(SDemux* d)
     d->pFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
     d->ullPosition = 0;
     d->ullSize = d->input.pSize != nullptr ? d->input.pSize(d->input.pContext) : 0;
-    // Sample tables that claim more entries than their boxes hold, or sample bytes past the file's
-    // end, are refused before the library allocates and walks an index of that many samples.
+    // Sample tables that claim more entries than their boxes hold or sample bytes past the file's
+    // end, and fragments with a track they cannot be matched to, are refused before the library
+    // allocates and walks an index of them.
     const auto readAt = [d](uint64_t offset, uint32_t length, uint8_t* out) {
         return bReadAt(d, offset, length, out);
     };
