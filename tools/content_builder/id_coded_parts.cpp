@@ -348,7 +348,8 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
 
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::function<SPartColour(size_t, int32_t, int32_t)>& paint,
-                              const std::vector<int32_t>& sameAs, const std::vector<bool>& ownTexture)
+                              const std::vector<int32_t>& sameAs, const std::vector<bool>& ownTexture,
+                              const std::vector<bool>& ownTextureRgba)
 {
     // A part that shares an earlier one's place takes no room of its own, nor one on a texture of its
     // own.
@@ -384,7 +385,7 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
             continue;
         }
         SG1TTexture& own = textures.emplace_back();
-        own.uiFormat = kG1TFormatBC1;
+        own.uiFormat = i < ownTextureRgba.size() && ownTextureRgba[i] ? kG1TFormatRGBA8 : kG1TFormatBC1;
         own.uiLog2Width = uiLog2Ceil(sizes[i].uiWidth + 2u);
         own.uiLog2Height = uiLog2Ceil(sizes[i].uiHeight + 2u);
         records[i] = SUiPartRecord{1, 1, sizes[i].uiWidth, sizes[i].uiHeight, static_cast<uint32_t>(textures.size() - 1)};

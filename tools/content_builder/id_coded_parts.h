@@ -71,10 +71,12 @@ SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t
 // A decoded UI-part archive packed as BuildIdCodedPartArchive packs, each part's pixels painted by
 // paint (the part's index, x and y within it); a part whose sameAs entry names an earlier part (by
 // index; -1 none) is painted as that one and shares its place; a part ownTexture marks stands on a
-// BC1 texture of its own, as BuildIdCodedPartArchive places it.
+// BC1 texture of its own, as BuildIdCodedPartArchive places it, or on an uncompressed one where
+// ownTextureRgba marks it too (a small part whose soft edges BC1's one-bit alpha would lose).
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::function<SPartColour(size_t, int32_t, int32_t)>& paint,
-                              const std::vector<int32_t>& sameAs = {}, const std::vector<bool>& ownTexture = {});
+                              const std::vector<int32_t>& sameAs = {}, const std::vector<bool>& ownTexture = {},
+                              const std::vector<bool>& ownTextureRgba = {});
 
 // The sides of its whole a part draws: a piece of a nine-part frame (the frames, marker plates and
 // cursor frames of 8 x 8 pieces, the dialogs' band and plates among them) the sides it lies on, the

@@ -1452,12 +1452,17 @@ Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const s
 {
     using namespace player_parts_cpp;
     // The tall and the large pictures stand alone: the plan-name sheet, the small country maps and
-    // their countries (which would double the resident group 0's shared texture).
+    // their countries, the strategy screen's wide command strips and the plan box's background
+    // (which would double the resident group 0's shared texture); the plan box's dial, whose soft
+    // ring BC1 would cut, stands alone uncompressed.
     std::vector<bool> alone(sizes.size(), false);
+    std::vector<bool> aloneRgba(sizes.size(), false);
     for (size_t i = 0; i < sizes.size(); ++i) {
         const int32_t part = firstPart + static_cast<int32_t>(i);
+        aloneRgba[i] = part == kPlanDial;
         alone[i] = part == kPlayerPlanNames || part == kSmallMapBackground || part == kStartupMapPicture ||
-                   (part >= kCountryShapeFirst && part <= kCountryShapeLast);
+                   (part >= kCountryShapeFirst && part <= kCountryShapeLast) || (part >= 127 && part <= 129) ||
+                   aloneRgba[i];
     }
     if (look == EPartLook::ID_CODED) {
         return BuildIdCodedPartArchive(firstPart, sizes, layout, white, alone);
@@ -1468,7 +1473,7 @@ Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const s
             return PlayerPartPixel(group, firstPart + static_cast<int32_t>(i), sizes[i], x, y,
                                    i < white.size() && white[i]);
         },
-        {}, alone);
+        {}, alone, aloneRgba);
 }
 
 std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& size)
