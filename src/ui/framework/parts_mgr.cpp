@@ -18,6 +18,8 @@
 namespace {
 
 CPartsMgr* g_pPartsMgr = nullptr;
+// The loadings of every group by every manager, counted.
+uint32_t s_uiLoadings = 0;
 
 // Moves the stream from position *at to the archive offset target; an offset behind it fails.
 bool bSkipTo(ovra::IInputStream* stream, uint64_t* at, uint64_t target)
@@ -48,6 +50,8 @@ CPartsMgr::CPartsMgr()
       m_auiKeptCounts{},
       m_auiKeptOpenings{},
       m_nKeptNum(0),
+      m_auiLoading{},
+      m_abKeepAtLast{},
       m_pAllocator(nullptr)
 {
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
@@ -72,6 +76,7 @@ void CPartsMgr::Term()
             ReleaseSurfaces(static_cast<EG1T>(g));
         }
         m_anRefCounts[g] = 0;
+        m_auiLoading[g] = 0;
     }
     DropKept();
 }
@@ -235,7 +240,7 @@ bool CPartsMgr::Load(EG1T group, int32_t, const char*)
     }
     stream.Close();
     if (ok) {
-        m_anRefCounts[group] = 1;
+        MarkLoaded(group);
     }
     return ok;
 }
@@ -263,8 +268,47 @@ bool CPartsMgr::bLoadFromStream(EG1T group, ovra::IInputStream* stream)
     if (!bReadGroup(group, stream)) {
         return false;
     }
-    m_anRefCounts[group] = 1;
+    MarkLoaded(group);
     return true;
+}
+
+void CPartsMgr::MarkLoaded(EG1T group)
+{
+    m_anRefCounts[group] = 1;
+    m_auiLoading[group] = ++s_uiLoadings;
+    m_abKeepAtLast[group] = false;
+}
+
+SPartsHold CPartsMgr::TakeHold(ESurfaceParts part)
+{
+    SPartsHold hold;
+    if (part < 0 || part >= ESURFACEPARTS_COUNT) {
+        return hold;
+    }
+    const int32_t owner = m_anPartGroup[part];
+    const EG1T group = owner >= 0 ? static_cast<EG1T>(owner) : GetG1TID(part);
+    if (!bValidGroup(group) || m_anRefCounts[group] <= 0) {
+        return hold;
+    }
+    ++m_anRefCounts[group];
+    hold.eGroup = group;
+    hold.uiLoading = m_auiLoading[group];
+    return hold;
+}
+
+void CPartsMgr::GiveHoldBack(SPartsHold& hold)
+{
+    const EG1T group = hold.eGroup;
+    const uint32_t loading = hold.uiLoading;
+    hold = SPartsHold{};
+    if (!bValidGroup(group) || m_anRefCounts[group] <= 0 || m_auiLoading[group] != loading) {
+        return;
+    }
+    if (m_abKeepAtLast[group]) {
+        UnLoadKeeping(group);
+    } else {
+        UnLoad(group, -1, nullptr);
+    }
 }
 
 void CPartsMgr::ReleaseSurfaces(EG1T group)
@@ -314,7 +358,11 @@ void CPartsMgr::GiveBack(EG1T group, bool keep)
 
 void CPartsMgr::UnLoadKeeping(EG1T group)
 {
-    if (!bValidGroup(group) || m_anRefCounts[group] <= 0 || --m_anRefCounts[group] > 0) {
+    if (!bValidGroup(group) || m_anRefCounts[group] <= 0) {
+        return;
+    }
+    if (--m_anRefCounts[group] > 0) {
+        m_abKeepAtLast[group] = true;
         return;
     }
     const uint32_t opening = uiBundleOpening();

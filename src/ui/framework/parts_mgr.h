@@ -58,6 +58,14 @@ constexpr uint32_t kLinkRecordSize = 12;
 // Bytes of a group table as kept in the content: 342 rows of three big-endian words.
 constexpr uint32_t kG1TTableFileSize = EG1T_COUNT * 12;
 
+// A reference to the group of a part taken by whoever shows the part after the group's loader gave
+// its own back (TakeHold); it names the loading it was taken on, so that it never drops a reference
+// of a later loading of the group.
+struct SPartsHold {
+    EG1T eGroup = static_cast<EG1T>(-1);
+    uint32_t uiLoading = 0;
+};
+
 class CPartsMgr {
 public:
     CPartsMgr();
@@ -97,6 +105,13 @@ public:
     void UnLoadKeeping(EG1T group);
     // UnLoadKeeping when keep (with nobody watching, the callers' groups come back soon), else UnLoad.
     void GiveBack(EG1T group, bool keep);
+    // A reference to the loaded group holding the part, for as long as its surface is shown; an empty
+    // hold (no group) when no loaded group holds it.
+    SPartsHold TakeHold(ESurfaceParts part);
+    // Gives a hold back, emptied: as UnLoad, but the last reference keeps the group's surfaces when the
+    // last loader before it gave its reference back keeping them (UnLoadKeeping). Nothing for an empty
+    // hold or one of an earlier loading of the group (released since, or the manager ended).
+    void GiveHoldBack(SPartsHold& hold);
     // Releases every kept group's surfaces. A fresh load that cannot be made releases them too and
     // tries once more from the archive it read.
     void DropKept();
@@ -133,6 +148,8 @@ private:
     bool bReadArchiveGroup(EG1T group, CArchiveInputStream* stream);
     void ReleaseSurfaces(EG1T group);
     void ReleaseKept(EG1T group);
+    // The group holds its first reference from now.
+    void MarkLoaded(EG1T group);
     // Notes in m_anPartGroup the group of each part after the group table changed.
     void IndexPartGroups();
     // The surface of a part of a loaded group and its rectangle through region; null when its record
@@ -154,6 +171,11 @@ private:
     uint32_t m_auiKeptCounts[EG1T_COUNT];
     uint32_t m_auiKeptOpenings[EG1T_COUNT];
     int32_t m_nKeptNum;
+    // Each loaded group's loading (counted at every load from no reference, by every manager of the
+    // process, so a hold never matches a manager made after its own), and whether a loader gave its
+    // reference back keeping while a hold still had one.
+    uint32_t m_auiLoading[EG1T_COUNT];
+    bool m_abKeepAtLast[EG1T_COUNT];
     ovra::IMemoryAllocator* m_pAllocator;
 };
 

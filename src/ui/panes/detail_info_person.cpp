@@ -228,6 +228,8 @@ void CDetailsInfoPerson::CreateSprite()
         CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
         if (sprite != nullptr && sprite->bInitialize(part.at, uiGetPriority() + part.uiPriority, DialogPart(part.nPart),
                                                      view, 0, allocator)) {
+            // The group goes back below while the sprite shows its part for as long as the pane lives.
+            sprite->HoldPartGroup();
             m_apcSprite[part.nSlot] = sprite;
         } else if (sprite != nullptr) {
             sprite->Terminate();

@@ -88,6 +88,7 @@ public:
     CMarkerView* pcGetCampaignMarker(int32_t i) const { return m_apcCampaign[i]; }
     CHisakuInfo* pcGetPlate(int32_t i) const { return m_apcPlate[i]; }
     CQuorStrButton* pcGetTabButton(int32_t t) const { return m_apcTab[t]; }
+    CImageSprite* pcGetSprite(int32_t i) const { return m_apcSprite[i]; }
     int32_t isCampaign() const { return m_nCampaign; }
 
 private:

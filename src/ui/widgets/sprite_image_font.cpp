@@ -74,7 +74,11 @@ void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface)
 
 // ---- image sprite ----
 
-CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
+CImageSprite::~CImageSprite()
+{
+    ReleaseOwnSurface();
+    GivePartHoldBack();
+}
 
 void CImageSprite::ReleaseOwnSurface()
 {
@@ -83,20 +87,57 @@ void CImageSprite::ReleaseOwnSurface()
     ReleaseShownSurface(this, m_pOwnSurface);
 }
 
-bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
-                               int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
+void CImageSprite::GivePartHoldBack()
 {
-    ReleaseOwnSurface();
-    m_pAllocator = allocator;
+    CPartsMgr* parts = pGetPartsMgr();
+    if (parts != nullptr) {
+        parts->GiveHoldBack(m_PartHold);
+    }
+    m_PartHold = SPartsHold{};
+    m_eShownPart = static_cast<ESurfaceParts>(-1);
+}
+
+void CImageSprite::HoldPartGroup()
+{
+    m_bHoldPartGroup = true;
+    CPartsMgr* parts = pGetPartsMgr();
+    if (parts != nullptr && m_eShownPart >= 0 && m_PartHold.eGroup < 0) {
+        m_PartHold = parts->TakeHold(m_eShownPart);
+    }
+}
+
+bool CImageSprite::bShowPart(ESurfaceParts part, bool initialize, const CNPOINT& pos, uint32_t priority,
+                             CField* parent, bool* changed)
+{
     CPartsMgr* parts = pGetPartsMgr();
     CREGION source;
     CQuorSurface* surface = parts != nullptr ? parts->pGetParts(part, &source) : nullptr;
     if (surface == nullptr) {
         return false;
     }
-    Initialize(priority, CREGION(pos.x, pos.y, source.width, source.height), parent, kImageDrawType);
-    ShowSource(*this, surface, source);
+    // The new part's hold first: a part of the same group keeps it loaded throughout.
+    const SPartsHold hold = m_bHoldPartGroup ? parts->TakeHold(part) : SPartsHold{};
+    GivePartHoldBack();
+    m_PartHold = hold;
+    m_eShownPart = part;
+    if (initialize) {
+        Initialize(priority, CREGION(pos.x, pos.y, source.width, source.height), parent, kImageDrawType);
+    } else {
+        SetAreaSize(source.width, source.height);
+    }
+    const bool regionChanged = ShowSource(*this, surface, source);
+    if (changed != nullptr) {
+        *changed = regionChanged;
+    }
     return true;
+}
+
+bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
+                               int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
+{
+    ReleaseOwnSurface();
+    m_pAllocator = allocator;
+    return bShowPart(part, true, pos, priority, parent, nullptr);
 }
 
 bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
@@ -105,6 +146,7 @@ bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPO
                                int32_t renderTarget)
 {
     ReleaseOwnSurface();
+    GivePartHoldBack();
     m_pAllocator = allocator;
     if (!bMakeOwnSurface(m_pOwnSurface, size, allocator, renderTarget)) {
         return false;
@@ -130,6 +172,7 @@ bool CImageSprite::bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t prior
         return made;
     }
     ReleaseOwnSurface();
+    GivePartHoldBack();
     m_pAllocator = allocator;
     Initialize(priority, CREGION(pos.x, pos.y, size.x, size.y), parent, kImageDrawType);
     SetSrcRegion(CREGION(0, 0, size.x, size.y));
@@ -175,19 +218,15 @@ void CImageSprite::Terminate()
 {
     ReleaseOwnSurface();
     CQuorSprite::Terminate();
+    GivePartHoldBack();
+    m_bHoldPartGroup = false;
 }
 
 bool CImageSprite::SetImageID(ESurfaceParts part)
 {
     ReleaseOwnSurface();
-    CPartsMgr* parts = pGetPartsMgr();
-    CREGION source;
-    CQuorSurface* surface = parts != nullptr ? parts->pGetParts(part, &source) : nullptr;
-    if (surface == nullptr) {
-        return false;
-    }
-    SetAreaSize(source.width, source.height);
-    return ShowSource(*this, surface, source);
+    bool changed = false;
+    return bShowPart(part, false, CNPOINT(), 0, nullptr, &changed) && changed;
 }
 
 // ---- font sprite ----

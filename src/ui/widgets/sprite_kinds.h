@@ -30,8 +30,14 @@ void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface);
 class CImageSprite : public CQuorSprite {
 public:
     CImageSprite() = default;
-    // Releases the own surface.
+    // Releases the own surface and the hold on the shown part's group.
     ~CImageSprite() override;
+
+    // From now the sprite holds the group of the part it shows for as long as it shows it: for a maker
+    // that loads the group only while it builds the sprite and gives it back while the sprite lives.
+    // Showing another part holds that part's group; an own surface, the end of the sprite and its
+    // destruction give the hold back.
+    void HoldPartGroup();
 
     // Shows the part at pos, as large as the part, with draw type 2; false when the part's group is
     // not loaded (the own surface is released either way). The reserved integer is ignored.
@@ -76,7 +82,18 @@ private:
     void ReleaseOwnSurface();
     // Makes the own surface left to be made, cleared, and shows it.
     void MakeOwnSurface() const;
+    // Shows part's surface (the sprite initialised at pos first when initialize is set, else only its
+    // area resized), holding the part's group while it shows it when HoldPartGroup asked. False, with
+    // nothing changed, when no loaded group holds the part; changed (when given) tells whether the
+    // source region changed.
+    bool bShowPart(ESurfaceParts part, bool initialize, const CNPOINT& pos, uint32_t priority, CField* parent,
+                   bool* changed);
+    void GivePartHoldBack();
 
+    // The part shown (-1: none), whether its group is to be held, and the hold.
+    ESurfaceParts m_eShownPart = static_cast<ESurfaceParts>(-1);
+    bool m_bHoldPartGroup = false;
+    SPartsHold m_PartHold;
     mutable CQuorSurface* m_pOwnSurface = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     // The own surface left to be made: its size and render-target setting.

@@ -379,6 +379,53 @@ TEST_F(PartsMgrTest, TermReleasesTheSurfacesOfGroupsStillLoaded)
     EXPECT_EQ(m_Heap.GetUsedSize(), used);
 }
 
+// A hold on a part's group is one more reference, taken only on a loaded group. Given back last, it
+// keeps the pictures when the loader gave its own back keeping them and releases them when the loader
+// released its own; a hold of an earlier loading of the group (the group released and loaded again,
+// or the manager ended) drops no reference of the loading that stands.
+TEST_F(PartsMgrTest, APartsHoldIsAReferenceOfTheLoadingItWasTakenOn)
+{
+    StartWith(Group2Archive());
+    SPartsHold none = m_Parts.TakeHold(Part(291));
+    EXPECT_EQ(none.eGroup, static_cast<EG1T>(-1)) << "not loaded";
+    EXPECT_EQ(m_Parts.TakeHold(Part(-1)).eGroup, static_cast<EG1T>(-1));
+    m_Parts.GiveHoldBack(none);
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0);
+
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "the loader keeps" : "the loader releases");
+        ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+        SPartsHold hold = m_Parts.TakeHold(Part(292));
+        EXPECT_EQ(hold.eGroup, kGroup2);
+        EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 2);
+        m_Parts.GiveBack(kGroup2, keep);
+        EXPECT_NE(m_Parts.pGetParts(Part(292), nullptr), nullptr) << "held";
+        m_Parts.GiveHoldBack(hold);
+        EXPECT_EQ(hold.eGroup, static_cast<EG1T>(-1)) << "emptied";
+        EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0);
+        EXPECT_EQ(m_Parts.isKept(kGroup2), keep);
+        m_Parts.DropKept();
+    }
+
+    // Released and loaded again: the old hold is of no reference.
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    SPartsHold old = m_Parts.TakeHold(Part(291));
+    m_Parts.Term();
+    ASSERT_TRUE(m_Parts.Init(&m_Heap));
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    m_Parts.GiveHoldBack(old);
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 1);
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    SPartsHold before = m_Parts.TakeHold(Part(291));
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    m_Parts.GiveHoldBack(before);
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 1);
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+}
+
 // The pixels of each surface of a loaded group, row by row without the pitch's padding.
 std::vector<Bytes> GroupPixels(CPartsMgr& parts, std::initializer_list<int32_t> partsOfSurfaces)
 {

@@ -40,16 +40,21 @@ protected:
 
     static constexpr int32_t kPictureFrame = 12;
     // The picture of the modal pane run opens, once it has settled (frame kPictureFrame); the pane is
-    // then cancelled.
-    static plat::SGx2Frame Picture(const std::function<void()>& run)
+    // then cancelled. atPicture, when given, runs once the picture is taken, the pane still open.
+    static plat::SGx2Frame Picture(const std::function<void()>& run, const std::function<void()>& atPicture = {})
     {
         static plat::SGx2Frame s_Picture;
+        static std::function<void()> s_AtPicture;
         s_nPictureFrames = 0;
         s_Picture = plat::SGx2Frame{};
+        s_AtPicture = atPicture;
         CInpEvent::SetFrame([]() -> int32_t {
             ++s_nPictureFrames;
             if (s_nPictureFrames == kPictureFrame) {
                 s_Picture = HalfSize(Frame());
+                if (s_AtPicture) {
+                    s_AtPicture();
+                }
                 CInpEvent::s_bCancel = 1;
                 return 0;
             }
@@ -60,6 +65,7 @@ protected:
         });
         run();
         CInpEvent::SetFrame(nullptr);
+        s_AtPicture = nullptr;
         return s_Picture;
     }
     // The frames the last Picture ran.

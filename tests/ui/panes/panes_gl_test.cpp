@@ -13,9 +13,12 @@
 #include "panes_realm.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
+#include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace panes_gl_test {
@@ -83,6 +86,9 @@ TEST_F(PanesGl, ASheetOfBalloons)
 }
 
 // The officer pane on its basic page, drawn through the display once it has settled, then cancelled.
+// Its colour chip, the chip's frame and the shoulder icons show parts of groups 84 and 249, which the
+// pane loads only while it builds them: the sprites hold the groups while the pane is open (their
+// pictures would otherwise be given back under them) and let them go with the pane.
 TEST_F(PanesGl, TheOfficerPaneBasicPage)
 {
     std::vector<CSelData> rows;
@@ -92,10 +98,30 @@ TEST_F(PanesGl, TheOfficerPaneBasicPage)
     int32_t exit = -1;
     int32_t cancelled = -1;
     int32_t row = -1;
-    const plat::SGx2Frame picture = Picture([&] {
-        row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
-                                                static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
-    });
+    CPartsMgr* parts = pGetPartsMgr();
+    auto holds = [parts] {
+        return std::vector<int32_t>{parts->nGetRefCount(static_cast<EG1T>(84)), parts->nGetRefCount(static_cast<EG1T>(249))};
+    };
+    const std::vector<int32_t> before = holds();
+    std::vector<int32_t> shown;
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                                    static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
+        },
+        [&] {
+            const auto* pane = dynamic_cast<const CDetailsInfoPerson*>(g_WindowSystem.pcGetActiveWindow());
+            ASSERT_NE(pane, nullptr);
+            // Sprites 4 to 7 and their parts: each shows the picture its group holds now.
+            const int32_t kaPart[4] = {1126, 1127, 4516, 4519};
+            for (int32_t i = 0; i < 4; ++i) {
+                const CImageSprite* sprite = pane->pcGetSprite(4 + i);
+                const CQuorSurface* live = parts->pGetParts(static_cast<ESurfaceParts>(kaPart[i]), nullptr);
+                shown.push_back(sprite != nullptr && live != nullptr && sprite->pGetSurface() == live ? kaPart[i] : -kaPart[i]);
+            }
+        });
+    EXPECT_EQ(shown, (std::vector<int32_t>{1126, 1127, 4516, 4519})) << "each sprite shows its part's live picture";
+    EXPECT_EQ(holds(), before) << "the holds go with the pane";
     EXPECT_EQ(row, 0);
     EXPECT_EQ(exit, 5);
     ASSERT_EQ(nPictureFrames(), kPictureFrame);

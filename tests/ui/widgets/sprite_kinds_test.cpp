@@ -241,6 +241,66 @@ TEST_F(SpriteKindsTest, ImageAndFontSpritesAndTheAlphaSpritesUpdateBits)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(2), -1, nullptr);
 }
 
+// A sprite asked to hold its part's group holds it for as long as it shows the part, whoever loaded the
+// group for the call: the loader gives its reference back at once and the picture stays. Showing a part
+// of another group, an own surface, the end of the sprite and its destruction each give the hold back.
+TEST_F(SpriteKindsTest, APartSpriteHoldsItsGroupWhileItShowsThePart)
+{
+    WriteGroups({2, 3});
+    StartParts();
+    CPartsMgr* parts = pGetPartsMgr();
+    const EG1T two = static_cast<EG1T>(2);
+    const EG1T three = static_cast<EG1T>(3);
+    // Each part loaded for the call only, as the panes build their part sprites.
+    auto show = [&](CImageSprite& sprite, int32_t part, EG1T group) {
+        EXPECT_TRUE(parts->Load(group, -1, nullptr));
+        const bool shown = sprite.bInitialize(CNPOINT(3, 4), 7, static_cast<ESurfaceParts>(part), nullptr, 0, &m_Heap);
+        parts->UnLoad(group, -1, nullptr);
+        return shown;
+    };
+
+    // Unasked, a sprite holds nothing: its maker keeps the group loaded.
+    auto* sprite = new CImageSprite();
+    ASSERT_TRUE(show(*sprite, 292, two));
+    EXPECT_EQ(parts->nGetRefCount(two), 0);
+    ASSERT_TRUE(parts->Load(two, -1, nullptr));
+    ASSERT_TRUE(sprite->bInitialize(CNPOINT(3, 4), 7, static_cast<ESurfaceParts>(292), nullptr, 0, &m_Heap));
+    sprite->HoldPartGroup();
+    parts->UnLoad(two, -1, nullptr);
+    EXPECT_EQ(parts->nGetRefCount(two), 1) << "the sprite's hold";
+    EXPECT_EQ(sprite->pGetSurface(), parts->pGetParts(static_cast<ESurfaceParts>(292), nullptr));
+    // The same group again: one hold, not two.
+    ASSERT_TRUE(show(*sprite, 291, two));
+    EXPECT_EQ(parts->nGetRefCount(two), 1);
+    // Another group's part: the first group goes.
+    ASSERT_TRUE(parts->Load(three, -1, nullptr));
+    sprite->SetImageID(static_cast<ESurfaceParts>(294));
+    parts->UnLoad(three, -1, nullptr);
+    EXPECT_EQ(sprite->pGetSurface(), parts->pGetParts(static_cast<ESurfaceParts>(294), nullptr));
+    EXPECT_EQ(parts->nGetRefCount(two), 0);
+    EXPECT_EQ(parts->pGetParts(static_cast<ESurfaceParts>(292), nullptr), nullptr);
+    EXPECT_EQ(parts->nGetRefCount(three), 1);
+    // A part of no loaded group changes nothing.
+    EXPECT_FALSE(sprite->SetImageID(static_cast<ESurfaceParts>(291)));
+    EXPECT_EQ(parts->nGetRefCount(three), 1);
+    // An own surface shows no part.
+    ASSERT_TRUE(
+        sprite->bInitialize(CNPOINT(0, 0), 7, CNPOINT(20, 10), nullptr, nullptr, nullptr, nullptr, 1, 0, &m_Heap, 1));
+    EXPECT_EQ(parts->nGetRefCount(three), 0);
+
+    // The end of the sprite and its destruction.
+    ASSERT_TRUE(show(*sprite, 293, two));
+    EXPECT_EQ(parts->nGetRefCount(two), 1);
+    sprite->Terminate();
+    EXPECT_EQ(parts->nGetRefCount(two), 0);
+    sprite->HoldPartGroup();
+    ASSERT_TRUE(show(*sprite, 293, two));
+    EXPECT_EQ(parts->nGetRefCount(two), 1);
+    delete sprite;
+    EXPECT_EQ(parts->nGetRefCount(two), 0);
+    EXPECT_EQ(parts->uiGetSurfaceCount(two), 0u);
+}
+
 // An own surface left to be made until first reached takes no room until then; asked for or shown, it
 // is the surface made at once (and drawn by the owner's draw once, then): its size, format, render
 // target, flags and pixels, shown by the sprite over the whole, the sprite standing where the one made
