@@ -81,6 +81,12 @@ constexpr int32_t kFreeAge = 41;
 constexpr int32_t kLifeBase = 45;
 constexpr int32_t kLifeSpread = 30;
 constexpr int32_t kSovereignLife = 80;
+// The computer keeps to the historical course (no alliances proposed, among other things) while the
+// officer of this number rules a force and the opening event has not come; this realm has no such
+// history, so none of its sovereigns holds that number: the sovereign whose household would begin at
+// it has his wife made first. With the west's sovereign at that number every force but one was held
+// from proposing alliances through the first year, and five seeds of nine had no negotiation in it.
+constexpr int32_t kCourseRuler = 64;
 constexpr int32_t kServiceYears = 5;
 // The generations to come: every household's line has a child not yet appeared who comes of age
 // every kGenerationYears years (a generation), for kGenerations children, the households' first
@@ -200,17 +206,23 @@ private:
         return n;
     }
 
-    // The head of a household, his wife and children as its kind asks; returns the head.
-    int32_t nMakeHousehold(EHousehold kind, int32_t surname, int32_t age, int32_t district, int32_t city)
+    // The head of a household, his wife and children as its kind asks; returns the head. With wifeFirst
+    // the wife is made first and takes the number the head would have had.
+    int32_t nMakeHousehold(EHousehold kind, int32_t surname, int32_t age, int32_t district, int32_t city,
+                           bool wifeFirst = false)
     {
         const SFullTierPlan& plan = FullTierPlan(eFullCityTier(m_Land, city));
         const int32_t birth = kStart - age;
+        const bool married = kind == EHousehold::FULL || kind == EHousehold::WITH_DAUGHTER;
+        // The wife serves her husband's house beside him, as the grown children do: she is no free
+        // officer for any force to recruit.
+        const auto addWife = [&] { return nAdd(surname + 7, 1, birth + kWifeGap, kMibunGeneki, district, city); };
+        int32_t wife = married && wifeFirst ? addWife() : kNone;
         const int32_t head = nAdd(surname, 0, birth, kMibunGeneki, district, city, plan.nAbilityLow, plan.nAbilitySpread);
-        int32_t wife = kNone;
-        if (kind == EHousehold::FULL || kind == EHousehold::WITH_DAUGHTER) {
-            // The wife serves her husband's house beside him, as the grown children do: she is no
-            // free officer for any force to recruit.
-            wife = nAdd(surname + 7, 1, birth + kWifeGap, kMibunGeneki, district, city);
+        if (married) {
+            if (wife == kNone) {
+                wife = addWife();
+            }
             Get(head).nMate = wife;
             Get(wife).nMate = head;
             Get(wife).nFavorite = head;
@@ -256,7 +268,7 @@ private:
                 age = kSovereignAges[force];
                 surname = force;
             }
-            const int32_t head = nMakeHousehold(kind, surname, age, district, city);
+            const int32_t head = nMakeHousehold(kind, surname, age, district, city, sovereign && nNext() == kCourseRuler);
             heads.push_back(head);
             m_Lines.push_back({head, city, surname});
             if (sovereign) {
