@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@
 #include "content_builder/tactic_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "sample_group_fixture.h"
+#include "startup/startup_anime_view.h"
+#include "text/one_narration_view_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_constants.h"
@@ -44,6 +47,13 @@ const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
     }
     return nullptr;
 }
+
+// A button a strip is drawn in: who draws it, its size.
+struct SStripButton {
+    const char* pszWho;
+    int32_t nWidth;
+    int32_t nHeight;
+};
 
 class PlayerParts : public scn_test::SampleGroupFixture {
 protected:
@@ -128,6 +138,10 @@ protected:
         }
         return pixels;
     }
+
+    // Whether the strip of the state from first fills every one of the buttons (below).
+    void ExpectStripFillsButtons(int32_t first, const std::vector<SStripButton>& buttons,
+                                 const std::function<bool(uint32_t)>& onFace);
 
     // A loaded pixel's channels (R lowest) and the sum of its colour's.
     static uint32_t alpha(uint32_t p) { return p >> 24; }
@@ -365,19 +379,63 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
     }
 }
 
-// The decide (green) and cancel (red) strips composed into each button the program draws them in, as
-// the three-part composition draws them (ends at their own width, the middle stretched between, every
-// piece cut to the button's height from its top): the plate covers the whole button (its four corner
-// pixels aside), and the label's place, centred in the button, lies on the plate's face in its colour,
-// never on an edge or beyond the plate.
+// A state's strip (its three parts from first) composed into each button, as the three-part
+// composition draws it (ends at their own width, the middle stretched between, every piece cut to the
+// button's height from its top): the plate covers the whole button (its four corner pixels aside),
+// and the label's place, centred in the button, lies on the plate's face (opaque, not dark, and in
+// the face's colour where onFace asks it), never on an edge or beyond the plate.
+void PlayerParts::ExpectStripFillsButtons(int32_t first, const std::vector<SStripButton>& buttons,
+                                          const std::function<bool(uint32_t)>& onFace)
+{
+    // The label's place: a glyph pair's box centred in the button.
+    constexpr int32_t kLabelHalfWidth = 14;
+    constexpr int32_t kLabelHalfHeight = 12;
+    SCOPED_TRACE("strip " + std::to_string(first));
+    const SLoaded left = LoadPlayers(first);
+    const SLoaded middle = LoadPlayers(first + 1);
+    const SLoaded right = LoadPlayers(first + 2);
+    ASSERT_FALSE(left.pixels.empty());
+    ASSERT_FALSE(middle.pixels.empty());
+    ASSERT_FALSE(right.pixels.empty());
+    for (const SStripButton& b : buttons) {
+        SCOPED_TRACE(b.pszWho);
+        const int32_t cut = std::min(left.rc.height, b.nHeight);
+        auto composed = [&](int32_t x, int32_t y) -> uint32_t {
+            if (y >= cut) {
+                return 0;
+            }
+            if (x < left.rc.width) {
+                return left.at(x, y);
+            }
+            if (x >= b.nWidth - right.rc.width) {
+                return right.at(x - (b.nWidth - right.rc.width), y);
+            }
+            const int32_t span = b.nWidth - left.rc.width - right.rc.width;
+            return middle.at((x - left.rc.width) * middle.rc.width / span, y);
+        };
+        int32_t holes = 0;
+        for (int32_t y = 0; y < b.nHeight; ++y) {
+            for (int32_t x = 0; x < b.nWidth; ++x) {
+                const bool corner = (x == 0 || x == b.nWidth - 1) && (y == 0 || y == b.nHeight - 1);
+                holes += !corner && alpha(composed(x, y)) != 255 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(holes, 0);
+        int32_t offFace = 0;
+        for (int32_t y = b.nHeight / 2 - kLabelHalfHeight; y < b.nHeight / 2 + kLabelHalfHeight; ++y) {
+            for (int32_t x = b.nWidth / 2 - kLabelHalfWidth; x < b.nWidth / 2 + kLabelHalfWidth; ++x) {
+                const uint32_t p = composed(x, y);
+                offFace += alpha(p) == 255 && sum(p) > 80 && onFace(p) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(offFace, 0);
+    }
+}
+
+// The decide (green) and cancel (red) strips in each button the program draws them in.
 TEST_F(PlayerParts, TheDecideAndCancelPlatesFillEveryButtonDrawnWithThem)
 {
-    struct SButton {
-        const char* pszWho;
-        int32_t nWidth;
-        int32_t nHeight;
-    };
-    const SButton buttons[] = {
+    const std::vector<SStripButton> buttons = {
         {"yes/no box's yes, no and confirm", 76, 56}, {"dialog's decide, card direction's, break-off", 140, 56},
         {"campaign menu's start", 120, 56},           {"item edit's decide", 150, 40},
         {"person and tactics edit's decide", 150, 48}, {"tactics edit's third", 200, 48},
@@ -385,55 +443,63 @@ TEST_F(PlayerParts, TheDecideAndCancelPlatesFillEveryButtonDrawnWithThem)
     // Each state's first part: the green's normal, focused, pushed, refused, refused and focused and
     // pushed and focused, then the red's.
     const int32_t states[] = {739, 742, 745, 748, 751, 4650, 754, 757, 760, 763, 766, 4653};
-    // The label's place: a glyph pair's box centred in the button.
-    constexpr int32_t kLabelHalfWidth = 14;
-    constexpr int32_t kLabelHalfHeight = 12;
     for (const int32_t first : states) {
-        SCOPED_TRACE("strip " + std::to_string(first));
-        const SLoaded left = LoadPlayers(first);
-        const SLoaded middle = LoadPlayers(first + 1);
-        const SLoaded right = LoadPlayers(first + 2);
-        ASSERT_FALSE(left.pixels.empty());
-        ASSERT_FALSE(middle.pixels.empty());
-        ASSERT_FALSE(right.pixels.empty());
         const bool decide = first <= 751 || first == 4650;
         const bool refused = first == 748 || first == 751 || first == 763 || first == 766;
-        for (const SButton& b : buttons) {
-            SCOPED_TRACE(b.pszWho);
-            const int32_t cut = std::min(left.rc.height, b.nHeight);
-            auto composed = [&](int32_t x, int32_t y) -> uint32_t {
-                if (y >= cut) {
-                    return 0;
-                }
-                if (x < left.rc.width) {
-                    return left.at(x, y);
-                }
-                if (x >= b.nWidth - right.rc.width) {
-                    return right.at(x - (b.nWidth - right.rc.width), y);
-                }
-                const int32_t span = b.nWidth - left.rc.width - right.rc.width;
-                return middle.at((x - left.rc.width) * middle.rc.width / span, y);
-            };
-            int32_t holes = 0;
-            for (int32_t y = 0; y < b.nHeight; ++y) {
-                for (int32_t x = 0; x < b.nWidth; ++x) {
-                    const bool corner = (x == 0 || x == b.nWidth - 1) && (y == 0 || y == b.nHeight - 1);
-                    holes += !corner && alpha(composed(x, y)) != 255 ? 1 : 0;
-                }
-            }
-            EXPECT_EQ(holes, 0);
-            int32_t offFace = 0;
-            for (int32_t y = b.nHeight / 2 - kLabelHalfHeight; y < b.nHeight / 2 + kLabelHalfHeight; ++y) {
-                for (int32_t x = b.nWidth / 2 - kLabelHalfWidth; x < b.nWidth / 2 + kLabelHalfWidth; ++x) {
-                    const uint32_t p = composed(x, y);
-                    const bool face = alpha(p) == 255 && sum(p) > 80 &&
-                                      (refused || (decide ? green(p) > red(p) + 20 : red(p) > green(p) + 20));
-                    offFace += face ? 0 : 1;
-                }
-            }
-            EXPECT_EQ(offFace, 0);
+        ExpectStripFillsButtons(first, buttons, [&](uint32_t p) {
+            return refused || (decide ? green(p) > red(p) + 20 : red(p) > green(p) + 20);
+        });
+    }
+}
+
+// The plain (brown) strips in each button the program draws them in, the focused looks drawn larger
+// than their buttons by the focus's growth: the lowest (the edit views' buttons, 32 high) to the
+// tallest (the online menu's focused buttons, 68 high).
+TEST_F(PlayerParts, ThePlainPlatesFillEveryButtonDrawnWithThem)
+{
+    const std::vector<SStripButton> buttons = {
+        {"edit views' lowest buttons", 130, 32},   {"edit views' list buttons", 100, 34},
+        {"number entry's keys", 42, 36},           {"sub-command line, help dialog's buttons", 460, 36},
+        {"edit views' buttons", 100, 40},          {"item and person edits' buttons", 150, 40},
+        {"focused lines", 472, 48},                {"focused menu rows", 112, 52},
+        {"online menu's buttons", 240, 56},        {"online menu's focused buttons", 252, 68},
+    };
+    // Each state's first part: the five looks' normal, focused, pushed and refused strips, then their
+    // refused-and-focused and pushed-and-focused ones.
+    std::vector<int32_t> states;
+    for (int32_t first = 291; first <= 348; first += 3) {
+        states.push_back(first);
+    }
+    for (const int32_t first : {4638, 4641, 4644, 4647, 4656, 4659, 4662, 4665}) {
+        states.push_back(first);
+    }
+    for (const int32_t first : states) {
+        ExpectStripFillsButtons(first, buttons, [](uint32_t) { return true; });
+    }
+}
+
+// The main menu's plates under its rooms, drawn on the command bar at the scene's plate items, never
+// reach into the key guide's bar at the foot of the screen, where the guide's text ends over the last
+// of them; above it each shows a plate.
+TEST_F(PlayerParts, TheMainMenusPlatesStayAboveTheKeyGuidesBar)
+{
+    const CParamView2::SLayoutParamBase& item = CStartupAnimeView::pcGetSceneItems(2)[25];
+    const int32_t barTop = COneNarrationViewManager::kRegion.y;
+    ASSERT_LT(item.y, barTop);
+    const SLoaded plate = LoadPlayers(1260);
+    ASSERT_EQ(plate.rc.width, item.w);
+    ASSERT_EQ(plate.rc.height, item.h);
+    int32_t onBar = 0;
+    int32_t shown = 0;
+    for (int32_t y = 0; y < plate.rc.height; ++y) {
+        for (int32_t x = 0; x < plate.rc.width; ++x) {
+            const bool opaque = alpha(plate.at(x, y)) != 0;
+            onBar += opaque && item.y + y >= barTop ? 1 : 0;
+            shown += opaque && item.y + y < barTop ? 1 : 0;
         }
     }
+    EXPECT_EQ(onBar, 0);
+    EXPECT_GT(shown, plate.rc.width * (barTop - item.y) / 2);
 }
 
 // Each room of the main menu takes its six state images from its base part as the plain buttons' table

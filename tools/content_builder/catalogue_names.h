@@ -478,10 +478,11 @@ inline constexpr const char* kTacticExplanations[] = {
     "\x8b\x7c\x95\xba\x82\xaa\x97\x70\x82\xa2\x82\xe9\x90\xed\x96\x40\x81\x42",  // a tactic of bows
 };
 
-// The plans' explanations: a plan of the strategy map, a battle plan.
+// The plans' explanations, as the player reads them in the plans' lists: a plan of the strategy map,
+// a battle plan.
 inline constexpr const char* kPlanExplanations[] = {
-    "\x90\xed\x97\xaa\x82\xcc\x8f\xea\x82\xc5\x97\x70\x82\xa2\x82\xe9\x94\xe9\x8d\xf4\x81\x42",  // a plan of the strategy map
-    "\x90\xed\x82\xcc\x8d\xc5\x92\x86\x82\xc9\x97\x70\x82\xa2\x82\xe9\x94\xe9\x8d\xf4\x81\x42",  // a plan used in battle
+    "A plan carried out on the strategy map.",
+    "A plan carried out in battle.",
 };
 
 // The technologies' explanations: the first seven as the technologies they explain, then one for

@@ -530,12 +530,13 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         return bIsVerticalScrollBarPart(part) ? SIdCodedPartSize{16, along} : SIdCodedPartSize{along, 16};
     }
     if (isButtonStrip(part)) {
-        // The middle of each state's three parts is narrower than its ends. The decide and cancel
-        // buttons' strips (green and red) are as high as the tallest buttons drawn with them, the
-        // yes/no box's and the dialogs' 56: a lower button cuts them from their top.
-        const bool decideOrCancel = (part >= 739 && part <= 768) || (part >= 4650 && part <= 4655);
+        // The middle of each state's three parts is narrower than its ends. Each kind of strip is as
+        // high as the tallest button drawn with it: the decide and cancel buttons' (green and red) the
+        // yes/no box's and the dialogs' 56, the plain ones the online menu's focused 68; a lower button
+        // cuts them from their top.
+        const bool decideOrCancel = bIsDecideOrCancelStrip(part);
         return {static_cast<uint16_t>((part - (part >= 4638 ? 4638 : (part >= 739 ? 739 : 291))) % 3 == 1 ? 8 : 12),
-                static_cast<uint16_t>(decideOrCancel ? kDecideStripHeight : 28)};
+                decideOrCancel ? kDecideStripHeight : kPlainStripHeight};
     }
     if (part >= 2967 && part <= 2980) {
         // Cap, fill, inner end, middle, inner end, fill, cap.

@@ -33,6 +33,9 @@ struct SIdCodedPartSize {
 };
 // The height of the decide (green) and cancel (red) buttons' strips in both sets.
 constexpr uint16_t kDecideStripHeight = 56;
+// The height of the plain buttons' strips (291 to 350, 4638 to 4649 and 4656 to 4667) in both sets:
+// the tallest button drawn with them, the online menu's focused buttons (68).
+constexpr uint16_t kPlainStripHeight = 68;
 // Packing of the parts in their texture: in rows from the left (a part never starts a row left of
 // the previous one unless the row is full, so consecutive parts lie side by side), one below the
 // other at x 0, or on shelves tallest first (each part on the first shelf, from the top, with room
@@ -94,6 +97,8 @@ SPartSides PartSides(int32_t part);
 // three pieces each (an end, the middle stretched along the bar, the other end). A vertical bar's
 // pieces stand one under the other in their archive, so that the three-part composition lays them
 // down the bar.
+// The decide (green) and cancel (red) buttons' strips, beside the plain ones.
+inline bool bIsDecideOrCancelStrip(int32_t part) { return (part >= 739 && part <= 768) || (part >= 4650 && part <= 4655); }
 inline bool bIsScrollBarPart(int32_t part) { return part >= 619 && part <= 630; }
 inline bool bIsVerticalScrollBarPart(int32_t part) { return part >= 619 && part <= 624; }
 inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 624) || (part >= 628 && part <= 630); }

@@ -69,6 +69,11 @@ constexpr int32_t kRoomFaceWidth = 148;
 constexpr int32_t kRoomFaceHeight = 40;
 constexpr int32_t kRoomFaceTop = 58;
 constexpr int32_t kRoomFaceCentre = 137;
+// The main menu's plates under the rooms (part 1260, drawn 132 x 100 from row 588) show their face
+// over their top rows only, clear of the key guide's bar from row 670 (its text stands over the last
+// plate), and are see-through below.
+constexpr int32_t kMenuPlate = 1260;
+constexpr int32_t kMenuPlateFaceHeight = 76;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 // The player's bar's plan-name sheet (the other bar's follows it).
 constexpr int32_t kPlayerPlanNames = 5056;
@@ -583,6 +588,9 @@ SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
     if (row.eRole == EPartRole::ROW_BUTTON) {
         return SFaceArea{0, 0, std::min<int32_t>(kRowFaceWidth, size.uiWidth), std::min<int32_t>(kRowFaceHeight, size.uiHeight)};
     }
+    if (row.nFirst == kMenuPlate) {
+        return SFaceArea{0, 0, size.uiWidth, std::min<int32_t>(kMenuPlateFaceHeight, size.uiHeight)};
+    }
     return SFaceArea{0, 0, size.uiWidth, size.uiHeight};
 }
 
@@ -688,10 +696,12 @@ SFace StripFace(int32_t part, char state)
     return face;
 }
 
-// The lowest button drawn with a tall strip (the edit views' decide, 40 high): a strip taller than
-// that shades its face over this many rows from its top and keeps the lowest shade below, so that a
-// button cutting it there still shows the whole plate's light-to-dark face under its label.
-constexpr int32_t kLowestStripButton = 40;
+// The lowest button drawn with each kind of strip (the edit views' decide, 40 high; the edit views'
+// plain buttons, 32): a strip taller than that shades its face over this many
+// rows from its top and keeps the lowest shade below, so that a button cutting it there still shows
+// the whole plate's light-to-dark face under its label.
+constexpr int32_t kLowestDecideButton = 40;
+constexpr int32_t kLowestPlainButton = 32;
 
 // A strip piece's pixel: outline, focus frame and bevel along the sides the piece has.
 SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -721,7 +731,7 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
         const bool upper = top == 1 || left == 1;
         return Shade(face.top, upper != pushed ? 70 : -50);
     }
-    const int32_t shaded = std::min(h, kLowestStripButton);
+    const int32_t shaded = std::min(h, bIsDecideOrCancelStrip(part) ? kLowestDecideButton : kLowestPlainButton);
     return Blend(face.top, face.bottom, std::min(y, shaded - 1), std::max(shaded - 1, 1));
 }
 

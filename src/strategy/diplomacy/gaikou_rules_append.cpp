@@ -18,14 +18,14 @@ constexpr int32_t kDoumeiYears = 2;
 constexpr int32_t kTeisenMonths = 6;
 constexpr int32_t kParamDoumeiEnchou = 538;
 constexpr int32_t kParamTeisenEnchou = 539;
-constexpr const char* kMonths = "%dヶ月";
+constexpr const char* kMonths = "%d\x83\x96\x8c\x8e";  // "%dヶ月"
 }  // namespace gaikou_rules_append
 
 const char* strGetAppend(EGaikouNaiyou kind, int32_t value, const CForce* force) {
     using namespace gaikou_rules_append;
     switch (kind) {
     case GAIKOU_NAIYOU_NONE:
-        return "貢物なし";
+        return "\x8d\x76\x95\xa8\x82\xc8\x82\xb5";  // "貢物なし"
     case GAIKOU_NAIYOU_GOLD:
     case GAIKOU_NAIYOU_HYOUROU:
     case GAIKOU_NAIYOU_HEIRYOKU:
@@ -52,16 +52,16 @@ const char* strGetAppend(EGaikouNaiyou kind, int32_t value, const CForce* force)
         return plan != nullptr ? plan->strGetName() : "";
     }
     case GAIKOU_NAIYOU_DOUMEI:
-        return g_RingStringBuffer.strFormat("%d年間", kDoumeiYears);
+        return g_RingStringBuffer.strFormat("%d\x94\x4e\x8a\xd4", kDoumeiYears);  // "%d年間"
     case GAIKOU_NAIYOU_YOUSEI: {
         const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(value));
-        return city != nullptr ? g_RingStringBuffer.strFormat("%sへの援軍", city->strGetName()) : "";
+        return city != nullptr ? g_RingStringBuffer.strFormat("%s\x82\xd6\x82\xcc\x89\x87\x8c\x52", city->strGetName()) : "";
     }
     case GAIKOU_NAIYOU_TEISEN:
         return g_RingStringBuffer.strFormat(kMonths, kTeisenMonths);
     case GAIKOU_NAIYOU_KANKOKU:
     case GAIKOU_NAIYOU_MITSUGIMONO:
-        return "要求物なし";
+        return "\x97\x76\x8b\x81\x95\xa8\x82\xc8\x82\xb5";  // "要求物なし"
     case GAIKOU_NAIYOU_DOUMEI_ENCHOU:
         return g_RingStringBuffer.strFormat(kMonths, nAdjustParam(kParamDoumeiEnchou));
     case GAIKOU_NAIYOU_TEISEN_ENCHOU:

@@ -191,12 +191,12 @@ void CResultListBase::CreateParam()
     if (CParamView2* caption = pMakePanel(0, CREGION(x + 22, y - 110, 260, 36), 240)) {
         char text[128] = {};
         const CDistrict* district = cGetDistrictElement()->pcGetDistrict(CListManager::eGetListCtrlDistrict());
-        std::snprintf(text, sizeof(text), "%s軍団の先月の成果",
+        std::snprintf(text, sizeof(text), "%s\x8c\x52\x92\x63\x82\xcc\x90\xe6\x8c\x8e\x82\xcc\x90\xac\x89\xca",  // "%s軍団の先月の成果"
                       district != nullptr ? district->strGetName() : "");
         caption->set_left(text);
     }
     if (CParamView2* plan = pMakePanel(1, CREGION(x + 282, y - 110, 270, 36), 100)) {
-        plan->set_left("発動中秘策");
+        plan->set_left("\x94\xad\x93\xae\x92\x86\x94\xe9\x8d\xf4");  // "発動中秘策"
         const CDistrict* district = cGetDistrictElement()->pcGetDistrict(CListManager::eGetListCtrlDistrict());
         const CForce* force = district != nullptr ? district->pGetForce() : nullptr;
         const CHisaku* active =
@@ -204,7 +204,7 @@ void CResultListBase::CreateParam()
         plan->set_right(active != nullptr ? active->strGetName() : "");
     }
     if (CParamView2* totals = pMakePanel(2, CREGION(x + 54, y - 76, 570, 36), 60)) {
-        totals->set_left("合計");
+        totals->set_left("\x8d\x87\x8c\x76");  // "合計"
     }
 }
 
@@ -221,7 +221,7 @@ void CResultListBase::SetAppend()
     };
     totals->CreateAppend(kCells, 8, 0);
     totals->DrawKugiri();
-    static constexpr const char* kLabels[4] = {"金", "兵糧", "兵力", "名声"};
+    static constexpr const char* kLabels[4] = {"\x8b\xe0", "\x95\xba\x97\xc6", "\x95\xba\x97\xcd", "\x96\xbc\x90\xba"};
     int32_t sums[4] = {};
     Totals(m_pData != nullptr ? m_pData->m_pRows : nullptr, m_pData != nullptr ? m_pData->m_uiCount : 0, sums);
     for (int32_t k = 0; k < 4; ++k) {
@@ -307,9 +307,9 @@ void CHouseListBase::GihoujyoText(int32_t sum, char* out, uint32_t size)
     const int32_t shortening = CForce::GetKenkyuuShortenTurn(level);
     const int32_t next = CForce::GetNextKenkyuuShortenNeedLv(level);
     if (level < nAdjustParam(502)) {
-        std::snprintf(out, size, "%2d(研究短縮%d)  短縮増加まで%2d", level, shortening, next);
+        std::snprintf(out, size, "%2d(\x8c\xa4\x8b\x86\x92\x5a\x8f\x6b%d)  \x92\x5a\x8f\x6b\x91\x9d\x89\xc1\x82\xdc\x82\xc5%2d", level, shortening, next);
     } else {
-        std::snprintf(out, size, "\x1b[41x%2d\x1b[0x(研究短縮\x1b[41x%d\x1b[0x)  短縮増加まで -", level, shortening);
+        std::snprintf(out, size, "\x1b[41x%2d\x1b[0x(\x8c\xa4\x8b\x86\x92\x5a\x8f\x6b\x1b[41x%d\x1b[0x)  \x92\x5a\x8f\x6b\x91\x9d\x89\xc1\x82\xdc\x82\xc5 -", level, shortening);
     }
 }
 
@@ -318,9 +318,9 @@ void CHouseListBase::KeiryakufuText(int32_t sum, char* out, uint32_t size)
     const int32_t recovery = CForce::nGetRecoveryHisakuPoint(sum);
     const int32_t shown = sum < 99 ? sum : 99;
     if (recovery < nAdjustParam(705) + nAdjustParam(703)) {
-        std::snprintf(out, size, "%2d (秘策Ｐ回復%4d)", shown, recovery);
+        std::snprintf(out, size, "%2d (\x94\xe9\x8d\xf4\x82\x6f\x89\xf1\x95\x9c%4d)", shown, recovery);  // "%2d (秘策Ｐ回復%4d)"
     } else {
-        std::snprintf(out, size, "\x1b[41x%2d\x1b[0x (秘策Ｐ回復\x1b[41x%4d\x1b[0x)", shown, recovery);
+        std::snprintf(out, size, "\x1b[41x%2d\x1b[0x (\x94\xe9\x8d\xf4\x82\x6f\x89\xf1\x95\x9c\x1b[41x%4d\x1b[0x)", shown, recovery);
     }
 }
 
@@ -329,23 +329,23 @@ void CHouseListBase::CreateParam()
     const int32_t x = m_rgList.x;
     const int32_t y = m_rgList.y;
     if (CParamView2* panel = pMakePanel(0, CREGION(x - 41, y - 106, 210, 36), 110)) {
-        panel->set_left("選択施設数");
+        panel->set_left("\x91\x49\x91\xf0\x8e\x7b\x90\xdd\x90\x94");  // "選択施設数"
     }
     // The corps' gold: the maximum, an arrow and what is left after the chosen buildings.
     if (CParamView2* panel = pMakePanel(1, CREGION(x + 169, y - 106, 300, 36), 80, true)) {
-        panel->set_left("軍団金");
+        panel->set_left("\x8c\x52\x92\x63\x8b\xe0");  // "軍団金"
     }
     const CForce* force = pRowForce();
     char text[160] = {};
     if (CParamView2* panel = pMakePanel(2, CREGION(x - 41, y - 76, 470, 36), 130)) {
-        panel->set_left("技法所Lv合計");
+        panel->set_left("\x8b\x5a\x96\x40\x8f\x8aLv\x8d\x87\x8c\x76");  // "技法所Lv合計"
         if (force != nullptr) {
             GihoujyoText(force->GetGihoujoLvSum(), text, sizeof(text));
             panel->set_right(text);
         }
     }
     if (CParamView2* panel = pMakePanel(3, CREGION(x + 419, y - 76, 370, 36), 130)) {
-        panel->set_left("計略府Lv合計");
+        panel->set_left("\x8c\x76\x97\xaa\x95\x7bLv\x8d\x87\x8c\x76");  // "計略府Lv合計"
         if (force != nullptr) {
             KeiryakufuText(force->GetKeiryakufuLvSum(), text, sizeof(text));
             panel->set_right(text);
@@ -442,7 +442,7 @@ void CNetUserCardListBase::CreateParam()
     if (panel == nullptr) {
         return;
     }
-    panel->set_left("総コスト");
+    panel->set_left("\x91\x8d\x83\x52\x83\x58\x83\x67");  // "総コスト"
     if (CListManager::eGetListCtrlNetCardType() == 0) {
         CalcCost();
     } else {

@@ -253,14 +253,14 @@ void CEditRecordListBase::CreateHisakuJisseki()
     const int32_t cap = nAdjustParam(kActivationCap);
     char text[32] = {};
     if (CParamView2* panel = pMakePanel(0, CREGION(x + 12, y - 112, 120, 36), 110)) {
-        panel->set_left("発動済種類");
+        panel->set_left("\x94\xad\x93\xae\x8d\xcf\x8e\xed\x97\xde");  // "発動済種類"
     }
     if (CParamView2* panel = pMakePanel(1, CREGION(x + 272, y - 112, 80, 36), 70)) {
         std::snprintf(text, sizeof(text), "%d/%d", counts.nKindsActivated, counts.nKindsInAll);
         panel->set_left(text);
     }
     if (CParamView2* panel = pMakePanel(2, CREGION(x + 372, y - 112, 140, 36), 130)) {
-        panel->set_left(CListManager::IsListCtrlShoki() != 0 ? "最高発動回数" : "現在発動回数");
+        panel->set_left(CListManager::IsListCtrlShoki() != 0 ? "\x8d\xc5\x8d\x82\x94\xad\x93\xae\x89\xf1\x90\x94" : "\x8c\xbb\x8d\xdd\x94\xad\x93\xae\x89\xf1\x90\x94");
     }
     if (CParamView2* panel = pMakePanel(3, CREGION(x + 692, y - 112, 80, 36), 70)) {
         std::snprintf(text, sizeof(text), "%d/%d", counts.nActivations, cap);
@@ -292,7 +292,7 @@ void CEditRecordListBase::CreateHisakuHatsudou()
         return;
     }
     char text[96] = {};
-    std::snprintf(text, sizeof(text), "%s　秘策Ｐ", SParamForce::str_kingdom_name(force));
+    std::snprintf(text, sizeof(text), "%s\x81\x40\x94\xe9\x8d\xf4\x82\x6f", SParamForce::str_kingdom_name(force));  // "%s　秘策Ｐ"
     panel->set_left(text);
     panel->set_right(SParamForce::str_hisaku_point(force));
 }
@@ -306,7 +306,7 @@ void CEditRecordListBase::CreatePersonCounts(bool campaign)
     const int32_t x = m_rgList.x;
     const int32_t y = m_rgList.y;
     if (CParamView2* panel = pMakePanel(0, CREGION(x + 64, y - 112, 80, 36), 70)) {
-        panel->set_left(campaign ? "収集度" : "達成度");
+        panel->set_left(campaign ? "\x8e\xfb\x8f\x57\x93\x78" : "\x92\x42\x90\xac\x93\x78");  // "収集度", "達成度"
     }
     if (CParamView2* panel = pMakePanel(1, CREGION(x + 554, y - 112, 120, 36), 110)) {
         char text[32] = {};

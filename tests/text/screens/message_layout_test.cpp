@@ -33,6 +33,7 @@ struct SWindow {
     uint32_t uiLast;
     int32_t nCells;  // 0: not laid out here
     int32_t nRows;   // the lines the window holds; 0: the window pages or scrolls
+    bool bKeyGuide = false;  // its entries ("B: Back", two spaces apart) each stay on one line
 };
 constexpr int32_t kMessageWindowCells = 42;
 constexpr int32_t kResultWindowCells = 40;
@@ -48,6 +49,11 @@ constexpr SWindow kWindows[] = {
     {6501, 6514, kBannerCells, 1},
     {30082, 30082, kBannerCells, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
+    // The city windows' headers (251 x 50 dots of the 20-dot font: two lines of 25 characters): the
+    // assignment's key guide, the house choice's and the construction's prompts.
+    {7236, 7236, 25, 2, true},
+    {7238, 7238, 25, 2, true},
+    {7259, 7260, 25, 2, true},
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
     {7278, 7285, 0, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
@@ -207,6 +213,52 @@ public:
         return cuts;
     }
 
+    // The entries of a key guide laid out in cells a line (its parts between line feeds and runs of two
+    // spaces, as "B: Back") that the window's edge splits over two lines.
+    static std::vector<std::string> SplitKeys(const std::string& text, int32_t cells)
+    {
+        CRecordingArea area;
+        LayOut(text, cells, area);
+        // The row of each byte the area puts a glyph for, in order (line feeds put none).
+        std::vector<int32_t> rowAt(text.size(), -1);
+        size_t put = 0;
+        for (size_t i = 0; i < text.size() && put < area.m_Rows.size(); ++i) {
+            const auto c = static_cast<uint8_t>(text[i]);
+            if (c == '\n') {
+                continue;
+            }
+            rowAt[i] = area.m_Rows[put++];
+            if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+                ++i;
+            }
+        }
+        std::vector<std::string> split;
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = start;
+            while (end < text.size() && text[end] != '\n' && text.compare(end, 2, "  ") != 0) {
+                ++end;
+            }
+            int32_t first = -1;
+            bool splitHere = false;
+            for (size_t i = start; i < end; ++i) {
+                if (text[i] == ' ' || rowAt[i] < 0) {
+                    continue;
+                }
+                first = first < 0 ? rowAt[i] : first;
+                splitHere = splitHere || rowAt[i] != first;
+            }
+            if (splitHere) {
+                split.push_back(text.substr(start, end - start));
+            }
+            start = end;
+            while (start < text.size() && (text[start] == ' ' || text[start] == '\n')) {
+                ++start;
+            }
+        }
+        return split;
+    }
+
     // The lines text takes laid out in cells a line, its own line feeds and the window's breaks.
     static int32_t nLines(const std::string& text, int32_t cells)
     {
@@ -297,6 +349,36 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
     }
     EXPECT_GT(laidOut, 100u);
     ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
+}
+
+TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
+{
+    // At 25 characters a line the edge falls between "B:" and "Back" (a cut no word check sees, the
+    // space standing before it); a line feed between the entries keeps each whole; an entry split at
+    // its own space is found as well.
+    EXPECT_EQ(CLayout::SplitKeys("A: Choose  X: Decide  B: Back  Y: Automatic", 25), std::vector<std::string>{"B: Back"});
+    EXPECT_TRUE(CLayout::SplitKeys("A: Choose  X: Decide\nB: Back  Y: Automatic", 25).empty());
+    EXPECT_EQ(CLayout::SplitKeys("A: Choose  Y: Automatic formation", 25),
+              std::vector<std::string>{"Y: Automatic formation"});
+    EXPECT_TRUE(CLayout::SplitKeys("Choose the house.", 25).empty());
+}
+
+TEST(MessageLayout, NoKeyGuideEntryIsSplitOverTwoLines)
+{
+    std::vector<std::string> faults;
+    size_t laidOut = 0;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        const SWindow w = WindowOf(t.uiNumber);
+        if (!w.bKeyGuide) {
+            continue;
+        }
+        ++laidOut;
+        for (const std::string& entry : CLayout::SplitKeys(t.strText, w.nCells)) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
+        }
+    }
+    EXPECT_GE(laidOut, 4u);
+    ExpectNoFaults(faults, "key guide entries split at the window's edge (write a line feed between entries)");
 }
 
 TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)

@@ -110,16 +110,16 @@ TEST(HouseListText, TheLinesTakeTheMessageColourAtTheirLimits)
     };
     const auto plainHall = [](int32_t level) {
         char out[160];
-        std::snprintf(out, sizeof(out), "%2d(研究短縮%d)  短縮増加まで%2d", level, CForce::GetKenkyuuShortenTurn(level),
+        std::snprintf(out, sizeof(out), "%2d(\x8c\xa4\x8b\x86\x92\x5a\x8f\x6b%d)  \x92\x5a\x8f\x6b\x91\x9d\x89\xc1\x82\xdc\x82\xc5%2d", level, CForce::GetKenkyuuShortenTurn(level),
                       CForce::GetNextKenkyuuShortenNeedLv(level));
         return std::string(out);
     };
     const std::string shorten = std::to_string(CForce::GetKenkyuuShortenTurn(11));
     const SCase cases[] = {
         {true, 10, plainHall(10)},
-        {true, 11, "\x1b[41x11\x1b[0x(研究短縮\x1b[41x" + shorten + "\x1b[0x)  短縮増加まで -"},
-        {false, 3, " 3 (秘策Ｐ回復  11)"},
-        {false, 4, "\x1b[41x 4\x1b[0x (秘策Ｐ回復\x1b[41x  14\x1b[0x)"},
+        {true, 11, "\x1b[41x11\x1b[0x(\x8c\xa4\x8b\x86\x92\x5a\x8f\x6b\x1b[41x" + shorten + "\x1b[0x)  \x92\x5a\x8f\x6b\x91\x9d\x89\xc1\x82\xdc\x82\xc5 -"},
+        {false, 3, " 3 (\x94\xe9\x8d\xf4\x82\x6f\x89\xf1\x95\x9c  11)"},
+        {false, 4, "\x1b[41x 4\x1b[0x (\x94\xe9\x8d\xf4\x82\x6f\x89\xf1\x95\x9c\x1b[41x  14\x1b[0x)"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.bHall ? "hall " : "office ") + std::to_string(c.nSum));
