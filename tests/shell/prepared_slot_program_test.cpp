@@ -43,7 +43,8 @@ namespace fs = std::filesystem;
 #ifdef QUOR_PROGRAM
 // The new game's player: force 1, whose seat city 15 the strategy screen opens on. Its plots hold a
 // market, fields, a recruiting office, an idle technique institute (plot 3), a workshop, a stratagem
-// office and a worked patrol station (plot 6); research needs two institutes.
+// office, a worked patrol station (plot 6), a free plot and a second idle institute on the last plot
+// (research needs two institutes).
 constexpr int32_t kPlayerForce = 1;
 constexpr int32_t kSeatCity = 15;
 constexpr int32_t kInstitutePlot = 3;
