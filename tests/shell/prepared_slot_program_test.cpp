@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,8 @@ namespace fs = std::filesystem;
 #ifdef QUOR_PROGRAM
 // The new game's player: force 1, whose seat city 15 the strategy screen opens on. Its plots hold a
 // market, fields, a recruiting office, an idle technique institute (plot 3), a workshop, a stratagem
-// office and a worked patrol station (plot 6); research needs two institutes.
+// office, a worked patrol station (plot 6), a free plot and a second idle institute on the last plot
+// (research needs two institutes).
 constexpr int32_t kPlayerForce = 1;
 constexpr int32_t kSeatCity = 15;
 constexpr int32_t kInstitutePlot = 3;
@@ -379,7 +382,8 @@ std::vector<const CGunzei*> ArmiesOf(int32_t force)
 // automatically and decides, decides the war council and the deployment, hands his army to the battle
 // AI, confirms the result and ends the month. The chronicle's battle line counts his army on the
 // defenders' side (without it the city would have fallen without a battle), and his formation is
-// committed as the player's.
+// committed as the player's. The game's battle log lists the battle's executed orders, each in the
+// battle log's order form, none given after the battle's last tick.
 TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
 {
     SaveFirstMonth();
@@ -392,7 +396,10 @@ TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
     EXPECT_EQ(marching[0]->eGetTargetCity(), kPlayerCity);
     EXPECT_TRUE(ArmiesOf(kPlayerForce).empty());
 
-    ASSERT_EQ(nRun("intercept_enemy.txt", "--save-at=2 --slot=1", "intercept.txt"), 0) << strErr();
+    ASSERT_EQ(nRun("intercept_enemy.txt", "--save-at=2 --slot=1 '--battle-log=" + m_Work.Host("battle.txt") + "'",
+                   "intercept.txt"),
+              0)
+        << strErr();
     EXPECT_EQ(strErr(), "");
     const std::string chronicle = strChronicle("intercept.txt");
     ASSERT_NE(chronicle.find("== month 2 (month counter 1)"), std::string::npos) << chronicle;
@@ -408,6 +415,19 @@ TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
     EXPECT_NE(line.find("force 0 "), std::string::npos) << line;
     EXPECT_NE(line.find(", 1 army, ", against), std::string::npos) << line;
     EXPECT_EQ(chronicle.find("capture of city 5 "), std::string::npos) << chronicle;
+
+    std::smatch ticks;
+    ASSERT_TRUE(std::regex_search(line, ticks, std::regex("ticks ([0-9]+)"))) << line;
+    const std::string log = fstest::ReadHostFile(m_Work.Host("battle.txt"));
+    const std::regex order("order ([0-9]+) [01] [im] [0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+");
+    std::istringstream lines(log);
+    int32_t count = 0;
+    for (std::string entry; std::getline(lines, entry); ++count) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(entry, m, order)) << entry;
+        EXPECT_LE(std::stoi(m[1]), std::stoi(ticks[1])) << entry;
+    }
+    EXPECT_GT(count, 0) << "no order in the battle log";
 }
 
 // The realm the month after a load brings an ally's request for help to the player: force 3, allied

@@ -90,7 +90,7 @@ constexpr SForceSpec kForceSpecs[kFullRealmForceNum] = {
 // which decides as much as any city's size.
 constexpr SFullTierPlan kTierPlans[] = {
     {40000, CHouse::kHousePerCity, 8, 60, 36},  // CAPITAL
-    {20000, 8, 4, 45, 45},                       // SEAT
+    {20000, 9, 4, 45, 45},                       // SEAT
     {10000, 6, 3, 40, 50},                       // MARKET_TOWN
     {4000, 3, 2, 30, 50},                        // TOWN
     {3000, 2, 0, 35, 55},                        // VILLAGE
@@ -386,10 +386,12 @@ void FillCities(CScenarioBuilder& builder, const SFullRealmLand& land, const SFu
 }
 
 // The buildings by tier: a capital's market and fields of the third level, two recruiting offices of
-// the third level, an academy, a workshop, a stratagem office and a patrol station, four plots free; a
-// lesser house's seat the same of the second level with one recruiting office; a market town a
-// market and fields of the second level, a recruiting office and a second market still being built;
-// a small town a market and fields; a village fields.
+// the third level, an academy, a workshop, a stratagem office and a patrol station, and a second
+// academy on the last plot, three plots free; a lesser house's seat the same of the second level with
+// one recruiting office, one plot free; a market town a market and fields of the second level, a recruiting office and a
+// second market still being built; a small town a market and fields; a village fields. Research
+// takes two academies in a city: each force's seat has them from the start, so that whichever house
+// a player takes, his first city can research in his first month.
 void PlaceHouses(CScenarioBuilder& builder, const SFullRealmLand& land)
 {
     for (int32_t c = 0; c < kCities; ++c) {
@@ -426,6 +428,9 @@ void PlaceHouses(CScenarioBuilder& builder, const SFullRealmLand& land)
                                           HOUSE_DESIGN_KIND_KEIRYAKUFU, HOUSE_DESIGN_KIND_JUNSATSU}) {
                 put(kind, 1);
             }
+            // The second academy on the last plot.
+            plot = kTierPlans[static_cast<size_t>(tier)].nPlots - 1;
+            put(HOUSE_DESIGN_KIND_GAKUSHA, 1);
             break;
         }
         case EFullCityTier::COUNT:

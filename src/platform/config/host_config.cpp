@@ -127,7 +127,8 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "shown; or the battle the battle\nset-up editor composes, which the script of --battle-input plays"},
     {"--battle-shown", nullptr, "the battle runs shown, frame by frame on the stepped clock"},
     {"--battle-log", "PATH",
-     "the battle's per-tick log (default standard output); its folder\nmust exist"},
+     "the battle's per-tick log (default standard output); its folder\nmust exist; with --input and --chronicle, "
+     "the orders of the battles\nthe player's game fights"},
     {"--battle-ticks", "N", "end the battle after N ticks (1 to 2147483647), without settlement"},
     {"--battle-units", nullptr,
      "the units' lines in the battle's log every tenth tick"},
@@ -815,8 +816,11 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
                                  OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO,
                                  OPTION_BATTLE_INPUT, OPTION_BATTLE_PLAYER}) {
         const bool duelInput = screenDuel && (option == OPTION_BATTLE_INPUT || option == OPTION_BATTLE_PLAYER);
-        if (given[option] && !given[OPTION_BATTLE] && !duelInput) {
-            *error = std::string(kOptions[option].pcName) + " goes only with --battle";
+        // A player's chronicled game logs the orders of the battles it fights.
+        const bool gameLog = playerChronicle && option == OPTION_BATTLE_LOG;
+        if (given[option] && !given[OPTION_BATTLE] && !duelInput && !gameLog) {
+            *error = std::string(kOptions[option].pcName) +
+                     (option == OPTION_BATTLE_LOG ? " goes only with --battle, or --input and --chronicle" : " goes only with --battle");
             return false;
         }
     }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/config/headless_battle.h"
 #include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
 #include "platform/fs/fs_host_out.h"
@@ -18,6 +19,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/headless/chronicle.h"
+#include "shell/headless/game_battle_log.h"
 #include "shell/headless/realm_invariants.h"
 #include "shell/quor_main.h"
 #include "shell/save_job.h"
@@ -75,6 +77,7 @@ void CloseChronicleQuietly() {
 // and the program ends in order with status.
 void FailRun(int32_t status) {
     StopPlaying();
+    game_battle_log::CloseQuietly();
     CloseChronicleQuietly();
     AppErrorEnd(status);
 }
@@ -155,7 +158,15 @@ bool bSaveToSlot(int32_t slot) {
 // run was ended then).
 bool bEndChronicle(const std::string& line) {
     StopPlaying();
-    return bWriteChronicle(line) && bCloseChronicle();
+    const bool battleLog = game_battle_log::bClose();
+    if (!bWriteChronicle(line) || !bCloseChronicle()) {
+        return false;
+    }
+    if (!battleLog) {
+        FailRun(kQuorExitModeLoopFailed);
+        return false;
+    }
+    return true;
 }
 
 // The orderly end asked of the process service; the frame pump carries it out.
@@ -198,6 +209,12 @@ bool bGameStart(bool loaded) {
         plat::FsReportFailure("cannot write the chronicle", mark);
         return false;
     }
+    // A player's game may log its battles' orders beside the chronicle.
+    game_battle_log::CloseQuietly();
+    if (const std::string& log = plat::GetHeadlessBattle().strLog; player && !log.empty() && !game_battle_log::bOpen(log)) {
+        CloseChronicleQuietly();
+        return false;
+    }
     // A new game the player made on the menus (no new game in the run script) says which it is, the
     // player's force still marked before the computer takes it over.
     if (!loaded && plat::GetRunScript().nNewScenario < 0 && !bWriteChronicle(chronicle::strNewGameLine())) {
@@ -234,6 +251,11 @@ void PassEnd() {
         block = game.chronicle.strMonthPassed();
     }
     if (!bWriteChronicle(block)) {
+        return;
+    }
+    if (game_battle_log::bFailed()) {
+        game_battle_log::bClose();
+        FailRun(kQuorExitModeLoopFailed);
         return;
     }
     game.nLastMonth = month;

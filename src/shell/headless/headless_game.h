@@ -16,7 +16,8 @@ inline constexpr int32_t kExitInvariantBroken = 4;
 // file the run names) and begins it. False, after one line on standard error, when the chronicle
 // cannot be opened or the save month lies before the loaded game's month: the game is not
 // played then. A player's game with a chronicle (plat::bPlayerChronicleActive) opens and begins the
-// chronicle likewise but stays the player's: no hand-over, the lists his, no month bound.
+// chronicle likewise but stays the player's: no hand-over, the lists his, no month bound; with
+// --battle-log it opens that log of its battles' orders too (shell/headless/game_battle_log.h).
 bool bGameStart(bool loaded);
 // A game the run script set up or loaded in the window for a player (--new or --load without a run the
 // computer plays) is his from its start: the message window's reader, which answered the title, the

@@ -473,6 +473,12 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
         EXPECT_EQ(config.HeadlessRun.nSaveSlot, c.nSlot);
         EXPECT_EQ(config.HeadlessRun.strChronicle, c.strChronicle);
     }
+    // A player's chronicled game may log its battles' orders, without a battle run of its own.
+    const std::string log = m_Dir.Host("battle.txt");
+    ASSERT_TRUE(bParse({"--input=walk.txt", "--chronicle=" + chronicle, "--battle-log=" + log}, SEnv{}, &config, &error))
+        << error;
+    EXPECT_EQ(config.HeadlessBattle.strLog, log);
+    EXPECT_FALSE(config.HeadlessBattle.bActive);
 
     const std::string missing = m_Dir.Host("missing") + "/chronicle.txt";
     const std::pair<std::vector<std::string>, std::string> bad[] = {
@@ -493,6 +499,9 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
         {{"--months=6", "--chronicle=" + m_strContent}, "--chronicle=" + m_strContent + ": a folder"},
         {{"--months=6", "--chronicle", m_strFile + "/x"}, "not a folder"},
         {{"--new=0", "--seed=1x", "--months=6"}, "--seed=1x"},
+        {{"--months=6", "--battle-log=" + log}, "--battle-log goes only with --battle, or --input and --chronicle"},
+        {{"--input=walk.txt", "--battle-log=" + log}, "--battle-log goes only with --battle, or --input and --chronicle"},
+        {{"--input=walk.txt", "--chronicle=" + chronicle, "--battle-log=" + missing}, "--battle-log=" + missing + ": no such folder"},
     };
     for (const auto& [args, named] : bad) {
         SCOPED_TRACE(testing::PrintToString(args));

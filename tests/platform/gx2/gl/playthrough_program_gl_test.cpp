@@ -6,13 +6,15 @@
 //           confirmation; the new game's opening event fires and the headless reader closes its
 //           window), the first month ended, the second month's own commands from the strategy
 //           screen's menus (a sortie from the command bar's Army menu on its middle map and formation
-//           dialog, an assignment and a construction in the city view), its functions menu and save;
+//           dialog, a research, an assignment and a construction in the city view), its functions
+//           menu and save;
 //   load    tests/shell/scripts/playthrough_load.txt (gl), the program started again: the title, Load,
 //           the saved slot, the loaded game's map;
 //   month   tests/shell/scripts/playthrough_month.txt on the null backend: the same slot loaded, the
 //           month ended, and the battle the sortie brings watched (the war council, an order by the
-//           pointer, the army handed to the battle AI, the result); the loaded month's chronicle lists
-//           the battle (too long a run to draw);
+//           pointer, his first unit's tactic, the army handed to the battle AI, the result); the loaded
+//           month's chronicle lists the battle, its battle log the battle's orders (too long a run to
+//           draw);
 //   battle  the sample's first battle shown (tests/shell/scripts/playthrough_battle.txt, gl): the war
 //           council, the field, the player's units sent against the enemy's headquarters by the
 //           pointer;
@@ -23,8 +25,8 @@
 //           (tests/battle/scripts/duel_first_card.txt, gl).
 // A new game takes seed 2: with seed 1 the new game of this walk does not reach the strategy screen.
 // Every run ends by itself with status 0 and nothing on standard error. The transcript (each run's
-// status, the start's, the load's and the month's chronicles, the battles' order and end lines, the
-// duel's log) is compared with tests/shell/golden/playthrough/transcript.txt on both sets. The key frames (one per screen a
+// status, the start's, the load's and the month's chronicles, the month's battle's order lines, the
+// battles' order and end lines, the duel's log) is compared with tests/shell/golden/playthrough/transcript.txt on both sets. The key frames (one per screen a
 // player meets) are compared at half size with the picture tests' tolerance against
 // tests/shell/golden/playthrough/<set>/<frame>.png; on the id-coded set each key frame of the menus
 // and the strategy screen has its decoded parts (those covering 400 pixels or more) written as a list
@@ -158,7 +160,8 @@ protected:
              "--seed=2 '--input=" + kTests + "/shell/scripts/playthrough_start.txt' '--chronicle=" + w + "/start.txt'"},
             {"load", "gl", "'--input=" + kTests + "/shell/scripts/playthrough_load.txt' '--chronicle=" + w + "/load.txt'"},
             {"month", "null",
-             "'--input=" + kTests + "/shell/scripts/playthrough_month.txt' '--chronicle=" + w + "/month.txt'"},
+             "'--input=" + kTests + "/shell/scripts/playthrough_month.txt' '--chronicle=" + w + "/month.txt' '--battle-log=" +
+                 w + "/month_battle.txt'"},
             {"battle", "gl",
              "--new=0 --seed=1 --battle=first --battle-shown --battle-ticks=200 '--battle-input=" + kTests +
                  "/shell/scripts/playthrough_battle.txt' '--battle-log=" + w + "/battle.txt'"},
@@ -180,6 +183,9 @@ protected:
             if (std::string(run.pszName) == "start" || std::string(run.pszName) == "load" ||
                 std::string(run.pszName) == "month") {
                 transcript += strRead(work / (std::string(run.pszName) + ".txt"));
+                if (std::string(run.pszName) == "month") {
+                    transcript += strLines(strRead(work / "month_battle.txt"), std::regex("^order "));
+                }
             } else if (std::string(run.pszName) == "battle" || std::string(run.pszName) == "tactic") {
                 transcript += strLines(strRead(work / (std::string(run.pszName) + ".txt")), std::regex("^(order |end )"));
             } else if (std::string(run.pszName) == "duel") {
@@ -233,7 +239,7 @@ protected:
     static constexpr SFrame kaFrames[] = {
         {"title", true},        {"main_menu", true},    {"scenario", true},     {"sovereign", true},
         {"settings", true},     {"confirm", true},      {"strategy_map", true}, {"army_menu", true},
-        {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"assignment", true},
+        {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"assignment", true},
         {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
         {"loaded_map", true},   {"council", false},
         {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
