@@ -121,23 +121,25 @@ TEST_F(CompositionsGl, StripsAcrossStretchedRepeatedCutLowAndNarrowerThanTheirEn
         CExpectedParts expected;
         std::string strMiddleRims;  // row 10 from x 12 on (empty: not checked)
     };
+    // The plain strips stand as high as the tallest button drawn with them.
+    constexpr int32_t kH = content_builder::kPlainStripHeight;
     const SCase cases[] = {
-        {"stretched", 60, 28, 1,
-         CExpectedParts(60, 28).Piece({0, 0, 12, 28}, 291).Piece({48, 0, 12, 28}, 293).Piece({12, 0, 36, 28}, 292),
+        {"stretched", 60, kH, 1,
+         CExpectedParts(60, kH).Piece({0, 0, 12, kH}, 291).Piece({48, 0, 12, kH}, 293).Piece({12, 0, 36, kH}, 292),
          ""},
         // The middle repeated at its own width, the last copy cut to 4.
-        {"repeated", 60, 28, 0,
-         CExpectedParts(60, 28).Piece({0, 0, 12, 28}, 291).Piece({48, 0, 12, 28}, 293).Piece({12, 0, 36, 28}, 292),
+        {"repeated", 60, kH, 0,
+         CExpectedParts(60, kH).Piece({0, 0, 12, kH}, 291).Piece({48, 0, 12, kH}, 293).Piece({12, 0, 36, kH}, 292),
          Rims(8, 4) + "riii" + Rims(12)},
         // Every piece cut to the region's height from its top.
         {"cut low", 60, 20, 1,
          CExpectedParts(60, 20).Piece({0, 0, 12, 20}, 291).Piece({48, 0, 12, 20}, 293).Piece({12, 0, 36, 20}, 292),
          ""},
         // Both ends, the right one over the left, and no middle.
-        {"narrower than both ends, stretched", 20, 28, 1,
-         CExpectedParts(20, 28).Piece({0, 0, 12, 28}, 291).Piece({8, 0, 12, 28}, 293), ""},
-        {"narrower than both ends, repeated", 20, 28, 0,
-         CExpectedParts(20, 28).Piece({0, 0, 12, 28}, 291).Piece({8, 0, 12, 28}, 293), ""},
+        {"narrower than both ends, stretched", 20, kH, 1,
+         CExpectedParts(20, kH).Piece({0, 0, 12, kH}, 291).Piece({8, 0, 12, kH}, 293), ""},
+        {"narrower than both ends, repeated", 20, kH, 0,
+         CExpectedParts(20, kH).Piece({0, 0, 12, kH}, 291).Piece({8, 0, 12, kH}, 293), ""},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -147,7 +149,7 @@ TEST_F(CompositionsGl, StripsAcrossStretchedRepeatedCutLowAndNarrowerThanTheirEn
             EXPECT_EQ(strip.strRims(10, 12, c.nWidth), c.strMiddleRims);
         }
         // The bottom row is the parts' rim only where they were not cut.
-        EXPECT_EQ(strip.isRim(4, c.nHeight - 1), c.nHeight == 28);
+        EXPECT_EQ(strip.isRim(4, c.nHeight - 1), c.nHeight == kH);
     }
 }
 

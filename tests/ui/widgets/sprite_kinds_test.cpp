@@ -192,11 +192,11 @@ TEST_F(SpriteKindsTest, ImageAndFontSpritesAndTheAlphaSpritesUpdateBits)
     EXPECT_FALSE(part.bInitialize(CNPOINT(3, 4), 7, static_cast<ESurfaceParts>(294), nullptr, 0, &m_Heap))
         << "group 3 is not loaded";
     ASSERT_TRUE(part.bInitialize(CNPOINT(3, 4), 7, static_cast<ESurfaceParts>(292), nullptr, 0, &m_Heap));
-    EXPECT_EQ(part.rcGetArea(), CREGION(3, 4, 8, 28));
+    EXPECT_EQ(part.rcGetArea(), CREGION(3, 4, 8, content_builder::kPlainStripHeight));
     EXPECT_EQ(part.eGetDrawType(), static_cast<DRAW_TYPE>(2));
     EXPECT_EQ(part.rcGetSrcRegion(), rcPart(292));
     EXPECT_TRUE(part.SetImageID(static_cast<ESurfaceParts>(291)));
-    EXPECT_EQ(part.rcGetArea(), CREGION(3, 4, 12, 28));
+    EXPECT_EQ(part.rcGetArea(), CREGION(3, 4, 12, content_builder::kPlainStripHeight));
     EXPECT_FALSE(part.SetImageID(static_cast<ESurfaceParts>(294)));
     EXPECT_EQ(part.rcGetSrcRegion(), rcPart(291));
 
