@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/kernel/os_byte_order.h"
+
 namespace mp4_sample_tables {
 
 namespace {
@@ -29,10 +31,7 @@ bool bContainer(const uint8_t* type)
 constexpr int32_t kTopBoxLimit = 4096;
 constexpr int32_t kDepthLimit = 8;
 
-uint32_t uiBe32(const uint8_t* p)
-{
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
+uint32_t uiBe32(const uint8_t* p) { return uiLoadBigEndian(p, 4); }
 
 uint64_t ullBe64(const uint8_t* p) { return (uint64_t{uiBe32(p)} << 32) | uiBe32(p + 4); }
 
