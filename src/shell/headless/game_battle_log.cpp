@@ -32,6 +32,15 @@ void OnOrder(void* context, const CBtlCommand& order, int32_t side, char tag)
     }
 }
 
+// Stops taking the unit manager's orders and closes the file; true when the close held.
+bool bDetachAndClose(SGameBattleLog& log)
+{
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->SetOrderObserver(nullptr, nullptr);
+    }
+    return log.out.nClose() == FS_STATUS_OK;
+}
+
 }  // namespace
 
 bool bOpen(const std::string& path)
@@ -57,10 +66,7 @@ bool bClose()
     if (!log.out.bIsOpen()) {
         return true;
     }
-    if (g_pUnitManager != nullptr) {
-        g_pUnitManager->SetOrderObserver(nullptr, nullptr);
-    }
-    const bool closed = log.out.nClose() == FS_STATUS_OK;
+    const bool closed = bDetachAndClose(log);
     if (log.bFailed || !closed) {
         plat::FsReportFailure("cannot write the battle log", log.uiMark);
         return false;
@@ -71,13 +77,9 @@ bool bClose()
 void CloseQuietly()
 {
     SGameBattleLog& log = Log();
-    if (!log.out.bIsOpen()) {
-        return;
+    if (log.out.bIsOpen()) {
+        bDetachAndClose(log);
     }
-    if (g_pUnitManager != nullptr) {
-        g_pUnitManager->SetOrderObserver(nullptr, nullptr);
-    }
-    log.out.nClose();
 }
 
 }  // namespace game_battle_log
