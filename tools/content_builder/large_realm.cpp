@@ -314,9 +314,12 @@ private:
         o.strRuby = "\x82\xa0";
         o.nSex = n % 9 == 0 ? 1 : 0;
         o.nBirth = kStart - age;
-        // Lifespans 62 to 81, as the full realm's: with 70 to 81 the oldest serving officers came out
-        // long-lived by the numbering, and a third as many died as came in ten years.
-        o.nLife = 62 + n % 20;
+        // Lifespans 59 to 78, against serving officers of 25 to 68: some 180 of the thousand serving
+        // reach their death year within the first eight years (130 with 62 to 81), so that about as
+        // many die in the first ten years as come of age, are recruited free or join from captivity
+        // (100 to 200 a game, by its wars). With 62 to 81 some 100 died while a warlike game
+        // recruited twice as many; with 70 to 81 a third as many died as came.
+        o.nLife = 59 + n % 20;
         o.nMibun = mibun;
         o.nDistrict = district;
         o.nForeignDistrict = kNone;
