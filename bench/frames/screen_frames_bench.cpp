@@ -33,19 +33,16 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/gx2/gx2_backend.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
+#include "support/child_process.h"
 #include "support/gles_reference.h"
 #include "support/run_figures.h"
 #include "ui/framework/input_script.h"
-
-extern char** environ;
 
 namespace {
 
@@ -285,43 +282,11 @@ struct SRun {
 
 bool bRun(const stdfs::path& self, int32_t screen, int32_t set, const stdfs::path& save, SRun& run)
 {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return false;
-    }
-    const std::string fd = std::to_string(pipeFds[1]);
-    const std::string screenArg = std::to_string(screen);
-    const std::string setArg = std::to_string(set);
-    const std::string saveDir = save.string();
-    const std::string program = self.string();
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--child"),
-                          const_cast<char*>(screenArg.c_str()), const_cast<char*>(setArg.c_str()),
-                          const_cast<char*>(fd.c_str()), const_cast<char*>(saveDir.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    if (spawned != 0) {
-        ::close(pipeFds[0]);
-        return false;
-    }
     std::string line;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof(buffer))) > 0;) {
-        line.append(buffer, static_cast<size_t>(n));
-        if (line.find('\n') != std::string::npos) {
-            break;
-        }
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+    double lineMs = 0;
+    return child_process::bRunForLine(self.string(),
+                                      {"--child", std::to_string(screen), std::to_string(set), "{fd}", save.string()},
+                                      true, &line, &lineMs) &&
            std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &run.dFrameMs, &run.dReferenceMs,
                        &run.dQuads, &run.dMedianMs, &run.adCounts[0], &run.adCounts[1], &run.adCounts[2],
                        &run.adCounts[3]) == 8;
