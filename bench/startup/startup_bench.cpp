@@ -18,18 +18,15 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
+#include "support/child_process.h"
 #include "support/run_figures.h"
 #include "ui/framework/input_script.h"
-
-extern char** environ;
 
 namespace {
 
@@ -82,42 +79,9 @@ struct SRun {
 
 // One fresh process up to the title; false when it did not get there.
 bool bRun(const stdfs::path& self, const stdfs::path& save, SRun& run) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return false;
-    }
-    const std::string fd = std::to_string(pipeFds[1]);
-    const std::string saveDir = save.string();
-    const std::string program = self.string();
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--child"), const_cast<char*>(fd.c_str()),
-                          const_cast<char*>(saveDir.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    // The program's own lines (the error viewer's answers, warnings) are not the benchmark's.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
-    pid_t pid = 0;
-    const Clock::time_point start = Clock::now();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    if (spawned != 0) {
-        ::close(pipeFds[0]);
-        return false;
-    }
     std::string line;
-    char buffer[128];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof(buffer))) > 0;) {
-        line.append(buffer, static_cast<size_t>(n));
-        if (line.find('\n') != std::string::npos) {
-            break;
-        }
-    }
-    run.dLaunchMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+    return child_process::bRunForLine(self.string(), {"--child", "{fd}", save.string()}, false, &line,
+                                      &run.dLaunchMs) &&
            std::sscanf(line.c_str(), "%lf %lf %u", &run.dEntryMs, &run.dCpuMs, &run.uiFrames) == 3;
 }
 

@@ -16,7 +16,11 @@ class CNullBackend final : public IGx2Backend {
 public:
     const char* pcName() const override { return "null"; }
     bool bRenders() const override { return false; }
-    void Draw(const GX2ContextState&, const SGx2DrawArgs&) override { ++m_Counts.uiDraws; }
+    void Draw(const GX2ContextState&, const SGx2DrawArgs& args) override
+    {
+        ++m_Counts.uiDraws;
+        m_Counts.uiTriangles += uiGx2DrawTriangles(args);
+    }
     void ClearColor(const GX2ColorBuffer&, const float*) override {}
     void ClearDepthStencil(const GX2DepthBuffer&, float, uint32_t, uint32_t) override {}
     void CopySurface(const GX2Surface&, uint32_t, uint32_t, const GX2Surface&, uint32_t, uint32_t) override {}

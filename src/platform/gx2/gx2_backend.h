@@ -23,14 +23,32 @@ struct SGx2DrawArgs {
 // What a backend did since its counts were last cleared: the draws executed, the draw calls it
 // issued to its renderer (consecutive draws of one state over consecutive vertices go as one), the
 // renderer state it changed (each group of pipeline state, program, framebuffer, texture, sampler,
-// attribute layout or uniform block set anew counts once), and the images uploaded and read back.
+// attribute layout or uniform block set anew counts once), the images uploaded and read back, and
+// the triangles the draws executed stand for (a quad is two).
 struct SGx2BackendCounts {
     uint32_t uiDraws;
     uint32_t uiIssuedDraws;
     uint32_t uiStateChanges;
     uint32_t uiUploads;
     uint32_t uiReadBacks;
+    uint32_t uiTriangles;
 };
+
+// The triangles one draw stands for, every instance's: none for points and lines.
+inline uint32_t uiGx2DrawTriangles(const SGx2DrawArgs& args)
+{
+    const uint32_t n = args.uiCount;
+    uint32_t triangles = 0;
+    switch (args.uiMode) {
+    case GX2_PRIMITIVE_MODE_TRIANGLES: triangles = n / 3; break;
+    case GX2_PRIMITIVE_MODE_TRIANGLE_FAN:
+    case GX2_PRIMITIVE_MODE_TRIANGLE_STRIP:
+    case GX2_PRIMITIVE_MODE_QUAD_STRIP: triangles = n >= 3 ? n - 2 : 0; break;
+    case GX2_PRIMITIVE_MODE_QUADS: triangles = n / 4 * 2; break;
+    default: break;
+    }
+    return triangles * args.uiInstances;
+}
 
 class IGx2Backend {
 public:

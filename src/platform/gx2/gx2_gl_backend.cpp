@@ -344,6 +344,7 @@ public:
     void Draw(const GX2ContextState& state, const SGx2DrawArgs& args) override
     {
         ++m_Counts.uiDraws;
+        m_Counts.uiTriangles += uiGx2DrawTriangles(args);
         if (m_Merger.bJoin(state, args)) {
             return;
         }

@@ -483,4 +483,37 @@ TEST(Gx2Backends, TheNullBackendIsTheDefaultAndUnknownOnesAreRefused)
     EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL);
 }
 
+// What the frame benchmarks compare with the minimal program: the triangles each draw stands for,
+// every instance's, summed in the backend's counts.
+TEST(Gx2Backends, TheCountsSumTheTrianglesOfEachPrimitive)
+{
+    struct SCase {
+        uint32_t uiMode;
+        uint32_t uiCount;
+        uint32_t uiInstances;
+        uint32_t uiTriangles;
+    };
+    const SCase cases[] = {
+        {GX2_PRIMITIVE_MODE_TRIANGLES, 12, 1, 4},   {GX2_PRIMITIVE_MODE_TRIANGLES, 7, 1, 2},
+        {GX2_PRIMITIVE_MODE_TRIANGLE_STRIP, 4, 1, 2}, {GX2_PRIMITIVE_MODE_TRIANGLE_STRIP, 2, 1, 0},
+        {GX2_PRIMITIVE_MODE_TRIANGLE_FAN, 6, 1, 4}, {GX2_PRIMITIVE_MODE_QUADS, 8, 1, 4},
+        {GX2_PRIMITIVE_MODE_QUADS, 7, 1, 2},        {GX2_PRIMITIVE_MODE_QUAD_STRIP, 6, 1, 4},
+        {GX2_PRIMITIVE_MODE_QUADS, 4, 3, 6},        {GX2_PRIMITIVE_MODE_TRIANGLES, 6, 0, 0},
+        {GX2_PRIMITIVE_MODE_POINTS, 9, 1, 0},       {GX2_PRIMITIVE_MODE_LINE_STRIP, 9, 1, 0},
+    };
+    plat::IGx2Backend& backend = plat::Gx2Backend();
+    backend.ClearCounts();
+    const GX2ContextState state = {};
+    uint32_t sum = 0;
+    for (const SCase& c : cases) {
+        const plat::SGx2DrawArgs args = {c.uiMode, c.uiCount, 0, c.uiInstances, 0, nullptr};
+        EXPECT_EQ(plat::uiGx2DrawTriangles(args), c.uiTriangles) << "mode " << c.uiMode << " count " << c.uiCount;
+        backend.Draw(state, args);
+        sum += c.uiTriangles;
+    }
+    EXPECT_EQ(backend.rCounts().uiTriangles, sum);
+    EXPECT_EQ(backend.rCounts().uiDraws, sizeof(cases) / sizeof(cases[0]));
+    backend.ClearCounts();
+}
+
 }  // namespace
