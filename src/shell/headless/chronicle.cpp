@@ -496,6 +496,18 @@ std::string CChronicle::strMonthPassed() {
     return out;
 }
 
+std::string CChronicle::strMonthSoFar(int32_t loadedSlot) {
+    std::string record;
+    AppendPassRecord(record);
+    if (!record.empty() && loadedSlot < 0) {
+        AppendForceSummaries(record);
+    }
+    const std::string header = loadedSlot >= 0 ? "== loaded from slot " + std::to_string(loadedSlot) + ": " + strCalendar() + ", so far ==\n"
+                                               : "== so far in " + strCalendar() + " ==\n";
+    Restart();
+    return record.empty() ? std::string() : header + record;
+}
+
 std::string CChronicle::strAfterLastMonth() {
     std::string out;
     AppendMessages(out);

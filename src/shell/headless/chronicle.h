@@ -65,6 +65,11 @@ public:
     std::string strLoadedPass(int32_t slot);
     // The block of the month that has just passed; then the realm taken and the journals forgotten.
     std::string strMonthPassed();
+    // What the month the run was stopped in had shown and done by then, as its block lists it under
+    // "== so far in <month> ==" with the forces' lines as they stand (a loaded game's first pass under
+    // its loaded line, marked so far, without them); empty when it showed and did nothing. Then the
+    // journals forgotten.
+    std::string strMonthSoFar(int32_t loadedSlot);
     // What the game showed after the last month's block, once the loop has returned (a game clear's
     // narrations, its event and its reminiscence): the messages and the events, as a month's block
     // lists them, without a header; then the journals forgotten.

@@ -308,6 +308,10 @@ void RunStopped() {
     }
     const char* signal = plat::pcProcExitSignalName();
     const std::string by = signal != nullptr ? signal : "an exit request";
+    // What the unfinished month had shown and done comes before the last line.
+    if (!bWriteChronicle(game.chronicle.strMonthSoFar(game.bLoadedPassPending ? game.nLoadedSlot : -1))) {
+        return;
+    }
     const std::string when =
         game.nLastMonth > 0 ? "after month " + std::to_string(game.nLastMonth) : "before its first month ended";
     bEndChronicle("== the run was stopped by " + by + " " + when + " ==\n");

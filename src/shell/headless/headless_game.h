@@ -41,8 +41,9 @@ void StopRun(const char* why);
 // After the loop returned (the game ended): the chronicle's last line, the chronicle closed, the
 // watch setting put back.
 void GameEnd();
-// The orderly end while the run still plays (SIGINT, SIGTERM, the exit script): the chronicle's last
-// line says what stopped it and after which month; the chronicle is closed. Called by the orderly end
+// The orderly end while the run still plays (SIGINT, SIGTERM, the exit script): what the unfinished
+// month showed and did so far, then the chronicle's last line saying what stopped it and after which
+// month; the chronicle is closed. Called by the orderly end
 // before its teardown; nothing when no run plays.
 void RunStopped();
 // Whenever a write or the close of the chronicle fails (a full disk, ...), one line on standard error

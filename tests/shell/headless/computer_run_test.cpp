@@ -289,4 +289,45 @@ TEST_F(CComputerRunTest, ARunStoppedFromOutsideSaysSoInItsLastLine) {
     sigaction(SIGTERM, &oldTerm, nullptr);
 }
 
+// A run stopped in a month that already showed or committed something writes that month so far
+// before its last line: its messages and commits under "so far" and the forces as they stand; a
+// month that did nothing adds no block.
+TEST_F(CComputerRunTest, ARunStoppedInAMonthWritesWhatTheMonthDidSoFar) {
+    const std::string name = "\xE5\xBC\xB5\xE6\x85\x88";  // the fixture's forces' name, in UTF-8
+    const std::string last = "== the run was stopped by an exit request after month 1 ==\n";
+    struct SCase {
+        const char* pcName;
+        bool bCommit;
+        std::string strExpected;  // what follows month 1's block
+    };
+    const SCase kCases[] = {
+        {"a commit", true,
+         "== so far in month 2 (month counter 1), year 200 month 2 ==\n"
+         "  commit CStrategyKenkyuuCmdCtrl::PostProcess (outside the AI): 15 0 66\n"
+         "  force 0 " + name + ": cities 2, officers 2, gold 1500, food 0, soldiers 0\n"
+         "  force 1 " + name + ": cities 1, officers 1, gold 0, food 0, soldiers 0\n" + last},
+        {"nothing", false, last},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pcName);
+        testsupport::CTempDir dir("quor_computer_run");
+        const std::string path = dir.str() + "/chronicle.txt";
+        plat::ProcResetExit();
+        g_GameData.SetCurrentTurn(0);
+        StartRun(path);
+        headless_game::PassEnd();
+        const std::string monthOne = strRead(path);
+        g_GameData.SetCurrentTurn(1);
+        if (c.bCommit) {
+            g_CommitJournal.Append("CStrategyKenkyuuCmdCtrl::PostProcess", {15, 0, 66});
+        }
+        plat::ProcRequestExit();
+        headless_game::RunStopped();
+        ExpectStopped();
+        const std::string chronicle = strRead(path);
+        ASSERT_EQ(chronicle.substr(0, monthOne.size()), monthOne);
+        EXPECT_EQ(chronicle.substr(monthOne.size()), c.strExpected);
+    }
+}
+
 }  // namespace computer_run_test

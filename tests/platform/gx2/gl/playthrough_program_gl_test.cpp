@@ -6,8 +6,9 @@
 //           confirmation; the new game's opening event fires and the headless reader closes its
 //           window), the first month ended, the second month's own commands from the strategy
 //           screen's menus (a sortie from the command bar's Army menu on its middle map and formation
-//           dialog, a research, an assignment and a construction in the city view), its functions
-//           menu and save;
+//           dialog, a research and the city view after it, an assignment and a construction in the
+//           city view), its functions menu and save; its chronicle ends with the second month so far
+//           (the player's commits, the research's among them, and the forces' gold);
 //   load    tests/shell/scripts/playthrough_load.txt (gl), the program started again: the title, Load,
 //           the saved slot, the loaded game's map;
 //   month   tests/shell/scripts/playthrough_month.txt on the null backend: the same slot loaded, the
@@ -239,7 +240,7 @@ protected:
     static constexpr SFrame kaFrames[] = {
         {"title", true},        {"main_menu", true},    {"scenario", true},     {"sovereign", true},
         {"settings", true},     {"confirm", true},      {"strategy_map", true}, {"army_menu", true},
-        {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"assignment", true},
+        {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"research_begun", true}, {"assignment", true},
         {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
         {"loaded_map", true},   {"council", false},
         {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
