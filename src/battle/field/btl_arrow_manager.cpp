@@ -343,14 +343,19 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
     if (allocator == nullptr || m_pAllocator != nullptr) {
         return false;
     }
+    // The texture's pixels are the same in every battle: worked out once, on the first.
     static uint32_t s_adwPixels[kTextureSide * kTextureSide];
     static uint32_t s_adwZ[kTextureSide * kTextureSide];
-    for (int32_t y = 0; y < kTextureSide; ++y) {
-        for (int32_t x = 0; x < kTextureSide; ++x) {
-            s_adwPixels[y * kTextureSide + x] = dwCellColour(y / kCellSide, x / kCellSide);
-            s_adwZ[y * kTextureSide + x] = 0xFFFFFFFFu;
+    static const bool s_bPixelsMade = [] {
+        for (int32_t y = 0; y < kTextureSide; ++y) {
+            for (int32_t x = 0; x < kTextureSide; ++x) {
+                s_adwPixels[y * kTextureSide + x] = dwCellColour(y / kCellSide, x / kCellSide);
+                s_adwZ[y * kTextureSide + x] = 0xFFFFFFFFu;
+            }
         }
-    }
+        return true;
+    }();
+    (void)s_bPixelsMade;
     if (!m_Texture.bCreateImageFromPixelDataWithZAlphaBuffer(CNPOINT(kTextureSide, kTextureSide), kTextureSide,
                                                               s_adwPixels, s_adwZ, allocator)) {
         return false;

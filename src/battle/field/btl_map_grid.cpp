@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "core/lowlib/float_convert.h"
 
@@ -32,6 +33,38 @@ bool s_bSqrAttrHandedOut = false;
 bool s_bReadSinceHold = false;
 // The attributes' version (uiGetSqrAttrVersion).
 uint64_t s_uiSqrAttrVersion = 1;
+
+// The stage tables' last reads, held (HoldStageTables): the files and their bundle opening, each
+// forgotten once its table may hold anything else (written through a writable accessor, read again,
+// or cleared). An id of 0 holds nothing.
+uint32_t s_auiHeldRenderd[kGridTypeNum] = {};
+uint32_t s_uiHeldCellDepth = 0;
+uint32_t s_uiHeldBmp2Meter = 0;
+uint32_t s_uiHeldStageOpening = 0;
+// The bytes of points the last read of each plane took (0 after a failed read).
+uint32_t s_auiRenderdPointBytes[kGridTypeNum] = {};
+// The clear of the stage tables asked for when a stage was unloaded and not yet made: made as soon as
+// anything reaches the tables, or given up when the next load is of the files the tables hold.
+bool s_bStageClearOwed = false;
+
+void ForgetHeldRenderd() { std::fill(std::begin(s_auiHeldRenderd), std::end(s_auiHeldRenderd), 0u); }
+
+// The clear owed, made now: every table then holds no file's read.
+void MakeOwedStageClear()
+{
+    if (!s_bStageClearOwed) {
+        return;
+    }
+    s_bStageClearOwed = false;
+    // All-zero bytes are the tables' empty entries: a block write rather than an entry-by-entry loop.
+    static_assert(std::is_trivially_copyable_v<CNPOINT> && std::is_trivially_copyable_v<SBmp2Meter>);
+    std::memset(s_aRenderd, 0, sizeof(s_aRenderd));
+    std::memset(s_anCellDepth, 0, sizeof(s_anCellDepth));
+    std::memset(s_aBmp2Meter, 0, sizeof(s_aBmp2Meter));
+    ForgetHeldRenderd();
+    s_uiHeldCellDepth = 0;
+    s_uiHeldBmp2Meter = 0;
+}
 
 // count entries of a file, cut to a table of limit entries; the product is taken in 64 bits.
 uint32_t uiCut(uint32_t a, uint32_t b, uint32_t limit)
@@ -66,16 +99,59 @@ SSqrAttr (&GetSqrAttrTable())[kSquareNum]
 }
 const SSqrAttr (&GetSqrAttrs())[kSquareNum] { return s_aSqrAttr; }
 uint64_t uiGetSqrAttrVersion() { return s_uiSqrAttrVersion; }
-CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; }
-int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
-SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum] { return s_aBmp2Meter; }
-
-void ClearStageTables()
+CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum]
 {
-    std::fill(std::begin(s_aRenderd), std::end(s_aRenderd), CNPOINT());
-    std::fill(std::begin(s_anCellDepth), std::end(s_anCellDepth), 0);
-    std::fill(std::begin(s_aBmp2Meter), std::end(s_aBmp2Meter), SBmp2Meter{});
+    MakeOwedStageClear();
+    ForgetHeldRenderd();
+    return s_aRenderd;
 }
+int32_t (&GetCellDepthTable())[kSquareNum]
+{
+    MakeOwedStageClear();
+    s_uiHeldCellDepth = 0;
+    return s_anCellDepth;
+}
+SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum]
+{
+    MakeOwedStageClear();
+    s_uiHeldBmp2Meter = 0;
+    return s_aBmp2Meter;
+}
+const CNPOINT (&GetRenderds())[kGridTypeNum * kGridPointNum]
+{
+    MakeOwedStageClear();
+    return s_aRenderd;
+}
+const int32_t (&GetCellDepths())[kSquareNum]
+{
+    MakeOwedStageClear();
+    return s_anCellDepth;
+}
+const SBmp2Meter (&GetBmp2Meters())[kBmp2MeterNum]
+{
+    MakeOwedStageClear();
+    return s_aBmp2Meter;
+}
+
+void ClearStageTables() { s_bStageClearOwed = true; }
+
+bool bStageTablesHeld(const SStageTableFiles& files, uint32_t opening)
+{
+    return opening != 0 && s_uiHeldStageOpening == opening && files.uiCellDepth != 0 &&
+           s_uiHeldCellDepth == files.uiCellDepth && files.uiBmp2Meter != 0 && s_uiHeldBmp2Meter == files.uiBmp2Meter &&
+           std::equal(std::begin(files.auiRenderd), std::end(files.auiRenderd), std::begin(s_auiHeldRenderd)) &&
+           std::find(std::begin(files.auiRenderd), std::end(files.auiRenderd), 0u) == std::end(files.auiRenderd);
+}
+
+void HoldStageTables(const SStageTableFiles& files, uint32_t opening)
+{
+    std::copy(std::begin(files.auiRenderd), std::end(files.auiRenderd), std::begin(s_auiHeldRenderd));
+    s_uiHeldCellDepth = files.uiCellDepth;
+    s_uiHeldBmp2Meter = files.uiBmp2Meter;
+    s_uiHeldStageOpening = opening;
+}
+
+void KeepHeldStageTables() { s_bStageClearOwed = false; }
 
 bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work, uint32_t* records)
 {
@@ -148,7 +224,9 @@ bool bPassGridHeightData(ovra::IInputStream* stream, uint8_t* work)
            bReadBytes(stream, work, s_uiHeldRecords * sizeof(SSqrAttr));
 }
 
-bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type)
+namespace {
+
+bool bTakeGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type)
 {
     uint8_t header[kRenderdHeaderBytes];
     if (stream == nullptr || type < 0 || type >= kGridTypeNum || size < sizeof(header) ||
@@ -159,34 +237,42 @@ bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type
     if (!bFits(size, kRenderdHeaderBytes, points, 8)) {
         return false;
     }
+    MakeOwedStageClear();
+    s_auiHeldRenderd[type] = 0;
     CNPOINT* plane = s_aRenderd + static_cast<int32_t>(type) * kGridPointNum;
     // The pieces come in multiples of a point's 8 bytes (all but the last are 4,096 bytes long).
-    return bReadPieces(stream, points * 8, [plane](const uint8_t* bytes, uint32_t count, uint32_t offset) {
+    const bool read = bReadPieces(stream, points * 8, [plane](const uint8_t* bytes, uint32_t count, uint32_t offset) {
         CNPOINT* point = plane + offset / 8;
         for (uint32_t i = 0; i + 8 <= count; i += 8, ++point) {
             point->x = static_cast<int32_t>(uiReadBe32(bytes + i));
             point->y = static_cast<int32_t>(uiReadBe32(bytes + i + 4));
         }
     });
+    s_auiRenderdPointBytes[type] = read ? points * 8 : 0;
+    return read;
 }
 
-bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size)
+bool bTakeCellDepth(ovra::IInputStream* stream, uint32_t size)
 {
     uint8_t reserved[kCellDepthHeaderBytes];
     if (stream == nullptr || size < kCellDepthFileBytes || !bReadBytes(stream, reserved, sizeof(reserved))) {
         return false;
     }
+    MakeOwedStageClear();
+    s_uiHeldCellDepth = 0;
     return bReadBeWords(stream, kSquareNum,
                         [](uint32_t i, uint32_t value) { s_anCellDepth[i] = static_cast<int32_t>(value); });
 }
 
-bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size)
+bool bTakeBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size)
 {
     uint8_t header[kBmp2MeterHeaderBytes];
     if (stream == nullptr || size < kBmp2MeterFileBytes || !bReadBytes(stream, header, sizeof(header)) ||
         uiReadBe32(header) != kMagic70QV) {
         return false;
     }
+    MakeOwedStageClear();
+    s_uiHeldBmp2Meter = 0;
     // An entry is one word, its two halves; the pieces hold whole words.
     return bReadPieces(stream, kBmp2MeterNum * 4u, [](const uint8_t* bytes, uint32_t count, uint32_t offset) {
         SBmp2Meter* entry = s_aBmp2Meter + offset / 4;
@@ -195,6 +281,33 @@ bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size)
             entry->y = static_cast<int16_t>(wReadBe16(bytes + i + 2));
         }
     });
+}
+
+}  // namespace
+
+bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type)
+{
+    return bTakeGridsRenderd(stream, size, type);
+}
+bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size) { return bTakeCellDepth(stream, size); }
+bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size) { return bTakeBmp2MeterTbl(stream, size); }
+
+// A held file's reads, in the reader's order and sizes, each into room nobody looks at (a pass stream
+// fills its buffer only where a read must reach the bundle, so nothing read is looked at).
+bool bPassReads(ovra::IInputStream* stream, uint32_t headerBytes, uint32_t bodyBytes)
+{
+    uint8_t header[kBmp2MeterHeaderBytes];
+    return stream != nullptr && headerBytes <= sizeof(header) && bReadBytes(stream, header, headerBytes) &&
+           bReadPieces(stream, bodyBytes, [](const uint8_t*, uint32_t, uint32_t) {});
+}
+bool bPassGridsRenderd(ovra::IInputStream* stream, EGridType type)
+{
+    return type >= 0 && type < kGridTypeNum && bPassReads(stream, kRenderdHeaderBytes, s_auiRenderdPointBytes[type]);
+}
+bool bPassCellDepth(ovra::IInputStream* stream) { return bPassReads(stream, kCellDepthHeaderBytes, kSquareNum * 4u); }
+bool bPassBmp2MeterTbl(ovra::IInputStream* stream)
+{
+    return bPassReads(stream, kBmp2MeterHeaderBytes, kBmp2MeterNum * 4u);
 }
 
 }  // namespace btl_map_grid

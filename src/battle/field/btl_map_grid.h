@@ -88,11 +88,33 @@ CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum];
 int32_t (&GetCellDepthTable())[kSquareNum];
 // Bitmap-to-metre cells, index cx x 336 + cy.
 SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum];
+// The same tables to read only: a table handed out to write no longer holds its last read
+// (HoldStageTables), one handed out to read still does.
+const CNPOINT (&GetRenderds())[kGridTypeNum * kGridPointNum];
+const int32_t (&GetCellDepths())[kSquareNum];
+const SBmp2Meter (&GetBmp2Meters())[kBmp2MeterNum];
 // The tables only a stage's load fills (rendered positions, cell depths, bitmap-to-metre cells) back
 // to zero, as at program start, when the stage is unloaded: a stage that reads no table of its own (a
 // city map reads no bitmap-to-metre cells) then never answers from the stage before it. The heights
 // and square attributes stay: the held height read keeps them for the next load of the same file.
+// The clear is made when the tables are next reached (through any accessor above or a reader below),
+// so that the next load of the very files they hold (bStageTablesHeld) keeps them as they are.
 void ClearStageTables();
+// The files of a stage's rendered positions (one a plane), cell depths and bitmap-to-metre cells.
+struct SStageTableFiles {
+    uint32_t auiRenderd[kGridTypeNum] = {};
+    uint32_t uiCellDepth = 0;
+    uint32_t uiBmp2Meter = 0;
+};
+// The stage tables' last reads, held: after the reads of files in bundle opening opening, each into
+// its table, HoldStageTables notes them; bStageTablesHeld says whether every table still holds what
+// the read of its file left (never for opening 0, nor for a file id 0), so that reading them again
+// would change nothing. Then KeepHeldStageTables gives up a clear asked for since (the tables are
+// what the clear and the reads would leave), and the readers, asked to pass, make the reads from the
+// stream (a pass stream) in the same order and sizes with the tables untouched.
+bool bStageTablesHeld(const SStageTableFiles& files, uint32_t opening);
+void HoldStageTables(const SStageTableFiles& files, uint32_t opening);
+void KeepHeldStageTables();
 
 // A version "2001" terrain kind in today's numbering.
 constexpr uint8_t byConvertToNewVersion(uint8_t kind)
@@ -119,6 +141,11 @@ bool bPassGridHeightData(ovra::IInputStream* stream, uint8_t* work);
 bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type);
 bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size);
 bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size);
+// A held file's reads alone (bStageTablesHeld), in the reader's order and sizes, from a pass stream,
+// the tables untouched: false when a read comes short.
+bool bPassGridsRenderd(ovra::IInputStream* stream, EGridType type);
+bool bPassCellDepth(ovra::IInputStream* stream);
+bool bPassBmp2MeterTbl(ovra::IInputStream* stream);
 
 // Reads size bytes from the stream in pieces and hands each to take (bytes, count, offset of its
 // first byte); false when the stream gives fewer bytes.

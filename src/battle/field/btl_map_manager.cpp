@@ -116,8 +116,7 @@ bool CBtlMapManager::CreateStageData(EZoomMode zoom, uint32_t stage, ovra::IMemo
     }
     m_nScreenWidth = g_WindowSystem.nGetScreenWidth();
     m_nScreenHeight = g_WindowSystem.nGetScreenHeight();
-    if (!LoadGridsRenderd(stage, readMode) || !LoadCellDepth(stage, readMode) || !LoadBMP2MeterTbl(stage, readMode) ||
-        !LoadGridHeightData(stage, readMode)) {
+    if (!bLoadStageTables(stage, readMode) || !LoadGridHeightData(stage, readMode)) {
         return false;
     }
     if (withSurfaces == 0) {
@@ -298,6 +297,49 @@ bool CBtlMapManager::LoadGridHeightData(uint32_t stage, int32_t readMode)
     return bRead;
 }
 
+bool CBtlMapManager::bLoadStageTables(uint32_t stage, int32_t readMode)
+{
+    using namespace btl_map_grid;
+    // A field stage's files whose last reads the tables still hold are passed, not read again: the
+    // wait passes go as the reads' and the tables stay as they are (a city map's positions are
+    // scaled after their read, so it is read every time).
+    const uint32_t opening = CBtlResPassStream::uiGetBundleOpening();
+    SStageTableFiles files;
+    if (!bCityMapStageID(stage)) {
+        for (int32_t t = 0; t < kGridTypeNum; ++t) {
+            files.auiRenderd[t] = GetGridRenderdFileID(stage, static_cast<EGridType>(t));
+        }
+        files.uiCellDepth = GetCellDepthFileID(stage);
+        files.uiBmp2Meter = GetBmp2WorldTblFileID(stage);
+        if (bStageTablesHeld(files, opening)) {
+            const auto pass = [](uint32_t id, auto passRead) {
+                CBtlResPassStream stream;
+                const bool passed = stream.Open(id) && passRead(&stream);
+                stream.Close();
+                return passed;
+            };
+            bool passed = true;
+            for (int32_t t = 0; t < kGridTypeNum && passed; ++t) {
+                passed = pass(files.auiRenderd[t],
+                              [t](ovra::IInputStream* s) { return bPassGridsRenderd(s, static_cast<EGridType>(t)); });
+            }
+            passed = passed && pass(files.uiCellDepth, bPassCellDepth) && pass(files.uiBmp2Meter, bPassBmp2MeterTbl);
+            // Passed whole, the tables are what the clear asked for since and the reads would leave.
+            if (passed) {
+                KeepHeldStageTables();
+            }
+            return passed;
+        }
+    }
+    if (!LoadGridsRenderd(stage, readMode) || !LoadCellDepth(stage, readMode) || !LoadBMP2MeterTbl(stage, readMode)) {
+        return false;
+    }
+    if (!bCityMapStageID(stage) && opening != 0) {
+        HoldStageTables(files, opening);
+    }
+    return true;
+}
+
 bool CBtlMapManager::LoadGridsRenderd(uint32_t stage, int32_t readMode)
 {
     using namespace btl_map_grid;
@@ -354,5 +396,5 @@ int32_t CBtlMapManager::nGetCellDepthIndex(int32_t x, int32_t y)
 
 int32_t CBtlMapManager::nGetCellDepth(int32_t x, int32_t y)
 {
-    return btl_map_grid::GetCellDepthTable()[nGetCellDepthIndex(x, y)];
+    return btl_map_grid::GetCellDepths()[nGetCellDepthIndex(x, y)];
 }

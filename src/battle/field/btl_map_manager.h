@@ -119,6 +119,8 @@ public:
     static bool LoadGridHeightData(uint32_t stage, int32_t readMode);
     // Battle and versus stages: three files, one per grid type; city stages: one file into plane 0,
     // copied to planes 1 and 2 and scaled to the screen width (against a 2,400-pixel layout).
+    // The rendered positions, cell depths and bitmap-to-metre cells of a stage, held files passed.
+    bool bLoadStageTables(uint32_t stage, int32_t readMode);
     bool LoadGridsRenderd(uint32_t stage, int32_t readMode);
     static bool LoadCellDepth(uint32_t stage, int32_t readMode);
     // Nothing is read for a city stage (true; the table keeps the previous stage's values).

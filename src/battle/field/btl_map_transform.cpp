@@ -25,7 +25,7 @@ CNPOINT s_ptScaledRenderd;
 const CNPOINT& rGridEntry(int32_t gx, int32_t gy, EGridType type)
 {
     using namespace btl_map_grid;
-    const CNPOINT(&table)[kGridTypeNum * kGridPointNum] = GetRenderdTable();
+    const CNPOINT(&table)[kGridTypeNum * kGridPointNum] = GetRenderds();
     if (gx < 0 || gy < 0) {
         return table[0];
     }
@@ -140,7 +140,7 @@ namespace btl_map_transform {
 // The cell depths of a triangle's corners, each corner clamped to the cells.
 void CornerDepths(const CNPOINT& a, const CNPOINT& b, const CNPOINT& c, int64_t* da, int64_t* db, int64_t* dc)
 {
-    const int32_t(&depths)[btl_map_grid::kSquareNum] = btl_map_grid::GetCellDepthTable();
+    const int32_t(&depths)[btl_map_grid::kSquareNum] = btl_map_grid::GetCellDepths();
     const auto at = [&](const CNPOINT& p) {
         const CNPOINT q = ptClamped(p, 0, kLastCell);
         return int64_t{depths[q.x + btl_map_grid::kSquareSide * q.y]};
@@ -184,7 +184,7 @@ int32_t CBtlMapManager::MapBmpToMeter(EZoomMode zoom, CNPOINT* metres, const CNP
     const int64_t x = point.x * int64_t{kFullBmpWidth} / cx / kBmp2MeterCellSide;
     const int64_t y = point.y * int64_t{kFullBmpHeight} / cy / kBmp2MeterCellSide;
     const SBmp2Meter& entry =
-        GetBmp2MeterTable()[std::clamp<int64_t>(x, 0, kBmp2MeterCx - 1) * kBmp2MeterCy +
+        GetBmp2Meters()[std::clamp<int64_t>(x, 0, kBmp2MeterCx - 1) * kBmp2MeterCy +
                             std::clamp<int64_t>(y, 0, kBmp2MeterCy - 1)];
     *metres = CNPOINT(entry.x, entry.y);
     return 1;

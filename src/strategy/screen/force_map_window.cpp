@@ -363,6 +363,11 @@ void CForceMap::CreateCityButtons(int32_t c)
     if (m_apPieceSurface[c] == nullptr) {
         return;
     }
+    // Only pointing reads a piece's picture: with nobody watching, its copy of the piece's part (a
+    // part of the map's own group, given back only after the pieces) waits until a point asks.
+    if (isZeroNinUnseen()) {
+        m_apPieceSurface[c]->SetPictureDrawnWhenReached();
+    }
     CQuorButton& button = m_acPieceButton[c];
     button.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityPiece,
                   CREGION(m_rgMap.x + pos.x, m_rgMap.y + pos.y, size.x, size.y), this, m_pAllocator);

@@ -52,6 +52,7 @@ CQuorSurface::CQuorSurface()
 // surface given back by Clear holds nothing by now).
 CQuorSurface::~CQuorSurface()
 {
+    ForgetOwedDraw();
     if (m_pDeviceTexture != nullptr || m_pDeviceZTexture != nullptr) {
         ReleaseDeviceTexture();
     }
@@ -84,6 +85,8 @@ void CQuorSurface::ResetData()
     m_bClearPending = false;
     m_pPendingPicture = nullptr;
     m_bPictureNotReadBack = false;
+    m_bDrawWhenReached = false;
+    ForgetOwedDraw();
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
         m_pAllocator = nullptr;

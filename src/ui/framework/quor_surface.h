@@ -315,6 +315,15 @@ public:
     // misses them. Forgotten when the surface is made again.
     void SetPictureNotReadBack() { m_bPictureNotReadBack = true; }
     bool isPictureNotReadBack() const { return m_bPictureNotReadBack; }
+    // Nothing reads this picture until a pixel of it is asked for or it is drawn from (a territory
+    // piece that only pointing reads, with nobody watching): while the backend draws nothing, a draw
+    // made in the picture as well waits until the picture is next reached (read, written, or drawn
+    // from) and is made then, so a picture never reached is never composed. The draw's source must
+    // stay as it is until then. Forgotten when the surface is made again.
+    void SetPictureDrawnWhenReached() { m_bDrawWhenReached = true; }
+    bool isPictureDrawnWhenReached() const { return m_bDrawWhenReached; }
+    // Whether a draw waits to be made in the picture.
+    bool isDrawOwed() const { return m_bDrawOwed; }
 
     // The draw journal: how many draws were asked for and the last one.
     uint32_t uiGetDrawCount() const { return m_uiDrawCount; }
@@ -339,6 +348,7 @@ private:
     // written is forgotten (the callers read the picture first or replace it whole).
     void MarkPictureChanged()
     {
+        MakeOwedDraw();
         ++m_uiPictureChanges;
         m_bDeviceStale = true;
         m_bFillPending = false;
@@ -368,6 +378,12 @@ private:
     // (quor_surface_processor_copy.cpp).
     bool bCopiesOnProcessor(const SDrawParameter& param) const;
     void CopyOnProcessor(const SDrawParameter& param);
+    // The draw that waits to be made in the picture (SetPictureDrawnWhenReached): kept aside in a
+    // table of its own rather than in every surface (quor_surface_owed_draw.cpp), made when the
+    // picture is reached, or forgotten with the picture.
+    void OweDraw(const SDrawParameter& param);
+    void MakeOwedDraw() const;
+    void ForgetOwedDraw() const;
     // Every pixel of the picture is about to be written: a clear or a whole fill still pending is
     // not written first (only the bytes beside the pixels, row ends and tail, are cleared).
     void PrepareToWriteEveryPixel();
@@ -403,6 +419,8 @@ private:
     bool m_bDeviceStale = true;     // the picture is newer than the texture
     bool m_bPictureMissingDraws = false;  // drawn into while the backend draws nothing
     bool m_bPictureNotReadBack = false;   // SetPictureNotReadBack
+    bool m_bDrawWhenReached = false;      // SetPictureDrawnWhenReached
+    mutable bool m_bDrawOwed = false;     // a draw waits in the owed draws' table (OweDraw)
     mutable bool m_bPictureStale = false;  // the texture is newer than the picture
     // Every pixel of the picture is m_uiPendingFill, not yet written (never with m_bPictureStale).
     mutable bool m_bFillPending = false;

@@ -191,6 +191,7 @@ void CQuorSurface::PrepareToWriteEveryPixel()
 void CQuorSurface::BringPictureUpToDate() const
 {
     using namespace quor_surface_device;
+    MakeOwedDraw();
     if (m_pPendingPicture != nullptr) {
         std::memcpy(m_pImage, m_pPendingPicture.get(), m_uiImageBytes);
         m_pPendingPicture = nullptr;

@@ -82,9 +82,10 @@ bool CQuorSurface::bAcceptDraw(const SDrawParameter& param)
 
 bool CQuorSurface::isKnownTransparentBlack() const
 {
-    // Only a format-9 picture of zero bytes is transparent black; one the device drew into since, or
-    // one locked for writing, is not known.
-    if (m_pImage == nullptr || m_eFormat != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || m_pdwPixels != nullptr || m_bPictureStale) {
+    // Only a format-9 picture of zero bytes is transparent black; one the device drew into since, one
+    // locked for writing, or one with a draw still to be made in it, is not known.
+    if (m_pImage == nullptr || m_eFormat != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || m_pdwPixels != nullptr || m_bPictureStale ||
+        m_bDrawOwed) {
         return false;
     }
     return m_bFillPending ? m_uiPendingFill == 0 : m_bClearPending;
@@ -113,7 +114,10 @@ uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
         const bool onProcessor = bCopiesOnProcessor(param);
         const bool missing = m_bPictureMissingDraws;
         bDrawOnDevice(param);
-        if (onProcessor) {
+        if (onProcessor && m_bDrawWhenReached) {
+            OweDraw(param);
+            m_bPictureMissingDraws = missing;
+        } else if (onProcessor) {
             CopyOnProcessor(param);
             m_bPictureMissingDraws = missing;
         }

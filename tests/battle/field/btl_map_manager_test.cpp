@@ -287,6 +287,91 @@ TEST_F(MapManagerTest, AHeightFileLoadedAgainGivesWhatItsFirstReadGave)
     EXPECT_EQ(GridTables(), versus) << "the bundles opened anew give their file";
 }
 
+// The stage tables (rendered positions, cell depths, bitmap-to-metre cells) as they stand, as bytes.
+std::vector<uint8_t> StageTables()
+{
+    using namespace btl_map_grid;
+    std::vector<uint8_t> bytes;
+    const auto append = [&bytes](const auto& table) {
+        const uint8_t* first = reinterpret_cast<const uint8_t*>(&table[0]);
+        bytes.insert(bytes.end(), first, first + sizeof(table));
+    };
+    append(GetRenderds());
+    append(GetCellDepths());
+    append(GetBmp2Meters());
+    return bytes;
+}
+
+// A stage loaded again after it was unloaded gives what its first load gave: at once, after a table
+// was written in between, after another stage's load, and from bundles opened anew with another file
+// under one of its ids; between the loads the tables read as cleared.
+TEST_F(MapManagerTest, AStagesTablesLoadedAgainGiveWhatItsFirstLoadGave)
+{
+    using namespace btl_map_grid;
+    std::vector<SContentResource> files = content_builder::BuildSampleStageResources(0, false);
+    for (SContentResource& r : content_builder::BuildSampleStageResources(45, false)) {
+        files.push_back(std::move(r));
+    }
+    // The versus stage's cell depths differ from the castle's in cell 5 (its word after the header).
+    std::vector<uint8_t> versusDepths;
+    for (const SContentResource& r : files) {
+        if (r.uiId == M::GetCellDepthFileID(0)) {
+            versusDepths = r.data;
+        }
+    }
+    ASSERT_GT(versusDepths.size(), kCellDepthHeaderBytes + 6 * 4);
+    versusDepths[kCellDepthHeaderBytes + 5 * 4 + 3] ^= 0x42;
+    for (SContentResource& r : files) {
+        if (r.uiId == M::GetCellDepthFileID(45)) {
+            r.data = versusDepths;
+        }
+    }
+    Start(files);
+    const EZoomMode full = static_cast<EZoomMode>(0);
+    ASSERT_TRUE(bLoad(0, full, 0));
+    const std::vector<uint8_t> castle = StageTables();
+    const CNPOINT point = GetRenderds()[kGridPointNum + 2 * kGridSide + 2];
+    ASSERT_NE(point, CNPOINT());
+    m_Map.DestroyStageData();
+    EXPECT_EQ(GetRenderds()[kGridPointNum + 2 * kGridSide + 2], CNPOINT()) << "cleared when unloaded";
+    ASSERT_TRUE(bLoad(0, full, 0));
+    EXPECT_EQ(StageTables(), castle);
+    m_Map.DestroyStageData();
+    ASSERT_TRUE(bLoad(0, full, 0));
+    EXPECT_EQ(StageTables(), castle) << "unloaded and loaded again with nothing between";
+    GetCellDepthTable()[5] = -77;
+    GetBmp2MeterTable()[9].x = 999;
+    GetRenderdTable()[kGridPointNum - 1] = CNPOINT(-5, -5);
+    m_Map.DestroyStageData();
+    ASSERT_TRUE(bLoad(0, full, 0));
+    EXPECT_EQ(StageTables(), castle) << "loaded again after the tables were written";
+    m_Map.DestroyStageData();
+    ASSERT_TRUE(bLoad(45, full, 0));
+    const std::vector<uint8_t> versus = StageTables();
+    ASSERT_NE(versus, castle);
+    m_Map.DestroyStageData();
+    ASSERT_TRUE(bLoad(0, full, 0));
+    EXPECT_EQ(StageTables(), castle) << "loaded again after another stage";
+    m_Map.DestroyStageData();
+
+    // The bundles opened anew, stage 0's cell depths now the versus stage's.
+    TermResManager();
+    m_Resources.clear();
+    for (SContentResource& r : files) {
+        if (r.uiId == M::GetCellDepthFileID(0)) {
+            r.data = versusDepths;
+        }
+    }
+    Start(files);
+    ASSERT_TRUE(bLoad(0, full, 0));
+    const size_t depthsAt = sizeof(GetRenderds());
+    const std::vector<uint8_t> tables = StageTables();
+    EXPECT_TRUE(std::equal(tables.begin() + depthsAt, tables.begin() + depthsAt + sizeof(GetCellDepths()),
+                           versus.begin() + depthsAt))
+        << "the bundles opened anew give their file";
+    EXPECT_TRUE(std::equal(tables.begin(), tables.begin() + depthsAt, castle.begin()));
+}
+
 // A city map's grid is laid out for a 2,400-pixel-wide bitmap and scaled to the screen's width in all
 // three planes; no bitmap-to-metre table is read; the map bitmap's size follows the screen's shape.
 TEST_F(MapManagerTest, ACityStageScalesItsGridToTheScreen)

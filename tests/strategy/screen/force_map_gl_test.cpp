@@ -7,6 +7,7 @@
 // patrolling and marching over animation tables of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -431,11 +432,13 @@ TEST_F(ForceMapGl, NobodyWatchingABlinkPumpsNoFrames)
 
 // With nobody watching, the map layer and the overlay plate, which nothing points at, take no copy
 // of the country map into their pictures while the backend draws nothing; the territory pieces, which
-// find the city a point falls on by their pixels, still take theirs. Watched (or drawn), every picture
-// is made as before.
+// find the city a point falls on by their pixels, make theirs when a point first asks, the same
+// picture pixel for pixel as a player's game makes at once. Watched (or drawn), every picture is made
+// as before.
 TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
 {
     const ECity city = eOwnedCity();
+    std::vector<std::vector<uint32_t>> piecePictures;
     struct SCase {
         const char* pszWhat;
         plat::EGx2Backend eBackend;
@@ -453,18 +456,39 @@ TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
         ShowMap(map);
         ASSERT_NE(map.pcGetMapSurface(), nullptr);
         EXPECT_EQ(map.pcGetMapSurface()->isPictureNotReadBack(), unseen);
-        const CQuorSurface* piece = map.rGetPieceButton(city).pcGetBaseSpriteSurface();
+        CQuorButton& button = map.rGetPieceButton(city);
+        const CQuorSurface* piece = button.pcGetBaseSpriteSurface();
         ASSERT_NE(piece, nullptr);
         EXPECT_FALSE(piece->isPictureNotReadBack());
+        EXPECT_EQ(piece->isPictureDrawnWhenReached(), unseen);
+        EXPECT_EQ(piece->isDrawOwed(), unseen);
         if (c.eBackend == plat::GX2_BACKEND_NULL) {
             // The map layer's picture lacks the country map only when nobody watches; the piece's
-            // has its part.
+            // has its part, made by the first point that asks.
             EXPECT_EQ(map.pcGetMapSurface()->isPictureMissingDraws(), unseen);
             EXPECT_FALSE(piece->isPictureMissingDraws());
+            const CREGION area = button.rcGetArea();
+            std::vector<int32_t> hits;
+            for (int32_t y = 0; y < area.height; y += 3) {
+                for (int32_t x = 0; x < area.width; x += 3) {
+                    hits.push_back(button.isInView(CNPOINT(x, y)) ? 1 : 0);
+                }
+            }
+            EXPECT_FALSE(piece->isDrawOwed());
+            EXPECT_NE(std::count(hits.begin(), hits.end(), 1), 0);
+            std::vector<uint32_t> pixels;
+            for (int32_t y = 0; y < piece->nGetHeight(); ++y) {
+                for (int32_t x = 0; x < piece->nGetWidth(); ++x) {
+                    pixels.push_back(piece->dwGetPixel(x, y));
+                }
+            }
+            piecePictures.push_back(std::move(pixels));
         }
         TearDownMap(map);
         SetZeroNinMode(false);
     }
+    ASSERT_EQ(piecePictures.size(), 2u);
+    EXPECT_TRUE(piecePictures[0] == piecePictures[1]);
     std::string error;
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
 }

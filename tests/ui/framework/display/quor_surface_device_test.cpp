@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "gfx/resources/cafe_texture.h"
 #include "surface_device_fixture.h"
@@ -273,6 +274,91 @@ TEST_F(QuorSurfaceDeviceTest, APictureNothingReadsBackTakesNoDrawsInThePicture)
     copy.Destroy();
     shown.Destroy();
     part.Destroy();
+}
+
+// A picture drawn when reached takes its draws only when it is next read, written or drawn from, in
+// the order they were asked for, and ends as the same draws made at once leave it: read pixel by
+// pixel, drawn from into another picture, written over by a fill of part of it, or filled whole.
+// Never reached, it is never composed; made again, it composes at once.
+TEST_F(QuorSurfaceDeviceTest, APictureDrawnWhenReachedTakesItsDrawsInOrderWhenFirstReached)
+{
+    CQuorSurface red;
+    CQuorSurface blue;
+    ASSERT_TRUE(red.bCreateImage(4, 4, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    ASSERT_TRUE(blue.bCreateImage(4, 4, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    red.DrawFill(CREGION(0, 0, 4, 4), 0xFFFF0000u, kStore, 0);
+    blue.DrawFill(CREGION(0, 0, 4, 4), 0x800000FFu, kStore, 0);
+    const DRAW_ACCESS_MODE same = static_cast<DRAW_ACCESS_MODE>(0);
+    const DRAW_TYPE blend = static_cast<DRAW_TYPE>(2);
+    // Red over (0, 0)-(4, 4), then blue blended over (2, 2)-(6, 6).
+    const auto draw = [&](CQuorSurface& target) {
+        target.DrawSurface(&red, CREGION(0, 0, 4, 4), CREGION(0, 0, 4, 4), 255, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
+                           same, kStore, 0);
+        target.DrawSurface(&blue, CREGION(0, 0, 4, 4), CREGION(2, 2, 4, 4), 255, CQuorSurface::kNeutralColour, 0, 0, 0,
+                           0, same, blend, 0);
+    };
+    const auto picture = [](const CQuorSurface& surface) {
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < surface.nGetHeight(); ++y) {
+            for (int32_t x = 0; x < surface.nGetWidth(); ++x) {
+                pixels.push_back(surface.dwGetPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    CQuorSurface atOnce;
+    ASSERT_TRUE(atOnce.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    draw(atOnce);
+    const std::vector<uint32_t> expected = picture(atOnce);
+    ASSERT_EQ(atOnce.dwGetPixel(1, 1), Stored(0xFFFF0000u));
+    ASSERT_NE(atOnce.dwGetPixel(3, 3), atOnce.dwGetPixel(1, 1));
+
+    enum EReach { kRead, kDrawnFrom, kPartFill, kWholeFill };
+    for (const EReach reach : {kRead, kDrawnFrom, kPartFill, kWholeFill}) {
+        SCOPED_TRACE(static_cast<int>(reach));
+        CQuorSurface late;
+        ASSERT_TRUE(late.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        late.SetPictureDrawnWhenReached();
+        draw(late);
+        EXPECT_TRUE(late.isDrawOwed());
+        EXPECT_FALSE(late.isPictureMissingDraws());
+        EXPECT_EQ(late.uiGetDrawCount(), atOnce.uiGetDrawCount());
+        std::vector<uint32_t> want = expected;
+        switch (reach) {
+        case kRead:
+            break;
+        case kDrawnFrom: {
+            CQuorSurface copy;
+            ASSERT_TRUE(copy.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+            copy.DrawSurface(&late, CREGION(0, 0, 8, 8), CREGION(0, 0, 8, 8), 255, CQuorSurface::kNeutralColour, 0, 0, 0,
+                             0, same, kStore, 0);
+            EXPECT_FALSE(late.isDrawOwed());
+            EXPECT_TRUE(picture(copy) == expected);
+            copy.Destroy();
+            break;
+        }
+        case kPartFill:
+            late.DrawFill(CREGION(0, 0, 1, 1), 0xFF00FF00u, kStore, 0);
+            want[0] = Stored(0xFF00FF00u);
+            break;
+        case kWholeFill:
+            late.DrawFill(CREGION(0, 0, 8, 8), 0xFF00FF00u, kStore, 0);
+            want.assign(want.size(), Stored(0xFF00FF00u));
+            break;
+        }
+        EXPECT_TRUE(picture(late) == want);
+        EXPECT_FALSE(late.isDrawOwed());
+        late.Destroy();
+        // Made again, the surface composes at once.
+        ASSERT_TRUE(late.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        EXPECT_FALSE(late.isPictureDrawnWhenReached());
+        draw(late);
+        EXPECT_FALSE(late.isDrawOwed());
+        late.Destroy();
+    }
+    atOnce.Destroy();
+    blue.Destroy();
+    red.Destroy();
 }
 
 // A plain copy made in the picture takes, for every pixel, the source texel under the pixel's centre,
