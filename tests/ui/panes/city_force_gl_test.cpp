@@ -226,9 +226,7 @@ TEST_F(CityForceGl, TheCityPanePages)
                                             static_cast<ECity>(kCityA), exit, cancelled, 0);
         },
         [&] {
-            const auto* pane = dynamic_cast<const CDetailsInfoCity*>(g_WindowSystem.pGetModalView());
-            ASSERT_NE(pane, nullptr);
-            shown = part_sprite_check::LiveParts([pane](int32_t i) { return pane->pcGetSprite(i); }, kSprites);
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoCity>(g_WindowSystem.pGetModalView(), kSprites);
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84, 281, 249}), before) << "the holds go with the pane";
@@ -263,9 +261,7 @@ TEST_F(CityForceGl, TheForcePanePages)
                                              static_cast<EForce>(kForceA), exit, cancelled, 0);
         },
         [&] {
-            const auto* pane = dynamic_cast<const CDetailsInfoForce*>(g_WindowSystem.pGetModalView());
-            ASSERT_NE(pane, nullptr);
-            shown = part_sprite_check::LiveParts([pane](int32_t i) { return pane->pcGetSprite(i); }, kSprites);
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoForce>(g_WindowSystem.pGetModalView(), kSprites);
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84, 249}), before) << "the holds go with the pane";

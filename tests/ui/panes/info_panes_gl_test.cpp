@@ -113,9 +113,7 @@ TEST_F(InfoPanesGl, TheDistrictPane)
                                                 static_cast<EDistrict>(CRealm::kDistrict), exit, cancelled, 0);
         },
         [&] {
-            const auto* pane = dynamic_cast<const CDetailsInfoDistrict*>(g_WindowSystem.pcGetActiveWindow());
-            ASSERT_NE(pane, nullptr);
-            shown = part_sprite_check::LiveParts([pane](int32_t i) { return pane->pcGetSprite(i); }, kSprites);
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoDistrict>(g_WindowSystem.pcGetActiveWindow(), kSprites);
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";
@@ -142,9 +140,7 @@ TEST_F(InfoPanesGl, TheForeignerPane)
                                                       0);
         },
         [&] {
-            const auto* pane = dynamic_cast<const CDetailsInfoForeignerForce*>(g_WindowSystem.pcGetActiveWindow());
-            ASSERT_NE(pane, nullptr);
-            shown = part_sprite_check::LiveParts([pane](int32_t i) { return pane->pcGetSprite(i); }, kSprites);
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoForeignerForce>(g_WindowSystem.pcGetActiveWindow(), kSprites);
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";

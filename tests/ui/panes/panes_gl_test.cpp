@@ -110,9 +110,7 @@ TEST_F(PanesGl, TheOfficerPaneBasicPage)
                                                     static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
         },
         [&] {
-            const auto* pane = dynamic_cast<const CDetailsInfoPerson*>(g_WindowSystem.pcGetActiveWindow());
-            ASSERT_NE(pane, nullptr);
-            shown = part_sprite_check::LiveParts([pane](int32_t i) { return pane->pcGetSprite(i); }, kSprites);
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoPerson>(g_WindowSystem.pcGetActiveWindow(), kSprites);
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84, 249}), before) << "the holds go with the pane";

@@ -35,6 +35,15 @@ inline std::vector<int32_t> LiveParts(const std::function<const CImageSprite*(in
     return shown;
 }
 
+// LiveParts of the sprites of view taken as a TPane (its pcGetSprite); every part negated when view is
+// no TPane.
+template <class TPane, class TView>
+std::vector<int32_t> LivePartsOf(const TView* view, std::initializer_list<SSlotPart> slots)
+{
+    const auto* pane = dynamic_cast<const TPane*>(view);
+    return LiveParts([pane](int32_t i) { return pane != nullptr ? pane->pcGetSprite(i) : nullptr; }, slots);
+}
+
 // The parts of slots as LiveParts answers them when every sprite shows its live picture.
 inline std::vector<int32_t> Parts(std::initializer_list<SSlotPart> slots)
 {
