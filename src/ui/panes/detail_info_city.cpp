@@ -285,10 +285,18 @@ void CDetailsInfoCity::CreateSprite()
                 LoadDialogParts(73, 0);
             }
         } else {
-            LoadDialogParts(249, i >= 7 ? 1 : 0);
+            // The shoulder glyphs' group is loaded for them alone; each part sprite holds its group
+            // while it shows the part, as the groups go back once the sprites are built.
+            const bool shoulder = i >= 7;
+            if (shoulder) {
+                LoadDialogParts(249, 1);
+            }
             made = sprite->bInitialize(CNPOINT(s.area.x, s.area.y), uiGetPriority() + s.uiPriority,
                                        DialogPart(s.nPart), view, 0, allocator);
-            if (i >= 7) {
+            if (made) {
+                sprite->HoldPartGroup();
+            }
+            if (shoulder) {
                 LoadDialogParts(249, 0);
             }
         }

@@ -50,6 +50,7 @@ public:
     // ---- what tests read ----
     CParamView2* pcGetRow(int32_t row) const { return m_apcRow[row]; }
     CDIMinimapView* pcGetMinimap() const { return m_pcMinimap; }
+    CImageSprite* pcGetSprite(int32_t i) const { return m_apcSprite[i]; }
     uint32_t dwGetChipColour() const { return m_dwColour; }
 
 private:

@@ -27,6 +27,7 @@
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/panes/di_technology_view.h"
+#include "ui/panes/pane_parts.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
@@ -263,16 +264,9 @@ void CDetailsInfoForce::CreateSprite()
         }
         m_apcSprite[slot] = sprite;
     };
+    // Each part's group loaded for the call; the sprite holds it while it shows the part.
     auto part = [&](int32_t slot, CNPOINT at, uint32_t priority, int32_t id, int32_t group) {
-        LoadDialogParts(group, 1);
-        CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
-        if (sprite != nullptr && sprite->bInitialize(at, uiGetPriority() + priority, DialogPart(id), view, 0, allocator)) {
-            m_apcSprite[slot] = sprite;
-        } else if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, allocator);
-        }
-        LoadDialogParts(group, 0);
+        m_apcSprite[slot] = pane_parts::pcPartSprite(allocator, view, at, uiGetPriority() + priority, id, group);
     };
     own(SPRITE_PLATE, CREGION(0, -24, 162, 32), 3);
     if (m_apcSprite[SPRITE_PLATE] != nullptr) {

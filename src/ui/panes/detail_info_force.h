@@ -75,6 +75,7 @@ public:
     CParamView2* pcGetTechRow(int32_t row) const { return m_apcTechRow[row]; }
     CDITechnologyView* pcGetBox(int32_t box) const { return m_apcBox[box]; }
     CDIMinimapView* pcGetMinimap() const { return m_pcMinimap; }
+    CImageSprite* pcGetSprite(int32_t i) const { return m_apcSprite[i]; }
     const SBoxNavigation& rGetBoxNavigation(int32_t box) const { return m_aNavigation[box]; }
 
 private:

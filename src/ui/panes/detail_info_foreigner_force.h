@@ -96,6 +96,7 @@ public:
     CParamView2* pcGetRow(int32_t row) const { return m_apcRow[row]; }
     CDetailInfoButaiView* pcGetCard(int32_t n) const { return m_apcCard[n]; }
     CQuorStrButton* pcGetNarrowButton(int32_t kind) const { return m_apcNarrow[kind]; }
+    CImageSprite* pcGetSprite(int32_t i) const { return m_apcSprite[i]; }
     uint32_t dwGetChipColour() const { return m_dwColour; }
 
 private:

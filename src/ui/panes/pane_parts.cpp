@@ -50,7 +50,10 @@ CImageSprite* pcPartSprite(ovra::IMemoryAllocator* allocator, CField* parent, CN
 {
     LoadDialogParts(group, 1);
     CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
-    if (sprite != nullptr && !sprite->bInitialize(at, priority, DialogPart(id), parent, 0, allocator)) {
+    if (sprite != nullptr && sprite->bInitialize(at, priority, DialogPart(id), parent, 0, allocator)) {
+        // The group goes back below while the sprite goes on showing its part.
+        sprite->HoldPartGroup();
+    } else if (sprite != nullptr) {
         sprite->Terminate();
         DeleteWidgetObject(sprite, allocator);
     }

@@ -24,7 +24,8 @@ CImageSprite* pcOwnSprite(ovra::IMemoryAllocator* allocator, CField* parent, con
 // The same with the frame parts first..last of group composed over the whole surface.
 CImageSprite* pcPlateSprite(ovra::IMemoryAllocator* allocator, CField* parent, const CREGION& at, uint32_t priority,
                             int32_t first, int32_t last, int32_t group);
-// A sprite showing UI part id of group (loaded for the call); null when it cannot be made.
+// A sprite showing UI part id of group (loaded for the call); it holds the part's group for as long as
+// it shows the part. Null when it cannot be made.
 CImageSprite* pcPartSprite(ovra::IMemoryAllocator* allocator, CField* parent, CNPOINT at, uint32_t priority,
                            int32_t id, int32_t group);
 // The frame parts first..last of group composed into region of surface (draw type 2).

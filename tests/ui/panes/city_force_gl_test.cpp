@@ -12,9 +12,11 @@
 #include "gamedata/realm/force.h"
 #include "panes_realm.h"
 #include "panes_tech_realm.h"
+#include "part_sprite_check.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
@@ -22,6 +24,7 @@
 #include "ui/panes/detail_info_force.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace city_force_gl_test {
 
@@ -155,21 +158,27 @@ protected:
     }
 
     // Runs a pane, turning to each page in turn and taking its picture once it has settled, then
-    // cancels it; the pictures in page order.
+    // cancels it; the pictures in page order. atFirst, when given, runs once the first page's picture
+    // is taken, the pane open.
     template <class F>
-    std::vector<plat::SGx2Frame> Pictures(uint32_t pages, F run)
+    std::vector<plat::SGx2Frame> Pictures(uint32_t pages, F run, const std::function<void()>& atFirst = {})
     {
         static int32_t s_nFrame = 0;
         static uint32_t s_uiPages = 0;
         static std::vector<plat::SGx2Frame> s_Pictures;
+        static std::function<void()> s_AtFirst;
         constexpr int32_t kSettle = 24;
         s_nFrame = 0;
         s_uiPages = pages;
         s_Pictures.clear();
+        s_AtFirst = atFirst;
         CInpEvent::SetFrame([]() -> int32_t {
             ++s_nFrame;
             if (s_nFrame % kSettle == 0) {
                 s_Pictures.push_back(HalfSize(Frame()));
+                if (s_Pictures.size() == 1 && s_AtFirst) {
+                    s_AtFirst();
+                }
                 auto* pane = dynamic_cast<CDetailsInfoBase*>(g_WindowSystem.pGetModalView());
                 if (s_Pictures.size() >= s_uiPages || pane == nullptr) {
                     CInpEvent::s_bCancel = 1;
@@ -183,6 +192,7 @@ protected:
             return 0;
         });
         run();
+        s_AtFirst = nullptr;
         return s_Pictures;
     }
 
@@ -190,7 +200,10 @@ protected:
     bool m_bUp = false;
 };
 
-// The city pane on a city with three technologies: the basic, military and technology pages.
+// The city pane on a city with three technologies: the basic, military and technology pages. The
+// emperor's emblem, the four badges and the shoulder glyphs show parts of groups 84, 281 and 249, which
+// the pane loads only while it builds them: the sprites hold the groups while the pane is open and let
+// them go with the pane; a reference to the glyphs' group held beneath the pane stays as it was.
 TEST_F(CityForceGl, TheCityPanePages)
 {
     std::vector<CSelData> rows;
@@ -199,10 +212,25 @@ TEST_F(CityForceGl, TheCityPanePages)
     }
     int32_t exit = -1;
     int32_t cancelled = -1;
-    const std::vector<plat::SGx2Frame> pictures = Pictures(3, [&] {
-        CDetailsInfoCityCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
-                                        static_cast<ECity>(kCityA), exit, cancelled, 0);
-    });
+    using part_sprite_check::SSlotPart;
+    const std::initializer_list<SSlotPart> kSprites = {{2, 1116}, {3, 4902}, {4, 4901}, {5, 4903},
+                                                       {6, 4904}, {7, 4516}, {8, 4519}};
+    CPartsMgr* parts = pGetPartsMgr();
+    ASSERT_TRUE(parts->Load(static_cast<EG1T>(249), -1, nullptr));
+    const std::vector<int32_t> before = part_sprite_check::References({84, 281, 249});
+    std::vector<int32_t> shown;
+    const std::vector<plat::SGx2Frame> pictures = Pictures(
+        3,
+        [&] {
+            CDetailsInfoCityCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                            static_cast<ECity>(kCityA), exit, cancelled, 0);
+        },
+        [&] {
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoCity>(g_WindowSystem.pGetModalView(), kSprites);
+        });
+    EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
+    EXPECT_EQ(part_sprite_check::References({84, 281, 249}), before) << "the holds go with the pane";
+    parts->UnLoad(static_cast<EG1T>(249), -1, nullptr);
     ASSERT_EQ(pictures.size(), 3u);
     const char* names[3] = {"city_pane_basic", "city_pane_military", "city_pane_technology"};
     for (uint32_t i = 0; i < 3; ++i) {
@@ -210,7 +238,9 @@ TEST_F(CityForceGl, TheCityPanePages)
     }
 }
 
-// The force pane on a force with technology levels and a unique technology: both pages.
+// The force pane on a force with technology levels and a unique technology: both pages. Its colour
+// chips, their frames and the shoulder glyphs hold groups 84 and 249 while the pane is open, as the
+// city pane's sprites do.
 TEST_F(CityForceGl, TheForcePanePages)
 {
     std::vector<CSelData> rows;
@@ -219,10 +249,22 @@ TEST_F(CityForceGl, TheForcePanePages)
     }
     int32_t exit = -1;
     int32_t cancelled = -1;
-    const std::vector<plat::SGx2Frame> pictures = Pictures(2, [&] {
-        CDetailsInfoForceCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
-                                         static_cast<EForce>(kForceA), exit, cancelled, 0);
-    });
+    using part_sprite_check::SSlotPart;
+    const std::initializer_list<SSlotPart> kSprites = {{2, 1126}, {3, 1126}, {4, 1127},
+                                                       {5, 1127}, {8, 4516}, {9, 4519}};
+    const std::vector<int32_t> before = part_sprite_check::References({84, 249});
+    std::vector<int32_t> shown;
+    const std::vector<plat::SGx2Frame> pictures = Pictures(
+        2,
+        [&] {
+            CDetailsInfoForceCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                             static_cast<EForce>(kForceA), exit, cancelled, 0);
+        },
+        [&] {
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoForce>(g_WindowSystem.pGetModalView(), kSprites);
+        });
+    EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
+    EXPECT_EQ(part_sprite_check::References({84, 249}), before) << "the holds go with the pane";
     ASSERT_EQ(pictures.size(), 2u);
     const char* names[2] = {"force_pane_basic", "force_pane_technology"};
     for (uint32_t i = 0; i < 2; ++i) {

@@ -15,12 +15,16 @@
 #include "gamedata/realm/result.h"
 #include "info_panes_realm.h"
 #include "panes_gl_fixture.h"
+#include "part_sprite_check.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/detail_info_district.h"
+#include "ui/panes/detail_info_foreigner_force.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/panes/card_get_direction_view.h"
 #include "ui/panes/loading_biography_dialog.h"
 #include "content_builder/officer_biographies.h"
@@ -88,7 +92,9 @@ protected:
     }
 };
 
-// The district pane of a district that is not the sovereign's.
+// The district pane of a district that is not the sovereign's. Its colour chip and the chip's frame
+// show parts of group 84, which the pane loads only while it builds them: the sprites hold the group
+// while the pane is open and let it go with the pane.
 TEST_F(InfoPanesGl, TheDistrictPane)
 {
     std::vector<CSelData> rows;
@@ -97,14 +103,25 @@ TEST_F(InfoPanesGl, TheDistrictPane)
     }
     int32_t exit = -1;
     int32_t cancelled = -1;
-    const plat::SGx2Frame picture = Picture([&] {
-        CDetailsInfoDistrictCtrl::DoCommand(&m_Heap, rows.data(), 2, nullptr, static_cast<EDistrict>(CRealm::kDistrict),
-                                            exit, cancelled, 0);
-    });
+    using part_sprite_check::SSlotPart;
+    const std::initializer_list<SSlotPart> kSprites = {{2, 1126}, {3, 1127}};
+    const std::vector<int32_t> before = part_sprite_check::References({84});
+    std::vector<int32_t> shown;
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            CDetailsInfoDistrictCtrl::DoCommand(&m_Heap, rows.data(), 2, nullptr,
+                                                static_cast<EDistrict>(CRealm::kDistrict), exit, cancelled, 0);
+        },
+        [&] {
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoDistrict>(g_WindowSystem.pcGetActiveWindow(), kSprites);
+        });
+    EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
+    EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";
     EXPECT_TRUE(picture_golden::MatchesGolden("district_pane", picture));
 }
 
-// The foreign force pane with an army of three units.
+// The foreign force pane with an army of three units. Its colour chip and the chip's frame hold
+// group 84 while the pane is open, as the district pane's do.
 TEST_F(InfoPanesGl, TheForeignerPane)
 {
     CRealm::TribeArmy({{CRealm::kTribeChief, 12345}, {kOfficerA, 800}, {kOfficerB, 60}});
@@ -112,10 +129,21 @@ TEST_F(InfoPanesGl, TheForeignerPane)
         static_cast<EForeignerForce>(CRealm::kTribe)))};
     int32_t exit = -1;
     int32_t cancelled = -1;
-    const plat::SGx2Frame picture = Picture([&] {
-        CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
-                                                  static_cast<EForeignerForce>(CRealm::kTribe), exit, cancelled, 0, 0);
-    });
+    using part_sprite_check::SSlotPart;
+    const std::initializer_list<SSlotPart> kSprites = {{3, 1126}, {4, 1127}};
+    const std::vector<int32_t> before = part_sprite_check::References({84});
+    std::vector<int32_t> shown;
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
+                                                      static_cast<EForeignerForce>(CRealm::kTribe), exit, cancelled, 0,
+                                                      0);
+        },
+        [&] {
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoForeignerForce>(g_WindowSystem.pcGetActiveWindow(), kSprites);
+        });
+    EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
+    EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";
     EXPECT_TRUE(picture_golden::MatchesGolden("foreigner_pane", picture));
 }
 

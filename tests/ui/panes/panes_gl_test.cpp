@@ -11,6 +11,7 @@
 #include "gamedata/game_data.h"
 #include "panes_gl_fixture.h"
 #include "panes_realm.h"
+#include "part_sprite_check.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "ui/framework/parts_mgr.h"
@@ -98,11 +99,10 @@ TEST_F(PanesGl, TheOfficerPaneBasicPage)
     int32_t exit = -1;
     int32_t cancelled = -1;
     int32_t row = -1;
-    CPartsMgr* parts = pGetPartsMgr();
-    auto holds = [parts] {
-        return std::vector<int32_t>{parts->nGetRefCount(static_cast<EG1T>(84)), parts->nGetRefCount(static_cast<EG1T>(249))};
-    };
-    const std::vector<int32_t> before = holds();
+    using part_sprite_check::SSlotPart;
+    // Sprites 4 to 7 and their parts.
+    const std::initializer_list<SSlotPart> kSprites = {{4, 1126}, {5, 1127}, {6, 4516}, {7, 4519}};
+    const std::vector<int32_t> before = part_sprite_check::References({84, 249});
     std::vector<int32_t> shown;
     const plat::SGx2Frame picture = Picture(
         [&] {
@@ -110,18 +110,10 @@ TEST_F(PanesGl, TheOfficerPaneBasicPage)
                                                     static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
         },
         [&] {
-            const auto* pane = dynamic_cast<const CDetailsInfoPerson*>(g_WindowSystem.pcGetActiveWindow());
-            ASSERT_NE(pane, nullptr);
-            // Sprites 4 to 7 and their parts: each shows the picture its group holds now.
-            const int32_t kaPart[4] = {1126, 1127, 4516, 4519};
-            for (int32_t i = 0; i < 4; ++i) {
-                const CImageSprite* sprite = pane->pcGetSprite(4 + i);
-                const CQuorSurface* live = parts->pGetParts(static_cast<ESurfaceParts>(kaPart[i]), nullptr);
-                shown.push_back(sprite != nullptr && live != nullptr && sprite->pGetSurface() == live ? kaPart[i] : -kaPart[i]);
-            }
+            shown = part_sprite_check::LivePartsOf<CDetailsInfoPerson>(g_WindowSystem.pcGetActiveWindow(), kSprites);
         });
-    EXPECT_EQ(shown, (std::vector<int32_t>{1126, 1127, 4516, 4519})) << "each sprite shows its part's live picture";
-    EXPECT_EQ(holds(), before) << "the holds go with the pane";
+    EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
+    EXPECT_EQ(part_sprite_check::References({84, 249}), before) << "the holds go with the pane";
     EXPECT_EQ(row, 0);
     EXPECT_EQ(exit, 5);
     ASSERT_EQ(nPictureFrames(), kPictureFrame);
