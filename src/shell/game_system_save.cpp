@@ -82,11 +82,14 @@ bool bGameSystemLoad()
     }
     CSaveJobNarration narration(IsLoadingNow() != 0, kMsgLoading);
     // A missing or refused own file falls back to the base edition's.
+    CGame& game = *pGetGame();
     if (!bRunSaveLoadJob(*service, SLMODE_SYSTEM_LOAD, -1, SLFLAG_READ) &&
         !bRunSaveLoadJob(*service, SLMODE_IMPORT_SYSTEM, -1, SLFLAG_READ)) {
+        // The settings keep their defaults; the screen takes their ratio, or a first start would show
+        // the ratio's slider at its lowest and save the screen's unset ratio as the setting.
+        g_WindowSystem.SetOutputRatio(game.nGetOutputRatio());
         return false;
     }
-    CGame& game = *pGetGame();
     g_SystemData.GetSysLoad(game.pGetSystemData());
     ApplyLoadedSettings(game);
     narration.Close();

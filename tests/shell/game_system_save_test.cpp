@@ -212,9 +212,13 @@ TEST_F(GameSystemSaveTest, LoadFallsBackToTheBaseEditionThenToTheDefaults)
         Game().pGetPrevSystemData()->Set<CGameSystemData::kBGMVol>(99);
         mes_transcript::Clear();
         pGetMesWin()->ResetRecord();
+        // The screen's ratio before any setting reached it.
+        g_WindowSystem.SetOutputRatio(0);
 
         EXPECT_EQ(bGameSystemLoad(), c.bLoaded);
         EXPECT_EQ(Game().uiGetBGMVol(), c.uiBGMVol);
+        // Loaded or left at the defaults, the screen shows the settings' ratio.
+        EXPECT_EQ(g_WindowSystem.nGetOutputRatio(), 100);
         EXPECT_EQ(bSettingsAsSaved(), c.bLoaded);
         EXPECT_EQ(uiShown(kLoadingMessage), 1u);
         EXPECT_FALSE(pGetMesWin()->IsOpen());

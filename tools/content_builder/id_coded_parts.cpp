@@ -594,6 +594,14 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
     }
+    if (part >= 697 && part <= 699) {
+        // The value slider's frame: two ends and the middle, as high as the slider.
+        return {static_cast<uint16_t>(part == 698 ? 8 : 12), 36};
+    }
+    if (part >= 790 && part <= 792) {
+        // The value slider's focus frame, as high as the slider's focus band.
+        return {static_cast<uint16_t>(part == 791 ? 8 : 12), 30};
+    }
     if (const SIdCodedPartSize size = CityWindowPartSize(part); size.uiWidth != 0) {
         return size;
     }

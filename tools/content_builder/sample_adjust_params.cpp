@@ -240,6 +240,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {388, 10},      // percent of the sovereign district's soldiers a tribute is worth at most
     {390, 150000},  // soldiers a force needs for the highest office
     {391, 2},       // fame per facility level from a shrine's work
+    {392, 150},     // percent base of a boosted city's houses' product under the income settings (100 unboosted)
     {394, 100},     // percent of the sabotage factor; fame base of technology 21 (with 395..399)
     {395, 20},      // fame every quarter with technology 21 at level 1
     {396, 40},      // fame every quarter with technology 21 at level 2

@@ -978,6 +978,11 @@ void CStartupConfigurationView::EventHandle(SEventRecord& record)
         break;
     case SEventRecord::kTypeFocus:
         UpdateInfo(offset, CNPOINT(0, 0));
+        // The pad's walk between the rows is this view's (its pad links), so the dialog's own pad
+        // handlers see no change of focus: its frame is moved on to the control here.
+        if (CDialog* dialog = pcGetDialog(); dialog != nullptr) {
+            dialog->UpdateFocus(g_WindowSystem.pGetFocusView(), 0);
+        }
         if (offset == kSliderIdOffset) {
             Show(m_pcBorder, 1);
         }

@@ -740,16 +740,19 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
         m_pcHanreiText = nullptr;
         return;
     }
+    // The title and every entry's word on the one text surface, cleared once (a sprite's text setter
+    // clears it for each text, which would leave only the last word).
     CQuorSurface* text = m_pcHanreiText->pGetOwnSurface();
-    LayoutHelper::STextSpriteInfo info{m_szLegendTitle, TEXT_LOCATE_CENTER, static_cast<EFontColor>(20), 0};
-    LayoutHelper::SetTextSpriteInfo(m_pcHanreiText, info, CREGION(0, 8, size.x, 20), static_cast<EFontType>(0));
-    for (int32_t i = 0; i < count; ++i) {
-        LayoutHelper::STextSpriteInfo word{words[i], TEXT_LOCATE_CENTER, static_cast<EFontColor>(21), 0};
-        LayoutHelper::SetTextSpriteInfo(m_pcHanreiText, word, words[i],
-                                        CREGION(kLegendWord.x, 36 + kPitch * i, kLegendWord.width, kLegendWord.height),
-                                        static_cast<EFontType>(0));
+    if (text != nullptr) {
+        text->DrawFillClear(0);
+        LayoutHelper::DrawTextInRegion(text, CREGION(0, 8, size.x, 20), m_szLegendTitle, TEXT_LOCATE_CENTER,
+                                       static_cast<EFontColor>(20), static_cast<EFontType>(0));
+        for (int32_t i = 0; i < count; ++i) {
+            LayoutHelper::DrawTextInRegion(
+                text, CREGION(kLegendWord.x, 36 + kPitch * i, kLegendWord.width, kLegendWord.height),
+                m_aszLegendWord[i], TEXT_LOCATE_CENTER, static_cast<EFontColor>(21), static_cast<EFontType>(0));
+        }
     }
-    static_cast<void>(text);
     m_pcHanreiText->bAddToManager();
     m_pcHanreiText->SetVisible(1);
 }

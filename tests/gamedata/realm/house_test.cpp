@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "content_builder/sample_content.h"
 #include "core/lowlib/big_endian.h"
 #include "gamedata/realm/result.h"
 #include "house_fixture.h"
@@ -110,6 +111,17 @@ TEST_F(CHouseTest, DesignLookupByKindAndLevel) {
     }
     EXPECT_EQ(Design(40), nullptr);
     EXPECT_EQ(Design(-1), nullptr);
+}
+
+// With the sample content's rate a setting that favours a city's houses raises their product (a rate
+// left out reads 0 and would cut it instead).
+TEST_F(CHouseTest, TheSampleContentsBoostRaisesTheProduct) {
+    SetParam(392, content_builder::GetSampleAdjustParams()[392]);
+    SetCityTypeEffect(0, 0, 10);
+    SetBoost(0, 3);
+    const int32_t boosted = Design(0)->CalcHouseKindProduct(PRODUCTION_TYPE_GOLD, static_cast<ECity>(0));
+    SetBoost(0, 0);
+    EXPECT_GT(boosted, Design(0)->CalcHouseKindProduct(PRODUCTION_TYPE_GOLD, static_cast<ECity>(0)));
 }
 
 TEST_F(CHouseTest, KindProductFollowsTheBoostSettings) {

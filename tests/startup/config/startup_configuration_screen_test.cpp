@@ -23,6 +23,7 @@
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_view.h"
+#include "ui/widgets/focus_callback.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -84,6 +85,8 @@ protected:
         const std::string focus = strFocus();
         if (focus != "-" && (m_Focus.empty() || m_Focus.back() != focus)) {
             m_Focus.push_back(focus);
+            const CFocusCallback* frame = pcDialog()->pcGetFocusCallback();
+            m_FrameY.push_back(frame != nullptr ? frame->rcGetTarget().y : -1);
             Log("cursor " + focus + " help " + std::to_string(view->nGetHelp()));
         }
         for (int32_t p = 0; p < View::TAB_NUM; ++p) {
@@ -111,6 +114,7 @@ protected:
     {
         m_Pages.clear();
         m_Focus.clear();
+        m_FrameY.clear();
         m_Guides.clear();
         m_Pictures.clear();
         m_uiExplained = 0;
@@ -126,6 +130,8 @@ protected:
 
     std::vector<std::string> m_Pages;
     std::vector<std::string> m_Focus;
+    // The focus frame's target top as each new focus was seen.
+    std::vector<int32_t> m_FrameY;
     std::vector<uint32_t> m_Guides;
     std::vector<uint32_t> m_Pictures;
     uint32_t m_uiExplained = 0;
@@ -232,6 +238,20 @@ TEST_F(StartupConfigurationScreenTest, ThePadWalksPageOneAndWraps)
     EXPECT_EQ(m_Focus, (std::vector<std::string>{"1.0", "1.1", "1.2", "1.4", "1.3", "1.0"}));
     Config(0, std::string("wait 4\npress R\n") + kSlide + down + down + down + down + "press B\nwait 2\n");
     EXPECT_EQ(m_Focus, (std::vector<std::string>{"0.0", "1.0", "1.1", "1.2", "1.4", "1.0"}));
+}
+
+// The focus frame goes with the cursor from row to row, one row's height (48) a step, down the
+// screen's order and back to the first row when the walk wraps.
+TEST_F(StartupConfigurationScreenTest, TheFocusFrameFollowsThePadFromRowToRow)
+{
+    const std::string down = "press DOWN\nwait 2\n";
+    Config(2, "wait 4\n" + down + down + down + down + down + "press B\nwait 2\n");
+    ASSERT_EQ(m_Focus, (std::vector<std::string>{"1.0", "1.1", "1.2", "1.4", "1.3", "1.0"}));
+    ASSERT_EQ(m_FrameY.size(), 6u);
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(m_FrameY[i] - m_FrameY[i - 1], 48) << "step " << i;
+    }
+    EXPECT_EQ(m_FrameY[5], m_FrameY[0]);
 }
 
 // L1 on the first page pressed once goes round to the last page; held, it walks back and stops at the

@@ -3,11 +3,13 @@
 // changed, decided, back, Quit, yes) and options_cancel.txt (the same with the configuration
 // cancelled). The first run ends with status 0 and writes the system data into its save folder; its
 // frame of the option menu after the fade-in, at half size, against tests/startup/golden/option_menu.png.
+// The system data it writes holds the screen's output ratio at its default: the walk never moved it.
 // The second run, a fresh start over the same folder, shows the configuration with the changed setting
 // read back (its frame differs from the first run's before the change) and, cancelled, leaves the
 // file's bytes as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,8 @@
 
 #include <unistd.h>
 
+#include "gamedata/game_system_data.h"
+#include "gamedata/system_data.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 
@@ -81,6 +85,16 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     ASSERT_EQ(run("options_config.txt", "dump1", kSavedFrame), 0);
     const auto written = Files(work / "save");
     ASSERT_FALSE(written.empty());
+    const auto systemFile = std::find_if(written.begin(), written.end(), [](const auto& file) {
+        return fs::path(file.first).filename() == "SdataUx.vqx";
+    });
+    ASSERT_NE(systemFile, written.end()) << "no system data was written";
+    SSystemData image;
+    ASSERT_TRUE(image.bLoad(reinterpret_cast<const uint8_t*>(systemFile->second.data()),
+                            static_cast<uint32_t>(systemFile->second.size())));
+    CGameSystemData settings;
+    image.GetSysLoad(&settings);
+    EXPECT_EQ(settings.nGet<CGameSystemData::kOutputRatio>(), 100);
     const plat::SGx2Frame menu = dumped("dump1", "option_menu");
     ASSERT_EQ(menu.uiWidth, 1280u);
     ASSERT_EQ(menu.uiHeight, 720u);

@@ -96,9 +96,8 @@ std::string strLines(const std::string& text, const std::regex& pattern)
     return out;
 }
 
-// The decoded parts of an id-coded frame covering at least kMinPixels pixels, ascending.
-constexpr int32_t kMinPixels = 400;
-std::string strParts(const plat::SGx2Frame& frame)
+// The pixels of an id-coded frame that each part covers.
+std::map<int32_t, int32_t> PartPixels(const plat::SGx2Frame& frame)
 {
     std::map<int32_t, int32_t> pixels;
     for (size_t at = 0; at + 3 < frame.Pixels.size(); at += 4) {
@@ -107,6 +106,13 @@ std::string strParts(const plat::SGx2Frame& frame)
             ++pixels[part];
         }
     }
+    return pixels;
+}
+
+// The decoded parts of an id-coded frame covering at least kMinPixels pixels, ascending.
+constexpr int32_t kMinPixels = 400;
+std::string strParts(const std::map<int32_t, int32_t>& pixels)
+{
     std::string out;
     for (const auto& [part, count] : pixels) {
         if (count >= kMinPixels) {
@@ -214,11 +220,29 @@ protected:
             }
             EXPECT_TRUE(picture_golden::MatchesGolden(kGolden + "/" + set, name, picture_golden::HalfSize(frame)));
             if (idCoded && listsParts) {
-                parts += std::string(name) + ":" + strParts(frame) + "\n";
+                const std::map<int32_t, int32_t> pixels = PartPixels(frame);
+                parts += std::string(name) + ":" + strParts(pixels) + "\n";
+                ExpectShownParts(name, pixels);
             }
         }
         if (idCoded) {
             EXPECT_TRUE(text_golden::MatchesGolden(kGolden + "/id_coded_parts.txt", parts));
+        }
+    }
+
+    // Each part the screen of a key frame is built to show covers at least kMinShownPixels of it (a
+    // corner of a nine-part frame covers 64, a part's blended edge some stray pixels of other numbers).
+    static void ExpectShownParts(const std::string& name, const std::map<int32_t, int32_t>& pixels)
+    {
+        for (const SShownParts& shown : kaShownParts) {
+            if (name != shown.pszFrame) {
+                continue;
+            }
+            for (const int32_t part : shown.aParts) {
+                const auto found = pixels.find(part);
+                EXPECT_GE(found == pixels.end() ? 0 : found->second, kMinShownPixels)
+                    << name << " does not show part " << part << " (" << shown.pszWhat << ")";
+            }
         }
     }
 
@@ -244,6 +268,52 @@ protected:
         {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
         {"loaded_map", true},   {"council", false},
         {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
+    };
+    // The parts each key frame of the menus and the strategy screen must show, from what its screen
+    // draws. Parts the id-coded set paints white (the start-up groups' buttons, plates and title bars,
+    // the strategy screen's command strips and portraits' frames), pictures painted alike in both sets
+    // (the information band's and boxes' frames, the tab bars), parts drawn tinted or half see-through
+    // (the force map's territories, the title's blinking prompt) and parts shown only on a condition
+    // the path does not meet (markers, badges, the city-switch signs) decode to no part number and are
+    // not listed.
+    static constexpr int32_t kMinShownPixels = 100;
+    struct SShownParts {
+        const char* pszFrame;
+        const char* pszWhat;
+        std::vector<int32_t> aParts;
+    };
+    static inline const SShownParts kaShownParts[] = {
+        {"title", "the sky, the logo, the bottom line", {4715, 5179, 5187}},
+        {"main_menu", "the clouds, the gate pieces they leave seen, the command bar",
+         {4693, 4723, 4727, 4728, 4707, 4708, 4726}},
+        {"scenario", "the frame's title plate, the gate pieces, the bottom strip",
+         {995, 4704, 4705, 4706, 4708, 4709, 4710, 4726}},
+        {"sovereign", "the frame's title plate, the middle map's background and city icons, the gate pieces",
+         {995, 1130, 4865, 4694, 4695, 4704, 4705, 4706, 4708, 4709, 4710}},
+        {"settings", "the frame's title plate, the shared backdrop", {995, 4725}},
+        {"confirm", "the frame's title plate, the shared backdrop, the settings' plate", {995, 4725, 1391, 1393, 1394, 1395}},
+        {"strategy_map",
+         "the force bar, the city panel's tabs and background, the country map, the soldier plates, the cities' "
+         "colour buttons, the seat's flag, the ruler's portrait frame",
+         {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
+        {"army_menu", "the strategy screen under the menu (as strategy_map)",
+         {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
+        {"sortie_target", "the dialog's title plate, the middle map's background and ring, the tab buttons",
+         {995, 1130, 1181, 725, 728, 731}},
+        {"sortie_formation", "the dialog's title plate, the decide strip, the workplace icons, the key guide's plate",
+         {995, 739, 1473, 5253, 5256, 5259}},
+        {"city_view", "the force bar, the city panel's tabs and background", {4829, 4746, 4747, 4749, 4825}},
+        {"research", "the dialog's title plate, the technologies' frames, the level pips", {995, 1489, 1491, 1500}},
+        {"assignment", "the window's frame, its lists' frames, the officers' list, the facilities' plate",
+         {1592, 1594, 1595, 1596, 1598, 4463, 4465, 4466, 4467, 4469, 4472, 4474, 4475, 4476, 4478, 1522, 4919}},
+        {"construction", "the window's frame, its lists' frames, the houses' list, the building plate",
+         {1592, 1594, 1595, 1596, 1598, 4463, 4466, 4467, 4469, 4472, 4474, 4475, 4476, 4478, 1520, 4920}},
+        {"functions", "the menu's frame, its buttons", {1583, 1585, 1586, 1587, 1589, 303, 727, 729}},
+        {"save_slots", "the dialog's title plate, the slot list's frame, the shared backdrop", {995, 1378, 1379, 1380, 4725}},
+        {"load_slots", "the dialog's title plate, the slot pane's frame and plates, the shared backdrop",
+         {995, 1391, 1393, 1394, 1395, 1397, 477, 479, 4725}},
+        {"loaded_map", "the strategy screen (as strategy_map)",
+         {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
     };
     fs::path m_Work;
 };

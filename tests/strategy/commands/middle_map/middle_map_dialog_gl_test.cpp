@@ -83,6 +83,7 @@ TEST_F(MiddleMapDialogGl, TheDialogInItsForceDistrictAndSecretPlanModes)
     const SCase cases[] = {
         {MIDDLEMAP_FORCE, kOther, 6, "middle_map_dialog_forces"},
         {MIDDLEMAP_DISTRICT, 1, 3, "middle_map_dialog_districts"},
+        {MIDDLEMAP_DIPLOMACY, kOther, 6, "middle_map_dialog_diplomacy"},
         {MIDDLEMAP_HISAKU_FORCE, kLate, 10, "middle_map_dialog_secret_plan"},
     };
     s_pSelf = this;
