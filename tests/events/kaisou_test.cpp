@@ -17,6 +17,7 @@
 #include "support/content_messages.h"
 #include "support/kaisou_records.h"
 #include "text/msg_args.h"
+#include "text/str_enum_text.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -307,6 +308,7 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         int32_t nTurn;  // 0: 3 BC; 60: the year 2
         bool bOfficer;
         std::string strShown;
+        int32_t nAbility = -1;  // the ability whose program's name the entry's second text holds
     };
     const SCase cases[] = {
         {0, 0, true, "In 3 BC " + o + " set out from " + c + " to win the realm."},
@@ -315,6 +317,10 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         {7, 0, true, "In 3 BC " + o + " took " + c + "; his force held more than half of the land."},
         {8, 60, true, "In 2 the famed " + o + " came to serve " + t + " at " + c + "."},
         {9, 0, true, "In 3 BC " + o + " came to serve " + t + " at " + c + "."},
+        // An officer who joined is remembered with his strongest ability, told in English.
+        {8, 60, true, "In 2 the famed " + o + ", known for his prowess in war, came to serve " + t + " at " + c + ".", 1},
+        {9, 0, true, "In 3 BC " + o + ", known for his skill in politics, came to serve " + t + " at " + c + ".", 3},
+        {9, 60, true, "In 2 " + o + ", known for his leadership, came to serve " + t + " at " + c + ".", 0},
         {10, 60, true, "In 2 the great " + o + " lost " + c + ", his last city, to " + t + "."},
         {11, 0, true, "In 3 BC " + o + " lost his last city, " + c + ", to " + t + "."},
         {12, 60, true, "In 2 " + o + " united the realm."},
@@ -327,7 +333,11 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         Clear();
         Kind(k.nKind, k.nKind, 10);
         Kind(48, 10, 10);
-        Put(0, k.nKind, k.nTurn, true, kPlayerForce, k.bOfficer ? kSovereign : -1, kCity)->SetText(0, t.c_str());
+        CKaisouData* entry = Put(0, k.nKind, k.nTurn, true, kPlayerForce, k.bOfficer ? kSovereign : -1, kCity);
+        entry->SetText(0, t.c_str());
+        if (k.nAbility >= 0) {
+            entry->SetText(1, str::strGetParamPerson(static_cast<EParamPerson>(k.nAbility)));
+        }
         Put(1, 48, k.nTurn + 1, true, kPlayerForce, -1, kCity);
         ClearCreatedMessages();
         Open({0, 1});
