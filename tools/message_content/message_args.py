@@ -314,7 +314,7 @@ def param_text(params):
 # Numbers whose callers' arguments the scan cannot read, gone through by hand: (numbers, who sets
 # what). A number not derived and not listed here fails the check, so that a new one is looked at.
 BY_HAND = [
-    (range(5091, 5106),
+    (list(range(5091, 5106)) + [5107, 5114, 5115],
      'CKaisouCallback::Narrate, 5090 + the category: SetBase(0, the officer), SetBase(1, the city), '
      'SetNum(0-4, the year, the player\'s entry, the value, the year\'s magnitude, the ability text 1 names), '
      'SetStr(0-3, the texts, the year)'),
