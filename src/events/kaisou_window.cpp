@@ -2,6 +2,8 @@
 // map view and still managers, and the timeline of the entries.
 #include "events/kaisou_window.h"
 
+#include <cstring>
+
 #include "core/memory/memory_allocator_if.h"
 
 #include "events/event_map_view.h"
@@ -12,6 +14,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/kaisou_data.h"
 #include "gamedata/kaisou_data_kind.h"
+#include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "platform/kernel/os_time.h"
 #include "rules/quorfunc.h"
@@ -19,6 +22,7 @@
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
+#include "text/str_enum_text.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
@@ -57,6 +61,17 @@ ovra::IMemoryAllocator* pKaisouAllocator(ovra::IMemoryAllocator* heap) {
         }
     }
     return pWidgetAllocator(nullptr);
+}
+
+// The officer's ability whose name the entry's text holds (an officer who joined a force is
+// remembered with his strongest ability's name), -1 when it names none.
+int32_t nAbilityNamed(const char* text) {
+    for (int32_t k = 0; text != nullptr && k < CPerson::kAbilityNum; ++k) {
+        if (std::strcmp(text, str::strGetParamPerson(static_cast<EParamPerson>(k))) == 0) {
+            return k;
+        }
+    }
+    return -1;
 }
 
 template <class T>
@@ -298,6 +313,8 @@ void CKaisouCallback::Narrate(int32_t k) {
     args.SetNum(2, entry->nGetValue());
     // The year's magnitude, for a text that writes a year before the era its own way.
     args.SetNum(3, year < 0 ? -year : year);
+    // The ability the second text names, for a text that names it in its own words.
+    args.SetNum(4, nAbilityNamed(entry->strGetText(1)));
     for (uint32_t i = 0; i < SKaisouDataSaveData::kTextNum; ++i) {
         args.SetStr(static_cast<int32_t>(i), entry->strGetText(i));
     }

@@ -16,7 +16,9 @@
 #include "gamedata/stand_in_journal.h"
 #include "support/content_messages.h"
 #include "support/kaisou_records.h"
+#include "rules/quorfunc.h"
 #include "text/msg_args.h"
+#include "text/str_enum_text.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -307,6 +309,7 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         int32_t nTurn;  // 0: 3 BC; 60: the year 2
         bool bOfficer;
         std::string strShown;
+        int32_t nAbility = -1;  // the ability whose program's name the entry's second text holds
     };
     const SCase cases[] = {
         {0, 0, true, "In 3 BC " + o + " set out from " + c + " to win the realm."},
@@ -315,6 +318,10 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         {7, 0, true, "In 3 BC " + o + " took " + c + "; his force held more than half of the land."},
         {8, 60, true, "In 2 the famed " + o + " came to serve " + t + " at " + c + "."},
         {9, 0, true, "In 3 BC " + o + " came to serve " + t + " at " + c + "."},
+        // An officer who joined is remembered with his strongest ability, told in English.
+        {8, 60, true, "In 2 the famed " + o + ", known for his prowess in war, came to serve " + t + " at " + c + ".", 1},
+        {9, 0, true, "In 3 BC " + o + ", known for his skill in politics, came to serve " + t + " at " + c + ".", 3},
+        {9, 60, true, "In 2 " + o + ", known for his leadership, came to serve " + t + " at " + c + ".", 0},
         {10, 60, true, "In 2 the great " + o + " lost " + c + ", his last city, to " + t + "."},
         {11, 0, true, "In 3 BC " + o + " lost his last city, " + c + ", to " + t + "."},
         {12, 60, true, "In 2 " + o + " united the realm."},
@@ -327,7 +334,11 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         Clear();
         Kind(k.nKind, k.nKind, 10);
         Kind(48, 10, 10);
-        Put(0, k.nKind, k.nTurn, true, kPlayerForce, k.bOfficer ? kSovereign : -1, kCity)->SetText(0, t.c_str());
+        CKaisouData* entry = Put(0, k.nKind, k.nTurn, true, kPlayerForce, k.bOfficer ? kSovereign : -1, kCity);
+        entry->SetText(0, t.c_str());
+        if (k.nAbility >= 0) {
+            entry->SetText(1, str::strGetParamPerson(static_cast<EParamPerson>(k.nAbility)));
+        }
         Put(1, 48, k.nTurn + 1, true, kPlayerForce, -1, kCity);
         ClearCreatedMessages();
         Open({0, 1});
@@ -346,6 +357,54 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
     }
     header->Set<SScenarioHeader::kStartYear>(savedYear);
     header->Set<SScenarioHeader::kStartMonth>(savedMonth);
+}
+
+// The moments only an event records (an uprising's, a son's death, a lady's schemes): each
+// registered as the event's command registers it and told with its year, its officer or without.
+TEST_F(KaisouPlayback, TheMomentsOnlyAnEventRecordsAreToldToo) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const std::string o = pcPerson(kSovereign)->strGetFullName();
+    const std::string c = pcCity(kCity)->strGetName();
+    struct SCase {
+        int32_t nCategory;
+        bool bOfficer;
+        std::string strShown;
+    };
+    // The scenario starts in the year 1 (turn 0).
+    const SCase cases[] = {
+        {17, true, " " + o + " took up arms against the rebels risen across the land."},
+        {17, false, " rebels rose across the land, and the old order began to fall."},
+        {24, true, " " + o + ", his father's heir, died at " + c + ", and his house's hopes with him."},
+        {24, false, " a great house lost its heir, and with him its hopes."},
+        {25, true, " a lady's web of schemes brought " + o + " down at " + c + "."},
+        {25, false, " a lady's web of schemes set the mighty against each other."},
+    };
+    for (const SCase& k : cases) {
+        SCOPED_TRACE(k.strShown);
+        Clear();
+        Kind(70, k.nCategory, 10);
+        Kind(48, 10, 10);
+        quorfunc::RegistKaisou(static_cast<EKaisouDataKind>(70), static_cast<EForce>(kPlayerForce), static_cast<ECity>(kCity),
+                               static_cast<EPerson>(k.bOfficer ? kSovereign : -1), 1, 0, nullptr, nullptr, nullptr);
+        ASSERT_EQ(Entry(0)->eGetKind(), 70) << "the event's moment is registered";
+        Put(1, 48, Entry(0)->nGetTurn() + 1, true, kPlayerForce, -1, kCity);
+        ClearCreatedMessages();
+        Open({0, 1});
+        Frame(1);
+        PlayUntil(66);
+        const SCreatedMessage* told = nullptr;
+        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+            if (told == nullptr && made->args.uiGetMessageNumber() == 5090u + static_cast<uint32_t>(k.nCategory)) {
+                told = made;
+            }
+        }
+        const std::string year = "In " + std::to_string(g_GameData.nGetYearOfTurn(Entry(0)->nGetTurn()));
+        EXPECT_EQ(content.strShown(told), year + k.strShown);
+        m_pWindow->Close();
+        delete m_pWindow;
+        m_pWindow = nullptr;
+    }
 }
 
 }  // namespace

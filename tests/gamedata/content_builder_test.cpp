@@ -63,6 +63,7 @@
 #include "gamedata/tactics.h"
 #include "gamedata/technology.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/kingdom.h"
 #include "gamedata/system_data.h"
 #include "platform/config/run_script.h"
 #include "rules/quorfunc_other.h"
@@ -1179,6 +1180,12 @@ TEST_F(FullRealmLoadTest, CatalogueRecordsCarryNamesOfTheirOwn)
          }},
         {"bond", static_cast<int32_t>(CKizunaElement::kCapacity),
          [](CGameData& d, int32_t n) { return d.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(n))->strGetName(); }},
+        // A throne's state, and the name a tribe goes by.
+        {"kingdom", static_cast<int32_t>(CKingdomElement::kCapacity),
+         [](CGameData& d, int32_t n) {
+             return reinterpret_cast<const char*>(
+                 d.cGetKingdomElement()->pcGetKingdom(static_cast<EKingdom>(n))->pGetRecord()->pbyGet<SKingdomSaveData::kName>());
+         }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszKind);

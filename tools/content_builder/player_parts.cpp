@@ -217,8 +217,11 @@ constexpr SPlayerPart kTable[] = {
     {5052, 5052, EPartRole::LOGO, "The defenders withdraw", "n", {480, 96}},
     {2469, 2469, EPartRole::LOGO, "Given up", "n", kNoTableSize},
     {2470, 2470, EPartRole::LOGO, "The enemy gives up", "n", kNoTableSize},
-    // The battle's result captions of a lost and of a drawn battle (a won battle's caption is drawn
-    // stroke by stroke over its plate).
+    // The battle's result captions. A won battle's caption is drawn stroke by stroke over its plate
+    // before the whole caption replaces them: the sample's strokes are see-through, so that no heap
+    // of empty plates stands where the word comes.
+    {2271, 2271, EPartRole::LOGO, "Victory", "n", kNoTableSize},
+    {2272, 2295, EPartRole::BARE_LABEL, nullptr, nullptr, kNoTableSize},
     {2296, 2296, EPartRole::LOGO, "Defeat", "n", kNoTableSize},
     {2655, 2655, EPartRole::LOGO, "Draw", "n", kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.

@@ -12,6 +12,7 @@
 #include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/make_name.h"
+#include "gamedata/realm/kingdom.h"
 #include "gamedata/rank.h"
 #include "gamedata/single_combat_card.h"
 #include "gamedata/skill.h"
@@ -330,6 +331,17 @@ void FillMakeNames(CScenarioBuilder& builder)
     }
 }
 
+// The kingdoms' names and readings; their other fields stay as the table starts them.
+void FillKingdoms(CScenarioBuilder& builder)
+{
+    using S = SKingdomSaveData;
+    static_assert(std::size(kKingdomNames) == CKingdomElement::kCapacity);
+    builder.EditAllRecords<S>(DATA_KIND_KINGDOM, [](S& r, uint32_t slot) {
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, kKingdomNames[slot].pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, kKingdomNames[slot].pszRuby);
+    });
+}
+
 }  // namespace
 
 void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
@@ -343,6 +355,7 @@ void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
     FillPetitions(builder);
     FillDuelCards(builder);
     FillMakeNames(builder);
+    FillKingdoms(builder);
 }
 
 bool bSampleTacticLook(uint32_t slot, const char** name, int32_t* category)

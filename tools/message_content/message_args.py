@@ -75,6 +75,9 @@ HELPERS = {
     # a travelling sage's service: the traveller, the ruler or the officer served, the city
     'ServiceArgs': [('officer', 0), ('officer', 1), ('city', 0)],
     'SetProductYields': [('num', 2), ('num', 3)],  # its yield now and after the extension
+    # the movement and transport reports: the sovereign's block, the others' summary
+    'SetSovereignArgs': [('officer', 0), ('officer', 1), ('city', 0), ('num', 0)],
+    'SetSummaryArgs': [('officer', 0), ('officer', 1), ('officer', 2), ('city', WILD), ('num', WILD)],
 }
 
 CODE = re.compile(r'\{([^{}]*)\}')
@@ -311,12 +314,17 @@ def param_text(params):
 # Numbers whose callers' arguments the scan cannot read, gone through by hand: (numbers, who sets
 # what). A number not derived and not listed here fails the check, so that a new one is looked at.
 BY_HAND = [
-    (range(5091, 5106), 'CKaisouCallback::Narrate, 5090 + the category: SetBase(0, the officer), SetBase(1, the city), '
-     'SetNum(0-3, the year, the player\'s entry, the value, the year\'s magnitude), SetStr(0-3, the texts, the year)'),
+    (list(range(5091, 5106)) + [5107, 5114, 5115],
+     'CKaisouCallback::Narrate, 5090 + the category: SetBase(0, the officer), SetBase(1, the city), '
+     'SetNum(0-4, the year, the player\'s entry, the value, the year\'s magnitude, the ability text 1 names), '
+     'SetStr(0-3, the texts, the year)'),
     (range(5397, 5407), 'btl_settlement.cpp: SetSp(0, the officer), SetForce(1, the winner)'),
     ([6786, 6787, 6788], 'online_get_card_view.cpp: SetStr(0-3, the four rarity rates)'),
     ([6836, 6925, 6926, 7052, 7089], 'CBtlDirectionMsgAdvice::Speak form 0: SetBase(0, the adviser), SetBase(1, the player)'),
     ([6869], 'CBtlDirectionMsgAdvice::Speak form 1: SetStr(0, the army\'s address)'),
+    ([10573, 10575, 10576, 10578, 10580, 10581],
+     'haizoku_cmd::bWriteWorkMessage: SetBase(0, the officer or the city), SetWorkArgs: the plan 0, the tech 0, '
+     'or number 0 and text 0 the arm'),
     ([10153, 10154, 10155, 10156], 'ReportTouyou: officers 0 the recruiter, 1 the ruler, 2 the officer sought'),
     ([10326], 'MakeSpeechArgs(proposer, ruler), SetCity(0, the found officer\'s city), SetNum(0, the points)'),
     ([10332], 'MakeSpeechArgs(proposer, ruler), SetBase(2, the officer to win), SetNum(0, the points)'),

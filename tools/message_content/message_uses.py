@@ -97,7 +97,8 @@ NOT_MESSAGES = {
 
 # Messages the code computes from a base: (numbers, file, what).
 RANGES = [
-    (range(5090, 5090 + 16), 'events/kaisou_window.cpp', 'kNarrationBase + the entry kind\'s category'),
+    (list(range(5090, 5090 + 16)) + [5090 + 17, 5090 + 24, 5090 + 25], 'events/kaisou_window.cpp',
+     'kNarrationBase + the entry kind\'s category'),
     (range(5318, 5318 + 4), 'startup/startup_velmo_dialog.cpp', 'kFirstTitleMessage + the cell'),
     (range(5397, 5397 + 10), 'battle/scene/btl_settlement.cpp', 'kMessageClassKilled + 2 (class - 2) + captured'),
     (range(6287, 6287 + 5), 'battle/scene/combo_sprite_manager.cpp', 'kMessengerText + the kind'),

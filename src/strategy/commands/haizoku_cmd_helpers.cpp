@@ -61,6 +61,7 @@ void SetWorkArgs(CMsgArgs& args, const CActionUnit& unit) {
         args.SetBase(0, cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(target)));
         break;
     default:
+        args.SetNum(0, target);  // the arm, for a text that names it in its own words
         args.SetStr(0, str::strGetHeisou(static_cast<EHeisou>(target)));
         break;
     }

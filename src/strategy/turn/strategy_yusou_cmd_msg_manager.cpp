@@ -67,6 +67,7 @@ void CStrategyYusouCmdMsgManager::Action() {
             CIdouMsg::SetSovereignArgs(args, m_eSovereign, data);
             args.SetNum(1, data.nSoldier);
             args.SetNum(2, arms);
+            args.SetNum(3, firstArm);  // the first arm, for a text that names it in its own words
             args.SetStr(0, str::strGetHeisou(static_cast<EHeisou>(firstArm)));
             CIdouMsg::ShowMessage(kYusouMsgSound[block], m_eSovereign, args);
             break;

@@ -527,4 +527,49 @@ TEST_F(CFacilityCmdCommitTest, CancelTextsByWork) {
     EXPECT_LE(std::strlen(small), 5u);
 }
 
+// The broken-off work as the player reads it: the question over the officer's work and the
+// narration for the city, the production's arm named in English by its number.
+TEST_F(CFacilityCmdCommitTest, BrokenOffWorkReadsInEnglish) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    Officer(kWorker, 0, 0);
+    const std::string officer = pcPerson(kWorker)->strGetFullName();
+    const std::string city = pcCity(0)->strGetName();
+    auto ends = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    struct SCase {
+        int32_t nCommand;
+        int32_t nTarget;
+        std::string strQuestion;  // its tail for the work whose object the realm names
+        std::string strNarration;
+    };
+    const SCase cases[] = {
+        {kCmdSeizou, 1, officer + " is making catapults. Break off the production?",
+         "The making of catapults in " + city + " has been broken off."},
+        {kCmdSeizou, 6, officer + " is making repeating crossbows. Break off the production?",
+         "The making of repeating crossbows in " + city + " has been broken off."},
+        {6, 1, ". Break off the research?", " in " + city + " has been broken off."},
+        {5, 1, ". Break off the development?", "in " + city + " has been broken off."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.strQuestion);
+        const CActionUnit* unit = Unit(30, c.nCommand, {kWorker}, 0, c.nTarget);
+        char text[128] = {};
+        ClearCreatedMessages();
+        ASSERT_TRUE(haizoku_cmd::GetCancelKahiMsg(text, sizeof(text), pcPerson(kWorker), unit));
+        const std::string question = content.strShown(pGetCreatedMessage(0));
+        ClearCreatedMessages();
+        ASSERT_TRUE(haizoku_cmd::GetCancelMsg(text, sizeof(text), pcCity(0), unit));
+        const std::string narration = content.strShown(pGetCreatedMessage(0));
+        if (c.nCommand == kCmdSeizou) {
+            EXPECT_EQ(question, c.strQuestion);
+            EXPECT_EQ(narration, c.strNarration);
+        } else {
+            EXPECT_TRUE(question.rfind(officer + " is ", 0) == 0 && ends(question, c.strQuestion)) << question;
+            EXPECT_TRUE(ends(narration, c.strNarration)) << narration;
+        }
+    }
+}
+
 }  // namespace facility_cmd_commit_test

@@ -10,6 +10,8 @@
 #include "move_test_support.h"
 #include "strategy/turn/strategy_idou_cmd_msg_manager.h"
 #include "strategy/turn/strategy_yusou_cmd_msg_manager.h"
+#include "support/content_messages.h"
+#include "text/msg_args.h"
 
 namespace move_msg_manager_test {
 
@@ -246,6 +248,68 @@ TEST_F(MoveMsgManagerTest, TransportOfSoldiersOnly) {
     EXPECT_EQ(shown[0].nNum(1), 300);
     EXPECT_EQ(shown[0].nNum(2), 0);
     EXPECT_EQ(shown[0].strText(0), "");
+}
+
+// The transport report as the player reads it: the arms carried named in English by the lowest
+// arm's number (the program's own word stays in text 0), the others' and the returns' summaries with
+// their officer, cities and counts.
+TEST_F(MoveMsgManagerTest, TransportReportsReadInEnglish) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const std::string sovereign = pcPerson(kSovereign)->strGetFullName();
+    const std::string officerA = pcPerson(kOfficerA)->strGetFullName();
+    const std::string city0 = pcCity(0)->strGetName();
+    const std::string city1 = pcCity(1)->strGetName();
+    constexpr int32_t kNoArms[7] = {};
+    constexpr int32_t kCatapults[7] = {0, 4, 0, 0, 0, 0, 0};
+    constexpr int32_t kCrossbowsAndMore[7] = {0, 0, 0, 0, 0, 0, 2};
+    constexpr int32_t kThreeArms[7] = {0, 0, 5, 0, 3, 0, 1};
+    struct SCase {
+        const char* pszName;
+        std::vector<SEntry> entries;
+        const int32_t* pnArms;  // each entry's arms
+        std::vector<std::string> shown;
+    };
+    const SCase cases[] = {
+        {"soldiers only", {{kSovereign, 1, kArrived}}, kNoArms,
+         {"We have brought 100 soldiers to " + city1 + "."}},
+        {"one arm", {{kSovereign, 1, kArrived}}, kCatapults,
+         {"We have brought 100 soldiers and their catapults to " + city1 + "."}},
+        {"one arm of two words", {{kSovereign, 1, kArrived}}, kCrossbowsAndMore,
+         {"We have brought 100 soldiers and their repeating crossbows to " + city1 + "."}},
+        {"three arms, the lowest named", {{kSovereign, 1, kArrived}, {kOfficerA, 1, kArrived}}, kThreeArms,
+         {"We have brought 200 soldiers and 3 kinds of arms to " + city1 + ", heavy armour among them."}},
+        {"an officer's delivery", {{kOfficerA, 0, kArrived}}, kNoArms,
+         {"My lord " + sovereign + ", " + officerA + " has delivered his goods to " + city0 + "."}},
+        {"two officers into one city", {{kOfficerA, 0, kArrived}, {kOfficerB, 0, kArrived}}, kNoArms,
+         {"My lord " + sovereign + ", " + officerA + " and others, 2 in all, have delivered their goods to " +
+          city0 + "."}},
+        {"two officers into two cities", {{kOfficerA, 0, kArrived}, {kOfficerB, 1, kArrived}}, kNoArms,
+         {"My lord " + sovereign + ", 2 transports led by " + officerA + " and others have reached 2 cities, " +
+          city0 + " among them."}},
+        {"the sovereign and an officer turned back", {{kSovereign, 1, kBack}, {kOfficerA, 0, kBack}}, kNoArms,
+         {"The way to " + city1 + " was barred: we have turned back with our goods.",
+          "My lord " + sovereign + ", the way to " + city0 + " was barred: " + officerA +
+              " has turned back with his goods."}},
+        {"two officers turned back", {{kOfficerA, 0, kBack}, {kOfficerB, 1, kBack}}, kNoArms,
+         {"My lord " + sovereign + ", 2 transports have turned back: the ways to 2 cities, " + city0 +
+          " among them, were barred."}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Yusou.AllClear();
+        for (const SEntry& e : c.entries) {
+            m_Yusou.AddData(static_cast<EPerson>(e.nPerson), static_cast<ECity>(e.nCity), 100, c.pnArms,
+                            e.nSentBack);
+        }
+        ClearCreatedMessages();
+        m_Yusou.Action();
+        std::vector<std::string> shown;
+        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+            shown.push_back(content.strShown(made));
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 // Nothing is shown for an empty report, nor for one whose officers belong to no force.
