@@ -2095,28 +2095,36 @@ TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
     }
 }
 
-// The command bars' plan-name sheets: forty rows as tall as the bar's name (the player's 56 x 24, the
-// other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to 59),
-// lettered with the word of the scene its card shows: rows of plans of one scene alike, of two scenes
-// apart. The player's sheet lies in group 279, loaded from start-up, on a BC1 texture of its own in
-// both looks, so that the group's shared texture keeps its size and the group's whole archive (read
-// whole when the group loads) stays small.
+// The plans' name sheets: the command bars' forty rows as tall as the bar's name (the player's 56 x 24,
+// the other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to
+// 59), and the strategy screen's plan box's fifteen 68 x 20 plates at the offsets the box takes them
+// from (plans 0 to 9, then 20 to 24); each row lettered with the word of the scene its card shows: rows
+// of plans of one scene alike, of two scenes apart. The player's bar's sheet lies in group 279, loaded
+// from start-up, on a BC1 texture of its own in both looks, so that the group's shared texture keeps
+// its size and the group's whole archive (read whole when the group loads) stays small.
 TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
 {
+    struct SRow {
+        int32_t nPlan;
+        int32_t nRow;
+    };
+    const std::vector<SRow> barRows = {{10, 0}, {12, 2}, {25, 15}, {29, 19}, {40, 20}, {47, 27}, {59, 39}};
+    const std::vector<SRow> plateRows = {{0, 0}, {1, 1}, {4, 4}, {9, 9}, {20, 10}, {22, 12}, {24, 14}};
     const struct {
+        int32_t nGroup;
         int32_t nPart;
         int32_t nRowHeight;
         int32_t nWidth;
-    } sheets[] = {{5056, 24, 56}, {5057, 22, 44}};
-    const struct {
-        int32_t nPlan;
-        int32_t nRow;
-    } rows[] = {{10, 0}, {12, 2}, {25, 15}, {29, 19}, {40, 20}, {47, 27}, {59, 39}};
+        int32_t nRows;
+        const std::vector<SRow>& rows;
+    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows},
+                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows},
+                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows}};
     for (const auto& sheet : sheets) {
         SCOPED_TRACE("part " + std::to_string(sheet.nPart));
         const SLoaded loaded = LoadPlayers(sheet.nPart);
         ASSERT_EQ(loaded.rc.width, sheet.nWidth);
-        ASSERT_EQ(loaded.rc.height, sheet.nRowHeight * content_builder::kPlanNameRows);
+        ASSERT_EQ(loaded.rc.height, sheet.nRowHeight * sheet.nRows);
         const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(sheet.nWidth),
                                                      static_cast<uint16_t>(loaded.rc.height)};
         auto rowPixels = [&](int32_t row) {
@@ -2125,7 +2133,7 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
             for (int32_t y = 0; y < sheet.nRowHeight; ++y) {
                 for (int32_t x = 0; x < sheet.nWidth; ++x) {
                     const content_builder::SPartColour c = content_builder::PlayerPartPixel(
-                        279, sheet.nPart, size, x, row * sheet.nRowHeight + y, false);
+                        sheet.nGroup, sheet.nPart, size, x, row * sheet.nRowHeight + y, false);
                     pixels.push_back(uint32_t{c.r} | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | uint32_t{c.a} << 24);
                     light += c.r + c.g + c.b > 450 ? 1 : 0;
                 }
@@ -2136,8 +2144,8 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
             EXPECT_EQ(pixels[static_cast<size_t>(sheet.nRowHeight / 2) * sheet.nWidth + sheet.nWidth / 2] >> 24, 255u);
             return pixels;
         };
-        for (const auto& a : rows) {
-            for (const auto& b : rows) {
+        for (const SRow& a : sheet.rows) {
+            for (const SRow& b : sheet.rows) {
                 if (a.nRow >= b.nRow) {
                     continue;
                 }
@@ -2446,15 +2454,15 @@ TEST(PlayerPartsSheet, TheCardsSkillIcons)
 }
 
 // The strategy screen's command marks lie in the groups the screens load (group 0, held by both
-// strategy screens; group 1, which the force map loads) at the sizes they are drawn at, in both looks
-// (each was an 8 x 8 white square): the sub-command cursors, the attention mark, the command strips
-// behind six and seven main commands, the secret-plan box's background, dial and pin, the force map's
-// top-right plate.
+// strategy screens; group 1, which the force map loads; group 280, the screens' panels) at the sizes
+// they are drawn at, in both looks (each was an 8 x 8 white square or a 16 x 8 id-coded one): the
+// sub-command cursors, the attention mark, the command strips behind six and seven main commands, the
+// secret-plan box's background, dial, pin and name-plate sheet, the force map's top-right plate.
 TEST_F(PlayerParts, TheStrategyScreensCommandMarksLieInTheGroupsTheScreensLoad)
 {
     const SGroupedPart cases[] = {{0, 169, 60, 36}, {0, 170, 60, 36}, {0, 171, 20, 20}, {0, 127, 428, 60},
                                   {0, 128, 500, 60}, {0, 129, 84, 90}, {0, 130, 78, 76}, {0, 160, 16, 28},
-                                  {1, 241, 248, 84}};
+                                  {1, 241, 248, 84}, {280, 4828, 68, 300}};
     for (const SGroupedPart& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {

@@ -622,6 +622,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The strategy screen's city panel backgrounds, one a tab, at the size the panel copies them to.
         return {186, 439};
     }
+    if (part == 4828) {
+        // The plan box's name plates: fifteen of the 68 x 20 the box lays over its dial, one above the
+        // other.
+        return {68, 300};
+    }
     if (part == 4829 || part == 4830) {
         // The force bar's background over the whole bar, and the one 60 wider for a year before 0.
         return {static_cast<uint16_t>(part == 4829 ? 776 : 836), 40};

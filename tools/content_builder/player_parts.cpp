@@ -77,6 +77,8 @@ constexpr int32_t kMenuPlateFaceHeight = 76;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 // The player's bar's plan-name sheet (the other bar's follows it).
 constexpr int32_t kPlayerPlanNames = 5056;
+// The plan box's sheet of name plates.
+constexpr int32_t kPlanPlates = 4828;
 
 constexpr SPlayerPart kTable[] = {
     // The text buttons' strips, three parts each, by state: the plain buttons' five looks, the decide
@@ -488,6 +490,9 @@ constexpr SPlayerPart kTable[] = {
     // shows) and the other bar's (rows of 44 x 22; its size is the battle parts').
     {kPlayerPlanNames, kPlayerPlanNames, EPartRole::PLAN_NAMES, nullptr, nullptr, {56, 24 * kPlanNameRows}},
     {kPlayerPlanNames + 1, kPlayerPlanNames + 1, EPartRole::PLAN_NAMES, nullptr, nullptr, kNoTableSize},
+    // The strategy screen's plan box: the name plates of the plans it shows (rows of the 68 x 20 the
+    // box lays its plate at).
+    {kPlanPlates, kPlanPlates, EPartRole::PLAN_NAME_PLATES, nullptr, nullptr, {68, 20 * kPlanPlateRows}},
     // The bottom decorations of the online mode's frame under one, two and three buttons, at a
     // quarter of the 360 x 88 they are drawn (the third's size is the start-up frame's).
     {992, 993, EPartRole::BUTTON_BAND, nullptr, nullptr, {90, 22}},
@@ -1121,22 +1126,25 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     return edge == 1 ? Shade(plate, 60) : Blend(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
 }
 
-// A pixel of a plan-name sheet: row r names plan r + 10 (the rows from 20 plan r + 20, as the bars
-// count them), a plain face lettered with the word of the scene the plan's card shows.
-SPartColour PlanNamesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+// A pixel of a sheet of plan names in rows rows (each the part's height over rows), row r naming plan
+// planOfRow(r): a plain face lettered with the word of the scene the plan's card shows.
+SPartColour PlanWordSheetPixel(const SIdCodedPartSize& size, int32_t rows, int32_t (*planOfRow)(int32_t), int32_t x,
+                               int32_t y)
 {
     static const char* const kWords[] = {"Fire", "Flood", "Ambush", "Night", "Rocks", "Letter", "Spy",
                                          "Gold", "Pact", "Array", "Wall", "Storm", "Ships", "Map"};
-    const int32_t rowHeight = std::max<int32_t>(size.uiHeight / kPlanNameRows, 1);
-    const int32_t row = y / rowHeight;
-    const int32_t plan = row < 20 ? row + 10 : row + 20;
+    const int32_t rowHeight = std::max<int32_t>(size.uiHeight / std::max(rows, 1), 1);
+    const int32_t plan = planOfRow(y / rowHeight);
     const auto scene = std::min(static_cast<size_t>(ePlanSceneOf(plan)), std::size(kWords) - 1);
     // Each word's lettering over a whole row, made once for the sheet's size.
     thread_local std::vector<std::vector<uint8_t>> s_Words;
     thread_local SIdCodedPartSize s_Size{0, 0};
-    if (s_Words.empty() || s_Size.uiWidth != size.uiWidth || s_Size.uiHeight != size.uiHeight) {
+    thread_local int32_t s_nRowHeight = 0;
+    if (s_Words.empty() || s_Size.uiWidth != size.uiWidth || s_Size.uiHeight != size.uiHeight ||
+        s_nRowHeight != rowHeight) {
         s_Words.clear();
         s_Size = size;
+        s_nRowHeight = rowHeight;
         for (const char* w : kWords) {
             s_Words.push_back(LetterFace(w, size.uiWidth - 4, rowHeight - 4));
         }
@@ -1147,6 +1155,11 @@ SPartColour PlanNamesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     const uint8_t ink = inside ? s_Words[scene][static_cast<size_t>(fy) * (size.uiWidth - 4) + fx] : 0;
     return FacePixel('n', x, y % rowHeight, size.uiWidth, rowHeight, ink);
 }
+
+// The command bars' sheets count their rows from plan 10 (from row 20, plan 40); the plan box's name
+// plates are its first ten plans' and then plans 20 to 24's.
+int32_t nBarSheetPlan(int32_t row) { return row < 20 ? row + 10 : row + 20; }
+int32_t nPlanPlatePlan(int32_t row) { return row < 10 ? row : row + 10; }
 
 // A pixel of a bottom decoration under buttons buttons (1 to 3): the band and its beds, in the
 // frame's 360 x 88 band's units scaled to the part.
@@ -1254,7 +1267,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:
-        return PlanNamesPixel(size, x, y);
+        return PlanWordSheetPixel(size, kPlanNameRows, nBarSheetPlan, x, y);
+    case EPartRole::PLAN_NAME_PLATES:
+        return PlanWordSheetPixel(size, kPlanPlateRows, nPlanPlatePlan, x, y);
     case EPartRole::BUTTON_BAND:
         return ButtonBandPixel(part - 991, size, x, y);
     case EPartRole::PLAN_RING:

@@ -153,6 +153,10 @@ enum class EPartRole {
     // plan r + 10 (from row 20 plan r + 20, as the bar counts them), each a plain face lettered with
     // what the plan does (the scene its card shows).
     PLAN_NAMES,
+    // The strategy screen's secret-plan box's sheet of name plates (4828): fifteen rows of the plate
+    // the box lays over its dial, rows 0 to 9 naming plans 0 to 9 and rows 10 to 14 plans 20 to 24 (the
+    // box's plate offsets by name index), each lettered as the bars' sheets letter the plan.
+    PLAN_NAME_PLATES,
     // The start-up frame's bottom decoration under its buttons (stretched over the frame's 360 x 88
     // band; one part for one, two and three buttons): a dark band between gold lines that fades out at
     // its ends, with a recessed bed under each button's place (the frame's button slots).
@@ -181,6 +185,8 @@ enum class EPartRole {
 
 // The rows of a plan-name sheet.
 constexpr int32_t kPlanNameRows = 40;
+// The rows of the plan box's name-plate sheet.
+constexpr int32_t kPlanPlateRows = 15;
 
 // The first part of the duel screen's card faces (three kinds of five) and of its kind lamps (three
 // kinds of three).

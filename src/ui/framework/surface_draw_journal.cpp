@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr uint32_t kKept = 256;
+constexpr uint32_t kKept = 1024;
 
 SDrawCall s_aCall[kKept];
 uint32_t s_uiDrawCallCount = 0;

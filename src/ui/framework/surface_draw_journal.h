@@ -31,7 +31,8 @@ struct SDrawCall {
     char szText[kTextMax + 1];
 };
 
-// Records a call (the first 256 calls are kept; the count goes on).
+// Records a call (the first 1024 calls are kept, as many as a data list draws when it opens; the
+// count goes on).
 void RecordDrawCall(const SDrawCall& call);
 // Calls recorded since the last clear.
 uint32_t uiGetDrawCallCount();

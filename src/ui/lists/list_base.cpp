@@ -402,7 +402,6 @@ void CListBase::AttachImageList()
     SetImageList(m_pMadeImageList);
     m_pMadeImageList->SetRelatedListBox(this);
     SetImage();
-    m_pMadeImageList->AdjustImageArea();
 }
 
 bool CListBase::bCreateBox(const CREGION& list, int32_t minimum, int32_t maximum, ELBMode mode, uint32_t priority,
@@ -433,16 +432,33 @@ bool CListBase::Create(ovra::IMemoryAllocator* allocator, int32_t minimum, int32
     }
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
     const CREGION list = rcListRegion(screen.x, screen.y, IsImgList() ? ptImageArea(imageType).x : kMargin);
-    if (IsImgList() && !bMakeImageList(priority, list, maximum)) {
+    if (!bCreateChildren(priority, list, maximum) ||
+        !bCreateBox(list, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, background)) {
         return false;
     }
-    if (!bCreateBox(list, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, background)) {
-        return false;
-    }
+    AdjustImageList();
+    return true;
+}
+
+bool CListBase::bCreateChildren(uint32_t priority, const CREGION& list, int32_t maximum)
+{
     CreateIndexButton(priority + 11, CNPOINT(list.x, list.y - 76));
     SelectChosenTabButton();
+    if (!IsImgList()) {
+        return true;
+    }
+    if (!bMakeImageList(priority, list, maximum)) {
+        return false;
+    }
     AttachImageList();
     return true;
+}
+
+void CListBase::AdjustImageList()
+{
+    if (m_pMadeImageList != nullptr) {
+        m_pMadeImageList->AdjustImageArea();
+    }
 }
 
 void CListBase::Destroy()

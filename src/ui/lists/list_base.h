@@ -170,8 +170,14 @@ protected:
     bool bPrepare(ovra::IMemoryAllocator* allocator, eIMAGE_LIST_TYPE imageType, CListBaseDL* source);
     // The carousel of the type beside the list region; false when it cannot be made.
     bool bMakeImageList(uint32_t priority, const CREGION& list, int32_t maximum);
-    // The carousel linked to the made list box and its area adjusted.
+    // The carousel added as a child and linked to the list.
     void AttachImageList();
+    // Before the list box opens (opening shows the sprites of the views the window holds then): the
+    // tab buttons above the list region with the chosen one selected, and the carousel of the type
+    // made, added and linked; false when the type's carousel cannot be made.
+    bool bCreateChildren(uint32_t priority, const CREGION& list, int32_t maximum);
+    // Once the list box exists: the carousel's area adjusted to it.
+    void AdjustImageList();
     // The list box over the band and the list region with the base's data words.
     bool bCreateBox(const CREGION& list, int32_t minimum, int32_t maximum, ELBMode mode, uint32_t priority,
                     ECancel cancel, uint32_t lineHeight, uint32_t currentLine, int32_t background);

@@ -116,11 +116,9 @@ void CPanelListBase::ShowPanels()
     }
 }
 
-void CPanelListBase::CompleteCreate(uint32_t priority)
+void CPanelListBase::CompleteCreate()
 {
-    CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
-    SelectChosenTabButton();
-    AttachImageList();
+    AdjustImageList();
     ShowPanels();
 }
 
@@ -421,14 +419,14 @@ bool CNetUserCardListBase::Create(ovra::IMemoryAllocator* allocator, int32_t min
     const int32_t margin = IsImgList() ? ptImageArea(imageType).x : kMargin;
     m_rgList = CREGION((screen.x - kPageWidth) / 2 + margin, (screen.y - 352) / 2, kPageWidth - margin, 386);
     m_uiPriority = priority;
-    if (IsImgList() && !bMakeImageList(priority, m_rgList, maximum)) {
+    if (!bCreateChildren(priority, m_rgList, maximum)) {
         return false;
     }
     CreateParam();
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, 1)) {
         return false;
     }
-    CompleteCreate(priority);
+    CompleteCreate();
     return true;
 }
 

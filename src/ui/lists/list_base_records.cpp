@@ -214,7 +214,7 @@ bool CEditRecordListBase::Create(ovra::IMemoryAllocator* allocator, int32_t mini
         m_rgList = CREGION((screen.x - kPageWidth) / 2 + margin, (screen.y - 352) / 2, kPageWidth - margin, 386);
     }
     m_uiPriority = priority;
-    if (IsImgList() && !bMakeImageList(priority, m_rgList, maximum)) {
+    if (!bCreateChildren(priority, m_rgList, maximum)) {
         return false;
     }
     switch (m_eKind) {
@@ -234,7 +234,7 @@ bool CEditRecordListBase::Create(ovra::IMemoryAllocator* allocator, int32_t mini
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, 1)) {
         return false;
     }
-    CompleteCreate(priority);
+    CompleteCreate();
     if (m_eKind == KIND_PERSON_EDIT_HISAKU) {
         if (CQuorNarButton* decide = pcGetButtonState(BTN_DECIDE)) {
             const CMsgArgs args(kPlanDisabledMessage);

@@ -57,9 +57,8 @@ protected:
     CImageSprite* pMakeSprite(int32_t i, const CREGION& region, bool bar);
     // The panels and sprites made so far shown as the list's children.
     void ShowPanels();
-    // After the list box: the tab buttons above the list region with the chosen one selected, the
-    // carousel linked and the panels shown.
-    void CompleteCreate(uint32_t priority);
+    // After the list box: the carousel's area adjusted and the panels shown.
+    void CompleteCreate();
     void DeleteParam();
 
     CParamView2* m_apPanel[kPanelMax] = {};

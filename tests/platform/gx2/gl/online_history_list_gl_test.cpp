@@ -51,7 +51,7 @@ TEST_F(OnlineHistoryListGl, ThreeBattlesAndANameWithPercentSigns)
     void* selected = nullptr;
     int32_t scroll = 0;
     // Each frame of the list's wait: the texts drawn since the last frame gathered (the journal keeps the
-    // first 256 calls of each: the list's lines are drawn after its frame was), the picture taken at
+    // first 1024 calls of each: the list's lines are drawn after its tabs and its frame were), the picture taken at
     // frame 40, every wait cancelled from then on.
     static std::vector<std::string> s_Texts;
     static int32_t s_nFrame;

@@ -1,0 +1,115 @@
+// The secret plans' record as a player meets it in the program, on the player's content: a new game's
+// strategy screen, the functions menu, its records and the plans' record, played by
+// tests/shell/scripts/plans_record.txt (seed 2, as the playthrough's new game). The run ends by itself
+// with status 0. Its frame of the list is compared with tests/shell/golden/plans_record_player.png: the
+// list's tab plate lettered over the table and the first plan's card (its picture in its frame) in the
+// middle of the carousel, the next plans' cards below it. The cursor moved to the second plan brings
+// that plan's card to the middle.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
+
+namespace plans_record_program_gl_test {
+
+namespace fs = std::filesystem;
+
+// The middle card's inside left of the next card's frame, and the tab's plate left of its lettering,
+// in the frame's pixels.
+struct SBox {
+    uint32_t uiX;
+    uint32_t uiY;
+    uint32_t uiWidth;
+    uint32_t uiHeight;
+};
+constexpr SBox kMiddleCard{140, 230, 60, 150};
+constexpr SBox kTabPlate{406, 114, 20, 36};
+
+// The distinct colours of a box of a frame (bytes R, G, B, A per pixel).
+size_t nColoursIn(const plat::SGx2Frame& frame, const SBox& box)
+{
+    std::set<uint32_t> colours;
+    for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < frame.uiHeight; ++y) {
+        for (uint32_t x = box.uiX; x < box.uiX + box.uiWidth && x < frame.uiWidth; ++x) {
+            const uint8_t* p = &frame.Pixels[(size_t{y} * frame.uiWidth + x) * 4];
+            colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+        }
+    }
+    return colours.size();
+}
+
+// The mean of a box's red, green and blue bytes.
+uint32_t uiBrightnessOf(const plat::SGx2Frame& frame, const SBox& box)
+{
+    uint64_t sum = 0;
+    uint64_t count = 0;
+    for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < frame.uiHeight; ++y) {
+        for (uint32_t x = box.uiX; x < box.uiX + box.uiWidth && x < frame.uiWidth; ++x) {
+            const uint8_t* p = &frame.Pixels[(size_t{y} * frame.uiWidth + x) * 4];
+            sum += uint64_t{p[0]} + p[1] + p[2];
+            count += 3;
+        }
+    }
+    return count != 0 ? static_cast<uint32_t>(sum / count) : 0;
+}
+
+// The pixels of a box of a frame, row by row.
+std::string PixelsIn(const plat::SGx2Frame& frame, const SBox& box)
+{
+    std::string pixels;
+    for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < frame.uiHeight; ++y) {
+        const size_t from = (size_t{y} * frame.uiWidth + box.uiX) * 4;
+        pixels.append(reinterpret_cast<const char*>(&frame.Pixels[from]), size_t{box.uiWidth} * 4);
+    }
+    return pixels;
+}
+
+TEST(PlansRecordProgramGl, TheListShowsItsTabPlateAndThePlansCards)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const fs::path work = fs::temp_directory_path() / ("quor_plans_record_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../scripts/plans_record.txt";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl --seed=2 '--input=" + script + "' '--content=" +
+                                QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (work / "save").string() + "' > '" +
+                                (work / "run.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto frame = [&](const char* name) {
+        plat::SGx2Frame picture = {};
+        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
+            << name << " was not dumped";
+        return picture;
+    };
+    const plat::SGx2Frame list = frame("plans_record_player");
+    ASSERT_EQ(list.uiWidth, 1280u);
+    ASSERT_EQ(list.uiHeight, 720u);
+    // An empty card frame shows the list's plain panel through it (one colour), a tab without its
+    // plate the dimmed map behind (a mean of about 15); the card's picture has shades, the plate is a
+    // lit brown.
+    EXPECT_GT(nColoursIn(list, kMiddleCard), 20u) << "the middle card shows its picture";
+    EXPECT_GT(uiBrightnessOf(list, kTabPlate), 40u) << "the tab shows its plate";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "plans_record_player", list));
+    const plat::SGx2Frame next = frame("plans_record_next");
+    ASSERT_EQ(next.uiWidth, 1280u);
+    EXPECT_NE(PixelsIn(next, kMiddleCard), PixelsIn(list, kMiddleCard)) << "the second plan's card comes to the middle";
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace plans_record_program_gl_test
