@@ -37,6 +37,9 @@ protected:
         for (int32_t n = 0; n < EV_VAR_NUM; ++n) {
             Event()->SetVariable(static_cast<EEventScriptVariable>(n), 0);
         }
+        // The environment outlives a test: each starts as a pull does, both containers empty.
+        Event()->ResetVariable();
+        Event()->GetBackupContainer().Reset();
     }
     void TearDown() override {
         Event()->SetSituation(CEventSituation());
