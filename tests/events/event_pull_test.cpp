@@ -164,6 +164,25 @@ TEST_F(EventPull, APullWhileTheGameEndsDoesNothing) {
     EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
 }
 
+// The main container a script filled is empty again when the next pull starts (another event, a
+// second game, a load): the condition notes the count and the selection it begins with in 53 and 55,
+// the chunk fills the container with every city, selects entry 1 and notes the count in 54.
+TEST_F(EventPull, EveryPullStartsWithAnEmptyContainer) {
+    Load("trigger 3 chunk 0 event 1 chapter 0 flags repeat\ncondition\nsubstitute 53 add var(35) num(0)\n"
+         "substitute 55 add var(36) num(0)\nend\nsimple\nend\nresult\nend\nend\n"
+         "chunk 0\ncmd 21 0x71C 0 0 0x251C 0\nsubstitute 36 add num(1) num(0)\nsubstitute 54 add var(35) num(0)\nend\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        SetVar(54, 0);
+        EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+        EXPECT_EQ(Var(53), 0);
+        EXPECT_EQ(Var(55), -1);
+        EXPECT_GE(Var(54), 2);
+        EXPECT_EQ(Var(35), Var(54));
+        EXPECT_EQ(Var(36), 1);
+    }
+}
+
 TEST_F(EventPull, TheResultBlockKeepsTenLinesAndTheWindowIsTitledByTheEventNumber) {
     std::string result;
     for (int i = 0; i < 12; ++i) {
