@@ -186,6 +186,15 @@ protected:
         }
     }
     bool Done(int32_t step, int32_t k) const { return m_pWindow->pGetCallback()->isStepDone(step, k); }
+    // The first message made with the number the category's line has (5090 + category), or null.
+    static const SCreatedMessage* pcToldLine(int32_t category) {
+        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+            if (made->args.uiGetMessageNumber() == 5090u + static_cast<uint32_t>(category)) {
+                return made;
+            }
+        }
+        return nullptr;
+    }
 
     EKaisouData m_aeEntry[CKaisouWin::kEntryNum];
     CKaisouWin* m_pWindow = nullptr;
@@ -344,12 +353,7 @@ TEST_F(KaisouPlayback, EachMomentTheGameRecordsIsToldWithItsYearInEnglish) {
         Open({0, 1});
         Frame(1);
         PlayUntil(66);
-        const SCreatedMessage* told = nullptr;
-        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
-            if (told == nullptr && made->args.uiGetMessageNumber() == 5090u + static_cast<uint32_t>(k.nKind)) {
-                told = made;
-            }
-        }
+        const SCreatedMessage* told = pcToldLine(k.nKind);
         EXPECT_EQ(content.strShown(told), k.strShown);
         m_pWindow->Close();
         delete m_pWindow;
@@ -393,12 +397,7 @@ TEST_F(KaisouPlayback, TheMomentsOnlyAnEventRecordsAreToldToo) {
         Open({0, 1});
         Frame(1);
         PlayUntil(66);
-        const SCreatedMessage* told = nullptr;
-        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
-            if (told == nullptr && made->args.uiGetMessageNumber() == 5090u + static_cast<uint32_t>(k.nCategory)) {
-                told = made;
-            }
-        }
+        const SCreatedMessage* told = pcToldLine(k.nCategory);
         const std::string year = "In " + std::to_string(g_GameData.nGetYearOfTurn(Entry(0)->nGetTurn()));
         EXPECT_EQ(content.strShown(told), year + k.strShown);
         m_pWindow->Close();
