@@ -184,6 +184,9 @@ void CMiddleMapDialog::Open()
         LayoutHelper::LoadParts(static_cast<EG1T>(kArrowGroup), 1);
         for (int32_t i = 0; i < 2; ++i) {
             CImageSprite* arrow = pNewWidgetObject<CImageSprite>(pcAllocator());
+            if (arrow != nullptr) {
+                arrow->HoldPartGroup();
+            }
             if (arrow != nullptr && arrow->bInitialize(kArrowPos[i], uiDialogPriority() + 20,
                                                        static_cast<ESurfaceParts>(kArrowParts[i]), pcGetBase(), 0,
                                                        pcAllocator())) {

@@ -109,6 +109,9 @@ public:
     const char* strGetLegendTitle() const { return m_szLegendTitle; }
     uint32_t dwGetCityColour(int32_t city) const;
     bool isBadgeShown(int32_t badge) const;
+    // The badge sprite of a slot (the emperor's is the last) and the L and R arrows; null where none.
+    const CImageSprite* pcGetBadge(int32_t badge) const { return badge >= 0 && badge < kBadgeNum ? m_apcBadge[badge] : nullptr; }
+    const CImageSprite* pcGetArrow(int32_t side) const { return side == 0 || side == 1 ? m_apcArrow[side] : nullptr; }
     bool isTabPushable(int32_t tab) const;
     int32_t nGetShownHisaku() const { return m_nShownHisaku; }
     bool hasHisakuSurface(int32_t plan) const;

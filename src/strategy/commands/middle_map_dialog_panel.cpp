@@ -275,6 +275,10 @@ void CMiddleMapDialog::CreateBadges()
     }
     for (int32_t b = 0; b < kBadgeNum; ++b) {
         CImageSprite* badge = pNewWidgetObject<CImageSprite>(pcAllocator());
+        if (badge != nullptr && b >= 3) {
+            // The emperor's part: its group is given back below while the badge shows it.
+            badge->HoldPartGroup();
+        }
         const CNPOINT pos(kPanelX + b * (kBadgeSize.x + 2), kPanelTop + 9 * kPitch + 4);
         const bool made = badge != nullptr &&
                           (b < 3 ? badge->bInitialize(pos, uiDialogPriority() + 3, kBadgeSize, base, nullptr,

@@ -246,6 +246,9 @@ void CInfoWin::CreateButtons()
     const int32_t arrowPart[2] = {kArrowLeftPart, kArrowRightPart};
     for (int32_t side = 0; side < 2; ++side) {
         CImageSprite* arrow = pNewWidgetObject<CImageSprite>(m_Param.pAllocator);
+        if (arrow != nullptr) {
+            arrow->HoldPartGroup();
+        }
         if (arrow != nullptr && !arrow->bInitialize(arrowAt[side], m_Param.uiPriority + 2,
                                                     static_cast<ESurfaceParts>(arrowPart[side]), this, 0,
                                                     m_Param.pAllocator)) {

@@ -526,6 +526,9 @@ void CListBase::CreateIndexButton(uint32_t priority, CNPOINT origin)
         const int32_t parts[2] = {kArrowLeftPart, kArrowRightPart};
         for (int32_t side = 0; side < 2; ++side) {
             CImageSprite* arrow = pNewWidgetObject<CImageSprite>(m_pAllocator);
+            if (arrow != nullptr) {
+                arrow->HoldPartGroup();
+            }
             if (arrow != nullptr &&
                 !arrow->bInitialize(at[side], priority, static_cast<ESurfaceParts>(parts[side]), this, 0, m_pAllocator)) {
                 arrow->Terminate();

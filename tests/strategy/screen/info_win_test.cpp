@@ -34,6 +34,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/panes/part_sprite_check.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/sprite_kinds.h"
 
@@ -168,12 +169,18 @@ TEST_F(InfoWindow, PagesShowTheirButtonsAndKeepTheFocusRow)
     EXPECT_FALSE(win.pcGetButton(16)->isVisible());
 }
 
-// The L and R arrows stand beside the page tabs, at (42, 52) and (458, 52) of the window, and go
-// with it.
+// The L and R arrows stand beside the page tabs, at (42, 52) and (458, 52) of the window, draw their
+// parts' live pictures though the window gives their group back once they are made, and go with it,
+// holds and all.
 TEST_F(InfoWindow, TheArrowsStandBesideThePageTabs)
 {
     const uint32_t before = m_MapHeap.GetUsedSize();
+    const std::vector<int32_t> references = part_sprite_check::References({249});
     CInfoWin& win = Open(5);
+    using part_sprite_check::SSlotPart;
+    const std::initializer_list<SSlotPart> kArrows = {{0, 4516}, {1, 4519}};
+    EXPECT_EQ(part_sprite_check::LiveParts([&win](int32_t side) { return win.pcGetArrow(side); }, kArrows),
+              part_sprite_check::Parts(kArrows));
     const CNPOINT at[2] = {CNPOINT(42, 52), CNPOINT(458, 52)};
     for (int32_t side = 0; side < 2; ++side) {
         const CImageSprite* arrow = win.pcGetArrow(side);
@@ -186,6 +193,7 @@ TEST_F(InfoWindow, TheArrowsStandBesideThePageTabs)
     win.Close();
     m_Win.reset();
     EXPECT_EQ(m_MapHeap.GetUsedSize(), before);
+    EXPECT_EQ(part_sprite_check::References({249}), references);
 }
 
 TEST_F(InfoWindow, ARememberedPageOutsideTheFourStartsAtTheFirst)

@@ -19,6 +19,7 @@
 #include "ui/lists/list_base_variants.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/part_sprite_check.h"
 #include "ui/widgets/list_ctrl_fixture.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/widget_parts_fixture.h"
@@ -140,6 +141,35 @@ TEST_F(ListBaseTest, TheWindowStandsInTheBandWithTheListRegionBesideTheMargin)
     EXPECT_EQ(CListBase::rcBand(1920, 1080), CREGION(0, 90, 1920, 899));
     EXPECT_EQ(CListBase::rcBand(854, 480), CREGION(0, 0, 854, 480));
     EXPECT_EQ(CListBase::rcListRegion(1280, 720, 150), CREGION(278, 180, 874, 394));
+}
+
+// The list over pictures of the L and R arrows beside its tabs (group 249, 20 x 20).
+class ListBaseArrowTest : public ListBaseTest {
+protected:
+    std::vector<widget_parts_fixture::SOwnGroup> OwnGroups() const override
+    {
+        return {{249, 1853, 4516, 4521, std::vector<content_builder::SIdCodedPartSize>(6, {20, 20})}};
+    }
+};
+
+// The L and R arrows beside the tabs draw their parts' live pictures for as long as the list shows
+// them, though the list gives the arrows' group back once they are made; the group's references are
+// as before once the list has closed.
+TEST_F(ListBaseArrowTest, TheTabArrowsKeepTheirPicturesWhileTheListIsOpen)
+{
+    using part_sprite_check::SSlotPart;
+    const std::initializer_list<SSlotPart> kArrows = {{0, 4516}, {1, 4519}};
+    const std::vector<int32_t> before = part_sprite_check::References({249});
+    std::vector<int32_t> shown;
+    Select("wait 3\npress B\nwait 2\n", 0, 1, LBMODE_NORMAL, {{2, [&] {
+                                                                     const CListBase* l = pList();
+                                                                     ASSERT_NE(l, nullptr);
+                                                                     shown = part_sprite_check::LiveParts(
+                                                                         [l](int32_t side) { return l->pGetArrow(side); },
+                                                                         kArrows);
+                                                                 }}});
+    EXPECT_EQ(shown, part_sprite_check::Parts(kArrows));
+    EXPECT_EQ(part_sprite_check::References({249}), before);
 }
 
 TEST_F(ListBaseTest, ResultsByHowTheListCloses)

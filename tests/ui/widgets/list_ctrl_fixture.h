@@ -48,7 +48,12 @@ protected:
     void SetUp() override
     {
         WidgetScreenFixture::SetUp();
+        const std::vector<widget_parts_fixture::SOwnGroup> own = OwnGroups();
+        WriteOwnGroups(own);
         StartScreen({});
+        if (!own.empty()) {
+            LoadOwnTable(own);
+        }
         ResetListManagerForTests();
         m_Ctrl.Initialize();
         CListManager::SetActiveListCtrl(&m_Ctrl);
@@ -60,6 +65,9 @@ protected:
                            {Column(100, 0, "Name"), Column(80, 1, "Six"), Column(80, 1, "Seven")}};
         m_Source.SetLines(40);
     }
+    // Groups of the test's own, their archives written before the screen starts.
+    virtual std::vector<widget_parts_fixture::SOwnGroup> OwnGroups() const { return {}; }
+
     void TearDown() override
     {
         for (auto& win : m_Windows) {

@@ -35,6 +35,7 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "ui/panes/part_sprite_check.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/inp_event.h"
 
@@ -372,6 +373,35 @@ TEST_F(MiddleMapDialogTest, TheCityViewSwitchesBetweenItsPagesAndShowsTheBadges)
             d.on_l1_rdown(nullptr);
             EXPECT_EQ(d.nGetSubView(), 6);
         }});
+}
+
+// The emperor's badge (of the middle map's group) and the L and R arrows of the city view draw their
+// parts' live pictures while the dialog is open, though the dialog gives the groups they were made
+// with back at once; the groups' references are as before once it has closed.
+TEST_F(MiddleMapDialogTest, TheBadgeAndArrowsKeepTheirPicturesWhileTheDialogIsOpen)
+{
+    using part_sprite_check::SSlotPart;
+    // Slots: 0 the emperor's badge, 1 and 2 the arrows.
+    const std::initializer_list<SSlotPart> kSprites = {{0, 1116}, {1, 4516}, {2, 4519}};
+    const std::vector<int32_t> before = part_sprite_check::References({84, 249});
+    for (const EMiddleMapMode mode : {MIDDLEMAP_CITY, MIDDLEMAP_DISASTER}) {
+        SCOPED_TRACE(static_cast<int32_t>(mode));
+        std::vector<int32_t> shown;
+        std::vector<int32_t> open;
+        Run(mode, LBMODE_MULTI, {[&](CMiddleMapDialog& d) {
+                open = part_sprite_check::References({84, 249});
+                shown = part_sprite_check::LiveParts(
+                    [&d](int32_t slot) {
+                        return slot == 0 ? d.pcGetBadge(CMiddleMapDialog::kBadgeNum - 1) : d.pcGetArrow(slot - 1);
+                    },
+                    kSprites);
+            }});
+        EXPECT_EQ(shown, part_sprite_check::Parts(kSprites));
+        // The badge's group was given back to no reference before the map loaded it again: the badge
+        // keeps the pictures it shows only by a reference of its own beside the map's.
+        EXPECT_EQ(open, (std::vector<int32_t>{before[0] + 2, before[1] + 2}));
+        EXPECT_EQ(part_sprite_check::References({84, 249}), before);
+    }
 }
 
 TEST_F(MiddleMapDialogTest, TheLegendsNameTheirColours)
