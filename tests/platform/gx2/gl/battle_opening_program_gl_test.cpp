@@ -54,7 +54,8 @@ TEST(BattleOpeningProgramGl, TheOpeningsCaptionIsLetteredOverTheField)
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" +
         QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
-        (work / "save").string() + "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=20 '--battle-input=" +
+        (work / "save").string() + "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=20" +
+        " '--battle-input=" +
         QUOR_BATTLE_GOLDEN_DIR + "/../../scripts/opening_caption.txt' '--battle-log=" + (work / "log.txt").string() +
         "' > '" + (work / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
