@@ -226,6 +226,9 @@ constexpr SPlayerPart kTable[] = {
     {2272, 2295, EPartRole::BARE_LABEL, nullptr, nullptr, kNoTableSize},
     {2296, 2296, EPartRole::LOGO, "Defeat", "n", kNoTableSize},
     {2655, 2655, EPartRole::LOGO, "Draw", "n", kNoTableSize},
+    // The battle's opening caption, shown three times over the opening still as it comes in, its
+    // light and echo, and dark at its end.
+    {2306, 2306, EPartRole::LOGO, "To battle!", "n", kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).

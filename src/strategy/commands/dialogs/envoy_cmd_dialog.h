@@ -76,6 +76,7 @@ public:
     CSelData* pGetPersonRows() { return m_aPersonRows; }
     const CPerson* pcGetEnvoy() const { return m_pcEnvoy; }
     const char* strGetViewValue(int32_t i) const { return i >= 0 && i < kViewMax ? m_aszValue[i] : ""; }
+    const CParamView2* pcGetView(int32_t i) const { return i >= 0 && i < m_Layout.nViewNum ? m_apcView[i] : nullptr; }
     CImageListCtrl* pcGetTargetList() const { return m_pcTargetList; }
     CImageListCtrl* pcGetPersonList() const { return m_pcPersonList; }
     // List button i (0 the targets' map, 1 the targets' list, 2 the candidates' list).

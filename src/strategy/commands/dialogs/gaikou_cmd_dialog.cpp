@@ -38,7 +38,7 @@ const char* const kLabels[CGaikouCmdDialog::kViewNum] = {
 };
 constexpr CParamView2::SLayoutParamBase kRegions[CGaikouCmdDialog::kViewNum] = {
     {24, 16, 330, 36},  {360, 16, 150, 36}, {516, 16, 150, 36}, {672, 16, 150, 36}, {24, 204, 260, 36},
-    {290, 204, 300, 36}, {596, 204, 200, 36}, {24, 420, 330, 36}, {360, 420, 200, 36}};
+    {290, 204, 300, 36}, {596, 204, 200, 36}, {24, 420, 330, 36}, {596, 420, 200, 36}};
 constexpr CEnvoyCmdDialog::SEnvoyLayout kLayout{CGaikouCmdDialog::kViewNum, kLabels, kRegions, 158, kMsgKeyGuide,
                                                 kDataKindForce};
 

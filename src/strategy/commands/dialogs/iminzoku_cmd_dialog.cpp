@@ -40,7 +40,7 @@ const char* const kLabels[CIminzokuCmdDialog::kViewNum] = {
 };
 constexpr CParamView2::SLayoutParamBase kRegions[CIminzokuCmdDialog::kViewNum] = {
     {24, 16, 330, 36}, {360, 16, 200, 36}, {566, 16, 220, 36}, {24, 204, 330, 36}, {24, 400, 330, 36},
-    {360, 400, 200, 36}};
+    {596, 400, 200, 36}};
 constexpr CEnvoyCmdDialog::SEnvoyLayout kLayout{CIminzokuCmdDialog::kViewNum, kLabels, kRegions, 136, kMsgKeyGuide,
                                                 kDataKindForeignerForce};
 

@@ -18,10 +18,13 @@
 #include "params/param_foreigner_force.h"
 #include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/middle_map_dialog.h"
+#include "strategy/commands/dialogs/cmd_dialog_frame.h"
 #include "strategy/commands/dialogs/gaikou_cmd_dialog.h"
 #include "strategy/commands/dialogs/iminzoku_cmd_dialog.h"
+#include "platform/gx2/gl/picture_golden.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/panes/balloon_info.h"
@@ -138,6 +141,84 @@ TEST_F(EnvoyDialogTest, AForeignTribeSessionSendsTheEnvoyAndExplainsOnce) {
     });
     EXPECT_EQ(strTold().find("11439"), std::string::npos) << strTold();
     EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyIminzokuCmdCtrl::PostProcess"), 1u);
+}
+
+// The value plates stand clear of the decide button: in each dialog, every frame it is open, no
+// parameter view's area on the screen meets the button's.
+CREGION rgOnScreen(const CView& view) {
+    const CNPOINT at = view.ptGetAreaPosAbs();
+    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
+}
+
+TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
+    m_Screen.Start(kDialogGroups);
+    g_GameData.SetSenryakuKaisetsu2(2, 0);
+    struct SCase {
+        const char* pszName;
+        void (*pfnRun)(ovra::IMemoryAllocator*);
+    };
+    const SCase cases[] = {
+        {"diplomacy",
+         [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+        {"tribes",
+         [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        int32_t frames = 0;
+        std::vector<std::string> overlaps;
+        m_Screen.EveryFrame([&] {
+            const CEnvoyCmdDialog* dialog = pcOpen();
+            const CQuorStrNarButton* decide = dialog != nullptr ? dialog->pcGetDecide() : nullptr;
+            if (decide == nullptr) {
+                return;
+            }
+            ++frames;
+            std::vector<const CParamView2*> rows;
+            for (int32_t i = 0; dialog->pcGetView(i) != nullptr; ++i) {
+                rows.push_back(dialog->pcGetView(i));
+            }
+            const CREGION button = rgOnScreen(*decide);
+            for (const CParamView2* row : rows) {
+                const CREGION plate = rgOnScreen(*row);
+                if (plate.x < button.x + button.width && button.x < plate.x + plate.width &&
+                    plate.y < button.y + button.height && button.y < plate.y + plate.height) {
+                    overlaps.push_back(std::to_string(plate.x) + "," + std::to_string(plate.y) + " " +
+                                       std::to_string(plate.width) + "x" + std::to_string(plate.height));
+                }
+            }
+            EXPECT_GE(rows.size(), 6u);
+        });
+        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
+            c.pfnRun(m_Screen.pHeap());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_GT(frames, 0);
+        EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    }
+}
+
+// The diplomacy dialog as it opens: the targets and the candidates, the target's and the own
+// force's values, and the envoy's name and politics on the bottom row beside the decide button.
+TEST_F(EnvoyDialogTest, TheDiplomacyDialogAsItOpens) {
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        SQuorDialogParam param =
+            cmd_dialog_frame::MakeParam(screen.pHeap(), 486, 423, static_cast<E_DLGCAPTION>(14));
+        CGaikouCmdDialog dialog;
+        dialog.SetListAllocator(screen.pHeap());
+        dialog.Initialize(param);
+        dialog.SetCity(static_cast<ECity>(0));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_TRUE(picture_golden::MatchesGolden("gaikou_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
 }
 
 // Nothing chosen: 5001; a target without an envoy: 5001; an envoy without a target: 5004.

@@ -1,0 +1,79 @@
+// The battle's opening as the program shows it on the gl backend with the player's content: the first
+// battle of the sample's new game run shown on the stepped clock with frame dumps
+// (tests/battle/scripts/opening_caption.txt). Near the opening's end its caption stands alone over the
+// field: the box it fills holds the caption's lettering (light ink over the plate, never a bare plate),
+// and the box cut out at full size matches tests/battle/scene/golden/opening_caption.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+
+namespace battle_opening_program_gl_test {
+
+namespace fs = std::filesystem;
+
+// The caption's box: the part's 360 x 100 centred on the 1280 x 720 screen.
+constexpr uint32_t kCaptionX = 460;
+constexpr uint32_t kCaptionY = 310;
+constexpr uint32_t kCaptionWidth = 360;
+constexpr uint32_t kCaptionHeight = 100;
+// The inside of the box, clear of its rim, where the lettering stands.
+constexpr uint32_t kInset = 10;
+
+// The pixels of the frame's rectangle whose brightest channel reaches the lettering's light ink.
+int32_t nLightPixels(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
+{
+    int32_t light = 0;
+    for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
+        for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
+            const size_t at = (static_cast<size_t>(y) * frame.uiWidth + x) * 4;
+            const uint8_t r = frame.Pixels[at], g = frame.Pixels[at + 1], b = frame.Pixels[at + 2];
+            if (std::max({r, g, b}) >= 180) {
+                ++light;
+            }
+        }
+    }
+    return light;
+}
+
+TEST(BattleOpeningProgramGl, TheOpeningsCaptionIsLetteredOverTheField)
+{
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+    const fs::path work = fs::temp_directory_path() / ("quor_opening_caption_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" +
+        QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
+        (work / "save").string() + "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=20" +
+        " '--battle-input=" +
+        QUOR_BATTLE_GOLDEN_DIR + "/../../scripts/opening_caption.txt' '--battle-log=" + (work / "log.txt").string() +
+        "' > '" + (work / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    plat::SGx2Frame frame = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "opening_caption.png").string(), &frame));
+    fs::remove_all(work, ignored);
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    ASSERT_EQ(frame.uiHeight, 720u);
+    // A bare plate has no light pixel inside its rim; the caption's letters cover some thousands.
+    EXPECT_GE(nLightPixels(frame, kCaptionX + kInset, kCaptionY + kInset, kCaptionWidth - 2 * kInset,
+                           kCaptionHeight - 2 * kInset),
+              500);
+    EXPECT_TRUE(picture_golden::MatchesGolden(
+        QUOR_BATTLE_GOLDEN_DIR, "opening_caption",
+        picture_golden::CropAt(frame, kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight)));
+#else
+    GTEST_SKIP() << "the program is not built with the tests";
+#endif
+}
+
+}  // namespace battle_opening_program_gl_test
