@@ -39,6 +39,7 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
+#include "support/temp_dir.h"
 #include "support/child_process.h"
 #include "support/gles_reference.h"
 #include "support/run_figures.h"
@@ -294,13 +295,9 @@ bool bRun(const stdfs::path& self, int32_t screen, int32_t set, const stdfs::pat
 
 int nParent()
 {
+    const testsupport::CTempDir folder("quor_bench_frames");
+    const stdfs::path root = folder.Path();
     std::error_code ec;
-    std::string pattern = (stdfs::temp_directory_path(ec) / "quor_bench_frames_XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "bench_frames: no temporary folder\n");
-        return 1;
-    }
-    const stdfs::path root = pattern;
     const stdfs::path self = stdfs::read_symlink("/proc/self/exe", ec);
     constexpr int32_t kScreenNum = static_cast<int32_t>(sizeof(kScreens) / sizeof(kScreens[0]));
     std::vector<double> ratios[kScreenNum][2];
@@ -348,7 +345,6 @@ int nParent()
             }
         }
     }
-    stdfs::remove_all(root, ec);
     return status;
 }
 

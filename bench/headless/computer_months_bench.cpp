@@ -44,6 +44,7 @@
 #include "strategy/turn/turn_battle.h"
 #include "strategy/turn/turn_force_order.h"
 #include "strategy/turn/turn_main.h"
+#include "support/temp_dir.h"
 #include "support/run_figures.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
@@ -309,17 +310,11 @@ int32_t nRun(const stdfs::path& root) {
 }  // namespace
 
 int main() {
-    std::error_code ec;
-    std::string pattern = (stdfs::temp_directory_path(ec) / "quor_bench_headless_XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "bench_headless: no temporary folder\n");
-        return 1;
-    }
-    const stdfs::path root = pattern;
+    const testsupport::CTempDir folder("quor_bench_headless");
+    const stdfs::path root = folder.Path();
     const int32_t status = nRun(root);
     std::fflush(stdout);
     // The orderly end tears the system down; the process is kept to remove the folder.
     AppNormalEnd();
-    stdfs::remove_all(root, ec);
     return status;
 }

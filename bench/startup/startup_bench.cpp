@@ -24,6 +24,7 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
+#include "support/temp_dir.h"
 #include "support/child_process.h"
 #include "support/run_figures.h"
 #include "ui/framework/input_script.h"
@@ -86,13 +87,9 @@ bool bRun(const stdfs::path& self, const stdfs::path& save, SRun& run) {
 }
 
 int nParent() {
+    const testsupport::CTempDir folder("quor_bench_startup");
+    const stdfs::path root = folder.Path();
     std::error_code ec;
-    std::string pattern = (stdfs::temp_directory_path(ec) / "quor_bench_startup_XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "bench_startup: no temporary folder\n");
-        return 1;
-    }
-    const stdfs::path root = pattern;
     const stdfs::path self = stdfs::read_symlink("/proc/self/exe", ec);
     std::vector<double> launch;
     std::vector<double> entry;
@@ -125,7 +122,6 @@ int nParent() {
         std::printf("  goal: the start-up's median under %.0f ms: %.1f ms, %s\n", kGoalMs, median,
                     median < kGoalMs ? "met" : "missed");
     }
-    stdfs::remove_all(root, ec);
     return status;
 }
 
