@@ -65,13 +65,11 @@ FSTime _ConvertOS2FSTime(const int64_t& ticks)
     return OVRA_OSTicksToMicroseconds(static_cast<uint64_t>(ticks) + kEpochDistanceTicks);
 }
 
-bool _GetTime(S_FILE_TIME* out, const int64_t* ticks)
+namespace {
+
+// The record's fields from a calendar time.
+void FillRecord(S_FILE_TIME* out, const SOSCalendarTime& ct)
 {
-    if (out == nullptr || ticks == nullptr) {
-        return false;
-    }
-    SOSCalendarTime ct{};
-    OSTicksToCalendarTime(*ticks, &ct);
     std::memset(out, 0, sizeof(*out));
     out->sYear = static_cast<int16_t>(ct.year);
     out->cMonth = static_cast<int8_t>(ct.mon);
@@ -79,6 +77,18 @@ bool _GetTime(S_FILE_TIME* out, const int64_t* ticks)
     out->cHour = static_cast<int8_t>(ct.hour);
     out->cMinute = static_cast<int8_t>(ct.min);
     out->cSecond = static_cast<int8_t>(ct.sec);
+}
+
+}  // namespace
+
+bool _GetTime(S_FILE_TIME* out, const int64_t* ticks)
+{
+    if (out == nullptr || ticks == nullptr) {
+        return false;
+    }
+    SOSCalendarTime ct{};
+    OSTicksToCalendarTime(*ticks, &ct);
+    FillRecord(out, ct);
     return true;
 }
 
@@ -87,8 +97,12 @@ bool _GetTime(S_FILE_TIME* out, const FSTime* time)
     if (out == nullptr || time == nullptr) {
         return false;
     }
-    const int64_t ticks = _ConvertFS2OSTime(*time);
-    return _GetTime(out, &ticks);
+    // The calendar of a file-system time is the record's to the second: the way through ticks and
+    // back gives the same fields.
+    SOSCalendarTime ct{};
+    FSTimeToCalendarTime(*time, &ct);
+    FillRecord(out, ct);
+    return true;
 }
 
 int64_t _GetTimeR(const S_FILE_TIME* time)
