@@ -376,6 +376,17 @@ int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, u
     }
     m_ullReqPosition = offset;
     m_ullReqRemaining = size;
+    if (size == 0 && m_nKind == FILE_KIND_NORMAL) {
+        // Nothing to move (the read that finds the end): the request ends here, without a turn of
+        // the device, and the file stays ready.
+        m_pReqBuffer = nullptr;
+        m_Event.Signal();
+        Unlock();
+        if (sizeOut != nullptr) {
+            *sizeOut = 0;
+        }
+        return OVRA_FS_OK;
+    }
     m_pReqBuffer = buf;
     m_uiStatus = OVRA_FS_STATUS_READING;
     m_Event.Reset();
