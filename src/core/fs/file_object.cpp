@@ -803,7 +803,8 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
     Lock();
     _CCafeDevice* dev = pDevice();
     Unlock();
-    const int64_t deadline = OSGetTime() + timeout;
+    // Only a timed wait reads the clock.
+    const int64_t deadline = infinite != 0 ? 0 : OSGetTime() + timeout;
     // The worker signals a completion once it has let go of the object, so the signal can come after
     // a caller that polled the status has already posted the next request: a wait that wakes while
     // a request is in flight goes on waiting for that request's own signal.
