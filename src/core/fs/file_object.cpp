@@ -756,7 +756,7 @@ int32_t _CCafeFileObject::SetPriority(OVRA_FS_PRIORITY prio)
     _CCafeDevice* dev = pDevice();
     Unlock();
     if (dev != nullptr) {
-        dev->SignalWakeUp();  // the worker re-files the object
+        dev->NotePriorityChange();  // the worker re-files the object
     }
     return OVRA_FS_OK;
 }
