@@ -639,13 +639,13 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p)
 
 void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite)
 {
+    object->Lock();  // one take for all the object's fields the turn's set-up reads
     const uint64_t handle = object->GetHandle();
     const bool bSequential = handle == m_ullLastHandle && object->GetPhysicalPosition() == m_ullLastPosition;
     uint64_t chunk = bWrite ? (bSequential ? m_ullSequentialWriteChunk : m_ullRandomWriteChunk)
                             : (bSequential ? m_ullSequentialReadChunk : m_ullRandomReadChunk);
     int32_t limit = bWrite ? m_nWriteBurstLimit : m_nReadBurstLimit;
 
-    object->Lock();
     if (object->m_nKind == FILE_KIND_USER && object->m_pRaw != nullptr) {
         _CCafeRawFileObject* raw = object->m_pRaw;
         raw->Lock();
