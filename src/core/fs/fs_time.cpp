@@ -67,9 +67,15 @@ FSTime _ConvertOS2FSTime(const int64_t& ticks)
 
 namespace {
 
-// The record's fields from a calendar time.
-void FillRecord(S_FILE_TIME* out, const SOSCalendarTime& ct)
+// The record from a time, through its calendar as convert gives it; false without a record or time.
+template <typename T>
+bool bFillRecord(S_FILE_TIME* out, const T* time, void (*convert)(T, SOSCalendarTime*))
 {
+    if (out == nullptr || time == nullptr) {
+        return false;
+    }
+    SOSCalendarTime ct{};
+    convert(*time, &ct);
     std::memset(out, 0, sizeof(*out));
     out->sYear = static_cast<int16_t>(ct.year);
     out->cMonth = static_cast<int8_t>(ct.mon);
@@ -77,33 +83,16 @@ void FillRecord(S_FILE_TIME* out, const SOSCalendarTime& ct)
     out->cHour = static_cast<int8_t>(ct.hour);
     out->cMinute = static_cast<int8_t>(ct.min);
     out->cSecond = static_cast<int8_t>(ct.sec);
+    return true;
 }
 
 }  // namespace
 
-bool _GetTime(S_FILE_TIME* out, const int64_t* ticks)
-{
-    if (out == nullptr || ticks == nullptr) {
-        return false;
-    }
-    SOSCalendarTime ct{};
-    OSTicksToCalendarTime(*ticks, &ct);
-    FillRecord(out, ct);
-    return true;
-}
+bool _GetTime(S_FILE_TIME* out, const int64_t* ticks) { return bFillRecord(out, ticks, &OSTicksToCalendarTime); }
 
-bool _GetTime(S_FILE_TIME* out, const FSTime* time)
-{
-    if (out == nullptr || time == nullptr) {
-        return false;
-    }
-    // The calendar of a file-system time is the record's to the second: the way through ticks and
-    // back gives the same fields.
-    SOSCalendarTime ct{};
-    FSTimeToCalendarTime(*time, &ct);
-    FillRecord(out, ct);
-    return true;
-}
+// The calendar of a file-system time is the record's to the second: the way through ticks and back
+// gives the same fields.
+bool _GetTime(S_FILE_TIME* out, const FSTime* time) { return bFillRecord(out, time, &FSTimeToCalendarTime); }
 
 int64_t _GetTimeR(const S_FILE_TIME* time)
 {
