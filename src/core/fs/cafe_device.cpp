@@ -101,6 +101,7 @@ _CCafeDevice::_CCafeDevice(_CCafeSystemCore& core, DEVICE index)
       m_ullSequentialReadChunk(0), m_ullRandomWriteChunk(0), m_ullSequentialWriteChunk(0), m_nReadBurstLimit(0),
       m_nWriteBurstLimit(0), m_ullLastHandle(0), m_nBurstCount(0), m_ullLastPosition(0), m_Thread{nullptr},
       m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_bInTurn(false),
+      m_bRefileDue(false),
       m_Lock(), m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
 {
     plat::MutexInit(&m_Lock);
@@ -386,6 +387,10 @@ int _CCafeDevice::ThreadEntry(int /*argc*/, void* argv)
 
 void _CCafeDevice::RefileLocked()
 {
+    // Objects are queued into the list of their priority: only a later change moves one.
+    if (!m_bRefileDue.exchange(false, std::memory_order_acq_rel)) {
+        return;
+    }
     for (int32_t p = kPriorityCount - 1; p >= 0; --p) {
         for (int kind = 0; kind < 2; ++kind) {
             const bool bExclusive = kind == 0;
@@ -634,13 +639,13 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p)
 
 void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite)
 {
+    object->Lock();  // one take for all the object's fields the turn's set-up reads
     const uint64_t handle = object->GetHandle();
     const bool bSequential = handle == m_ullLastHandle && object->GetPhysicalPosition() == m_ullLastPosition;
     uint64_t chunk = bWrite ? (bSequential ? m_ullSequentialWriteChunk : m_ullRandomWriteChunk)
                             : (bSequential ? m_ullSequentialReadChunk : m_ullRandomReadChunk);
     int32_t limit = bWrite ? m_nWriteBurstLimit : m_nReadBurstLimit;
 
-    object->Lock();
     if (object->m_nKind == FILE_KIND_USER && object->m_pRaw != nullptr) {
         _CCafeRawFileObject* raw = object->m_pRaw;
         raw->Lock();

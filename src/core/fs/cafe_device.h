@@ -1,6 +1,7 @@
 // A storage device of the engine file system: one worker thread serving the file objects' queued
 // requests by priority in chunks, the per-request operations, and the static path operations.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "core/fs/event_flag.h"
@@ -123,6 +124,13 @@ public:
     bool bServeWaitingTurn(_CCafeFileObject* object);
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
+    // A queued or exclusive object's priority has changed: the next choice refiles the lists first,
+    // and the worker wakes to make it.
+    void NotePriorityChange()
+    {
+        m_bRefileDue.store(true, std::memory_order_release);
+        m_WakeUp.Signal();
+    }
     // Whether the worker is awake, for the callers' waits.
     const _CAwakeMark& GetWorkerMark() const { return m_WorkerMark; }
 
@@ -130,7 +138,8 @@ private:
     // The request queue or exclusive list heads of one kind.
     using ListHeads = _CCafeFileObject* [kPriorityCount];
 
-    // Moves objects whose priority changed into the lists of their present priority.
+    // Moves objects whose priority changed into the lists of their present priority (nothing to do
+    // unless a priority changed since the last time).
     void RefileLocked();
     // The highest priority whose exclusive list holds an object that is open or busy; -1 for none.
     int32_t nExclusiveLevelLocked();
@@ -187,6 +196,7 @@ private:
     _CCafeFileObject* m_pLastSignalled;  // the object whose completion the worker signalled last
     _CAwakeMark m_WorkerMark;           // cleared while the worker sleeps
     bool m_bInTurn;                      // a turn is being served (by the worker or a waiting caller)
+    std::atomic<bool> m_bRefileDue;      // a priority changed since the lists were last refiled
     plat::SMutex m_Lock;
     FSClient m_Client;
     FSCmdBlock m_CmdBlock;  // the worker's platform calls

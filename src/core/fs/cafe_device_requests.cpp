@@ -278,7 +278,7 @@ int32_t _CCafeDevice::OnOpen(_CCafeFileObject* object)
         raw->m_uiPlatformHandle = static_cast<uint32_t>(handle);
         _GetTime(&raw->m_CreateTime, &stat.ctime);
         _GetTime(&raw->m_WriteTime, &stat.mtime);
-        _GetTime(&raw->m_AccessTime, &stat.mtime);
+        raw->m_AccessTime = raw->m_WriteTime;  // the host's status gives no access time of its own
         raw->m_ullLength = stat.uiSize;
         raw->Unlock();
         object->m_ullLength = stat.uiSize;

@@ -376,6 +376,17 @@ int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, u
     }
     m_ullReqPosition = offset;
     m_ullReqRemaining = size;
+    if (size == 0 && m_nKind == FILE_KIND_NORMAL) {
+        // Nothing to move (the read that finds the end): the request ends here, without a turn of
+        // the device, and the file stays ready.
+        m_pReqBuffer = nullptr;
+        m_Event.Signal();
+        Unlock();
+        if (sizeOut != nullptr) {
+            *sizeOut = 0;
+        }
+        return OVRA_FS_OK;
+    }
     m_pReqBuffer = buf;
     m_uiStatus = OVRA_FS_STATUS_READING;
     m_Event.Reset();
@@ -745,7 +756,7 @@ int32_t _CCafeFileObject::SetPriority(OVRA_FS_PRIORITY prio)
     _CCafeDevice* dev = pDevice();
     Unlock();
     if (dev != nullptr) {
-        dev->SignalWakeUp();  // the worker re-files the object
+        dev->NotePriorityChange();  // the worker re-files the object
     }
     return OVRA_FS_OK;
 }
@@ -792,7 +803,8 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
     Lock();
     _CCafeDevice* dev = pDevice();
     Unlock();
-    const int64_t deadline = OSGetTime() + timeout;
+    // Only a timed wait reads the clock.
+    const int64_t deadline = infinite != 0 ? 0 : OSGetTime() + timeout;
     // The worker signals a completion once it has let go of the object, so the signal can come after
     // a caller that polled the status has already posted the next request: a wait that wakes while
     // a request is in flight goes on waiting for that request's own signal.

@@ -65,13 +65,17 @@ FSTime _ConvertOS2FSTime(const int64_t& ticks)
     return OVRA_OSTicksToMicroseconds(static_cast<uint64_t>(ticks) + kEpochDistanceTicks);
 }
 
-bool _GetTime(S_FILE_TIME* out, const int64_t* ticks)
+namespace {
+
+// The record from a time, through its calendar as convert gives it; false without a record or time.
+template <typename T>
+bool bFillRecord(S_FILE_TIME* out, const T* time, void (*convert)(T, SOSCalendarTime*))
 {
-    if (out == nullptr || ticks == nullptr) {
+    if (out == nullptr || time == nullptr) {
         return false;
     }
     SOSCalendarTime ct{};
-    OSTicksToCalendarTime(*ticks, &ct);
+    convert(*time, &ct);
     std::memset(out, 0, sizeof(*out));
     out->sYear = static_cast<int16_t>(ct.year);
     out->cMonth = static_cast<int8_t>(ct.mon);
@@ -82,14 +86,13 @@ bool _GetTime(S_FILE_TIME* out, const int64_t* ticks)
     return true;
 }
 
-bool _GetTime(S_FILE_TIME* out, const FSTime* time)
-{
-    if (out == nullptr || time == nullptr) {
-        return false;
-    }
-    const int64_t ticks = _ConvertFS2OSTime(*time);
-    return _GetTime(out, &ticks);
-}
+}  // namespace
+
+bool _GetTime(S_FILE_TIME* out, const int64_t* ticks) { return bFillRecord(out, ticks, &OSTicksToCalendarTime); }
+
+// The calendar of a file-system time is the record's to the second: the way through ticks and back
+// gives the same fields.
+bool _GetTime(S_FILE_TIME* out, const FSTime* time) { return bFillRecord(out, time, &FSTimeToCalendarTime); }
 
 int64_t _GetTimeR(const S_FILE_TIME* time)
 {

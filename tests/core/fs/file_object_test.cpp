@@ -435,6 +435,21 @@ TEST_F(FileObjectTest, ReadStopsAtTheEndAndReportsItsSizeAtOnce)
         file->Wait();
         EXPECT_EQ(file->GetStatus(nullptr), OVRA_FS_STATUS_READY);
     }
+
+    // Such a read ends at once, without a turn of the device (held here), and the file reads on.
+    const uint64_t position = file->GetPosition();
+    HoldWorker();
+    ASSERT_EQ(file->ReadAsync(200, buffer.data(), 100, &size, nullptr), OVRA_FS_OK);
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(file->GetStatus(nullptr), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(file->GetPosition(), position);
+    ReleaseWorker();
+    file->Wait();
+    ASSERT_EQ(file->ReadAsync(0, buffer.data(), 4, &size, nullptr), OVRA_FS_OK);
+    EXPECT_EQ(size, 4u);
+    file->Wait();
+    EXPECT_EQ(file->GetStatus(nullptr), OVRA_FS_STATUS_READY);
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 4, data.begin()));
     Close(file);
 }
 
