@@ -31,6 +31,16 @@ using ::kSeCancelType;
 // turn and the four keys: the same arguments give the same number within a turn of a game, whatever
 // was drawn in between. Keys a caller does not need are 0.
 int32_t RandI(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4);
+// The game key and the turn RandI draws from, taken at one moment.
+struct SRandKey {
+    uint32_t uiGameKey = 0;
+    uint32_t uiTurn = 0;
+    bool operator==(const SRandKey&) const = default;
+};
+// The game block's key and turn as they stand now.
+SRandKey sCurrentRandKey();
+// RandI drawn from a key taken earlier: what RandI gave with the same arguments while that key stood.
+int32_t RandIWithKey(const SRandKey& key, int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4);
 // The integer square root (floor) of x; 0 for x below 1.
 int32_t SqrtI(int32_t x);
 

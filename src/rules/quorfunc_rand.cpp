@@ -23,10 +23,18 @@ uint32_t uiGetQuorRandSeed() { return s_uiQuorRandSeed; }
 
 namespace quorfunc {
 
-int32_t RandI(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4) {
+SRandKey sCurrentRandKey() {
     const SGameBlock* block = g_GameData.pGetGameBlock();
-    const uint32_t gameKey = static_cast<uint32_t>(block->nGet<SGameBlock::kGameKey>());
-    const uint32_t turn = static_cast<uint32_t>(block->nGet<SGameBlock::kTurn>());
+    return {static_cast<uint32_t>(block->nGet<SGameBlock::kGameKey>()), static_cast<uint32_t>(block->nGet<SGameBlock::kTurn>())};
+}
+
+int32_t RandI(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4) {
+    return RandIWithKey(sCurrentRandKey(), max, k1, k2, k3, k4);
+}
+
+int32_t RandIWithKey(const SRandKey& key, int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4) {
+    const uint32_t gameKey = key.uiGameKey;
+    const uint32_t turn = key.uiTurn;
     const auto plusOne = [](int32_t k) { return static_cast<uint32_t>(k) + 1u; };
     const uint32_t mix = (gameKey + 1u) * (turn + 1u) * plusOne(k1) * plusOne(k2) * plusOne(k3) + plusOne(k4);
     int32_t seed = static_cast<int32_t>(mix);

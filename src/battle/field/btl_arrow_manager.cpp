@@ -361,6 +361,8 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pAllocator = allocator;
+    // In a map war no arrow flies: the rings' blocks are taken, their arrows made only when first
+    // reached.
     const bool later = isMapWar();
     for (int32_t ring = 0; ring < kRingNum; ++ring) {
         void* block = allocator->Alloc(static_cast<uint32_t>(kRingSizes[ring] * sizeof(CBtlArrow)), kInfo);
@@ -369,25 +371,43 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
             return false;
         }
         m_apArrows[ring] = static_cast<CBtlArrow*>(block);
-        for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
-            new (&m_apArrows[ring][n]) CBtlArrow();
-        }
         m_anNext[ring] = 0;
         m_anStarted[ring] = 0;
-        for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
-            if (!m_apArrows[ring][n].bInitialize(&m_Texture, later)) {
-                Destroy();
-                return false;
-            }
+        m_abRingMade[ring] = false;
+        if (!later && !bMakeRing(ring, false)) {
+            Destroy();
+            return false;
         }
     }
     return true;
 }
 
+bool CBtlArrowManager::bMakeRing(int32_t ring, bool later) const
+{
+    if (m_abRingMade[ring]) {
+        return true;
+    }
+    m_abRingMade[ring] = true;
+    for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
+        new (&m_apArrows[ring][n]) CBtlArrow();
+    }
+    for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
+        if (!m_apArrows[ring][n].bInitialize(const_cast<CQuorSurface*>(&m_Texture), later)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CBtlArrowManager::isRingReached(int32_t ring) const
+{
+    return ring >= 0 && ring < kRingNum && m_apArrows[ring] != nullptr && m_abRingMade[ring];
+}
+
 void CBtlArrowManager::EndFlightEffects()
 {
     for (int32_t ring = 0; ring < kRingNum; ++ring) {
-        for (int32_t n = 0; m_apArrows[ring] != nullptr && n < kRingSizes[ring]; ++n) {
+        for (int32_t n = 0; isRingReached(ring) && n < kRingSizes[ring]; ++n) {
             m_apArrows[ring][n].EndFlightEffect();
         }
     }
@@ -402,11 +422,12 @@ void CBtlArrowManager::Destroy()
         if (m_apArrows[ring] == nullptr) {
             continue;
         }
-        for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
+        for (int32_t n = 0; m_abRingMade[ring] && n < kRingSizes[ring]; ++n) {
             m_apArrows[ring][n].~CBtlArrow();
         }
         m_pAllocator->Free(m_apArrows[ring]);
         m_apArrows[ring] = nullptr;
+        m_abRingMade[ring] = false;
     }
     m_Texture.Destroy();
     m_pAllocator = nullptr;
@@ -416,7 +437,7 @@ bool CBtlArrowManager::bCreateArrow_1(const CNPOINT& from, const CNPOINT& to, in
                                       int32_t gravity, EBTL_COLOR colour, EArrowType type, EArrowEffectInfo effectRow,
                                       int32_t ring)
 {
-    if (isMapWar() || ring < 0 || ring >= kRingNum || m_apArrows[ring] == nullptr) {
+    if (isMapWar() || ring < 0 || ring >= kRingNum || m_apArrows[ring] == nullptr || !bMakeRing(ring, true)) {
         return false;
     }
     const int32_t size = kRingSizes[ring];
@@ -445,7 +466,7 @@ void CBtlArrowManager::Update(const uint32_t& step0, const uint32_t& step1)
 {
     census::Updated("g_pBtlArrowManager");
     for (int32_t ring = 0; ring < kRingNum; ++ring) {
-        for (int32_t n = 0; m_apArrows[ring] != nullptr && n < kRingSizes[ring]; ++n) {
+        for (int32_t n = 0; isRingReached(ring) && n < kRingSizes[ring]; ++n) {
             CBtlArrow& arrow = m_apArrows[ring][n];
             if (arrow.isActive()) {
                 arrow.Update(ring == 0 ? step0 : step1, m_ptCameraShift);
@@ -457,7 +478,7 @@ void CBtlArrowManager::Update(const uint32_t& step0, const uint32_t& step1)
 int32_t CBtlArrowManager::nGetActiveNum(int32_t ring) const
 {
     int32_t count = 0;
-    for (int32_t n = 0; ring >= 0 && ring < kRingNum && m_apArrows[ring] != nullptr && n < kRingSizes[ring]; ++n) {
+    for (int32_t n = 0; isRingReached(ring) && n < kRingSizes[ring]; ++n) {
         count += m_apArrows[ring][n].isActive() ? 1 : 0;
     }
     return count;
@@ -465,7 +486,8 @@ int32_t CBtlArrowManager::nGetActiveNum(int32_t ring) const
 
 CBtlArrow* CBtlArrowManager::pcGetArrow(int32_t ring, int32_t n) const
 {
-    return ring >= 0 && ring < kRingNum && m_apArrows[ring] != nullptr && n >= 0 && n < kRingSizes[ring]
+    return ring >= 0 && ring < kRingNum && m_apArrows[ring] != nullptr && n >= 0 && n < kRingSizes[ring] &&
+                   bMakeRing(ring, true)
                ? &m_apArrows[ring][n]
                : nullptr;
 }

@@ -142,8 +142,9 @@ public:
     CBtlArrowManager(const CBtlArrowManager&) = delete;
     CBtlArrowManager& operator=(const CBtlArrowManager&) = delete;
 
-    // Makes the texture and both rings from allocator (in a map war the trails' sprites wait for a first
-    // flight); false without one or on any failure (nothing kept then).
+    // Makes the texture and both rings from allocator (in a map war the rings' arrows are made when
+    // first reached and their trails' sprites wait for a first flight); false without one or on any
+    // failure (nothing kept then).
     bool bInitialize(ovra::IMemoryAllocator* allocator);
     // Destroys the arrows, gives the rings back and forgets the allocator; nothing without one.
     void Destroy();
@@ -168,9 +169,17 @@ public:
     const CQuorSurface& rGetTexture() const { return m_Texture; }
 
 private:
+    // Makes a ring's arrows once, the trails' sprites at once or (later) at their first flight; true
+    // when they were made already.
+    bool bMakeRing(int32_t ring, bool later) const;
+    // Whether the ring's arrows have been made (in a map war, only once first reached).
+    bool isRingReached(int32_t ring) const;
+
     int32_t m_anNext[kRingNum] = {};
     int32_t m_anStarted[kRingNum] = {};
     CBtlArrow* m_apArrows[kRingNum] = {};
+    // Made on first reach: the arrows of a ring nothing reached are never made nor ended.
+    mutable bool m_abRingMade[kRingNum] = {};
     CQuorSurface m_Texture;
     CNPOINT m_ptCameraShift;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

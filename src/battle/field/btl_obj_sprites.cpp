@@ -5,6 +5,7 @@
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "battle/field/btl_obj_manager.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/parts_mgr.h"
 
 namespace btl_obj_sprites {
@@ -93,9 +94,12 @@ void CBtlObjManager::DestroyObjSurface()
         DestroyObjSprites();
     }
     CPartsMgr* parts = pGetPartsMgr();
+    // The city view's groups are the same for every city and come back with the strategy screens
+    // after each battle: with nobody watching they keep their pictures for that load.
     for (int32_t* group : {&m_nColorGroup, &m_nDepthGroup}) {
         if (*group != EG1T_COUNT && parts != nullptr) {
-            parts->UnLoad(static_cast<EG1T>(*group), -1, nullptr);
+            const bool city = *group == kCityColorGroup || *group == kCityDepthGroup;
+            parts->GiveBack(static_cast<EG1T>(*group), city && isZeroNinUnseen());
         }
         *group = EG1T_COUNT;
     }

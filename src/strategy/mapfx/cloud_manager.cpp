@@ -1,8 +1,10 @@
-// The cloud manager: the pictures, the set of a type with its pre-roll, the frame and the ending.
+// The cloud manager: the pictures, the set of a type with its pre-roll, the frame (run on time, or
+// owed while nobody watches) and the ending.
 #include "strategy/mapfx/cloud_manager.h"
 
 #include "core/lowlib/census.h"
 #include "platform/kernel/os_time.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/parts_mgr.h"
 
 CCloudManager* g_pCloudManager = nullptr;
@@ -37,6 +39,8 @@ bool CCloudManager::bCreate(ovra::IMemoryAllocator* allocator, ECloudType type)
     if (allocator == nullptr) {
         return false;
     }
+    // A set made over one still owing: the old set's frames come first, as they would have.
+    Settle();
     m_nQuietTime = 500;
     m_isShadow = type == CLOUD_TOWN ? 1 : 0;
     const EG1T group = static_cast<EG1T>(kPartsGroup);
@@ -55,23 +59,71 @@ bool CCloudManager::bCreate(ovra::IMemoryAllocator* allocator, ECloudType type)
         }
     }
     m_pAllocator = allocator;
-    // The pre-roll's frames stand for the 250 seconds before now, each with a time of its own, so that
-    // the clouds' draws differ from frame to frame as they would have.
     const uint32_t start = uiOSGetTimeMs32();
-    m_isPreRoll = true;
+    if (isZeroNinUnseen()) {
+        m_bOwedPreRoll = true;
+        m_uiOwedPreRollStart = start;
+        m_sOwedKey = quorfunc::sCurrentRandKey();
+        return true;
+    }
+    RunPreRoll(start);
+    return true;
+}
+
+void CCloudManager::RunPreRoll(uint32_t start)
+{
+    // The pre-roll's frames stand for the 250 seconds before start, each with a time of its own, so
+    // that the clouds' draws differ from frame to frame as they would have.
     for (int32_t n = 0; n < kPreRollFrames; ++n) {
         m_uiLastTime = start - static_cast<uint32_t>(kPreRollFrames - n) * kMaxElapsedMs;
-        Update(0, 0);
+        RunFrame(m_uiLastTime + kMaxElapsedMs, 0, 0);
     }
-    m_isPreRoll = false;
     m_uiLastTime = start;
-    return true;
 }
 
 void CCloudManager::Update(int32_t offsetX, int32_t offsetY)
 {
     census::Updated("g_pCloudManager");
-    const uint32_t now = m_isPreRoll ? m_uiLastTime + kMaxElapsedMs : uiOSGetTimeMs32();
+    const uint32_t now = uiOSGetTimeMs32();
+    if (!isZeroNinUnseen() || !isCreated()) {
+        Settle();
+        RunFrame(now, offsetX, offsetY);
+        return;
+    }
+    // Owed frames share one key: a new turn (or game) runs those of the old one first.
+    const quorfunc::SRandKey key = quorfunc::sCurrentRandKey();
+    if (m_nOwed == kOwedFrameNum || (isOwing() && !(key == m_sOwedKey))) {
+        Settle();
+    }
+    if (!isOwing()) {
+        m_sOwedKey = key;
+    }
+    m_aOwed[m_nOwed++] = SOwedFrame{now, offsetX, offsetY};
+}
+
+void CCloudManager::Settle()
+{
+    if (!isOwing()) {
+        return;
+    }
+    // Taken off the list before they run: what they look at on the way runs nothing again.
+    const bool preRoll = m_bOwedPreRoll;
+    const int32_t frames = m_nOwed;
+    const quorfunc::SRandKey key = m_sOwedKey;
+    m_bOwedPreRoll = false;
+    m_nOwed = 0;
+    m_pOwedKey = &key;
+    if (preRoll) {
+        RunPreRoll(m_uiOwedPreRollStart);
+    }
+    for (int32_t i = 0; i < frames; ++i) {
+        RunFrame(m_aOwed[i].uiTime, m_aOwed[i].nOffsetX, m_aOwed[i].nOffsetY);
+    }
+    m_pOwedKey = nullptr;
+}
+
+void CCloudManager::RunFrame(uint32_t now, int32_t offsetX, int32_t offsetY)
+{
     m_uiFrameTime = now;
     uint32_t e = now - m_uiLastTime;
     e = e > kMaxElapsedMs ? kMaxElapsedMs : e;
@@ -101,5 +153,8 @@ void CCloudManager::Destroy()
     for (CQuorSurface& surface : m_aSurface) {
         surface.Destroy();
     }
+    // A set that ends unlooked-at never runs what it owed.
+    m_bOwedPreRoll = false;
+    m_nOwed = 0;
     m_pAllocator = nullptr;
 }

@@ -21,6 +21,11 @@ constexpr STypeLook kLooks[4] = {
 
 }  // namespace
 
+int32_t CCloudObj::nRand(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4) const
+{
+    return m_pOwner != nullptr ? m_pOwner->nRand(max, k1, k2, k3, k4) : quorfunc::RandI(max, k1, k2, k3, k4);
+}
+
 bool CCloudObj::bCreate(ECloudType type)
 {
     m_nState = IDLE;
@@ -90,18 +95,18 @@ void CCloudObj::Update(uint32_t elapsedMs, int32_t& started, int32_t offsetX, in
     }
     const int32_t now = static_cast<int32_t>(m_pOwner != nullptr ? m_pOwner->uiGetFrameTime() : uiOSGetTimeMs32());
     if (m_nState == IDLE && started < 8 && m_pOwner != nullptr && m_pOwner->nGetQuietTime() > 10000) {
-        if (quorfunc::RandI(39999, now, m_nIdentity, started, 0) < e) {
+        if (nRand(39999, now, m_nIdentity, started, 0) < e) {
             m_pOwner->SetQuietTime(0);
             FadeIn(now, started);
             ++started;
         }
     }
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    if (m_nState == DRIFT && quorfunc::RandI(39999, now, m_nIdentity, started, 0) < e &&
+    if (m_nState == DRIFT && nRand(39999, now, m_nIdentity, started, 0) < e &&
         (m_ptPos.x > (screen.x * 15 / 16) * 1024 || m_ptPos.y < (screen.y / 64) * 1024)) {
         m_nState = LEAVING;
     }
-    if (m_nState == LEAVING && quorfunc::RandI(39999, now, m_nIdentity, started, 0) < e) {
+    if (m_nState == LEAVING && nRand(39999, now, m_nIdentity, started, 0) < e) {
         FadeOut();
     }
 }
@@ -114,12 +119,12 @@ void CCloudObj::FadeIn(int32_t now, int32_t started)
     int32_t x0 = 0;
     int32_t y0 = 0;
     if (m_eType == CLOUD_TITLE) {
-        x0 = quorfunc::RandI(w / 16, now, started, 0, 0);
-        y0 = (4 * h) / 5 + quorfunc::RandI(h / 5, now, started, 0, 0);
+        x0 = nRand(w / 16, now, started, 0, 0);
+        y0 = (4 * h) / 5 + nRand(h / 5, now, started, 0, 0);
     } else {
-        const int32_t lane = quorfunc::RandI(2, now, started, 0, 0);
-        x0 = quorfunc::RandI(w / 16, now, started, 0, 0) + (lane * w) / 2;
-        y0 = h / 2 - quorfunc::RandI(h / 16, now, started, 0, 0) + (3 * lane * h) / 4;
+        const int32_t lane = nRand(2, now, started, 0, 0);
+        x0 = nRand(w / 16, now, started, 0, 0) + (lane * w) / 2;
+        y0 = h / 2 - nRand(h / 16, now, started, 0, 0) + (3 * lane * h) / 4;
     }
     CQuorSurface* picture =
         m_pOwner != nullptr ? m_pOwner->pcGetSurface(m_eType == CLOUD_SHADOW ? CLOUD_SURFACE_SHADOW : CLOUD_SURFACE_CLOUD) : nullptr;
@@ -127,9 +132,9 @@ void CCloudObj::FadeIn(int32_t now, int32_t started)
     const int32_t ph = picture != nullptr ? picture->nGetHeight() : 0;
     m_nFadeTime = 0;
     m_nState = FADE_IN;
-    const int32_t vx = 256 + quorfunc::RandI(128, now, m_ptPos.x, m_ptPos.y, started);
-    const int32_t vy = m_eType == CLOUD_TITLE ? 0 : -(48 + quorfunc::RandI(64, now, m_ptPos.y, m_ptPos.x, started));
-    const int32_t speed = 16384 + quorfunc::RandI(m_eType == CLOUD_FORCE_MAP ? 4096 : 8192, now, vx + vy, started, 0);
+    const int32_t vx = 256 + nRand(128, now, m_ptPos.x, m_ptPos.y, started);
+    const int32_t vy = m_eType == CLOUD_TITLE ? 0 : -(48 + nRand(64, now, m_ptPos.y, m_ptPos.x, started));
+    const int32_t speed = 16384 + nRand(m_eType == CLOUD_FORCE_MAP ? 4096 : 8192, now, vx + vy, started, 0);
     const int32_t length = quorfunc::SqrtI(vx * vx + vy * vy);
     m_ptVelocity = CNPOINT(vx * speed / length, vy * speed / length);
     m_ptPos = CNPOINT((x0 - pw / 2) * 1024, (y0 - ph / 2) * 1024);

@@ -60,6 +60,8 @@ public:
     void SetPos(const CNPOINT& pos) { m_ptPos = pos; }
 
 private:
+    // A random draw through the manager's key (a frame run late draws as on time).
+    int32_t nRand(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4) const;
     // Places the sprite's area with its centre at a screen point, its size unchanged.
     void PlaceCentre(const CNPOINT& centre);
 

@@ -113,11 +113,14 @@ uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
         // as well: the picture then misses nothing of it.
         const bool onProcessor = bCopiesOnProcessor(param);
         const bool missing = m_bPictureMissingDraws;
-        bDrawOnDevice(param);
         if (onProcessor && m_bDrawWhenReached) {
+            // The device draws nothing and the picture is made when reached: the draw waits for that
+            // alone, without a scene of the device that would change nothing.
             OweDraw(param);
-            m_bPictureMissingDraws = missing;
-        } else if (onProcessor) {
+            return param.isNoWait != 0 ? 0 : kDrawDone;
+        }
+        bDrawOnDevice(param);
+        if (onProcessor) {
             CopyOnProcessor(param);
             m_bPictureMissingDraws = missing;
         }

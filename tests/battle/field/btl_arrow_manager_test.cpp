@@ -166,6 +166,47 @@ TEST_F(BtlArrowManagerTest, AMapWarsRingsMakeATrailOnlyForAnArrowThatFlies)
     EXPECT_FALSE(m_Arrows.pcGetArrow(0, 1)->isTrailMade());
 }
 
+// Rings made in a map war hold arrows that only come when first reached: until then the rings count
+// no flight, their frame and the end of the flight effects change nothing, and they go back whole;
+// reached by a shot once the map war's flag is clear, or by a look at an arrow, they are those a
+// map war's rings always were.
+TEST_F(BtlArrowManagerTest, AMapWarsRingsComeWhenFirstReached)
+{
+    enum EReach { NONE, BY_A_SHOT, BY_A_LOOK };
+    for (const EReach reach : {NONE, BY_A_SHOT, BY_A_LOOK}) {
+        SCOPED_TRACE(static_cast<int32_t>(reach));
+        m_Arrows.Destroy();
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+        Scene().SetMapWar(1);
+        ASSERT_TRUE(m_Arrows.bInitialize(m_Heap.pGet()));
+        EXPECT_FALSE(bShoot(0, ptSquare(100, 100), ptSquare(104, 101))) << "a map war starts none";
+        m_Arrows.Update(40u, 40u);
+        m_Arrows.EndFlightEffects();
+        Scene().SetMapWar(0);
+        for (int32_t ring = 0; ring < CBtlArrowManager::kRingNum; ++ring) {
+            EXPECT_EQ(m_Arrows.nGetActiveNum(ring), 0);
+            EXPECT_EQ(m_Arrows.nGetStartedNum(ring), 0);
+        }
+        if (reach == BY_A_SHOT) {
+            ASSERT_TRUE(bShoot(0, ptSquare(100, 100), ptSquare(104, 101)));
+            EXPECT_EQ(m_Arrows.nGetActiveNum(0), 1);
+            EXPECT_TRUE(m_Arrows.pcGetArrow(0, 0)->isTrailMade());
+            m_Arrows.Update(40u, 0u);
+            EXPECT_TRUE(m_Arrows.pcGetArrow(0, 0)->isActive());
+        }
+        if (reach == BY_A_LOOK) {
+            for (int32_t ring = 0; ring < CBtlArrowManager::kRingNum; ++ring) {
+                const CBtlArrow* arrow = m_Arrows.pcGetArrow(ring, CBtlArrowManager::kRingSizes[ring] - 1);
+                ASSERT_NE(arrow, nullptr);
+                EXPECT_FALSE(arrow->isActive());
+                EXPECT_FALSE(arrow->isTrailMade());
+            }
+        }
+        EXPECT_EQ(m_Arrows.pcGetArrow(0, CBtlArrowManager::kRingSizes[0]), nullptr);
+        EXPECT_EQ(m_Arrows.pcGetArrow(1, 1)->isTrailMade(), false);
+    }
+}
+
 // A time stop freezes an arrow in flight (its time and head stay) and removes an arrow that has arrived.
 TEST_F(BtlArrowManagerTest, TheTimeStopFreezesAFlightAndEndsAnArrival)
 {

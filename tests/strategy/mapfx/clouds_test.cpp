@@ -1,13 +1,17 @@
 // The clouds: the pre-rolled set, the quiet time between appearances, the capped frame, the fades,
 // leaving by the right and the top zones, the title's level drift, and the shadows that follow their
-// clouds; and the birds' refusals.
+// clouds; the frames owed while nobody watches; and the birds' refusals.
 #include <gtest/gtest.h>
+
+#include "gamedata/game_data.h"
+#include "shell/zero_nin_mode.h"
 
 #include "strategy/mapfx/bird_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "core/lowlib/int_math.h"
 #include "ui/framework/quor_surface.h"
 #include <memory>
+#include <vector>
 #include "support/refusing_heap.h"
 #include "town_fixture.h"
 #include "ui/framework/window_system.h"
@@ -33,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        SetZeroNinMode(false);
         m_Clouds.Destroy();
         SScreenSize::Set(g_WindowSystem, m_SavedScreen.x, m_SavedScreen.y);
         TownTest::TearDown();
@@ -164,6 +169,92 @@ TEST_F(Clouds, TheTitleDriftsLevelAndShadowsFollowTheirClouds)
     EXPECT_EQ(m_Clouds.rCloud(2).ptGetPos(), stored);
     EXPECT_EQ(m_Clouds.rCloud(2).rGetSprite().rcGetArea().y + m_Clouds.rCloud(2).rGetSprite().rcGetArea().height / 2,
               (stored.y >> 10) - 300);
+}
+
+// With nobody watching, a set owes its pre-roll and its frames and runs them, in order and with the
+// turn that stood when each came, once it is looked at: it then stands exactly where a set that ran
+// them on time stands, through a turn change, a full owed list, and a second set made over the first.
+TEST_F(Clouds, OwedFramesLeaveTheSetWhereFramesOnTimeLeaveIt)
+{
+    struct SCase {
+        const char* pszWhat;
+        ECloudType eType;
+        int32_t nFrames;
+        int32_t nTurnChangeAt;  // -1: none
+        bool bMadeAgain;
+    };
+    const SCase cases[] = {
+        {"the pre-roll alone", CLOUD_FORCE_MAP, 0, -1, false},
+        {"a few frames", CLOUD_TOWN, 37, -1, false},
+        {"a new turn among them", CLOUD_FORCE_MAP, 90, 40, false},
+        {"more than the list holds", CLOUD_TOWN, CCloudManager::kOwedFrameNum * 2 + 5, -1, false},
+        {"a set made over one still owing", CLOUD_FORCE_MAP, 20, -1, true},
+    };
+    // The state a frame leaves: every cloud's and shadow's, and the sprites drawn from them.
+    const auto state = [](CCloudManager& clouds) {
+        std::vector<int32_t> s{clouds.nGetQuietTime(), static_cast<int32_t>(clouds.uiGetLastTime()),
+                               static_cast<int32_t>(clouds.uiGetFrameTime())};
+        for (int32_t i = 0; i < 2 * CCloudManager::kCloudNum; ++i) {
+            const CCloudObj& c = i < CCloudManager::kCloudNum ? clouds.rCloud(i) : clouds.rShadow(i - CCloudManager::kCloudNum);
+            const CREGION& area = c.rGetSprite().rcGetArea();
+            s.insert(s.end(), {c.nGetState(), c.nGetFadeTime(), c.ptGetPos().x, c.ptGetPos().y, c.ptGetVelocity().x,
+                               c.ptGetVelocity().y, c.byGetAlpha(), c.rGetSprite().isVisible() ? 1 : 0,
+                               c.rGetSprite().byGetAlpha(), area.x, area.y, area.width, area.height});
+        }
+        return s;
+    };
+    CGameData& data = g_GameData;
+    const int32_t turn = data.nGetCurrentTurn();
+    const int64_t origin = OSGetTime();
+    for (const SCase& c : cases) {
+        std::vector<int32_t> seen[2];
+        for (const bool unseen : {false, true}) {
+            SetZeroNinMode(unseen);
+            ASSERT_EQ(isZeroNinUnseen(), unseen);
+            data.SetCurrentTurn(turn);
+            plat::SteppedClockStart(origin);  // both passes see the same clock
+            CCloudManager clouds;
+            ASSERT_TRUE(clouds.bCreate(m_Heap.pGet(), c.eType)) << c.pszWhat;
+            if (c.bMadeAgain) {
+                for (int32_t f = 0; f < 7; ++f) {
+                    plat::SteppedClockAdvance(OSMillisecondsToTicks(300));
+                    clouds.Update(0, 0);
+                }
+                ASSERT_TRUE(clouds.bCreate(m_Heap.pGet(), CLOUD_TOWN)) << c.pszWhat;
+            }
+            EXPECT_EQ(clouds.isOwing(), unseen) << c.pszWhat;
+            for (int32_t f = 0; f < c.nFrames; ++f) {
+                if (f == c.nTurnChangeAt) {
+                    data.SetCurrentTurn(turn + 1);
+                }
+                plat::SteppedClockAdvance(OSMillisecondsToTicks(90 + (f * 37) % 700));
+                clouds.Update(f % 3, -(f % 5));
+            }
+            data.SetCurrentTurn(turn + 2);  // looked at later, in another turn
+            seen[unseen ? 1 : 0] = state(clouds);
+            EXPECT_FALSE(clouds.isOwing()) << c.pszWhat;
+            clouds.Destroy();
+        }
+        EXPECT_EQ(seen[1], seen[0]) << c.pszWhat;
+    }
+    SetZeroNinMode(false);
+    data.SetCurrentTurn(turn);
+}
+
+// A set that ends unlooked-at drops what it owed; the next set starts clean.
+TEST_F(Clouds, AnEndedSetOwesNothing)
+{
+    SetZeroNinMode(true);
+    ASSERT_TRUE(isZeroNinUnseen());
+    ASSERT_TRUE(m_Clouds.bCreate(m_Heap.pGet(), CLOUD_FORCE_MAP));
+    Step(500);
+    EXPECT_TRUE(m_Clouds.isOwing());
+    m_Clouds.Destroy();
+    EXPECT_FALSE(m_Clouds.isOwing());
+    SetZeroNinMode(false);
+    ASSERT_TRUE(m_Clouds.bCreate(m_Heap.pGet(), CLOUD_FORCE_MAP));
+    EXPECT_FALSE(m_Clouds.isOwing());
+    EXPECT_LT(nInState(CCloudObj::IDLE), CCloudManager::kCloudNum) << "the pre-roll ran at once";
 }
 
 // Birds: a refused array fails them; without their sheet none is made or launched; all 15 records

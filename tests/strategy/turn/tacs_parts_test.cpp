@@ -183,6 +183,9 @@ protected:
     static constexpr EG1T kBaseGroup = static_cast<EG1T>(95);
     static constexpr EG1T kScreenGroup = static_cast<EG1T>(22);
     static constexpr EG1T kOtherGroup = static_cast<EG1T>(300);
+    // The city view's buildings, colour and depth (preloaded with the screens).
+    static constexpr EG1T kCityColourGroup = static_cast<EG1T>(223);
+    static constexpr EG1T kCityDepthGroup = static_cast<EG1T>(224);
 
     void SetUp() override {
         ResourceFixture::SetUp();
@@ -192,7 +195,8 @@ protected:
         restest::Bytes table;
         uint32_t first = 291;
         for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            const bool ours = g == kBaseGroup || g == kScreenGroup || g == kOtherGroup;
+            const bool ours = g == kBaseGroup || g == kScreenGroup || g == kOtherGroup || g == kCityColourGroup ||
+                              g == kCityDepthGroup;
             restest::AppendBe32(table, ours ? 900 + static_cast<uint32_t>(g) : 1855);
             restest::AppendBe32(table, ours ? first : 1);
             restest::AppendBe32(table, ours ? first + 2 : 0);
@@ -241,8 +245,11 @@ TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
         return SCost{OSGetTime() - before, reads.uiReads()};
     };
     load();
+    EXPECT_EQ(Parts().nGetRefCount(kCityColourGroup), 1) << "the buildings' pictures are preloaded";
+    EXPECT_EQ(Parts().nGetRefCount(kCityDepthGroup), 1);
     UnloadTacsParts();
     EXPECT_FALSE(Parts().isKept(kBaseGroup)) << "seen: released";
+    EXPECT_FALSE(Parts().isKept(kCityColourGroup)) << "seen: released";
     const SCost fresh = load();
     EXPECT_GT(fresh.nTicks, 0);
     // A load that reads what the fresh one did (and, seen, takes its passes) and leaves the groups
@@ -261,8 +268,12 @@ TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
     UnloadTacsParts();
     EXPECT_TRUE(Parts().isKept(kBaseGroup));
     EXPECT_TRUE(Parts().isKept(kScreenGroup));
+    EXPECT_TRUE(Parts().isKept(kCityColourGroup)) << "the buildings' pictures come back after a battle";
+    EXPECT_TRUE(Parts().isKept(kCityDepthGroup));
     EXPECT_EQ(Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr), nullptr) << "kept is not loaded";
     expectAsFresh(load(), kScreenGroup);
+    EXPECT_FALSE(Parts().isKept(kCityColourGroup));
+    EXPECT_EQ(Parts().nGetRefCount(kCityColourGroup), 1);
     EXPECT_EQ(Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr), base) << "the kept pictures";
 
     // Kept while nobody watched, then a screen that is seen: it reads its own pictures, and those of

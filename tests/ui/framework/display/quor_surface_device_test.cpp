@@ -322,6 +322,8 @@ TEST_F(QuorSurfaceDeviceTest, APictureDrawnWhenReachedTakesItsDrawsInOrderWhenFi
         draw(late);
         EXPECT_TRUE(late.isDrawOwed());
         EXPECT_FALSE(late.isPictureMissingDraws());
+        EXPECT_NE(atOnce.pPeekDeviceTexture(), nullptr) << "a draw made at once goes through the device";
+        EXPECT_EQ(late.pPeekDeviceTexture(), nullptr) << "an owed draw waits without the device's scene";
         EXPECT_EQ(late.uiGetDrawCount(), atOnce.uiGetDrawCount());
         std::vector<uint32_t> want = expected;
         switch (reach) {
