@@ -14,9 +14,9 @@ namespace content_builder {
 
 inline constexpr int32_t kCaptionGroup = 83;
 
-// The title (Shift-JIS) the sample letters on caption id (the dialogs' caption number); null for a
-// caption it leaves id-coded.
-const char* pcSampleCaptionTitle(int32_t caption);
+// The title (Shift-JIS) the sample letters on caption id (the dialogs' caption number) in the look:
+// the id-coded look's in Japanese, the player's in English; null for a caption it leaves id-coded.
+const char* pcSampleCaptionTitle(int32_t caption, EPartLook look = EPartLook::ID_CODED);
 
 // Whether the sample letters captions of the group (83, 88 or 107).
 bool bIsSampleCaptionGroup(int32_t group);
