@@ -1,9 +1,8 @@
-// The sample content's caption plates (groups 83, 88 and 107) and separator strip (group 50) as the
-// parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption size
-// lettered with its title (in the player's look in English), whose every character the fonts hold and
-// which fits inside the rim; a
-// caption without a title stays id-coded, as do group 107's other pictures; the separator's middle
-// decodes as its part and its ends fade out of it.
+// The sample content's caption plates (groups 83, 88, 107, 287 and 288) and separator strip (group 50)
+// as the parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption
+// size lettered with its title (in the player's look in English), whose every character the fonts
+// hold and which fits inside the rim; a caption without a title stays id-coded, as do group 107's
+// other pictures; the separator's middle decodes as its part and its ends fade out of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,7 +29,8 @@ struct SCaptionRun {
     int32_t nFirstCaption;
     int32_t nCount;
 };
-constexpr SCaptionRun kCaptionRuns[] = {{83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}};
+constexpr SCaptionRun kCaptionRuns[] = {
+    {83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}, {287, 5109, 140, 17}, {288, 5126, 157, 10}};
 
 class SampleCaptionParts : public scn_test::SampleGroupFixture {
 protected:
@@ -63,8 +63,10 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
                 ASSERT_NE(surface, nullptr);
                 uint8_t rgba[4];
                 const char* title = content_builder::pcSampleCaptionTitle(caption, look);
-                // Both looks title the same captions.
-                EXPECT_EQ(title == nullptr, content_builder::pcSampleCaptionTitle(caption) == nullptr);
+                // The player's look titles every caption the id-coded look does.
+                if (content_builder::pcSampleCaptionTitle(caption) != nullptr) {
+                    EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, look), nullptr);
+                }
                 if (title == nullptr) {
                     if (!player) {
                         EXPECT_EQ(rc.width, 58);
@@ -127,9 +129,14 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
         }
     }
     // The dialogs of the promotion among them, and the start-up's scenario, sovereign and option
-    // dialogs, the new-officer menu, the war council and the campaign's formation.
+    // dialogs, the new-officer menu, the war council and the campaign's formation; in the player's look
+    // also the editors' and the campaign's new officer, training and companions.
     for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 45, 79, 80, 91, 114, 124}) {
         EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
+    }
+    for (const int32_t caption : {140, 141, 142, 143, 152, 153, 155, 166}) {
+        EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, content_builder::EPartLook::PLAYER), nullptr)
+            << caption;
     }
 }
 

@@ -147,11 +147,29 @@ constexpr SCaptionTitle kTitles[] = {
     {137, "\x97\x45\x96\xbc\x95\xcf\x93\xae", "Brave change"},
     {138, "\x91\xce\x90\xed\x8c\x8b\x89\xca", "Battle result"},
     {139, "\x83\x4a\x81\x5b\x83\x68\x93\xfc\x8e\xe8", "Cards gained"},
+    // Captions the player's look alone letters (the id-coded look keeps them id-coded).
+    {140, nullptr, "Edit a force"},
+    {141, nullptr, "Edit a district"},
+    {142, nullptr, "Edit a city"},
+    {143, nullptr, "Edit an officer"},
+    {144, nullptr, "Edit an item"},
+    {145, nullptr, "Staying tribe"},
+    {147, nullptr, "Tribe diplomacy"},
+    {149, nullptr, "City technologies"},
+    {150, nullptr, "Goods"},
+    {152, nullptr, "Training"},
+    {153, nullptr, "New companions"},
+    {155, nullptr, "New officer"},
+    {156, nullptr, "Bonds"},
+    {157, nullptr, "Options"},
     {158, "\x90\x56\x96\xbc\x95\x69", "New items"},
     {159, "\x96\xbc\x95\x69\x8d\xec\x90\xac", "Make an item"},
     {160, "\x96\xbc\x95\x69\x89\xe6\x91\x9c", "Item picture"},
+    {161, nullptr, "Historic officers"},
+    {163, nullptr, "Edit tactics"},
     {164, "\x96\xbc\x95\x69\x95\xcf\x8d\x58", "Change an item"},
     {165, "\x96\xbc\x95\x69\x8d\xed\x8f\x9c", "Delete items"},
+    {166, nullptr, "Campaign"},
 };
 
 // The plate: the size a dialog draws a caption at, its rim, field and letters (bytes R, G, B, A).
@@ -170,7 +188,10 @@ struct SCaptionGroup {
     int32_t nFirstCaption;
 };
 constexpr SCaptionGroup kCaptionGroups[] = {
-    {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {288, 5126, 157}};
+    {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {287, 5109, 140}, {288, 5126, 157}};
+// The group whose captions only the player's look letters; the id-coded look draws it as every
+// id-coded group.
+constexpr int32_t kPlayerCaptionGroup = 287;
 
 Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart, EPartLook look)
 {
@@ -235,8 +256,11 @@ const char* pcSampleCaptionTitle(int32_t caption, EPartLook look)
     return look == EPartLook::PLAYER ? at->pcPlayerTitle : at->pcTitle;
 }
 
-bool bIsSampleCaptionGroup(int32_t group)
+bool bIsSampleCaptionGroup(int32_t group, EPartLook look)
 {
+    if (group == sample_caption_pictures::kPlayerCaptionGroup && look != EPartLook::PLAYER) {
+        return false;
+    }
     return std::any_of(std::begin(sample_caption_pictures::kCaptionGroups), std::end(sample_caption_pictures::kCaptionGroups),
                        [group](const sample_caption_pictures::SCaptionGroup& g) { return g.nGroup == group; });
 }

@@ -1,5 +1,5 @@
 // The dialogs' caption pictures of the sample content (group 83, captions 0 to 78; group 88, captions
-// 79 to 121; the end of group 107, captions 122 to 139): each caption a dark plate in a gold rim
+// 79 to 121; the end of group 107, captions 122 to 139; groups 287 and 288, captions 140 to 166): each caption a dark plate in a gold rim
 // lettered with its title from the outline font, so that a person reads which dialog is open; a
 // caption no screen of the program draws stays an id-coded rectangle, as do group 107's other pictures
 // but the player's rarity frames.
@@ -18,8 +18,9 @@ inline constexpr int32_t kCaptionGroup = 83;
 // the id-coded look's in Japanese, the player's in English; null for a caption it leaves id-coded.
 const char* pcSampleCaptionTitle(int32_t caption, EPartLook look = EPartLook::ID_CODED);
 
-// Whether the sample letters captions of the group (83, 88 or 107).
-bool bIsSampleCaptionGroup(int32_t group);
+// Whether the sample letters captions of the group in the look (83, 88, 107 and 288; 287, the
+// editors' and the campaign's, in the player's look alone).
+bool bIsSampleCaptionGroup(int32_t group, EPartLook look);
 // The decoded UI-part archive of such a group (its row in the widget layer's table): the lettered
 // captions at the plate's size, the others id-coded but, in the player's look, the cards' rarity frames
 // of group 107 (card_frame_pictures.h); built once per process, group and look, empty for any other
