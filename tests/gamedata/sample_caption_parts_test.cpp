@@ -68,12 +68,13 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
                     EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, look), nullptr);
                 }
                 if (title == nullptr) {
-                    if (!player) {
-                        EXPECT_EQ(rc.width, 58);
-                        EXPECT_EQ(rc.height, 10);
-                        Pixel(surface, rc, 5, 5, rgba);
-                        EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
-                    }
+                    // Id-coded: at the plate's size where the player's look letters it.
+                    const bool lettered =
+                        content_builder::pcSampleCaptionTitle(caption, content_builder::EPartLook::PLAYER) != nullptr;
+                    EXPECT_EQ(rc.width, lettered ? 232 : 58);
+                    EXPECT_EQ(rc.height, lettered ? 40 : 10);
+                    Pixel(surface, rc, 5, 5, rgba);
+                    EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
                     continue;
                 }
                 ++titled;

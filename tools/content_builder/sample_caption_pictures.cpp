@@ -147,7 +147,8 @@ constexpr SCaptionTitle kTitles[] = {
     {137, "\x97\x45\x96\xbc\x95\xcf\x93\xae", "Brave change"},
     {138, "\x91\xce\x90\xed\x8c\x8b\x89\xca", "Battle result"},
     {139, "\x83\x4a\x81\x5b\x83\x68\x93\xfc\x8e\xe8", "Cards gained"},
-    // Captions the player's look alone letters (the id-coded look keeps them id-coded).
+    // Captions the player's look alone letters (the id-coded look draws them id-coded at the plate's
+    // size).
     {140, nullptr, "Edit a force"},
     {141, nullptr, "Edit a district"},
     {142, nullptr, "Edit a city"},
@@ -189,9 +190,6 @@ struct SCaptionGroup {
 };
 constexpr SCaptionGroup kCaptionGroups[] = {
     {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {287, 5109, 140}, {288, 5126, 157}};
-// The group whose captions only the player's look letters; the id-coded look draws it as every
-// id-coded group.
-constexpr int32_t kPlayerCaptionGroup = 287;
 
 Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart, EPartLook look)
 {
@@ -211,8 +209,14 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                                        look)
                 : nullptr;
         if (title == nullptr) {
+            // Id-coded, at the plate's size where the other look letters it (both looks size every
+            // part alike).
             const auto p = static_cast<int32_t>(part);
-            sizes.push_back(IdCodedPartSize(p));
+            const int32_t caption = group.nFirstCaption + p - static_cast<int32_t>(group.uiFirstCaptionPart);
+            const bool titled = part >= group.uiFirstCaptionPart &&
+                                (pcSampleCaptionTitle(caption, EPartLook::PLAYER) != nullptr ||
+                                 pcSampleCaptionTitle(caption, EPartLook::ID_CODED) != nullptr);
+            sizes.push_back(titled ? kPlateSize : IdCodedPartSize(p));
             letters.emplace_back();
             continue;
         }
@@ -256,11 +260,8 @@ const char* pcSampleCaptionTitle(int32_t caption, EPartLook look)
     return look == EPartLook::PLAYER ? at->pcPlayerTitle : at->pcTitle;
 }
 
-bool bIsSampleCaptionGroup(int32_t group, EPartLook look)
+bool bIsSampleCaptionGroup(int32_t group)
 {
-    if (group == sample_caption_pictures::kPlayerCaptionGroup && look != EPartLook::PLAYER) {
-        return false;
-    }
     return std::any_of(std::begin(sample_caption_pictures::kCaptionGroups), std::end(sample_caption_pictures::kCaptionGroups),
                        [group](const sample_caption_pictures::SCaptionGroup& g) { return g.nGroup == group; });
 }

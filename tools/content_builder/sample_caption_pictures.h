@@ -15,12 +15,12 @@ namespace content_builder {
 inline constexpr int32_t kCaptionGroup = 83;
 
 // The title (Shift-JIS) the sample letters on caption id (the dialogs' caption number) in the look:
-// the id-coded look's in Japanese, the player's in English; null for a caption it leaves id-coded.
+// the id-coded look's in Japanese, the player's in English; null for a caption it leaves id-coded
+// (which, where the other look letters it, stays at the plate's size).
 const char* pcSampleCaptionTitle(int32_t caption, EPartLook look = EPartLook::ID_CODED);
 
-// Whether the sample letters captions of the group in the look (83, 88, 107 and 288; 287, the
-// editors' and the campaign's, in the player's look alone).
-bool bIsSampleCaptionGroup(int32_t group, EPartLook look);
+// Whether the sample letters captions of the group (83, 88, 107, 287 or 288).
+bool bIsSampleCaptionGroup(int32_t group);
 // The decoded UI-part archive of such a group (its row in the widget layer's table): the lettered
 // captions at the plate's size, the others id-coded but, in the player's look, the cards' rarity frames
 // of group 107 (card_frame_pictures.h); built once per process, group and look, empty for any other

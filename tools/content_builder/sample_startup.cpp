@@ -210,7 +210,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
-    if (bIsSampleCaptionGroup(g.nGroup, look)) {
+    if (bIsSampleCaptionGroup(g.nGroup)) {
         return CaptionGroupArchive(g.nGroup, look);
     }
     if (g.nGroup == kSeparatorStripGroup) {
