@@ -1,8 +1,8 @@
-// The sample content's caption plates (groups 83, 88 and 107) and separator strip (group 50) as the
-// parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption size
-// lettered with its title, whose every character the fonts hold and which fits inside the rim; a
-// caption without a title stays id-coded, as do group 107's other pictures; the separator's middle
-// decodes as its part and its ends fade out of it.
+// The sample content's caption plates (groups 83, 88, 107, 287 and 288) and separator strip (group 50)
+// as the parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption
+// size lettered with its title (in the player's look in English), whose every character the fonts
+// hold and which fits inside the rim; a caption without a title stays id-coded, as do group 107's
+// other pictures; the separator's middle decodes as its part and its ends fade out of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_caption_pictures.h"
 #include "content_builder/sample_startup.h"
+#include "core/lowlib/sjis_string.h"
 #include "sample_group_fixture.h"
 #include "core/fs/input_stream.h"
 #include "font_builder/glyph_painter.h"
@@ -28,7 +29,8 @@ struct SCaptionRun {
     int32_t nFirstCaption;
     int32_t nCount;
 };
-constexpr SCaptionRun kCaptionRuns[] = {{83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}};
+constexpr SCaptionRun kCaptionRuns[] = {
+    {83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}, {287, 5109, 140, 17}, {288, 5126, 157, 10}};
 
 class SampleCaptionParts : public scn_test::SampleGroupFixture {
 protected:
@@ -47,66 +49,96 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
     if (!std::filesystem::exists(font_builder::kOutlineFontPath)) {
         GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
     }
-    int32_t titled = 0;
-    for (const SCaptionRun& run : kCaptionRuns) {
-        LoadSampleGroup(run.nGroup);
-        for (int32_t caption = run.nFirstCaption; caption < run.nFirstCaption + run.nCount; ++caption) {
-            SCOPED_TRACE("caption " + std::to_string(caption));
-            const int32_t part = run.nFirstPart + caption - run.nFirstCaption;
-            CREGION rc;
-            const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &rc);
-            ASSERT_NE(surface, nullptr);
-            uint8_t rgba[4];
-            const char* title = content_builder::pcSampleCaptionTitle(caption);
-            if (title == nullptr) {
-                EXPECT_EQ(rc.width, 58);
-                EXPECT_EQ(rc.height, 10);
-                Pixel(surface, rc, 5, 5, rgba);
-                EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
-                continue;
-            }
-            ++titled;
-            ASSERT_EQ(rc.width, 232);
-            ASSERT_EQ(rc.height, 40);
-            // Every character is one the fonts hold, and the line fits within the rim.
-            const std::string text = title;
-            for (size_t at = 0; at < text.size(); at += 2) {
-                const uint16_t code = static_cast<uint16_t>(static_cast<uint8_t>(text[at]) << 8 |
-                                                            static_cast<uint8_t>(text[at + 1]));
-                EXPECT_NE(font_builder::pcFindGlyph(code, false), nullptr) << std::hex << code;
-            }
-            EXPECT_LE(font_builder::nLetteredWidth(title, 24), 232 - 2 * 2);
-            // The rim is gold, the field dark, and the letters light, inside the rim only.
-            Pixel(surface, rc, 0, 0, rgba);
-            EXPECT_EQ(rgba[0], 196);
-            EXPECT_EQ(rgba[3], 255);
-            int32_t lit = 0;
-            for (int32_t y = 0; y < rc.height; ++y) {
-                for (int32_t x = 0; x < rc.width; ++x) {
-                    Pixel(surface, rc, x, y, rgba);
-                    const bool rim = x < 2 || y < 2 || x >= rc.width - 2 || y >= rc.height - 2;
-                    if (!rim && rgba[0] > 200) {
-                        ++lit;
-                    }
-                    EXPECT_EQ(rgba[3], 255);
+    for (const content_builder::EPartLook look : {content_builder::EPartLook::ID_CODED, content_builder::EPartLook::PLAYER}) {
+        const bool player = look == content_builder::EPartLook::PLAYER;
+        SCOPED_TRACE(player ? "player's look" : "id-coded look");
+        int32_t titled = 0;
+        for (const SCaptionRun& run : kCaptionRuns) {
+            LoadSampleGroup(run.nGroup, look);
+            for (int32_t caption = run.nFirstCaption; caption < run.nFirstCaption + run.nCount; ++caption) {
+                SCOPED_TRACE("caption " + std::to_string(caption));
+                const int32_t part = run.nFirstPart + caption - run.nFirstCaption;
+                CREGION rc;
+                const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &rc);
+                ASSERT_NE(surface, nullptr);
+                uint8_t rgba[4];
+                const char* title = content_builder::pcSampleCaptionTitle(caption, look);
+                // The player's look titles every caption the id-coded look does.
+                if (content_builder::pcSampleCaptionTitle(caption) != nullptr) {
+                    EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, look), nullptr);
                 }
-            }
-            EXPECT_GT(lit, 40);
-            // Nothing is lettered on the plate's left and right tenths.
-            for (int32_t y = 2; y < rc.height - 2; ++y) {
-                for (const int32_t x : {4, rc.width - 5}) {
-                    Pixel(surface, rc, x, y, rgba);
-                    EXPECT_EQ(rgba[0], 44) << x << ", " << y;
+                if (title == nullptr) {
+                    // Id-coded: at the plate's size where the player's look letters it.
+                    const bool lettered =
+                        content_builder::pcSampleCaptionTitle(caption, content_builder::EPartLook::PLAYER) != nullptr;
+                    EXPECT_EQ(rc.width, lettered ? 232 : 58);
+                    EXPECT_EQ(rc.height, lettered ? 40 : 10);
+                    Pixel(surface, rc, 5, 5, rgba);
+                    EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
+                    continue;
+                }
+                ++titled;
+                ASSERT_EQ(rc.width, 232);
+                ASSERT_EQ(rc.height, 40);
+                // Every character is one the fonts hold, and the line fits within the rim; the
+                // player's titles are English, without a Japanese character.
+                const std::string text = title;
+                for (size_t at = 0; at < text.size();) {
+                    const auto lead = static_cast<uint8_t>(text[at]);
+                    if (isKanji(lead) && at + 1 < text.size()) {
+                        EXPECT_FALSE(player) << text;
+                        const uint16_t code = static_cast<uint16_t>(lead << 8 | static_cast<uint8_t>(text[at + 1]));
+                        EXPECT_NE(font_builder::pcFindGlyph(code, false), nullptr) << std::hex << code;
+                        at += 2;
+                        continue;
+                    }
+                    EXPECT_TRUE(lead >= 0x20 && lead < 0x7f) << text;
+                    if (lead != ' ') {
+                        EXPECT_NE(font_builder::pcFindGlyph(lead, true), nullptr) << text[at];
+                    }
+                    ++at;
+                }
+                EXPECT_LE(font_builder::nLetteredWidth(title, 24), 232 - 2 * 2);
+                // The rim is gold, the field dark, and the letters light, inside the rim only.
+                Pixel(surface, rc, 0, 0, rgba);
+                EXPECT_EQ(rgba[0], 196);
+                EXPECT_EQ(rgba[3], 255);
+                int32_t lit = 0;
+                for (int32_t y = 0; y < rc.height; ++y) {
+                    for (int32_t x = 0; x < rc.width; ++x) {
+                        Pixel(surface, rc, x, y, rgba);
+                        const bool rim = x < 2 || y < 2 || x >= rc.width - 2 || y >= rc.height - 2;
+                        if (!rim && rgba[0] > 200) {
+                            ++lit;
+                        }
+                        EXPECT_EQ(rgba[3], 255);
+                    }
+                }
+                EXPECT_GT(lit, 40);
+                // Nothing is lettered on the plate's left and right edges.
+                for (int32_t y = 2; y < rc.height - 2; ++y) {
+                    for (const int32_t x : {4, rc.width - 5}) {
+                        Pixel(surface, rc, x, y, rgba);
+                        EXPECT_EQ(rgba[0], 44) << x << ", " << y;
+                    }
                 }
             }
         }
+        EXPECT_GT(titled, 90);
+        for (const SCaptionRun& run : kCaptionRuns) {
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(run.nGroup), 0, nullptr);
+        }
     }
     // The dialogs of the promotion among them, and the start-up's scenario, sovereign and option
-    // dialogs, the new-officer menu and the campaign's formation.
-    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 79, 80, 91, 114, 124}) {
+    // dialogs, the new-officer menu, the war council and the campaign's formation; in the player's look
+    // also the editors' and the campaign's new officer, training and companions.
+    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 45, 79, 80, 91, 114, 124}) {
         EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
     }
-    EXPECT_GT(titled, 90);
+    for (const int32_t caption : {140, 141, 142, 143, 152, 153, 155, 166}) {
+        EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, content_builder::EPartLook::PLAYER), nullptr)
+            << caption;
+    }
 }
 
 // Group 107's pictures before its captions stay as every id-coded group draws them: the key guide's
