@@ -478,6 +478,33 @@ TEST_F(PlayerParts, ThePlainPlatesFillEveryButtonDrawnWithThem)
     }
 }
 
+// The save and load dialogs' slot lines (512 x 76): each state's strip fills the whole line, and the
+// focused line stands out of the others, lighter and framed in gold along its rim, where a normal
+// line's rim is its plain outline and bevel.
+TEST_F(PlayerParts, TheSaveSlotLinesFillTheirLinesAndTheFocusedOneStandsOut)
+{
+    const std::vector<SStripButton> lines = {{"save and load dialogs' slot lines", 512, 76}};
+    for (const int32_t first : {1378, 1381, 1384, 1387}) {
+        ExpectStripFillsButtons(first, lines, [](uint32_t) { return true; });
+    }
+    const SLoaded normal = LoadPlayers(1379);
+    const SLoaded focused = LoadPlayers(1382);
+    ASSERT_EQ(normal.rc.height, 76);
+    ASSERT_EQ(focused.rc.height, 76);
+    auto gold = [](uint32_t p) { return red(p) > 230 && green(p) > 210 && blue(p) < 180; };
+    int32_t normalGold = 0;
+    int32_t focusedGold = 0;
+    int32_t lighter = 0;
+    for (int32_t y = 0; y < 76; ++y) {
+        normalGold += gold(normal.at(normal.rc.width / 2, y)) ? 1 : 0;
+        focusedGold += gold(focused.at(focused.rc.width / 2, y)) ? 1 : 0;
+        lighter += sum(focused.at(focused.rc.width / 2, y)) > sum(normal.at(normal.rc.width / 2, y)) ? 1 : 0;
+    }
+    EXPECT_EQ(normalGold, 0);
+    EXPECT_GE(focusedGold, 4);  // the rim at the top and at the foot
+    EXPECT_GE(lighter, 60);
+}
+
 // The main menu's plates under its rooms, drawn on the command bar at the scene's plate items, never
 // reach into the key guide's bar at the foot of the screen, where the guide's text ends over the last
 // of them; above it each shows a plate.
@@ -1587,6 +1614,39 @@ TEST_F(PlayerParts, TheMiddleMapsCityIconsAndUnionMarkersAreSymbols)
         EXPECT_LT(opaque, c.nWidth * c.nHeight) << "see-through round the symbol";
         EXPECT_EQ(std::count(seen.begin(), seen.end(), pixels), 0) << "like another";
         seen.push_back(pixels);
+    }
+}
+
+// The battle's cut-in captions (the opening's, an officer slain, an officer captured, and the two
+// halves of a unit falling back that close in on the screen's centre) each carry their words in light
+// ink over their plate: a bare plate has no light pixel inside its rim. The two halves stand at one
+// height, the left half's, so they share it.
+TEST_F(PlayerParts, TheBattlesCutInCaptionsAreLetteredOverTheirPlates)
+{
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+    } cases[] = {
+        {2306, 360, 100}, {2301, 360, 100}, {2305, 360, 100}, {2307, 180, 90}, {2308, 180, 90},
+    };
+    constexpr int32_t kInset = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded caption = LoadPlayers(c.nPart);
+        ASSERT_EQ(caption.rc.width, c.nWidth);
+        ASSERT_EQ(caption.rc.height, c.nHeight);
+        int32_t light = 0;
+        for (int32_t y = kInset; y < c.nHeight - kInset; ++y) {
+            for (int32_t x = kInset; x < c.nWidth - kInset; ++x) {
+                const uint32_t p = caption.at(x, y);
+                light += alpha(p) == 255 && std::max({red(p), green(p), blue(p)}) >= 180 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(light, 200);
+        EXPECT_FALSE(content_builder::PlayerPartLettering(
+                         c.nPart, {static_cast<uint16_t>(c.nWidth), static_cast<uint16_t>(c.nHeight)})
+                         .empty());
     }
 }
 

@@ -161,6 +161,10 @@ constexpr SPieceRange kOtherFrameRanges[] = {{537, 545},   {667, 684},   {715, 7
                                              {4620, 4628}, {5793, 5801}, {6006, 6023}};
 
 constexpr SPieceRange kButtonStripRanges[] = {{291, 350}, {739, 768}, {4638, 4667}};
+// The save and load dialogs' slot lines, three pieces for each of their four states.
+constexpr int32_t kSaveSlotLineFirst = 1378;
+constexpr int32_t kSaveSlotLineLast = 1389;
+constexpr SPieceRange kSlotLineRanges[] = {{kSaveSlotLineFirst, kSaveSlotLineLast}};
 
 bool isButtonStrip(int32_t part)
 {
@@ -434,6 +438,9 @@ SPartSides PartSides(int32_t part)
         piece >= 0) {
         return SPartSides{piece == 0, piece == 2, true, true};
     }
+    if (const int32_t piece = nPieceIn(std::begin(kSlotLineRanges), std::end(kSlotLineRanges), 3, part); piece >= 0) {
+        return SPartSides{piece == 0, piece == 2, true, true};
+    }
     return SPartSides{true, true, true, true};
 }
 
@@ -593,6 +600,14 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 1408 && part <= 1412) {
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
+    }
+    if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {
+        // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.
+        return {static_cast<uint16_t>((part - kSaveSlotLineFirst) % 3 == 1 ? 8 : 12), 76};
+    }
+    if (part == 5239 || part == 5240) {
+        // The game configuration's page tabs, as large as their buttons.
+        return {208, 48};
     }
     if (part >= 697 && part <= 699) {
         // The value slider's frame: two ends and the middle, as high as the slider.

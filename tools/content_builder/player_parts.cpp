@@ -116,6 +116,12 @@ constexpr SPlayerPart kTable[] = {
     {766, 768, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
     {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
     {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
+    // The save and load dialogs' slot lines (the program letters them), by state: normal, focused,
+    // pushed, refused; the focused line framed in gold on a lighter face.
+    {1378, 1380, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {1381, 1383, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {1384, 1386, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {1387, 1389, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
     // The troop arms' icon sheets, large (20-pixel cells) and small (16): 18 columns, a row for each of
     // the four battle colours.
     {5043, 5043, EPartRole::ARMS_SHEET, nullptr, nullptr, {360, 80}},
@@ -229,6 +235,12 @@ constexpr SPlayerPart kTable[] = {
     // The battle's opening caption, shown three times over the opening still as it comes in, its
     // light and echo, and dark at its end.
     {2306, 2306, EPartRole::LOGO, "To battle!", "n", kNoTableSize},
+    // The cut-ins' captions over their stills: an officer slain, an officer captured, and a unit
+    // falling back, whose caption comes as two halves closing in on the screen's centre.
+    {2301, 2301, EPartRole::LOGO, "Slain", "n", kNoTableSize},
+    {2305, 2305, EPartRole::LOGO, "Captured", "n", kNoTableSize},
+    {2307, 2307, EPartRole::LOGO, "Falls", "n", kNoTableSize},
+    {2308, 2308, EPartRole::LOGO, "back", "n", kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -320,6 +332,10 @@ constexpr SPlayerPart kTable[] = {
     // framed.
     {876, 876, EPartRole::BUTTON, nullptr, "n", kTab},
     {877, 877, EPartRole::BUTTON, nullptr, "f", kTab},
+    // The game configuration's page tabs (the program letters them), as large as their 208 x 48
+    // buttons: a tab not shown, and the tab shown.
+    {5239, 5239, EPartRole::BUTTON, nullptr, "n", {208, 48}},
+    {5240, 5240, EPartRole::BUTTON, nullptr, "f", {208, 48}},
     // The number entry's decide key (the program letters it): normal, focused, pushed, refused. Its
     // 62 x 78 button lays the part unscaled on the button frame 5 in from its left.
     {879, 882, EPartRole::BUTTON, nullptr, "nfpd", kNumberKey},

@@ -182,6 +182,8 @@ constexpr int32_t kIconGroup = 249;
 constexpr int32_t kIconParts[2] = {4516, 4519};
 constexpr int32_t kTabGroup = 291;
 constexpr int32_t kTabPart = 5239;
+// The group of the tabs' own pictures, loaded with the tab bar's.
+constexpr int32_t kTabPartGroup = 336;
 constexpr CNPOINT kTabSize{208, 48};
 constexpr int32_t kTabStep = 198;
 constexpr CREGION kTabText{31, 9, 177, 24};
@@ -564,6 +566,7 @@ void CStartupConfigurationView::CreateStrButton()
 void CStartupConfigurationView::CreateGroupButton()
 {
     LoadDialogParts(kTabGroup, 1);
+    LoadDialogParts(kTabPartGroup, 1);
     m_pcTabGroup = pNewWidgetObject<CGroupButton>(m_pAllocator);
     if (m_pcTabGroup != nullptr) {
         int32_t shown = 0;
@@ -604,6 +607,7 @@ void CStartupConfigurationView::CreateGroupButton()
     if (m_pcTabGroup != nullptr && m_apcTab[first] != nullptr) {
         m_pcTabGroup->SetSelect(m_apcTab[first], 0);
     }
+    LoadDialogParts(kTabPartGroup, 0);
     LoadDialogParts(kTabGroup, 0);
 }
 
