@@ -38,6 +38,7 @@ constexpr SPane kBattleTactic{"the battle's tactic line", 52, 1};        // 527 
 constexpr SPane kPlanPlate{"the plan plate", 44, 1};                      // 440 x 20
 constexpr SPane kCityTypeBalloon{"the city type balloon", 20, 1};         // 200 x 20
 constexpr SPane kHouseChoice{"the house choice's city type", 14, 3};      // 140 x 68
+constexpr SPane kResearchButton{"the research button's level", 20, 1};   // 208 x 20
 // The skills' short, the arms' and the ranks' explanations appear only in the lists' explanation
 // columns, one line: held to the balloons' width.
 constexpr SPane kListLine{"a list's explanation column", 32, 1};
@@ -49,6 +50,7 @@ struct SKind {
     FText text;
     uint32_t uiField;  // the record's text field, in bytes
     std::vector<SPane> panes;
+    bool bSentence = true;  // a sentence, ended by its full stop
 };
 
 class CatalogueExplanationTest : public scn_test::ContentFixture {};
@@ -98,6 +100,15 @@ TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPane
              return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n))->strGetExplanation();
          },
          STechnologySaveData::kExplanation.uiLength, {kTechnologyBalloon}},
+        // A technology's short text for each of its levels, its number filled in.
+        {"technology level", CTechnology::kTechnologyNum * static_cast<int32_t>(STechnologySaveData::kShortExpNum),
+         [](CGameData& d, int32_t n) {
+             const int32_t levels = static_cast<int32_t>(STechnologySaveData::kShortExpNum);
+             return d.cGetTechnologyElement()
+                 ->pcGetTechnology(static_cast<ETechnology>(n / levels))
+                 ->strGetShortExpEmbedParam(n % levels);
+         },
+         STechnologySaveData::kShortExpBytes, {kResearchButton}, false},
         {"tactic", g.cGetTacticsElement()->nGetLoadedCount(),
          [](CGameData& d, int32_t n) {
              return d.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n))->strGetExplanation();
@@ -125,10 +136,10 @@ TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPane
             SCOPED_TRACE(n);
             const std::string text = kind.text(g, n);
             // Ended inside its field with its sentence whole: a text the builder cut to the field ends
-            // elsewhere than at its full stop.
+            // elsewhere than at its full stop. (A level's short text, a format, is measured filled.)
             EXPECT_LT(text.size(), kind.uiField);
             ASSERT_FALSE(text.empty());
-            EXPECT_EQ(text.back(), '.') << text;
+            EXPECT_TRUE(!kind.bSentence || text.back() == '.') << text;
             for (const char c : text) {
                 const auto byte = static_cast<uint8_t>(c);
                 EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << "not English: " << text;

@@ -25,8 +25,8 @@ namespace {
 
 
 // A technology's short texts: "attack" with the level's value, as percent or as a number.
-constexpr char kTechShortPercent[] = "\x8d\x55\x8c\x82" "Lv+%d%%";
-constexpr char kTechShortNumber[] = "\x8d\x55\x8c\x82" "Lv+%d";
+constexpr char kTechShortPercent[] = "Attack Lv+%d%%";
+constexpr char kTechShortNumber[] = "Attack Lv+%d";
 
 struct SSamplePlan {
     const char* pszName;
