@@ -39,8 +39,8 @@ constexpr SPane kPlanPlate{"the plan plate", 44, 1};                      // 440
 constexpr SPane kCityTypeBalloon{"the city type balloon", 20, 1};         // 200 x 20
 constexpr SPane kHouseChoice{"the house choice's city type", 14, 3};      // 140 x 68
 constexpr SPane kResearchButton{"the research button's level", 20, 1};   // 208 x 20
-// The skills' short, the arms' and the ranks' explanations appear only in the lists' explanation
-// columns, one line: held to the balloons' width.
+// The lists' explanation columns show one line (the skills' short explanations, the arms', the ranks'
+// and the technologies' there): held to the balloons' width.
 constexpr SPane kListLine{"a list's explanation column", 32, 1};
 
 using FText = const char* (*)(CGameData&, int32_t);
@@ -99,7 +99,7 @@ TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPane
          [](CGameData& d, int32_t n) {
              return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n))->strGetExplanation();
          },
-         STechnologySaveData::kExplanation.uiLength, {kTechnologyBalloon}},
+         STechnologySaveData::kExplanation.uiLength, {kTechnologyBalloon, kListLine}},
         // A technology's short text for each of its levels, its number filled in.
         {"technology level", CTechnology::kTechnologyNum * static_cast<int32_t>(STechnologySaveData::kShortExpNum),
          [](CGameData& d, int32_t n) {

@@ -512,16 +512,17 @@ inline constexpr const char* kPlanExplanations[] = {
 };
 
 // The technologies' explanations: the first seven as the technologies they explain, then one for
-// the others; line feeds where the technology balloon's line of 32 cells would cut a word.
+// the others; each on one line of the technology balloon's 32 half-width cells, as the technology
+// lists' explanation column shows one line.
 inline constexpr const char* kTechnologyExplanations[] = {
-    "A technique that strengthens\nfoot troops.",
-    "A technique that strengthens\nhorsemen.",
-    "A technique that strengthens\narchers.",
-    "A technique that raises\nleadership.",
-    "A technique that raises war.",
-    "A technique that raises\nintelligence.",
-    "A technique that raises\npolitics.",
-    "A technique that enriches the\nland and strengthens the army.",
+    "Strengthens foot troops.",
+    "Strengthens horsemen.",
+    "Strengthens archers.",
+    "Raises leadership.",
+    "Raises war.",
+    "Raises intelligence.",
+    "Raises politics.",
+    "Enriches land, strengthens army.",
 };
 
 // The ranks' explanations: a sovereign's, then every other rank's; each on one line.
