@@ -439,43 +439,69 @@ inline constexpr SMadeName kPetitionPracticeNames[] = {
     {"\x90\xad\x96\xb1\x8c\xa9\x8f\x4b", "\x82\xb9\x82\xa2\x82\xde\x82\xdd\x82\xc8\x82\xe7\x82\xa2"},  // politics
 };
 
-// The skills' explanations, in the skills' order (the long and the short one alike).
+// The skills' explanations, in the skills' order, each with its line feeds where the skill balloon's
+// line of 32 half-width cells would cut a word.
 inline constexpr const char* kSkillExplanations[] = {
-    "\x90\xd4\x8e\x9a\x82\xcc\x93\x73\x8e\x73\x82\xf0\x97\xa7\x82\xc4\x92\xbc\x82\xb5\x81\x41\x8e\x73\x8f\xea\x82\xcc\x8e\xfb\x93\xfc\x82\xf0\x91\x9d\x82\xe2\x82\xb7\x81\x42",  // restores deficit cities, raises market income
-    "\x94\xa8\x82\xcc\x8e\xfb\x8a\x6e\x82\xf0\x91\x9d\x82\xe2\x82\xb7\x81\x42",  // raises the harvest
-    "\x8e\x73\x8f\xea\x82\xcc\x8e\xfb\x93\xfc\x82\xf0\x91\x9d\x82\xe2\x82\xb5\x81\x41\x8c\x76\x97\xaa\x82\xc9\x82\xe0\x92\xca\x82\xb6\x82\xe9\x81\x42",  // raises market income, knows stratagems
-    "\x8f\x9d\x82\xc2\x82\xa2\x82\xbd\x95\xba\x82\xf0\x96\xfc\x82\xe2\x82\xb7\x81\x42",  // heals wounded soldiers
-    "\x95\xba\x82\xf0\x8f\x57\x82\xdf\x82\xe2\x82\xb7\x82\xad\x82\xb7\x82\xe9\x81\x42",  // makes recruiting easier
-    "\x90\x6c\x8d\xde\x82\xe2\x95\xf3\x82\xf0\x8c\xa9\x82\xc2\x82\xaf\x82\xe2\x82\xb7\x82\xad\x82\xb7\x82\xe9\x81\x42",  // finds people and treasures
-    "\x90\x6c\x82\xc6\x82\xcc\x82\xc2\x82\xc8\x82\xaa\x82\xe8\x82\xc5\x93\x6f\x97\x70\x82\xe2\x92\x54\x8d\xf5\x82\xf0\x8f\x95\x82\xaf\x82\xe9\x81\x42",  // helps recruiting and searches through acquaintances
-    "\x90\xed\x82\xc5\x93\x47\x82\xcc\x95\x90\x8f\xab\x82\xf0\x95\xdf\x82\xe7\x82\xa6\x82\xe2\x82\xb7\x82\xad\x82\xb7\x82\xe9\x81\x42",  // captures enemy officers in battle
-    "\x8e\xe7\x82\xe8\x82\xc9\x8b\xad\x82\xad\x81\x41\x8f\xe9\x82\xf0\x8c\xc5\x82\xad\x8e\xe7\x82\xe9\x81\x42",  // holds a castle firmly
-    "\x8c\xf0\x8f\xc2\x82\xe2\x90\xe0\x93\xbe\x82\xf0\x97\x4c\x97\x98\x82\xc9\x90\x69\x82\xdf\x82\xe9\x81\x42",  // wins negotiations and persuasion
-    "\x88\xea\x8b\x52\x93\xa2\x82\xbf\x82\xc5\x97\xcd\x82\xf0\x94\xad\x8a\xf6\x82\xb7\x82\xe9\x81\x42",  // strong in duels
-    "\x94\x6e\x8f\xe3\x82\xa9\x82\xe7\x96\xee\x82\xf0\x95\xfa\x82\xc2\x81\x42",  // shoots from horseback
-    "\x90\x85\x95\xd3\x82\xcc\x90\xed\x82\xc9\x92\xca\x82\xb6\x82\xe9\x81\x42",  // at home in battles by the water
-    "\x8d\xd4\x82\xe2\x8f\xe9\x82\xcc\x94\xf5\x82\xa6\x82\xf0\x8c\xc5\x82\xdf\x82\xe9\x81\x42",  // strengthens forts and castles
-    "\x96\xa1\x95\xfb\x82\xcc\x8e\x6d\x8b\x43\x82\xf0\x8d\x82\x82\xdf\x82\xe9\x81\x42",  // raises the army's morale
-    "\x8f\xe9\x96\xe5\x82\xe2\x8f\xe9\x95\xc7\x82\xf0\x94\x6a\x82\xe8\x82\xe2\x82\xb7\x82\xad\x82\xb7\x82\xe9\x81\x42",  // breaks gates and walls
-    "\x93\x47\x82\xcc\x8c\x76\x97\xaa\x82\xf0\x8c\xa9\x94\xb2\x82\xad\x81\x42",  // sees through enemy stratagems
-    "\x82\xbb\x82\xcc\x88\xd0\x82\xc5\x93\x47\x82\xf0\x8b\xaf\x82\xdc\x82\xb9\x82\xe9\x81\x42",  // daunts the enemy
-    "\x8c\x52\x97\xaa\x82\xc9\x92\xca\x82\xb6\x81\x41\x94\xe9\x8d\xf4\x82\xf0\x97\xa7\x82\xc4\x82\xe9\x81\x42",  // versed in strategy, devises plans
-    "\x8a\xef\x8d\xf4\x82\xc5\x93\x47\x82\xf0\x98\x66\x82\xed\x82\xb7\x81\x42",  // confounds the enemy with tricks
+    "Restores cities in deficit and\nraises market income.",
+    "Raises the harvest of the\nfields.",
+    "Raises market income and knows\nstratagems.",
+    "Heals wounded soldiers.",
+    "Makes recruiting soldiers\neasier.",
+    "Finds people and treasures more\neasily.",
+    "Helps recruiting and searches\nthrough acquaintances.",
+    "Captures enemy officers more\neasily in battle.",
+    "Strong in defence: holds a\ncastle firmly.",
+    "Wins the upper hand in\nnegotiation and persuasion.",
+    "Fights with great strength in\nduels.",
+    "Shoots arrows from horseback.",
+    "At home in battles by the water.",
+    "Strengthens the defences of\nforts and castles.",
+    "Raises the morale of the army.",
+    "Breaks gates and walls more\neasily.",
+    "Sees through the enemy's\nstratagems.",
+    "Daunts the enemy with sheer\npresence.",
+    "Versed in strategy; devises\nsecret plans.",
+    "Confounds the enemy with tricks.",
 };
 
-// The troop arms' explanations by equipment kind: foot, horse, bow, siege.
+// The skills' short explanations, in the skills' order, each on one line as a list's column shows it.
+inline constexpr const char* kSkillShortExplanations[] = {
+    "Restores cities, raises income.",
+    "Raises the harvest.",
+    "Raises income; knows stratagems.",
+    "Heals wounded soldiers.",
+    "Eases recruiting soldiers.",
+    "Finds people and treasures.",
+    "Helps recruiting and searching.",
+    "Captures enemy officers.",
+    "Holds a castle firmly.",
+    "Wins negotiation and persuasion.",
+    "Strong in duels.",
+    "Shoots from horseback.",
+    "At home in battles by water.",
+    "Strengthens forts and castles.",
+    "Raises the army's morale.",
+    "Breaks gates and walls.",
+    "Sees through stratagems.",
+    "Daunts the enemy.",
+    "Devises secret plans.",
+    "Confounds the enemy with tricks.",
+};
+
+// The troop arms' explanations by equipment kind: foot, horse, bow, siege; each on one line.
 inline constexpr const char* kArmExplanations[] = {
-    "\x91\x84\x82\xf0\x8d\x5c\x82\xa6\x81\x41\x8e\xe7\x82\xe8\x82\xc9\x8b\xad\x82\xa2\x95\xe0\x95\xba\x81\x42",  // foot with spears, strong in defence
-    "\x91\xac\x82\xad\x81\x41\x93\xcb\x8c\x82\x82\xc9\x8b\xad\x82\xa2\x8b\x52\x95\xba\x81\x42",  // fast horse, strong in the charge
-    "\x89\x93\x82\xad\x82\xa9\x82\xe7\x96\xee\x82\xf0\x95\xfa\x82\xc2\x8b\x7c\x95\xba\x81\x42",  // archers who shoot from afar
-    "\x8f\xe9\x96\xe5\x82\xe2\x8f\xe9\x95\xc7\x82\xf0\x8d\x55\x82\xdf\x82\xe9\x95\xba\x8a\xed\x81\x42",  // engines that attack gates and walls
+    "Spearmen, strong in defence.",
+    "Fast riders, strong in a charge.",
+    "Archers who shoot from afar.",
+    "Engines against gates and walls.",
 };
 
-// The tactics' explanations by the arms that use them: foot, horse, bow.
+// The tactics' explanations by the arms that use them: foot, horse, bow; each on one line of the
+// narrowest pane that shows them (the council balloon's 24 cells), as the battle shows it on one line.
 inline constexpr const char* kTacticExplanations[] = {
-    "\x95\xe0\x95\xba\x82\xaa\x97\x70\x82\xa2\x82\xe9\x90\xed\x96\x40\x81\x42",  // a tactic of foot
-    "\x8b\x52\x95\xba\x82\xaa\x97\x70\x82\xa2\x82\xe9\x90\xed\x96\x40\x81\x42",  // a tactic of horse
-    "\x8b\x7c\x95\xba\x82\xaa\x97\x70\x82\xa2\x82\xe9\x90\xed\x96\x40\x81\x42",  // a tactic of bows
+    "A tactic of foot troops.",
+    "A tactic of horsemen.",
+    "A tactic of archers.",
 };
 
 // The plans' explanations, as the player reads them in the plans' lists: a plan of the strategy map,
@@ -486,22 +512,23 @@ inline constexpr const char* kPlanExplanations[] = {
 };
 
 // The technologies' explanations: the first seven as the technologies they explain, then one for
-// the others.
+// the others; each on one line of the technology balloon's 32 half-width cells, as the technology
+// lists' explanation column shows one line.
 inline constexpr const char* kTechnologyExplanations[] = {
-    "\x95\xe0\x95\xba\x82\xf0\x8b\xad\x82\xad\x82\xb7\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // strengthens foot
-    "\x8b\x52\x95\xba\x82\xf0\x8b\xad\x82\xad\x82\xb7\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // strengthens horse
-    "\x8b\x7c\x95\xba\x82\xf0\x8b\xad\x82\xad\x82\xb7\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // strengthens bows
-    "\x93\x9d\x97\xa6\x82\xf0\x8d\x82\x82\xdf\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // raises leadership
-    "\x95\x90\x97\xcd\x82\xf0\x8d\x82\x82\xdf\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // raises war
-    "\x92\x6d\x97\xcd\x82\xf0\x8d\x82\x82\xdf\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // raises intelligence
-    "\x90\xad\x8e\xa1\x82\xf0\x8d\x82\x82\xdf\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // raises politics
-    "\x8d\x91\x82\xf0\x95\x78\x82\xdc\x82\xb9\x81\x41\x8c\x52\x82\xf0\x8b\xad\x82\xad\x82\xb7\x82\xe9\x8b\x5a\x8f\x70\x81\x42",  // enriches the land and strengthens the army
+    "Strengthens foot troops.",
+    "Strengthens horsemen.",
+    "Strengthens archers.",
+    "Raises leadership.",
+    "Raises war.",
+    "Raises intelligence.",
+    "Raises politics.",
+    "Enriches land, strengthens army.",
 };
 
-// The ranks' explanations: a sovereign's, then every other rank's.
+// The ranks' explanations: a sovereign's, then every other rank's; each on one line.
 inline constexpr const char* kRankExplanations[] = {
-    "\x8c\x4e\x8e\xe5\x82\xaa\x96\xbc\x8f\xe6\x82\xe9\x88\xca\x81\x42",  // a sovereign's title
-    "\x8c\x4e\x8e\xe5\x82\xaa\x89\xc6\x90\x62\x82\xc9\x8e\xf6\x82\xaf\x82\xe9\x8a\xaf\x88\xca\x81\x42",  // an office a sovereign grants
+    "A title a sovereign takes.",
+    "An office a sovereign grants.",
 };
 
 // The kingdoms' names (state names a sovereign takes with a throne; a tribe is known by its kingdom's

@@ -25,8 +25,8 @@ namespace {
 
 
 // A technology's short texts: "attack" with the level's value, as percent or as a number.
-constexpr char kTechShortPercent[] = "\x8d\x55\x8c\x82" "Lv+%d%%";
-constexpr char kTechShortNumber[] = "\x8d\x55\x8c\x82" "Lv+%d";
+constexpr char kTechShortPercent[] = "Attack Lv+%d%%";
+constexpr char kTechShortNumber[] = "Attack Lv+%d";
 
 struct SSamplePlan {
     const char* pszName;
@@ -92,8 +92,10 @@ static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) ==
 // the three plain kinds.
 constexpr uint32_t kFirstPlainAgain = 12;
 constexpr int32_t kEquipSiege = 3;
-// An explanation for every skill, every equipment kind of the arms and every category of tactics.
-static_assert(std::size(kSkillExplanations) == CPerson::kSkillNum && std::size(kArmExplanations) == kEquipSiege + 1 &&
+// An explanation and a short one for every skill, an explanation for every equipment kind of the arms
+// and every category of tactics.
+static_assert(std::size(kSkillExplanations) == CPerson::kSkillNum && std::size(kSkillShortExplanations) == CPerson::kSkillNum &&
+              std::size(kArmExplanations) == kEquipSiege + 1 &&
               std::size(kTacticExplanations) == 3);
 
 // A record made by rule, with its name kept alive for PutText.
@@ -238,7 +240,7 @@ void FillSkills(CScenarioBuilder& builder)
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.pszName);
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, name.pszRuby);
         PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSkillExplanations[slot]);
-        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSkillExplanations[slot]);
+        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSkillShortExplanations[slot]);
     });
 }
 

@@ -76,7 +76,8 @@ constexpr SSampleCityRealm kSampleCityRealm[kSampleCityNum] = {
     {5, 4, {{Design(HOUSE_DESIGN_KIND_HATAKE, 1), kDone}, kNoHouse, kNoHouse, kNoHouse, kNoHouse, kNoHouse}},
 };
 
-// The city types: name, reading and the percentage each adds to gold, food and soldiers.
+// The city types: name, reading, explanation (one line of the house choice's 14 cells) and the
+// percentage each adds to gold, food and soldiers.
 struct SSampleCityType {
     const char* pszName;
     const char* pszRuby;
@@ -84,12 +85,12 @@ struct SSampleCityType {
     int32_t anEffect[3];
 };
 constexpr SSampleCityType kSampleCityTypes[CCityType::kCityTypeNum] = {
-    {"\x95\xbd\x8c\xb4", "\x82\xd6\x82\xa2\x82\xb0\x82\xf1", "\x95\xbd\x92\x6e\x82\xcc\x92\xac", {0, 20, 0}},
-    {"\x8e\x52\x8a\x78", "\x82\xb3\x82\xf1\x82\xaa\x82\xad", "\x8e\x52\x82\xc9\x8e\xe7\x82\xe7\x82\xea\x82\xbd\x92\xac", {-10, -10, 10}},
-    {"\x8d\x60\x98\x70", "\x82\xb1\x82\xa4\x82\xed\x82\xf1", "\x8d\x60\x82\xf0\x8e\x9d\x82\xc2\x92\xac", {20, 0, 0}},
-    {"\x97\x76\x8a\x51", "\x82\xe6\x82\xa4\x82\xaa\x82\xa2", "\x8c\x98\x82\xa2\x8e\xe7\x82\xe8\x82\xcc\x92\xac", {0, 0, 20}},
-    {"\x93\x73\x8f\xe9", "\x82\xc6\x82\xb6\x82\xe5\x82\xa4", "\x93\x73\x82\xcc\x82\xa0\x82\xe9\x92\xac", {30, 10, 10}},
-    {"\x95\xd3\x92\x6e", "\x82\xd6\x82\xf1\x82\xbf", "\x95\xd3\x82\xe8\x82\xcc\x92\xac", {-20, 0, 0}},
+    {"\x95\xbd\x8c\xb4", "\x82\xd6\x82\xa2\x82\xb0\x82\xf1", "A plains town.", {0, 20, 0}},
+    {"\x8e\x52\x8a\x78", "\x82\xb3\x82\xf1\x82\xaa\x82\xad", "A hill town.", {-10, -10, 10}},
+    {"\x8d\x60\x98\x70", "\x82\xb1\x82\xa4\x82\xed\x82\xf1", "A port town.", {20, 0, 0}},
+    {"\x97\x76\x8a\x51", "\x82\xe6\x82\xa4\x82\xaa\x82\xa2", "Well defended.", {0, 0, 20}},
+    {"\x93\x73\x8f\xe9", "\x82\xc6\x82\xb6\x82\xe5\x82\xa4", "The capital.", {30, 10, 10}},
+    {"\x95\xd3\x92\x6e", "\x82\xd6\x82\xf1\x82\xbf", "A border town.", {-20, 0, 0}},
 };
 
 // The first city techniques: name, reading, the building kind each needs and the sum of levels of

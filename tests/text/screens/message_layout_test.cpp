@@ -17,7 +17,7 @@
 #include "message_compiler/msg_cp932.h"
 #include "message_compiler/msg_parse.h"
 #include "support/content_messages.h"
-#include "ui/framework/text_area_base.h"
+#include "support/word_layout.h"
 
 namespace message_layout_test {
 namespace {
@@ -79,27 +79,6 @@ SWindow WindowOf(uint32_t number)
 }
 
 int32_t nCellsOf(uint32_t number) { return WindowOf(number).nCells; }
-
-// A text area that records where each glyph goes.
-class CRecordingArea final : public CTextAreaBase {
-public:
-    static constexpr CNPOINT kCell{12, 24};
-
-    void PutsFunc(const CNPOINT& pos, uint16_t /*code*/, int32_t /*keyGuide*/) override { m_Rows.push_back(pos.y); }
-    void SetFontColor(EFontColor /*colour*/) override {}
-    void SetTextColor(uint32_t /*colour*/, uint32_t /*colour2*/) override {}
-    EFontType eGetFontType() const override { return FONT_TYPE_24; }
-    CNPOINT ptGetFontSize() const override { return kCell; }
-    CNPOINT ptGetFontAddSize() const override { return kCell; }
-
-    std::vector<int32_t> m_Rows;  // the row of each glyph put, in order
-};
-
-// One laid-out character of a text: its bytes' start, whether a line feed stands before it.
-struct SGlyph {
-    size_t uStart;
-    bool bAfterFeed;
-};
 
 // The message texts of the content sources, as parsed.
 std::vector<msgc::SMessage> ReadContent()
@@ -168,117 +147,7 @@ public:
         return out;
     }
 
-    // The word cuts of text laid out in cells a line: the words around each break the window makes by
-    // itself, as "word|word".
-    static std::vector<std::string> Cuts(const std::string& text, int32_t cells)
-    {
-        CRecordingArea area;
-        LayOut(text, cells, area);
-        // The characters the area puts, in order: every byte but line feeds, lead bytes with their
-        // trail.
-        std::vector<SGlyph> glyphs;
-        bool feed = false;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const auto c = static_cast<uint8_t>(text[i]);
-            if (c == '\n') {
-                feed = true;
-                continue;
-            }
-            glyphs.push_back({i, feed});
-            feed = false;
-            if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
-                ++i;
-            }
-        }
-        std::vector<std::string> cuts;
-        const size_t n = std::min(glyphs.size(), area.m_Rows.size());
-        auto isWord = [&](size_t g) {
-            const auto c = static_cast<uint8_t>(text[glyphs[g].uStart]);
-            return c < 0x80 && (std::isalnum(c) != 0 || c == '\'' || c == '-');
-        };
-        for (size_t g = 1; g < n; ++g) {
-            if (area.m_Rows[g] != area.m_Rows[g - 1] && !glyphs[g].bAfterFeed && isWord(g) && isWord(g - 1)) {
-                size_t a = glyphs[g].uStart;
-                while (a > 0 && text[a - 1] != ' ' && text[a - 1] != '\n') {
-                    --a;
-                }
-                size_t b = glyphs[g].uStart;
-                while (b < text.size() && text[b] != ' ' && text[b] != '\n') {
-                    ++b;
-                }
-                cuts.push_back(text.substr(a, glyphs[g].uStart - a) + "|" +
-                               text.substr(glyphs[g].uStart, b - glyphs[g].uStart));
-            }
-        }
-        return cuts;
-    }
-
-    // The entries of a key guide laid out in cells a line (its parts between line feeds and runs of two
-    // spaces, as "B: Back") that the window's edge splits over two lines.
-    static std::vector<std::string> SplitKeys(const std::string& text, int32_t cells)
-    {
-        CRecordingArea area;
-        LayOut(text, cells, area);
-        // The row of each byte the area puts a glyph for, in order (line feeds put none).
-        std::vector<int32_t> rowAt(text.size(), -1);
-        size_t put = 0;
-        for (size_t i = 0; i < text.size() && put < area.m_Rows.size(); ++i) {
-            const auto c = static_cast<uint8_t>(text[i]);
-            if (c == '\n') {
-                continue;
-            }
-            rowAt[i] = area.m_Rows[put++];
-            if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
-                ++i;
-            }
-        }
-        std::vector<std::string> split;
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = start;
-            while (end < text.size() && text[end] != '\n' && text.compare(end, 2, "  ") != 0) {
-                ++end;
-            }
-            int32_t first = -1;
-            bool splitHere = false;
-            for (size_t i = start; i < end; ++i) {
-                if (text[i] == ' ' || rowAt[i] < 0) {
-                    continue;
-                }
-                first = first < 0 ? rowAt[i] : first;
-                splitHere = splitHere || rowAt[i] != first;
-            }
-            if (splitHere) {
-                split.push_back(text.substr(start, end - start));
-            }
-            start = end;
-            while (start < text.size() && (text[start] == ' ' || text[start] == '\n')) {
-                ++start;
-            }
-        }
-        return split;
-    }
-
-    // The lines text takes laid out in cells a line, its own line feeds and the window's breaks.
-    static int32_t nLines(const std::string& text, int32_t cells)
-    {
-        CRecordingArea area;
-        LayOut(text, cells, area);
-        std::vector<int32_t> rows = area.m_Rows;
-        std::sort(rows.begin(), rows.end());
-        return static_cast<int32_t>(std::unique(rows.begin(), rows.end()) - rows.begin());
-    }
-
 private:
-    static void LayOut(const std::string& text, int32_t cells, CRecordingArea& area)
-    {
-        area.SetKinsoku(1);
-        area.SetPitch(0, 8);
-        area.SetArea(CREGION(0, 0, cells * CRecordingArea::kCell.x, 100000));
-        area.SetPos(CNPOINT(0, 0));
-        area.strDrawText(text.c_str());
-    }
-
     std::map<uint32_t, const msgc::SMessage*> m_ByNumber;
 };
 
@@ -287,12 +156,12 @@ TEST(MessageLayout, FindsTheCutTheWindowMakes)
     // The window's edge falls inside "the" at 42 cells, and before it with the line feed; a number
     // is cut as a word is.
     const std::string cut = "Notices and cards will be received from the content service.";
-    EXPECT_EQ(CLayout::Cuts(cut, kMessageWindowCells), std::vector<std::string>{"th|e"});
-    EXPECT_TRUE(CLayout::Cuts("Notices and cards will be received from\nthe content service.", kMessageWindowCells).empty());
-    EXPECT_EQ(CLayout::Cuts(std::string(40, ' ') + "12345", kMessageWindowCells), std::vector<std::string>{"12|345"});
+    EXPECT_EQ(word_layout::Cuts(cut, kMessageWindowCells), std::vector<std::string>{"th|e"});
+    EXPECT_TRUE(word_layout::Cuts("Notices and cards will be received from\nthe content service.", kMessageWindowCells).empty());
+    EXPECT_EQ(word_layout::Cuts(std::string(40, ' ') + "12345", kMessageWindowCells), std::vector<std::string>{"12|345"});
     // A line that ends at a space, and Japanese, break anywhere.
-    EXPECT_TRUE(CLayout::Cuts(std::string(41, 'a') + " b", kMessageWindowCells).empty());
-    EXPECT_TRUE(CLayout::Cuts(std::string(60, '\x88') + "\x9f", 20).empty());
+    EXPECT_TRUE(word_layout::Cuts(std::string(41, 'a') + " b", kMessageWindowCells).empty());
+    EXPECT_TRUE(word_layout::Cuts(std::string(60, '\x88') + "\x9f", 20).empty());
 }
 
 // Every text of the content (each alternative's text, its cases and its fallback) as the window
@@ -343,7 +212,7 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
             continue;
         }
         ++laidOut;
-        for (const std::string& cut : CLayout::Cuts(t.strText, cells)) {
+        for (const std::string& cut : word_layout::Cuts(t.strText, cells)) {
             faults.push_back("message " + std::to_string(t.uiNumber) + ": " + cut);
         }
     }
@@ -356,11 +225,11 @@ TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
     // At 25 characters a line the edge falls between "B:" and "Back" (a cut no word check sees, the
     // space standing before it); a line feed between the entries keeps each whole; an entry split at
     // its own space is found as well.
-    EXPECT_EQ(CLayout::SplitKeys("A: Choose  X: Decide  B: Back  Y: Automatic", 25), std::vector<std::string>{"B: Back"});
-    EXPECT_TRUE(CLayout::SplitKeys("A: Choose  X: Decide\nB: Back  Y: Automatic", 25).empty());
-    EXPECT_EQ(CLayout::SplitKeys("A: Choose  Y: Automatic formation", 25),
+    EXPECT_EQ(word_layout::SplitKeys("A: Choose  X: Decide  B: Back  Y: Automatic", 25), std::vector<std::string>{"B: Back"});
+    EXPECT_TRUE(word_layout::SplitKeys("A: Choose  X: Decide\nB: Back  Y: Automatic", 25).empty());
+    EXPECT_EQ(word_layout::SplitKeys("A: Choose  Y: Automatic formation", 25),
               std::vector<std::string>{"Y: Automatic formation"});
-    EXPECT_TRUE(CLayout::SplitKeys("Choose the house.", 25).empty());
+    EXPECT_TRUE(word_layout::SplitKeys("Choose the house.", 25).empty());
 }
 
 TEST(MessageLayout, NoKeyGuideEntryIsSplitOverTwoLines)
@@ -373,7 +242,7 @@ TEST(MessageLayout, NoKeyGuideEntryIsSplitOverTwoLines)
             continue;
         }
         ++laidOut;
-        for (const std::string& entry : CLayout::SplitKeys(t.strText, w.nCells)) {
+        for (const std::string& entry : word_layout::SplitKeys(t.strText, w.nCells)) {
             faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
         }
     }
@@ -385,15 +254,15 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
 {
     // The save wait window's single line holds 33 characters: the sentence that ran past its edge
     // takes a second line.
-    EXPECT_EQ(CLayout::nLines("Saving... Do not turn off the power.", 33), 2);
-    EXPECT_EQ(CLayout::nLines("Saving... Keep the power on.", 33), 1);
-    EXPECT_EQ(CLayout::nLines("Two\nlines", 33), 2);
+    EXPECT_EQ(word_layout::nLines("Saving... Do not turn off the power.", 33), 2);
+    EXPECT_EQ(word_layout::nLines("Saving... Keep the power on.", 33), 1);
+    EXPECT_EQ(word_layout::nLines("Two\nlines", 33), 2);
     EXPECT_EQ(WindowOf(7270).nRows, 1);
     // The duel's result in the battle's banner line: a name of four full-width characters with the
     // old sentence took a second line the banner does not show.
     const std::string name = "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
-    EXPECT_EQ(CLayout::nLines(name + " has been struck down in the duel!", WindowOf(6285).nCells), 2);
-    EXPECT_EQ(CLayout::nLines(name + " is routed! 88888 men lost.", WindowOf(6285).nCells), 1);
+    EXPECT_EQ(word_layout::nLines(name + " has been struck down in the duel!", WindowOf(6285).nCells), 2);
+    EXPECT_EQ(word_layout::nLines(name + " is routed! 88888 men lost.", WindowOf(6285).nCells), 1);
     EXPECT_EQ(WindowOf(6284).nRows, 1);
 }
 
@@ -405,7 +274,7 @@ TEST(MessageLayout, NoTextRunsPastItsWindow)
         if (w.nCells == 0 || w.nRows == 0) {
             continue;
         }
-        const int32_t lines = CLayout::nLines(t.strText, w.nCells);
+        const int32_t lines = word_layout::nLines(t.strText, w.nCells);
         if (lines > w.nRows) {
             faults.push_back("message " + std::to_string(t.uiNumber) + ": " + std::to_string(lines) + " lines in " +
                              std::to_string(w.nRows) + " of " + std::to_string(w.nCells) + " characters");

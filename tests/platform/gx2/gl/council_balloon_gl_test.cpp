@@ -64,13 +64,16 @@ TEST(CouncilBalloonGl, TheCouncilShowsTheUnitsComboPartnerInItsBalloon)
 }
 
 // The same council on the player's content: the officers' painted faces in the council's views and in
-// the balloon, the whole screen at half size.
+// the balloon, the whole screen at half size; and the balloon at full size, where the player reads
+// the tactic's explanation in English.
 TEST(CouncilBalloonGl, TheCouncilShowsTheOfficersPaintedFaces)
 {
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
     const plat::SGx2Frame frame = CouncilFrame(QUOR_PLAYER_CONTENT_DIR, "council_faces");
     ASSERT_EQ(frame.uiWidth, 1280u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_player_faces", picture_golden::HalfSize(frame)));
+    const plat::SGx2Frame balloon = picture_golden::CropAt(frame, kBalloonX, kBalloonY, kBalloonWidth, kBalloonHeight);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_player_balloon", balloon));
 #else
     GTEST_SKIP() << "the program is not built with the tests";
 #endif

@@ -1,0 +1,148 @@
+// Texts laid out as the game's text areas lay them out (their cells, their line-breaking rules, which
+// break a line wherever the next character no longer fits, as Japanese wants), to find where the
+// edge falls inside an English word, splits a key guide's entry or runs past the lines a window holds.
+// Widths are counted in half-width cells: a Latin letter takes one, a two-byte character two.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/framework/text_area_base.h"
+
+namespace word_layout {
+
+// A text area that records the row of each glyph it puts, in order.
+class CRecordingArea final : public CTextAreaBase {
+public:
+    static constexpr CNPOINT kCell{12, 24};
+
+    void PutsFunc(const CNPOINT& pos, uint16_t /*code*/, int32_t /*keyGuide*/) override { m_Rows.push_back(pos.y); }
+    void SetFontColor(EFontColor /*colour*/) override {}
+    void SetTextColor(uint32_t /*colour*/, uint32_t /*colour2*/) override {}
+    EFontType eGetFontType() const override { return FONT_TYPE_24; }
+    CNPOINT ptGetFontSize() const override { return kCell; }
+    CNPOINT ptGetFontAddSize() const override { return kCell; }
+
+    std::vector<int32_t> m_Rows;
+};
+
+inline bool bLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// text laid out in an area cells wide and as tall as it needs.
+inline void LayOut(const std::string& text, int32_t cells, CRecordingArea& area)
+{
+    area.SetKinsoku(1);
+    area.SetPitch(0, 8);
+    area.SetArea(CREGION(0, 0, cells * CRecordingArea::kCell.x, 100000));
+    area.SetPos(CNPOINT(0, 0));
+    area.strDrawText(text.c_str());
+}
+
+// The word cuts of text laid out in cells a line: the words around each break the area makes by
+// itself (not at a line feed of the text), as "word|word".
+inline std::vector<std::string> Cuts(const std::string& text, int32_t cells)
+{
+    CRecordingArea area;
+    LayOut(text, cells, area);
+    // The characters the area puts, in order: every byte but line feeds, lead bytes with their trail;
+    // for each its start and whether a line feed stands before it.
+    struct SGlyph {
+        size_t uStart;
+        bool bAfterFeed;
+    };
+    std::vector<SGlyph> glyphs;
+    bool feed = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (c == '\n') {
+            feed = true;
+            continue;
+        }
+        glyphs.push_back({i, feed});
+        feed = false;
+        if (bLeadByte(c)) {
+            ++i;
+        }
+    }
+    std::vector<std::string> cuts;
+    const size_t n = std::min(glyphs.size(), area.m_Rows.size());
+    auto isWord = [&](size_t g) {
+        const auto c = static_cast<uint8_t>(text[glyphs[g].uStart]);
+        return c < 0x80 && (std::isalnum(c) != 0 || c == '\'' || c == '-');
+    };
+    for (size_t g = 1; g < n; ++g) {
+        if (area.m_Rows[g] != area.m_Rows[g - 1] && !glyphs[g].bAfterFeed && isWord(g) && isWord(g - 1)) {
+            size_t a = glyphs[g].uStart;
+            while (a > 0 && text[a - 1] != ' ' && text[a - 1] != '\n') {
+                --a;
+            }
+            size_t b = glyphs[g].uStart;
+            while (b < text.size() && text[b] != ' ' && text[b] != '\n') {
+                ++b;
+            }
+            cuts.push_back(text.substr(a, glyphs[g].uStart - a) + "|" + text.substr(glyphs[g].uStart, b - glyphs[g].uStart));
+        }
+    }
+    return cuts;
+}
+
+// The entries of a key guide laid out in cells a line (its parts between line feeds and runs of two
+// spaces, as "B: Back") that the area's edge splits over two lines.
+inline std::vector<std::string> SplitKeys(const std::string& text, int32_t cells)
+{
+    CRecordingArea area;
+    LayOut(text, cells, area);
+    // The row of each byte the area puts a glyph for, in order (line feeds put none).
+    std::vector<int32_t> rowAt(text.size(), -1);
+    size_t put = 0;
+    for (size_t i = 0; i < text.size() && put < area.m_Rows.size(); ++i) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (c == '\n') {
+            continue;
+        }
+        rowAt[i] = area.m_Rows[put++];
+        if (bLeadByte(c)) {
+            ++i;
+        }
+    }
+    std::vector<std::string> split;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text.compare(end, 2, "  ") != 0) {
+            ++end;
+        }
+        int32_t first = -1;
+        bool splitHere = false;
+        for (size_t i = start; i < end; ++i) {
+            if (text[i] == ' ' || rowAt[i] < 0) {
+                continue;
+            }
+            first = first < 0 ? rowAt[i] : first;
+            splitHere = splitHere || rowAt[i] != first;
+        }
+        if (splitHere) {
+            split.push_back(text.substr(start, end - start));
+        }
+        start = end;
+        while (start < text.size() && (text[start] == ' ' || text[start] == '\n')) {
+            ++start;
+        }
+    }
+    return split;
+}
+
+// The lines text takes laid out in cells a line, its own line feeds and the area's breaks.
+inline int32_t nLines(const std::string& text, int32_t cells)
+{
+    CRecordingArea area;
+    LayOut(text, cells, area);
+    std::vector<int32_t> rows = area.m_Rows;
+    std::sort(rows.begin(), rows.end());
+    return static_cast<int32_t>(std::unique(rows.begin(), rows.end()) - rows.begin());
+}
+
+}  // namespace word_layout
