@@ -562,6 +562,44 @@ TEST(PlayerPartsTable, EachRoomsStatesAreItsOwnPartsInTheirStates)
     }
 }
 
+// The online home's buttons and the bars of sub-commands two of them open name what they lead to in
+// the player's look, in every state, painted as buttons: not the id-coded squares of their group.
+TEST_F(PlayerParts, TheOnlineHomesButtonsAndTheirBarsSayWhatTheyDo)
+{
+    const struct {
+        int32_t nFirst;
+        int32_t nStates;
+        const char* pszLabel;
+    } buttons[] = {
+        {1642, 5, "Battle"}, {1627, 5, "Deck"},      {1637, 5, "Ranking"},       {1622, 5, "Cards"},
+        {1632, 5, "Records"}, {1617, 5, "Cards"},    {1687, 4, "Fuse"},          {1691, 4, "Card list"},
+        {1695, 4, "Collection"}, {1699, 4, "Record card"}, {1707, 4, "Battles"}, {1711, 4, "Plans"},
+    };
+    ASSERT_EQ(nLoadGroupOf(1642, EPartLook::PLAYER), 107);
+    for (const auto& button : buttons) {
+        for (int32_t part = button.nFirst; part < button.nFirst + button.nStates; ++part) {
+            SCOPED_TRACE(std::string(button.pszLabel) + ", part " + std::to_string(part));
+            const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(part);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->pcLabel, nullptr);
+            EXPECT_STREQ(row->pcLabel, button.pszLabel);
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(part, &rc);
+            ASSERT_FALSE(pixels.empty());
+            EXPECT_EQ(rc.height, part < 1687 ? 64 : 36);
+            const content_builder::SPartColour coded = content_builder::IdCodedPartColour(part, false);
+            const uint32_t codedPixel = 0xFF000000u | static_cast<uint32_t>(coded.b) << 16 |
+                                        static_cast<uint32_t>(coded.g) << 8 | coded.r;
+            int32_t codedCount = 0;
+            for (const uint32_t p : pixels) {
+                codedCount += p == codedPixel ? 1 : 0;
+            }
+            EXPECT_EQ(codedCount, 0);
+        }
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(107), 0, nullptr);
+}
+
 // The rooms' parts are as large as their buttons in both looks, but in the id-coded set, where they are
 // plain white, they share one place, so that the start-up groups stay small there (the screen tests
 // that load them read them into small heaps beside large maps).

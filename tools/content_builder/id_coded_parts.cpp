@@ -624,6 +624,15 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The face lists' workplace and treatment markers, at the cell they are drawn into.
         return {50, 18};
     }
+    if (part >= 1617 && part <= 1646) {
+        // The online home's buttons, at their buttons' size.
+        return {136, 64};
+    }
+    if (part >= 1687 && part <= 1714 && (part < 1703 || part > 1706)) {
+        // The online home's sub-commands, four looks each, at the widths their bars give them.
+        constexpr uint16_t kWidths[7] = {56, 120, 172, 172, 0, 104, 56};
+        return {kWidths[(part - 1687) / 4], 36};
+    }
     if (part >= 4733 && part <= 4750) {
         // The strategy screen's own sub-commands (the foreign tribes' wider) and the city panel's tabs,
         // at their buttons' sizes.

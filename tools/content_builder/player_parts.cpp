@@ -383,6 +383,21 @@ constexpr SPlayerPart kTable[] = {
     {1311, 1311, EPartRole::BUTTON, "Records", "q", {180, 128}},
     {1276, 1279, EPartRole::BUTTON, "Settings", "nfpd", {180, 128}},
     {1312, 1312, EPartRole::BUTTON, "Settings", "q", {180, 128}},
+    // The online home's five buttons (normal, focused, pushed, refused, refused and focused), another
+    // player's card button among them, and the bars of sub-commands the cards and information buttons
+    // open (normal, focused, pushed, refused).
+    {1617, 1621, EPartRole::BUTTON, "Cards", "nfpde", kNoTableSize},
+    {1622, 1626, EPartRole::BUTTON, "Cards", "nfpde", kNoTableSize},
+    {1627, 1631, EPartRole::BUTTON, "Deck", "nfpde", kNoTableSize},
+    {1632, 1636, EPartRole::BUTTON, "Records", "nfpde", kNoTableSize},
+    {1637, 1641, EPartRole::BUTTON, "Ranking", "nfpde", kNoTableSize},
+    {1642, 1646, EPartRole::BUTTON, "Battle", "nfpde", kNoTableSize},
+    {1687, 1690, EPartRole::BUTTON, "Fuse", "nfpd", kNoTableSize},
+    {1691, 1694, EPartRole::BUTTON, "Card list", "nfpd", kNoTableSize},
+    {1695, 1698, EPartRole::BUTTON, "Collection", "nfpd", kNoTableSize},
+    {1699, 1702, EPartRole::BUTTON, "Record card", "nfpd", kNoTableSize},
+    {1707, 1710, EPartRole::BUTTON, "Battles", "nfpd", kNoTableSize},
+    {1711, 1714, EPartRole::BUTTON, "Plans", "nfpd", kNoTableSize},
     // The duel screen: the three kinds' card faces (normal, focused, pushed, refused, the played card)
     // and the card's back; the power and counter cards (normal, focused, pushed, refused (also the cover
     // over the other side's), and the look of the other side's and of a card the computer plays, which

@@ -13,6 +13,7 @@
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/colour_mix.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/player_parts.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 #include "ui/framework/parts_mgr_rows.h"
@@ -234,6 +235,11 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
             const auto part = static_cast<int32_t>(firstPart + i);
+            // The buttons the player's table letters (the online home's among them) in their look.
+            if (const SPlayerPart* row = pcFindPlayerPart(part);
+                look == EPartLook::PLAYER && row != nullptr && row->eRole == EPartRole::BUTTON) {
+                return PlayerPartPixel(group.nGroup, part, size, x, y, false);
+            }
             if (look == EPartLook::PLAYER && part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {
                 return CardSkillIconPixel(part - kCardSkillIconFirst, size, x, y);
             }
