@@ -5,7 +5,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <cinttypes>
+#include <cstdio>
 #include <mutex>
+#include <pthread.h>
 #include <sched.h>
 #include <thread>
 
@@ -33,15 +36,28 @@ std::atomic<uint32_t (*)(void*)> g_pfnPaceProgress{nullptr};
 std::atomic<void*> g_pPaceContext{nullptr};
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
-// in a wait loop until the clock next moves or the test releases the yielders (a new round).
+// in a wait loop until the clock next moves or the test releases the yielders (a new round). A paced
+// thread's wait names its entry among the paced threads.
 struct SWaiter {
     bool bUsed;
     bool bYield;
     int64_t wake;
     uint64_t round;
     bool bPaced;
+    int32_t pacedSlot;
 };
 constexpr int kWaiterSlots = 64;
+// The paced threads, under g_clockLock: the name the host gave each (what a settle that gives up
+// reports of those that did not come to their wait), its processor-time clock and the waits it started
+// (what the owner sees of its progress while it waits for it).
+struct SPacedThread {
+    bool bUsed;
+    char name[16];
+    clockid_t cpuClock;
+    bool bCpuClock;
+    uint32_t waits;
+};
+constexpr int kPacedSlots = 32;
 // Never destroyed: a thread that frees itself may still note a change of its state while the
 // process exits.
 std::mutex& g_clockLock = *new std::mutex;
@@ -51,6 +67,20 @@ std::condition_variable& g_clockCond = *new std::condition_variable;
 // wait ends on what the clock does, never on how many wait beside it.
 std::condition_variable& g_waitersCond = *new std::condition_variable;
 SWaiter g_waiters[kWaiterSlots];
+SPacedThread g_paced[kPacedSlots];
+// The calling thread's entry among the paced threads (-1: none), given back when the thread ends.
+struct SPacedEntry {
+    int32_t slot = -1;
+    ~SPacedEntry();
+};
+thread_local SPacedEntry t_pacedEntry;
+// The real time, in milliseconds, by which the owner tells a paced thread that makes no progress from
+// one that is slow (a test may install its own).
+int64_t nSteadyNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+std::atomic<int64_t (*)()> g_pfnGuardNowMs{&nSteadyNowMs};
 uint64_t g_round = 0;      // the yielders' round, under g_clockLock
 bool g_bSettling = false;  // the owner waits for the paced threads to settle, under g_clockLock
 uint32_t g_overflow = 0;   // waiters beyond the slots (counted, not listed)
@@ -79,7 +109,10 @@ SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
     for (SWaiter& w : g_waiters) {
         if (!w.bUsed) {
-            w = SWaiter{true, bYield, wake, g_round, t_bPaced};
+            w = SWaiter{true, bYield, wake, g_round, t_bPaced, t_bPaced ? t_pacedEntry.slot : -1};
+            if (t_bPaced && t_pacedEntry.slot >= 0) {
+                ++g_paced[t_pacedEntry.slot].waits;
+            }
             return &w;
         }
     }
@@ -132,13 +165,95 @@ void WaitOnOwnersClock(std::unique_lock<std::mutex>& lock, std::chrono::nanoseco
     }
 }
 
+// Enters the calling thread among the paced threads, under g_clockLock (once; a thread beyond the
+// slots is paced all the same, only not named).
+void EnterPacedLocked()
+{
+    if (t_pacedEntry.slot >= 0) {
+        return;
+    }
+    for (int32_t k = 0; k < kPacedSlots; ++k) {
+        SPacedThread& entry = g_paced[k];
+        if (!entry.bUsed) {
+            entry = SPacedThread{};
+            entry.bUsed = true;
+            if (pthread_getname_np(pthread_self(), entry.name, sizeof(entry.name)) != 0) {
+                entry.name[0] = '\0';
+            }
+            entry.bCpuClock = pthread_getcpuclockid(pthread_self(), &entry.cpuClock) == 0;
+            t_pacedEntry.slot = k;
+            return;
+        }
+    }
+}
+
+SPacedEntry::~SPacedEntry()
+{
+    if (slot >= 0) {
+        std::lock_guard<std::mutex> lock(g_clockLock);
+        g_paced[slot].bUsed = false;
+        slot = -1;
+    }
+}
+
+// A word that changes whenever a paced thread moves on: the progress hook's word, the waits they
+// started, the processor time they used and how many the owner expects.
+uint64_t uiPacedProgressLocked(uint32_t (*progress)(void*), uint32_t (*expected)(void*), void* context)
+{
+    uint64_t word = 1469598103934665603ull;
+    const auto mix = [&word](uint64_t value) { word = (word ^ value) * 1099511628211ull; };
+    mix(progress != nullptr ? progress(context) : 0);
+    mix(expected(context));
+    for (const SPacedThread& entry : g_paced) {
+        if (!entry.bUsed) {
+            continue;
+        }
+        mix(entry.waits);
+        timespec used{};
+        if (entry.bCpuClock && clock_gettime(entry.cpuClock, &used) == 0) {
+            mix(static_cast<uint64_t>(used.tv_sec) * 1000000000ull + static_cast<uint64_t>(used.tv_nsec));
+        }
+    }
+    return word;
+}
+
+// The names of the paced threads that have not come to their wait in this round.
+void PacedNotWaitingLocked(char* out, size_t size)
+{
+    out[0] = '\0';
+    size_t used = 0;
+    for (int32_t k = 0; k < kPacedSlots; ++k) {
+        if (!g_paced[k].bUsed) {
+            continue;
+        }
+        bool bWaiting = false;
+        for (const SWaiter& w : g_waiters) {
+            bWaiting = bWaiting || (w.bUsed && w.bPaced && w.pacedSlot == k && w.round == g_round);
+        }
+        if (bWaiting) {
+            continue;
+        }
+        const char* name = g_paced[k].name[0] != '\0' ? g_paced[k].name : "(unnamed)";
+        const int n = std::snprintf(out + used, size - used, "%s%s", used == 0 ? "" : ", ", name);
+        if (n < 0 || static_cast<size_t>(n) >= size - used) {
+            break;
+        }
+        used += static_cast<size_t>(n);
+    }
+    if (used == 0) {
+        std::snprintf(out, size, "none named");
+    }
+}
+
 // Called by the owner of the owner-kept clock with the pace hook installed: lets every paced thread
 // look again (a new round wakes them) and waits until as many as the hook expects wait on the clock
 // in that round, at least twice (so that one that waits for another paced thread sees what that one
-// did) and then until a round changes nothing the progress hook sees (at most kMaxSettleRounds). Only
-// a fault keeps them from it (a paced thread that waits for the owner): after kPaceGiveUpMs the owner
-// goes on, with a debug line. False when the owner does not pace (no hook, not the owner, or the
-// clock not kept to it).
+// did) and then until a round changes nothing the progress hook sees (at most kMaxSettleRounds). A
+// paced thread may take long to come to its wait on a loaded host (opening a movie, say): the owner
+// waits as long as any of them moves on. Only a fault keeps them from it (a paced thread that waits
+// for the owner): after kPaceHangMs with no progress the owner goes on, with a debug line naming the
+// threads it waited for. False when the owner does not pace (no hook, not the owner, or the clock not
+// kept to it).
 bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
 {
     uint32_t (*expected)(void*) = g_pfnPaceExpected.load();
@@ -149,7 +264,6 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
     if (expected(context) == 0) {
         return true;
     }
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(plat::kPaceGiveUpMs);
     g_bSettling = true;
     const auto settled = [] {
         // The paced threads may give up their waits by real time again.
@@ -159,6 +273,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
     };
     constexpr int kMaxSettleRounds = 16;
     uint32_t (*progress)(void*) = g_pfnPaceProgress.load();
+    int64_t (*nowMs)() = g_pfnGuardNowMs.load();
     uint32_t seen = progress != nullptr ? progress(context) : 0;
     for (int pass = 0; pass < kMaxSettleRounds; ++pass) {
         if (pass >= 2) {
@@ -170,12 +285,21 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         }
         ++g_round;
         NotifyClockChange();
+        uint64_t moved = uiPacedProgressLocked(progress, expected, context);
+        int64_t lastMoved = nowMs();
         while (uiWaitingLocked(EWaiters::PacedThisRound) < expected(context)) {
-            if (std::chrono::steady_clock::now() >= giveUp) {
+            const int64_t now = nowMs();
+            if (const uint64_t word = uiPacedProgressLocked(progress, expected, context); word != moved) {
+                moved = word;
+                lastMoved = now;
+            } else if (now - lastMoved >= plat::kPaceHangMs) {
                 const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
+                char names[160];
+                PacedNotWaitingLocked(names, sizeof(names));
                 settled();
                 lock.unlock();
-                OSReport("[clock] the paced threads did not settle: %u of %u waiting\n", waiting, expected(context));
+                OSReport("[clock] the paced threads did not settle: %u of %u waiting, no progress in %" PRId64 " ms (waited for: %s)\n",
+                         waiting, expected(context), now - lastMoved, names);
                 lock.lock();
                 return true;
             }
@@ -438,7 +562,19 @@ bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bo
     return true;
 }
 
-void SteppedClockPaceThisThread(bool bPaced) { t_bPaced = bPaced; }
+void SteppedClockPaceThisThread(bool bPaced)
+{
+    t_bPaced = bPaced;
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    if (bPaced) {
+        EnterPacedLocked();
+    } else if (t_pacedEntry.slot >= 0) {
+        g_paced[t_pacedEntry.slot].bUsed = false;
+        t_pacedEntry.slot = -1;
+    }
+}
+
+void SteppedClockSetPaceGuardClock(int64_t (*pfnNowMs)()) { g_pfnGuardNowMs.store(pfnNowMs != nullptr ? pfnNowMs : &nSteadyNowMs); }
 
 void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint32_t (*pfnProgress)(void*))
 {

@@ -95,11 +95,13 @@ bool bSteppedClockDriven();
 // Pacing on the program's stepped clock (kept to its owner): threads marked as paced count among the
 // clock's waiters while they sleep or yield in a wait loop. Once a pace hook is installed, the owner
 // settles them before its sleeps move the clock, and at its frame steps: it lets them all look again
-// and waits until expected(context) paced threads wait on the clock once more (given up, with a debug
-// line, only after kPaceGiveUpMs of real time: a fault). What those threads do between two of the
-// owner's steps then does not hang on the host's load. The hook (null to remove) is installed by the
-// floor that makes the threads.
-constexpr int64_t kPaceGiveUpMs = 10000;
+// and waits until expected(context) paced threads wait on the clock once more, however long that takes
+// while they move on (a wait started, the progress word changed, processor time used). Only a fault
+// keeps them from it: after kPaceHangMs of real time with no progress the owner goes on, with a debug
+// line naming the paced threads it waited for. What those threads do between two of the owner's steps
+// then does not hang on the host's load. The hook (null to remove) is installed by the floor that
+// makes the threads.
+constexpr int64_t kPaceHangMs = 120000;
 void SteppedClockPaceThisThread(bool bPaced);
 // progress(context), when given, is a word that changes whenever the paced threads' work moves on:
 // a settle lets them look again until a round leaves it as it was.
@@ -111,5 +113,8 @@ void SteppedClockPacedAdvance(int64_t ticks);
 // at: the sound rendered at a present, a request made to one of them). False, doing nothing, unless
 // the caller is the owner pacing them.
 bool bSteppedClockSettlePaced();
+// For tests: the real time in milliseconds by which a settle tells a paced thread that makes no
+// progress (null: the host's steady clock).
+void SteppedClockSetPaceGuardClock(int64_t (*pfnNowMs)());
 
 }  // namespace plat

@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <pthread.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,6 +174,122 @@ TEST(OsTimeDeathTest, OneSettleOfTheOwnersLetsTheWholeRelayOfPacedThreadsRun)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(nRelayFaultsAfterOneSettle()), ::testing::ExitedWithCode(0), "");
+}
+
+// A paced thread held by the test on its way to its wait, on the clock kept to its owner. The owner's
+// guard reads a clock of the test's: at each look a second passes while the thread is held, and the
+// thread is let take one step of its work (what the progress hook sees), until it has taken `steps`.
+// With steps < 0 it is never let go while the owner settles. What the settle reported, and whether
+// the thread had come to its wait when the settle ended.
+struct SHeldRun {
+    std::string reported;
+    bool bArrived = false;
+};
+
+std::mutex s_holdLock;
+std::condition_variable s_holdCond;
+int32_t s_allowed = 0;
+int32_t s_taken = 0;
+int32_t s_steps = 0;
+bool s_bLetGo = false;
+std::atomic<int64_t> s_guardMs{0};
+std::atomic<uint32_t> s_heldLive{0};
+std::atomic<bool> s_bArrived{false};
+
+int64_t nHeldGuardNowMs()
+{
+    std::unique_lock<std::mutex> lock(s_holdLock);
+    if (s_steps >= 0 && s_taken >= s_steps) {
+        return s_guardMs.load();  // let go: the guard's time stands
+    }
+    if (s_steps >= 0) {
+        ++s_allowed;
+        s_holdCond.notify_all();
+        s_holdCond.wait(lock, [] { return s_taken == s_allowed; });
+    }
+    return s_guardMs.fetch_add(1000) + 1000;
+}
+
+SHeldRun HeldPacedThreadRun(int32_t steps)
+{
+    SHeldRun run;
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    s_steps = steps;
+    s_heldLive.store(1);
+    std::atomic<bool> bEntered{false};
+    std::atomic<bool> bStop{false};
+    std::thread worker([&] {
+        pthread_setname_np(pthread_self(), "HeldWorker");
+        plat::SteppedClockPaceThisThread(true);
+        {
+            std::unique_lock<std::mutex> lock(s_holdLock);
+            bEntered.store(true);
+            s_holdCond.notify_all();
+            if (s_steps < 0) {
+                s_holdCond.wait(lock, [] { return s_bLetGo; });
+            }
+            while (s_taken < s_steps && !s_bLetGo) {
+                s_holdCond.wait(lock, [] { return s_allowed > s_taken || s_bLetGo; });
+                if (s_bLetGo) {
+                    break;
+                }
+                ++s_taken;
+                s_holdCond.notify_all();
+            }
+            s_bArrived.store(!s_bLetGo);
+        }
+        while (!bStop.load()) {
+            OSSleepTicks(OSMillisecondsToTicks(1));
+        }
+        s_heldLive.store(0);
+    });
+    {
+        std::unique_lock<std::mutex> lock(s_holdLock);
+        s_holdCond.wait(lock, [&] { return bEntered.load(); });
+    }
+    plat::SteppedClockSetPaceGuardClock(&nHeldGuardNowMs);
+    plat::SteppedClockSetPaceHook(+[](void*) { return s_heldLive.load(); }, nullptr, +[](void*) {
+        std::lock_guard<std::mutex> lock(s_holdLock);
+        return static_cast<uint32_t>(s_taken);
+    });
+    plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+                             &run.reported);
+    plat::bSteppedClockSettlePaced();
+    plat::DebugOutputSetSink(nullptr, nullptr);
+    run.bArrived = s_bArrived.load();
+    {
+        std::lock_guard<std::mutex> lock(s_holdLock);
+        s_bLetGo = true;
+        s_holdCond.notify_all();
+    }
+    bStop.store(true);
+    worker.join();
+    plat::SteppedClockSetPaceHook(nullptr, nullptr);
+    plat::SteppedClockSetPaceGuardClock(nullptr);
+    return run;
+}
+
+TEST(OsTimeDeathTest, TheOwnerWaitsForASlowPacedThreadAndNamesOneThatNeverComes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Held over far more than the guard's limit while its work moves on: the owner waits, silent.
+    const int32_t kSlowSteps = static_cast<int32_t>(plat::kPaceHangMs / 1000) * 3;
+    EXPECT_EXIT(
+        {
+            const SHeldRun run = HeldPacedThreadRun(kSlowSteps);
+            std::exit(run.bArrived && run.reported.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // Never let go: the owner goes on after the limit, naming the thread it waited for.
+    EXPECT_EXIT(
+        {
+            const SHeldRun run = HeldPacedThreadRun(-1);
+            const bool bNamed = run.reported.find("did not settle: 0 of 1 waiting") != std::string::npos &&
+                                run.reported.find("waited for: HeldWorker") != std::string::npos;
+            std::exit(!run.bArrived && bNamed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)
