@@ -1466,6 +1466,19 @@ TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)
     for (uint32_t extent : {585u, 586u}) {
         EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(extent)), 0) << extent;
     }
+    // A tribe's price is multiplied by its per-mille factors (the envoy's politics, the sovereigns'
+    // affinity, the friendship, the negotiation technology) and its goods start from a base by the
+    // buyer's size: one 0 among them and every deal trades nothing for nothing.
+    struct SRange {
+        uint32_t uiFirst;
+        uint32_t uiLast;
+    };
+    for (const SRange range : {SRange{718, 726}, SRange{734, 739}, SRange{741, 748}, SRange{1026, 1031},
+                               SRange{1037, 1066}, SRange{1072, 1101}}) {
+        for (uint32_t p = range.uiFirst; p <= range.uiLast; ++p) {
+            EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(p)), 0) << p;
+        }
+    }
     // The smallest army a sortie forms (96 + 97) holds one unit of the least size (31): below it an
     // army sent to occupy a village among the force's own cities served no leader, and its city,
     // aiming at the village every month, sent nobody anywhere for years.

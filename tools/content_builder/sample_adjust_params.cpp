@@ -440,6 +440,29 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {714, 130},     // special-attack percent of special type 3
     {715, 150},     // headquarters damage percent on a charge
     {717, 5},       // gold per hundred food a tribe sells
+    {718, 800},     // per mille of a tribe's price, envoy's diplomatic politics 90 and up
+    {719, 900},     // per mille of a tribe's price, politics 80 to 89
+    {720, 1000},    // per mille of a tribe's price, politics 70 to 79
+    {721, 1100},    // per mille of a tribe's price, politics below 70
+    {722, 900},     // per mille of a tribe's price, affinity of the sovereigns in class 0 (closest)
+    {723, 950},     // per mille of a tribe's price, affinity of the sovereigns in class 1
+    {724, 1000},    // per mille of a tribe's price, affinity of the sovereigns in class 2
+    {725, 1050},    // per mille of a tribe's price, affinity of the sovereigns in class 3
+    {726, 1100},    // per mille of a tribe's price, affinity of the sovereigns in class 4
+    {734, 700},     // per mille of a tribe's price, friendship 100 and up or plan 7 active
+    {735, 800},     // per mille of a tribe's price, friendship 80 to 99
+    {736, 900},     // per mille of a tribe's price, friendship 60 to 79
+    {737, 1000},    // per mille of a tribe's price, friendship 40 to 59
+    {738, 1200},    // per mille of a tribe's price, friendship 20 to 39
+    {739, 1500},    // per mille of a tribe's price, friendship below 20
+    {741, 1000},    // base gold a tribe asks to attack a city, fewer than 5 cities
+    {742, 1500},    // base gold a tribe asks to attack a city, 5 to 9 cities
+    {743, 2000},    // base gold a tribe asks to attack a city, 10 to 14 cities
+    {744, 2500},    // base gold a tribe asks to attack a city, 15 to 19 cities
+    {745, 3000},    // base gold a tribe asks to attack a city, 20 to 24 cities
+    {746, 3500},    // base gold a tribe asks to attack a city, 25 to 29 cities
+    {747, 4000},    // base gold a tribe asks to attack a city, 30 to 34 cities
+    {748, 5000},    // base gold a tribe asks to attack a city, 35 and more cities
     {756, 110},     // percent of the price a tribe asks above, friendship 60 and up
     {757, 120},     // percent of the raised price, friendship 40 to 59
     {758, 130},     // percent of the raised price, friendship 20 to 39
@@ -623,6 +646,82 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1023, 4},      // most units of a foreign army from a one-city force
     {1024, 1},      // technique levels added to the worth when the receiver is the more advanced
     {1025, 1},      // technique levels added to the worth of a demanded technique
+    {1026, 1000},   // per mille of a tribe's price, negotiation technology level 0 or none
+    {1027, 950},    // per mille of a tribe's price, negotiation technology level 1
+    {1028, 900},    // per mille of a tribe's price, negotiation technology level 2
+    {1029, 850},    // per mille of a tribe's price, negotiation technology level 3
+    {1030, 800},    // per mille of a tribe's price, negotiation technology level 4
+    {1031, 750},    // per mille of a tribe's price, negotiation technology level 5 and up
+    {1032, 50},     // food tribe 1 sells per point of friendship
+    {1033, 40},     // food tribe 2 sells per point of friendship
+    {1034, 60},     // food tribe 3 sells per point of friendship
+    {1035, 45},     // food tribe 4 sells per point of friendship
+    {1036, 55},     // food tribe 5 sells per point of friendship
+    {1037, 2500},   // base food tribe 1 sells to a force of one city or none
+    {1038, 3000},   // base food tribe 1 sells to a force of 2 cities
+    {1039, 3500},   // base food tribe 1 sells to a force of 3 cities
+    {1040, 4000},   // base food tribe 1 sells to a force of 4 cities
+    {1041, 5000},   // base food tribe 1 sells to a force of 5 to 9 cities
+    {1042, 6000},   // base food tribe 1 sells to a force of 10 and more cities
+    {1043, 3000},   // base food tribe 2 sells to a force of one city or none
+    {1044, 3600},   // base food tribe 2 sells to a force of 2 cities
+    {1045, 4200},   // base food tribe 2 sells to a force of 3 cities
+    {1046, 4800},   // base food tribe 2 sells to a force of 4 cities
+    {1047, 6000},   // base food tribe 2 sells to a force of 5 to 9 cities
+    {1048, 7200},   // base food tribe 2 sells to a force of 10 and more cities
+    {1049, 2000},   // base food tribe 3 sells to a force of one city or none
+    {1050, 2400},   // base food tribe 3 sells to a force of 2 cities
+    {1051, 2800},   // base food tribe 3 sells to a force of 3 cities
+    {1052, 3200},   // base food tribe 3 sells to a force of 4 cities
+    {1053, 4000},   // base food tribe 3 sells to a force of 5 to 9 cities
+    {1054, 4800},   // base food tribe 3 sells to a force of 10 and more cities
+    {1055, 2750},   // base food tribe 4 sells to a force of one city or none
+    {1056, 3300},   // base food tribe 4 sells to a force of 2 cities
+    {1057, 3850},   // base food tribe 4 sells to a force of 3 cities
+    {1058, 4400},   // base food tribe 4 sells to a force of 4 cities
+    {1059, 5500},   // base food tribe 4 sells to a force of 5 to 9 cities
+    {1060, 6600},   // base food tribe 4 sells to a force of 10 and more cities
+    {1061, 2250},   // base food tribe 5 sells to a force of one city or none
+    {1062, 2700},   // base food tribe 5 sells to a force of 2 cities
+    {1063, 3150},   // base food tribe 5 sells to a force of 3 cities
+    {1064, 3600},   // base food tribe 5 sells to a force of 4 cities
+    {1065, 4500},   // base food tribe 5 sells to a force of 5 to 9 cities
+    {1066, 5400},   // base food tribe 5 sells to a force of 10 and more cities
+    {1067, 15},     // soldiers tribe 1 supplies per point of friendship
+    {1068, 20},     // soldiers tribe 2 supplies per point of friendship
+    {1069, 10},     // soldiers tribe 3 supplies per point of friendship
+    {1070, 25},     // soldiers tribe 4 supplies per point of friendship
+    {1071, 15},     // soldiers tribe 5 supplies per point of friendship
+    {1072, 800},    // base soldiers tribe 1 supplies to a force of one city or none
+    {1073, 1000},   // base soldiers tribe 1 supplies to a force of 2 cities
+    {1074, 1200},   // base soldiers tribe 1 supplies to a force of 3 cities
+    {1075, 1500},   // base soldiers tribe 1 supplies to a force of 4 cities
+    {1076, 2000},   // base soldiers tribe 1 supplies to a force of 5 to 9 cities
+    {1077, 2500},   // base soldiers tribe 1 supplies to a force of 10 and more cities
+    {1078, 640},    // base soldiers tribe 2 supplies to a force of one city or none
+    {1079, 800},    // base soldiers tribe 2 supplies to a force of 2 cities
+    {1080, 960},    // base soldiers tribe 2 supplies to a force of 3 cities
+    {1081, 1200},   // base soldiers tribe 2 supplies to a force of 4 cities
+    {1082, 1600},   // base soldiers tribe 2 supplies to a force of 5 to 9 cities
+    {1083, 2000},   // base soldiers tribe 2 supplies to a force of 10 and more cities
+    {1084, 960},    // base soldiers tribe 3 supplies to a force of one city or none
+    {1085, 1200},   // base soldiers tribe 3 supplies to a force of 2 cities
+    {1086, 1440},   // base soldiers tribe 3 supplies to a force of 3 cities
+    {1087, 1800},   // base soldiers tribe 3 supplies to a force of 4 cities
+    {1088, 2400},   // base soldiers tribe 3 supplies to a force of 5 to 9 cities
+    {1089, 3000},   // base soldiers tribe 3 supplies to a force of 10 and more cities
+    {1090, 880},    // base soldiers tribe 4 supplies to a force of one city or none
+    {1091, 1100},   // base soldiers tribe 4 supplies to a force of 2 cities
+    {1092, 1320},   // base soldiers tribe 4 supplies to a force of 3 cities
+    {1093, 1650},   // base soldiers tribe 4 supplies to a force of 4 cities
+    {1094, 2200},   // base soldiers tribe 4 supplies to a force of 5 to 9 cities
+    {1095, 2750},   // base soldiers tribe 4 supplies to a force of 10 and more cities
+    {1096, 720},    // base soldiers tribe 5 supplies to a force of one city or none
+    {1097, 900},    // base soldiers tribe 5 supplies to a force of 2 cities
+    {1098, 1080},   // base soldiers tribe 5 supplies to a force of 3 cities
+    {1099, 1350},   // base soldiers tribe 5 supplies to a force of 4 cities
+    {1100, 1800},   // base soldiers tribe 5 supplies to a force of 5 to 9 cities
+    {1101, 2250},   // base soldiers tribe 5 supplies to a force of 10 and more cities
     {1102, 5},      // chance in percent of an overcharge to a buyer with skill 9, friendship 100 and up
     {1103, 10},     // chance in percent of an overcharge to a buyer with skill 9, friendship 80 to 99
     {1104, 15},     // chance in percent of an overcharge to a buyer with skill 9, friendship 60 to 79
