@@ -368,12 +368,10 @@ bool bReadReplay(const std::string& path, SReplay* replay)
 
 // In the window the desktop's present queues the keyboard's sample of the frame: while the script
 // plays, its sample takes the frame instead (else the next present would clear it unread).
-bool s_bScriptOverDesktop = false;
-
 void PlayInputScript(void* player)
 {
     auto* input = static_cast<input_script::CInputPlayer*>(player);
-    if (s_bScriptOverDesktop && !input->bDone()) {
+    if (plat::GetHeadlessBattle().bInWindow && !input->bDone()) {
         vpad_script::Clear();
         vpad_script::SetConnected(true);
     }
@@ -514,7 +512,6 @@ bool bRun()
     if (played) {
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
         vpad_script::SetConnected(true);
-        s_bScriptOverDesktop = run.bInWindow;
         SetFrameInputHook(&PlayInputScript, &input);
         // In a tutorial the player's script plays beside the message window's reader: the tutorial's
         // pages, which wait for the player, wait for its decide.
