@@ -217,6 +217,10 @@ protected:
         }
         EXPECT_TRUE(ended || fs::exists(lastFile)) << name << ": " << last << " was not dumped: " << strRead(m_Work / (name + ".err"));
         EXPECT_EQ(next, shown.size()) << name << ": not every frame shown was dumped";
+        // A pipe the program never wrote would hold the comparisons' read.
+        for (; next < shown.size(); ++next) {
+            fs::remove(m_Work / "dump" / (shown[next] + ".png"));
+        }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
