@@ -222,7 +222,9 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         input_script::SetPointHook([](const char*) { s_InputPlayer.PointReached(); });
     }
     plat::SetHeadlessRun(config.HeadlessRun);
-    plat::SetHeadlessBattle(config.HeadlessBattle);
+    plat::SHeadlessBattle battle = config.HeadlessBattle;
+    battle.bInWindow = config.bWindow;
+    plat::SetHeadlessBattle(battle);
     // A headless run has no player: the message window's reader reads every message on and answers its
     // questions from the run script, which accepts what it does not answer. Nor, in the window, has a run
     // the computer plays (months, a battle, a duel without a player's input script). A run script that

@@ -41,6 +41,9 @@ struct SHeadlessBattle {
     int32_t nTutorialType = -1;
     // --battle-shown: frame by frame; else a map war.
     bool bShown = false;
+    // --window: the desktop queues the keyboard's sample of each frame at the present, which the
+    // --battle-input script's sample takes over while the script plays.
+    bool bInWindow = false;
     // --battle-log=PATH: the per-tick log's file; empty: standard output.
     std::string strLog;
     // --battle-ticks=N: the battle is cut short after N ticks (no settlement); 0: it runs to its end.

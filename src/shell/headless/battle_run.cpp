@@ -366,9 +366,16 @@ bool bReadReplay(const std::string& path, SReplay* replay)
 
 }  // namespace
 
+// In the window the desktop's present queues the keyboard's sample of the frame: while the script
+// plays, its sample takes the frame instead (else the next present would clear it unread).
 void PlayInputScript(void* player)
 {
-    vpad_script::PushSample(static_cast<input_script::CInputPlayer*>(player)->NextSample());
+    auto* input = static_cast<input_script::CInputPlayer*>(player);
+    if (plat::GetHeadlessBattle().bInWindow && !input->bDone()) {
+        vpad_script::Clear();
+        vpad_script::SetConnected(true);
+    }
+    vpad_script::PushSample(input->NextSample());
 }
 
 bool bReadInputScript(const std::string& path, input_script::CInputPlayer* player, std::string* why)

@@ -56,6 +56,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/playthrough_path.h"
 #include "support/long_program_run.h"
 #include "support/text_golden.h"
 
@@ -68,12 +69,7 @@ namespace fs = std::filesystem;
 const std::string kTests = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../..";
 const std::string kGolden = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough";
 
-// One program run of the path: its name, backend, options after the common ones.
-struct SRun {
-    const char* pszName;
-    const char* pszGpu;
-    std::string strOptions;
-};
+using playthrough_path::SRun;
 
 std::string strRead(const fs::path& path)
 {
@@ -122,12 +118,6 @@ std::string strParts(const std::map<int32_t, int32_t>& pixels)
     return out;
 }
 
-// The newest slot line's date and time in the load dialog.
-struct SBox {
-    uint32_t x, y, w, h;
-};
-constexpr SBox kSavedAt = {392, 210, 180, 40};
-
 class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override
@@ -147,7 +137,7 @@ protected:
                                     "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
                                     "' --headless --clock=stepped --gpu=" + run.pszGpu +
                                     " '--content=" + content + "' '--save=" + (work / "save").string() + "' " +
-                                    run.strOptions + " > '" + (work / run.pszName).string() + ".out' 2> '" +
+                                    playthrough_path::strRunOptions(run, run.strScript) + " > '" + (work / run.pszName).string() + ".out' 2> '" +
                                     (work / run.pszName).string() + ".err'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -162,23 +152,7 @@ protected:
         fs::create_directories(work / "dump");
         fs::create_directories(work / "save");
         const std::string w = work.string();
-        const std::vector<SRun> runs = {
-            {"start", "gl",
-             "--seed=2 '--input=" + kTests + "/shell/scripts/playthrough_start.txt' '--chronicle=" + w + "/start.txt'"},
-            {"load", "gl", "'--input=" + kTests + "/shell/scripts/playthrough_load.txt' '--chronicle=" + w + "/load.txt'"},
-            {"month", "null",
-             "'--input=" + kTests + "/shell/scripts/playthrough_month.txt' '--chronicle=" + w + "/month.txt' '--battle-log=" +
-                 w + "/month_battle.txt'"},
-            {"battle", "gl",
-             "--new=0 --seed=1 --battle=first --battle-shown --battle-ticks=200 '--battle-input=" + kTests +
-                 "/shell/scripts/playthrough_battle.txt' '--battle-log=" + w + "/battle.txt'"},
-            {"tactic", "null",
-             "--new=0 --seed=1 --battle=first --battle-shown --battle-ticks=900 '--battle-input=" + kTests +
-                 "/battle/scripts/tactic_and_plan.txt' '--battle-log=" + w + "/tactic.txt'"},
-            {"duel", "gl",
-             "--new=0 --seed=1 --duel=first --duel-mode=screen '--battle-input=" + kTests +
-                 "/battle/scripts/duel_first_card.txt' '--duel-log=" + w + "/duel.txt'"},
-        };
+        const std::vector<SRun> runs = playthrough_path::Runs(kTests, w);
         std::string transcript;
         for (const SRun& run : runs) {
             SCOPED_TRACE(run.pszName);
@@ -207,16 +181,16 @@ protected:
     void ExpectFrames(const std::string& set, bool idCoded)
     {
         std::string parts;
-        for (const auto& [name, listsParts] : kaFrames) {
+        for (const auto& [name, listsParts] : playthrough_path::kaFrames) {
             SCOPED_TRACE(name);
             plat::SGx2Frame frame = {};
             ASSERT_TRUE(picture_golden::bReadPng((m_Work / "dump" / (std::string(name) + ".png")).string(), &frame))
                 << name << " was not dumped";
             ASSERT_EQ(frame.uiWidth, 1280u);
             ASSERT_EQ(frame.uiHeight, 720u);
-            // The load dialog's slot line shows the save's date and time, the host clock's.
-            if (std::string(name) == "load_slots") {
-                picture_golden::Blank(frame, kSavedAt.x, kSavedAt.y, kSavedAt.w, kSavedAt.h);
+            if (std::string(name) == playthrough_path::kSavedAtFrame) {
+                const playthrough_path::SBox& at = playthrough_path::kSavedAt;
+                picture_golden::Blank(frame, at.x, at.y, at.w, at.h);
             }
             EXPECT_TRUE(picture_golden::MatchesGolden(kGolden + "/" + set, name, picture_golden::HalfSize(frame)));
             if (idCoded && listsParts) {
@@ -254,21 +228,6 @@ protected:
         }
     }
 
-    // The key frames, in the order the path meets them, and whether the id-coded set's frame is listed
-    // by its parts: the menus and the strategy screen are drawn from UI parts, the battle's frames
-    // mostly from the field's pictures, which are not.
-    struct SFrame {
-        const char* pszName;
-        bool bParts;
-    };
-    static constexpr SFrame kaFrames[] = {
-        {"title", true},        {"main_menu", true},    {"scenario", true},     {"sovereign", true},
-        {"settings", true},     {"confirm", true},      {"strategy_map", true}, {"army_menu", true},
-        {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"research_begun", true}, {"assignment", true},
-        {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
-        {"loaded_map", true},   {"council", false},
-        {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
-    };
     // The parts each key frame of the menus and the strategy screen must show, from what its screen
     // draws. Parts the id-coded set paints white (the start-up groups' buttons, plates and title bars,
     // the strategy screen's command strips and portraits' frames), pictures painted alike in both sets

@@ -1,27 +1,32 @@
-// The playthrough's start and load in the desktop window, as a player sees them, on the player's
-// content and the stepped clock, under a display (a virtual X server this test starts when DISPLAY is
-// unset; without one, or where the window cannot open, the test skips):
-//   save    tests/shell/scripts/playthrough_start.txt played headless on the null backend, the save
-//           folder it leaves (the game saved from the second month's functions menu);
-//   start   the same script in the window up to its confirmation's dump (the title, the main menu,
-//           the scenario, the sovereign on the map, the settings, the confirmation); the
-//           confirmation then stays on the screen, where the X server's picture of the window is
-//           taken;
-//   load    tests/shell/scripts/playthrough_load.txt in the window up to the loaded map's dump, on
-//           that save folder (the title, Load, the slot, the loaded game's map).
-// The window draws the TV frames with the gl backend in its own context; their dumps (the scripts'
-// dump lines) are compared at half size with the picture tests' tolerance against the playthrough's
-// goldens of the player's content (tests/shell/golden/playthrough/player/), as the headless
-// playthrough compares its own. The window shows the TV picture scaled to three quarters beside the
-// GamePad's (1920 x 540 pixels for both): its TV part as the X server holds it is compared, at that
-// scale, with the confirmation's dump scaled the way the window scales it (bilinear), so that what
-// reaches the desktop is the frame the goldens check. Each window run ends by a signal once its last
-// dump is written, in order with status 0 and nothing on standard error. The runs take about a
-// minute and a half of processor time: the quor_playthrough_window test runs them
-// (QUOR_PLAYTHROUGH_WINDOW=1), the gl executable's shards skip them.
+// The playthrough's whole path in the desktop window, as a player sees it, on the player's content and
+// the stepped clock, under a display (a virtual X server this test starts when DISPLAY is unset;
+// without one, or where the window cannot open, the test skips): every run of the headless
+// playthrough's path (tests/platform/gx2/gl/playthrough_path.h: the start, the load, the month, the
+// battle, the tactic, the duel), in its order, with its script and options and the one save folder,
+// each in the window whatever backend its headless run takes; then the path's steps that are tests of
+// their own (the campaign's first stage map, the edit mode's new officer's face page). A run of the
+// player's --input script has its script end with a dump of its own, `<run>_end`, some frames after
+// its last line: once that is written a signal ends the program (the window goes on after a script),
+// while a battle's, a duel's and a run that quits from the main menu end by themselves. Every run
+// ends in order with status 0 and nothing on standard error.
+// The window draws the TV frames with the gl backend in its own context; the key frames the headless
+// playthrough has goldens for (the scripts' dump lines) are compared at half size with the picture
+// tests' tolerance against the goldens of the player's content (tests/shell/golden/playthrough/player/).
+// The window shows the TV picture scaled to three quarters beside the GamePad's (1920 x 540 pixels for
+// both): at some key frames (the confirmation, the strategy map, the loaded map, the battle, the
+// campaign's stage map, the edit mode's face page) the X server's picture of the window is taken as
+// the frame is shown, and its TV part compared, at that scale, with the frame's dump scaled the way
+// the window scales it (bilinear), so that what reaches the desktop is the frame the goldens check.
+// The dump of such a frame is a named pipe: the program writes its dump just after the window's swap
+// and waits on the pipe (a page of buffer) until the test, having taken the picture, reads it on.
+// The runs take minutes: the quor_playthrough_window test runs them (QUOR_PLAYTHROUGH_WINDOW=1), the
+// gl executable's shards skip them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,10 +40,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "desktop/xvfb_display.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/playthrough_path.h"
 #include "support/long_program_run.h"
 
 namespace playthrough_window_gl_test {
@@ -47,7 +54,7 @@ namespace playthrough_window_gl_test {
 
 namespace fs = std::filesystem;
 
-const std::string kScripts = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../scripts";
+const std::string kTests = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../..";
 const std::string kGolden = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough/player";
 
 // The window's TV picture: three quarters of the TV frame at the window's top left.
@@ -57,10 +64,6 @@ constexpr uint32_t kShownHeight = 540;
 // differ by a step or two of a channel.
 constexpr double kShownShare = 0.995;
 
-// The load dialog's slot line shows the save's date and time, the host clock's (as in the headless
-// playthrough).
-constexpr uint32_t kSavedAtX = 392, kSavedAtY = 210, kSavedAtW = 180, kSavedAtH = 40;
-
 std::string strRead(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -69,21 +72,15 @@ std::string strRead(const fs::path& path)
     return text.str();
 }
 
-// The script's lines up to and including the line `dump <name>`, then `wait 60` and `dump <name>_later`
-// (the frame whose file tells that the first dump is written and the screen has stayed); empty when
-// the script has no such line.
-std::string strScriptUpTo(const fs::path& script, const std::string& name)
-{
-    std::istringstream in(strRead(script));
-    std::string out;
-    for (std::string line; std::getline(in, line);) {
-        out += line + "\n";
-        if (line == "dump " + name) {
-            return out + "wait 60\ndump " + name + "_later\n";
-        }
-    }
-    return {};
-}
+// The key frames whose X server picture is taken, each in the run that dumps it.
+struct SShown {
+    const char* pszRun;
+    const char* pszFrame;
+};
+constexpr SShown kaShown[] = {
+    {"start", "confirm"},       {"start", "strategy_map"},          {"load", "loaded_map"},
+    {"battle", "battle_attack"}, {"campaign", "campaign_stage_map"}, {"edit", "face_page"},
+};
 
 // The picture scaled to w x h as a linear blit scales it: each pixel the bilinear mean of the four
 // source pixels about its centre.
@@ -136,7 +133,6 @@ protected:
         fs::remove_all(m_Work, ignored);
         fs::create_directories(m_Work / "dump");
         fs::create_directories(m_Work / "save");
-        fs::create_directories(m_Work / "save_start");
         // A display without an OpenGL ES context for the window: the program says why.
         if (nShell("'" + std::string(QUOR_PROGRAM) + "' --window-check 2> '" + (m_Work / "check.err").string() + "'") != 0) {
             GTEST_SKIP() << "the window cannot open here: " << strRead(m_Work / "check.err");
@@ -158,11 +154,15 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // The program in the window with the script, its frames dumped by name; once <last>.png is
-    // written, the hook (when given) sees the program stopped, and a signal ends it. Its status.
+    // The program in the window with the options, its frames dumped by name; each frame of shown is
+    // a named pipe, whose dump the X server's picture of the window precedes. The run ends by itself,
+    // or by a signal once <last>.png is written. Its status.
     int32_t nRunInWindow(const std::string& name, const std::string& options, const std::string& last,
-                         void (*atLast)(PlaythroughWindow*, pid_t))
+                         const std::vector<std::string>& shown)
     {
+        for (const std::string& frame : shown) {
+            EXPECT_EQ(mkfifo((m_Work / "dump" / (frame + ".png")).c_str(), 0600), 0) << frame;
+        }
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string out = (m_Work / (name + ".out")).string();
@@ -176,42 +176,78 @@ protected:
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
             const std::string command = "exec '" + std::string(QUOR_PROGRAM) + "' --window --clock=stepped --audio=null '--content=" +
-                                        QUOR_PLAYER_CONTENT_DIR + "' " + options;
+                                        QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (m_Work / "save").string() + "' " + options;
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        // The last dump written (or the program gone): a file of the program's, not a time.
+        // The last dump written or the program gone: a file of the program's, not a time.
         const fs::path lastFile = m_Work / "dump" / (last + ".png");
         int status = 0;
         bool ended = false;
+        size_t next = 0;
+        int pipe = -1;
         for (uint32_t i = 0; i < kMaxPolls && !ended; ++i) {
-            if (fs::exists(lastFile)) {
-                break;
+            if (next < shown.size()) {
+                if (pipe < 0) {
+                    pipe = open((m_Work / "dump" / (shown[next] + ".png")).c_str(), O_RDONLY | O_NONBLOCK);
+                    // A page of buffer: the program's dump (far longer) waits on the test.
+                    fcntl(pipe, F_SETPIPE_SZ, 4096);
+                }
+                pollfd wait = {pipe, POLLIN, 0};
+                if (pipe >= 0 && poll(&wait, 1, 50) == 1 && (wait.revents & POLLIN) != 0) {
+                    TakeWindowPicture(shown[next]);
+                    CopyPipe(pipe, shown[next]);
+                    pipe = -1;
+                    ++next;
+                }
+            } else {
+                if (fs::exists(lastFile)) {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             ended = waitpid(pid, &status, WNOHANG) == pid;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (pipe >= 0) {
+            close(pipe);
         }
         if (!ended) {
-            if (atLast != nullptr && fs::exists(lastFile)) {
-                kill(pid, SIGSTOP);
-                atLast(this, pid);
-                kill(pid, SIGCONT);
-            }
             kill(pid, SIGTERM);
             waitpid(pid, &status, 0);
         }
-        EXPECT_TRUE(fs::exists(lastFile)) << name << ": " << last << " was not dumped: " << strRead(m_Work / (name + ".err"));
+        EXPECT_TRUE(ended || fs::exists(lastFile)) << name << ": " << last << " was not dumped: " << strRead(m_Work / (name + ".err"));
+        EXPECT_EQ(next, shown.size()) << name << ": not every frame shown was dumped";
+        // A pipe the program never wrote would hold the comparisons' read.
+        for (; next < shown.size(); ++next) {
+            fs::remove(m_Work / "dump" / (shown[next] + ".png"));
+        }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // The X server's picture of the program's window (its title is the program's name).
-    static void TakeWindowPicture(PlaythroughWindow* self, pid_t /*pid*/)
+    // The X server's picture of the program's window (its title is the program's name), as
+    // window_<frame>.png.
+    void TakeWindowPicture(const std::string& frame)
     {
-        const std::string shot = (self->m_Work / "window.png").string();
-        const std::string command = "xdotool search --name '^Quor$' > '" + (self->m_Work / "window.id").string() +
-                                    "' && import -window \"$(head -n 1 '" + (self->m_Work / "window.id").string() + "')\" '" + shot +
-                                    "' 2> '" + (self->m_Work / "import.err").string() + "'";
-        self->m_bWindowPicture = nShell(command) == 0;
+        const std::string shot = (m_Work / ("window_" + frame + ".png")).string();
+        const std::string command = "xdotool search --name '^Quor$' > '" + (m_Work / "window.id").string() +
+                                    "' && import -window \"$(head -n 1 '" + (m_Work / "window.id").string() + "')\" '" + shot +
+                                    "' 2> '" + (m_Work / "import.err").string() + "'";
+        EXPECT_EQ(nShell(command), 0) << frame << ": " << strRead(m_Work / "import.err");
+    }
+
+    // The dump the program writes into the pipe, read to its end, in place of the pipe.
+    void CopyPipe(int pipe, const std::string& frame)
+    {
+        fcntl(pipe, F_SETFL, 0);
+        std::string png;
+        char buffer[65536];
+        for (ssize_t n = 0; (n = read(pipe, buffer, sizeof(buffer))) > 0;) {
+            png.append(buffer, static_cast<size_t>(n));
+        }
+        close(pipe);
+        const fs::path path = m_Work / "dump" / (frame + ".png");
+        fs::remove(path);
+        std::ofstream(path, std::ios::binary) << png;
     }
 
     // The dumped frame against the set's golden at half size.
@@ -222,59 +258,68 @@ protected:
         ASSERT_TRUE(picture_golden::bReadPng((m_Work / "dump" / (name + ".png")).string(), &frame)) << name << " was not dumped";
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
-        if (name == "load_slots") {
-            picture_golden::Blank(frame, kSavedAtX, kSavedAtY, kSavedAtW, kSavedAtH);
+        if (name == playthrough_path::kSavedAtFrame) {
+            const playthrough_path::SBox& at = playthrough_path::kSavedAt;
+            picture_golden::Blank(frame, at.x, at.y, at.w, at.h);
         }
         plat::SGx2Frame golden = {};
         ASSERT_TRUE(picture_golden::bReadPng(kGolden + "/" + name + ".png", &golden)) << "no golden " << name;
         EXPECT_TRUE(picture_golden::MatchesPicture("window_" + name, picture_golden::HalfSize(frame), golden));
     }
 
-    static constexpr uint32_t kMaxPolls = 20 * 600;  // ten minutes: only a hang lasts so long
-    xvfb_display::CXvfb m_Xvfb;
-    fs::path m_Work;
-    bool m_bWindowPicture = false;
-};
-
-TEST_F(PlaythroughWindow, TheStartAndTheLoadInTheWindowShowThePlayersGoldens)
-{
-    const std::string work = m_Work.string();
-    // The save the load needs, headless and undrawn.
-    ASSERT_EQ(nShell("ASAN_OPTIONS=detect_leaks=0 '" + std::string(QUOR_PROGRAM) + "' --headless --clock=stepped --gpu=null '--content=" +
-                     QUOR_PLAYER_CONTENT_DIR + "' '--save=" + work + "/save' --seed=2 '--input=" + kScripts +
-                     "/playthrough_start.txt' '--chronicle=" + work + "/start_null.txt' > /dev/null 2> '" + work + "/save.err'"),
-              0)
-        << strRead(m_Work / "save.err");
-
-    const std::string start = strScriptUpTo(kScripts + "/playthrough_start.txt", "confirm");
-    const std::string load = strScriptUpTo(kScripts + "/playthrough_load.txt", "loaded_map");
-    ASSERT_FALSE(start.empty());
-    ASSERT_FALSE(load.empty());
-    std::ofstream(m_Work / "start.txt") << start;
-    std::ofstream(m_Work / "load.txt") << load;
-
-    EXPECT_EQ(nRunInWindow("start", "--seed=2 '--save=" + work + "/save_start' '--input=" + work + "/start.txt'", "confirm_later",
-                           &TakeWindowPicture),
-              0);
-    EXPECT_EQ(strRead(m_Work / "start.err"), "");
-    EXPECT_EQ(nRunInWindow("load", "'--save=" + work + "/save' '--input=" + work + "/load.txt'", "loaded_map_later", nullptr), 0);
-    EXPECT_EQ(strRead(m_Work / "load.err"), "");
-
-    for (const char* name : {"title", "main_menu", "scenario", "sovereign", "settings", "confirm", "load_slots", "loaded_map"}) {
-        ExpectGolden(name);
+    // What the X server showed of the window at the frame: its TV part against the dump at the
+    // window's scale.
+    void ExpectShown(const std::string& name)
+    {
+        SCOPED_TRACE(name);
+        plat::SGx2Frame window = {};
+        plat::SGx2Frame dumped = {};
+        ASSERT_TRUE(picture_golden::bReadPng((m_Work / ("window_" + name + ".png")).string(), &window));
+        ASSERT_TRUE(picture_golden::bReadPng((m_Work / "dump" / (name + ".png")).string(), &dumped));
+        ASSERT_GE(window.uiWidth, kShownWidth);
+        ASSERT_GE(window.uiHeight, kShownHeight);
+        const plat::SGx2Frame shown = picture_golden::Crop(window, kShownWidth, kShownHeight);
+        const plat::SGx2Frame expected = Scaled(dumped, kShownWidth, kShownHeight);
+        EXPECT_GE(picture_golden::dMatchingShare(shown, expected, 2, nullptr), kShownShare);
     }
 
-    // What the X server shows of the window: the confirmation, at the window's scale.
-    ASSERT_TRUE(m_bWindowPicture) << strRead(m_Work / "import.err");
-    plat::SGx2Frame window = {};
-    plat::SGx2Frame dumped = {};
-    ASSERT_TRUE(picture_golden::bReadPng(work + "/window.png", &window));
-    ASSERT_TRUE(picture_golden::bReadPng(work + "/dump/confirm.png", &dumped));
-    ASSERT_GE(window.uiWidth, kShownWidth);
-    ASSERT_GE(window.uiHeight, kShownHeight);
-    const plat::SGx2Frame shown = picture_golden::Crop(window, kShownWidth, kShownHeight);
-    const plat::SGx2Frame expected = Scaled(dumped, kShownWidth, kShownHeight);
-    EXPECT_GE(picture_golden::dMatchingShare(shown, expected, 2, nullptr), kShownShare);
+    static constexpr uint32_t kMaxPolls = 20 * 60 * 40;  // forty minutes a run: only a hang lasts so long on a loaded machine
+    xvfb_display::CXvfb m_Xvfb;
+    fs::path m_Work;
+};
+
+TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
+{
+    const std::string work = m_Work.string();
+    std::vector<playthrough_path::SRun> runs = playthrough_path::Runs(kTests, work);
+    for (playthrough_path::SRun& step : playthrough_path::OtherSteps(kTests)) {
+        runs.push_back(std::move(step));
+    }
+    for (const playthrough_path::SRun& run : runs) {
+        SCOPED_TRACE(run.pszName);
+        const std::string name = run.pszName;
+        std::string script = run.strScript;
+        std::string last = name + "_end";
+        if (std::string(run.pszInput) == "--input") {
+            // The window goes on once the script is played: its own last dump tells the test it is.
+            script = work + "/" + name + "_script.txt";
+            std::ofstream(script) << strRead(run.strScript) << "\nwait 60\ndump " << last << "\n";
+        }
+        std::vector<std::string> shown;
+        for (const SShown& at : kaShown) {
+            if (name == at.pszRun) {
+                shown.push_back(at.pszFrame);
+            }
+        }
+        EXPECT_EQ(nRunInWindow(name, playthrough_path::strRunOptions(run, script), last, shown), 0);
+        EXPECT_EQ(strRead(m_Work / (name + ".err")), "");
+    }
+    for (const playthrough_path::SFrame& frame : playthrough_path::kaFrames) {
+        ExpectGolden(frame.pszName);
+    }
+    for (const SShown& at : kaShown) {
+        ExpectShown(at.pszFrame);
+    }
 }
 
 #endif
