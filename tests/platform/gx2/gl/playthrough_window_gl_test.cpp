@@ -1,9 +1,10 @@
 // The playthrough's whole path in the desktop window, as a player sees it, on the player's content and
 // the stepped clock, under a display (a virtual X server this test starts when DISPLAY is unset;
 // without one, or where the window cannot open, the test skips): every run of the headless
-// playthrough's path (tests/platform/gx2/gl/playthrough_path.h: the start, the load, the month, the
-// battle, the tactic, the duel), in its order, with its script and options and the one save folder,
-// each in the window whatever backend its headless run takes; then the path's steps that are tests of
+// playthrough's path that a player watches (tests/platform/gx2/gl/playthrough_path.h: the start, the
+// load, the battle, the duel; the month and the tactic, which the headless path plays unwatched on the
+// null backend and which dump no key frame, are left to it), in its order, with its script and options
+// and the one save folder; then the path's steps that are tests of
 // their own (the campaign's first stage map, the edit mode's new officer's face page). A run of the
 // player's --input script has its script end with a dump of its own, `<run>_end`, some frames after
 // its last line: once that is written a signal ends the program (the window goes on after a script),
@@ -296,6 +297,13 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
         runs.push_back(std::move(step));
     }
     for (const playthrough_path::SRun& run : runs) {
+        // The runs the headless path plays unwatched on the null backend (the month's commands and
+        // computer turns, the tactic's 900 ticks) dump no key frame; in the window every one of
+        // their frames is drawn, the month alone about twenty-five minutes on a loaded machine,
+        // more than the suite's budget on two cores. The window plays the runs a player watches.
+        if (std::string(run.pszGpu) == "null") {
+            continue;
+        }
         SCOPED_TRACE(run.pszName);
         const std::string name = run.pszName;
         std::string script = run.strScript;
