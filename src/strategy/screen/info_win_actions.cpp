@@ -207,7 +207,7 @@ void CInfoWin::RunAction(int32_t button)
             CForce* force = data.cGetForceElement()->pcGetForce(static_cast<EForce>(f));
             m_aRows[count++] = CSelData(force, isValidForce(force) ? 1 : 0, force == player && player != nullptr ? 1 : 0);
         }
-        nShowDiplomacyMiddleMapBase(m_aRows, count, 0, 1, LBMODE_JUMP, this, kMapPriority, CANCEL_CLOSE, m_Param.pAllocator,
+        nShowDiplomacyMiddleMapBase(m_aRows, count, 1, 1, LBMODE_JUMP, this, kMapPriority, CANCEL_CLOSE, m_Param.pAllocator,
                                     m_Param.pAllocator2);
         break;
     }

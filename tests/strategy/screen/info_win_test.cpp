@@ -50,6 +50,8 @@ struct SMapOpening {
     ELBMode eSelMode;
     int32_t nStartCity;
     int32_t nFirstSelected;
+    int32_t nMinSel;
+    int32_t nMaxSel;
 };
 
 class InfoWindow : public CMiddleMapTest {
@@ -85,7 +87,8 @@ protected:
             for (int32_t i = param.nRowNum - 1; i >= 0; --i) {
                 first = param.pRows != nullptr && param.pRows[i].isSelected() ? i : first;
             }
-            s_Maps.push_back({param.eMode, param.nRowNum, param.eSelMode, param.eStartCity, first});
+            s_Maps.push_back({param.eMode, param.nRowNum, param.eSelMode, param.eStartCity, first, param.nMinSel,
+                              param.nMaxSel});
         }
         return map_to_list::Frame();
     }
@@ -492,6 +495,9 @@ TEST_F(InfoWindow, TheMapAndPreviewActionsReachTheLaterCommands)
     EXPECT_EQ(s_Maps[0].nRowNum, 40);
     EXPECT_EQ(s_Maps[0].eSelMode, LBMODE_JUMP);
     EXPECT_EQ(s_Maps[0].nFirstSelected, kPlayer);
+    // Exactly one force is looked at: the view cannot be decided with none chosen.
+    EXPECT_EQ(s_Maps[0].nMinSel, 1);
+    EXPECT_EQ(s_Maps[0].nMaxSel, 1);
     EXPECT_EQ(s_Maps[1].eMode, MIDDLEMAP_DISASTER);
     EXPECT_EQ(s_Maps[1].nRowNum, 40);
     EXPECT_EQ(s_Maps[1].nStartCity, 0);

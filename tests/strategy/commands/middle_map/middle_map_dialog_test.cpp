@@ -1,8 +1,8 @@
 // The middle-map dialog run modally over the middle map's test realm, its waits played by actions on
 // the dialog at given frames: the pick entries' results as the caller's index and the list commands
 // they leave, objects outside the map's rows left out, B deciding only with more than one list level,
-// the panel's relation rows, the disaster tabs' colouring, the secret-plan chance, picture and advice,
-// and the city-technology map's list and result.
+// the panel's relation rows, the diplomacy view's title, the disaster tabs' colouring, the secret-plan
+// chance, picture and advice, and the city-technology map's list and result.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -319,6 +319,42 @@ TEST_F(MiddleMapDialogTest, TheForceRowsShowImpressionAndRelation)
         EXPECT_EQ(relation, c.pszRelation);
         EXPECT_EQ(name, pcForce(kOther)->strGetName());
     }
+}
+
+TEST_F(MiddleMapDialogTest, TheDiplomacyViewNamesTheChosenForceFromItsFirstFrame)
+{
+    // The information window opens the view with the player's row chosen and no city under the cursor yet.
+    std::vector<CSelData>& rows = Rows();
+    rows[static_cast<size_t>(kPlayer)].SetSelected(true);
+    SStrategyMiddleMapParam param;
+    param.nPriority = 0x50000;
+    param.eMode = MIDDLEMAP_DIPLOMACY;
+    param.pRows = rows.data();
+    param.nRowNum = static_cast<int32_t>(rows.size());
+    param.nMinSel = 1;
+    param.nMaxSel = 1;
+    param.eSelMode = LBMODE_JUMP;
+    std::vector<std::string> titles;
+    const auto title = [&](CMiddleMapDialog& d) {
+        titles.emplace_back(d.strGetLineCaption(CMiddleMapDialog::kTitleSlot));
+    };
+    // The first frames as opened, then the cursor on a city of another force: the title keeps naming
+    // the chosen force, the rows show the force under the cursor.
+    std::string shown;
+    Play({title, title, [&](CMiddleMapDialog& d) {
+              FocusCity(d, 6);
+              title(d);
+              shown = d.strGetLineValue(38);
+          }});
+    CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param);
+    // "<force>軍の外交関係"
+    const std::string expected =
+        std::string(pcForce(kPlayer)->strGetName()) + "\x8c\x52" "\x82\xcc\x8a\x4f\x8c\xf0\x8a\xd6\x8c\x57";
+    ASSERT_EQ(titles.size(), 3u);
+    for (const std::string& t : titles) {
+        EXPECT_EQ(t, expected);
+    }
+    EXPECT_EQ(shown, pcForce(kOther)->strGetName());
 }
 
 TEST_F(MiddleMapDialogTest, TheDisasterTabsColourTheCitiesOfTheirDisaster)
