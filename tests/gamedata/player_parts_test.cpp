@@ -741,6 +741,27 @@ TEST_F(PlayerParts, CheckBoxesShowTheirStateAndTheSliderFillTilesWithoutSeams)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
+// The play-point gauge's fill stands out of the base plate it is drawn over: opaque along its whole
+// length, a bar lit blue from above, where the base plate is a dark panel.
+TEST_F(PlayerParts, ThePlayPointGaugesFillStandsOutOfItsBase)
+{
+    const auto brightness = [](uint32_t p) { return (p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF); };
+    const SLoaded fill = LoadPlayers(2202);
+    const SLoaded base = LoadPlayers(2205);
+    ASSERT_GE(fill.rc.height, 4);
+    ASSERT_FALSE(base.pixels.empty());
+    const uint32_t plate = base.at(base.rc.width / 2, base.rc.height / 2);
+    for (const int32_t x : {0, fill.rc.width / 2, fill.rc.width - 1}) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        for (int32_t y = 0; y < fill.rc.height; ++y) {
+            EXPECT_EQ(fill.at(x, y) >> 24, 255u) << y;
+        }
+        const uint32_t lit = fill.at(x, 2);
+        EXPECT_GT(lit >> 16 & 0xFF, lit & 0xFF);  // more blue than red
+        EXPECT_GT(brightness(lit), brightness(plate) + 120);
+    }
+}
+
 // The troop arms' icon sheets are read in square cells (20 pixels large, 16 small; column by arm, row
 // by battle colour): each cell of the player's sheets is a roundel, opaque at its middle and clear at
 // its corners; the rows' colours differ; the arms' columns carry a light sign, the first none.

@@ -189,6 +189,8 @@ constexpr SPlayerPart kTable[] = {
     {5955, 5955, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
     {5956, 5956, EPartRole::DIGIT_STRIP, nullptr, nullptr, kNoTableSize},
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
+    // The online screens' play-point gauge: its fill, cut to the points left over its base plate.
+    {2202, 2202, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
     // The dialogs' single-part buttons, each lettered with what it does: the decide, cancel and third
     // buttons by their kinds (normal, focused, pushed, refused; those with no refused look have three),
     // each the start-up frame's button slot (76 x 56), stretched over a dialog's 140 x 56. The decide
