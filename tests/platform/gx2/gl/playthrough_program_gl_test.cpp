@@ -204,6 +204,30 @@ protected:
         }
     }
 
+    // The pixels of a part in a frame; a sprite animated through a run of parts (the middle map's ring,
+    // parts 1181 to 1188 as its eight frames) counts whichever of its frames the key frame caught, so
+    // that the frame's check does not hang on where the animation's timer stands.
+    static int32_t nShownPixels(const std::map<int32_t, int32_t>& pixels, int32_t part)
+    {
+        struct SAnimation {
+            int32_t nFirst;
+            int32_t nFrames;
+        };
+        static constexpr SAnimation kaAnimations[] = {{1181, 8}};
+        int32_t nFrames = 1;
+        for (const SAnimation& animation : kaAnimations) {
+            if (animation.nFirst == part) {
+                nFrames = animation.nFrames;
+            }
+        }
+        int32_t n = 0;
+        for (int32_t frame = part; frame < part + nFrames; ++frame) {
+            const auto found = pixels.find(frame);
+            n += found == pixels.end() ? 0 : found->second;
+        }
+        return n;
+    }
+
     // Each part the screen of a key frame is built to show covers at least kMinShownPixels of it (a
     // corner of a nine-part frame covers 64, a part's blended edge some stray pixels of other numbers).
     static void ExpectShownParts(const std::string& name, const std::map<int32_t, int32_t>& pixels)
@@ -213,8 +237,7 @@ protected:
                 continue;
             }
             for (const int32_t part : shown.aParts) {
-                const auto found = pixels.find(part);
-                EXPECT_GE(found == pixels.end() ? 0 : found->second, kMinShownPixels)
+                EXPECT_GE(nShownPixels(pixels, part), kMinShownPixels)
                     << name << " does not show part " << part << " (" << shown.pszWhat << ")";
             }
         }
@@ -257,7 +280,7 @@ protected:
          {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
         {"army_menu", "the strategy screen under the menu (as strategy_map)",
          {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
-        {"sortie_target", "the dialog's title plate, the middle map's background and ring, the tab buttons",
+        {"sortie_target", "the dialog's title plate, the middle map's background and ring (any of its frames), the tab buttons",
          {995, 1130, 1181, 725, 728, 731}},
         {"sortie_formation", "the dialog's title plate, the decide strip, the workplace icons, the key guide's plate",
          {995, 739, 1473, 5253, 5256, 5259}},
