@@ -1,6 +1,7 @@
 // The LW2 decoder: block refills, the bit buffer, bit and code reading, and the literal and match steps.
 #include "core/file/lw2_engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/file/lw2_source.h"
@@ -179,6 +180,10 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
         return slow >= 0;
     };
 
+    // Above 0 while most recent matches were eight bytes long or shorter (each short match counts
+    // one up, each longer one down, within the limit).
+    constexpr int32_t kShortBiasLimit = 16;
+    int32_t nShortBias = 0;
     bool ok = true;
     while (out < end) {
         uint32_t code = 0;
@@ -211,9 +216,25 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
         if (end - stop >= 16) {
             // Room past the match for whole groups of eight bytes, the last of which may write up to
             // 7 bytes past it, inside the output, which later steps write again. Each group is read
-            // whole before it is written, so it must lie at least 8 bytes back: a closer match
-            // writes its first eight bytes one at a time, after which its bytes repeat at the least
-            // multiple of its distance that is 8 or more.
+            // whole before it is written, so the bytes it gives must lie before it. A match of at
+            // most eight bytes at a distance of 8 or more, or no longer than its distance, is one
+            // group. Most of a picture's matches are such, and one group is quicker for them than
+            // the two below (the second read would wait for the first group's write); most of a
+            // text's are longer, and a branch on each match's length would go wrong on a third of
+            // them. So one group is taken only while the recent matches were mostly short: the
+            // count and the test go without a branch of their own.
+            const int32_t shortMatch = static_cast<int32_t>(length <= 8);
+            const bool bOneGroup =
+                ((nShortBias > 0) & (shortMatch != 0) & ((length <= distance) | (distance >= 8))) != 0;
+            nShortBias = std::clamp(nShortBias + 2 * shortMatch - 1, -kShortBiasLimit, kShortBiasLimit);
+            if (bOneGroup) {
+                Copy8(out, out - distance);
+                out = stop;
+                continue;
+            }
+            // Otherwise two groups and more: a match closer than 8 bytes writes its first eight
+            // bytes one at a time, after which its bytes repeat at the least multiple of its
+            // distance that is 8 or more.
             if (distance < 8) {
                 for (uint32_t i = 0; i < 8; ++i) {
                     out[i] = out[static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(distance)];

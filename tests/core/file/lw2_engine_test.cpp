@@ -118,30 +118,50 @@ TEST(Lw2Engine, MatchesOfEveryShortDistanceCopyAsIfByteByByte)
 {
     // Matches are copied in groups of bytes where they can be: every distance up to 20, lengths
     // around the group sizes, and a match that ends the output (no room to write past it) or that
-    // leaves room after it must all give what a copy of one byte at a time gives.
-    for (uint32_t distance = 1; distance <= 20; ++distance) {
-        for (uint32_t length : {3u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
-            for (uint32_t after : {0u, 3u, 8u, 15u, 16u, 20u}) {
-                SCOPED_TRACE("distance " + std::to_string(distance) + " length " + std::to_string(length) +
-                             " after " + std::to_string(after));
-                CLw2BitWriter w;
-                Bytes expected;
-                for (uint32_t i = 0; i < distance + 2; ++i) {
-                    const uint32_t code = (i * 7 + 1) % 50;
-                    w.PutCode(code);
-                    expected.push_back(static_cast<uint8_t>(code));
+    // leaves room after it must all give what a copy of one byte at a time gives; each alone, after
+    // a run of short matches (which the decoder copies in one group while they last), and after
+    // short ones followed by long ones.
+    struct SLead {
+        uint32_t uiShort;  // matches of 3 to 8 bytes before the one tested
+        uint32_t uiLong;   // then matches of 9 to 24 bytes
+    };
+    for (const SLead lead : {SLead{0, 0}, SLead{24, 0}, SLead{24, 6}, SLead{24, 40}}) {
+        for (uint32_t distance = 1; distance <= 20; ++distance) {
+            for (uint32_t length : {3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+                for (uint32_t after : {0u, 3u, 8u, 15u, 16u, 20u}) {
+                    SCOPED_TRACE("lead " + std::to_string(lead.uiShort) + "+" + std::to_string(lead.uiLong) +
+                                 " distance " + std::to_string(distance) + " length " + std::to_string(length) +
+                                 " after " + std::to_string(after));
+                    CLw2BitWriter w;
+                    Bytes expected;
+                    for (uint32_t i = 0; i < std::max(distance + 2, 14u); ++i) {
+                        const uint32_t code = (i * 7 + 1) % 50;
+                        w.PutCode(code);
+                        expected.push_back(static_cast<uint8_t>(code));
+                    }
+                    for (uint32_t i = 0; i < lead.uiShort + lead.uiLong; ++i) {
+                        // Every distance from 1 to 12 and a literal between the matches.
+                        const uint32_t from = 1 + i % 12;
+                        const uint32_t n = i < lead.uiShort ? 3 + i % 6 : 9 + i % 16;
+                        w.PutMatch(from, n);
+                        for (uint32_t k = 0; k < n; ++k) {
+                            expected.push_back(expected[expected.size() - from]);
+                        }
+                        w.PutCode(i % 50);
+                        expected.push_back(static_cast<uint8_t>(i % 50));
+                    }
+                    w.PutMatch(distance, length);
+                    for (uint32_t i = 0; i < length; ++i) {
+                        expected.push_back(expected[expected.size() - distance]);
+                    }
+                    for (uint32_t i = 0; i < after; ++i) {
+                        w.PutCode(i % 11);
+                        expected.push_back(static_cast<uint8_t>(i % 11));
+                    }
+                    const SDecoded d = Decode(w.vBytes(), IdentityTable(), static_cast<uint32_t>(expected.size()), 3);
+                    ASSERT_TRUE(d.bOk);
+                    EXPECT_EQ(d.output, expected);
                 }
-                w.PutMatch(distance, length);
-                for (uint32_t i = 0; i < length; ++i) {
-                    expected.push_back(expected[expected.size() - distance]);
-                }
-                for (uint32_t i = 0; i < after; ++i) {
-                    w.PutCode(i % 11);
-                    expected.push_back(static_cast<uint8_t>(i % 11));
-                }
-                const SDecoded d = Decode(w.vBytes(), IdentityTable(), static_cast<uint32_t>(expected.size()), 3);
-                ASSERT_TRUE(d.bOk);
-                EXPECT_EQ(d.output, expected);
             }
         }
     }
