@@ -2,6 +2,7 @@
 #include "core/file/lw2_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/file/lw2_source.h"
@@ -11,8 +12,8 @@ namespace {
 // The input block of file decoding, one per thread so that threads decoding at once never share it.
 thread_local uint8_t t_abyInputBlock[CLwEngine::kBlockSize];
 
-// The leading one bits of bits (all 64 counted as 63: either way more than any code may have).
-inline uint32_t uiLeadingOnes(uint64_t bits) { return static_cast<uint32_t>(__builtin_clzll(~bits | 1u)); }
+// The leading one bits of bits.
+inline uint32_t uiLeadingOnes(uint64_t bits) { return static_cast<uint32_t>(std::countl_one(bits)); }
 
 inline uint64_t ullLoadBe64(const uint8_t* p)
 {
@@ -144,7 +145,8 @@ int32_t CLwEngine::nWyleDecode()
     return w < 0 ? -1 : static_cast<int32_t>((1u << k) - 2u) + w;
 }
 
-bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
+__attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t* table, uint8_t* output,
+                                                                   uint32_t size)
 {
     uint8_t* out = output;
     uint8_t* const end = output + size;
@@ -257,6 +259,26 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
     b.ullBits = b.uiCount == 0 ? 0 : b.ullBits & (~uint64_t{0} << (64 - b.uiCount));
     m_Bits = b;
     return ok;
+}
+
+// The decoding loop is a chain of bit counts and shifts: with the processor's one-step leading-zero
+// count and shifts by a register's count (about a tenth quicker), where it has them.
+__attribute__((target("avx2,bmi,bmi2,lzcnt"))) bool CLwEngine::bDecodeWide(const uint8_t* table, uint8_t* output,
+                                                                         uint32_t size)
+{
+    return bDecodeBody(table, output, size);
+}
+
+bool CLwEngine::bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size)
+{
+    return bDecodeBody(table, output, size);
+}
+
+bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
+{
+    static const bool s_bWide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                                __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
+    return s_bWide ? bDecodeWide(table, output, size) : bDecodePlain(table, output, size);
 }
 
 bool CLwEngine::ReadDecodeMain(ILw2Source* file, uint32_t sourceSize, const uint8_t* table, uint8_t* output,

@@ -51,6 +51,11 @@ private:
 
     void Reset(ILw2Source* file, const uint8_t* source, uint32_t sourceSize);
     bool bDecode(const uint8_t* table, uint8_t* output, uint32_t size);
+    // The decoding loop, compiled for the processors with bit-manipulation instructions and for the
+    // others; bDecode takes the one the processor can run.
+    bool bDecodeBody(const uint8_t* table, uint8_t* output, uint32_t size);
+    bool bDecodeWide(const uint8_t* table, uint8_t* output, uint32_t size);
+    bool bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size);
     // The next byte of the input past the bit buffer, refilling the block; -1 at the end.
     int32_t nNextInputByte();
     // Fills the bit buffer with whole bytes until it holds more than 56 bits or the input ends.
