@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 
 #include "core/file/lw2_source.h"
 
@@ -261,6 +264,30 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
     return ok;
 }
 
+bool CLwEngine::bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size)
+{
+    return bDecodeBody(table, output, size);
+}
+
+#if defined(__x86_64__)
+
+namespace {
+
+// The leading-zero count is named by the extended processor features (both compilers' feature tests
+// know the others).
+bool bProcessorHasBitInstructions()
+{
+    unsigned int eax = 0;
+    unsigned int ebx = 0;
+    unsigned int ecx = 0;
+    unsigned int edx = 0;
+    const bool bLzcnt = __get_cpuid(0x80000001u, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_LZCNT) != 0;
+    return bLzcnt && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2");
+}
+
+}  // namespace
+
 // The decoding loop is a chain of bit counts and shifts: with the processor's one-step leading-zero
 // count and shifts by a register's count (about a tenth quicker), where it has them.
 __attribute__((target("avx2,bmi,bmi2,lzcnt"))) bool CLwEngine::bDecodeWide(const uint8_t* table, uint8_t* output,
@@ -269,17 +296,20 @@ __attribute__((target("avx2,bmi,bmi2,lzcnt"))) bool CLwEngine::bDecodeWide(const
     return bDecodeBody(table, output, size);
 }
 
-bool CLwEngine::bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size)
+bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
 {
-    return bDecodeBody(table, output, size);
+    static const bool s_bWide = bProcessorHasBitInstructions();
+    return s_bWide ? bDecodeWide(table, output, size) : bDecodePlain(table, output, size);
 }
+
+#else
 
 bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
 {
-    static const bool s_bWide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                                __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
-    return s_bWide ? bDecodeWide(table, output, size) : bDecodePlain(table, output, size);
+    return bDecodePlain(table, output, size);
 }
+
+#endif
 
 bool CLwEngine::ReadDecodeMain(ILw2Source* file, uint32_t sourceSize, const uint8_t* table, uint8_t* output,
                                uint32_t size)

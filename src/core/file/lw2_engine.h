@@ -51,8 +51,8 @@ private:
 
     void Reset(ILw2Source* file, const uint8_t* source, uint32_t sourceSize);
     bool bDecode(const uint8_t* table, uint8_t* output, uint32_t size);
-    // The decoding loop, compiled for the processors with bit-manipulation instructions and for the
-    // others; bDecode takes the one the processor can run.
+    // The decoding loop, compiled for the x86 processors with bit-manipulation instructions and for
+    // every processor; bDecode takes the one the processor can run.
     bool bDecodeBody(const uint8_t* table, uint8_t* output, uint32_t size);
     bool bDecodeWide(const uint8_t* table, uint8_t* output, uint32_t size);
     bool bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size);
