@@ -276,9 +276,13 @@ int32_t _CCafeDevice::OnOpen(_CCafeFileObject* object)
         object->Lock();
         raw->Lock();
         raw->m_uiPlatformHandle = static_cast<uint32_t>(handle);
-        _GetTime(&raw->m_CreateTime, &stat.ctime);
         _GetTime(&raw->m_WriteTime, &stat.mtime);
         raw->m_AccessTime = raw->m_WriteTime;  // the host's status gives no access time of its own
+        if (stat.ctime == stat.mtime) {
+            raw->m_CreateTime = raw->m_WriteTime;  // most files: one conversion for both
+        } else {
+            _GetTime(&raw->m_CreateTime, &stat.ctime);
+        }
         raw->m_ullLength = stat.uiSize;
         raw->Unlock();
         object->m_ullLength = stat.uiSize;
@@ -374,16 +378,21 @@ int64_t _CCafeDevice::OnReadFromCache(_CCafeFileObject* object, uint64_t chunk) 
 int64_t _CCafeDevice::ReadNormal(_CCafeFileObject* object, uint64_t chunk)
 {
     _CCafeRawFileObject* raw = object->m_pRaw;
+    // The full path names the file to the RAM cache only: the transfer goes by the open handle.
     char full[kFullPathSize];
-    raw->Lock();
-    const bool bFits = bBuildFullPath(raw, full, kFullPathSize);
-    raw->Unlock();
-    if (!bFits) {
-        object->Unlock();
-        return OVRA_FS_E_TOO_LONG;
-    }
+    bool bFull = false;
+    auto buildFull = [&] {
+        raw->Lock();
+        bFull = bBuildFullPath(raw, full, kFullPathSize);
+        raw->Unlock();
+        return bFull;
+    };
 
     if (_CRamCache* cache = pRamCacheFor(m_Core, object)) {
+        if (!buildFull()) {
+            object->Unlock();
+            return OVRA_FS_E_TOO_LONG;
+        }
         const uint64_t physical = object->m_ullWindowOffset + object->m_ullReqPosition;
         const int n = cache->Get(full, physical, object->m_pReqBuffer, nCacheSize(object->m_ullReqRemaining));
         if (n > 0) {
@@ -427,7 +436,7 @@ int64_t _CCafeDevice::ReadNormal(_CCafeFileObject* object, uint64_t chunk)
     // information carries times for user files only), and a query per chunk cost the host a call as
     // dear as a tenth of the chunk's read.
     object->Lock();
-    if (_CRamCache* cache = pRamCacheFor(m_Core, object)) {
+    if (_CRamCache* cache = pRamCacheFor(m_Core, object); cache != nullptr && (bFull || buildFull())) {
         cache->Add(full, physical, buffer, nCacheSize(done), 0);
     }
     object->m_ullPosition += done;

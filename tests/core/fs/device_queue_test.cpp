@@ -1,6 +1,7 @@
 // Tests of the device's worker: start and stop, queue order by priority, the burst limit, preemption
 // after a chunk, aborts, priority changes, exclusive mode, the state-change reports, and the callers
 // that serve their own turns while they wait.
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,6 +35,25 @@ protected:
             m_Opened.emplace_back(object, name);
         }
         return object;
+    }
+
+    // A file of priority 3 in exclusive mode (x.bin) and files of one chunk below, at and above its
+    // priority (low.bin 1, same.bin 3, high.bin 4); bOpen false when any could not be opened.
+    struct SExclusiveSet {
+        _CCafeFileObject* pExclusive;
+        _CCafeFileObject* pLow;
+        _CCafeFileObject* pSame;
+        _CCafeFileObject* pHigh;
+        bool bOpen;
+    };
+    SExclusiveSet OpenExclusiveSet()
+    {
+        SExclusiveSet set{OpenChunks(0, "x.bin", 1, OVRA_FS_PRIORITY_3), OpenChunks(1, "low.bin", 1, OVRA_FS_PRIORITY_1),
+                          OpenChunks(2, "same.bin", 1, OVRA_FS_PRIORITY_3),
+                          OpenChunks(3, "high.bin", 1, OVRA_FS_PRIORITY_4), false};
+        set.bOpen = set.pExclusive != nullptr && set.pLow != nullptr && set.pSame != nullptr && set.pHigh != nullptr &&
+                    set.pExclusive->SetExclusiveMode(1) == 0;
+        return set;
     }
 
     // The watch tells the turns of every file OpenChunks opened apart.
@@ -321,12 +341,12 @@ TEST_F(DeviceQueueTest, AnAbortOfAQueuedReadMovesNothing)
 
 TEST_F(DeviceQueueTest, ExclusiveModeHoldsLowerAndEqualPriorities)
 {
-    _CCafeFileObject* x = OpenChunks(0, "x.bin", 1, OVRA_FS_PRIORITY_3);
-    _CCafeFileObject* low = OpenChunks(1, "low.bin", 1, OVRA_FS_PRIORITY_1);
-    _CCafeFileObject* same = OpenChunks(2, "same.bin", 1, OVRA_FS_PRIORITY_3);
-    _CCafeFileObject* high = OpenChunks(3, "high.bin", 1, OVRA_FS_PRIORITY_4);
-    ASSERT_TRUE(x != nullptr && low != nullptr && same != nullptr && high != nullptr);
-    ASSERT_EQ(x->SetExclusiveMode(1), 0);
+    const SExclusiveSet set = OpenExclusiveSet();
+    ASSERT_TRUE(set.bOpen);
+    _CCafeFileObject* const x = set.pExclusive;
+    _CCafeFileObject* const low = set.pLow;
+    _CCafeFileObject* const same = set.pSame;
+    _CCafeFileObject* const high = set.pHigh;
     EXPECT_EQ(x->IsExclusiveMode(), 1);
 
     std::vector<uint8_t> buffers[4];
@@ -491,6 +511,125 @@ TEST_F(DeviceQueueTest, AWaitingCallerLeavesWhatComesFirstToTheWorker)
     EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"c.bin", 2}, {"a.bin", 1}}));
     EXPECT_EQ(bufA, devtest::Pattern(kChunk, 0));
     EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, 1));
+}
+
+// A waiting caller keeps the exclusive rule: behind a file in exclusive mode of a higher or the same
+// priority its read is not served on its own thread (nor by the worker), one above that priority
+// serves its turn at once, and the held ones are served once the file leaves exclusive mode.
+TEST_F(DeviceQueueTest, AWaitingCallerWaitsBehindAnExclusiveFile)
+{
+    const SExclusiveSet set = OpenExclusiveSet();
+    ASSERT_TRUE(set.bOpen);
+    plat::FsResetCallCounts();
+    const std::thread::id self = std::this_thread::get_id();
+    CCallThreads calls;
+    struct SCase {
+        _CCafeFileObject* pObject;
+        uint8_t byPattern;
+        bool bServedAtOnce;
+    };
+    const SCase cases[] = {{set.pLow, 1, false}, {set.pSame, 2, false}, {set.pHigh, 3, true}};
+    std::vector<uint8_t> buffers[3];
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        buffers[i].assign(kChunk, 0xEE);
+        ASSERT_EQ(cases[i].pObject->ReadAsync(0, buffers[i].data(), kChunk, nullptr, nullptr, true), 0);
+        EXPECT_EQ(m_pDevice->bServeWaitingTurn(cases[i].pObject), cases[i].bServedAtOnce);
+        EXPECT_EQ(cases[i].pObject->GetStatus(nullptr),
+                  cases[i].bServedAtOnce ? OVRA_FS_STATUS_READY : OVRA_FS_STATUS_READING);
+    }
+    EXPECT_EQ(calls.nCount(plat::FS_CALL_READ, self), 1);
+    EXPECT_EQ(calls.nCount(plat::FS_CALL_READ, self, false), 0);
+
+    ASSERT_EQ(set.pExclusive->SetExclusiveMode(0), 0);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Finish(cases[i].pObject), OVRA_FS_STATUS_READY);
+        EXPECT_EQ(buffers[i], devtest::Pattern(kChunk, cases[i].byPattern));
+    }
+    EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_READ), 3u);
+}
+
+// A waiting caller's request that is aborted ends with -20 as the worker's would: aborted while
+// queued it moves nothing, aborted during a chunk that the caller serves itself (posted without
+// waking the worker) it keeps the chunks already read.
+TEST_F(DeviceQueueTest, AWaitingCallersAbortedRequestEndsAsTheWorkersWould)
+{
+    struct SCase {
+        const char* pcName;
+        uint32_t uiAbortAtRead;  // 0: before the wait
+        uint64_t ullMoved;
+    };
+    const SCase cases[] = {{"queued", 0, 0}, {"during the second chunk", 2, 2 * kChunk}};
+    int32_t slot = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        _CCafeFileObject* a = OpenChunks(slot, "a" + std::to_string(slot) + ".bin", 4, OVRA_FS_PRIORITY_2);
+        ASSERT_NE(a, nullptr);
+        plat::FsResetCallCounts();
+        std::vector<uint8_t> buf(4 * kChunk, 0xEE);
+        SAbortTarget target{a};
+        CCallWatch watch;
+        if (c.uiAbortAtRead != 0) {
+            watch.ActAt(plat::FS_CALL_READ, c.uiAbortAtRead, &AbortNow, &target);
+        }
+        ASSERT_EQ(a->ReadAsync(0, buf.data(), buf.size(), nullptr, nullptr, true), 0);
+        if (c.uiAbortAtRead == 0) {
+            ASSERT_EQ(a->AbortAsync(), 0);
+        }
+        OVRA_FS_ERRNO error = OVRA_FS_OK;
+        EXPECT_EQ(Finish(a, &error), OVRA_FS_STATUS_ERROR);
+        EXPECT_EQ(error, OVRA_FS_E_CANCELED);
+        EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_READ), c.uiAbortAtRead);
+        EXPECT_EQ(a->GetPosition(), c.ullMoved);
+        const std::vector<uint8_t> expected = devtest::Pattern(4 * kChunk, static_cast<uint8_t>(slot));
+        EXPECT_TRUE(std::equal(buf.begin(), buf.begin() + static_cast<ptrdiff_t>(c.ullMoved), expected.begin()));
+        EXPECT_EQ(buf[c.ullMoved], 0xEE);
+        ++slot;
+    }
+}
+
+// Callers on several threads, each reading its own file over and over at its own priority, some
+// serving their turns while they wait and some leaving them to the worker: every read gives its
+// file's bytes, and the device is left with nothing queued.
+TEST_F(DeviceQueueTest, CallersOnSeveralThreadsServeAndWaitSideBySide)
+{
+    constexpr int32_t kThreads = 4;
+    constexpr int32_t kRounds = 20;
+    _CCafeFileObject* files[kThreads];
+    for (int32_t i = 0; i < kThreads; ++i) {
+        files[i] = OpenChunks(i, "t" + std::to_string(i) + ".bin", 2, static_cast<OVRA_FS_PRIORITY>(1 + i));
+        ASSERT_NE(files[i], nullptr);
+    }
+    int32_t good[kThreads] = {};
+    std::vector<std::thread> threads;
+    for (int32_t i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            const std::vector<uint8_t> expected = devtest::Pattern(2 * kChunk, static_cast<uint8_t>(i));
+            std::vector<uint8_t> buf(2 * kChunk);
+            for (int32_t round = 0; round < kRounds; ++round) {
+                std::fill(buf.begin(), buf.end(), 0xEE);
+                // Odd threads post as callers that wait, even ones as callers that do not.
+                if (files[i]->ReadAsync(0, buf.data(), buf.size(), nullptr, nullptr, (i & 1) != 0) != 0) {
+                    return;
+                }
+                files[i]->Wait();
+                if (files[i]->GetStatus(nullptr) == OVRA_FS_STATUS_READY && buf == expected) {
+                    ++good[i];
+                }
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (int32_t i = 0; i < kThreads; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(good[i], kRounds);
+        Close(files[i]);
+    }
+    EXPECT_EQ(m_pDevice->Term(), OVRA_FS_OK);
+    ASSERT_EQ(m_pDevice->Init(16, 0x60000, 4), OVRA_FS_OK);
 }
 
 }  // namespace
