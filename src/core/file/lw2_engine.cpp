@@ -264,11 +264,6 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
     return ok;
 }
 
-bool CLwEngine::bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size)
-{
-    return bDecodeBody(table, output, size);
-}
-
 #if defined(__x86_64__)
 
 namespace {
@@ -296,6 +291,11 @@ __attribute__((target("avx2,bmi,bmi2,lzcnt"))) bool CLwEngine::bDecodeWide(const
     return bDecodeBody(table, output, size);
 }
 
+bool CLwEngine::bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size)
+{
+    return bDecodeBody(table, output, size);
+}
+
 bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
 {
     static const bool s_bWide = bProcessorHasBitInstructions();
@@ -303,6 +303,11 @@ bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
 }
 
 #else
+
+bool CLwEngine::bDecodePlain(const uint8_t* table, uint8_t* output, uint32_t size)
+{
+    return bDecodeBody(table, output, size);
+}
 
 bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
 {
