@@ -388,7 +388,9 @@ int _CCafeDevice::ThreadEntry(int /*argc*/, void* argv)
 void _CCafeDevice::RefileLocked()
 {
     // Objects are queued into the list of their priority: only a later change moves one.
-    if (!m_bRefileDue.exchange(false, std::memory_order_acq_rel)) {
+    // Looked at before it is cleared: most choices find nothing changed, and a plain load costs no
+    // locked exchange.
+    if (!m_bRefileDue.load(std::memory_order_acquire) || !m_bRefileDue.exchange(false, std::memory_order_acq_rel)) {
         return;
     }
     for (int32_t p = kPriorityCount - 1; p >= 0; --p) {
@@ -461,7 +463,7 @@ void _CCafeDevice::ThreadProc()
             plat::MutexUnlock(&m_Lock);
             continue;
         }
-        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false);
+        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false, chosen->GetStatus(nullptr));
         plat::MutexUnlock(&m_Lock);
         if (completed != nullptr) {
             // Signalled with no lock held, so that the waiter it wakes finds the object and the
@@ -509,10 +511,11 @@ _CCafeFileObject* _CCafeDevice::pChooseLocked(uint32_t& priority)
     return chosen;
 }
 
-_CCafeFileObject* _CCafeDevice::pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn)
+_CCafeFileObject* _CCafeDevice::pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn,
+                                                 uint32_t status)
 {
     m_bInTurn = true;
-    ServeLocked(object, p);
+    ServeLocked(object, p, status);
     m_bInTurn = false;
     // A waiter whose request is all that is queued goes on serving it itself.
     const bool bOnlyThis = bWaiterGoesOn && m_apQueues[p] == object && object->m_pQueueNext == nullptr &&
@@ -536,9 +539,10 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
     // only opens, reads and closes of platform files, whose turns call nothing of the caller's.
     uint32_t p = 0;
     bool bServable = pChooseLocked(p) == object;
+    uint32_t status = OVRA_FS_STATUS_NONE;
     if (bServable) {
         object->Lock();
-        const uint32_t status = object->m_uiStatus;
+        status = object->m_uiStatus;
         bServable = object->m_nKind == FILE_KIND_NORMAL &&
                     (status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
                      status == OVRA_FS_STATUS_CLOSING);
@@ -548,7 +552,7 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
         plat::MutexUnlock(&m_Lock);
         return false;
     }
-    _CCafeFileObject* completed = pServeTurnLocked(object, p, true);
+    _CCafeFileObject* completed = pServeTurnLocked(object, p, true, status);
     plat::MutexUnlock(&m_Lock);
     if (completed != nullptr) {
         completed->m_Event.Signal();  // for other threads waiting on the same file
@@ -572,9 +576,9 @@ void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t 
     m_pCompleted = object;
 }
 
-void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p)
+void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t status)
 {
-    switch (object->GetStatus(nullptr)) {
+    switch (status) {
     case OVRA_FS_STATUS_OPENING: {
         plat::MutexUnlock(&m_Lock);
         const int32_t result = OnOpen(object);

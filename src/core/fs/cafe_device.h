@@ -149,9 +149,11 @@ private:
     // Serves one turn of the chosen object (device lock held; released while the platform works),
     // wakes the worker when more is queued (save the object itself, when bWaiterGoesOn: a waiter that
     // serves its own turns), and returns the object whose request completed, if any.
-    _CCafeFileObject* pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn);
+    // status: the object's status as the turn's chooser read it under the object's lock (each
+    // operation looks for an abort again under that lock when it begins).
+    _CCafeFileObject* pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn, uint32_t status);
     // Serves one turn of object at priority p (device lock held; released while the platform works).
-    void ServeLocked(_CCafeFileObject* object, uint32_t p);
+    void ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t status);
     // One read or write turn.
     void TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite);
     // Appends object to the queue of its priority (device lock taken here); false as AddQueue.

@@ -791,7 +791,7 @@ int32_t _CCafeFileObject::Wait()
     return OVRA_FS_OK;
 }
 
-bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
+bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* status, OVRA_FS_ERRNO* error)
 {
     // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
     // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
@@ -808,6 +808,7 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
     // The worker signals a completion once it has let go of the object, so the signal can come after
     // a caller that polled the status has already posted the next request: a wait that wakes while
     // a request is in flight goes on waiting for that request's own signal.
+    OVRA_FS_STATUS now = OVRA_FS_STATUS_NONE;
     do {
         const int64_t left = infinite != 0 ? 0 : deadline - OSGetTime();
         if (infinite == 0 && left <= 0) {
@@ -825,7 +826,10 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
         } else {
             (void)m_Event.Wait(infinite, left);
         }
-    } while (bBusy(GetStatus(nullptr)));
+    } while (bBusy(now = GetStatus(error)));
+    if (status != nullptr) {
+        *status = now;
+    }
     return true;
 }
 

@@ -81,8 +81,9 @@ public:
     // Waits without time limit for the object to have no request in flight.
     int32_t Wait();
     // The same wait, given up after timeout platform ticks when infinite is 0: true when the object
-    // has no request in flight.
-    bool bWaitFor(char infinite, int64_t timeout);
+    // has no request in flight. The status it ended with in *status and, in status 8, the error in
+    // *error, when asked for.
+    bool bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* status = nullptr, OVRA_FS_ERRNO* error = nullptr);
     // Tears the object down. alreadyLocked 0: a request in flight is aborted and its end awaited first
     // (while the device runs). alreadyLocked 1 (the device's own tear-down): the caller holds the
     // object's lock, which stays held, and nothing is awaited.

@@ -142,10 +142,9 @@ public:
 private:
     // Waits for the object's request with the core lock released; nothing when no request is in
     // flight (the completion event then holds no signal meant for this wait). A timeout of 0 or more
-    // gives the wait up after that many platform ticks.
-    void WaitUnlocked(_CCafeFileObject* object, int64_t timeout = -1);
-    // The result of a waited request: 0 ready, the stored failure in error, -14 otherwise.
-    static int32_t nWaitResult(_CCafeFileObject* object);
+    // gives the wait up after that many platform ticks. The result of the request, by the status the
+    // wait ended with (or found): 0 ready, the stored failure in error, -14 otherwise.
+    int32_t WaitUnlocked(_CCafeFileObject* object, int64_t timeout = -1);
     // The live file object of a handle (lock held, state 1), or null.
     static _CCafeFileObject* pObjectFromHandle(uint64_t handle);
     _CCafeRawFileObject* pFreeRawObject() const;

@@ -17,35 +17,10 @@ bool bInFlight(OVRA_FS_STATUS status)
     return status >= OVRA_FS_STATUS_OPENING && status <= OVRA_FS_STATUS_ABORTING;
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Helpers
-// ---------------------------------------------------------------------------------------------
-
-void _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout)
+// The result of a waited request by the status it ended with: 0 ready, the stored failure in error,
+// -14 otherwise.
+int32_t nWaitResult(OVRA_FS_STATUS status, OVRA_FS_ERRNO error)
 {
-    if (!bInFlight(object->GetStatus(nullptr))) {
-        return;
-    }
-    const ptrdiff_t slot = object - m_pFiles;
-    ++m_pnWaiters[slot];
-    plat::MutexUnlock(&m_Lock);
-    if (timeout < 0) {
-        (void)object->Wait();
-    } else {
-        (void)object->bWaitFor(0, timeout);
-    }
-    plat::MutexLock(&m_Lock);
-    if (m_pnWaiters != nullptr) {
-        --m_pnWaiters[slot];
-    }
-}
-
-int32_t _CCafeSystemCore::nWaitResult(_CCafeFileObject* object)
-{
-    OVRA_FS_ERRNO error = OVRA_FS_OK;
-    const OVRA_FS_STATUS status = object->GetStatus(&error);
     if (status == OVRA_FS_STATUS_READY) {
         return OVRA_FS_OK;
     }
@@ -53,6 +28,33 @@ int32_t _CCafeSystemCore::nWaitResult(_CCafeFileObject* object)
         return error;
     }
     return OVRA_FS_E_STATE;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------------------------
+
+int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout)
+{
+    OVRA_FS_ERRNO error = OVRA_FS_OK;
+    OVRA_FS_STATUS status = object->GetStatus(&error);
+    if (!bInFlight(status)) {
+        return nWaitResult(status, error);
+    }
+    const ptrdiff_t slot = object - m_pFiles;
+    ++m_pnWaiters[slot];
+    plat::MutexUnlock(&m_Lock);
+    // The wait's own last look at the status gives the result: no second look is needed.
+    if (!object->bWaitFor(timeout < 0 ? 1 : 0, timeout < 0 ? 0 : timeout, &status, &error)) {
+        status = OVRA_FS_STATUS_INVALID;  // given up: still in flight
+    }
+    plat::MutexLock(&m_Lock);
+    if (m_pnWaiters != nullptr) {
+        --m_pnWaiters[slot];
+    }
+    return nWaitResult(status, error);
 }
 
 _CCafeFileObject* _CCafeSystemCore::pObjectFromHandle(uint64_t handle)
@@ -147,8 +149,7 @@ int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted,
     if (async != 0) {
         return OVRA_FS_OK;
     }
-    WaitUnlocked(object);
-    return nWaitResult(object);
+    return WaitUnlocked(object);
 }
 
 int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async)
@@ -159,8 +160,7 @@ int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle,
         return posted;
     }
     if (async == 0) {
-        WaitUnlocked(object);
-        const int32_t result = nWaitResult(object);
+        const int32_t result = WaitUnlocked(object);
         if (result != OVRA_FS_OK) {
             object->Term(0);
             return result;
