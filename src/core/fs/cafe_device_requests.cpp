@@ -279,7 +279,7 @@ int32_t _CCafeDevice::OnOpen(_CCafeFileObject* object)
         _GetTime(&raw->m_WriteTime, &stat.mtime);
         raw->m_AccessTime = raw->m_WriteTime;  // the host's status gives no access time of its own
         if (stat.ctime == stat.mtime) {
-            raw->m_CreateTime = raw->m_WriteTime;  // most files: one conversion for both
+            raw->m_CreateTime = raw->m_WriteTime;  // equal times: one conversion for both
         } else {
             _GetTime(&raw->m_CreateTime, &stat.ctime);
         }
