@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_fixture.h"
@@ -86,6 +87,16 @@ TEST(CatalogueExplanationLayout, APaneRejectsTheCutAndTheLineTooMany)
         EXPECT_EQ(word_layout::Cuts(c.pszText, c.pane.nCells), c.cuts);
         EXPECT_EQ(word_layout::nLines(c.pszText, c.pane.nCells), c.nLines);
     }
+    // A break the area makes before a space starts the next line with it; a line feed of the text
+    // does not count, nor a break after the space.
+    const std::pair<const char*, int32_t> spaced[] = {
+        {"Makes the recruiting of soldiers easier.", 1},
+        {"Restores cities in deficit, and raises their market income.", 0},
+        {"Makes the recruiting of\n soldiers easier.", 0},
+    };
+    for (const auto& [text, count] : spaced) {
+        EXPECT_EQ(word_layout::nBrokenLinesStartingWithASpace(text, kSkillBalloon.nCells), count) << text;
+    }
 }
 
 TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPanes)
@@ -156,6 +167,8 @@ TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPane
                 EXPECT_EQ(word_layout::Cuts(text, pane.nCells), std::vector<std::string>{})
                     << text << " in " << pane.pszWhere;
                 EXPECT_LE(word_layout::nLines(text, pane.nCells), pane.nRows) << text << " in " << pane.pszWhere;
+                EXPECT_EQ(word_layout::nBrokenLinesStartingWithASpace(text, pane.nCells), 0)
+                    << text << " in " << pane.pszWhere;
             }
         }
     }

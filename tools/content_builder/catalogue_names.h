@@ -440,28 +440,28 @@ inline constexpr SMadeName kPetitionPracticeNames[] = {
 };
 
 // The skills' explanations, in the skills' order, each on one line as the skill lists' explanation
-// column shows it; where longer than the skill balloon's line of 32 half-width cells, a space stands
-// where that line ends, so that the balloon breaks it between two words.
+// column shows it; where longer than the skill balloon's line of 32 half-width cells, its 32nd cell
+// holds a space, so that the balloon's first line ends with it and the second starts with a word.
 inline constexpr const char* kSkillExplanations[] = {
     "Restores cities in deficit, and raises their market income.",
     "Raises the harvest of the farms.",
-    "Raises the income of the markets and knows stratagems.",
+    "Raises the markets' income, and also knows stratagems.",
     "Heals wounded soldiers.",
-    "Makes the recruiting of soldiers easier.",
+    "Makes recruiting troops easier.",
     "Finds people and treasures more easily.",
-    "Helps in recruiting and searches among acquaintances.",
-    "Captures the enemy's officers in battle more easily.",
+    "Helps recruit through friends.",
+    "Takes enemy officers captive in battle more easily.",
     "Strong in defence: holds a city firmly.",
-    "Wins the upper hand in talks and persuasion.",
+    "Wins the upper hand in talk and in persuasion.",
     "Fights with very great strength in duels.",
     "Shoots arrows from horseback.",
     "At home in battles by the water.",
     "Strengthens the defences of the forts and castles.",
     "Raises the morale of the army.",
     "Breaks down the gates and walls of cities with ease.",
-    "Sees through the stratagems that the enemy devises.",
+    "Sees through all the stratagems that the enemy devises.",
     "Daunts the enemy with its sheer presence.",
-    "Versed in strategy, this officer devises secret plans.",
+    "Versed in strategy, the officer devises secret plans.",
     "Confounds the enemy with tricks.",
 };
 
