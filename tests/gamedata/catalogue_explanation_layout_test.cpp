@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_fixture.h"
@@ -18,6 +20,13 @@
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
 #include "gamedata/technology.h"
+#include "params/list_param.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
+#include "params/param_rank.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
+#include "params/param_technology.h"
 #include "support/word_layout.h"
 
 namespace catalogue_explanation_layout_test {
@@ -77,6 +86,16 @@ TEST(CatalogueExplanationLayout, APaneRejectsTheCutAndTheLineTooMany)
         SCOPED_TRACE(c.pszText);
         EXPECT_EQ(word_layout::Cuts(c.pszText, c.pane.nCells), c.cuts);
         EXPECT_EQ(word_layout::nLines(c.pszText, c.pane.nCells), c.nLines);
+    }
+    // A break the area makes before a space starts the next line with it; a line feed of the text
+    // does not count, nor a break after the space.
+    const std::pair<const char*, int32_t> spaced[] = {
+        {"Makes the recruiting of soldiers easier.", 1},
+        {"Restores cities in deficit, and raises their market income.", 0},
+        {"Makes the recruiting of\n soldiers easier.", 0},
+    };
+    for (const auto& [text, count] : spaced) {
+        EXPECT_EQ(word_layout::nBrokenLinesStartingWithASpace(text, kSkillBalloon.nCells), count) << text;
     }
 }
 
@@ -148,8 +167,116 @@ TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPane
                 EXPECT_EQ(word_layout::Cuts(text, pane.nCells), std::vector<std::string>{})
                     << text << " in " << pane.pszWhere;
                 EXPECT_LE(word_layout::nLines(text, pane.nCells), pane.nRows) << text << " in " << pane.pszWhere;
+                EXPECT_EQ(word_layout::nBrokenLinesStartingWithASpace(text, pane.nCells), 0)
+                    << text << " in " << pane.pszWhere;
             }
         }
+    }
+}
+
+// The data lists' explanation columns: each record's text as the list's column function gives it,
+// in the column's width (its cells of 10 dots) on the one line a list row shows, with no word cut;
+// the column found in the kind's table by that function, and the lists' tabs that show it named.
+TEST_F(CatalogueExplanationTest, EveryListExplanationColumnHoldsItsTextOnOneLine)
+{
+    scn_test::PutFullRealmContent(m_Folders.Content());
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    using FObject = void* (*)(CGameData&, int32_t);
+    struct SListKind {
+        const char* pszKind;
+        int32_t nCount;
+        FObject object;
+        const LIST_PARAM* (*column)(int32_t);
+        int32_t nColumns;
+        LIST_TAB_PARAM* (*tabSet)(int32_t);
+        PFN_LIST_TEXT text;
+        bool bShownByATab;  // the skills' short explanation has its column, which no tab shows
+    };
+    auto* skill = +[](CGameData& d, int32_t n) -> void* { return d.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n)); };
+    const SListKind kinds[] = {
+        {"skill", static_cast<int32_t>(CPerson::kSkillNum), skill, SParamSkill::GetListParam, SParamSkill::kColumnNum,
+         SParamSkill::pGetTabSet, SParamSkill::str_explanation, true},
+        {"skill (short)", static_cast<int32_t>(CPerson::kSkillNum), skill, SParamSkill::GetListParam,
+         SParamSkill::kColumnNum, SParamSkill::pGetTabSet, SParamSkill::str_short_explanation, false},
+        {"arm", g.cGetHeikaElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(n)); },
+         SParamHeika::GetListParam, SParamHeika::kColumnNum, SParamHeika::pGetTabSet, SParamHeika::str_explanation, true},
+        {"rank", CRank::kRankNum,
+         [](CGameData& d, int32_t n) -> void* { return d.cGetRankElement()->pcGetRank(static_cast<ERank>(n)); },
+         SParamRank::GetListParam, SParamRank::kColumnNum, SParamRank::pGetTabSet, SParamRank::str_exp, true},
+        {"technology", CTechnology::kTechnologyNum,
+         [](CGameData& d, int32_t n) -> void* {
+             return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n));
+         },
+         SParamTechnology::GetListParam, SParamTechnology::kColumnNum, SParamTechnology::pGetTabSet,
+         SParamTechnology::str_explanation, true},
+        {"tactic", g.cGetTacticsElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n)); },
+         SParamTactics::GetListParam, SParamTactics::kColumnNum, SParamTactics::pGetTabSet,
+         SParamTactics::str_explanation, true},
+        {"plan", g.cGetHisakuElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n)); },
+         SParamHisaku::GetListParam, SParamHisaku::kColumnNum, SParamHisaku::pGetTabSet, SParamHisaku::str_explanation,
+         true},
+    };
+    // Tab sets are numbered from 1; no kind has more than a dozen.
+    constexpr int32_t kTabSetsLooked = 16;
+    for (const SListKind& kind : kinds) {
+        SCOPED_TRACE(kind.pszKind);
+        int32_t number = -1;
+        for (int32_t c = 0; c < kind.nColumns; ++c) {
+            number = kind.column(c)->pfnText == kind.text ? c : number;
+        }
+        ASSERT_GE(number, 0) << "no column shows the explanation";
+        const LIST_PARAM* column = kind.column(number);
+        const SPane pane{column->strTitle, nGetListColumnCells(column->nWidth), 1};
+        std::set<std::string> tabs;
+        for (int32_t set = 1; set <= kTabSetsLooked; ++set) {
+            for (const LIST_TAB_PARAM* tab = kind.tabSet(set); tab != nullptr && tab->pnColumns != nullptr; ++tab) {
+                for (const int32_t* c = tab->pnColumns; *c >= 0; ++c) {
+                    if (*c == number) {
+                        tabs.insert(std::to_string(set) + "/" + tab->strTitle);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(!tabs.empty(), kind.bShownByATab) << "column " << number;
+        ASSERT_GT(kind.nCount, 0);
+        for (int32_t n = 0; n < kind.nCount; ++n) {
+            SCOPED_TRACE(n);
+            void* object = kind.object(g, n);
+            ASSERT_NE(object, nullptr);
+            const std::string text = kind.text(object);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(word_layout::Cuts(text, pane.nCells), std::vector<std::string>{}) << text;
+            EXPECT_EQ(word_layout::nLines(text, pane.nCells), pane.nRows)
+                << text << " in a column of " << pane.nCells << " cells";
+        }
+    }
+}
+
+// The research buttons' level texts say what each technology raises: no two technologies share
+// their five, and a number appears only where the text ends in the form that embeds it.
+TEST_F(CatalogueExplanationTest, EachTechnologyHasItsOwnLevelTexts)
+{
+    scn_test::PutFullRealmContent(m_Folders.Content());
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    std::set<std::string> seen;
+    for (int32_t t = 0; t < CTechnology::kTechnologyNum; ++t) {
+        SCOPED_TRACE(t);
+        const CTechnology* technology = g.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(t));
+        ASSERT_NE(technology, nullptr);
+        std::string five;
+        for (int32_t k = 0; k < static_cast<int32_t>(STechnologySaveData::kShortExpNum); ++k) {
+            const std::string stored = technology->strGetShortExp(k);
+            EXPECT_TRUE(technology->bIsShortExpParam(k) || stored.find('%') == std::string::npos) << stored;
+            five += stored + "|";
+        }
+        EXPECT_TRUE(seen.insert(five).second) << "the level texts of an earlier technology: " << five;
     }
 }
 

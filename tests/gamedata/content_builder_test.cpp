@@ -1203,6 +1203,38 @@ TEST_F(FullRealmLoadTest, CatalogueRecordsCarryNamesOfTheirOwn)
     }
 }
 
+// The sample realm's officers, forces and cities a player reads by name in every scenario: each a
+// name, never a letter and a number (a force takes its ruler's family name).
+TEST_F(FullRealmLoadTest, OfficersForcesAndCitiesReadAsNames)
+{
+    WriteFullRealmContent();
+    CGameData& g = g_GameData;
+    for (const int32_t scenario : {0, 1, kFullRealmScenario2}) {
+        SCOPED_TRACE(scenario);
+        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(scenario)));
+        g.Initialize();
+        int32_t officers = 0;
+        for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+            const CPerson* person = pcValid(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+            if (person != nullptr && person->strGetFullName()[0] != '\0') {
+                EXPECT_TRUE(bReadsAsName(person->strGetFullName())) << "officer " << p;
+                ++officers;
+            }
+        }
+        EXPECT_GT(officers, 0);
+        for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+            if (const CForce* force = pcValid(g.cGetForceElement()->pcGetForce(static_cast<EForce>(f)))) {
+                EXPECT_TRUE(bReadsAsName(force->strGetName())) << "force " << f;
+            }
+        }
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            if (const CCity* city = pcValid(g.cGetCityElement()->pcGetCity(static_cast<ECity>(c)))) {
+                EXPECT_TRUE(bReadsAsName(city->strGetName())) << "city " << c;
+            }
+        }
+    }
+}
+
 // A text longer than its field is cut before the first character that does not fit whole: a
 // two-byte character is never split, and the field always ends in a zero.
 TEST(ContentBuilderTest, PutTextCutsLongTextsAtACharacter)

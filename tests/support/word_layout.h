@@ -135,6 +135,33 @@ inline std::vector<std::string> SplitKeys(const std::string& text, int32_t cells
     return split;
 }
 
+// The lines that the area's own breaks (not a line feed of the text) start with a space, when text
+// is laid out in cells a line: such a line stands indented by a cell.
+inline int32_t nBrokenLinesStartingWithASpace(const std::string& text, int32_t cells)
+{
+    CRecordingArea area;
+    LayOut(text, cells, area);
+    int32_t count = 0;
+    size_t put = 0;
+    bool feed = false;
+    int32_t row = 0;
+    for (size_t i = 0; i < text.size() && put < area.m_Rows.size(); ++i) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (c == '\n') {
+            feed = true;
+            continue;
+        }
+        const int32_t at = area.m_Rows[put++];
+        count += put > 1 && at != row && !feed && c == ' ' ? 1 : 0;
+        row = at;
+        feed = false;
+        if (bLeadByte(c)) {
+            ++i;
+        }
+    }
+    return count;
+}
+
 // The lines text takes laid out in cells a line, its own line feeds and the area's breaks.
 inline int32_t nLines(const std::string& text, int32_t cells)
 {

@@ -439,53 +439,55 @@ inline constexpr SMadeName kPetitionPracticeNames[] = {
     {"\x90\xad\x96\xb1\x8c\xa9\x8f\x4b", "\x82\xb9\x82\xa2\x82\xde\x82\xdd\x82\xc8\x82\xe7\x82\xa2"},  // politics
 };
 
-// The skills' explanations, in the skills' order, each with its line feeds where the skill balloon's
-// line of 32 half-width cells would cut a word.
+// The skills' explanations, in the skills' order, each on one line as the skill lists' explanation
+// column shows it; where longer than the skill balloon's line of 32 half-width cells, its 32nd cell
+// holds a space, so that the balloon's first line ends with it and the second starts with a word.
 inline constexpr const char* kSkillExplanations[] = {
-    "Restores cities in deficit and\nraises market income.",
-    "Raises the harvest of the\nfields.",
-    "Raises market income and knows\nstratagems.",
+    "Restores cities in deficit, and raises their market income.",
+    "Raises the harvest of the farms.",
+    "Raises the markets' income, and also knows stratagems.",
     "Heals wounded soldiers.",
-    "Makes recruiting soldiers\neasier.",
-    "Finds people and treasures more\neasily.",
-    "Helps recruiting and searches\nthrough acquaintances.",
-    "Captures enemy officers more\neasily in battle.",
-    "Strong in defence: holds a\ncastle firmly.",
-    "Wins the upper hand in\nnegotiation and persuasion.",
-    "Fights with great strength in\nduels.",
+    "Makes recruiting troops easier.",
+    "Finds people and treasures more easily.",
+    "Helps recruit through friends.",
+    "Takes enemy officers captive in battle more easily.",
+    "Strong in defence: holds a city firmly.",
+    "Wins the upper hand in talk and in persuasion.",
+    "Fights with very great strength in duels.",
     "Shoots arrows from horseback.",
     "At home in battles by the water.",
-    "Strengthens the defences of\nforts and castles.",
+    "Strengthens the defences of the forts and castles.",
     "Raises the morale of the army.",
-    "Breaks gates and walls more\neasily.",
-    "Sees through the enemy's\nstratagems.",
-    "Daunts the enemy with sheer\npresence.",
-    "Versed in strategy; devises\nsecret plans.",
+    "Breaks down the gates and walls of cities with ease.",
+    "Sees through all the stratagems that the enemy devises.",
+    "Daunts the enemy with its sheer presence.",
+    "Versed in strategy, the officer devises secret plans.",
     "Confounds the enemy with tricks.",
 };
 
-// The skills' short explanations, in the skills' order, each on one line as a list's column shows it.
+// The skills' short explanations, in the skills' order, each within the short explanation column's
+// 20 cells.
 inline constexpr const char* kSkillShortExplanations[] = {
-    "Restores cities, raises income.",
+    "Restores cities.",
     "Raises the harvest.",
-    "Raises income; knows stratagems.",
-    "Heals wounded soldiers.",
-    "Eases recruiting soldiers.",
-    "Finds people and treasures.",
-    "Helps recruiting and searching.",
-    "Captures enemy officers.",
-    "Holds a castle firmly.",
-    "Wins negotiation and persuasion.",
+    "Income, stratagems.",
+    "Heals the wounded.",
+    "Eases recruiting.",
+    "Finds people.",
+    "Helps recruiting.",
+    "Captures officers.",
+    "Holds a city firmly.",
+    "Wins negotiations.",
     "Strong in duels.",
-    "Shoots from horseback.",
-    "At home in battles by water.",
-    "Strengthens forts and castles.",
-    "Raises the army's morale.",
-    "Breaks gates and walls.",
-    "Sees through stratagems.",
+    "Shoots from horses.",
+    "Fights by water.",
+    "Strengthens forts.",
+    "Raises morale.",
+    "Breaks gates, walls.",
+    "Sees through plans.",
     "Daunts the enemy.",
-    "Devises secret plans.",
-    "Confounds the enemy with tricks.",
+    "Devises plans.",
+    "Confounds the enemy.",
 };
 
 // The troop arms' explanations by equipment kind: foot, horse, bow, siege; each on one line.
@@ -511,18 +513,63 @@ inline constexpr const char* kPlanExplanations[] = {
     "A plan carried out in battle.",
 };
 
-// The technologies' explanations: the first seven as the technologies they explain, then one for
-// the others; each on one line of the technology balloon's 32 half-width cells, as the technology
+// The technologies' explanations, in the technologies' order, from what each one raises: the
+// spearmen's, horsemen's and archers' battle strengths, the siege engines, then the city, army and
+// court effects; each on one line of the technology balloon's 32 half-width cells, as the technology
 // lists' explanation column shows one line.
 inline constexpr const char* kTechnologyExplanations[] = {
-    "Strengthens foot troops.",
-    "Strengthens horsemen.",
-    "Strengthens archers.",
-    "Raises leadership.",
-    "Raises war.",
-    "Raises intelligence.",
-    "Raises politics.",
-    "Enriches land, strengthens army.",
+    "Spearmen strike harder.",
+    "Spearmen withstand more.",
+    "Spearmen break walls better.",
+    "Horsemen strike harder.",
+    "Horsemen withstand more.",
+    "Horsemen ride faster.",
+    "Archers strike harder.",
+    "Archers withstand more.",
+    "Archers shoot farther.",
+    "Siege engines: rams, catapults.",
+    "Soldiers eat less food.",
+    "Wounded soldiers heal faster.",
+    "Facilities yield more.",
+    "Cheaper, higher facilities.",
+    "Volunteers join the army.",
+    "Trade brings more gold.",
+    "Better terms in negotiation.",
+    "Horsemen charge harder.",
+    "More soldiers are recruited.",
+    "Headquarters withstand more.",
+    "Fields yield more food.",
+    "Fame, trade and volunteers grow.",
+};
+
+// The technologies' level texts, five for each in the technologies' order: what the next level
+// brings, the research button's line of 20 half-width cells. A text ending in "Lv+%d" shows the
+// technology's rise per level in the number's place ("Lv+%d%%" as a percentage); a siege level
+// that brings an engine names it.
+inline constexpr const char* kTechnologyLevelTexts[][5] = {
+    {"Spear attack Lv+%d", "Spear attack Lv+%d", "Spear attack Lv+%d", "Spear attack Lv+%d", "Spear attack Lv+%d"},
+    {"Spear defence Lv+%d", "Spear defence Lv+%d", "Spear defence Lv+%d", "Spear defence Lv+%d", "Spear defence Lv+%d"},
+    {"Spear breach Lv+%d", "Spear breach Lv+%d", "Spear breach Lv+%d", "Spear breach Lv+%d", "Spear breach Lv+%d"},
+    {"Horse attack Lv+%d", "Horse attack Lv+%d", "Horse attack Lv+%d", "Horse attack Lv+%d", "Horse attack Lv+%d"},
+    {"Horse defence Lv+%d", "Horse defence Lv+%d", "Horse defence Lv+%d", "Horse defence Lv+%d", "Horse defence Lv+%d"},
+    {"Horse speed Lv+%d%%", "Horse speed Lv+%d%%", "Horse speed Lv+%d%%", "Horse speed Lv+%d%%", "Horse speed Lv+%d%%"},
+    {"Bow attack Lv+%d", "Bow attack Lv+%d", "Bow attack Lv+%d", "Bow attack Lv+%d", "Bow attack Lv+%d"},
+    {"Bow defence Lv+%d", "Bow defence Lv+%d", "Bow defence Lv+%d", "Bow defence Lv+%d", "Bow defence Lv+%d"},
+    {"Bow range Lv+%d", "Bow range Lv+%d", "Bow range Lv+%d", "Bow range Lv+%d", "Bow range Lv+%d"},
+    {"Battering rams", "Siege breach Lv+%d", "Catapults", "Siege breach Lv+%d", "Siege breach Lv+%d"},
+    {"Less food eaten", "Less food eaten", "Less food eaten", "Less food eaten", "Less food eaten"},
+    {"Faster healing", "Faster healing", "Faster healing", "Faster healing", "Faster healing"},
+    {"Richer facilities", "Richer facilities", "Richer facilities", "Richer facilities", "Richer facilities"},
+    {"Higher facilities", "Higher facilities", "Higher facilities", "Higher facilities", "Higher facilities"},
+    {"Volunteers join", "More volunteers", "More volunteers", "More volunteers", "More volunteers"},
+    {"More trade gold", "More trade gold", "More trade gold", "More trade gold", "More trade gold"},
+    {"Better negotiation", "Better negotiation", "Better negotiation", "Better negotiation", "Better negotiation"},
+    {"Charge power Lv+%d%%", "Charge power Lv+%d%%", "Charge power Lv+%d%%",
+     "Charge power Lv+%d%%", "Charge power Lv+%d%%"},
+    {"More recruits", "More recruits", "More recruits", "More recruits", "More recruits"},
+    {"HQ defence Lv+%d%%", "HQ defence Lv+%d%%", "HQ defence Lv+%d%%", "HQ defence Lv+%d%%", "HQ defence Lv+%d%%"},
+    {"Larger harvests", "Larger harvests", "Larger harvests", "Larger harvests", "Larger harvests"},
+    {"Fame grows", "Fame and trade up", "Fame and trade up", "Fame and trade up", "Fame and trade up"},
 };
 
 // The ranks' explanations: a sovereign's, then every other rank's; each on one line.

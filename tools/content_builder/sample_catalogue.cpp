@@ -24,10 +24,6 @@ namespace content_builder {
 namespace {
 
 
-// A technology's short texts: "attack" with the level's value, as percent or as a number.
-constexpr char kTechShortPercent[] = "Attack Lv+%d%%";
-constexpr char kTechShortNumber[] = "Attack Lv+%d";
-
 struct SSamplePlan {
     const char* pszName;
     const char* pszRuby;
@@ -85,6 +81,9 @@ constexpr int32_t kBattlePlanStepMs = 5'000;
 constexpr uint32_t kHandNamed = kHandNamedRecords;
 static_assert(std::size(kSkillNames) == CPerson::kSkillNum && std::size(kTechnologyNames) == CTechnology::kTechnologyNum &&
               std::size(kRankNames) == CRank::kRankNum);
+static_assert(std::size(kTechnologyExplanations) == CTechnology::kTechnologyNum &&
+              std::size(kTechnologyLevelTexts) == CTechnology::kTechnologyNum &&
+              std::size(kTechnologyLevelTexts[0]) == STechnologySaveData::kShortExpNum);
 static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) == kHandNamed &&
               std::size(kSampleTactics) == kHandNamed);
 
@@ -252,12 +251,10 @@ void FillTechnologies(CScenarioBuilder& builder)
         const SMadeName& name = kTechnologyNames[slot];
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.pszName);
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, name.pszRuby);
-        const size_t explained = std::size(kTechnologyExplanations) - 1;
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength,
-                kTechnologyExplanations[slot < explained ? slot : explained]);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kTechnologyExplanations[slot]);
         for (uint32_t level = 0; level < S::kShortExpNum; ++level) {
             PutText(r.pbyGet<S::kShortExp>() + level * S::kShortExpBytes, S::kShortExpBytes,
-                    slot % 2 == 0 ? kTechShortPercent : kTechShortNumber);
+                    kTechnologyLevelTexts[slot][level]);
         }
         r.Set<S::kKind>(static_cast<int32_t>(slot % 4));
         // The first technologies strengthen a troop arm, the next ones an ability.

@@ -67,8 +67,18 @@ TEST(CommandNarrationContent, SubCommandsAndTheirRefusalsHaveTexts)
 // right-aligned to x = 1,200, both in the 22-pixel font whose half-width letters are 11 wide: a key
 // guide shown while a command's narration may fill its row leaves it the 600 pixels, so it is at most
 // 480 wide (43 letters); wider, the two texts run into each other once a main command is chosen.
+// Within that room the force map's guide in the player's turn names the keys beyond A that the map
+// answers: X ends the month, Y opens the city, + the functions, ZL the information, - the help.
 TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow)
 {
+    {
+        const std::map<int32_t, std::string> road = ReadSampleTexts();
+        const auto found = road.find(7118);
+        ASSERT_NE(found, road.end());
+        for (const char* key : {"X: ", "Y: ", "+: ", "ZL: ", "-: "}) {
+            EXPECT_NE(found->second.find(key), std::string::npos) << key << " in " << found->second;
+        }
+    }
     constexpr int32_t kLetterWidth = 11;
     constexpr int32_t kKeyGuideRoom = 1200 - (120 + 600);
     std::map<int32_t, std::string> texts = ReadSampleTexts();
