@@ -278,6 +278,8 @@ private:
     CQuorButton m_acPieceButton[kCityNum];
     CQuorButton m_acCityColorButton[kCityNum];
     CQuorButton m_acCityIconButton[kCityNum];
+    // The icon part each city's colour layer [0] and icon [1] were last given.
+    ESurfaceParts m_aeIconPartShown[2][kCityNum] = {};
     CQuorSprite m_cCursorSprite;
     CREGION m_argCursorFrame[kCursorFrameNum];
     CQuorSprite m_acFlagSprite[kCityNum];

@@ -133,9 +133,14 @@ void FmwSetCityButtonCommon(CQuorButton& button, bool pixelHit)
     button.SetViewFlag(CView::kFlagPassEvent, true);
 }
 
-// A layer's images: part p in the normal and disabled states, p + 1 focused and pushed.
-void FmwSetIconImages(CQuorButton& button, ESurfaceParts p)
+// A layer's images: part p in the normal and disabled states, p + 1 focused and pushed. shown holds
+// the part the button was last given: a button that already shows p is left as it is.
+void FmwSetIconImages(CQuorButton& button, ESurfaceParts p, ESurfaceParts& shown)
 {
+    if (shown == p) {
+        return;
+    }
+    shown = p;
     const ESurfaceParts q = FmwPart(p + 1);
     button.SetImageID(p, q, q, q, p, p);
 }
@@ -424,7 +429,8 @@ void CForceMap::CreateCitySprites(int32_t c)
     layer.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityLayer,
                  CREGION(anchor.x - layerPart.width / 2, anchor.y - layerPart.height / 2, layerPart.width, layerPart.height),
                  this, m_pAllocator);
-    FmwSetIconImages(layer, eGetCityIconParts(city, 0));
+    m_aeIconPartShown[0][c] = CQuorButton::kNoPart;
+    FmwSetIconImages(layer, eGetCityIconParts(city, 0), m_aeIconPartShown[0][c]);
     FmwSetCityButtonCommon(layer, true);
     layer.SetImageState(BTN_STATE_OFF);
     if (realm_lookup::pcValidForce(force) != nullptr) {
@@ -436,7 +442,8 @@ void CForceMap::CreateCitySprites(int32_t c)
     CQuorButton& icon = m_acCityIconButton[c];
     const CREGION iconRegion(anchor.x - iconPart.width / 2, anchor.y - iconPart.height / 2, iconPart.width, iconPart.height);
     icon.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityIcon, iconRegion, this, m_pAllocator);
-    FmwSetIconImages(icon, eGetCityIconParts(city, 1));
+    m_aeIconPartShown[1][c] = CQuorButton::kNoPart;
+    FmwSetIconImages(icon, eGetCityIconParts(city, 1), m_aeIconPartShown[1][c]);
     FmwSetCityButtonCommon(icon, false);
     icon.SetVisible(1);
     icon.SetImageState(BTN_STATE_NORMAL);
@@ -659,7 +666,7 @@ void CForceMap::UpdateCityBtnsVisualAll()
             if (button.pcGetBaseSprite() == nullptr) {
                 continue;
             }
-            FmwSetIconImages(button, eGetCityIconParts(city, kind));
+            FmwSetIconImages(button, eGetCityIconParts(city, kind), m_aeIconPartShown[kind][c]);
             if (pcImageSprite(button) != nullptr) {
                 button.DrawButton(button.isPush() ? 1 : 0);
             }

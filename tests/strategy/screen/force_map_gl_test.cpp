@@ -28,6 +28,8 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "strategy/screen/cloud_pictures.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -491,6 +493,65 @@ TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
     EXPECT_TRUE(piecePictures[0] == piecePictures[1]);
     std::string error;
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
+}
+
+// A city's colour layer and icon show the parts of its level after every redraw, as its level
+// changes, stays and comes back: its houses built up to the top design (above level 1), taken away
+// (level 1), the same again, built up again; the layer's part in the normal and disabled states, the
+// next part focused and pushed.
+TEST_F(ForceMapGl, ACitysIconsShowItsLevelAfterEveryRedraw)
+{
+    const ECity city = eOwnedCity();
+    CCity* handle = cGetCityElement()->pcGetCity(city);
+    ASSERT_NE(handle, nullptr);
+    const CHouseDesign* top = pcGetHouseDesign(static_cast<EHouseDesignKind>(0), 5);
+    ASSERT_NE(top, nullptr);
+    const auto setDesigns = [&](bool empty) {
+        for (int32_t k = 0; CHouse* house = handle->pcGetHouseSlot(k); ++k) {
+            if (empty) {
+                house->SetEmptyPlot();
+            } else {
+                house->SetDesign(static_cast<EHouseDesign>(nGetHouseDesignNumber(static_cast<EHouseDesignKind>(0), 5)));
+                house->SetStatus(HOUSE_STATUS_COMPLETED);
+            }
+        }
+    };
+    setDesigns(false);
+    const int32_t builtLevel = CForceMap::nGetCityIconLevel(city);
+    ASSERT_GT(builtLevel, 1);
+    CForceMap map;
+    ShowMap(map);
+    struct SCase {
+        const char* pszWhat;
+        bool bEmpty;
+        int32_t nLevel;
+    };
+    for (const SCase& c : {SCase{"built up", false, builtLevel}, SCase{"its houses taken away", true, 1},
+                           SCase{"the same again", true, 1}, SCase{"built up again", false, builtLevel}}) {
+        SCOPED_TRACE(c.pszWhat);
+        setDesigns(c.bEmpty);
+        ASSERT_EQ(CForceMap::nGetCityIconLevel(city), c.nLevel);
+        map.RedrawMap(static_cast<EForce>(-1));
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            SCOPED_TRACE(kind);
+            CQuorButton& button = kind == 0 ? map.rGetCityColorButton(city) : map.rGetCityIconButton(city);
+            const ESurfaceParts part = CForceMap::eGetCityIconParts(city, kind);
+            for (const auto& [state, shown] :
+                 {std::pair{BTN_STATE_NORMAL, part}, std::pair{BTN_STATE_OFF, part},
+                  std::pair{BTN_STATE_FOCUS, static_cast<ESurfaceParts>(part + 1)},
+                  std::pair{BTN_STATE_PUSH, static_cast<ESurfaceParts>(part + 1)}}) {
+                CREGION expected;
+                const CQuorSurface* surface = pGetPartsMgr()->pGetParts(shown, &expected);
+                ASSERT_NE(surface, nullptr);
+                CREGION region;
+                EXPECT_EQ(button.pcGetSurfaceState(state, &region), surface) << state;
+                EXPECT_EQ(region.x, expected.x) << state;
+                EXPECT_EQ(region.y, expected.y) << state;
+                EXPECT_EQ(region.width, expected.width) << state;
+            }
+        }
+    }
+    TearDownMap(map);
 }
 
 // Cities outside the map: the focus, the direction search and a march do nothing.
