@@ -266,6 +266,51 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
     pGetPartsMgr()->UnLoad(cloudGroup, -1, nullptr);
 }
 
+// The clouds' pictures: with nobody watching, while another holder keeps their group loaded, they
+// wait for their draws (the set holding the group meanwhile) and, first reached, hold the pixels of a
+// set made while watched; the set gives its hold back when it ends.
+TEST_F(ForceMapGl, NobodyWatchingTheCloudPicturesWaitUntilReached)
+{
+    const EG1T group = cloud_pictures::eLoad();
+    ASSERT_NE(group, static_cast<EG1T>(-1));
+    CPartsMgr* parts = pGetPartsMgr();
+    const int32_t held = parts->nGetRefCount(group);
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const bool unseen : {false, true}) {
+        SCOPED_TRACE(unseen ? "nobody watches" : "watched");
+        std::string error;
+        ASSERT_TRUE(plat::bGx2SelectBackend(unseen ? plat::GX2_BACKEND_NULL : plat::GX2_BACKEND_GL, &error)) << error;
+        SetZeroNinMode(unseen);
+        ASSERT_EQ(isZeroNinUnseen(), unseen);
+        CCloudManager clouds;
+        ASSERT_TRUE(clouds.bCreate(&m_ScreenHeap, static_cast<ECloudType>(0)));
+        EXPECT_EQ(parts->nGetRefCount(group), held + (unseen ? 1 : 0));
+        std::vector<uint32_t> pixels;
+        for (const ECloudSurfaceType t : {CLOUD_SURFACE_CLOUD, CLOUD_SURFACE_SHADOW}) {
+            CQuorSurface* surface = clouds.pcGetSurface(t);
+            EXPECT_EQ(surface->isDrawOwed(), unseen) << t;
+            ASSERT_GT(surface->nGetWidth(), 0);
+            for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+                for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                    pixels.push_back(surface->dwGetPixel(x, y));
+                }
+            }
+            EXPECT_FALSE(surface->isDrawOwed()) << t;
+        }
+        pictures.push_back(std::move(pixels));
+        clouds.Destroy();
+        EXPECT_EQ(parts->nGetRefCount(group), held);
+        SetZeroNinMode(false);
+    }
+    std::string error;
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(std::count(pictures[0].begin(), pictures[0].end(), 0u), static_cast<std::ptrdiff_t>(pictures[0].size()));
+    EXPECT_TRUE(pictures[1] == pictures[0]);
+    parts->UnLoad(group, -1, nullptr);
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
 // The map as the player sees it: the country map, the territories in their owners' colours, the city
 // icons and names from the player's set.
 class ForceMapPlayerGl : public ForceMapGl {
