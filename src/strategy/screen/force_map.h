@@ -88,6 +88,8 @@ public:
     // The icon part of a city for kind 0 (colour layer) or 1 (icon picture); a missing city counts as
     // level 1.
     static ESurfaceParts eGetCityIconParts(ECity city, int32_t kind);
+    // The icon part for kind of an icon level (outside 1 to 4 counting as the nearest).
+    static ESurfaceParts eGetIconPartsOfLevel(int32_t level, int32_t kind);
     // The sprite colour word of a sovereign city's flag by the union, alliance and truce between the
     // city's force and the player's (neutral when either is missing).
     static uint32_t dwGetCityFlagColor(const CForce* cityForce, const CForce* userForce);

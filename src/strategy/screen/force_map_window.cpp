@@ -661,12 +661,13 @@ void CForceMap::UpdateCityBtnsVisualAll()
         const ECity city = static_cast<ECity>(c);
         const CCity* handle = pcValid(cGetCityElement()->pcGetCity(city));
         // 1. The icon pictures by the city's level.
+        const int32_t level = nGetCityIconLevel(city);
         for (int32_t kind = 0; kind < 2; ++kind) {
             CQuorButton& button = kind == 0 ? m_acCityColorButton[c] : m_acCityIconButton[c];
             if (button.pcGetBaseSprite() == nullptr) {
                 continue;
             }
-            FmwSetIconImages(button, eGetCityIconParts(city, kind), m_aeIconPartShown[kind][c]);
+            FmwSetIconImages(button, eGetIconPartsOfLevel(level, kind), m_aeIconPartShown[kind][c]);
             if (pcImageSprite(button) != nullptr) {
                 button.DrawButton(button.isPush() ? 1 : 0);
             }
