@@ -291,6 +291,8 @@ private:
     int32_t m_anSoldierValue[kCityNum] = {};
     CQuorSprite m_cSovereignSprite;
     CQuorSurface* m_pSovereignSurface = nullptr;
+    // The frame part the portrait holds alone (drawn without a ruler), -1 for none.
+    int32_t m_nSovereignFrameOnly = -1;
     CQuorSurface* m_apForeignerSurface[kForeignerNum] = {};
     CQuorAnime* m_apForeignerAnime[kForeignerNum] = {};
     CQuorSprite m_acForeignerSprite[kForeignerNum];

@@ -721,6 +721,7 @@ void CForceMap::CreateSovereignSprite()
     CREGION frame;
     FmwPPart(small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame, frame);
     m_pSovereignSurface = frame.width > 0 && frame.height > 0 ? FmwPNewSurface(m_pAllocator, frame.width, frame.height) : nullptr;
+    m_nSovereignFrameOnly = -1;
     UpdateSovereignSprite();
 }
 
@@ -730,14 +731,20 @@ void CForceMap::UpdateSovereignSprite()
         return;
     }
     const bool small = FmwIsSmallDisplay();
-    m_pSovereignSurface->DrawFillClear(0);
-    CREGION frame;
-    if (CQuorSurface* part = FmwPPart(small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame, frame)) {
-        m_pSovereignSurface->DrawSurfaceCopy(part, frame, CNPOINT(0, 0), 0);
-    }
     const CForce* user = quorfunc::pGetUserForce();
     const CPerson* ruler = user != nullptr ? realm_lookup::pcValidPerson(user->eGetSovereign()) : nullptr;
     const ECity at = ruler != nullptr ? ruler->eGetLocationCity() : static_cast<ECity>(-1);
+    // Without a ruler the portrait is its frame alone: one already drawn so is left as it is.
+    const int32_t framePart = small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame;
+    const bool frameDrawn = ruler == nullptr && m_nSovereignFrameOnly == framePart;
+    m_nSovereignFrameOnly = ruler == nullptr ? framePart : -1;
+    if (!frameDrawn) {
+        m_pSovereignSurface->DrawFillClear(0);
+        CREGION frame;
+        if (CQuorSurface* part = FmwPPart(framePart, frame)) {
+            m_pSovereignSurface->DrawSurfaceCopy(part, frame, CNPOINT(0, 0), 0);
+        }
+    }
     if (ruler != nullptr) {
         CQuorSurface* face = nullptr;
         CREGION faceRegion;

@@ -47,6 +47,7 @@
 #include "ui/lists/list_run_log.h"
 #include "params/param_city.h"
 #include "rules/cmd_ctrl_util.h"
+#include "rules/quorfunc.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/event_record.h"
 #include "gamedata/realm/force.h"
@@ -597,6 +598,52 @@ TEST_F(ForceMapGl, ACitysIconsShowItsLevelAfterEveryRedraw)
         }
     }
     TearDownMap(map);
+}
+
+// The ruler's portrait after every redraw as a map made afresh draws it: with the player's ruler (his
+// face where the faces are at hand), the frame alone without a player (the computer's game), in turn.
+TEST_F(ForceMapGl, ThePortraitShowsTheRulerOrTheFrameAloneAfterEveryRedraw)
+{
+    const auto pixels = [](CForceMap& map) {
+        std::vector<uint32_t> out;
+        const CQuorSurface* surface = map.rGetSovereignSprite().pGetSurface();
+        for (int32_t y = 0; surface != nullptr && y < surface->nGetHeight(); ++y) {
+            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                out.push_back(surface->dwGetPixel(x, y));
+            }
+        }
+        return out;
+    };
+    // The player plays the force of the first owned city.
+    CForce* player = cGetForceElement()->pcGetForce(cGetCityElement()->pcGetCity(eOwnedCity())->eGetForce());
+    ASSERT_NE(player, nullptr);
+    const bool wasPlayer = player->IsPlayers();
+    player->SetPlayers(true);
+    // Each look as a map made afresh in it draws it.
+    std::vector<uint32_t> fresh[2];
+    for (const bool computers : {false, true}) {
+        SetZeroNinMode(computers);
+        ASSERT_EQ(quorfunc::pGetUserForce() == nullptr, computers);
+        CForceMap map;
+        ShowMap(map);
+        fresh[computers ? 1 : 0] = pixels(map);
+        TearDownMap(map);
+    }
+    ASSERT_FALSE(fresh[1].empty());
+    EXPECT_NE(std::count(fresh[1].begin(), fresh[1].end(), 0u), static_cast<std::ptrdiff_t>(fresh[1].size()))
+        << "the frame shows";
+    SetZeroNinMode(false);
+    CForceMap map;
+    ShowMap(map);
+    for (const bool computers : {true, true, false, true}) {
+        SCOPED_TRACE(computers ? "the frame alone" : "the ruler");
+        SetZeroNinMode(computers);
+        map.RedrawMap(static_cast<EForce>(-1));
+        EXPECT_TRUE(pixels(map) == fresh[computers ? 1 : 0]);
+    }
+    SetZeroNinMode(false);
+    TearDownMap(map);
+    player->SetPlayers(wasPlayer);
 }
 
 // Cities outside the map: the focus, the direction search and a march do nothing.
