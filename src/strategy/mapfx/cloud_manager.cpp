@@ -17,7 +17,7 @@ CCloudManager::CCloudManager()
     }
 }
 
-void CCloudManager::LoadPicture(ECloudSurfaceType t, ovra::IMemoryAllocator* allocator)
+void CCloudManager::LoadPicture(ECloudSurfaceType t, ovra::IMemoryAllocator* allocator, bool drawnWhenReached)
 {
     CREGION rect;
     CPartsMgr* parts = pGetPartsMgr();
@@ -29,6 +29,9 @@ void CCloudManager::LoadPicture(ECloudSurfaceType t, ovra::IMemoryAllocator* all
     CQuorSurface& surface = m_aSurface[t];
     if (!surface.bCreateEmptyImage(rect.width, rect.height, allocator, static_cast<ovra::OVRA_PIXEL_FORMAT>(9), 1)) {
         return;
+    }
+    if (drawnWhenReached) {
+        surface.SetPictureDrawnWhenReached();
     }
     surface.DrawSurface(source, rect, CREGION(0, 0, rect.width, rect.height), 255, CQuorSurface::kNeutralColour, 0, 0, 0,
                         0, static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(0), 0);
@@ -46,9 +49,22 @@ bool CCloudManager::bCreate(ovra::IMemoryAllocator* allocator, ECloudType type)
     const EG1T group = static_cast<EG1T>(kPartsGroup);
     if (CPartsMgr* parts = pGetPartsMgr()) {
         parts->Load(group, -1, nullptr);
-        LoadPicture(CLOUD_SURFACE_CLOUD, allocator);
-        LoadPicture(CLOUD_SURFACE_SHADOW, allocator);
-        parts->UnLoad(group, -1, nullptr);
+        // A set made again holds the group through this load.
+        if (m_bHoldsParts) {
+            parts->UnLoad(group, -1, nullptr);
+            m_bHoldsParts = false;
+        }
+        // With nobody watching, while another holder keeps the group loaded, the pictures are
+        // composed only when something reaches them: the set then holds the group until it ends, so
+        // that their parts stay as they are until then.
+        const bool drawnWhenReached = isZeroNinUnseen() && parts->nGetRefCount(group) > 1;
+        LoadPicture(CLOUD_SURFACE_CLOUD, allocator, drawnWhenReached);
+        LoadPicture(CLOUD_SURFACE_SHADOW, allocator, drawnWhenReached);
+        if (drawnWhenReached) {
+            m_bHoldsParts = true;
+        } else {
+            parts->UnLoad(group, -1, nullptr);
+        }
     }
     m_uiLastTime = uiOSGetTimeMs32();
     for (int32_t i = 0; i < kCloudNum; ++i) {
@@ -152,6 +168,19 @@ void CCloudManager::Destroy()
     }
     for (CQuorSurface& surface : m_aSurface) {
         surface.Destroy();
+    }
+    // The group held for pictures never reached: the last holder gives it back keeping its pictures,
+    // as the other holder would have with nobody watching.
+    if (m_bHoldsParts) {
+        if (CPartsMgr* parts = pGetPartsMgr()) {
+            const EG1T group = static_cast<EG1T>(kPartsGroup);
+            if (parts->nGetRefCount(group) > 1) {
+                parts->UnLoad(group, -1, nullptr);
+            } else {
+                parts->GiveBack(group, true);
+            }
+        }
+        m_bHoldsParts = false;
     }
     // A set that ends unlooked-at never runs what it owed.
     m_bOwedPreRoll = false;

@@ -88,7 +88,8 @@ public:
 
 private:
     // Loads one picture from its UI part into its surface; an empty surface when the part is missing.
-    void LoadPicture(ECloudSurfaceType t, ovra::IMemoryAllocator* allocator);
+    // Drawn when reached, the picture is composed only when first reached.
+    void LoadPicture(ECloudSurfaceType t, ovra::IMemoryAllocator* allocator, bool drawnWhenReached);
     // The pre-roll's frames, ending at start; one frame at a time with the offset.
     void RunPreRoll(uint32_t start);
     void RunFrame(uint32_t now, int32_t offsetX, int32_t offsetY);
@@ -111,6 +112,8 @@ private:
     uint32_t m_uiFrameTime = 0;
     // What is owed: the pre-roll (ending at its start time), then the frames, all with one key.
     bool m_bOwedPreRoll = false;
+    // The set holds a load of the parts group while its pictures wait to be composed.
+    bool m_bHoldsParts = false;
     uint32_t m_uiOwedPreRollStart = 0;
     int32_t m_nOwed = 0;
     quorfunc::SRandKey m_sOwedKey;

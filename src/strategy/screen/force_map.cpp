@@ -142,8 +142,12 @@ int32_t CForceMap::nGetCityIconLevel(ECity city)
 
 ESurfaceParts CForceMap::eGetCityIconParts(ECity city, int32_t kind)
 {
-    const int32_t level = nGetCityIconLevel(city);
-    const int32_t row = (level < 1 ? 1 : level) - 1;
+    return eGetIconPartsOfLevel(nGetCityIconLevel(city), kind);
+}
+
+ESurfaceParts CForceMap::eGetIconPartsOfLevel(int32_t level, int32_t kind)
+{
+    const int32_t row = (level < 1 ? 1 : (level > 4 ? 4 : level)) - 1;
     return static_cast<ESurfaceParts>(kFmIconParts[row][kind != 0 ? 1 : 0]);
 }
 

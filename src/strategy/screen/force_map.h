@@ -88,6 +88,8 @@ public:
     // The icon part of a city for kind 0 (colour layer) or 1 (icon picture); a missing city counts as
     // level 1.
     static ESurfaceParts eGetCityIconParts(ECity city, int32_t kind);
+    // The icon part for kind of an icon level (outside 1 to 4 counting as the nearest).
+    static ESurfaceParts eGetIconPartsOfLevel(int32_t level, int32_t kind);
     // The sprite colour word of a sovereign city's flag by the union, alliance and truce between the
     // city's force and the player's (neutral when either is missing).
     static uint32_t dwGetCityFlagColor(const CForce* cityForce, const CForce* userForce);
@@ -278,6 +280,8 @@ private:
     CQuorButton m_acPieceButton[kCityNum];
     CQuorButton m_acCityColorButton[kCityNum];
     CQuorButton m_acCityIconButton[kCityNum];
+    // The icon part each city's colour layer [0] and icon [1] were last given.
+    ESurfaceParts m_aeIconPartShown[2][kCityNum] = {};
     CQuorSprite m_cCursorSprite;
     CREGION m_argCursorFrame[kCursorFrameNum];
     CQuorSprite m_acFlagSprite[kCityNum];
@@ -287,6 +291,8 @@ private:
     int32_t m_anSoldierValue[kCityNum] = {};
     CQuorSprite m_cSovereignSprite;
     CQuorSurface* m_pSovereignSurface = nullptr;
+    // The frame part the portrait holds alone (drawn without a ruler), -1 for none.
+    int32_t m_nSovereignFrameOnly = -1;
     CQuorSurface* m_apForeignerSurface[kForeignerNum] = {};
     CQuorAnime* m_apForeignerAnime[kForeignerNum] = {};
     CQuorSprite m_acForeignerSprite[kForeignerNum];

@@ -133,9 +133,14 @@ void FmwSetCityButtonCommon(CQuorButton& button, bool pixelHit)
     button.SetViewFlag(CView::kFlagPassEvent, true);
 }
 
-// A layer's images: part p in the normal and disabled states, p + 1 focused and pushed.
-void FmwSetIconImages(CQuorButton& button, ESurfaceParts p)
+// A layer's images: part p in the normal and disabled states, p + 1 focused and pushed. shown holds
+// the part the button was last given: a button that already shows p is left as it is.
+void FmwSetIconImages(CQuorButton& button, ESurfaceParts p, ESurfaceParts& shown)
 {
+    if (shown == p) {
+        return;
+    }
+    shown = p;
     const ESurfaceParts q = FmwPart(p + 1);
     button.SetImageID(p, q, q, q, p, p);
 }
@@ -424,7 +429,8 @@ void CForceMap::CreateCitySprites(int32_t c)
     layer.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityLayer,
                  CREGION(anchor.x - layerPart.width / 2, anchor.y - layerPart.height / 2, layerPart.width, layerPart.height),
                  this, m_pAllocator);
-    FmwSetIconImages(layer, eGetCityIconParts(city, 0));
+    m_aeIconPartShown[0][c] = CQuorButton::kNoPart;
+    FmwSetIconImages(layer, eGetCityIconParts(city, 0), m_aeIconPartShown[0][c]);
     FmwSetCityButtonCommon(layer, true);
     layer.SetImageState(BTN_STATE_OFF);
     if (realm_lookup::pcValidForce(force) != nullptr) {
@@ -436,7 +442,8 @@ void CForceMap::CreateCitySprites(int32_t c)
     CQuorButton& icon = m_acCityIconButton[c];
     const CREGION iconRegion(anchor.x - iconPart.width / 2, anchor.y - iconPart.height / 2, iconPart.width, iconPart.height);
     icon.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityIcon, iconRegion, this, m_pAllocator);
-    FmwSetIconImages(icon, eGetCityIconParts(city, 1));
+    m_aeIconPartShown[1][c] = CQuorButton::kNoPart;
+    FmwSetIconImages(icon, eGetCityIconParts(city, 1), m_aeIconPartShown[1][c]);
     FmwSetCityButtonCommon(icon, false);
     icon.SetVisible(1);
     icon.SetImageState(BTN_STATE_NORMAL);
@@ -654,12 +661,13 @@ void CForceMap::UpdateCityBtnsVisualAll()
         const ECity city = static_cast<ECity>(c);
         const CCity* handle = pcValid(cGetCityElement()->pcGetCity(city));
         // 1. The icon pictures by the city's level.
+        const int32_t level = nGetCityIconLevel(city);
         for (int32_t kind = 0; kind < 2; ++kind) {
             CQuorButton& button = kind == 0 ? m_acCityColorButton[c] : m_acCityIconButton[c];
             if (button.pcGetBaseSprite() == nullptr) {
                 continue;
             }
-            FmwSetIconImages(button, eGetCityIconParts(city, kind));
+            FmwSetIconImages(button, eGetIconPartsOfLevel(level, kind), m_aeIconPartShown[kind][c]);
             if (pcImageSprite(button) != nullptr) {
                 button.DrawButton(button.isPush() ? 1 : 0);
             }
@@ -713,6 +721,7 @@ void CForceMap::CreateSovereignSprite()
     CREGION frame;
     FmwPPart(small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame, frame);
     m_pSovereignSurface = frame.width > 0 && frame.height > 0 ? FmwPNewSurface(m_pAllocator, frame.width, frame.height) : nullptr;
+    m_nSovereignFrameOnly = -1;
     UpdateSovereignSprite();
 }
 
@@ -722,14 +731,20 @@ void CForceMap::UpdateSovereignSprite()
         return;
     }
     const bool small = FmwIsSmallDisplay();
-    m_pSovereignSurface->DrawFillClear(0);
-    CREGION frame;
-    if (CQuorSurface* part = FmwPPart(small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame, frame)) {
-        m_pSovereignSurface->DrawSurfaceCopy(part, frame, CNPOINT(0, 0), 0);
-    }
     const CForce* user = quorfunc::pGetUserForce();
     const CPerson* ruler = user != nullptr ? realm_lookup::pcValidPerson(user->eGetSovereign()) : nullptr;
     const ECity at = ruler != nullptr ? ruler->eGetLocationCity() : static_cast<ECity>(-1);
+    // Without a ruler the portrait is its frame alone: one already drawn so is left as it is.
+    const int32_t framePart = small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame;
+    const bool frameDrawn = ruler == nullptr && m_nSovereignFrameOnly == framePart;
+    m_nSovereignFrameOnly = ruler == nullptr ? framePart : -1;
+    if (!frameDrawn) {
+        m_pSovereignSurface->DrawFillClear(0);
+        CREGION frame;
+        if (CQuorSurface* part = FmwPPart(framePart, frame)) {
+            m_pSovereignSurface->DrawSurfaceCopy(part, frame, CNPOINT(0, 0), 0);
+        }
+    }
     if (ruler != nullptr) {
         CQuorSurface* face = nullptr;
         CREGION faceRegion;

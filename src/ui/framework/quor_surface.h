@@ -324,6 +324,9 @@ public:
     bool isPictureDrawnWhenReached() const { return m_bDrawWhenReached; }
     // Whether a draw waits to be made in the picture.
     bool isDrawOwed() const { return m_bDrawOwed; }
+    // Whether every pixel of the picture is known to be transparent black (format 9, all bytes 0)
+    // without reading it: a new picture not yet reached, or a whole fill of 0 not yet written.
+    bool isKnownTransparentBlack() const;
 
     // The draw journal: how many draws were asked for and the last one.
     uint32_t uiGetDrawCount() const { return m_uiDrawCount; }
@@ -353,9 +356,6 @@ private:
         m_bDeviceStale = true;
         m_bFillPending = false;
     }
-    // Whether every pixel of the picture is known to be transparent black (format 9, all bytes 0)
-    // without reading it: a new picture not yet reached, or a whole fill of 0 not yet written.
-    bool isKnownTransparentBlack() const;
     // Whether a draw accepted into this surface leaves its picture as it is: a plain copy of a known
     // transparent-black source into a known transparent-black picture.
     bool bDrawLeavesPicture(const SDrawParameter& param) const;

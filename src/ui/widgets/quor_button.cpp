@@ -378,6 +378,12 @@ void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
     pending.pcImage = m_apcStateSurface[shown];
     pending.rcImage = m_arcStateRegion[shown];
     pending.bPending = true;
+    // With nobody watching, a copy of an image known to be transparent black (a picture made and not
+    // yet drawn) leaves the highlight clear, whatever is drawn into the image later: the highlight is
+    // cleared when first shown or handed out.
+    if (isZeroNinUnseen() && pending.pcImage != nullptr && pending.pcImage->isKnownTransparentBlack()) {
+        pending.pcImage = nullptr;
+    }
     // With nobody watching, an image that stays as it is (or is drawn first) is copied when the
     // highlight is first shown or handed out; any other image may be drawn over before then, so it
     // is copied now, as is everything while someone watches.

@@ -28,6 +28,8 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "strategy/screen/cloud_pictures.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -45,6 +47,7 @@
 #include "ui/lists/list_run_log.h"
 #include "params/param_city.h"
 #include "rules/cmd_ctrl_util.h"
+#include "rules/quorfunc.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/event_record.h"
 #include "gamedata/realm/force.h"
@@ -262,6 +265,51 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
         TearDownMap(map);
     }
     pGetPartsMgr()->UnLoad(cloudGroup, -1, nullptr);
+}
+
+// The clouds' pictures: with nobody watching, while another holder keeps their group loaded, they
+// wait for their draws (the set holding the group meanwhile) and, first reached, hold the pixels of a
+// set made while watched; the set gives its hold back when it ends.
+TEST_F(ForceMapGl, NobodyWatchingTheCloudPicturesWaitUntilReached)
+{
+    const EG1T group = cloud_pictures::eLoad();
+    ASSERT_NE(group, static_cast<EG1T>(-1));
+    CPartsMgr* parts = pGetPartsMgr();
+    const int32_t held = parts->nGetRefCount(group);
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const bool unseen : {false, true}) {
+        SCOPED_TRACE(unseen ? "nobody watches" : "watched");
+        std::string error;
+        ASSERT_TRUE(plat::bGx2SelectBackend(unseen ? plat::GX2_BACKEND_NULL : plat::GX2_BACKEND_GL, &error)) << error;
+        SetZeroNinMode(unseen);
+        ASSERT_EQ(isZeroNinUnseen(), unseen);
+        CCloudManager clouds;
+        ASSERT_TRUE(clouds.bCreate(&m_ScreenHeap, static_cast<ECloudType>(0)));
+        EXPECT_EQ(parts->nGetRefCount(group), held + (unseen ? 1 : 0));
+        std::vector<uint32_t> pixels;
+        for (const ECloudSurfaceType t : {CLOUD_SURFACE_CLOUD, CLOUD_SURFACE_SHADOW}) {
+            CQuorSurface* surface = clouds.pcGetSurface(t);
+            EXPECT_EQ(surface->isDrawOwed(), unseen) << t;
+            ASSERT_GT(surface->nGetWidth(), 0);
+            for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+                for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                    pixels.push_back(surface->dwGetPixel(x, y));
+                }
+            }
+            EXPECT_FALSE(surface->isDrawOwed()) << t;
+        }
+        pictures.push_back(std::move(pixels));
+        clouds.Destroy();
+        EXPECT_EQ(parts->nGetRefCount(group), held);
+        SetZeroNinMode(false);
+    }
+    std::string error;
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(std::count(pictures[0].begin(), pictures[0].end(), 0u), static_cast<std::ptrdiff_t>(pictures[0].size()));
+    EXPECT_TRUE(pictures[1] == pictures[0]);
+    parts->UnLoad(group, -1, nullptr);
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
 // The map as the player sees it: the country map, the territories in their owners' colours, the city
@@ -491,6 +539,111 @@ TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
     EXPECT_TRUE(piecePictures[0] == piecePictures[1]);
     std::string error;
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
+}
+
+// A city's colour layer and icon show the parts of its level after every redraw, as its level
+// changes, stays and comes back: its houses built up to the top design (above level 1), taken away
+// (level 1), the same again, built up again; the layer's part in the normal and disabled states, the
+// next part focused and pushed.
+TEST_F(ForceMapGl, ACitysIconsShowItsLevelAfterEveryRedraw)
+{
+    const ECity city = eOwnedCity();
+    CCity* handle = cGetCityElement()->pcGetCity(city);
+    ASSERT_NE(handle, nullptr);
+    const CHouseDesign* top = pcGetHouseDesign(static_cast<EHouseDesignKind>(0), 5);
+    ASSERT_NE(top, nullptr);
+    const auto setDesigns = [&](bool empty) {
+        for (int32_t k = 0; CHouse* house = handle->pcGetHouseSlot(k); ++k) {
+            if (empty) {
+                house->SetEmptyPlot();
+            } else {
+                house->SetDesign(static_cast<EHouseDesign>(nGetHouseDesignNumber(static_cast<EHouseDesignKind>(0), 5)));
+                house->SetStatus(HOUSE_STATUS_COMPLETED);
+            }
+        }
+    };
+    setDesigns(false);
+    const int32_t builtLevel = CForceMap::nGetCityIconLevel(city);
+    ASSERT_GT(builtLevel, 1);
+    CForceMap map;
+    ShowMap(map);
+    struct SCase {
+        const char* pszWhat;
+        bool bEmpty;
+        int32_t nLevel;
+    };
+    for (const SCase& c : {SCase{"built up", false, builtLevel}, SCase{"its houses taken away", true, 1},
+                           SCase{"the same again", true, 1}, SCase{"built up again", false, builtLevel}}) {
+        SCOPED_TRACE(c.pszWhat);
+        setDesigns(c.bEmpty);
+        ASSERT_EQ(CForceMap::nGetCityIconLevel(city), c.nLevel);
+        map.RedrawMap(static_cast<EForce>(-1));
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            SCOPED_TRACE(kind);
+            CQuorButton& button = kind == 0 ? map.rGetCityColorButton(city) : map.rGetCityIconButton(city);
+            const ESurfaceParts part = CForceMap::eGetCityIconParts(city, kind);
+            for (const auto& [state, shown] :
+                 {std::pair{BTN_STATE_NORMAL, part}, std::pair{BTN_STATE_OFF, part},
+                  std::pair{BTN_STATE_FOCUS, static_cast<ESurfaceParts>(part + 1)},
+                  std::pair{BTN_STATE_PUSH, static_cast<ESurfaceParts>(part + 1)}}) {
+                CREGION expected;
+                const CQuorSurface* surface = pGetPartsMgr()->pGetParts(shown, &expected);
+                ASSERT_NE(surface, nullptr);
+                CREGION region;
+                EXPECT_EQ(button.pcGetSurfaceState(state, &region), surface) << state;
+                EXPECT_EQ(region.x, expected.x) << state;
+                EXPECT_EQ(region.y, expected.y) << state;
+                EXPECT_EQ(region.width, expected.width) << state;
+            }
+        }
+    }
+    TearDownMap(map);
+}
+
+// The ruler's portrait after every redraw as a map made afresh draws it: with the player's ruler (his
+// face where the faces are at hand), the frame alone without a player (the computer's game), in turn.
+TEST_F(ForceMapGl, ThePortraitShowsTheRulerOrTheFrameAloneAfterEveryRedraw)
+{
+    const auto pixels = [](CForceMap& map) {
+        std::vector<uint32_t> out;
+        const CQuorSurface* surface = map.rGetSovereignSprite().pGetSurface();
+        for (int32_t y = 0; surface != nullptr && y < surface->nGetHeight(); ++y) {
+            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                out.push_back(surface->dwGetPixel(x, y));
+            }
+        }
+        return out;
+    };
+    // The player plays the force of the first owned city.
+    CForce* player = cGetForceElement()->pcGetForce(cGetCityElement()->pcGetCity(eOwnedCity())->eGetForce());
+    ASSERT_NE(player, nullptr);
+    const bool wasPlayer = player->IsPlayers();
+    player->SetPlayers(true);
+    // Each look as a map made afresh in it draws it.
+    std::vector<uint32_t> fresh[2];
+    for (const bool computers : {false, true}) {
+        SetZeroNinMode(computers);
+        ASSERT_EQ(quorfunc::pGetUserForce() == nullptr, computers);
+        CForceMap map;
+        ShowMap(map);
+        fresh[computers ? 1 : 0] = pixels(map);
+        TearDownMap(map);
+    }
+    ASSERT_FALSE(fresh[1].empty());
+    EXPECT_NE(std::count(fresh[1].begin(), fresh[1].end(), 0u), static_cast<std::ptrdiff_t>(fresh[1].size()))
+        << "the frame shows";
+    SetZeroNinMode(false);
+    CForceMap map;
+    ShowMap(map);
+    for (const bool computers : {true, true, false, true}) {
+        SCOPED_TRACE(computers ? "the frame alone" : "the ruler");
+        SetZeroNinMode(computers);
+        map.RedrawMap(static_cast<EForce>(-1));
+        EXPECT_TRUE(pixels(map) == fresh[computers ? 1 : 0]);
+    }
+    SetZeroNinMode(false);
+    TearDownMap(map);
+    player->SetPlayers(wasPlayer);
 }
 
 // Cities outside the map: the focus, the direction search and a march do nothing.

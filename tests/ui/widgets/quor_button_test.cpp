@@ -361,6 +361,82 @@ TEST_F(QuorButtonTest, UnwatchedHighlightSpritesAreMadeWhenFirstReached)
     }
 }
 
+// A button whose images are a picture of its own made and not yet drawn (as a territory piece's),
+// drawn into only after the images were given: the highlights copied the picture as it was, clear.
+// With nobody watching they are left to be made and stay so while the images are given; when first
+// handed out or shown they hold the same pixels as those of a button made while watched.
+TEST_F(QuorButtonTest, UnwatchedHighlightsOfAPictureNotYetDrawnStayClear)
+{
+    struct SCase {
+        const char* pszName;
+        bool bDrawnAfter;
+        bool bFocus;
+    };
+    const SCase cases[] = {
+        {"handed out", false, false},
+        {"the picture drawn after, handed out", true, false},
+        {"the picture drawn after, shown by the focus", true, true},
+    };
+    struct SRun {
+        bool bOwedAfterImages = false;
+        std::vector<std::vector<int64_t>> pixels;
+    };
+    const auto run = [&](const SCase& c, bool unseen) {
+        SetZeroNinMode(unseen);
+        EXPECT_EQ(isZeroNinUnseen(), unseen);
+        SRun out;
+        CQuorSurface* picture = CQuorSurface::pNewFromAllocator(&m_Heap);
+        EXPECT_NE(picture, nullptr);
+        if (picture == nullptr) {
+            SetZeroNinMode(false);
+            return out;
+        }
+        EXPECT_TRUE(picture->bCreateEmptyImage(40, 20, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        CQuorButton button;
+        button.Create(7, 10, CREGION(100, 50, 40, 20), &m_Root, &m_Heap);
+        m_Root.AddView(&button);
+        for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+            button.SetImageSurface(static_cast<EButtonState>(s), picture, nullptr);
+        }
+        out.bOwedAfterImages = button.isFocusSpritesOwed();
+        if (c.bDrawnAfter) {
+            picture->DrawFill(CREGION(0, 0, 40, 20), 0xFF336699u, static_cast<DRAW_TYPE>(0), 0);
+        }
+        if (c.bFocus) {
+            FocusFor(button, 0.25f);
+        }
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            const CImageSprite* sprite = button.pcGetFocusSprite(static_cast<E_BTN_FOCUS>(kind));
+            const CQuorSurface* surface = sprite != nullptr ? sprite->pcGetOwnSurfaceMade() : nullptr;
+            std::vector<int64_t> pixels;
+            for (int32_t y = 0; surface != nullptr && y < surface->nGetHeight(); ++y) {
+                for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                    pixels.push_back(surface->dwGetPixel(x, y));
+                }
+            }
+            out.pixels.push_back(pixels);
+        }
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        Drop(button);
+        picture->Clear();
+        SetZeroNinMode(false);
+        return out;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const SRun watched = run(c, false);
+        const SRun unseen = run(c, true);
+        EXPECT_FALSE(watched.bOwedAfterImages);
+        EXPECT_TRUE(unseen.bOwedAfterImages);
+        ASSERT_EQ(watched.pixels.size(), static_cast<size_t>(BTN_FOCUS_COUNT));
+        for (const std::vector<int64_t>& pixels : watched.pixels) {
+            ASSERT_EQ(pixels.size(), 40u * 20u);
+            EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), 40 * 20);
+        }
+        EXPECT_EQ(unseen.pixels, watched.pixels);
+    }
+}
+
 // The highlight pulses once a second over 32 frames: full alpha and colour level 90 at its start, the
 // lowest alpha (165, or 197 for a cursor frame) and level 64 half a second in.
 TEST_F(QuorButtonTest, TheHighlightPulsesFrameByFrame)
