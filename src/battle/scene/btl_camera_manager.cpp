@@ -274,7 +274,8 @@ void CBtlCameraManager::Update(const unsigned int& frameTime)
     double p = 1.0;
     if (command->nKind == SFocusCommand::kHoming || (command->nInstant == 0 && command->nElapsed < command->nDuration)) {
         ended = false;
-        p = command->nDuration > 0 ? static_cast<double>(command->nElapsed) / command->nDuration : 1.0;
+        // A smooth homing outlives its duration: from then on it sits on the unit, never past it.
+        p = command->nDuration > 0 ? std::min(1.0, static_cast<double>(command->nElapsed) / command->nDuration) : 1.0;
         if (command->nEase != 0) {
             p *= p;
         }

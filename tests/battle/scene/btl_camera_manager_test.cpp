@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
@@ -251,6 +252,64 @@ TEST_F(BtlCameraTest, HomingFollowsAMovingUnitUntilTheStickTakesOver)
     EXPECT_EQ(m_Camera.ptGetFocus(), before);
     Update(100);
     EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kNone);
+}
+
+// The command bar's jump to a unit is a smooth, eased homing of 250 ms: a quarter of the way at half
+// its time, on the unit at its end, and from then on on the unit as long as it lasts, never beyond it
+// (the focus must not run on past the unit and leave it off the screen).
+TEST_F(BtlCameraTest, ASmoothHomingArrivesOnTheUnitAndStaysThere)
+{
+    CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+    CreateScene(param);
+    CUnitFormation* unit = m_Units.pcGetUnit(0);
+    ASSERT_NE(unit, nullptr);
+    CUnitSoldier* commander = nullptr;
+    for (int32_t k = 0; k < unit->nGetFigureNum(); ++k) {
+        if (unit->pcGetFigure(k) == unit->pcGetCommander()) {
+            commander = unit->pcGetFigure(k);
+        }
+    }
+    ASSERT_NE(commander, nullptr);
+    // The commander where his map point lies nearest the map's middle, well inside the held area, and
+    // the focus in the held area's top left corner: a focus running on past him is not held back onto
+    // his point.
+    const CNPOINT middle(Size().x / 2, Size().y / 2);
+    int32_t best = -1;
+    CNPOINT place;
+    for (int32_t x = 0; x <= 6400; x += 100) {
+        for (int32_t y = 0; y <= 6400; y += 100) {
+            commander->SetMilliMeterPos(CNPOINT(x << 10, y << 10));
+            const CNPOINT at = UnitPoint(*unit);
+            const int32_t d = std::abs(at.x - middle.x) + std::abs(at.y - middle.y);
+            if (best < 0 || d < best) {
+                best = d;
+                place = CNPOINT(x << 10, y << 10);
+            }
+        }
+    }
+    commander->SetMilliMeterPos(place);
+    const CNPOINT target = UnitPoint(*unit);
+    ASSERT_EQ(Held(target), target) << "the unit's point lies inside the held area";
+    m_Camera.SetFocusDirect(CNPOINT(0, 0));
+    const CNPOINT from = m_Camera.ptGetFocus();
+    ASSERT_GT(std::abs(target.x - from.x) + std::abs(target.y - from.y), 200) << "the unit lies away from the start";
+    SFocusCommand homing;
+    homing.nKind = SFocusCommand::kHoming;
+    homing.ptStart = from;
+    homing.nUnitID = unit->nGetUnitID();
+    homing.nDuration = 250;
+    homing.nEase = 1;
+    homing.nSmoothHoming = 1;
+    ASSERT_TRUE(m_Camera.bSetCommand(homing));
+    Update(125);
+    const CNPOINT quarter(from.x + (target.x - from.x) / 4, from.y + (target.y - from.y) / 4);
+    EXPECT_LE(std::abs(m_Camera.ptGetFocus().x - quarter.x), 1);
+    EXPECT_LE(std::abs(m_Camera.ptGetFocus().y - quarter.y), 1);
+    for (const unsigned int ms : {125u, 125u, 500u, 4000u}) {
+        Update(ms);
+        EXPECT_EQ(m_Camera.ptGetFocus(), target) << "after " << ms << " ms more";
+        EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kHoming);
+    }
 }
 
 // While a cut-in runs the scene locks the camera: the player's commands are refused until it ends.
