@@ -508,6 +508,41 @@ TEST_F(DesktopInputTest, TypedTextFillsTheShownKeyboardFormAndReturnPressesOk)
     plat::SwkbdReset();
 }
 
+// While the software keyboard's form is shown, a click on the picture is no tap either: the screen
+// under the form takes no touch until the form is decided, and then a click taps again.
+TEST_F(DesktopInputTest, AClickWhileTheKeyboardFormIsShownIsNoTap)
+{
+    plat::SwkbdReset();
+    std::vector<uint8_t> work(nn::swkbd::GetWorkMemorySize(0));
+    ASSERT_TRUE(nn::swkbd::Create({work.data(), 0, 0, reinterpret_cast<FSClient*>(work.data())}));
+    nn::swkbd::AppearArg arg = {};
+    ASSERT_TRUE(nn::swkbd::AppearInputForm(arg));
+    nn::swkbd::Calc({});
+    ASSERT_EQ(nn::swkbd::GetStateInputForm(), nn::swkbd::INPUT_FORM_SHOWN);
+    Frame();  // the form is followed
+    const plat::SDesktopRect pad = plat::DesktopGamePadRect();
+    ASSERT_GT(pad.w, 0);
+    const int32_t x = pad.x + pad.w / 2;
+    const int32_t y = pad.y + pad.h / 2;
+    const auto click = [&] {
+        Mouse(SDL_MOUSEMOTION, x, y);
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Frame();
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+        Frame();
+    };
+    click();
+    EXPECT_TRUE(m_Log.empty());
+    ASSERT_TRUE(nn::swkbd::DisappearInputForm());
+    nn::swkbd::Calc({});
+    Frame();
+    ASSERT_FALSE(plat::bDesktopSwkbdTakesKeys());
+    click();
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"drag_start", "tap"}));
+    nn::swkbd::Destroy();
+    plat::SwkbdReset();
+}
+
 TEST_F(DesktopInputTest, AMouseClickOnThePictureIsATapWhereItWasClicked)
 {
     const plat::SDesktopRect pad = plat::DesktopGamePadRect();

@@ -17,6 +17,8 @@
 #include "core/fs/input_stream.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
+#include "startup/startup_campaign_menu.h"
+#include "startup/startup_option_menu.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 
@@ -134,6 +136,18 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
     // also the editors' and the campaign's new officer, training and companions.
     for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 45, 79, 80, 91, 114, 124}) {
         EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
+    }
+    // The start-up's entry menus are titled as the main menu's buttons that open them.
+    struct SMenuCaption {
+        int32_t nCaption;
+        const char* pszTitle;
+    };
+    for (const SMenuCaption& menu : {SMenuCaption{CStartupOptionDialog::kCaption, "Options"},
+                                     SMenuCaption{CStartupEditDialog::kCaption, "Edit"},
+                                     SMenuCaption{CStartupCampaignDialog::kCaption, "Campaign"}}) {
+        const char* title = content_builder::pcSampleCaptionTitle(menu.nCaption, content_builder::EPartLook::PLAYER);
+        ASSERT_NE(title, nullptr) << menu.nCaption;
+        EXPECT_STREQ(title, menu.pszTitle) << menu.nCaption;
     }
     for (const int32_t caption : {140, 141, 142, 143, 152, 153, 155, 166}) {
         EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, content_builder::EPartLook::PLAYER), nullptr)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,33 @@
 #include <string_view>
 
 namespace text_golden {
+
+// Compares text with the expected text line by line; a difference names what (the golden's file or
+// its part) and the first line that differs with both versions of it.
+inline ::testing::AssertionResult MatchesText(const std::string& what, const std::string& golden, const std::string& text)
+{
+    if (golden == text) {
+        return ::testing::AssertionSuccess();
+    }
+    std::istringstream a(text);
+    std::istringstream g(golden);
+    std::string lineA;
+    std::string lineG;
+    for (int32_t number = 1;; ++number) {
+        const bool hasA = static_cast<bool>(std::getline(a, lineA));
+        const bool hasG = static_cast<bool>(std::getline(g, lineG));
+        if (!hasA && !hasG) {
+            break;
+        }
+        if (hasA != hasG || lineA != lineG) {
+            return ::testing::AssertionFailure()
+                   << what << " differs at line " << number << ":\n  golden: " << (hasG ? lineG : "(end)")
+                   << "\n  now:    " << (hasA ? lineA : "(end)") << "\nthe whole text now:\n"
+                   << text;
+        }
+    }
+    return ::testing::AssertionFailure() << what << " differs in its line ends";
+}
 
 // Compares text with the file at path (or writes it under QUOR_UPDATE_GOLDEN=1); a difference names
 // the first line that differs with both versions of it.
@@ -32,28 +60,7 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& path, const s
     }
     std::stringstream stored;
     stored << in.rdbuf();
-    const std::string golden = stored.str();
-    if (golden == text) {
-        return ::testing::AssertionSuccess();
-    }
-    std::istringstream a(text);
-    std::istringstream g(golden);
-    std::string lineA;
-    std::string lineG;
-    for (int32_t number = 1;; ++number) {
-        const bool hasA = static_cast<bool>(std::getline(a, lineA));
-        const bool hasG = static_cast<bool>(std::getline(g, lineG));
-        if (!hasA && !hasG) {
-            break;
-        }
-        if (hasA != hasG || lineA != lineG) {
-            return ::testing::AssertionFailure()
-                   << path << " differs at line " << number << ":\n  golden: " << (hasG ? lineG : "(end)")
-                   << "\n  now:    " << (hasA ? lineA : "(end)") << "\nthe whole text now:\n"
-                   << text;
-        }
-    }
-    return ::testing::AssertionFailure() << path << " differs in its line ends";
+    return MatchesText(path, stored.str(), text);
 }
 
 }  // namespace text_golden

@@ -163,7 +163,7 @@ constexpr SCaptionTitle kTitles[] = {
     {153, nullptr, "New companions"},
     {155, nullptr, "New officer"},
     {156, nullptr, "Bonds"},
-    {157, nullptr, "Options"},
+    {157, nullptr, "Edit"},
     {158, "\x90\x56\x96\xbc\x95\x69", "New items"},
     {159, "\x96\xbc\x95\x69\x8d\xec\x90\xac", "Make an item"},
     {160, "\x96\xbc\x95\x69\x89\xe6\x91\x9c", "Item picture"},

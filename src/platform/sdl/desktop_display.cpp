@@ -217,9 +217,10 @@ void MoveMouse(CDesktopWindow* window, int32_t x, int32_t y)
 // controller as a Pro Controller on its channel.
 void QueueSamples(CDesktopWindow* window)
 {
-    // Keys typed into the software keyboard's line are not GamePad buttons.
-    VPADStatus pad =
-        bDesktopSwkbdTakesKeys() ? VPADStatus{} : DesktopGamePadFromKeys(window->m_abyKeys, SDL_NUM_SCANCODES);
+    // Keys typed into the software keyboard's line are not GamePad buttons, nor is a click while its
+    // form is shown a touch: the form is the GamePad's until it is decided.
+    const bool keyboard = bDesktopSwkbdTakesKeys();
+    VPADStatus pad = keyboard ? VPADStatus{} : DesktopGamePadFromKeys(window->m_abyKeys, SDL_NUM_SCANCODES);
     if (window->m_apControllers[0] != nullptr) {
         DesktopAddPadToGamePad(ReadPad(window->m_apControllers[0]), &pad);
     }
@@ -227,7 +228,7 @@ void QueueSamples(CDesktopWindow* window)
     pad.release = window->m_uiPreviousHold & ~pad.hold;
     window->m_uiPreviousHold = pad.hold;
     VPADTouchData touch = {static_cast<uint16_t>(window->m_nMouseX), static_cast<uint16_t>(window->m_nMouseY),
-                           static_cast<uint16_t>((window->m_bMouseDown || window->m_bMouseTapped) && window->m_bMouseOverPicture ? 1 : 0),
+                           static_cast<uint16_t>((window->m_bMouseDown || window->m_bMouseTapped) && window->m_bMouseOverPicture && !keyboard ? 1 : 0),
                            0};
     pad.tpNormal = touch;
     // What was tapped counts for this sample only.

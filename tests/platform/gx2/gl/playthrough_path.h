@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,64 @@ inline std::vector<SRun> OtherSteps(const std::string& tests)
 inline std::string strRunOptions(const SRun& run, const std::string& script)
 {
     return run.strOptions + " '" + run.pszInput + "=" + script + "'";
+}
+
+// The file's bytes (empty when there is none).
+inline std::string strReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lines of text that match pattern, each with a line feed.
+inline std::string strMatchingLines(const std::string& text, const std::regex& pattern)
+{
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, pattern)) {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+// The run's part of the transcript, from what it wrote into work: its status line, then the start's,
+// the load's and the month's chronicles with the month's battle's order lines, the battles' order and
+// end lines, or the duel's log.
+inline std::string strRunTranscript(const SRun& run, int32_t status, const std::string& work)
+{
+    const std::string name = run.pszName;
+    std::string out = "== run " + name + ": status " + std::to_string(status) + "\n";
+    if (name == "start" || name == "load" || name == "month") {
+        out += strReadFile(work + "/" + name + ".txt");
+        if (name == "month") {
+            out += strMatchingLines(strReadFile(work + "/month_battle.txt"), std::regex("^order "));
+        }
+    } else if (name == "battle" || name == "tactic") {
+        out += strMatchingLines(strReadFile(work + "/" + name + ".txt"), std::regex("^(order |end )"));
+    } else if (name == "duel") {
+        out += strReadFile(work + "/duel.txt");
+    }
+    return out;
+}
+
+// The named run's part of a whole transcript (empty when it has none).
+inline std::string strRunPart(const std::string& transcript, const std::string& name)
+{
+    const std::string head = "== run " + name + ": ";
+    size_t at = 0;
+    if (transcript.compare(0, head.size(), head) != 0) {
+        at = transcript.find("\n" + head);
+        if (at == std::string::npos) {
+            return "";
+        }
+        ++at;
+    }
+    const size_t next = transcript.find("\n== run ", at);
+    return transcript.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
 }
 
 // The key frames, in the order the path meets them, and whether the id-coded set's frame is listed

@@ -44,10 +44,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,27 +67,6 @@ const std::string kTests = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../..";
 const std::string kGolden = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough";
 
 using playthrough_path::SRun;
-
-std::string strRead(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The lines of text that match pattern, each with a line feed.
-std::string strLines(const std::string& text, const std::regex& pattern)
-{
-    std::istringstream in(text);
-    std::string out;
-    for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, pattern)) {
-            out += line + "\n";
-        }
-    }
-    return out;
-}
 
 // The pixels of an id-coded frame that each part covers.
 std::map<int32_t, int32_t> PartPixels(const plat::SGx2Frame& frame)
@@ -157,21 +133,10 @@ protected:
         for (const SRun& run : runs) {
             SCOPED_TRACE(run.pszName);
             const int32_t status = nRun(work, content, run);
-            const std::string err = strRead(work / (std::string(run.pszName) + ".err"));
+            const std::string err = playthrough_path::strReadFile((work / (std::string(run.pszName) + ".err")).string());
             EXPECT_EQ(status, 0) << err;
             EXPECT_EQ(err, "");
-            transcript += "== run " + std::string(run.pszName) + ": status " + std::to_string(status) + "\n";
-            if (std::string(run.pszName) == "start" || std::string(run.pszName) == "load" ||
-                std::string(run.pszName) == "month") {
-                transcript += strRead(work / (std::string(run.pszName) + ".txt"));
-                if (std::string(run.pszName) == "month") {
-                    transcript += strLines(strRead(work / "month_battle.txt"), std::regex("^order "));
-                }
-            } else if (std::string(run.pszName) == "battle" || std::string(run.pszName) == "tactic") {
-                transcript += strLines(strRead(work / (std::string(run.pszName) + ".txt")), std::regex("^(order |end )"));
-            } else if (std::string(run.pszName) == "duel") {
-                transcript += strRead(work / "duel.txt");
-            }
+            transcript += playthrough_path::strRunTranscript(run, status, w);
         }
         m_Work = work;
         return transcript;

@@ -9,7 +9,9 @@
 // player's --input script has its script end with a dump of its own, `<run>_end`, some frames after
 // its last line: once that is written a signal ends the program (the window goes on after a script),
 // while a battle's, a duel's and a run that quits from the main menu end by themselves. Every run
-// ends in order with status 0 and nothing on standard error.
+// ends in order with status 0 and nothing on standard error. The path's runs write their chronicles
+// and logs as the headless ones do: each run's part of the transcript (tests/shell/golden/playthrough/
+// transcript.txt) is the headless one's, but for the signal the chronicle names as what stopped it.
 // The window draws the TV frames with the gl backend in its own context; the key frames the headless
 // playthrough has goldens for (the scripts' dump lines) are compared at half size with the picture
 // tests' tolerance against the goldens of the player's content (tests/shell/golden/playthrough/player/).
@@ -38,7 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -48,6 +50,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/playthrough_path.h"
 #include "support/long_program_run.h"
+#include "support/text_golden.h"
 
 namespace playthrough_window_gl_test {
 
@@ -57,6 +60,7 @@ namespace fs = std::filesystem;
 
 const std::string kTests = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../..";
 const std::string kGolden = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough/player";
+const std::string kTranscript = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough/transcript.txt";
 
 // The window's TV picture: three quarters of the TV frame at the window's top left.
 constexpr uint32_t kShownWidth = 960;
@@ -65,13 +69,7 @@ constexpr uint32_t kShownHeight = 540;
 // differ by a step or two of a channel.
 constexpr double kShownShare = 0.995;
 
-std::string strRead(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using playthrough_path::strReadFile;
 
 // The key frames whose X server picture is taken, each in the run that dumps it.
 struct SShown {
@@ -136,7 +134,7 @@ protected:
         fs::create_directories(m_Work / "save");
         // A display without an OpenGL ES context for the window: the program says why.
         if (nShell("'" + std::string(QUOR_PROGRAM) + "' --window-check 2> '" + (m_Work / "check.err").string() + "'") != 0) {
-            GTEST_SKIP() << "the window cannot open here: " << strRead(m_Work / "check.err");
+            GTEST_SKIP() << "the window cannot open here: " << strReadFile(m_Work / "check.err");
         }
     }
 
@@ -216,7 +214,7 @@ protected:
             kill(pid, SIGTERM);
             waitpid(pid, &status, 0);
         }
-        EXPECT_TRUE(ended || fs::exists(lastFile)) << name << ": " << last << " was not dumped: " << strRead(m_Work / (name + ".err"));
+        EXPECT_TRUE(ended || fs::exists(lastFile)) << name << ": " << last << " was not dumped: " << strReadFile(m_Work / (name + ".err"));
         EXPECT_EQ(next, shown.size()) << name << ": not every frame shown was dumped";
         // A pipe the program never wrote would hold the comparisons' read.
         for (; next < shown.size(); ++next) {
@@ -233,7 +231,7 @@ protected:
         const std::string command = "xdotool search --name '^Quor$' > '" + (m_Work / "window.id").string() +
                                     "' && import -window \"$(head -n 1 '" + (m_Work / "window.id").string() + "')\" '" + shot +
                                     "' 2> '" + (m_Work / "import.err").string() + "'";
-        EXPECT_EQ(nShell(command), 0) << frame << ": " << strRead(m_Work / "import.err");
+        EXPECT_EQ(nShell(command), 0) << frame << ": " << strReadFile(m_Work / "import.err");
     }
 
     // The dump the program writes into the pipe, read to its end, in place of the pipe.
@@ -292,7 +290,10 @@ protected:
 TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
 {
     const std::string work = m_Work.string();
-    std::vector<playthrough_path::SRun> runs = playthrough_path::Runs(kTests, work);
+    const std::vector<playthrough_path::SRun> path = playthrough_path::Runs(kTests, work);
+    std::vector<playthrough_path::SRun> runs = path;
+    std::string transcript;
+    std::vector<std::string> watched;
     for (playthrough_path::SRun& step : playthrough_path::OtherSteps(kTests)) {
         runs.push_back(std::move(step));
     }
@@ -311,7 +312,7 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
         if (std::string(run.pszInput) == "--input") {
             // The window goes on once the script is played: its own last dump tells the test it is.
             script = work + "/" + name + "_script.txt";
-            std::ofstream(script) << strRead(run.strScript) << "\nwait 60\ndump " << last << "\n";
+            std::ofstream(script) << strReadFile(run.strScript) << "\nwait 60\ndump " << last << "\n";
         }
         std::vector<std::string> shown;
         for (const SShown& at : kaShown) {
@@ -319,8 +320,22 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
                 shown.push_back(at.pszFrame);
             }
         }
-        EXPECT_EQ(nRunInWindow(name, playthrough_path::strRunOptions(run, script), last, shown), 0);
-        EXPECT_EQ(strRead(m_Work / (name + ".err")), "");
+        const int32_t status = nRunInWindow(name, playthrough_path::strRunOptions(run, script), last, shown);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(strReadFile(m_Work / (name + ".err")), "");
+        if (std::find_if(path.begin(), path.end(), [&](const playthrough_path::SRun& r) { return name == r.pszName; }) != path.end()) {
+            // The window goes on after an --input script, so the test's signal ends it where the
+            // headless run's own exit request does: the chronicle's last line names the signal.
+            transcript += std::regex_replace(playthrough_path::strRunTranscript(run, status, work),
+                                             std::regex("== the run was stopped by SIGTERM "), "== the run was stopped by an exit request ");
+            watched.push_back(name);
+        }
+    }
+    // The chronicles and logs of the runs the window played are the headless transcript's.
+    const std::string golden = strReadFile(kTranscript);
+    for (const std::string& name : watched) {
+        EXPECT_TRUE(text_golden::MatchesText(kTranscript + ", run " + name, playthrough_path::strRunPart(golden, name),
+                                             playthrough_path::strRunPart(transcript, name)));
     }
     for (const playthrough_path::SFrame& frame : playthrough_path::kaFrames) {
         ExpectGolden(frame.pszName);
