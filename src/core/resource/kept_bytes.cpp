@@ -2,7 +2,8 @@
 #include "core/resource/kept_bytes.h"
 
 #include <cstring>
-#include <new>
+
+#include "platform/kernel/os_host_memory.h"
 
 CKeptBytes::CKeptBytes(uint32_t limitBytes)
     : m_uiLimitBytes(limitBytes), m_uiKeptBytes(0), m_uiKeptCount(0), m_ullUseClock(0)
@@ -80,7 +81,7 @@ void CKeptBytes::Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint3
     if (bytes == nullptr || !bKeepable(opening, size)) {
         return;
     }
-    std::shared_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size], std::default_delete<uint8_t[]>());
+    std::shared_ptr<uint8_t[]> copy = plat::pHostShareBytes(size);
     if (copy == nullptr) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "core/resource/kept_bytes.h"
 #include "core/resource/knil_bundle.h"
 #include "core/system/cafe_system.h"
+#include "platform/kernel/os_host_memory.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
         return 0;
     }
     // One read of the whole member in place of the piece's; the block read is the one kept.
-    std::shared_ptr<uint8_t[]> whole(new (std::nothrow) uint8_t[memberSize], std::default_delete<uint8_t[]>());
+    std::shared_ptr<uint8_t[]> whole = plat::pHostShareBytes(memberSize);
     uint32_t count = 0;
     if (whole == nullptr || !m_apFiles[bundle]->bRead(whole.get(), memberSize, &count, 0) || count != memberSize) {
         return 0;

@@ -41,6 +41,7 @@
 #include "platform/gx2/gx2_draw_merge.h"
 #include "platform/gx2/gx2_gl_state.h"
 #include "platform/gx2/gx2_range_index.h"
+#include "platform/kernel/os_host_memory.h"
 
 namespace plat {
 
@@ -136,6 +137,10 @@ struct SView {
     GLint aiSwizzle[4];
 };
 
+// The backend's lists are the host's memory, as its vectors are.
+template <class T>
+using THostList = std::list<T, CHostAllocator<T>>;
+
 // One GL texture over engine memory.
 struct STexture {
     GLuint uiName;
@@ -144,7 +149,7 @@ struct STexture {
     SGx2SurfaceLayout Layout;
     GX2Surface Surface;
     bool bCpuNewer;             // memory changed since the last upload
-    std::vector<uint8_t> Uploaded;  // the memory's bytes (image, then mips) at the last upload; empty: unknown
+    THostVector<uint8_t> Uploaded;  // the memory's bytes (image, then mips) at the last upload; empty: unknown
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
     uint32_t uiClearPending;    // depth format: GX2_CLEAR_FLAGS_DEPTH / _STENCIL cleared but not yet in GL
     float fClearDepth;          // the pending clear's values
@@ -153,7 +158,7 @@ struct STexture {
     bool bViewSet;              // View set on the GL texture
     SView View;
     const STextureKey* pKey;                // its key in the backend's map
-    std::list<STexture*>::iterator itUse;  // its place in the order of use
+    THostList<STexture*>::iterator itUse;  // its place in the order of use
     const void* pIndexedMips;               // the mip block as filed in the address index
     size_t uiSlot;                          // its place among all textures
 };
@@ -577,7 +582,7 @@ public:
     void ForgetMemory(const void* address, uint32_t size) override
     {
         IssueHeld();
-        std::vector<STexture*> over;
+        THostVector<STexture*> over;
         TexturesOver(address, size, &over);
         for (STexture* texture : over) {
             Drop(*texture);
@@ -607,7 +612,7 @@ private:
     void ReadBackOver(const void* address, uint32_t size, bool tiledToo)
     {
         IssueHeld();
-        const std::vector<STexture*> due = GpuNewerOver({{{address, size}}, 1}, nullptr, tiledToo);
+        const THostVector<STexture*> due = GpuNewerOver({{{address, size}}, 1}, nullptr, tiledToo);
         for (STexture* texture : due) {
             ReadBack(*texture);
         }
@@ -626,7 +631,7 @@ private:
     // Adds to `out` the textures whose memory overlaps the range (null and 0xFFFFFFFF: every
     // texture): those the address index files there, or for a range over more pages than there are
     // textures, those a walk of every texture finds.
-    void TexturesOver(const void* address, uint32_t size, std::vector<STexture*>* out)
+    void TexturesOver(const void* address, uint32_t size, THostVector<STexture*>* out)
     {
         const uintptr_t start = reinterpret_cast<uintptr_t>(address);
         const bool everything = address == nullptr && size == 0xFFFFFFFFu;
@@ -647,9 +652,9 @@ private:
 
     // The textures holding what GL drew and memory has not received (tiled ones only with
     // `tiledToo`) that overlap any of the ranges, other than `self`, in the order of their keys.
-    std::vector<STexture*> GpuNewerOver(const SRanges& ranges, const STexture* self, bool tiledToo)
+    THostVector<STexture*> GpuNewerOver(const SRanges& ranges, const STexture* self, bool tiledToo)
     {
-        std::vector<STexture*> due;
+        THostVector<STexture*> due;
         const auto wanted = [&](const STexture* t) {
             return t != self && t->uiGpuNewerLevels != 0 && (tiledToo || !t->bTiled);
         };
@@ -788,7 +793,7 @@ private:
         texture.bTiled = surface.tileMode != GX2_TILE_MODE_LINEAR_ALIGNED;
         // Another GL object over the same memory (other levels or shape) that was rendered into:
         // its pixels reach memory, and from there this one.
-        const std::vector<STexture*> due = GpuNewerOver(MemoryOf(texture), &texture, true);
+        const THostVector<STexture*> due = GpuNewerOver(MemoryOf(texture), &texture, true);
         for (STexture* other : due) {
             ReadBack(*other);
         }
@@ -906,7 +911,7 @@ private:
         ++m_Counts.uiUploads;
         m_Gl.BindForUpdate(texture.eTarget, texture.uiName);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        std::vector<uint8_t> decoded;
+        THostVector<uint8_t> decoded;
         for (uint32_t level = 0; level < texture.Layout.uiLevelCount; ++level) {
             const uint8_t* base = static_cast<const uint8_t*>(level == 0 ? texture.Surface.image : texture.Surface.mipmaps);
             const GLsizei w = static_cast<GLsizei>(texture.Layout.auiWidth[level]);
@@ -971,7 +976,7 @@ private:
         }
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         // Memory changed under every other GL object over it.
-        std::vector<STexture*> over;
+        THostVector<STexture*> over;
         for (const SRange& r : MemoryOf(texture)) {
             TexturesOver(r.pAddress, r.uiSize, &over);
         }
@@ -1379,7 +1384,7 @@ private:
         default: break;
         }
         const GLsizei instances = static_cast<GLsizei>(args.uiInstances);
-        std::vector<uint32_t> indices;
+        THostVector<uint32_t> indices;
         if (args.pIndices != nullptr) {
             for (uint32_t i = 0; i < args.uiCount; ++i) {
                 indices.push_back(args.uiIndexType == GX2_INDEX_TYPE_U16
@@ -1389,7 +1394,7 @@ private:
         }
         if (args.uiMode == GX2_PRIMITIVE_MODE_QUADS) {
             // Each four vertices as two triangles.
-            std::vector<uint32_t> quads;
+            THostVector<uint32_t> quads;
             for (uint32_t q = 0; q + 4 <= args.uiCount; q += 4) {
                 const uint32_t v[4] = {indices.empty() ? args.uiFirst + q : indices[q],
                                        indices.empty() ? args.uiFirst + q + 1 : indices[q + 1],
@@ -1494,14 +1499,15 @@ private:
     uint32_t m_auiAttribBufferSize[kGx2AttribBuffers] = {};  // bytes each GL buffer holds
     GLuint m_uiIndexBuffer = 0;
     GLuint m_auiSamplers[kGx2TextureUnits] = {};
-    std::map<STextureKey, STexture> m_Textures;
+    std::map<STextureKey, STexture, std::less<STextureKey>, CHostAllocator<std::pair<const STextureKey, STexture>>>
+        m_Textures;
     // The textures from the least recently used, those holding what GL drew and memory has not
     // received, every texture filed by the memory it lies over, and all of them.
-    std::list<STexture*> m_Use;
+    THostList<STexture*> m_Use;
     std::set<STexture*, SByKey> m_GpuNewer;
     CGx2RangeIndex<STexture> m_Index;
-    std::vector<STexture*> m_All;
-    std::vector<STexture*> m_Over;
+    THostVector<STexture*> m_All;
+    THostVector<STexture*> m_Over;
     std::map<std::tuple<const char*, const char*, bool>, std::unique_ptr<SProgram>> m_Programs;
     CGlStateRecord m_Gl{&m_Counts.uiStateChanges};
     CGx2DrawMerger m_Merger;

@@ -1,13 +1,17 @@
 // An index of items over byte ranges of memory, for a backend that keeps objects over engine memory:
 // which items' ranges may overlap a range, without walking every item. Ranges are filed under the
 // 64 KiB pages they touch; a query gathers the items filed under the pages its range touches, once
-// each, and the caller checks each for a true overlap.
+// each, and the caller checks each for a true overlap. Its memory is the host's.
 #pragma once
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "platform/kernel/os_host_memory.h"
 
 namespace plat {
 
@@ -38,7 +42,7 @@ public:
             if (found == m_Pages.end()) {
                 continue;
             }
-            std::vector<T*>& items = found->second;
+            THostVector<T*>& items = found->second;
             const auto at = std::find(items.begin(), items.end(), item);
             if (at != items.end()) {
                 *at = items.back();
@@ -52,7 +56,8 @@ public:
 
     // Adds to `out` every item filed under a page that [start, start + size) touches, once each
     // (what `out` held before is left as it was); the items come in no particular order.
-    void Gather(uintptr_t start, uint64_t size, std::vector<T*>* out) const
+    template <class A>
+    void Gather(uintptr_t start, uint64_t size, std::vector<T*, A>* out) const
     {
         if (size == 0) {
             return;
@@ -93,7 +98,9 @@ private:
     static uint64_t uiFirstPage(uintptr_t start) { return uint64_t{start} >> kPageShift; }
     static uint64_t uiLastPage(uintptr_t start, uint64_t size) { return (uint64_t{start} + size - 1) >> kPageShift; }
 
-    std::unordered_map<uint64_t, std::vector<T*>> m_Pages;
+    using SPage = std::pair<const uint64_t, THostVector<T*>>;
+    std::unordered_map<uint64_t, THostVector<T*>, std::hash<uint64_t>, std::equal_to<uint64_t>, CHostAllocator<SPage>>
+        m_Pages;
 };
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include "core/memory/memory_allocator_if.h"
 #include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2_records.h"
+#include "platform/kernel/os_host_memory.h"
 
 namespace quor_surface {
 
@@ -56,8 +57,8 @@ CQuorSurface::~CQuorSurface()
     if (m_pDeviceTexture != nullptr || m_pDeviceZTexture != nullptr) {
         ReleaseDeviceTexture();
     }
-    delete[] m_pZImage;
-    delete[] m_pImage;
+    plat::HostFree(m_pZImage);
+    plat::HostFree(m_pImage);
 }
 
 void CQuorSurface::ResetData()
@@ -124,7 +125,7 @@ bool CQuorSurface::bCreateImage(int32_t width, int32_t height, int32_t withZAlph
         m_pAllocator = kept;
         return false;
     }
-    m_pImage = new (std::nothrow) uint8_t[m_uiImageBytes];
+    m_pImage = static_cast<uint8_t*>(plat::pHostAlloc(m_uiImageBytes));
     if (m_pImage == nullptr) {
         ResetData();
         m_pAllocator = kept;
@@ -145,7 +146,7 @@ bool CQuorSurface::bCreateImage(int32_t width, int32_t height, int32_t withZAlph
                       &zSize)) {
         return false;
     }
-    m_pZImage = new (std::nothrow) uint8_t[zSize.size];
+    m_pZImage = static_cast<uint8_t*>(plat::pHostAlloc(zSize.size));
     if (m_pZImage != nullptr) {
         std::memset(m_pZImage, 0, zSize.size);
     }
@@ -196,8 +197,8 @@ CQuorSurface* CQuorSurface::pNewFromAllocator(ovra::IMemoryAllocator* allocator)
 void CQuorSurface::Destroy()
 {
     ReleaseDeviceTexture();
-    delete[] m_pZImage;
-    delete[] m_pImage;
+    plat::HostFree(m_pZImage);
+    plat::HostFree(m_pImage);
     ResetData();
 }
 
