@@ -157,10 +157,14 @@ void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, C
     ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator, parent);
 }
 
-// The battle's function menu runs the same configuration; true when it was decided.
-bool bRunBattleConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CView* /*parent*/)
+// The battle's function menu runs the same configuration, modal over the menu; true when it was
+// decided. Its pictures come from the engine's default allocator, as every other caller's do: the
+// battle's presentation heap the menu is made from (some 246 KB) cannot hold the view's panel, its
+// page slide and its tab bar, which then never came.
+bool bRunBattleConfiguration(ovra::IMemoryAllocator* /*menuAllocator*/, int32_t mode, CView* parent)
 {
-    return ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator) == kConfigDecided;
+    return ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), nullptr,
+                        dynamic_cast<CWindow*>(parent)) == kConfigDecided;
 }
 
 // Step 20: the managers of the battles, the effects, the animations and the maps, in their order.

@@ -741,6 +741,46 @@ TEST_F(PlayerParts, CheckBoxesShowTheirStateAndTheSliderFillTilesWithoutSeams)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
+// The slider's track (697 its left end, 698 the middle stretched between, 699 its right end), laid
+// over the bar two pixels wider on each side than the fill: a rim of two opaque rows above and below
+// the fill's rows (8 to 27) and two opaque columns at each end, see-through inside, so that the fill
+// shows through it whichever is drawn on top; see-through above and below the rim, where the focus
+// band is. An opaque panel there hid the fill.
+TEST_F(PlayerParts, TheSliderTrackFramesTheFillAndLetsItShowThrough)
+{
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        bool bLeftEnd;
+        bool bRightEnd;
+    } pieces[] = {{697, 12, true, false}, {698, 8, false, false}, {699, 12, false, true}};
+    const SLoaded fill = LoadPlayers(892);
+    ASSERT_EQ(fill.rc.height, 36);
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE("part " + std::to_string(piece.nPart));
+        const SLoaded track = LoadPlayers(piece.nPart);
+        ASSERT_EQ(track.rc.width, piece.nWidth);
+        ASSERT_EQ(track.rc.height, 36);
+        for (int32_t y = 0; y < 36; ++y) {
+            for (int32_t x = 0; x < piece.nWidth; ++x) {
+                SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+                const bool endRim = (piece.bLeftEnd && x < 2) || (piece.bRightEnd && x >= piece.nWidth - 2);
+                const bool rimRow = y == 6 || y == 7 || y == 28 || y == 29;
+                const bool corner = endRim && (y == 6 || y == 29) && (x == 0 || x == piece.nWidth - 1);
+                const uint32_t a = alpha(track.at(x, y));
+                if (y < 6 || y >= 30 || corner) {
+                    EXPECT_EQ(a, 0u);
+                } else if (rimRow || endRim) {
+                    EXPECT_EQ(a, 255u);
+                } else {
+                    EXPECT_EQ(a, 0u);
+                    EXPECT_EQ(alpha(fill.at(0, y)), 255u);  // the fill covers what the rim leaves open
+                }
+            }
+        }
+    }
+}
+
 // The play-point gauge's fill stands out of the base plate it is drawn over: opaque along its whole
 // length, a bar lit blue from above, where the base plate is a dark panel.
 TEST_F(PlayerParts, ThePlayPointGaugesFillStandsOutOfItsBase)

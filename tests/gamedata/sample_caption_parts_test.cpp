@@ -132,9 +132,10 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
         }
     }
     // The dialogs of the promotion among them, and the start-up's scenario, sovereign and option
-    // dialogs, the new-officer menu, the war council and the campaign's formation; in the player's look
-    // also the editors' and the campaign's new officer, training and companions.
-    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 45, 79, 80, 91, 114, 124}) {
+    // dialogs, the new-officer menu, the war council, the campaign's formation and the information
+    // window's diplomacy map; in the player's look also the editors' and the campaign's new officer,
+    // training and companions.
+    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 45, 79, 80, 91, 114, 124, 27}) {
         EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
     }
     // The start-up's entry menus are titled as the main menu's buttons that open them.

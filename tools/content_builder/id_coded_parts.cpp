@@ -161,6 +161,8 @@ constexpr SPieceRange kOtherFrameRanges[] = {{537, 545},   {667, 684},   {715, 7
                                              {4620, 4628}, {5793, 5801}, {6006, 6023}};
 
 constexpr SPieceRange kButtonStripRanges[] = {{291, 350}, {739, 768}, {4638, 4667}};
+// The campaign stage map's title plate, one picture stretched over its 340 x 80 sprite.
+constexpr int32_t kCampaignTitlePlate = 5910;
 // The save and load dialogs' slot lines, three pieces for each of their four states.
 constexpr int32_t kSaveSlotLineFirst = 1378;
 constexpr int32_t kSaveSlotLineLast = 1389;
@@ -577,6 +579,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (isRarityFrame(part) && CardFramePartSize(part).uiWidth != 0) {
         return CardFramePartSize(part);
+    }
+    if (part == kCampaignTitlePlate) {
+        // The campaign map's title plate, at the size of the sprite it fills.
+        return {340, 80};
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each

@@ -243,6 +243,8 @@ constexpr SPlayerPart kTable[] = {
     {2305, 2305, EPartRole::LOGO, "Captured", "n", kNoTableSize},
     {2307, 2307, EPartRole::LOGO, "Falls", "n", kNoTableSize},
     {2308, 2308, EPartRole::LOGO, "back", "n", kNoTableSize},
+    // The campaign stage map's title plate, at the 340 x 80 of the sprite that shows it.
+    {5910, 5910, EPartRole::LOGO, "Campaign", "n", {340, 80}},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -290,6 +292,8 @@ constexpr SPlayerPart kTable[] = {
     // The lists' check boxes (a line selectable, selected, not selectable) and the sliders' fill.
     {821, 823, EPartRole::CHECK_BOX, nullptr, "ncd", {20, 20}},
     {892, 892, EPartRole::SLIDER_FILL, nullptr, nullptr, {16, 36}},
+    // The slider's track under the fill: its left end, middle and right end.
+    {697, 699, EPartRole::SLIDER_TRACK, nullptr, nullptr, kNoTableSize},
     // The main menu's rooms, each the size of its button: its four states from its first part and,
     // for New game, Online and Options, a pushed-and-focused look of its own further on.
     {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpd", kRoomButton},
@@ -912,6 +916,28 @@ SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
     return Blend(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
 }
 
+// A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
+// and a gold line inside it round the fill's rows, the ends' outer corners cut.
+SPartColour SliderTrackPixel(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kFillTop = 8;
+    constexpr int32_t kRim = 2;
+    const int32_t fillBottom = std::max(size.uiHeight - kFillTop, kFillTop + 1);
+    const int32_t top = kFillTop - kRim;
+    const int32_t bottom = fillBottom + kRim;
+    if (y < top || y >= bottom) {
+        return kSeeThrough;
+    }
+    // How far the pixel lies inside the rim's outer edge, across the bar and along it at an end.
+    int32_t depth = std::min(y - top, bottom - 1 - y);
+    const int32_t along = piece == 0 ? x : piece == 2 ? size.uiWidth - 1 - x : kRim;
+    if (along == 0 && depth == 0) {
+        return kSeeThrough;
+    }
+    depth = std::min(depth, along);
+    return depth == 0 ? kOutline : depth == 1 ? kGold : kSeeThrough;
+}
+
 // The city kind (0..5) whose mark (or, in a city list, picture) part is.
 int32_t nCityKindOf(int32_t part)
 {
@@ -1384,6 +1410,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     if (row.eRole == EPartRole::SLIDER_FILL) {
         return SliderFillPixel(size, y);
+    }
+    if (row.eRole == EPartRole::SLIDER_TRACK) {
+        return SliderTrackPixel(part - row.nFirst, size, x, y);
     }
     if (row.eRole == EPartRole::NARRATION_WINDOW || row.eRole == EPartRole::YES_NO_BOX ||
         row.eRole == EPartRole::NOTICE_BOX) {

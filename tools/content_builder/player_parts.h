@@ -51,6 +51,11 @@ enum class EPartRole {
     // The filled part of a slider's bar, tiled along the bar: a gold band across the bar's track (the
     // rows the indicator covers), the same in every column so that its copies join without seams.
     SLIDER_FILL,
+    // The slider's track, its three pieces (the two ends and the middle stretched between them): a rim
+    // round the rows the fill covers, see-through inside it, so that the fill shows in it whichever of
+    // the two is drawn over the other and the empty rest of the bar shows the panel behind it as a
+    // groove; see-through above and below, where the focus band lies.
+    SLIDER_TRACK,
     // A sheet of the troop arms' icons: square cells (the part's height over four rows of colours),
     // one column for each icon, each a roundel in its row's colour with its arm's sign.
     ARMS_SHEET,

@@ -53,6 +53,7 @@ constexpr SCaptionTitle kTitles[] = {
     {24, "\x8c\x52\x92\x63\x95\xfb\x90\x6a", "Corps policy"},
     {25, "\x94\xe9\x8d\xf4\x8f\xf3\x8b\xb5", "Plans under way"},
     {26, "\x8c\x8b\x89\xca", "Results"},
+    {27, "\x8a\x4f\x8c\xf0\x8a\xd6\x8c\x57", "Relations"},
     {28, "\x90\xa8\x97\xcd", "Forces"},
     {29, "\x8c\x52\x92\x63", "Corps"},
     {30, "\x93\x73\x8e\x73", "Cities"},

@@ -103,6 +103,8 @@ public:
     const char* strGetLineCaption(int32_t slot) const;
     const char* strGetLineValue(int32_t slot) const;
     bool isLineCreated(int32_t slot) const;
+    // The width of a panel line's caption column (0 for a line not made).
+    int32_t nGetLineCaptionWidth(int32_t slot) const;
     int32_t nGetLegendNum() const { return m_nLegendNum; }
     const char* strGetLegendWord(int32_t entry) const;
     uint32_t dwGetLegendColour(int32_t entry) const;
@@ -172,7 +174,9 @@ private:
     // Panel (18.113).
     void CreateParam();
     void DeleteParam();
-    void CreateLine(int32_t slot, int32_t y, const char* caption);
+    // A panel line at y of the base view; a whole line (a title alone) has its caption over the full
+    // width and no value.
+    void CreateLine(int32_t slot, int32_t y, const char* caption, bool whole = false);
     void SetValue(int32_t slot, const char* value);
     void SetValueNumber(int32_t slot, int32_t value);
     void SetCaption(int32_t slot, const char* caption);

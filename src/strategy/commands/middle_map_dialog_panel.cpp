@@ -37,6 +37,9 @@ constexpr int32_t kPitch = 30;
 constexpr int32_t kLineWidth = 218;
 constexpr int32_t kLineHeight = 28;
 constexpr CParamView2::SLayoutParam kLineLayout{4, 92, TEXT_LOCATE_LEFT, 96, 118, TEXT_LOCATE_RIGHT, 0};
+// A title alone on its line ("<force>'s diplomatic relations"), which the caption's column would cut
+// after four characters.
+constexpr CParamView2::SLayoutParam kWholeLineLayout{4, kLineWidth - 4, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_RIGHT, 0};
 constexpr uint32_t kLineIdBase = 0x810000;
 
 // Captions.
@@ -140,7 +143,12 @@ bool CMiddleMapDialog::isLineCreated(int32_t slot) const
     return slot >= 0 && slot <= kTitleSlot && m_apcLine[slot] != nullptr;
 }
 
-void CMiddleMapDialog::CreateLine(int32_t slot, int32_t y, const char* caption)
+int32_t CMiddleMapDialog::nGetLineCaptionWidth(int32_t slot) const
+{
+    return isLineCreated(slot) ? m_apcLine[slot]->rGetSlot(CParamView2::SPRITE_LEFT).nWidth : 0;
+}
+
+void CMiddleMapDialog::CreateLine(int32_t slot, int32_t y, const char* caption, bool whole)
 {
     CView* base = pcGetBase();
     if (base == nullptr || slot < 0 || slot > kTitleSlot || m_apcLine[slot] != nullptr) {
@@ -151,8 +159,8 @@ void CMiddleMapDialog::CreateLine(int32_t slot, int32_t y, const char* caption)
         return;
     }
     const CParamView2::SLayoutParamBase region{kPanelX, y, kLineWidth, kLineHeight};
-    line->Create(kLineIdBase + static_cast<uint32_t>(slot), uiDialogPriority() + 2, &region, &kLineLayout, base,
-                 pcAllocator(), 20);
+    line->Create(kLineIdBase + static_cast<uint32_t>(slot), uiDialogPriority() + 2, &region,
+                 whole ? &kWholeLineLayout : &kLineLayout, base, pcAllocator(), 20);
     base->AddView(line);
     line->SetVisible(1);
     m_apcLine[slot] = line;
@@ -223,7 +231,7 @@ void CMiddleMapDialog::CreateParam()
         CreateParamRange(kDistrictFirst, kDistrictCaptions, 11, kPanelTop);
         break;
     case MIDDLEMAP_DIPLOMACY:
-        CreateLine(kTitleSlot, 8, "");
+        CreateLine(kTitleSlot, 8, "", true);
         CreateParamRange(kDiplomacyFirst, kForceCaptions, 11, kPanelTop);
         break;
     case MIDDLEMAP_CITY:

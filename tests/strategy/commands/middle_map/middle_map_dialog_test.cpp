@@ -335,8 +335,10 @@ TEST_F(MiddleMapDialogTest, TheDiplomacyViewNamesTheChosenForceFromItsFirstFrame
     param.nMaxSel = 1;
     param.eSelMode = LBMODE_JUMP;
     std::vector<std::string> titles;
+    int32_t titleWidth = 0;
     const auto title = [&](CMiddleMapDialog& d) {
         titles.emplace_back(d.strGetLineCaption(CMiddleMapDialog::kTitleSlot));
+        titleWidth = d.nGetLineCaptionWidth(CMiddleMapDialog::kTitleSlot);
     };
     // The first frames as opened, then the cursor on a city of another force: the title keeps naming
     // the chosen force, the rows show the force under the cursor.
@@ -354,6 +356,9 @@ TEST_F(MiddleMapDialogTest, TheDiplomacyViewNamesTheChosenForceFromItsFirstFrame
     for (const std::string& t : titles) {
         EXPECT_EQ(t, expected);
     }
+    // The title stands alone on its line, every full-width character of it (20 pixels at the line's
+    // font) inside the caption's column.
+    EXPECT_GE(titleWidth, static_cast<int32_t>(expected.size() / 2 * 20));
     EXPECT_EQ(shown, pcForce(kOther)->strGetName());
 }
 
