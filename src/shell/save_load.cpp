@@ -31,9 +31,10 @@ uint32_t s_uiOffMainThread = 0;
 
 // The real time the orderly end's wait gives the worker before the platform clock moves on.
 constexpr uint32_t kExitPollMicroseconds = 1000;
-// The most real time a poll on the stepped clock waits for the worker to serve the job's calls (a disk
-// that takes longer is a fault: the job then goes on as on the real clock).
-constexpr uint32_t kSettleMicroseconds = 10000000;
+// The real time without any progress of the worker after which a poll on the stepped clock stops
+// waiting for it to serve the job's calls (a disk that stands that long is a fault: the job then goes
+// on as on the real clock): the stepped clock's own limit for the threads it paces.
+constexpr uint32_t kSettleMicroseconds = static_cast<uint32_t>(plat::kPaceHangMs * 1000);
 
 // One frame of a modal wait: a sixtieth of a second, in platform ticks.
 constexpr int64_t kFrameTicks = kTicksPerSecond / 60;

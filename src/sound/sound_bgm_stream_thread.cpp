@@ -5,10 +5,14 @@
 // thread sleeps until the flag is raised, between passes at most a millisecond at a time (first
 // looking at the flag for a while, since a job takes tens of microseconds and a sleep and wake-up
 // as long again). While nobody watches or hears the game (the shell's hook says so) a job is worked
-// on the calling thread instead, with the same result and nothing left to wait for or join.
+// on the calling thread instead, with the same result and nothing left to wait for or join. On the
+// program's stepped clock the job's thread is one of the threads the clock's owner paces: the owner
+// waits for the job itself and presents nothing meanwhile, so that the frames and the clock do not
+// hang on how soon the host ran the thread.
 #include "core/fs/input_stream.h"
 #include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_thread.h"
+#include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
 #include "sound/sound_bgm_manager.h"
@@ -41,6 +45,10 @@ constexpr std::chrono::milliseconds kPassSleepBound{1};
 // How long the main thread looks at the flag before its first sleep, while the thread works a job.
 constexpr int64_t kFinishSpinNs = 300000;
 plat::CAwakeMark s_threadMark;  // set from a job's start until its thread has worked it
+// The entry of the job its thread works, and whether a job's thread is at work (from its making until
+// its result is in): what the clock's owner waits for.
+int (*s_pfnEntry)(int, void*) = nullptr;
+std::atomic<uint32_t> s_uiJobOnThread{0};
 
 // The thread's result is in s_pResult: the flag is raised and a waiter woken; the thread's work is
 // done.
@@ -49,10 +57,24 @@ void Finish()
     {
         const std::lock_guard<std::mutex> hold(s_finishLock);
         s_nFinished.store(1);
+        s_uiJobOnThread.store(0);
     }
     s_finishWake.notify_all();
     s_threadMark.Set(false);
+    // The owner may be waiting for the job among its paced threads.
+    plat::SteppedClockNoteChange();
 }
+
+// The job's thread: paced on the program's stepped clock, then the job.
+int JobThreadEntry(int argument, void* context)
+{
+    plat::SteppedClockPaceThisThread(true);
+    return s_pfnEntry(argument, context);
+}
+
+// The paced threads the music's jobs give the clock's owner: the job's thread while it works.
+uint32_t uiJobThreadsLive(void*) { return s_uiJobOnThread.load(); }
+uint32_t uiJobProgress(void*) { return static_cast<uint32_t>(s_nFinished.load()); }
 
 // Sleeps until the flag is raised; bounded, at most kPassSleepBound (real time, also on a stepped
 // clock).
@@ -94,12 +116,17 @@ void StartThread(int (*entry)(int, void*))
         return;
     }
     s_threadMark.Set(true);
-    s_bThread = plat::bThreadCreate(&s_thread, entry, 0, nullptr, s_aStack + sizeof(s_aStack), sizeof(s_aStack), 16,
-                                    2u);
+    s_pfnEntry = entry;
+    s_uiJobOnThread.store(1);
+    plat::SteppedClockSetPaceHook(&uiJobThreadsLive, nullptr, &uiJobProgress);
+    s_bThread = plat::bThreadCreate(&s_thread, &JobThreadEntry, 0, nullptr, s_aStack + sizeof(s_aStack),
+                                    sizeof(s_aStack), 16, 2u);
     if (!s_bThread) {
         Finish();
         return;
     }
+    // The name the clock's report gives a job's thread that never comes.
+    plat::ThreadSetName(&s_thread, "music job");
     plat::ThreadResume(&s_thread);
 }
 
@@ -153,6 +180,11 @@ int StreamCloseFunc(int, void*)
 ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
 {
     while (!bFinished()) {
+        // The owner of the program's stepped clock waits for the job's thread as for every paced
+        // thread: until it has finished, however long the host takes to run it.
+        if (plat::bSteppedClockSettlePaced()) {
+            continue;
+        }
         const bool pass = g_SoundHooks.pfnStreamWaitPass != nullptr;
         if (!pass || !g_SoundHooks.pfnStreamWaitPass()) {
             SleepUntilFinished(pass);

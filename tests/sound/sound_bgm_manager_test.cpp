@@ -13,11 +13,13 @@
 #include "sound/res/sndres.h"
 #include "sound/sound_at_stream_player.h"
 #include "sound/sound_bgm_manager.h"
+#include "support/guarded_hold.h"
 #include "support/sink_level.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace sound_test {
@@ -350,6 +352,76 @@ TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() == nullptr; }));
     EXPECT_EQ(gate.uiHeld, 2u);
     EXPECT_GE(gate.uiPassesNow(), opened + 1);
+}
+
+// On the program's stepped clock (kept to its owner) the owner waits for a music job's thread among
+// its paced threads: held on the music file's open for three times the owner's no-progress limit and
+// let take one step at each of the owner's looks (a second of the guard's clock a look), the job is
+// waited for without a word; held until the owner has said which thread it waits for, it is still
+// waited for. Either way the stream set is opened, no frame is presented meanwhile and the clock
+// stands.
+TEST_F(CBgmManagerTest, OnTheOwnersClockASlowMusicJobIsWaitedForWithoutFramesOrTime)
+{
+    WriteBanks();
+    WriteMusic({5});
+    static CGuardedHold* s_pHold = nullptr;
+    CGuardedHold hold;
+    s_pHold = &hold;
+    static uint32_t s_uiPasses = 0;
+    // A pass is the owner racing on: the hold ends, so that the test fails instead of hanging.
+    g_SoundHooks.pfnStreamWaitPass = [] {
+        if (++s_uiPasses == 100) {
+            s_pHold->LetGo();
+        }
+        return false;
+    };
+    // The music file's open on the job's thread is held.
+    static std::thread::id s_main;
+    s_main = std::this_thread::get_id();
+    plat::FsFaultSetHook(
+        [](void*, plat::EFsCall call, const char*) {
+            if (call == plat::FS_CALL_OPEN_FILE && std::this_thread::get_id() != s_main && s_pHold->uiHolds() == 0) {
+                s_pHold->Hold();
+            }
+        },
+        nullptr);
+    struct SClear {
+        ~SClear() { plat::FsFaultClear(); }
+    } clear;
+    ASSERT_NE(pStart(false), nullptr);
+    CBgmManager* bgm = sndmgrGetBgmManager();
+    ASSERT_NE(bgm, nullptr);
+    SetSoundWorkersDriveClock(false);
+    plat::SteppedClockKeepToOwner();
+    struct SCase {
+        const char* pszWhat;
+        int32_t nSteps;
+        bool bNamed;
+    };
+    const SCase kCases[] = {
+        {"slow", static_cast<int32_t>(plat::kPaceHangMs / 1000) * 3, false},
+        {"held until named", -1, true},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        hold.Arm(c.nSteps);
+        s_uiPasses = 0;
+        const int64_t before = OSGetTime();
+        bgm->PlayFile(BgmFileTable[5].path, 1, 0);
+        EXPECT_TRUE(bgm->PlayFileEx());
+        EXPECT_NE(bgm->pGetStreamset(), nullptr);
+        EXPECT_EQ(hold.uiHolds(), 1u);
+        EXPECT_EQ(hold.nTaken(), c.nSteps < 0 ? 0 : c.nSteps);
+        EXPECT_EQ(s_uiPasses, 0u);
+        EXPECT_EQ(OSGetTime(), before);
+        if (c.bNamed) {
+            EXPECT_NE(hold.strReported().find("waited for: music job"), std::string::npos) << hold.strReported();
+        } else {
+            EXPECT_EQ(hold.strReported(), "");
+        }
+        bgm->PlayStopEx();
+        EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+    }
 }
 
 // Each open and each close runs on a stream thread of its own, made for the job and joined by the

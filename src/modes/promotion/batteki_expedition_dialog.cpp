@@ -133,11 +133,7 @@ void CExpeditionSelectButton::Destroy() {
     // A state picture the button has made a state's image is given back by the button's Destroy;
     // only the others are given back here.
     for (CQuorSurface*& state : m_apcState) {
-        for (int32_t s = 0; s < BTN_STATE_COUNT && state != nullptr; ++s) {
-            if (pcGetComposedImage(static_cast<EButtonState>(s)) == state) {
-                state = nullptr;
-            }
-        }
+        DropIfStateImage(state);
     }
     CQuorStrNarButton::Destroy();
     for (CQuorSurface*& state : m_apcState) {

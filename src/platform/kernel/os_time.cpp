@@ -31,9 +31,16 @@ std::atomic<bool> g_bOwnerOnly{false};
 // Threads the owner's frame steps wait for (SteppedClockPaceThisThread), and the hook that says how
 // many of them there are now.
 thread_local bool t_bPaced = false;
-std::atomic<uint32_t (*)(void*)> g_pfnPaceExpected{nullptr};
-std::atomic<uint32_t (*)(void*)> g_pfnPaceProgress{nullptr};
-std::atomic<void*> g_pPaceContext{nullptr};
+// The pace hooks, one per floor that makes paced threads, under g_clockLock; how many are installed is
+// also read without the lock.
+struct SPaceHook {
+    uint32_t (*pfnExpected)(void*);
+    uint32_t (*pfnProgress)(void*);
+    void* pContext;
+};
+constexpr int kPaceHookSlots = 4;
+SPaceHook g_paceHooks[kPaceHookSlots] = {};
+std::atomic<int32_t> g_nPaceHooks{0};
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
 // in a wait loop until the clock next moves or the test releases the yielders (a new round). A paced
@@ -196,14 +203,36 @@ SPacedEntry::~SPacedEntry()
     }
 }
 
-// A word that changes whenever a paced thread moves on: the progress hook's word, the waits they
+// The paced threads the hooks expect now, all together.
+uint32_t uiPaceExpectedLocked()
+{
+    uint32_t expected = 0;
+    for (const SPaceHook& hook : g_paceHooks) {
+        expected += hook.pfnExpected != nullptr ? hook.pfnExpected(hook.pContext) : 0;
+    }
+    return expected;
+}
+
+// The hooks' progress words mixed into one (0 with none that gives one).
+uint32_t uiPaceHookProgressLocked()
+{
+    uint32_t word = 0;
+    for (const SPaceHook& hook : g_paceHooks) {
+        if (hook.pfnExpected != nullptr && hook.pfnProgress != nullptr) {
+            word = (word ^ hook.pfnProgress(hook.pContext)) * 16777619u;
+        }
+    }
+    return word;
+}
+
+// A word that changes whenever a paced thread moves on: the hooks' progress words, the waits they
 // started, the processor time they used and how many the owner expects.
-uint64_t uiPacedProgressLocked(uint32_t (*progress)(void*), uint32_t (*expected)(void*), void* context)
+uint64_t uiPacedProgressLocked()
 {
     uint64_t word = 1469598103934665603ull;
     const auto mix = [&word](uint64_t value) { word = (word ^ value) * 1099511628211ull; };
-    mix(progress != nullptr ? progress(context) : 0);
-    mix(expected(context));
+    mix(uiPaceHookProgressLocked());
+    mix(uiPaceExpectedLocked());
     for (const SPacedThread& entry : g_paced) {
         if (!entry.bUsed) {
             continue;
@@ -245,10 +274,10 @@ void PacedNotWaitingLocked(char* out, size_t size)
     }
 }
 
-// Called by the owner of the owner-kept clock with the pace hook installed: lets every paced thread
-// look again (a new round wakes them) and waits until as many as the hook expects wait on the clock
+// Called by the owner of the owner-kept clock with a pace hook installed: lets every paced thread
+// look again (a new round wakes them) and waits until as many as the hooks expect wait on the clock
 // in that round, at least twice (so that one that waits for another paced thread sees what that one
-// did) and then until a round changes nothing the progress hook sees (at most kMaxSettleRounds). A
+// did) and then until a round changes nothing the progress hooks see (at most kMaxSettleRounds). A
 // paced thread may take long to come to its wait on a loaded host (opening a movie, say): the owner
 // waits as long as any of them moves on. Only a fault keeps them from it (a paced thread that waits
 // for the owner): after kPaceHangMs with no progress the owner goes on, with a debug line naming the
@@ -256,12 +285,10 @@ void PacedNotWaitingLocked(char* out, size_t size)
 // kept to it).
 bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
 {
-    uint32_t (*expected)(void*) = g_pfnPaceExpected.load();
-    if (expected == nullptr || !t_bClockOwner || !g_bOwnerOnly.load() || !g_bStepped.load() || g_bDriven.load()) {
+    if (g_nPaceHooks.load() == 0 || !t_bClockOwner || !g_bOwnerOnly.load() || !g_bStepped.load() || g_bDriven.load()) {
         return false;
     }
-    void* context = g_pPaceContext.load();
-    if (expected(context) == 0) {
+    if (uiPaceExpectedLocked() == 0) {
         return true;
     }
     g_bSettling = true;
@@ -272,12 +299,11 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         return true;
     };
     constexpr int kMaxSettleRounds = 16;
-    uint32_t (*progress)(void*) = g_pfnPaceProgress.load();
     int64_t (*nowMs)() = g_pfnGuardNowMs.load();
-    uint32_t seen = progress != nullptr ? progress(context) : 0;
+    uint32_t seen = uiPaceHookProgressLocked();
     for (int pass = 0; pass < kMaxSettleRounds; ++pass) {
         if (pass >= 2) {
-            const uint32_t now = progress != nullptr ? progress(context) : seen;
+            const uint32_t now = uiPaceHookProgressLocked();
             if (now == seen) {
                 break;
             }
@@ -285,11 +311,11 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         }
         ++g_round;
         NotifyClockChange();
-        uint64_t moved = uiPacedProgressLocked(progress, expected, context);
+        uint64_t moved = uiPacedProgressLocked();
         int64_t lastMoved = nowMs();
-        while (uiWaitingLocked(EWaiters::PacedThisRound) < expected(context)) {
+        while (uiWaitingLocked(EWaiters::PacedThisRound) < uiPaceExpectedLocked()) {
             const int64_t now = nowMs();
-            if (const uint64_t word = uiPacedProgressLocked(progress, expected, context); word != moved) {
+            if (const uint64_t word = uiPacedProgressLocked(); word != moved) {
                 moved = word;
                 lastMoved = now;
             } else if (now - lastMoved >= plat::kPaceHangMs) {
@@ -299,7 +325,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
                 settled();
                 lock.unlock();
                 OSReport("[clock] the paced threads did not settle: %u of %u waiting, no progress in %" PRId64 " ms (waited for: %s)\n",
-                         waiting, expected(context), now - lastMoved, names);
+                         waiting, uiPaceExpectedLocked(), now - lastMoved, names);
                 lock.lock();
                 return true;
             }
@@ -432,7 +458,7 @@ void OSSleepTicks(int64_t ticks)
         // The time passes at once; the host thread still gives way, so threads that poll with short
         // sleeps do not starve the one they wait for. The owner of the owner-kept clock first lets the
         // paced threads settle: what they do before the clock moves does not hang on the host's load.
-        if (g_bOwnerOnly.load() && g_pfnPaceExpected.load() != nullptr) {
+        if (g_bOwnerOnly.load() && g_nPaceHooks.load() != 0) {
             std::unique_lock<std::mutex> lock(g_clockLock);
             if (bSettlePacedLocked(lock)) {
                 g_steppedTicks.fetch_add(ticks);
@@ -576,12 +602,36 @@ void SteppedClockPaceThisThread(bool bPaced)
 
 void SteppedClockSetPaceGuardClock(int64_t (*pfnNowMs)()) { g_pfnGuardNowMs.store(pfnNowMs != nullptr ? pfnNowMs : &nSteadyNowMs); }
 
+int64_t nPaceGuardNowMs() { return g_pfnGuardNowMs.load()(); }
+
 void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint32_t (*pfnProgress)(void*))
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
-    g_pPaceContext.store(context);
-    g_pfnPaceProgress.store(pfnProgress);
-    g_pfnPaceExpected.store(pfnExpected);
+    if (pfnExpected == nullptr) {
+        for (SPaceHook& hook : g_paceHooks) {
+            hook = SPaceHook{};
+        }
+    } else {
+        // The hook's own slot, else the first free one.
+        SPaceHook* slot = nullptr;
+        for (SPaceHook& hook : g_paceHooks) {
+            if (hook.pfnExpected == pfnExpected) {
+                slot = &hook;
+                break;
+            }
+            slot = slot == nullptr && hook.pfnExpected == nullptr ? &hook : slot;
+        }
+        if (slot != nullptr) {
+            *slot = SPaceHook{pfnExpected, pfnProgress, context};
+        } else {
+            OSReport("[clock] no room for another pace hook\n");
+        }
+    }
+    int32_t installed = 0;
+    for (const SPaceHook& hook : g_paceHooks) {
+        installed += hook.pfnExpected != nullptr ? 1 : 0;
+    }
+    g_nPaceHooks.store(installed);
     NotifyClockChange();
 }
 

@@ -99,12 +99,14 @@ bool bSteppedClockDriven();
 // while they move on (a wait started, the progress word changed, processor time used). Only a fault
 // keeps them from it: after kPaceHangMs of real time with no progress the owner goes on, with a debug
 // line naming the paced threads it waited for. What those threads do between two of the owner's steps
-// then does not hang on the host's load. The hook (null to remove) is installed by the floor that
-// makes the threads.
+// then does not hang on the host's load. The hooks are installed by the floors that make the threads.
 constexpr int64_t kPaceHangMs = 120000;
 void SteppedClockPaceThisThread(bool bPaced);
 // progress(context), when given, is a word that changes whenever the paced threads' work moves on:
-// a settle lets them look again until a round leaves it as it was.
+// a settle lets them look again until a round leaves it as it was. Each floor that makes paced threads
+// installs a hook of its own (a few at once): the owner waits for as many paced threads as all of them
+// expect together, and watches all their words. A hook whose expected function is installed already
+// takes its slot again; a null expected function takes every hook out.
 void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint32_t (*pfnProgress)(void*) = nullptr);
 // The owner's frame step: the paced threads settled, the clock advanced by ticks, and the paced
 // threads settled again on the new time.
@@ -116,5 +118,7 @@ bool bSteppedClockSettlePaced();
 // For tests: the real time in milliseconds by which a settle tells a paced thread that makes no
 // progress (null: the host's steady clock).
 void SteppedClockSetPaceGuardClock(int64_t (*pfnNowMs)());
+// That real time now: what every wait on another thread's progress measures its no-progress limit by.
+int64_t nPaceGuardNowMs();
 
 }  // namespace plat

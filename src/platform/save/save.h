@@ -106,9 +106,12 @@ void SaveCancelClient(FSClient* client);
 // I/O takes real time whatever the platform clock does); true when one is queued.
 bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds);
 // Waits until the worker has served every call the client issued (none queued or running: their
-// completions, if any, are queued), at most microseconds of real time; true when it has. On a stepped
-// clock this keeps the frames a save takes from following how long the host's disk took. A call
-// the step hook holds (SaveNoteCallHeld) counts as served until it has left the hook.
+// completions, if any, are queued); true when it has. On a stepped clock this keeps the frames a save
+// takes from following how long the host's disk took. A call the step hook holds (SaveNoteCallHeld)
+// counts as served until it has left the hook. The wait lasts as long as the worker moves on (a call
+// served, a step taken, processor time used): only after microseconds of real time (the clock's pace
+// guard, plat::nPaceGuardNowMs) in which it did not does it give up, false, with a debug line naming
+// the worker.
 bool bSaveSettleClient(const FSClient* client, uint32_t microseconds);
 // True while the client has an issued call whose completion has not run (or been dropped).
 bool bSaveClientHasCall(const FSClient* client);

@@ -11,7 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include <cinttypes>
+#include <ctime>
+#include <pthread.h>
+
+#include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
+#include "platform/kernel/os_time.h"
 #include "platform/save/save_internal.h"
 
 namespace {
@@ -21,6 +27,8 @@ using plat::savei::SCommand;
 // The worker's core (any but the main core 1) and priority.
 constexpr uint32_t kWorkerAffinity = 1u << 2;
 constexpr int32_t kWorkerPriority = 16;
+// The worker's name, which a settle that gives up reports.
+constexpr const char* kWorkerName = "SaveWorker";
 
 // Never destroyed: a process that ends without shutting the library down (its entry returning) leaves
 // the worker waiting on them while static destructors run.
@@ -41,6 +49,11 @@ bool g_bRunningHeld = false;
 int32_t g_nStarted = 0;
 bool g_bStop = false;
 plat::SThread g_Thread{};
+// What a settle sees of the worker's progress: the commands it finished and its processor-time clock
+// (taken by the worker itself).
+uint32_t g_uiFinished = 0;
+clockid_t g_workerCpuClock{};
+bool g_bWorkerCpuClock = false;
 
 // With s_lockSaveWorker held.
 void FreeBlock(const FSCmdBlock* block)
@@ -51,9 +64,25 @@ void FreeBlock(const FSCmdBlock* block)
     }
 }
 
+// A word that changes whenever the worker moves on: commands finished, steps taken, processor time
+// used. With s_lockSaveWorker held.
+uint64_t uiWorkerProgressLocked()
+{
+    uint64_t word = 1469598103934665603ull;
+    const auto mix = [&word](uint64_t value) { word = (word ^ value) * 1099511628211ull; };
+    mix(g_uiFinished);
+    mix(plat::uiSaveGetStepCount(plat::SAVE_STEP_ANY));
+    timespec used{};
+    if (g_bWorkerCpuClock && clock_gettime(g_workerCpuClock, &used) == 0) {
+        mix(static_cast<uint64_t>(used.tv_sec) * 1000000000ull + static_cast<uint64_t>(used.tv_nsec));
+    }
+    return word;
+}
+
 int WorkerMain(int /*argc*/, void* /*argv*/)
 {
     std::unique_lock<std::mutex> lock(s_lockSaveWorker);
+    g_bWorkerCpuClock = pthread_getcpuclockid(pthread_self(), &g_workerCpuClock) == 0;
     while (true) {
         g_wake.wait(lock, [] { return g_bStop || !g_queue.empty(); });
         if (g_bStop) {
@@ -67,6 +96,7 @@ int WorkerMain(int /*argc*/, void* /*argv*/)
         const bool bDelivered = !plat::bSaveCrashed() && plat::savei::bExecute(command);
         lock.lock();
         g_pRunning = nullptr;
+        ++g_uiFinished;
         if (bDelivered) {
             g_done.push_back(std::move(command));
             g_nDone.fetch_add(1, std::memory_order_release);
@@ -75,6 +105,7 @@ int WorkerMain(int /*argc*/, void* /*argv*/)
         }
         g_idle.notify_all();
     }
+    g_bWorkerCpuClock = false;
     return 0;
 }
 
@@ -119,7 +150,7 @@ void SAVEInit()
     g_bStop = false;
     plat::savei::StartIo();
     if (plat::bThreadCreate(&g_Thread, &WorkerMain, 0, nullptr, nullptr, 0, kWorkerPriority, kWorkerAffinity)) {
-        plat::ThreadSetName(&g_Thread, "SaveWorker");
+        plat::ThreadSetName(&g_Thread, kWorkerName);
         plat::ThreadResume(&g_Thread);
     }
 }
@@ -326,12 +357,29 @@ bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds)
 
 bool bSaveSettleClient(const FSClient* client, uint32_t microseconds)
 {
+    // Looked at again when the worker finishes a command, and every millisecond (its progress).
+    constexpr auto kLookAgain = std::chrono::milliseconds(1);
+    const int64_t limitMs = (static_cast<int64_t>(microseconds) + 999) / 1000;
     std::unique_lock<std::mutex> lock(s_lockSaveWorker);
     auto settled = [client] {
         return (g_pRunning != client || g_bRunningHeld) &&
                std::none_of(g_queue.begin(), g_queue.end(), [client](const SCommand& c) { return c.pClient == client; });
     };
-    return g_idle.wait_for(lock, std::chrono::microseconds(microseconds), settled);
+    uint64_t moved = uiWorkerProgressLocked();
+    int64_t lastMoved = plat::nPaceGuardNowMs();
+    while (!g_idle.wait_for(lock, kLookAgain, settled)) {
+        const int64_t now = plat::nPaceGuardNowMs();
+        if (const uint64_t word = uiWorkerProgressLocked(); word != moved) {
+            moved = word;
+            lastMoved = now;
+        } else if (now - lastMoved >= limitMs) {
+            lock.unlock();
+            OSReport("[save] the worker did not serve the client's calls: no progress in %" PRId64 " ms (waited for: %s)\n",
+                     now - lastMoved, kWorkerName);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool bSaveClientHasCall(const FSClient* client)

@@ -126,6 +126,15 @@ void CQuorStrButton::Destroy()
     CQuorButton::Destroy();
 }
 
+void CQuorStrButton::DropIfStateImage(CQuorSurface*& surface) const
+{
+    for (const CQuorSurface* image : m_apcComposed) {
+        if (surface != nullptr && image == surface) {
+            surface = nullptr;
+        }
+    }
+}
+
 // ---- caption and colours ----
 
 void CQuorStrButton::SetString(const char* text, const CREGION* region, ETextLocate locate)

@@ -107,6 +107,11 @@ public:
     bool isStateImagePending() const;
 
 protected:
+    // For an owner that handed surface in as a state's base surface and gives its surfaces back after
+    // Destroy: nulls the owner's pointer when the button has made the surface a state's image, which
+    // Destroy gives back (once, whatever the number of states it serves); leaves it for the owner
+    // otherwise. Called before Destroy.
+    void DropIfStateImage(CQuorSurface*& surface) const;
     // Redraw the caption at the next DrawButtonString.
     void ForgetCaptionState() { m_eLastCaptionState = kNoState; }
     void DrawPendingStateImages() const override;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -115,6 +116,57 @@ TEST(OsTimeDeathTest, TheOwnersPacedStepsWaitForThePacedThreads)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(nStepsSeenByAHeldBackWorker(true, 40) == 40 ? 0 : 1), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(std::exit(nStepsSeenByAHeldBackWorker(false, 200) < 200 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// Two floors' paced workers on the clock kept to its owner, each counted by a pace hook of its own
+// (the first installed twice, which takes its slot again), each held back by the host for a
+// millisecond of real time over each step's work: the fewest steps one of them saw. The owner's steps
+// wait for both.
+int32_t nFewestStepsSeenByTwoFloorsWorkers(int32_t steps)
+{
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    static std::atomic<uint32_t> s_live[2];
+    s_live[0].store(1);
+    s_live[1].store(1);
+    uint32_t (*const first)(void*) = +[](void*) { return s_live[0].load(); };
+    plat::SteppedClockSetPaceHook(first, nullptr);
+    plat::SteppedClockSetPaceHook(+[](void*) { return s_live[1].load(); }, nullptr);
+    plat::SteppedClockSetPaceHook(first, nullptr);
+    std::atomic<bool> stop{false};
+    std::atomic<int32_t> seen[2] = {0, 0};
+    std::vector<std::thread> workers;
+    for (int32_t k = 0; k < 2; ++k) {
+        workers.emplace_back([k, &stop, &seen] {
+            plat::SteppedClockPaceThisThread(true);
+            int64_t last = OSGetTime();
+            while (!stop.load()) {
+                if (const int64_t now = OSGetTime(); now != last) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    seen[k].fetch_add(1);
+                    last = now;
+                }
+                OSSleepTicks(OSMillisecondsToTicks(1));
+            }
+            s_live[k].store(0);
+        });
+    }
+    for (int32_t k = 0; k < steps; ++k) {
+        plat::SteppedClockPacedAdvance(kTicksPerSecond / 60);
+    }
+    plat::SteppedClockPacedAdvance(0);
+    stop.store(true);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    plat::SteppedClockSetPaceHook(nullptr, nullptr);
+    return std::min(seen[0].load(), seen[1].load());
+}
+
+TEST(OsTimeDeathTest, TheOwnersPacedStepsWaitForThePacedThreadsOfEveryHook)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(nFewestStepsSeenByTwoFloorsWorkers(40) == 40 ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // A relay of paced workers on the clock kept to its owner: each one, held back by the host for a

@@ -18,6 +18,8 @@
 #include "platform/fs/fs_report.h"
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_thread.h"
+#include "platform/kernel/os_time.h"
+#include "support/guarded_hold.h"
 #include "support/temp_dir.h"
 
 namespace save_layer_test {
@@ -647,6 +649,58 @@ TEST_F(SaveLayerFixture, SettlingWaitsForTheWorkerButNotForACallHeldInTheStepHoo
     EXPECT_EQ(run, 1);
     EXPECT_TRUE(closed.bDone);
     EXPECT_EQ(closed.nStatus, FS_STATUS_OK);
+}
+
+// A call that takes long while the worker moves on is waited for, however long: held in its step for
+// three times the settle's no-progress limit, let take one step at each of the settle's looks (a
+// second of the guard's clock a look), it is served and the settle says nothing. A call that never
+// moves on is given up after the limit, false, naming the worker; let go, it is served.
+TEST_F(SaveLayerFixture, SettlingWaitsForAWorkerThatMovesOnAndNamesOneThatDoesNot)
+{
+    CGuardedHold hold;
+    plat::SaveFaultSetHook([](void* context, plat::ESaveStep, const char*) { static_cast<CGuardedHold*>(context)->Hold(); },
+                           &hold);
+    struct SClear {
+        ~SClear() { plat::SaveFaultSetHook(nullptr, nullptr); }
+    } clear;
+    struct SCase {
+        const char* pszWhat;
+        int32_t nSteps;
+        bool bSettled;
+    };
+    const SCase kCases[] = {
+        {"slow", static_cast<int32_t>(plat::kPaceHangMs / 1000) * 3, true},
+        {"standing", -1, false},
+    };
+    const uint32_t limit = static_cast<uint32_t>(plat::kPaceHangMs * 1000);
+    WriteHost(Host(kFile), "bytes");
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        hold.Arm(c.nSteps);
+        SDone done;
+        const FSAsyncParams params = Params(&done);
+        FSFileHandle handle = 0;
+        ASSERT_EQ(SAVEOpenFileAsync(&m_Client, &m_Block, kAccount, kFile, "r", &handle, FS_ERROR_MASK_ALL, &params),
+                  FS_STATUS_OK);
+        EXPECT_EQ(plat::bSaveSettleClient(&m_Client, limit), c.bSettled);
+        if (c.bSettled) {
+            EXPECT_EQ(hold.nTaken(), c.nSteps);
+            EXPECT_EQ(hold.strReported(), "");
+        } else {
+            // Told, the held call goes on; waited for again, it is served.
+            EXPECT_NE(hold.strReported().find("no progress in 120000 ms (waited for: SaveWorker)"), std::string::npos)
+                << hold.strReported();
+            EXPECT_TRUE(plat::bSaveSettleClient(&m_Client, limit));
+        }
+        EXPECT_EQ(plat::SaveRunCompletions(), 1);
+        EXPECT_TRUE(done.bDone);
+        EXPECT_EQ(done.nStatus, FS_STATUS_OK);
+        hold.Arm(0);
+        SDone closed;
+        const FSAsyncParams closeParams = Params(&closed);
+        ASSERT_EQ(nWait(FSCloseFileAsync(&m_Client, &m_Block, handle, FS_ERROR_MASK_ALL, &closeParams), closed),
+                  FS_STATUS_OK);
+    }
 }
 
 }  // namespace save_layer_test

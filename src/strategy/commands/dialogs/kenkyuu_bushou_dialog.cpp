@@ -125,6 +125,9 @@ using namespace kenkyuu_bushou_dialog_cpp;
 CBushouSelectionWidget::~CBushouSelectionWidget() { CBushouSelectionWidget::Destroy(); }
 
 void CBushouSelectionWidget::Destroy() {
+    // The card is given back by the button's Destroy once it has made it a state's image; otherwise
+    // here.
+    DropIfStateImage(m_pcSurface);
     CQuorStrNarButton::Destroy();
     if (m_pcSurface != nullptr) {
         m_pcSurface->Clear();

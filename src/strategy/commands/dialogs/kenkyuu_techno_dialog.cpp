@@ -94,6 +94,11 @@ using namespace kenkyuu_techno_dialog_cpp;
 CTechnoButton::~CTechnoButton() { CTechnoButton::Destroy(); }
 
 void CTechnoButton::Destroy() {
+    // A picture the button has made a state's image is given back by the button's Destroy; only the
+    // others are given back here.
+    for (CQuorSurface*& surface : m_apcSurface) {
+        DropIfStateImage(surface);
+    }
     CQuorStrNarButton::Destroy();
     for (CQuorSurface*& surface : m_apcSurface) {
         if (surface != nullptr) {

@@ -21,6 +21,7 @@
 #include "params/param_arms.h"
 #include "rules/quorfunc_other.h"
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
+#include "support/keeping_heap.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "text/str_enum_text.h"
@@ -183,6 +184,56 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
         }
         dialog->EnterCancelButton();
         dialog->Close();
+    }
+    screen.Stop();
+}
+
+// Closing either dialog gives every button picture back once and touches none after: a picture handed
+// to a button for its states is given back by the button once it has made it a state's image, by its
+// owner otherwise.
+TEST_F(KenkyuuDialogTest, ClosingGivesTheButtonPicturesBackOnceAndTouchesNoneAfter) {
+    CCommandGlScreen screen;
+    screen.Start();
+    for (const bool officers : {false, true}) {
+        SCOPED_TRACE(officers ? "officers" : "technologies");
+        CKeepingHeap heap(*screen.pHeap());
+        const uint32_t before = heap.GetUsedSize();
+        {
+            SQuorDialogParam param = MakeParam(&heap, officers ? 480 : 434, officers ? 417 : 0, 13);
+            std::unique_ptr<CStrategyBaseCmdDialog2> dialog;
+            const CQuorSurface* picture = nullptr;
+            if (officers) {
+                auto made = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+                made->Initialize(param);
+                made->SetCity(pcCity(kCity));
+                made->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+                made->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+                made->Open();
+                ASSERT_NE(made->pcGetPlaceWidget(0), nullptr);
+                picture = made->pcGetPlaceWidget(0)->pcGetPicture();
+                dialog = std::move(made);
+            } else {
+                auto made = std::make_unique<CStrategyKenkyuuCmdDialog>();
+                made->Initialize(param);
+                made->SetCity(pcCity(kCity));
+                made->m_dwButtonFlags |= CQuorDialog::kCancel;
+                made->Open();
+                ASSERT_NE(made->pcGetButton(0), nullptr);
+                picture = made->pcGetButton(0)->pcGetPicture(0);
+                dialog = std::move(made);
+            }
+            ASSERT_NE(picture, nullptr);
+            screen.Frame();
+            dialog->EnterCancelButton();
+            dialog->Close();
+            EXPECT_GT(heap.uiKept(), 0u);
+            EXPECT_EQ(heap.uiWrittenAfterFree(), 0u);
+            EXPECT_EQ(heap.uiFreedTwice(), 0u);
+        }
+        EXPECT_EQ(heap.uiWrittenAfterFree(), 0u);
+        EXPECT_EQ(heap.uiFreedTwice(), 0u);
+        heap.ReleaseKept();
+        EXPECT_EQ(heap.GetUsedSize(), before);
     }
     screen.Stop();
 }
