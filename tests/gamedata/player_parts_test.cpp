@@ -1755,6 +1755,40 @@ TEST_F(PlayerParts, TheHeadquartersPanelCaptionsItsNumbersClearOfWhatIsDrawnOver
     }
 }
 
+// The face buttons' sheet of tactic names: the cell of every tactic the sample names holds its name in
+// light letters on an opaque plate; the cell of a number the sample names no tactic is see-through.
+TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
+{
+    const SLoaded sheet = LoadPlayers(5058);
+    ASSERT_EQ(sheet.rc.width, 160);
+    ASSERT_EQ(sheet.rc.height, 1024);
+    int32_t named = 0;
+    for (int32_t tactic = 0; tactic < 4 * content_builder::kTacticNameCellsPerColumn; ++tactic) {
+        SCOPED_TRACE("tactic " + std::to_string(tactic));
+        const int32_t left = tactic / content_builder::kTacticNameCellsPerColumn * content_builder::kTacticNameCellWidth;
+        const int32_t top = tactic % content_builder::kTacticNameCellsPerColumn * content_builder::kTacticNameCellHeight;
+        int32_t light = 0;
+        int32_t opaque = 0;
+        for (int32_t y = top; y < top + content_builder::kTacticNameCellHeight; ++y) {
+            for (int32_t x = left; x < left + content_builder::kTacticNameCellWidth; ++x) {
+                const uint32_t p = sheet.at(x, y);
+                opaque += alpha(p) == 255 ? 1 : 0;
+                light += alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 160 ? 1 : 0;
+            }
+        }
+        const char* name = nullptr;
+        int32_t category = 0;
+        if (content_builder::bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category)) {
+            ++named;
+            EXPECT_EQ(opaque, content_builder::kTacticNameCellWidth * content_builder::kTacticNameCellHeight);
+            EXPECT_GE(light, 20);
+        } else {
+            EXPECT_EQ(opaque, 0);
+        }
+    }
+    EXPECT_GT(named, 1);
+}
+
 // The title's bottom line: the notice in light letters with a dark outline, at the size the title
 // stretches over its 740 x 40, see-through round the letters so that the title's picture shows.
 TEST_F(PlayerParts, TheTitlesBottomLineIsLetteredOverTheTitle)

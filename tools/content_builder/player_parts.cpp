@@ -17,6 +17,7 @@
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
+#include "content_builder/sample_records.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
@@ -492,6 +493,8 @@ constexpr SPlayerPart kTable[] = {
     {5696, 5697, EPartRole::BUTTON, "Heal", "nd", kNoTableSize},
     {5698, 5699, EPartRole::BUTTON, "Aid", "nd", kNoTableSize},
     {5700, 5701, EPartRole::BUTTON, "CP+", "nd", kNoTableSize},
+    // The face buttons' tactic names.
+    {5058, 5058, EPartRole::TACTIC_NAME_SHEET, nullptr, nullptr, kNoTableSize},
     // The voice selection's two decorations beside its rows: small gold-rimmed studs.
     {1301, 1302, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     // The collaboration cards' corner marks, laid at their size in the card's top right corner: a card
@@ -1292,9 +1295,44 @@ std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SI
     return coverage;
 }
 
+// A pixel of the face buttons' tactic-name sheet: the cell's tactic's name in light letters on a dark
+// plate with a gold line round it; see-through in a cell of no tactic.
+SPartColour TacticNameSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t column = x / kTacticNameCellWidth;
+    const int32_t row = y / kTacticNameCellHeight;
+    const int32_t cx = x % kTacticNameCellWidth;
+    const int32_t cy = y % kTacticNameCellHeight;
+    const char* name = nullptr;
+    int32_t category = 0;
+    const int32_t tactic = column * kTacticNameCellsPerColumn + row;
+    if (row >= kTacticNameCellsPerColumn || x >= size.uiWidth - size.uiWidth % kTacticNameCellWidth ||
+        !bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category)) {
+        return kSeeThrough;
+    }
+    thread_local int32_t s_nLettered = -1;
+    thread_local std::vector<uint8_t> s_Letters;
+    if (s_nLettered != tactic) {
+        s_nLettered = tactic;
+        s_Letters = LetterFace(name, kTacticNameCellWidth - 4, kTacticNameCellHeight - 4, 16);
+    }
+    const int32_t edge = std::min({cx, cy, kTacticNameCellWidth - 1 - cx, kTacticNameCellHeight - 1 - cy});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge == 1) {
+        return kGold;
+    }
+    const SPartColour plate = Blend(SPartColour{60, 40, 24, 255}, SPartColour{30, 20, 12, 255}, cy, kTacticNameCellHeight - 1);
+    const uint8_t letter = s_Letters[static_cast<size_t>(cy - 2) * (kTacticNameCellWidth - 4) + cx - 2];
+    return Blend(plate, kLetter, letter, 255);
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
+    case EPartRole::TACTIC_NAME_SHEET:
+        return TacticNameSheetPixel(size, x, y);
     case EPartRole::HEADQUARTERS_PANEL: {
         const std::vector<uint8_t>& letters = CachedLettering(part, size);
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
