@@ -22,6 +22,7 @@
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
+#include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/tactic_pictures.h"
@@ -46,6 +47,13 @@ const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
         }
     }
     return nullptr;
+}
+
+// The group holding part: of the UI-part table's groups or the battle windows' own; -1 for none.
+int32_t nGroupOf(int32_t part)
+{
+    const content_builder::SSampleUiGroup* group = pcGroupOf(part);
+    return group != nullptr ? group->nGroup : content_builder::nBattleWindowGroupOf(part);
 }
 
 // A button a strip is drawn in: who draws it, its size.
@@ -153,13 +161,13 @@ protected:
 
 int32_t PlayerParts::nLoadGroupOf(int32_t part, EPartLook look)
 {
-    const content_builder::SSampleUiGroup* group = pcGroupOf(part);
-    if (group == nullptr) {
+    const int32_t group = nGroupOf(part);
+    if (group < 0) {
         ADD_FAILURE() << "part " << part << " is of no group of the sample";
         return -1;
     }
-    LoadSampleGroup(group->nGroup, look);
-    return group->nGroup;
+    LoadSampleGroup(group, look);
+    return group;
 }
 
 TEST_F(PlayerParts, EveryPartOfEveryGroupHasTheSameSizeInBothLooks)
@@ -214,9 +222,9 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
             row.eRole == content_builder::EPartRole::LETTERING || row.eRole == content_builder::EPartRole::COMBO_MARKER) {
             continue;
         }
-        const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
-        ASSERT_NE(group, nullptr);
-        LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+        const int32_t group = nGroupOf(row.nFirst);
+        ASSERT_GE(group, 0);
+        LoadSampleGroup(group, EPartLook::PLAYER);
         for (int32_t part = row.nFirst; part <= row.nLast; ++part) {
             if (content_builder::pcFindPlayerPart(part) != &row) {
                 continue;
@@ -291,7 +299,7 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
             EXPECT_GE(minX, 3);
             EXPECT_LE(maxX, width - 4);
         }
-        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
     }
 }
 
@@ -1747,6 +1755,78 @@ TEST_F(PlayerParts, TheBattlesCutInCaptionsAreLetteredOverTheirPlates)
                          c.nPart, {static_cast<uint16_t>(c.nWidth), static_cast<uint16_t>(c.nHeight)})
                          .empty());
     }
+}
+
+// The headquarters panel on the battle field: each background (both sides, both variants) names the
+// panel and captions its two numbers in light letters, and leaves dark what the panel draws over it:
+// the side's mark at (7, 5), the reserve troops from (67, 33), the wounded from (179, 33) (six digits,
+// right-aligned) and the feature icons from (8, 50).
+TEST_F(PlayerParts, TheHeadquartersPanelCaptionsItsNumbersClearOfWhatIsDrawnOverIt)
+{
+    const struct {
+        const char* pszWhat;
+        int32_t x, y, w, h;
+        bool bLettered;
+    } places[] = {
+        {"title", 36, 6, 196, 22, true},          {"reserve caption", 8, 30, 56, 18, true},
+        {"wounded caption", 116, 30, 60, 18, true}, {"side's mark", 7, 5, 24, 24, false},
+        {"reserve troops", 67, 33, 46, 16, false},  {"wounded troops", 179, 33, 46, 16, false},
+        {"feature icons", 8, 50, 72, 16, false},
+    };
+    for (const int32_t part : {5671, 5672, 5702, 5703}) {
+        const SLoaded panel = LoadPlayers(part);
+        ASSERT_EQ(panel.rc.width, 240) << part;
+        ASSERT_EQ(panel.rc.height, 80) << part;
+        for (const auto& place : places) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", " + place.pszWhat);
+            int32_t light = 0;
+            for (int32_t y = place.y; y < place.y + place.h; ++y) {
+                for (int32_t x = place.x; x < place.x + place.w; ++x) {
+                    const uint32_t p = panel.at(x, y);
+                    light += alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 160 ? 1 : 0;
+                }
+            }
+            if (place.bLettered) {
+                EXPECT_GE(light, 20);
+            } else {
+                EXPECT_EQ(light, 0);
+            }
+        }
+    }
+}
+
+// The face buttons' sheet of tactic names: the cell of every tactic the sample names holds its name in
+// light letters on an opaque plate; the cell of a number the sample names no tactic is see-through.
+TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
+{
+    const SLoaded sheet = LoadPlayers(5058);
+    ASSERT_EQ(sheet.rc.width, 160);
+    ASSERT_EQ(sheet.rc.height, 1024);
+    int32_t named = 0;
+    for (int32_t tactic = 0; tactic < 4 * content_builder::kTacticNameCellsPerColumn; ++tactic) {
+        SCOPED_TRACE("tactic " + std::to_string(tactic));
+        const int32_t left = tactic / content_builder::kTacticNameCellsPerColumn * content_builder::kTacticNameCellWidth;
+        const int32_t top = tactic % content_builder::kTacticNameCellsPerColumn * content_builder::kTacticNameCellHeight;
+        int32_t light = 0;
+        int32_t opaque = 0;
+        for (int32_t y = top; y < top + content_builder::kTacticNameCellHeight; ++y) {
+            for (int32_t x = left; x < left + content_builder::kTacticNameCellWidth; ++x) {
+                const uint32_t p = sheet.at(x, y);
+                opaque += alpha(p) == 255 ? 1 : 0;
+                light += alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 160 ? 1 : 0;
+            }
+        }
+        const char* name = nullptr;
+        int32_t category = 0;
+        if (content_builder::bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category)) {
+            ++named;
+            EXPECT_EQ(opaque, content_builder::kTacticNameCellWidth * content_builder::kTacticNameCellHeight);
+            EXPECT_GE(light, 20);
+        } else {
+            EXPECT_EQ(opaque, 0);
+        }
+    }
+    EXPECT_GT(named, 1);
 }
 
 // The title's bottom line: the notice in light letters with a dark outline, at the size the title

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
 #include "core/fs/input_stream.h"
@@ -26,19 +27,20 @@ protected:
         ContentFixture::TearDown();
     }
 
-    // The sample's archive of group loaded, its parts in the look given.
+    // The sample's archive of group loaded, its parts in the look given (a group of the UI-part
+    // table's or one of the battle windows' own).
     void LoadSampleGroup(int32_t group, content_builder::EPartLook look = content_builder::EPartLook::ID_CODED)
     {
+        m_Archive = content_builder::BuildBattleWindowGroupArchive(group, look);
         for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
             if (g.nGroup == group) {
                 m_Archive = content_builder::BuildSampleUiGroupArchive(g, look);
-                ovra::CByteArrayInputStream stream;
-                stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
-                ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(group), &stream));
-                return;
             }
         }
-        FAIL() << "the sample carries no group " << group;
+        ASSERT_FALSE(m_Archive.empty()) << "the sample carries no group " << group;
+        ovra::CByteArrayInputStream stream;
+        stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
+        ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(group), &stream));
     }
 
     content_builder::Bytes m_Archive;

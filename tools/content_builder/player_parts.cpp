@@ -17,6 +17,7 @@
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
+#include "content_builder/sample_records.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
@@ -485,6 +486,19 @@ constexpr SPlayerPart kTable[] = {
     // The main menu's frame over the rooms' pictures (and the Campaign room's picture), stretched over
     // the 1151 x 556 of the wide rooms: here at half that size, so that its band is twice as wide.
     {5174, 5174, EPartRole::PICTURE_FRAME, nullptr, nullptr, {576, 278}},
+    // The headquarters panel beside a headquarters on the battle field: its background by side (the
+    // plain and the other variant), the side's mark (the player's, the enemy's), and its three feature
+    // icons, lit where the side has the feature and grey where it lacks it: units heal, the wounded
+    // come back, extra command points.
+    {5671, 5672, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
+    {5702, 5703, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
+    {5669, 5669, EPartRole::BUTTON, "HQ", "n", kNoTableSize},
+    {5670, 5670, EPartRole::WARNING, "HQ", "n", kNoTableSize},
+    {5696, 5697, EPartRole::BUTTON, "Heal", "nd", kNoTableSize},
+    {5698, 5699, EPartRole::BUTTON, "Aid", "nd", kNoTableSize},
+    {5700, 5701, EPartRole::BUTTON, "CP+", "nd", kNoTableSize},
+    // The face buttons' tactic names.
+    {5058, 5058, EPartRole::TACTIC_NAME_SHEET, nullptr, nullptr, kNoTableSize},
     // The voice selection's two decorations beside its rows: small gold-rimmed studs.
     {1301, 1302, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     // The collaboration cards' corner marks, laid at their size in the card's top right corner: a card
@@ -596,6 +610,9 @@ constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
+// The group of the battle field's fort and headquarters panels, whose panel fill the headquarters
+// panel keeps.
+constexpr int32_t kHeadquartersGroup = 319;
 
 // The panels' fills by group (dark, so that the light lettering of the screens stays readable).
 constexpr SPartColour kPanelFills[] = {
@@ -1276,9 +1293,78 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return Blend(kGoldLight, Shade(kGold, -40), static_cast<int32_t>((r - 0.78f) * 100.0f), 19);
 }
 
+SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
+
+// The headquarters panel's lettering over its part: the title in its place and each number's caption
+// in its own, each line as large as its place allows.
+std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SIdCodedPartSize& size)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, 0);
+    SLetteredPlace places[kHeadquartersCaptionNum + 1] = {kHeadquartersTitlePlace};
+    places[0].pcText = row.pcLabel;
+    std::copy(std::begin(kaHeadquartersCaptions), std::end(kaHeadquartersCaptions), places + 1);
+    for (const SLetteredPlace& place : places) {
+        const int32_t pw = std::min(place.nWidth, w - place.nX);
+        const int32_t ph = std::min(place.nHeight, h - place.nY);
+        if (pw <= 0 || ph <= 0) {
+            continue;
+        }
+        const std::vector<uint8_t> line = LetterFace(place.pcText, pw, ph, ph * 3 / 4);
+        for (int32_t y = 0; y < ph; ++y) {
+            for (int32_t x = 0; x < pw; ++x) {
+                coverage[static_cast<size_t>(y + place.nY) * w + x + place.nX] = line[static_cast<size_t>(y) * pw + x];
+            }
+        }
+    }
+    return coverage;
+}
+
+// A pixel of the face buttons' tactic-name sheet: the cell's tactic's name in light letters on a dark
+// plate with a gold line round it; see-through in a cell of no tactic.
+SPartColour TacticNameSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t column = x / kTacticNameCellWidth;
+    const int32_t row = y / kTacticNameCellHeight;
+    const int32_t cx = x % kTacticNameCellWidth;
+    const int32_t cy = y % kTacticNameCellHeight;
+    const char* name = nullptr;
+    int32_t category = 0;
+    const int32_t tactic = column * kTacticNameCellsPerColumn + row;
+    if (row >= kTacticNameCellsPerColumn || x >= size.uiWidth - size.uiWidth % kTacticNameCellWidth ||
+        !bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category)) {
+        return kSeeThrough;
+    }
+    thread_local int32_t s_nLettered = -1;
+    thread_local std::vector<uint8_t> s_Letters;
+    if (s_nLettered != tactic) {
+        s_nLettered = tactic;
+        s_Letters = LetterFace(name, kTacticNameCellWidth - 4, kTacticNameCellHeight - 4, 16);
+    }
+    const int32_t edge = std::min({cx, cy, kTacticNameCellWidth - 1 - cx, kTacticNameCellHeight - 1 - cy});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge == 1) {
+        return kGold;
+    }
+    const SPartColour plate = Blend(SPartColour{60, 40, 24, 255}, SPartColour{30, 20, 12, 255}, cy, kTacticNameCellHeight - 1);
+    const uint8_t letter = s_Letters[static_cast<size_t>(cy - 2) * (kTacticNameCellWidth - 4) + cx - 2];
+    return Blend(plate, kLetter, letter, 255);
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
+    case EPartRole::TACTIC_NAME_SHEET:
+        return TacticNameSheetPixel(size, x, y);
+    case EPartRole::HEADQUARTERS_PANEL: {
+        const std::vector<uint8_t>& letters = CachedLettering(part, size);
+        const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
+        const uint8_t letter = at < letters.size() ? letters[at] : 0;
+        return Blend(PanelPixel(kHeadquartersGroup, SPartSides{true, true, true, true}, size, x, y), kLetter, letter, 255);
+    }
     case EPartRole::DUEL_CARD:
         return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), size, x, y);
     case EPartRole::KIND_LAMP:
@@ -1582,6 +1668,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     }
     if (row->eRole == EPartRole::COMBO_MARKER) {
         return {};  // letters on the marker's bottom band, not over the part
+    }
+    if (row->eRole == EPartRole::HEADQUARTERS_PANEL) {
+        return HeadquartersPanelLettering(*row, size);
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.

@@ -186,7 +186,38 @@ enum class EPartRole {
     PLAN_DIAL,
     PLAN_PIN,
     COMPASS_PLATE,
+    // The headquarters panel's background (the battle field's panel beside a headquarters): a panel
+    // lettered with its label as the title right of the side's mark, and the captions of its two
+    // numbers, "Reserve" left of the reserve troops and "Wounded" left of the wounded, clear of the
+    // numbers' places, the mark's and the feature icons'.
+    HEADQUARTERS_PANEL,
+    // The face buttons' sheet of tactic names (5058): cells of kTacticNameCellWidth x
+    // kTacticNameCellHeight, kTacticNameCellsPerColumn to a column, the cell of tactic t in column
+    // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each a dark plate lettered with
+    // the tactic's name; a cell of no tactic see-through.
+    TACTIC_NAME_SHEET,
 };
+
+// The tactic-name sheet's cells.
+constexpr int32_t kTacticNameCellWidth = 40;
+constexpr int32_t kTacticNameCellHeight = 32;
+constexpr int32_t kTacticNameCellsPerColumn = 32;
+
+// The headquarters panel's places (x, y, width, height): the title, and each number's caption, which
+// ends before its number (the panel draws the reserve troops from x 67, the wounded from x 179, y 33).
+struct SLetteredPlace {
+    const char* pcText;
+    int32_t nX;
+    int32_t nY;
+    int32_t nWidth;
+    int32_t nHeight;
+};
+constexpr int32_t kHeadquartersCaptionNum = 2;
+constexpr SLetteredPlace kaHeadquartersCaptions[kHeadquartersCaptionNum] = {
+    {"Reserve", 8, 30, 56, 18},
+    {"Wounded", 116, 30, 60, 18},
+};
+constexpr SLetteredPlace kHeadquartersTitlePlace = {nullptr, 36, 6, 196, 22};
 
 // The rows of a plan-name sheet.
 constexpr int32_t kPlanNameRows = 40;

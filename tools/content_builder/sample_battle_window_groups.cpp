@@ -51,20 +51,42 @@ SIdCodedPartSize BattleWindowPartSize(int32_t part)
     return {16, 8};
 }
 
+int32_t nBattleWindowGroupOf(int32_t part)
+{
+    for (const int32_t group : kBattleWindowGroups) {
+        const SG1TKnownRow* row = pRow(group);
+        if (row != nullptr && part >= static_cast<int32_t>(row->uiFirstPart) && part <= static_cast<int32_t>(row->uiLastPart)) {
+            return group;
+        }
+    }
+    return -1;
+}
+
+Bytes BuildBattleWindowGroupArchive(int32_t group, EPartLook look)
+{
+    const SG1TKnownRow* row = std::find(std::begin(kBattleWindowGroups), std::end(kBattleWindowGroups), group) !=
+                                      std::end(kBattleWindowGroups)
+                                  ? pRow(group)
+                                  : nullptr;
+    if (row == nullptr) {
+        return {};
+    }
+    std::vector<SIdCodedPartSize> sizes;
+    for (uint32_t part = row->uiFirstPart; part <= row->uiLastPart; ++part) {
+        sizes.push_back(BattleWindowPartSize(static_cast<int32_t>(part)));
+    }
+    return BuildPartArchive(look, group, static_cast<int32_t>(row->uiFirstPart), sizes, EIdCodedLayout::SHELVES);
+}
+
 std::vector<SContentResource> SampleBattleWindowGroupResources(EPartLook look)
 {
     std::vector<SContentResource> resources;
     for (const int32_t group : kBattleWindowGroups) {
         const SG1TKnownRow* row = pRow(group);
-        if (row == nullptr) {
+        const Bytes archive = BuildBattleWindowGroupArchive(group, look);
+        if (row == nullptr || archive.empty()) {
             continue;
         }
-        std::vector<SIdCodedPartSize> sizes;
-        for (uint32_t part = row->uiFirstPart; part <= row->uiLastPart; ++part) {
-            sizes.push_back(BattleWindowPartSize(static_cast<int32_t>(part)));
-        }
-        const Bytes archive =
-            BuildPartArchive(look, group, static_cast<int32_t>(row->uiFirstPart), sizes, EIdCodedLayout::SHELVES);
         resources.push_back(SContentResource{row->uiArchiveId, BuildLzpArchive(archive)});
     }
     return resources;

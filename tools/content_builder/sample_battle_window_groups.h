@@ -18,6 +18,12 @@ inline constexpr int32_t kBattleWindowGroups[] = {259, 260, 85, 319};
 // The size a part of those groups takes in the sample (16 x 8 for a part no window draws).
 SIdCodedPartSize BattleWindowPartSize(int32_t part);
 
+// The group of those holding part; -1 for a part of none.
+int32_t nBattleWindowGroupOf(int32_t part);
+
+// The decoded archive of one of those groups in look; empty for another group.
+Bytes BuildBattleWindowGroupArchive(int32_t group, EPartLook look);
+
 // One archive per group, at the archive its row of the group table names.
 std::vector<SContentResource> SampleBattleWindowGroupResources(EPartLook look = EPartLook::ID_CODED);
 
