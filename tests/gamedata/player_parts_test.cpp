@@ -1795,6 +1795,46 @@ TEST_F(PlayerParts, TheHeadquartersPanelCaptionsItsNumbersClearOfWhatIsDrawnOver
     }
 }
 
+// The strategy screen's city panel backgrounds caption the numbers the panel draws over them without a
+// label: the officer counts beside the governor's face on every tab, the facility counts under the name
+// plate on the general and technology tabs (not on the troops tab, which shows none), each caption
+// clear of its number's place.
+TEST_F(PlayerParts, TheCityPanelBackgroundsCaptionTheirNumbersClearOfThem)
+{
+    const struct {
+        const char* pszWhat;
+        int32_t x, y, w, h;
+        bool bOnTroopsTab;
+        bool bLettered;
+    } places[] = {
+        {"serving caption", 114, 38, 70, 24, true, true},   {"free caption", 114, 83, 70, 23, true, true},
+        {"captive caption", 114, 126, 70, 23, true, true},  {"serving officers", 134, 62, 30, 20, true, false},
+        {"free officers", 134, 106, 30, 20, true, false},   {"prisoners", 134, 149, 30, 20, true, false},
+        {"facility captions", 5, 175, 174, 20, false, true}, {"facility counts", 5, 195, 174, 20, true, false},
+        {"portrait", 20, 42, 92, 128, true, false},
+    };
+    for (const int32_t part : {4825, 4826, 4827}) {
+        const SLoaded panel = LoadPlayers(part);
+        ASSERT_EQ(panel.rc.width, 186) << part;
+        ASSERT_EQ(panel.rc.height, 439) << part;
+        for (const auto& place : places) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", " + place.pszWhat);
+            int32_t gold = 0;
+            for (int32_t y = place.y; y < place.y + place.h; ++y) {
+                for (int32_t x = place.x; x < place.x + place.w; ++x) {
+                    const uint32_t p = panel.at(x, y);
+                    gold += alpha(p) == 255 && red(p) >= 140 && red(p) >= blue(p) + 50 ? 1 : 0;
+                }
+            }
+            if (place.bLettered && (part != 4826 || place.bOnTroopsTab)) {
+                EXPECT_GE(gold, 20);
+            } else {
+                EXPECT_EQ(gold, 0);
+            }
+        }
+    }
+}
+
 // The face buttons' sheet of tactic names: the cell of every tactic the sample names holds its name in
 // light letters on an opaque plate; the cell of a number the sample names no tactic is see-through.
 TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)

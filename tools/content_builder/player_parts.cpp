@@ -490,6 +490,8 @@ constexpr SPlayerPart kTable[] = {
     // plain and the other variant), the side's mark (the player's, the enemy's), and its three feature
     // icons, lit where the side has the feature and grey where it lacks it: units heal, the wounded
     // come back, extra command points.
+    // The strategy screen's city panel backgrounds, one a tab, at the size the panel copies them to.
+    {4825, 4827, EPartRole::CITY_PANEL, nullptr, nullptr, {186, 439}},
     {5671, 5672, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
     {5702, 5703, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
     {5669, 5669, EPartRole::BUTTON, "HQ", "n", kNoTableSize},
@@ -597,6 +599,9 @@ constexpr SPartColour kGold{214, 176, 92, 255};
 constexpr SPartColour kGoldLight{248, 226, 150, 255};
 constexpr SPartColour kLetter{250, 242, 220, 255};
 constexpr SPartColour kLetterOff{150, 150, 150, 255};
+// The captions lettered on a panel beside the numbers the program draws: a muted gold, so that the
+// numbers (light) stand out from them.
+constexpr SPartColour kCaptionLetter{214, 188, 128, 255};
 
 // A button's face by state: its fill at the top and at the bottom.
 struct SFace {
@@ -613,6 +618,8 @@ constexpr int32_t kRimmedSide = 24;
 // The group of the battle field's fort and headquarters panels, whose panel fill the headquarters
 // panel keeps.
 constexpr int32_t kHeadquartersGroup = 319;
+// The group of the city panel's backgrounds, whose panel fill they keep.
+constexpr int32_t kCityPanelGroup = 280;
 
 // The panels' fills by group (dark, so that the light lettering of the screens stays readable).
 constexpr SPartColour kPanelFills[] = {
@@ -1295,29 +1302,47 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
-// The headquarters panel's lettering over its part: the title in its place and each number's caption
-// in its own, each line as large as its place allows.
-std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SIdCodedPartSize& size)
+// Lines lettered into a part's coverage, each in its place and as large as its place allows, its letters
+// at most the given percentage of the place's height.
+void LetterPlaces(std::span<const SLetteredPlace> places, int32_t largestPercent, const SIdCodedPartSize& size,
+                  std::vector<uint8_t>& coverage)
 {
     const int32_t w = size.uiWidth;
     const int32_t h = size.uiHeight;
-    std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, 0);
-    SLetteredPlace places[kHeadquartersCaptionNum + 1] = {kHeadquartersTitlePlace};
-    places[0].pcText = row.pcLabel;
-    std::copy(std::begin(kaHeadquartersCaptions), std::end(kaHeadquartersCaptions), places + 1);
     for (const SLetteredPlace& place : places) {
         const int32_t pw = std::min(place.nWidth, w - place.nX);
         const int32_t ph = std::min(place.nHeight, h - place.nY);
-        if (pw <= 0 || ph <= 0) {
+        if (pw <= 0 || ph <= 0 || place.pcText == nullptr) {
             continue;
         }
-        const std::vector<uint8_t> line = LetterFace(place.pcText, pw, ph, ph * 3 / 4);
+        const std::vector<uint8_t> line = LetterFace(place.pcText, pw, ph, ph * largestPercent / 100);
         for (int32_t y = 0; y < ph; ++y) {
             for (int32_t x = 0; x < pw; ++x) {
                 coverage[static_cast<size_t>(y + place.nY) * w + x + place.nX] = line[static_cast<size_t>(y) * pw + x];
             }
         }
     }
+}
+
+// The headquarters panel's lettering over its part: the title in its place and each number's caption
+// in its own.
+std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SIdCodedPartSize& size)
+{
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+    SLetteredPlace places[kHeadquartersCaptionNum + 1] = {kHeadquartersTitlePlace};
+    places[0].pcText = row.pcLabel;
+    std::copy(std::begin(kaHeadquartersCaptions), std::end(kaHeadquartersCaptions), places + 1);
+    LetterPlaces(places, 75, size, coverage);
+    return coverage;
+}
+
+// A city panel background's captions: the officer counts' on every tab, the facility counts' on the
+// tabs that show them (not the troops tab).
+std::vector<uint8_t> CityPanelLettering(int32_t part, const SIdCodedPartSize& size)
+{
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+    const size_t count = part == kCityPanelTroopsTab ? kCityPanelOfficerCaptionNum : kCityPanelCaptionNum;
+    LetterPlaces(std::span<const SLetteredPlace>(kaCityPanelCaptions, count), 100, size, coverage);
     return coverage;
 }
 
@@ -1364,6 +1389,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
         const uint8_t letter = at < letters.size() ? letters[at] : 0;
         return Blend(PanelPixel(kHeadquartersGroup, SPartSides{true, true, true, true}, size, x, y), kLetter, letter, 255);
+    }
+    case EPartRole::CITY_PANEL: {
+        const std::vector<uint8_t>& letters = CachedLettering(part, size);
+        const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
+        const uint8_t letter = at < letters.size() ? letters[at] : 0;
+        return Blend(PanelPixel(kCityPanelGroup, SPartSides{true, true, true, true}, size, x, y), kCaptionLetter, letter, 255);
     }
     case EPartRole::DUEL_CARD:
         return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), size, x, y);
@@ -1659,6 +1690,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
 {
     using namespace player_parts_cpp;
     const SPlayerPart* row = pcFindPlayerPart(part);
+    if (row != nullptr && row->eRole == EPartRole::CITY_PANEL) {
+        return CityPanelLettering(part, size);
+    }
     if (row == nullptr || row->pcLabel == nullptr || row->eRole == EPartRole::PLATE || row->eRole == EPartRole::STRIP) {
         return {};
     }

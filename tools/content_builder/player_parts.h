@@ -191,6 +191,12 @@ enum class EPartRole {
     // numbers, "Reserve" left of the reserve troops and "Wounded" left of the wounded, clear of the
     // numbers' places, the mark's and the feature icons'.
     HEADQUARTERS_PANEL,
+    // The strategy screen's city panel background of a tab (general, troops, technology): a panel
+    // lettered with the captions of the numbers the panel draws over it without a label of their own
+    // (kaCityPanelCaptions): the city's serving officers, free officers and prisoners beside the
+    // governor's face on every tab, and the facility counts under the name plate on the general and
+    // technology tabs.
+    CITY_PANEL,
     // The face buttons' sheet of tactic names (5058): cells of kTacticNameCellWidth x
     // kTacticNameCellHeight, kTacticNameCellsPerColumn to a column, the cell of tactic t in column
     // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each a dark plate lettered with
@@ -218,6 +224,23 @@ constexpr SLetteredPlace kaHeadquartersCaptions[kHeadquartersCaptionNum] = {
     {"Wounded", 116, 30, 60, 18},
 };
 constexpr SLetteredPlace kHeadquartersTitlePlace = {nullptr, 36, 6, 196, 22};
+
+// The city panel backgrounds' captions, in the background's pixels (the panel copies it from its row
+// 32): each above its number, clear of the portrait (x up to 112) and of the name plate (to row 174).
+// The officer counts stand at x 134, rows 62, 106 and 149; the facility counts (working; working or
+// built; the city's facility places) at x 24, 82 and 140, row 195.
+constexpr int32_t kCityPanelFirst = 4825;
+constexpr int32_t kCityPanelTroopsTab = 4826;
+constexpr int32_t kCityPanelOfficerCaptionNum = 3;
+constexpr int32_t kCityPanelCaptionNum = 6;
+constexpr SLetteredPlace kaCityPanelCaptions[kCityPanelCaptionNum] = {
+    {"Serving", 114, 38, 70, 24},
+    {"Free", 114, 83, 70, 23},
+    {"Captive", 114, 126, 70, 23},
+    {"Working", 5, 175, 58, 20},
+    {"Built", 63, 175, 58, 20},
+    {"Places", 121, 175, 58, 20},
+};
 
 // The rows of a plan-name sheet.
 constexpr int32_t kPlanNameRows = 40;
