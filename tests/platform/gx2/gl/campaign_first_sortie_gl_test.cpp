@@ -24,13 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,27 +36,14 @@
 #include "modes/campaign/campaign_data.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/campaign_data_scope.h"
+#include "support/campaign_file.h"
+#include "support/campaign_officer_boxes.h"
 #include "support/text_golden.h"
 #include "support/long_program_run.h"
 
 namespace campaign_first_sortie_gl_test {
 
 namespace fs = std::filesystem;
-
-#ifdef QUOR_PROGRAM
-// The campaign file a run of the script left in its save folder (empty when there is none).
-std::vector<uint8_t> CampaignFile(const fs::path& save)
-{
-    std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(save, error)) {
-        if (entry.path().filename() == "CampaignUx.vqx") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    }
-    return {};
-}
-#endif
 
 TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsIt)
 {
@@ -80,7 +64,7 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
                                     "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
                                     "' 2>&1";
         const int status = std::system(command.c_str());
-        return std::make_pair(status, CampaignFile(work / "save"));
+        return std::make_pair(status, campaign_file::Read(work / "save"));
     };
     const auto [mapStatus, mapFile] = run("stage_map.txt");
     EXPECT_EQ(mapStatus, 0);
@@ -101,22 +85,7 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     CCampaignDataScope campaign;
     ASSERT_EQ(CCampaignDataManager::LoadCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());
     const CCampaignData& data = *campaign.pGet();
-    std::string transcript;
-    for (int32_t s = 0; s < CCampaignData::kStageNum; ++s) {
-        if (!data.IsGetClear(s)) {
-            continue;
-        }
-        transcript += "stage " + std::to_string(s) + " cleared, missions";
-        for (int32_t m = 0; m < CCampaignData::kMissionNum; ++m) {
-            transcript += data.IsGetMissionClear(s, m) ? " " + std::to_string(m) : std::string();
-        }
-        transcript += "\n";
-    }
-    // Which officers the cards bring follows the campaign officer made at random, so only their count
-    // is written.
-    transcript += "stage 0 clear=" + std::to_string(data.IsGetClear(0) ? 1 : 0) +
-                  " points=" + std::to_string(data.nGetIkuseiPoint()) +
-                  " companions=" + std::to_string(data.nGetNakamaNum()) + "\n";
+    const std::string transcript = campaign_file::strProgress(data);
     EXPECT_TRUE(data.IsGetClear(0));
     EXPECT_GT(data.nGetIkuseiPoint(), 0);
     EXPECT_GT(data.nGetNakamaNum(), 6);
@@ -137,8 +106,7 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "campaign_stage_map_cleared.png").string(), &map))
         << "the map was not dumped";
     // The campaign officer's portrait, his name row and the bond count (screen pixels).
-    for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36},
-                                      std::array<uint32_t, 4>{440, 580, 80, 32}}) {
+    for (const auto& [x0, y0, w, h] : campaign_officer_boxes::kaBoxes) {
         picture_golden::Blank(map, x0, y0, w, h);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map_cleared",
@@ -154,7 +122,7 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
                                  QUOR_CAMPAIGN_SCRIPT_DIR + "/" + script + "' '--content=" + QUOR_CONTENT_DIR +
                                  "' '--save=" + folder.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
         const int status = std::system(line.c_str());
-        return std::make_pair(status, CampaignFile(folder));
+        return std::make_pair(status, campaign_file::Read(folder));
     };
     const auto [trainedStatus, trainedFile] = train("training_after_sortie.txt");
     const auto [cancelledStatus, cancelledFile] = train("training_after_sortie_cancel.txt");

@@ -6,20 +6,27 @@
 #include <cstdint>
 #include <fstream>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/campaign_file.h"
+#include "support/campaign_officer_boxes.h"
+
 namespace playthrough_path {
 
 // One program run of the path: its name, the backend of its headless run, the option its script is
-// given by (--input or --battle-input), the script, and the options after the common ones.
+// given by (--input or --battle-input), the script, the options after the common ones, and whether a
+// later run takes up what it leaves in the save folder.
 struct SRun {
     const char* pszName;
     const char* pszGpu;
     const char* pszInput;
     std::string strScript;
     std::string strOptions;
+    bool bTakenUp = false;
 };
 
 // The path's runs, in order, the scripts under tests (the tests folder), their chronicles and logs
@@ -38,17 +45,19 @@ inline std::vector<SRun> Runs(const std::string& tests, const std::string& work)
          "--new=0 --seed=1 --battle=first --battle-shown --battle-ticks=900 '--battle-log=" + w + "/tactic.txt'"},
         {"duel", "gl", "--battle-input", tests + "/battle/scripts/duel_first_card.txt",
          "--new=0 --seed=1 --duel=first --duel-mode=screen '--duel-log=" + w + "/duel.txt'"},
+        // The campaign's first stage won on the null backend (its battle alone some 11,000 frames,
+        // too long a run to draw), then its saved campaign taken up on gl.
+        {"sortie", "null", "--input", tests + "/modes/campaign/scripts/first_sortie.txt", "--exit-after-frames=40000", true},
+        {"campaign", "gl", "--input", tests + "/shell/scripts/playthrough_campaign.txt", ""},
     };
 }
 
 // The path's steps that are whole tests of their own (their headless runs check what they leave):
-// the campaign's first stage map (tests/platform/gx2/gl/campaign_stage_map_gl_test.cpp's walk) and
-// the edit mode's new officer's face page (face_edit_program_gl_test.cpp's walk), each ending by
-// itself on the main menu's Quit.
+// the edit mode's new officer's face page (face_edit_program_gl_test.cpp's walk), ending by itself on
+// the main menu's Quit.
 inline std::vector<SRun> OtherSteps(const std::string& tests)
 {
     return {
-        {"campaign", "gl", "--input", tests + "/modes/campaign/scripts/stage_map.txt", ""},
         {"edit", "gl", "--input", tests + "/edit/scripts/face_edit_player.txt", ""},
     };
 }
@@ -57,6 +66,18 @@ inline std::vector<SRun> OtherSteps(const std::string& tests)
 inline std::string strRunOptions(const SRun& run, const std::string& script)
 {
     return run.strOptions + " '" + run.pszInput + "=" + script + "'";
+}
+
+// The shell command of the run played headless on the stepped clock with the content and work's save
+// folder, its key frames dumped into work/dump, its standard output and error in work/<name>.out and
+// .err.
+inline std::string strHeadlessCommand(const std::string& program, const SRun& run, const std::string& content,
+                                      const std::string& work)
+{
+    const std::string out = work + "/" + run.pszName;
+    return "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + work + "/dump' QUOR_GPU_DUMP_FRAMES=none '" + program +
+           "' --headless --clock=stepped --gpu=" + run.pszGpu + " '--content=" + content + "' '--save=" + work + "/save' " +
+           strRunOptions(run, run.strScript) + " > '" + out + ".out' 2> '" + out + ".err'";
 }
 
 // The file's bytes (empty when there is none).
@@ -83,7 +104,7 @@ inline std::string strMatchingLines(const std::string& text, const std::regex& p
 
 // The run's part of the transcript, from what it wrote into work: its status line, then the start's,
 // the load's and the month's chronicles with the month's battle's order lines, the battles' order and
-// end lines, or the duel's log.
+// end lines, the duel's log, or the campaign's progress the sortie saved.
 inline std::string strRunTranscript(const SRun& run, int32_t status, const std::string& work)
 {
     const std::string name = run.pszName;
@@ -97,6 +118,8 @@ inline std::string strRunTranscript(const SRun& run, int32_t status, const std::
         out += strMatchingLines(strReadFile(work + "/" + name + ".txt"), std::regex("^(order |end )"));
     } else if (name == "duel") {
         out += strReadFile(work + "/duel.txt");
+    } else if (name == "sortie") {
+        out += campaign_file::strSavedProgress(work + "/save");
     }
     return out;
 }
@@ -131,14 +154,34 @@ inline constexpr SFrame kaFrames[] = {
     {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
     {"loaded_map", true},   {"council", false},
     {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
+    {"campaign_cleared", true}, {"campaign_stage_offered", true},
 };
 
-// The newest slot line's date and time in the load dialog (the host clock's), blanked before a
-// comparison.
-struct SBox {
-    uint32_t x, y, w, h;
+// What a key frame shows that no run repeats, blanked before a comparison: the newest slot line's
+// date and time in the load dialog (the host clock's), and on the campaign's stage map what follows
+// the campaign officer made at random.
+using SBox = campaign_officer_boxes::SBox;
+inline constexpr SBox kaSavedAt[] = {{392, 210, 180, 40}};
+struct SBlanked {
+    const char* pszFrame;
+    std::span<const SBox> boxes;
 };
-inline constexpr SBox kSavedAt = {392, 210, 180, 40};
-inline constexpr const char* kSavedAtFrame = "load_slots";
+inline constexpr SBlanked kaBlanked[] = {
+    {"load_slots", kaSavedAt},
+    {"campaign_cleared", campaign_officer_boxes::kaBoxes},
+    {"campaign_stage_offered", campaign_officer_boxes::kaBoxes},
+};
+
+// The frame with what it shows that no run repeats blanked.
+inline void BlankUnrepeated(const std::string& name, plat::SGx2Frame& frame)
+{
+    for (const SBlanked& blanked : kaBlanked) {
+        if (name == blanked.pszFrame) {
+            for (const SBox& box : blanked.boxes) {
+                picture_golden::Blank(frame, box.x, box.y, box.w, box.h);
+            }
+        }
+    }
+}
 
 }  // namespace playthrough_path

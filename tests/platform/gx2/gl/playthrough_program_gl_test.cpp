@@ -23,20 +23,28 @@
 //           (tests/battle/scripts/tactic_and_plan.txt), on the null backend: it waits some 72 seconds of
 //           battle, too long a run to draw;
 //   duel    the first duel on the duel screen, the player's cards played
-//           (tests/battle/scripts/duel_first_card.txt, gl).
+//           (tests/battle/scripts/duel_first_card.txt, gl);
+//   sortie  the campaign's first stage from the main menu (tests/modes/campaign/scripts/
+//           first_sortie.txt) on the null backend: a new campaign, stage 0 formed, its battle handed
+//           to the battle AI and won (some 11,000 frames, too long a run to draw), the result, the
+//           missions, the cards, back on the stage map; its campaign file stays in the save folder;
+//   campaign that campaign taken up (tests/shell/scripts/playthrough_campaign.txt, gl): the stage map
+//           with stage 0 cleared and the stages it opened, then stage 1 offered in its officer's
+//           words.
 // A new game takes seed 2: with seed 1 the new game of this walk does not reach the strategy screen.
 // Every run ends by itself with status 0 and nothing on standard error. The transcript (each run's
 // status, the start's, the load's and the month's chronicles, the month's battle's order lines, the
-// battles' order and end lines, the duel's log) is compared with tests/shell/golden/playthrough/transcript.txt on both sets. The key frames (one per screen a
+// battles' order and end lines, the duel's log, the campaign's progress the sortie saved, read back
+// through the campaign loader) is compared with tests/shell/golden/playthrough/transcript.txt on both sets. The key frames (one per screen a
 // player meets) are compared at half size with the picture tests' tolerance against
-// tests/shell/golden/playthrough/<set>/<frame>.png; on the id-coded set each key frame of the menus
+// tests/shell/golden/playthrough/<set>/<frame>.png, without what no run repeats (the load dialog's
+// save time, the campaign officer made at random on the stage map); on the id-coded set each key frame of the menus
 // and the strategy screen has its decoded parts (those covering 400 pixels or more) written as a list
 // (not the battle's frames), compared with
 // tests/shell/golden/playthrough/id_coded_parts.txt.
 // The path's other steps are whole-program tests of their own, which the quor_playthrough_* tests
 // requires (its fixtures): the edit mode's officer used in a new game (quor_new_game_registry) and the
-// online match of two programs through the game-server stand-in (quor_online_pair); the campaign's
-// first stage is CampaignFirstSortieGl's.
+// online match of two programs through the game-server stand-in (quor_online_pair).
 // The runs take minutes: the quor_playthrough_* tests run them (QUOR_PLAYTHROUGH=1), the gl
 // executable's shards skip them.
 #include <gtest/gtest.h>
@@ -109,12 +117,7 @@ protected:
     // dump folder; its exit status, standard error in work/<name>.err.
     int32_t nRun(const fs::path& work, const std::string& content, const SRun& run)
     {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=" + run.pszGpu +
-                                    " '--content=" + content + "' '--save=" + (work / "save").string() + "' " +
-                                    playthrough_path::strRunOptions(run, run.strScript) + " > '" + (work / run.pszName).string() + ".out' 2> '" +
-                                    (work / run.pszName).string() + ".err'";
+        const std::string command = playthrough_path::strHeadlessCommand(QUOR_PROGRAM, run, content, work.string());
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -153,10 +156,7 @@ protected:
                 << name << " was not dumped";
             ASSERT_EQ(frame.uiWidth, 1280u);
             ASSERT_EQ(frame.uiHeight, 720u);
-            if (std::string(name) == playthrough_path::kSavedAtFrame) {
-                const playthrough_path::SBox& at = playthrough_path::kSavedAt;
-                picture_golden::Blank(frame, at.x, at.y, at.w, at.h);
-            }
+            playthrough_path::BlankUnrepeated(name, frame);
             EXPECT_TRUE(picture_golden::MatchesGolden(kGolden + "/" + set, name, picture_golden::HalfSize(frame)));
             if (idCoded && listsParts) {
                 const std::map<int32_t, int32_t> pixels = PartPixels(frame);
@@ -261,6 +261,11 @@ protected:
          {995, 1391, 1393, 1394, 1395, 1397, 477, 479, 4725}},
         {"loaded_map", "the strategy screen (as strategy_map)",
          {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
+        {"campaign_cleared",
+         "the band's title plate, the map's road, the stages' name plates and mission rows, the cleared stage's stamp",
+         {5910, 5827, 5813, 5818, 5809}},
+        {"campaign_stage_offered", "the stage map (as campaign_cleared), the stage officer's balloon",
+         {5910, 5827, 5813, 5818, 5809, 5812}},
     };
     fs::path m_Work;
 };

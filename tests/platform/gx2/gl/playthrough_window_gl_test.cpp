@@ -2,12 +2,13 @@
 // the stepped clock, under a display (a virtual X server this test starts when DISPLAY is unset;
 // without one, or where the window cannot open, the test skips): every run of the headless
 // playthrough's path that a player watches (tests/platform/gx2/gl/playthrough_path.h: the start, the
-// load, the battle, the duel; the month and the tactic, which the headless path plays unwatched on the
-// null backend and which dump no key frame, are left to it), in its order, with its script and options
-// and the one save folder; then the path's steps that are tests of
-// their own (the campaign's first stage map, the edit mode's new officer's face page). A run of the
-// player's --input script has its script end with a dump of its own, `<run>_end`, some frames after
-// its last line: once that is written a signal ends the program (the window goes on after a script),
+// load, the battle, the duel, the campaign taken up; the month, the tactic and the campaign's first
+// stage, which the headless path plays unwatched on the null backend and which dump no key frame, are
+// left to it, the first stage played headless as there for the window to take its campaign up), in
+// its order, with its script and options and the one save folder; then the path's step that is a test
+// of its own (the edit mode's new officer's face page). A run of the player's --input script has its
+// script end with a dump of its own, `<run>_end`, some frames after its last line: once that is
+// written a signal ends the program (the window goes on after a script),
 // while a battle's, a duel's and a run that quits from the main menu end by themselves. Every run
 // ends in order with status 0 and nothing on standard error. The path's runs write their chronicles
 // and logs as the headless ones do: each run's part of the transcript (tests/shell/golden/playthrough/
@@ -17,7 +18,7 @@
 // tests' tolerance against the goldens of the player's content (tests/shell/golden/playthrough/player/).
 // The window shows the TV picture scaled to three quarters beside the GamePad's (1920 x 540 pixels for
 // both): at some key frames (the confirmation, the strategy map, the loaded map, the battle, the
-// campaign's stage map, the edit mode's face page) the X server's picture of the window is taken as
+// campaign's cleared stage map, the edit mode's face page) the X server's picture of the window is taken as
 // the frame is shown, and its TV part compared, at that scale, with the frame's dump scaled the way
 // the window scales it (bilinear), so that what reaches the desktop is the frame the goldens check.
 // The dump of such a frame is a named pipe: the program writes its dump just after the window's swap
@@ -78,7 +79,7 @@ struct SShown {
 };
 constexpr SShown kaShown[] = {
     {"start", "confirm"},       {"start", "strategy_map"},          {"load", "loaded_map"},
-    {"battle", "battle_attack"}, {"campaign", "campaign_stage_map"}, {"edit", "face_page"},
+    {"battle", "battle_attack"}, {"campaign", "campaign_cleared"}, {"edit", "face_page"},
 };
 
 // The picture scaled to w x h as a linear blit scales it: each pixel the bilinear mean of the four
@@ -257,10 +258,7 @@ protected:
         ASSERT_TRUE(picture_golden::bReadPng((m_Work / "dump" / (name + ".png")).string(), &frame)) << name << " was not dumped";
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
-        if (name == playthrough_path::kSavedAtFrame) {
-            const playthrough_path::SBox& at = playthrough_path::kSavedAt;
-            picture_golden::Blank(frame, at.x, at.y, at.w, at.h);
-        }
+        playthrough_path::BlankUnrepeated(name, frame);
         plat::SGx2Frame golden = {};
         ASSERT_TRUE(picture_golden::bReadPng(kGolden + "/" + name + ".png", &golden)) << "no golden " << name;
         EXPECT_TRUE(picture_golden::MatchesPicture("window_" + name, picture_golden::HalfSize(frame), golden));
@@ -299,14 +297,24 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
     }
     for (const playthrough_path::SRun& run : runs) {
         // The runs the headless path plays unwatched on the null backend (the month's commands and
-        // computer turns, the tactic's 900 ticks) dump no key frame; in the window every one of
-        // their frames is drawn, the month alone about twenty-five minutes on a loaded machine,
-        // more than the suite's budget on two cores. The window plays the runs a player watches.
-        if (std::string(run.pszGpu) == "null") {
+        // computer turns, the tactic's 900 ticks, the campaign's first battle) dump no key frame; in
+        // the window every one of their frames is drawn, the month alone about twenty-five minutes on
+        // a loaded machine, more than the suite's budget on two cores. The window plays the runs a
+        // player watches; one whose save a later run takes up (the sortie's campaign) is played
+        // headless as in the headless path, into the same save folder.
+        if (std::string(run.pszGpu) == "null" && !run.bTakenUp) {
             continue;
         }
         SCOPED_TRACE(run.pszName);
         const std::string name = run.pszName;
+        if (run.bTakenUp) {
+            const int32_t status = nShell(playthrough_path::strHeadlessCommand(QUOR_PROGRAM, run, QUOR_PLAYER_CONTENT_DIR, work));
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(strReadFile(m_Work / (name + ".err")), "");
+            transcript += playthrough_path::strRunTranscript(run, status, work);
+            watched.push_back(name);
+            continue;
+        }
         std::string script = run.strScript;
         std::string last = name + "_end";
         if (std::string(run.pszInput) == "--input") {
