@@ -14,4 +14,4 @@ bool isZeroNinMode() { return g_bZeroNinMode; }
 
 void SetZeroNinMode(bool on) { g_bZeroNinMode = on; }
 
-bool isZeroNinUnseen() { return g_bZeroNinMode && !plat::Gx2Backend().bRenders(); }
+bool isZeroNinUnseen() { return g_bZeroNinMode && !plat::bGx2BackendRenders(); }

@@ -343,27 +343,17 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
     if (allocator == nullptr || m_pAllocator != nullptr) {
         return false;
     }
-    // The texture's pixels are the same in every battle: worked out once, on the first.
-    static uint32_t s_adwPixels[kTextureSide * kTextureSide];
-    static uint32_t s_adwZ[kTextureSide * kTextureSide];
-    static const bool s_bPixelsMade = [] {
-        for (int32_t y = 0; y < kTextureSide; ++y) {
-            for (int32_t x = 0; x < kTextureSide; ++x) {
-                s_adwPixels[y * kTextureSide + x] = dwCellColour(y / kCellSide, x / kCellSide);
-                s_adwZ[y * kTextureSide + x] = 0xFFFFFFFFu;
-            }
-        }
-        return true;
-    }();
-    (void)s_bPixelsMade;
-    if (!m_Texture.bCreateImageFromPixelDataWithZAlphaBuffer(CNPOINT(kTextureSide, kTextureSide), kTextureSide,
-                                                              s_adwPixels, s_adwZ, allocator)) {
+    // In a map war no arrow flies: the texture's image and the rings' blocks are taken, the texture's
+    // pixels and the rings' arrows made only when a ring is first reached.
+    const bool later = isMapWar();
+    if (!m_Texture.bCreateImageForPixelDataWithZAlphaBuffer(CNPOINT(kTextureSide, kTextureSide), allocator)) {
+        return false;
+    }
+    m_bTexturePixelsOwed = true;
+    if (!later && !bLoadOwedTexturePixels()) {
         return false;
     }
     m_pAllocator = allocator;
-    // In a map war no arrow flies: the rings' blocks are taken, their arrows made only when first
-    // reached.
-    const bool later = isMapWar();
     for (int32_t ring = 0; ring < kRingNum; ++ring) {
         void* block = allocator->Alloc(static_cast<uint32_t>(kRingSizes[ring] * sizeof(CBtlArrow)), kInfo);
         if (block == nullptr) {
@@ -382,17 +372,43 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
     return true;
 }
 
+bool CBtlArrowManager::bLoadOwedTexturePixels() const
+{
+    if (!m_bTexturePixelsOwed) {
+        return true;
+    }
+    // The texture's pixels are the same in every battle: worked out once, on the first.
+    static uint32_t s_adwPixels[kTextureSide * kTextureSide];
+    static uint32_t s_adwZ[kTextureSide * kTextureSide];
+    static const bool s_bPixelsMade = [] {
+        for (int32_t y = 0; y < kTextureSide; ++y) {
+            for (int32_t x = 0; x < kTextureSide; ++x) {
+                s_adwPixels[y * kTextureSide + x] = dwCellColour(y / kCellSide, x / kCellSide);
+                s_adwZ[y * kTextureSide + x] = 0xFFFFFFFFu;
+            }
+        }
+        return true;
+    }();
+    (void)s_bPixelsMade;
+    m_bTexturePixelsOwed =
+        !m_Texture.bLoadPixelDataWithZAlphaBuffer(CNPOINT(kTextureSide, kTextureSide), kTextureSide, s_adwPixels, s_adwZ);
+    return !m_bTexturePixelsOwed;
+}
+
 bool CBtlArrowManager::bMakeRing(int32_t ring, bool later) const
 {
     if (m_abRingMade[ring]) {
         return true;
+    }
+    if (!bLoadOwedTexturePixels()) {
+        return false;
     }
     m_abRingMade[ring] = true;
     for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
         new (&m_apArrows[ring][n]) CBtlArrow();
     }
     for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
-        if (!m_apArrows[ring][n].bInitialize(const_cast<CQuorSurface*>(&m_Texture), later)) {
+        if (!m_apArrows[ring][n].bInitialize(&m_Texture, later)) {
             return false;
         }
     }
@@ -430,6 +446,7 @@ void CBtlArrowManager::Destroy()
         m_abRingMade[ring] = false;
     }
     m_Texture.Destroy();
+    m_bTexturePixelsOwed = false;
     m_pAllocator = nullptr;
 }
 

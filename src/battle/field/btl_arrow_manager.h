@@ -166,7 +166,12 @@ public:
     int32_t nGetActiveNum(int32_t ring) const;
     int32_t nGetStartedNum(int32_t ring) const { return ring >= 0 && ring < kRingNum ? m_anStarted[ring] : 0; }
     CBtlArrow* pcGetArrow(int32_t ring, int32_t n) const;
-    const CQuorSurface& rGetTexture() const { return m_Texture; }
+    // The arrows' texture, its pixels loaded (a look reaches it as a ring does).
+    const CQuorSurface& rGetTexture() const
+    {
+        bLoadOwedTexturePixels();
+        return m_Texture;
+    }
 
 private:
     // Makes a ring's arrows once, the trails' sprites at once or (later) at their first flight; true
@@ -174,13 +179,17 @@ private:
     bool bMakeRing(int32_t ring, bool later) const;
     // Whether the ring's arrows have been made (in a map war, only once first reached).
     bool isRingReached(int32_t ring) const;
+    // Loads the texture's pixels into its image when they are still owed; false when they cannot be.
+    bool bLoadOwedTexturePixels() const;
 
     int32_t m_anNext[kRingNum] = {};
     int32_t m_anStarted[kRingNum] = {};
     CBtlArrow* m_apArrows[kRingNum] = {};
     // Made on first reach: the arrows of a ring nothing reached are never made nor ended.
     mutable bool m_abRingMade[kRingNum] = {};
-    CQuorSurface m_Texture;
+    mutable CQuorSurface m_Texture;
+    // The texture's image is made without its pixels until a ring is first reached (a map war's).
+    mutable bool m_bTexturePixelsOwed = false;
     CNPOINT m_ptCameraShift;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };

@@ -168,7 +168,7 @@ bool CCafeGraphicsDevice::Begin2D()
     } else {
         m_p2DProjected = nullptr;
     }
-    m_b2DTexelRuns = m_p2DProjected != nullptr && plat::Gx2Backend().bRenders();
+    m_b2DTexelRuns = m_p2DProjected != nullptr && plat::bGx2BackendRenders();
 
     if (m_b2DWait) {
         // The GPU writes the section's counter once it has read the section's previous vertices.

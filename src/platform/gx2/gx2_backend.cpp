@@ -109,4 +109,6 @@ IGx2Backend& Gx2Backend()
     return s_Null;
 }
 
+bool bGx2BackendRenders() { return s_eCurrent == GX2_BACKEND_GL && s_pGl != nullptr && s_pGl->bRenders(); }
+
 }  // namespace plat

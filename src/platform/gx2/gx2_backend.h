@@ -135,6 +135,9 @@ enum EGx2Backend : int32_t {
 bool bGx2SelectBackend(EGx2Backend backend, std::string* error);
 EGx2Backend eGx2CurrentBackend();
 IGx2Backend& Gx2Backend();
+// Gx2Backend().bRenders() without the null backend's virtual call: asked for every picture and
+// button when nobody watches.
+bool bGx2BackendRenders();
 
 // The null backend (for the selection and tests).
 IGx2Backend& Gx2NullBackend();

@@ -422,6 +422,8 @@ void CForceMap::CreateCitySprites(int32_t c)
     const ECity city = static_cast<ECity>(c);
     const CCity* handle = pcValid(cGetCityElement()->pcGetCity(city));
     const EForce force = handle != nullptr ? handle->eGetForce() : static_cast<EForce>(-1);
+    // The city's level chooses the pictures of both buttons.
+    const int32_t level = nGetCityIconLevel(city);
     // 11. The colour layer, of part 4954's size.
     CREGION layerPart;
     FmwPPart(kFmwPartLayerSize, layerPart);
@@ -430,7 +432,7 @@ void CForceMap::CreateCitySprites(int32_t c)
                  CREGION(anchor.x - layerPart.width / 2, anchor.y - layerPart.height / 2, layerPart.width, layerPart.height),
                  this, m_pAllocator);
     m_aeIconPartShown[0][c] = CQuorButton::kNoPart;
-    FmwSetIconImages(layer, eGetCityIconParts(city, 0), m_aeIconPartShown[0][c]);
+    FmwSetIconImages(layer, eGetIconPartsOfLevel(level, 0), m_aeIconPartShown[0][c]);
     FmwSetCityButtonCommon(layer, true);
     layer.SetImageState(BTN_STATE_OFF);
     if (realm_lookup::pcValidForce(force) != nullptr) {
@@ -438,12 +440,13 @@ void CForceMap::CreateCitySprites(int32_t c)
     }
     // 12. The icon, of its own part's size; its region is the city's icon region.
     CREGION iconPart;
-    FmwPPart(eGetCityIconParts(city, 1), iconPart);
+    const ESurfaceParts iconParts = eGetIconPartsOfLevel(level, 1);
+    FmwPPart(iconParts, iconPart);
     CQuorButton& icon = m_acCityIconButton[c];
     const CREGION iconRegion(anchor.x - iconPart.width / 2, anchor.y - iconPart.height / 2, iconPart.width, iconPart.height);
     icon.Create(cmdctrl_util::GetButtonEventID(kCityButtonGroup, c), kFmwPriorityIcon, iconRegion, this, m_pAllocator);
     m_aeIconPartShown[1][c] = CQuorButton::kNoPart;
-    FmwSetIconImages(icon, eGetCityIconParts(city, 1), m_aeIconPartShown[1][c]);
+    FmwSetIconImages(icon, iconParts, m_aeIconPartShown[1][c]);
     FmwSetCityButtonCommon(icon, false);
     icon.SetVisible(1);
     icon.SetImageState(BTN_STATE_NORMAL);

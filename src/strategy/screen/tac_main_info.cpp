@@ -262,7 +262,7 @@ void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, con
 bool CTacMainBase::isPanelUnread()
 {
     // A backend that renders reads the panels' pictures in every frame.
-    return mes_win_watch::isUnseen() && !plat::Gx2Backend().bRenders();
+    return mes_win_watch::isUnseen() && !plat::bGx2BackendRenders();
 }
 
 void CTacMainBase::DrawCityInfo(ECity city)

@@ -299,11 +299,16 @@ bool CQuorSurface::bLoadPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t p
     return ok;
 }
 
+bool CQuorSurface::bCreateImageForPixelDataWithZAlphaBuffer(const CNPOINT& size, ovra::IMemoryAllocator* allocator)
+{
+    return bCreateImage(size.x, size.y, 1, allocator, quor_surface::kFormatRGBA8, 1);
+}
+
 bool CQuorSurface::bCreateImageFromPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch,
                                                              const uint32_t* pixels, const uint32_t* zPixels,
                                                              ovra::IMemoryAllocator* allocator)
 {
-    return bCreateImage(size.x, size.y, 1, allocator, quor_surface::kFormatRGBA8, 1) &&
+    return bCreateImageForPixelDataWithZAlphaBuffer(size, allocator) &&
            bLoadPixelDataWithZAlphaBuffer(size, pitch, pixels, zPixels);
 }
 

@@ -234,7 +234,9 @@ public:
     bool bLoadPixelData(const CNPOINT& size, int32_t pitch, const uint32_t* pixels);
     bool bLoadPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch, const uint32_t* pixels,
                                         const uint32_t* zPixels);
-    // A format-9 render-target image with a Z/alpha image, then both loaded.
+    // A format-9 render-target image with a Z/alpha image, its pixels still to be loaded.
+    bool bCreateImageForPixelDataWithZAlphaBuffer(const CNPOINT& size, ovra::IMemoryAllocator* allocator);
+    // The image above, then both loaded.
     bool bCreateImageFromPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch, const uint32_t* pixels,
                                                    const uint32_t* zPixels, ovra::IMemoryAllocator* allocator);
 

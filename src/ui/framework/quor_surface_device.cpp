@@ -97,7 +97,7 @@ ovra::CCafeTexture* CQuorSurface::pMakeDeviceTexture()
 
 ovra::CCafeTexture* CQuorSurface::pGetDeviceTextureToDraw()
 {
-    return plat::Gx2Backend().bRenders() ? pGetDeviceTexture() : pMakeDeviceTexture();
+    return plat::bGx2BackendRenders() ? pGetDeviceTexture() : pMakeDeviceTexture();
 }
 
 ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
@@ -150,11 +150,11 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceZTexture(bool* uncleared)
 void CQuorSurface::MarkDeviceDrawn()
 {
     ++m_uiPictureChanges;
-    if (!plat::Gx2Backend().bRenders()) {
+    if (!plat::bGx2BackendRenders()) {
         m_bPictureMissingDraws = true;
     }
     // A texture left behind the picture was drawn into only by a backend that draws nothing.
-    if (m_pDeviceTexture == nullptr || (m_bDeviceStale && !plat::Gx2Backend().bRenders())) {
+    if (m_pDeviceTexture == nullptr || (m_bDeviceStale && !plat::bGx2BackendRenders())) {
         return;
     }
     m_bPictureStale = true;

@@ -114,7 +114,7 @@ bool CQuorSurface::bCopiesOnProcessor(const SDrawParameter& param) const
     const CQuorSurface* source = param.pSource;
     const bool flat = param.pZSource == nullptr && param.dwZValue == 0 && param.isZTest == 0 && param.isZWrite == 0 &&
                       param.nSideColour == -1 && (param.eAccessMode == 0 || param.eAccessMode == 1);
-    return flat && !m_bPictureNotReadBack && !plat::Gx2Backend().bRenders() && source != nullptr && source != this && source->isImage() &&
+    return flat && !m_bPictureNotReadBack && !plat::bGx2BackendRenders() && source != nullptr && source != this && source->isImage() &&
            !source->isPictureMissingDraws() && source->m_eFormat == ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 &&
            m_eFormat == ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 && m_pZImage == nullptr && param.rcSource.width > 0 &&
            param.rcSource.height > 0 && param.rcDestination.width > 0 && param.rcDestination.height > 0;

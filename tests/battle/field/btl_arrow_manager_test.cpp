@@ -207,6 +207,36 @@ TEST_F(BtlArrowManagerTest, AMapWarsRingsComeWhenFirstReached)
     }
 }
 
+// A map war's texture gets the pixels a shown battle's has once an arrow flies in it (the map war's
+// effects clear the flag for a moment): its trail draws from them.
+TEST_F(BtlArrowManagerTest, AMapWarsTextureHoldsTheShownBattlesPixelsOnceAnArrowFlies)
+{
+    constexpr int32_t kSide = CBtlArrowManager::kTextureSide;
+    // The pixels each arrow's trail draws from after a shot.
+    auto trailPixels = [this] {
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(bShoot(0, ptSquare(100, 100), ptSquare(104, 101)));
+        const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, 0);
+        const CQuorSurface* texture = arrow != nullptr ? arrow->rGetSegment(0).pGetSurface() : nullptr;
+        EXPECT_NE(texture, nullptr);
+        for (int32_t y = 0; texture != nullptr && y < kSide; ++y) {
+            for (int32_t x = 0; x < kSide; ++x) {
+                pixels.push_back(texture->dwGetPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> shown = trailPixels();
+    ASSERT_EQ(shown.size(), static_cast<size_t>(kSide * kSide));
+    ASSERT_NE(std::count(shown.begin(), shown.end(), shown.front()), static_cast<std::ptrdiff_t>(shown.size()))
+        << "the shown battle's texture is all one colour";
+    m_Arrows.Destroy();
+    Scene().SetMapWar(1);
+    ASSERT_TRUE(m_Arrows.bInitialize(m_Heap.pGet()));
+    Scene().SetMapWar(0);
+    EXPECT_EQ(trailPixels(), shown);
+}
+
 // A time stop freezes an arrow in flight (its time and head stay) and removes an arrow that has arrived.
 TEST_F(BtlArrowManagerTest, TheTimeStopFreezesAFlightAndEndsAnArrival)
 {

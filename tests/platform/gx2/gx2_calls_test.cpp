@@ -477,6 +477,7 @@ TEST(Gx2Backends, TheNullBackendIsTheDefaultAndUnknownOnesAreRefused)
 {
     EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL);
     EXPECT_STREQ(plat::Gx2Backend().pcName(), "null");
+    EXPECT_FALSE(plat::bGx2BackendRenders());
     std::string error;
     EXPECT_FALSE(plat::bGx2SelectBackend(static_cast<plat::EGx2Backend>(7), &error));
     EXPECT_FALSE(error.empty());

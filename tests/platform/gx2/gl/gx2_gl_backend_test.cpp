@@ -108,6 +108,19 @@ protected:
     std::array<SVertex, 4> m_Quad = {};
 };
 
+// Whether pictures are drawn follows the backend in use: the gl backend draws them, the null one
+// (chosen again at the end) does not.
+TEST_F(Gx2GlBackend, WhetherPicturesAreDrawnFollowsTheBackendInUse)
+{
+    EXPECT_TRUE(plat::bGx2BackendRenders());
+    EXPECT_EQ(plat::bGx2BackendRenders(), plat::Gx2Backend().bRenders());
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, nullptr));
+    EXPECT_FALSE(plat::bGx2BackendRenders());
+    EXPECT_EQ(plat::bGx2BackendRenders(), plat::Gx2Backend().bRenders());
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, nullptr));
+    EXPECT_TRUE(plat::bGx2BackendRenders());
+}
+
 TEST_F(Gx2GlBackend, ClearsReachMemoryThroughTheAperture)
 {
     GX2ClearColor(&m_Target.Buffer, 1.0f, 0.5f, 0.0f, 1.0f);
