@@ -295,6 +295,8 @@ constexpr SPlayerPart kTable[] = {
     {892, 892, EPartRole::SLIDER_FILL, nullptr, nullptr, {16, 36}},
     // The slider's track under the fill: its left end, middle and right end.
     {697, 699, EPartRole::SLIDER_TRACK, nullptr, nullptr, kNoTableSize},
+    // The start-up dialogs' title decoration behind their caption plate (stretched four times over).
+    {995, 995, EPartRole::TITLE_DECORATION, nullptr, nullptr, kNoTableSize},
     // The main menu's rooms, each the size of its button: its four states from its first part and,
     // for New game, Online and Options, a pushed-and-focused look of its own further on.
     {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpd", kRoomButton},
@@ -962,6 +964,29 @@ SPartColour SliderTrackPixel(int32_t piece, const SIdCodedPartSize& size, int32_
     return depth == 0 ? kOutline : depth == 1 ? kGold : kSeeThrough;
 }
 
+// A pixel of the start-up dialogs' title decoration: a ribbon across the rows the caption plate
+// covers, a gold line along its top and bottom, its ends cut as swallow tails; see-through round it.
+SPartColour TitleDecorationPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The ribbon's rows at the part's 22 rows (the plate over rows 4 to 14), scaled to its height.
+    const int32_t top = size.uiHeight * 5 / 22;
+    const int32_t bottom = size.uiHeight * 14 / 22;
+    if (y < top || y >= bottom) {
+        return kSeeThrough;
+    }
+    // The tails: a notch from each end towards the ribbon's middle row.
+    const int32_t middle = (top + bottom) / 2;
+    const int32_t notch = std::max<int32_t>(size.uiWidth / 30, 1) - std::abs(y - middle) * 2 / 3;
+    const int32_t fromEnd = std::min(x, size.uiWidth - 1 - x) - size.uiWidth / 22;
+    if (fromEnd < 0 || fromEnd < notch) {
+        return kSeeThrough;
+    }
+    if (y == top || y == bottom - 1) {
+        return kGold;
+    }
+    return Blend(SPartColour{128, 40, 28, 255}, SPartColour{72, 20, 14, 255}, y - top, std::max(bottom - top - 1, 1));
+}
+
 // The city kind (0..5) whose mark (or, in a city list, picture) part is.
 int32_t nCityKindOf(int32_t part)
 {
@@ -1530,6 +1555,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     if (row.eRole == EPartRole::SLIDER_TRACK) {
         return SliderTrackPixel(part - row.nFirst, size, x, y);
+    }
+    if (row.eRole == EPartRole::TITLE_DECORATION) {
+        return TitleDecorationPixel(size, x, y);
     }
     if (row.eRole == EPartRole::NARRATION_WINDOW || row.eRole == EPartRole::YES_NO_BOX ||
         row.eRole == EPartRole::NOTICE_BOX) {

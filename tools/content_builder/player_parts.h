@@ -56,6 +56,10 @@ enum class EPartRole {
     // the two is drawn over the other and the empty rest of the bar shows the panel behind it as a
     // groove; see-through above and below, where the focus band lies.
     SLIDER_TRACK,
+    // The start-up dialogs' title decoration, stretched over the 360 x 88 the caption plate stands on
+    // (at 62, 17 in it, 232 x 40): a ribbon behind the caption, its swallow-tailed ends out either side
+    // of the plate, see-through above and below it, so that it never covers the dialog's first rows.
+    TITLE_DECORATION,
     // A sheet of the troop arms' icons: square cells (the part's height over four rows of colours),
     // one column for each icon, each a roundel in its row's colour with its arm's sign.
     ARMS_SHEET,

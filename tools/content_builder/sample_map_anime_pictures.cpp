@@ -190,24 +190,27 @@ void Text(CCanvas& canvas, const char* text, float cx, float cy, float w, float 
 }
 
 // A plate: a body of its colour, lighter towards its top, in a gold border.
-void Plate(CCanvas& canvas, const SRgba& body)
+void Plate(CCanvas& canvas, const SRgba& body, float x0, float y0, float w, float h)
 {
-    const float w = static_cast<float>(canvas.nWidth());
-    const float h = static_cast<float>(canvas.nHeight());
-    canvas.Rect(0, 0, w, h, kDarkGold);
-    canvas.Rect(1, 1, w - 2, h - 2, kGold);
+    canvas.Rect(x0, y0, w, h, kDarkGold);
+    canvas.Rect(x0 + 1, y0 + 1, w - 2, h - 2, kGold);
     const SRgba light = Mix(body, kWhite, 0.35f);
-    canvas.Shade([&](float, float y) {
-        const bool inside = y > 3 && y < h - 3;
-        SRgba c = Mix(light, body, y / h);
+    canvas.Shade([&](float x, float y) {
+        const bool inside = x > x0 && x < x0 + w && y > y0 + 3 && y < y0 + h - 3;
+        SRgba c = Mix(light, body, (y - y0) / h);
         c.a = inside ? 1.0f : 0.0f;
         return c;
     });
     canvas.Shade([&](float x, float y) {
         SRgba c = body;
-        c.a = (x < 3 || x > w - 3) && y > 3 && y < h - 3 ? 1.0f : 0.0f;
+        c.a = ((x > x0 && x < x0 + 3) || (x > x0 + w - 3 && x < x0 + w)) && y > y0 + 3 && y < y0 + h - 3 ? 1.0f : 0.0f;
         return c;
     });
+}
+
+void Plate(CCanvas& canvas, const SRgba& body)
+{
+    Plate(canvas, body, 0, 0, static_cast<float>(canvas.nWidth()), static_cast<float>(canvas.nHeight()));
 }
 
 // A cell of a nine-part frame (0-8: corners, edges and middle row by row), 8 x 8: a border of
@@ -392,8 +395,10 @@ CCanvas Picture(int32_t part)
     case 2652:
         return VsEmblem();
     case 2654: {
-        CCanvas plate(152, 38);
-        Plate(plate, Rgb(0x5A1A10));
+        // Copied unscaled into the battle name's 304 x 76 sprite, whose name is centred in the band
+        // (92, 21, 120, 20): the plate stands round that band with room for a longer city name.
+        CCanvas plate(304, 76);
+        Plate(plate, Rgb(0x5A1A10), 52, 11, 200, 40);
         return plate;
     }
     case 5768:

@@ -5,8 +5,10 @@
 // cancelled one none, and a cancelled creation over the made officer leaves his file byte for byte.
 // A fresh start from that folder shows one made officer in the new-officer menu ("  1/150"): its
 // frame, dumped by the cancel walk's dump line, against tests/edit/golden/new_officer_menu_made.png.
+// On the player's content the creation dialog's title leaves the dialog's first row in sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +73,49 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     // At full size, where the count stays legible.
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
     fs::remove_all(work, ignored);
+#endif
+}
+
+// The creation dialog on the player's content, filled at random (the create walk's dump line): the
+// title's decoration stands round its caption and leaves the dialog's first row in sight, the label
+// of its sex lettered where the decoration's bottom reaches; the dialog's top at full size against
+// tests/edit/golden/new_officer_dialog_title.png.
+TEST(NewOfficerProgramGl, TheCreationDialogsTitleLeavesItsFirstRowInSight)
+{
+#if !defined(QUOR_PROGRAM) || !defined(QUOR_PLAYER_CONTENT_DIR)
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const fs::path work = fs::temp_directory_path() / ("quor_new_officer_title_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
+                                "/../scripts/new_officer_create.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR +
+                                "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
+                                "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    plat::SGx2Frame dialog = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_officer_dialog_filled.png").string(), &dialog))
+        << "the creation dialog was not dumped";
+    fs::remove_all(work, ignored);
+    ASSERT_EQ(dialog.uiWidth, 1280u);
+    // The first row's label of the officer's sex (its second column, where the decoration's right half
+    // reaches down to row 122), its rows above the decoration's bottom edge: gold letters on the
+    // dialog's dark field.
+    int32_t light = 0;
+    for (uint32_t y = 104; y < 119; ++y) {
+        for (uint32_t x = 770; x < 830; ++x) {
+            const uint8_t* p = picture_golden::pcPixel(dialog, x, y);
+            light += std::max({p[0], p[1], p[2]}) >= 180 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(light, 40) << "the first row is covered";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_title",
+                                              picture_golden::CropAt(dialog, 130, 20, 1020, 200)));
 #endif
 }
 
