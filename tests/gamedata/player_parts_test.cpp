@@ -2839,6 +2839,46 @@ TEST_F(PlayerParts, TheStrategyScreensAttentionMarkPlanDialPinAndCompassShowWhat
     EXPECT_GT(green(east), green(north) + 60) << "the others gold";
 }
 
+// The collaboration entries' buttons lie in the group the option menu and the collaboration menu load,
+// at their 180 x 128 in both sets. In the player's set the option menu's room fills its button; each of
+// the collaboration menu's pages keeps its face narrower than the menu's pitch once squeezed onto the
+// large screen's 164-wide button (140 apart), so that neighbours never cover each other's lettering.
+TEST_F(PlayerParts, TheCollaborationEntriesLieInTheirGroupAndThePagesStandApart)
+{
+    struct SCase {
+        int32_t nPart;
+        bool bSpaced;
+    };
+    const SCase cases[] = {{5200, false}, {5192, true}, {5188, true}, {5196, true}, {5204, true}};
+    for (const SCase& c : cases) {
+        for (int32_t state = 0; state < 4; ++state) {
+            const int32_t part = c.nPart + state;
+            SCOPED_TRACE("part " + std::to_string(part));
+            GroupedPartPixels({218, part, 180, 128}, EPartLook::ID_CODED);
+            const std::vector<uint32_t> pixels = GroupedPartPixels({218, part, 180, 128}, EPartLook::PLAYER);
+            ASSERT_EQ(pixels.size(), size_t{180} * 128);
+            // The face's opaque columns along the middle row.
+            int32_t left = 180;
+            int32_t right = -1;
+            for (int32_t x = 0; x < 180; ++x) {
+                if (alpha(pixels[size_t{64} * 180 + static_cast<size_t>(x)]) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (!c.bSpaced) {
+                EXPECT_EQ(left, 0);
+                EXPECT_EQ(right, 179);
+                continue;
+            }
+            EXPECT_GT(left, 0);
+            const float shown = static_cast<float>(right - left + 1) * 164.0f / 180.0f;
+            EXPECT_LT(shown, 140.0f) << "the face reaches under its neighbour";
+            EXPECT_GT(shown, 100.0f) << "a face too narrow for its lettering";
+        }
+    }
+}
+
 // A sheet a person looks at: the sub-command cursors (pushable, refused) round the sub-command
 // button they frame, twice their size; the attention mark on a main command's corner; the command
 // strips; the secret-plan box's background, dial and pin; the force map's top-right plate; on the dark

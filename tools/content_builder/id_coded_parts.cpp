@@ -611,6 +611,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.
         return {static_cast<uint16_t>((part - kSaveSlotLineFirst) % 3 == 1 ? 8 : 12), 76};
     }
+    if (part >= 5188 && part <= 5207) {
+        // The collaboration entries' buttons (four states each), as large as their buttons.
+        return {180, 128};
+    }
     if (part == 5239 || part == 5240) {
         // The game configuration's page tabs, as large as their buttons.
         return {208, 48};

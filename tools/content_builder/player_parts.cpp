@@ -390,6 +390,14 @@ constexpr SPlayerPart kTable[] = {
     {1311, 1311, EPartRole::BUTTON, "Records", "q", {180, 128}},
     {1276, 1279, EPartRole::BUTTON, "Settings", "nfpd", {180, 128}},
     {1312, 1312, EPartRole::BUTTON, "Settings", "q", {180, 128}},
+    // The option menu's collaboration room and the collaboration menu's four pages (each named for
+    // the partner work its page presents, spaced so that neighbours never overlap), at the option
+    // menu's 180 x 128.
+    {5200, 5203, EPartRole::BUTTON, "Collaboration", "nfpd", {180, 128}},
+    {5192, 5195, EPartRole::SPACED_BUTTON, "Guest painter", "nfpd", {180, 128}},
+    {5188, 5191, EPartRole::SPACED_BUTTON, "Picture book", "nfpd", {180, 128}},
+    {5196, 5199, EPartRole::SPACED_BUTTON, "Stage play", "nfpd", {180, 128}},
+    {5204, 5207, EPartRole::SPACED_BUTTON, "Calendar", "nfpd", {180, 128}},
     // The online home's five buttons (normal, focused, pushed, refused, refused and focused), another
     // player's card button among them, and the bars of sub-commands the cards and information buttons
     // open (normal, focused, pushed, refused).
@@ -649,6 +657,10 @@ SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
         const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
         const int32_t y = std::clamp<int32_t>(kRoomFaceTop, 0, size.uiHeight - height);
         return SFaceArea{x, y, width, height};
+    }
+    if (row.eRole == EPartRole::SPACED_BUTTON) {
+        const int32_t margin = std::min<int32_t>(kSpacedButtonMargin, size.uiWidth / 4);
+        return SFaceArea{margin, 0, size.uiWidth - 2 * margin, size.uiHeight};
     }
     if (row.eRole == EPartRole::ROW_BUTTON) {
         return SFaceArea{0, 0, std::min<int32_t>(kRowFaceWidth, size.uiWidth), std::min<int32_t>(kRowFaceHeight, size.uiHeight)};

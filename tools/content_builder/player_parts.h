@@ -31,6 +31,10 @@ enum class EPartRole {
     // A push button whose face fills the top left of its part, see-through beyond (the start-up
     // screens' row buttons, copied unscaled onto buttons of two sizes).
     ROW_BUTTON,
+    // A push button whose face leaves a see-through margin of kSpacedButtonMargin at its left and
+    // right (the collaboration menu's pages, whose buttons stand closer together than they are wide:
+    // 164 wide at a pitch of 140 on a large screen, 180 at 170 on a small one).
+    SPACED_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
     // The title's logo: a plate lettered as large as it allows.
@@ -197,6 +201,10 @@ enum class EPartRole {
     // the tactic's name; a cell of no tactic see-through.
     TACTIC_NAME_SHEET,
 };
+
+// A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large
+// screen's 164-wide buttons, clear of its neighbour 140 on.
+constexpr int32_t kSpacedButtonMargin = 16;
 
 // The tactic-name sheet's cells.
 constexpr int32_t kTacticNameCellWidth = 40;
