@@ -584,6 +584,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The campaign map's title plate, at the size of the sprite it fills.
         return {340, 80};
     }
+    if (part >= 5917 && part <= 5921) {
+        // A mission row's marks, at the badge place they are laid over.
+        return {36, 36};
+    }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
         // drawn stretched to its place.

@@ -23,6 +23,7 @@
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
+#include "content_builder/mission_marks.h"
 #include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
@@ -246,6 +247,9 @@ constexpr SPlayerPart kTable[] = {
     {2308, 2308, EPartRole::LOGO, "back", "n", kNoTableSize},
     // The campaign stage map's title plate, at the 340 x 80 of the sprite that shows it.
     {5910, 5910, EPartRole::LOGO, "Campaign", "n", {340, 80}},
+    // A mission row's marks over its 36 x 36 badge place: the socket it always shows, the cleared
+    // badge, the stamp's halo and the clear animation's sparks.
+    {kMissionSocket, kMissionSparkLarge, EPartRole::MISSION_MARK, nullptr, nullptr, kMissionMarkSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -1424,6 +1428,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ComboMarkerPixel(row, part, size, x, y);
     case EPartRole::STATUS_MARK:
         return StatusMarkPixel(part, size, x, y);
+    case EPartRole::MISSION_MARK:
+        return MissionMarkPixel(part, size, x, y);
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:

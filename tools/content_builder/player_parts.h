@@ -157,6 +157,9 @@ enum class EPartRole {
     // The city view's marker pin pieces and the construction window's design pictures
     // (city_view_pictures.h), each drawn as its part number says.
     CITY_VIEW_PICTURE,
+    // A campaign mission row's marks (mission_marks.h): the badge's socket, the cleared badge, the
+    // clear animation's two sparks and the stamp's halo, each drawn as its part number says.
+    MISSION_MARK,
     // The battle command bars' sheets of the secret plans' names (the player's bar's 5056, the other
     // bar's 5057): forty rows as tall as the bar's name (the part's height over forty), row r naming
     // plan r + 10 (from row 20 plan r + 20, as the bar counts them), each a plain face lettered with
