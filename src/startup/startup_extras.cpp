@@ -34,7 +34,8 @@ constexpr CREGION kButtonRegion[3] = {{795, 827, 164, 116}, {630, 677, 164, 116}
 constexpr CREGION kEmblemRegion[3] = {{814, 926, 128, 72}, {649, 776, 128, 72}, {485, 573, 140, 72}};
 constexpr int32_t kStrButtonPart = 1233;
 constexpr int32_t kButtonGroup = 86;
-constexpr int32_t kCollaboGroups[3] = {290, 289, 86};
+// The collaboration menu's groups: the start-up pictures and parts, and the entries' own pictures.
+constexpr int32_t kCollaboGroups[4] = {290, 289, 86, 218};
 constexpr int32_t kCollaboParts[4] = {5192, 5188, 5196, 5204};
 // "武将名鑑", "秘策実績"
 constexpr const char* kAchievementLabels[2] = {"\x95\x90\x8f\xab\x96\xbc\x8a\xd3", "\x94\xe9\x8d\xf4\x8e\xc0\x90\xd1"};

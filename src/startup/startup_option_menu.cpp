@@ -31,7 +31,9 @@ constexpr const char* kEditCaptions[4] = {
     "\x90\x56\x96\xbc\x95\x69\n\x93\x6f\x98\x5e",
     "\x90\xed\x96\x40\x95\xd2\x8f\x57",
 };
-constexpr int32_t kOptionGroups[2] = {289, 290};
+// The view's groups: the resident start-up parts, the start-up pictures and the collaboration
+// entries' own pictures (the collaboration room's button among them).
+constexpr int32_t kOptionGroups[3] = {289, 290, 218};
 constexpr int32_t kViewGroups[2] = {82, 86};
 constexpr int32_t kDialogGroups[3] = {82, 46, 86};
 constexpr EFontColor kEditColours[6] = {static_cast<EFontColor>(58), static_cast<EFontColor>(60),
@@ -118,7 +120,7 @@ int32_t RunMenuLoop(CStartupEntryMenuDialog& dialog, int32_t entryCount, int32_t
 using namespace startup_option_menu;
 
 const SStartupEntryMenuKind CStartupOptionView::kKind = {
-    3,           0, kOptionParts, nullptr, 1, kOptionGroups, 2, CREGION(280, 482, 180, 128), CREGION(460, 482, 180, 128),
+    3,           0, kOptionParts, nullptr, 1, kOptionGroups, 3, CREGION(280, 482, 180, 128), CREGION(460, 482, 180, 128),
     CREGION(305, 589, 140, 72), CREGION(485, 589, 140, 72),
 };
 

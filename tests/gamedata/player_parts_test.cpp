@@ -19,6 +19,7 @@
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/mission_marks.h"
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
@@ -1392,6 +1393,38 @@ TEST(PlayerPartsSheet, TheScrollBarsAndTheAttentionCircles)
     EXPECT_EQ(content_builder::PlayerPartPixel(251, content_builder::kAttentionRingLarge, {88, 68}, 44, 34, false).a, 0);
     EXPECT_EQ(content_builder::PlayerPartPixel(251, content_builder::kAttentionRingSmall, {88, 48}, 3, 24, false).a, 255);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_scroll_bars_and_attention_circles", sheet));
+}
+
+// A sheet a person looks at: a mission row's marks three times their size, as the row shows them in
+// turn (the open mission's socket, the two sparks over it, the badge under the stamp's halo, the
+// achieved mission's badge), and the collaboration menu's four pages in their normal and focused looks
+// at the small screen's pitch, on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheMissionMarksAndTheCollaborationPages)
+{
+    plat::SGx2Frame sheet = GreySheet(720, 420);
+    constexpr content_builder::SIdCodedPartSize kMark = content_builder::kMissionMarkSize;
+    const int32_t socket = content_builder::kMissionSocket;
+    const int32_t looks[][2] = {{socket, -1},
+                                {socket, content_builder::kMissionSparkSmall},
+                                {socket, content_builder::kMissionSparkLarge},
+                                {content_builder::kMissionCleared, content_builder::kMissionStamp},
+                                {content_builder::kMissionCleared, -1}};
+    for (size_t k = 0; k < std::size(looks); ++k) {
+        const int32_t x = 8 + static_cast<int32_t>(k) * 124;
+        PutPart(sheet, socket, kMark, x, 8, 3);
+        for (const int32_t part : looks[k]) {
+            if (part >= 0) {
+                PutPart(sheet, part, kMark, x, 8, 3);
+            }
+        }
+    }
+    constexpr int32_t kPages[] = {5192, 5188, 5196, 5204};
+    for (int32_t k = 0; k < 4; ++k) {
+        for (int32_t state = 0; state < 2; ++state) {
+            PutPart(sheet, kPages[k] + state, {180, 128}, 8 + k * 170, 132 + state * 140);
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_mission_marks_and_collaboration_pages", sheet));
 }
 
 }  // namespace player_parts_test
@@ -2877,6 +2910,95 @@ TEST_F(PlayerParts, TheStrategyScreensAttentionMarkPlanDialPinAndCompassShowWhat
     EXPECT_EQ(alpha(east), 255u);
     EXPECT_GT(red(north), green(north) + 80) << "the north point red";
     EXPECT_GT(green(east), green(north) + 60) << "the others gold";
+}
+
+// The collaboration entries' buttons lie in the group the option menu and the collaboration menu load,
+// at their 180 x 128 in both sets. In the player's set the option menu's room fills its button; each of
+// the collaboration menu's pages keeps its face narrower than the menu's pitch once squeezed onto the
+// large screen's 164-wide button (140 apart), so that neighbours never cover each other's lettering.
+TEST_F(PlayerParts, TheCollaborationEntriesLieInTheirGroupAndThePagesStandApart)
+{
+    struct SCase {
+        int32_t nPart;
+        bool bSpaced;
+    };
+    const SCase cases[] = {{5200, false}, {5192, true}, {5188, true}, {5196, true}, {5204, true}};
+    for (const SCase& c : cases) {
+        for (int32_t state = 0; state < 4; ++state) {
+            const int32_t part = c.nPart + state;
+            SCOPED_TRACE("part " + std::to_string(part));
+            GroupedPartPixels({218, part, 180, 128}, EPartLook::ID_CODED);
+            const std::vector<uint32_t> pixels = GroupedPartPixels({218, part, 180, 128}, EPartLook::PLAYER);
+            ASSERT_EQ(pixels.size(), size_t{180} * 128);
+            // The face's opaque columns along the middle row.
+            int32_t left = 180;
+            int32_t right = -1;
+            for (int32_t x = 0; x < 180; ++x) {
+                if (alpha(pixels[size_t{64} * 180 + static_cast<size_t>(x)]) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (!c.bSpaced) {
+                EXPECT_EQ(left, 0);
+                EXPECT_EQ(right, 179);
+                continue;
+            }
+            EXPECT_GT(left, 0);
+            const float shown = static_cast<float>(right - left + 1) * 164.0f / 180.0f;
+            EXPECT_LT(shown, 140.0f) << "the face reaches under its neighbour";
+            EXPECT_GT(shown, 100.0f) << "a face too narrow for its lettering";
+        }
+    }
+}
+
+// A mission row's marks tell an achieved mission from one still open: the socket is a dark well in a
+// gold ring, the cleared badge a red seal with a white tick that covers the whole socket; the stamp's
+// halo lies round the badge's rim and leaves its middle showing; the two sparks are bright in their
+// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36.
+TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
+{
+    std::map<int32_t, SLoaded> marks;
+    for (int32_t part = content_builder::kMissionSocket; part <= content_builder::kMissionSparkLarge; ++part) {
+        SLoaded& m = marks[part] = LoadPlayers(part);
+        ASSERT_EQ(m.rc.width, 36) << part;
+        ASSERT_EQ(m.rc.height, 36) << part;
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{35, 0}, std::pair{0, 35}, std::pair{35, 35}}) {
+            EXPECT_EQ(alpha(m.at(x, y)), 0u) << part << " at " << x << ", " << y;
+        }
+    }
+    const SLoaded& socket = marks[content_builder::kMissionSocket];
+    const SLoaded& cleared = marks[content_builder::kMissionCleared];
+    const SLoaded& stamp = marks[content_builder::kMissionStamp];
+    EXPECT_LT(sum(socket.at(18, 18)), 200) << "the socket's well";
+    EXPECT_GT(red(socket.at(18, 3)), blue(socket.at(18, 3)) + 60) << "the socket's gold ring";
+    int32_t white = 0;
+    int32_t redSeal = 0;
+    for (int32_t y = 0; y < 36; ++y) {
+        for (int32_t x = 0; x < 36; ++x) {
+            if (alpha(socket.at(x, y)) == 255) {
+                EXPECT_EQ(alpha(cleared.at(x, y)), 255u) << "the badge leaves the socket showing at " << x << ", " << y;
+            }
+            const uint32_t p = cleared.at(x, y);
+            white += red(p) > 230 && green(p) > 230 && blue(p) > 220 ? 1 : 0;
+            redSeal += red(p) > green(p) + 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 25) << "the tick";
+    EXPECT_GT(redSeal, 300) << "the seal";
+    EXPECT_EQ(alpha(stamp.at(18, 18)), 0u) << "the stamp hides the badge's middle";
+    EXPECT_GT(alpha(stamp.at(18, 2)), 200u) << "the halo on the badge's rim";
+    const auto reach = [](const SLoaded& m) {
+        int32_t opaque = 0;
+        for (const uint32_t p : m.pixels) {
+            opaque += alpha(p) > 128 ? 1 : 0;
+        }
+        return opaque;
+    };
+    for (const int32_t spark : {content_builder::kMissionSparkSmall, content_builder::kMissionSparkLarge}) {
+        EXPECT_GT(sum(marks[spark].at(18, 18)), 650) << spark;
+    }
+    EXPECT_GT(reach(marks[content_builder::kMissionSparkLarge]), 2 * reach(marks[content_builder::kMissionSparkSmall]));
 }
 
 // A sheet a person looks at: the sub-command cursors (pushable, refused) round the sub-command

@@ -1,4 +1,4 @@
-// The sample content's caption plates (groups 83, 88, 107, 287 and 288) and separator strip (group 50)
+// The sample content's caption plates (groups 83, 88, 107, 287, 288 and 341) and separator strip (group 50)
 // as the parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption
 // size lettered with its title (in the player's look in English), whose every character the fonts
 // hold and which fits inside the rim; a caption without a title stays id-coded, as do group 107's
@@ -32,7 +32,8 @@ struct SCaptionRun {
     int32_t nCount;
 };
 constexpr SCaptionRun kCaptionRuns[] = {
-    {83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}, {287, 5109, 140, 17}, {288, 5126, 157, 10}};
+    {83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}, {287, 5109, 140, 17}, {288, 5126, 157, 10},
+    {341, 5181, 167, 5}};
 
 class SampleCaptionParts : public scn_test::SampleGroupFixture {
 protected:

@@ -584,6 +584,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The campaign map's title plate, at the size of the sprite it fills.
         return {340, 80};
     }
+    if (part >= 5917 && part <= 5921) {
+        // A mission row's marks, at the badge place they are laid over.
+        return {36, 36};
+    }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
         // drawn stretched to its place.
@@ -610,6 +614,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {
         // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.
         return {static_cast<uint16_t>((part - kSaveSlotLineFirst) % 3 == 1 ? 8 : 12), 76};
+    }
+    if (part >= 5188 && part <= 5207) {
+        // The collaboration entries' buttons (four states each), as large as their buttons.
+        return {180, 128};
     }
     if (part == 5239 || part == 5240) {
         // The game configuration's page tabs, as large as their buttons.

@@ -23,6 +23,7 @@
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
+#include "content_builder/mission_marks.h"
 #include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "font_builder/glyph_painter.h"
@@ -246,6 +247,9 @@ constexpr SPlayerPart kTable[] = {
     {2308, 2308, EPartRole::LOGO, "back", "n", kNoTableSize},
     // The campaign stage map's title plate, at the 340 x 80 of the sprite that shows it.
     {5910, 5910, EPartRole::LOGO, "Campaign", "n", {340, 80}},
+    // A mission row's marks over its 36 x 36 badge place: the socket it always shows, the cleared
+    // badge, the stamp's halo and the clear animation's sparks.
+    {kMissionSocket, kMissionSparkLarge, EPartRole::MISSION_MARK, nullptr, nullptr, kMissionMarkSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -392,6 +396,14 @@ constexpr SPlayerPart kTable[] = {
     {1311, 1311, EPartRole::BUTTON, "Records", "q", {180, 128}},
     {1276, 1279, EPartRole::BUTTON, "Settings", "nfpd", {180, 128}},
     {1312, 1312, EPartRole::BUTTON, "Settings", "q", {180, 128}},
+    // The option menu's collaboration room and the collaboration menu's four pages (each named for
+    // the partner work its page presents, spaced so that neighbours never overlap), at the option
+    // menu's 180 x 128.
+    {5200, 5203, EPartRole::BUTTON, "Collaboration", "nfpd", {180, 128}},
+    {5192, 5195, EPartRole::SPACED_BUTTON, "Guest painter", "nfpd", {180, 128}},
+    {5188, 5191, EPartRole::SPACED_BUTTON, "Picture book", "nfpd", {180, 128}},
+    {5196, 5199, EPartRole::SPACED_BUTTON, "Stage play", "nfpd", {180, 128}},
+    {5204, 5207, EPartRole::SPACED_BUTTON, "Calendar", "nfpd", {180, 128}},
     // The online home's five buttons (normal, focused, pushed, refused, refused and focused), another
     // player's card button among them, and the bars of sub-commands the cards and information buttons
     // open (normal, focused, pushed, refused).
@@ -658,6 +670,10 @@ SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
         const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
         const int32_t y = std::clamp<int32_t>(kRoomFaceTop, 0, size.uiHeight - height);
         return SFaceArea{x, y, width, height};
+    }
+    if (row.eRole == EPartRole::SPACED_BUTTON) {
+        const int32_t margin = std::min<int32_t>(kSpacedButtonMargin, size.uiWidth / 4);
+        return SFaceArea{margin, 0, size.uiWidth - 2 * margin, size.uiHeight};
     }
     if (row.eRole == EPartRole::ROW_BUTTON) {
         return SFaceArea{0, 0, std::min<int32_t>(kRowFaceWidth, size.uiWidth), std::min<int32_t>(kRowFaceHeight, size.uiHeight)};
@@ -1468,6 +1484,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ComboMarkerPixel(row, part, size, x, y);
     case EPartRole::STATUS_MARK:
         return StatusMarkPixel(part, size, x, y);
+    case EPartRole::MISSION_MARK:
+        return MissionMarkPixel(part, size, x, y);
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:

@@ -31,6 +31,10 @@ enum class EPartRole {
     // A push button whose face fills the top left of its part, see-through beyond (the start-up
     // screens' row buttons, copied unscaled onto buttons of two sizes).
     ROW_BUTTON,
+    // A push button whose face leaves a see-through margin of kSpacedButtonMargin at its left and
+    // right (the collaboration menu's pages, whose buttons stand closer together than they are wide:
+    // 164 wide at a pitch of 140 on a large screen, 180 at 170 on a small one).
+    SPACED_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
     // The title's logo: a plate lettered as large as it allows.
@@ -157,6 +161,9 @@ enum class EPartRole {
     // The city view's marker pin pieces and the construction window's design pictures
     // (city_view_pictures.h), each drawn as its part number says.
     CITY_VIEW_PICTURE,
+    // A campaign mission row's marks (mission_marks.h): the badge's socket, the cleared badge, the
+    // clear animation's two sparks and the stamp's halo, each drawn as its part number says.
+    MISSION_MARK,
     // The battle command bars' sheets of the secret plans' names (the player's bar's 5056, the other
     // bar's 5057): forty rows as tall as the bar's name (the part's height over forty), row r naming
     // plan r + 10 (from row 20 plan r + 20, as the bar counts them), each a plain face lettered with
@@ -207,6 +214,10 @@ enum class EPartRole {
     // the tactic's name; a cell of no tactic see-through.
     TACTIC_NAME_SHEET,
 };
+
+// A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large
+// screen's 164-wide buttons, clear of its neighbour 140 on.
+constexpr int32_t kSpacedButtonMargin = 16;
 
 // The tactic-name sheet's cells.
 constexpr int32_t kTacticNameCellWidth = 40;

@@ -1,4 +1,4 @@
-// The caption plates of groups 83, 88 and 107: their titles, the plate's look and the lettering over it.
+// The caption plates of groups 83, 88, 107, 287, 288 and 341: their titles, the plate's look and the lettering over it.
 #include "content_builder/sample_caption_pictures.h"
 
 #include <algorithm>
@@ -173,6 +173,12 @@ constexpr SCaptionTitle kTitles[] = {
     {164, "\x96\xbc\x95\x69\x95\xcf\x8d\x58", "Change an item"},
     {165, "\x96\xbc\x95\x69\x8d\xed\x8f\x9c", "Delete items"},
     {166, nullptr, "Campaign"},
+    // The collaboration menu and its four pages, each page named for the partner work it presents.
+    {167, nullptr, "Guest painter"},
+    {168, nullptr, "Collaborations"},
+    {169, nullptr, "Picture book"},
+    {170, nullptr, "Stage play"},
+    {171, nullptr, "Calendar"},
 };
 
 // The plate: the size a dialog draws a caption at, its rim, field and letters (bytes R, G, B, A).
@@ -191,7 +197,7 @@ struct SCaptionGroup {
     int32_t nFirstCaption;
 };
 constexpr SCaptionGroup kCaptionGroups[] = {
-    {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {287, 5109, 140}, {288, 5126, 157}};
+    {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {287, 5109, 140}, {288, 5126, 157}, {341, 5181, 167}};
 
 Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart, EPartLook look)
 {
@@ -279,8 +285,12 @@ const Bytes& CaptionGroupArchive(int32_t group, EPartLook look)
     const auto build = [](EPartLook shown) {
         std::vector<Bytes> out;
         for (const sample_caption_pictures::SCaptionGroup& g : kCaptionGroups) {
-            const auto row = std::find_if(std::begin(kG1TWidgetRows), std::end(kG1TWidgetRows),
-                                          [&g](const SG1TKnownRow& r) { return r.uiGroup == static_cast<uint32_t>(g.nGroup); });
+            // The widget layer's caption groups, and the last captions among the game's groups.
+            const auto holds = [&g](const SG1TKnownRow& r) { return r.uiGroup == static_cast<uint32_t>(g.nGroup); };
+            const SG1TKnownRow* row = std::find_if(std::begin(kG1TWidgetRows), std::end(kG1TWidgetRows), holds);
+            if (row == std::end(kG1TWidgetRows)) {
+                row = std::find_if(std::begin(kG1TGameRows), std::end(kG1TGameRows), holds);
+            }
             out.push_back(sample_caption_pictures::BuildCaptionArchive(g, row->uiFirstPart, row->uiLastPart, shown));
         }
         return out;

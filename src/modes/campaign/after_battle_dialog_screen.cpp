@@ -68,6 +68,8 @@ constexpr CREGION kFrame[6] = {{202, 24, 240, 342}, {742, 24, 240, 342}, {317, 2
 constexpr CREGION kBanner[2] = {{80, 14, 96, 36}, {912, 14, 96, 36}};
 constexpr CREGION kBadge[2] = {{176, 6, 96, 52}, {1008, 6, 96, 52}};
 constexpr int32_t kRowX = 112;
+// The commanders' portraits come in the large size (360 x 512) and are fitted to their frames.
+constexpr enDiffSize kPortraitSize = static_cast<enDiffSize>(0);
 constexpr int32_t kRowY = 236;
 constexpr int32_t kRowPitch = 30;
 constexpr int32_t kRowWidth = 960;
@@ -360,7 +362,7 @@ void CAfterBattleDialog::CreateBaseSurface()
             const CPerson* commander = pcCommander(pcArmy(m_Param.aeGunzei[first + k]));
             if (frame != nullptr && frame->pGetOwnSurface() != nullptr && commander != nullptr) {
                 CQuorSurface* surface = frame->pGetOwnSurface();
-                LayoutHelper::CopyKaoSurface(surface, commander->nGetFace(), static_cast<enDiffSize>(3),
+                LayoutHelper::CopyKaoSurface(surface, commander->nGetFace(), kPortraitSize,
                                              CREGION(0, 0, kFrame[column].width, kFrame[column].height), allocator);
                 surface->SetFlag(CQuorSurface::kFlagUpdate);
             }

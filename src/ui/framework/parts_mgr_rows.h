@@ -6,7 +6,7 @@
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682, 1683, 1687 to 1691, 1703 to 1705,
-// 1710 to 1712, 1808 to 1823) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// 1710 to 1712, 1808 to 1824) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
 #pragma once
@@ -181,6 +181,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {74, 1821, 697, 699},     {238, 1822, 790, 792},
     // The game configuration's page tabs (336): the tab and the tab shown.
     {336, 1823, 5239, 5240},
+    // The collaboration entries' pictures (218), four parts a button (normal, focused, pushed,
+    // refused): the collaboration menu's four pages' buttons and the option menu's collaboration room.
+    {218, 1824, 5188, 5207},
 };
 
 // Widget rows that reach further up over parts the derived table gave other groups: the staff

@@ -1,12 +1,14 @@
 // The after-battle result screen on the gl backend: a strategy battle's four columns with prisoners on
 // both sides (the rows of a strategy battle, the L key guide, the army captions with a name holding a
 // "%") and a campaign battle's two columns with survival, points, the remaining time and the first-clear
-// bonus; what each shows and hides, the pictures as goldens, and everything the screen made given back.
+// bonus; what each shows and hides, every commander's portrait taken in the large size and fitted to
+// its frame, the pictures as goldens, and everything the screen made given back.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/scene/btl_record.h"
@@ -23,6 +25,7 @@
 #include "modes/campaign/after_battle_ctrl.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "core/system/cafe_system.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
@@ -52,7 +55,8 @@ public:
                               {141, 1841, 2967, 2973, {{6, 36}, {4, 36}, {6, 36}, {10, 36}, {6, 36}, {4, 36}, {6, 36}}},
                               {68, 1842, 1390, 1398, nine},
                               {93, 1843, 667, 675, nine},
-                              {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}}});
+                              {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}}},
+                             true);
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
@@ -94,6 +98,18 @@ struct SResultPlayer {
 
 bool bShown(const CQuorSprite* sprite) { return sprite != nullptr && sprite->isVisible(); }
 bool bShown(const CView* view) { return view != nullptr && view->isVisible(); }
+
+// The faces asked of the portrait cache since the journal was cleared, each with its size class.
+std::vector<std::pair<int32_t, int32_t>> FacesAsked()
+{
+    std::vector<std::pair<int32_t, int32_t>> faces;
+    for (uint32_t i = 0; const SDrawCall* call = pGetDrawCall(i); ++i) {
+        if (call->eCall == EDrawCall::FRAME_BUFFER) {
+            faces.emplace_back(call->nValue, call->nX);
+        }
+    }
+    return faces;
+}
 
 }  // namespace
 
@@ -173,7 +189,11 @@ TEST_F(AfterBattleScreenGlTest, AStrategyBattleShowsFourColumnsAndThePrisonersGu
         CAfterBattleDialog dialog(param, false);
         dialog.Setup(screen.pHeap());
         ASSERT_TRUE(dialog.bAddToManager());
+        ClearDrawCalls();
         dialog.Open();
+        // Every commander's portrait in the large size, fitted to its 240 x 342 frame.
+        const std::vector<std::pair<int32_t, int32_t>> large = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
+        EXPECT_EQ(FacesAsked(), large);
         EXPECT_EQ(dialog.nGetPutIndex(0), 2);
         EXPECT_EQ(dialog.nGetPutIndex(1), 3);
         EXPECT_EQ(dialog.nGetPutIndex(3), 5);
@@ -212,7 +232,10 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
         CAfterBattleDialog dialog(param, true);
         dialog.Setup(screen.pHeap());
         ASSERT_TRUE(dialog.bAddToManager());
+        ClearDrawCalls();
         dialog.Open();
+        const std::vector<std::pair<int32_t, int32_t>> large = {{1, 0}, {3, 0}};
+        EXPECT_EQ(FacesAsked(), large);
         EXPECT_EQ(dialog.nGetPutIndex(0), 0);
         EXPECT_EQ(dialog.nGetPutIndex(2), 1);
         for (int32_t row = 0; row < CAfterBattleDialog::kRowNum; ++row) {

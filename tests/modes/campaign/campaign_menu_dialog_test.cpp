@@ -966,18 +966,25 @@ TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
 
 // The gl screen with the map's groups of the sample content (the stage pictures, roads and plates, the
 // mission rows, the panels' frame) and archives of the test's own for the band (44), its separator
-// (51) and the name plates (68); the officers have portraits.
+// (51) and the name plates (68); the officers have portraits. In the player's look the sample's groups
+// are the player's set, the name plates the sample's own and the portraits painted.
 class CMapGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
-    void Start()
+    void Start(bool players = false)
     {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 38, 69, 293, 325, 326, 327},
-                             {{44, 1840, 537, 545, nine},
-                              {51, 1841, 580, 582, {{10, 8}, {10, 8}, {10, 8}}},
-                              {68, 1842, 667, 675, nine}});
+        const std::vector<widget_gl_fixture::SOwnGroup> band = {{44, 1840, 537, 545, nine},
+                                                                {51, 1841, 580, 582, {{10, 8}, {10, 8}, {10, 8}}}};
+        if (players) {
+            m_eLook = content_builder::EPartLook::PLAYER;
+            StartScreenWithFaces({22, 23, 24, 26, 38, 68, 69, 293, 325, 326, 327}, band, true);
+            return;
+        }
+        std::vector<widget_gl_fixture::SOwnGroup> own = band;
+        own.push_back({68, 1842, 667, 675, nine});
+        StartScreenWithFaces({22, 23, 24, 26, 38, 69, 293, 325, 326, 327}, own);
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
@@ -1015,7 +1022,7 @@ protected:
         }
         g_Presented.clear();
         touyou_cmd_hook::Set(&Present);
-        m_Screen.Start();
+        m_Screen.Start(bPlayers());
         m_uiHeapBefore = m_Screen.uiHeapUsed();
     }
     void TearDown() override
@@ -1025,8 +1032,16 @@ protected:
         CampaignMenuDialogTest::TearDown();
     }
 
+    // Whether the screen shows the player's set.
+    virtual bool bPlayers() const { return false; }
+
     CMapGlScreen m_Screen;
     uint32_t m_uiHeapBefore = 0;
+};
+
+class CampaignMapGlPlayerTest : public CampaignMapGlTest {
+protected:
+    bool bPlayers() const override { return true; }
 };
 
 // Stage 0 just cleared: the map opens on it, stages 1 and 2 locked and appearing; at frame 24 their
@@ -1095,6 +1110,36 @@ TEST_F(CampaignMapGlTest, TheMissionWindowStampsItsSecondMission)
             EXPECT_GT(over->uiGetPriority(), first->pcGetSprite(2)->uiGetPriority()) << name;
         }
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_mission_window", m_Screen.Picture()));
+        CInpEvent::s_bCancel = 0;
+        window.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The player's set: stage 2's third mission achieved in an earlier battle, its first achieved in this
+// one (stamped and waiting for the player), its second still open. The achieved rows show the red seal
+// with its tick, the open one its empty socket.
+TEST_F(CampaignMapGlPlayerTest, TheMissionWindowMarksTheAchievedMissions)
+{
+    Data().SetMission3Clear(2, 1);
+    {
+        CCampaignMissionInfoWin window;
+        window.Initialize(SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000,
+                                                       static_cast<ECampaignStage>(2), {1, 0, 0}});
+        window.Open();
+        CInpEvent::s_bCancel = 0;
+        for (int32_t i = 0; i < 40 && !window.IsWaiting(); ++i) {
+            window.UpdatePresentation();
+        }
+        ASSERT_TRUE(window.IsWaiting());
+        const bool achieved[CCampaignMissionInfoWin::kMissionNum] = {true, false, true};
+        for (int32_t m = 0; m < CCampaignMissionInfoWin::kMissionNum; ++m) {
+            const CCampaignMissionInfo* pane = window.pcGetPane(m);
+            ASSERT_NE(pane, nullptr) << m;
+            EXPECT_EQ(pane->IsSpriteShown(1), achieved[m]) << "mission " << m;
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_mission_window_player",
+                                                  m_Screen.Picture()));
         CInpEvent::s_bCancel = 0;
         window.Close();
     }

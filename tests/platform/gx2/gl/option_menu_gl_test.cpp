@@ -7,6 +7,10 @@
 // The second run, a fresh start over the same folder, shows the configuration with the changed setting
 // read back (its frame differs from the first run's before the change) and, cancelled, leaves the
 // file's bytes as they were.
+// A third run (options_collaboration.txt, on the player's set) goes from the option menu into its
+// collaboration room: its frames of the collaboration menu (the four pages' buttons named under the
+// menu's title) and of the first page (titled), at half size, against collaboration_menu.png and
+// collaboration_page.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -53,35 +58,58 @@ std::vector<std::pair<std::string, std::string>> Files(const fs::path& folder)
     return files;
 }
 
+#ifdef QUOR_PROGRAM
+// The program run headless on the gl backend with the input script over the save folder work/save and
+// the content folder (the id-coded set unless said), its named frames dumped into work/dump, ending
+// after lastFrame frames; the run's status.
+int RunScript(const fs::path& work, const char* script, const char* dump, int32_t lastFrame,
+              const char* content = QUOR_CONTENT_DIR)
+{
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
+                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
+                                std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
+                                "/../scripts/" + script + "' '--content=" + content + "' '--save=" +
+                                (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
+    return std::system(command.c_str());
+}
+
+// The frame a run dumped as name into work/dump (empty, and a failure, when it dumped none).
+plat::SGx2Frame Dumped(const fs::path& work, const char* dump, const char* name)
+{
+    plat::SGx2Frame picture = {};
+    EXPECT_TRUE(picture_golden::bReadPng((work / dump / (std::string(name) + ".png")).string(), &picture))
+        << dump << " " << name << " was not dumped";
+    return picture;
+}
+
+// A fresh work folder of the test's own with these sub-folders.
+fs::path MakeWork(const char* name, std::initializer_list<const char*> subs)
+{
+    const fs::path work = fs::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    for (const char* sub : subs) {
+        EXPECT_TRUE(fs::create_directories(work / sub));
+    }
+    return work;
+}
+#endif
+
 TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder)
 {
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_option_menu_" + std::to_string(::getpid()));
+    const fs::path work = MakeWork("quor_option_menu_", {"dump1", "dump2", "save"});
     std::error_code ignored;
-    fs::remove_all(work, ignored);
-    for (const char* sub : {"dump1", "dump2", "save"}) {
-        ASSERT_TRUE(fs::create_directories(work / sub));
-    }
     // Each run ends once what it shows is done: the first after its decide has been saved, the second
     // after the configuration's frame.
     const auto run = [&](const char* script, const char* dump, int32_t lastFrame) {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                    std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
-                                    "/../scripts/" + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                    (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
-        return std::system(command.c_str());
+        return RunScript(work, script, dump, lastFrame);
     };
-    const auto dumped = [&](const char* dump, const char* name) {
-        plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / dump / (std::string(name) + ".png")).string(), &picture))
-            << dump << " " << name << " was not dumped";
-        return picture;
-    };
+    const auto dumped = [&](const char* dump, const char* name) { return Dumped(work, dump, name); };
     ASSERT_EQ(run("options_config.txt", "dump1", kSavedFrame), 0);
     const auto written = Files(work / "save");
     ASSERT_FALSE(written.empty());
@@ -105,6 +133,26 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     EXPECT_NE(dumped("dump1", "option_configuration").Pixels, dumped("dump2", "option_configuration").Pixels)
         << "the fresh start shows the setting as the first run left it";
     EXPECT_EQ(Files(work / "save"), written);
+    fs::remove_all(work, ignored);
+#endif
+}
+
+// The collaboration room reached from the option menu: the menu names its four pages under its title,
+// and the first page is titled; the run goes back out and quits by itself.
+TEST(OptionMenuGl, TheCollaborationRoomShowsItsPagesNamedAndOpensThem)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const fs::path work = MakeWork("quor_option_collaboration_", {"dump", "save"});
+    ASSERT_EQ(RunScript(work, "options_collaboration.txt", "dump", 3000, QUOR_PLAYER_CONTENT_DIR), 0);
+    for (const char* name : {"collaboration_menu", "collaboration_page"}) {
+        const plat::SGx2Frame picture = Dumped(work, "dump", name);
+        ASSERT_EQ(picture.uiWidth, 1280u) << name;
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));
+    }
+    std::error_code ignored;
     fs::remove_all(work, ignored);
 #endif
 }
