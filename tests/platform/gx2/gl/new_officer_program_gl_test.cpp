@@ -7,18 +7,15 @@
 // frame, dumped by the cancel walk's dump line, against tests/edit/golden/new_officer_menu_made.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 #include "support/saved_file.h"
 
 namespace new_officer_program_gl_test {
@@ -37,20 +34,20 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_new_officer_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "made"));
-    ASSERT_TRUE(fs::create_directories(work / "none"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const program_run::CProgramWork work("new_officer");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(fs::create_directories(work.Path() / "made"));
+    ASSERT_TRUE(fs::create_directories(work.Path() / "none"));
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
     const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save,
                          const std::string& extra) {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu + extra +
-                                    " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR +
-                                    "' '--save=" + save.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
-        return std::system(command.c_str());
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = extra + program_run::strOption("--input", scripts + script),
+            .strGpu = gpu,
+            .strSave = save.string(),
+            .strLog = "run.log"};
+        return work.nRun(run);
     };
     EXPECT_EQ(run("null", "new_officer_create.txt", work / "made", ""), 0);
     const std::string made = MadeFile(work / "made");
@@ -65,12 +62,11 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
                   " --exit-after-frames=" + std::to_string(kFrameLimit)),
               0);
     plat::SGx2Frame menu = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_officer_menu_made.png").string(), &menu))
+    ASSERT_TRUE(work.bReadShot("new_officer_menu_made", &menu))
         << "the menu was not dumped";
     ASSERT_EQ(menu.uiWidth, 1280u);
     // At full size, where the count stays legible.
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
-    fs::remove_all(work, ignored);
 #endif
 }
 

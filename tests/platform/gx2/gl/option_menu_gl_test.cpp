@@ -10,20 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "gamedata/game_system_data.h"
 #include "gamedata/system_data.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace option_menu_gl_test {
 
@@ -59,31 +56,20 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_option_menu_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    for (const char* sub : {"dump1", "dump2", "save"}) {
-        ASSERT_TRUE(fs::create_directories(work / sub));
-    }
+    const program_run::CProgramWork work("option_menu");
+    ASSERT_TRUE(work.bMade());
     // Each run ends once what it shows is done: the first after its decide has been saved, the second
     // after the configuration's frame.
-    const auto run = [&](const char* script, const char* dump, int32_t lastFrame) {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                    std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
-                                    "/../scripts/" + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                    (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
-        return std::system(command.c_str());
+    const auto run = [&](const char* script, const char* log, int32_t lastFrame) {
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = program_run::strOption("--exit-after-frames", lastFrame) +
+                          program_run::strOption("--input", std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/" + script),
+            .strLog = log};
+        return work.nRun(run);
     };
-    const auto dumped = [&](const char* dump, const char* name) {
-        plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / dump / (std::string(name) + ".png")).string(), &picture))
-            << dump << " " << name << " was not dumped";
-        return picture;
-    };
-    ASSERT_EQ(run("options_config.txt", "dump1", kSavedFrame), 0);
-    const auto written = Files(work / "save");
+    ASSERT_EQ(run("options_config.txt", "first.log", kSavedFrame), 0);
+    const auto written = Files(work.Save());
     ASSERT_FALSE(written.empty());
     const auto systemFile = std::find_if(written.begin(), written.end(), [](const auto& file) {
         return fs::path(file.first).filename() == "SdataUx.vqx";
@@ -95,17 +81,18 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     CGameSystemData settings;
     image.GetSysLoad(&settings);
     EXPECT_EQ(settings.nGet<CGameSystemData::kOutputRatio>(), 100);
-    const plat::SGx2Frame menu = dumped("dump1", "option_menu");
+    const plat::SGx2Frame menu = work.Shot("option_menu");
     ASSERT_EQ(menu.uiWidth, 1280u);
     ASSERT_EQ(menu.uiHeight, 720u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
 
     // The second run ends a frame after its configuration's dump.
-    ASSERT_EQ(run("options_cancel.txt", "dump2", 1017), 0);
-    EXPECT_NE(dumped("dump1", "option_configuration").Pixels, dumped("dump2", "option_configuration").Pixels)
+    const plat::SGx2Frame firstConfiguration = work.Shot("option_configuration");
+    ASSERT_TRUE(work.bClear("dump"));
+    ASSERT_EQ(run("options_cancel.txt", "second.log", 1017), 0);
+    EXPECT_NE(firstConfiguration.Pixels, work.Shot("option_configuration").Pixels)
         << "the fresh start shows the setting as the first run left it";
-    EXPECT_EQ(Files(work / "save"), written);
-    fs::remove_all(work, ignored);
+    EXPECT_EQ(Files(work.Save()), written);
 #endif
 }
 
