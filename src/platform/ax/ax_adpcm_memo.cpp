@@ -4,7 +4,8 @@
 #include "platform/ax/ax_adpcm_memo.h"
 
 #include <cstring>
-#include <vector>
+
+#include "platform/kernel/os_host_memory.h"
 
 namespace plat {
 
@@ -29,8 +30,9 @@ struct SRun {
     float samples[kAxFrameSamples];
 };
 
+// The host's memo of its own decoding (the console's decoder keeps none): host memory.
 struct SRunMemo {
-    std::vector<SRun> runs;  // kWays a set
+    THostVector<SRun> runs;  // kWays a set
     uint32_t uses = 0;
 };
 
@@ -48,7 +50,7 @@ uint32_t uiByteCount(uint32_t address, uint32_t addressAfter) { return (addressA
 // The first of the runs of the start's set.
 SRun* pSet(const SAdpcmRunStart& start)
 {
-    std::vector<SRun>& runs = RunMemo().runs;
+    THostVector<SRun>& runs = RunMemo().runs;
     if (runs.empty()) {
         runs.resize(static_cast<size_t>(kSets) * kWays);
     }

@@ -8,6 +8,7 @@
 // differs rebuilds the converter's state from the track's calls before the real conversion goes on.
 // Callers hold the audio lock.
 #include "platform/ax/ax_state.h"
+#include "platform/kernel/os_host_memory.h"
 
 #include <samplerate.h>
 
@@ -42,17 +43,18 @@ struct SAxResampleFrame {
     float out[kAxFrameSamples];
 };
 
+// The host's converter and its memo stand for the console's sample-rate converter: host memory.
 struct SAxResampleTrack {
-    std::vector<SAxResampleFrame> frames;
-    std::vector<float> blocks;  // kBlockSamples each
+    THostVector<SAxResampleFrame> frames;
+    THostVector<float> blocks;  // kBlockSamples each
 };
 
 namespace {
 
 struct SMemo {
-    std::vector<std::shared_ptr<SAxResampleTrack>> tracks;
+    THostVector<std::shared_ptr<SAxResampleTrack>> tracks;
     size_t next = 0;                 // the track a new one replaces once the memo is full
-    std::vector<float> hand;         // a frame's blocks read while they are checked
+    THostVector<float> hand;         // a frame's blocks read while they are checked
 };
 
 SMemo& Memo()
@@ -115,7 +117,7 @@ void Rebuild(SRC_STATE* resampler, const SAxResampleTrack* track, uint32_t frame
 // A new track in the memo holding the first frames of the one followed so far (if any).
 std::shared_ptr<SAxResampleTrack> NewTrack(const SAxResampleTrack* prefix, uint32_t frames)
 {
-    auto track = std::make_shared<SAxResampleTrack>();
+    auto track = pHostShare<SAxResampleTrack>();
     if (prefix != nullptr && frames > 0) {
         track->frames.assign(prefix->frames.begin(), prefix->frames.begin() + frames);
         const SAxResampleFrame& last = track->frames.back();

@@ -11,6 +11,7 @@
 
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_internal.h"
+#include "platform/kernel/os_host_memory.h"
 
 namespace plat::fsi {
 
@@ -30,9 +31,10 @@ struct SSlot {
     bool bWrite = false;
     uint32_t uiGeneration = 0;
     int32_t nUses = 0;  // calls holding the descriptor
-    std::vector<std::string> names;  // a directory's listing
+    // The host's own bookkeeping of its files (the console's file service keeps its own): host memory.
+    THostVector<THostString> names;  // a directory's listing
     size_t uiCursor = 0;
-    std::string strKey;  // a read-only volume's file: the host path it was opened at (empty: none)
+    THostString strKey;  // a read-only volume's file: the host path it was opened at (empty: none)
     uint32_t uiKeyEpoch = 0;
 };
 
@@ -122,7 +124,7 @@ void UnreserveSlot(int32_t slot)
 
 FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch)
 {
-    std::string kept = key != nullptr ? std::string(key) : std::string();
+    THostString kept = key != nullptr ? THostString(key) : THostString();
     std::lock_guard<std::mutex> guard(g_lock);
     const int32_t handle = nFill(slot, HANDLE_FILE, fd);
     g_slots[slot].bRead = bRead;
@@ -152,7 +154,7 @@ bool bUseFileAt(const char* key, uint32_t epoch, SHandleUse* use)
 
 FSDirHandle FillDirSlot(int32_t slot, int dirFd)
 {
-    std::vector<std::string> names;
+    THostVector<THostString> names;
     const int listFd = dup(dirFd);
     DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
     if (dir == nullptr && listFd >= 0) {
@@ -226,7 +228,7 @@ FSStatus NextDirEntry(FSDirHandle handle, FSDirEntry* entry)
         return FS_STATUS_ACCESS;
     }
     while (slot->uiCursor < slot->names.size()) {
-        const std::string& name = slot->names[slot->uiCursor++];
+        const THostString& name = slot->names[slot->uiCursor++];
         FSStat stat{};
         bool bRegular = false;
         bool bDirectory = false;

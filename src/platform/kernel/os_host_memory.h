@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -54,5 +55,15 @@ struct CHostAllocator {
 // A vector over host memory.
 template <class T>
 using THostVector = std::vector<T, CHostAllocator<T>>;
+
+// A string over host memory.
+using THostString = std::basic_string<char, std::char_traits<char>, CHostAllocator<char>>;
+
+// An object made in host memory under a shared owner (its count and deleter there too).
+template <class T, class... TArgs>
+std::shared_ptr<T> pHostShare(TArgs&&... args)
+{
+    return std::allocate_shared<T>(CHostAllocator<T>(), std::forward<TArgs>(args)...);
+}
 
 }  // namespace plat

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -17,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/part_picture.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace battle_field_gl_test {
 
@@ -58,21 +56,25 @@ int32_t nLastFrame(const fs::path& dump)
     return last;
 }
 
-// Runs the program's shown battle with the renderer given (dumping its frames into dump when not
-// empty: every frame, or only the last one when lastOnly); false when it does not end with status 0.
-bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, const fs::path& log,
+// Runs the program's shown battle with the renderer given (dumping its frames into the work folder's
+// dump when asked: every frame, or only the last one when lastOnly); false when it does not end with
+// status 0.
+bool bRunBattle(const program_run::CProgramWork& work, const char* gpu, bool dump, const fs::path& log,
                 const char* script = "field_overview.txt", int32_t ticks = kTicks, bool lastOnly = false)
 {
 #ifdef QUOR_PROGRAM
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + dump.string() + "' " +
-                                (lastOnly ? "QUOR_GPU_DUMP_FRAMES=last '" : "'") + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=" + gpu + " '--content=" + QUOR_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
-                                "/../boss' --new=0 --seed=1 --battle=first --battle-shown" +
-                                " --battle-ticks=" + std::to_string(ticks) + " '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
-                                "/../../scripts/" + script + "' '--battle-log=" + log.string() + "' > '" +
-                                (work / "out.txt").string() + "' 2>&1";
-    return std::system(command.c_str()) == 0;
+    const program_run::SProgramRun run{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strOption("--boss-dir", QUOR_CONTENT_DIR, "/../boss") +
+                      " --new=0 --seed=1 --battle=first --battle-shown" +
+                      program_run::strOption("--battle-ticks", ticks) +
+                      program_run::strOption("--battle-input", std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/" + script) +
+                      program_run::strOption("--battle-log", log.string()),
+        .strFrames = lastOnly ? "last" : "",
+        .strGpu = gpu,
+        .strLog = "out.txt",
+        .bDump = dump};
+    return work.nRun(run) == 0;
 #else
     (void)work, (void)gpu, (void)dump, (void)log, (void)script, (void)ticks, (void)lastOnly;
     return false;
@@ -173,18 +175,13 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_battle_field_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt"));
-    const int32_t last = nLastFrame(work / "dump");
+    const program_run::CProgramWork work("battle_field");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(bRunBattle(work, "gl", true, work / "shown.txt"));
+    const int32_t last = nLastFrame(work.Dump());
     ASSERT_GT(last, 0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", last);
     plat::SGx2Frame frame = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    ASSERT_TRUE(work.bReadFrame(last, &frame)) << "frame " << last;
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     // The enemy's headquarters, focused, pulses.
@@ -203,19 +200,16 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
             << "gauge at " << gauge.rcBox.x << ", " << gauge.rcBox.y << " shows part " << gauge.aOtherParts.front();
     }
     // A second of frames earlier the field looked otherwise: the units move and their figures with them.
-    std::snprintf(file, sizeof(file), "tv_%06d.png", last - kFramesASecond);
     plat::SGx2Frame earlier = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &earlier)) << file;
+    ASSERT_TRUE(work.bReadFrame(last - kFramesASecond, &earlier)) << "frame " << last - kFramesASecond;
     EXPECT_LT(picture_golden::dMatchingShare(frame, earlier, 0, nullptr), 1.0);
 
     // Without a renderer the battle computes the same.
-    fs::remove_all(work / "save", ignored);
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(bRunBattle(work, "null", fs::path(), work / "unshown.txt"));
+    ASSERT_TRUE(work.bClear("save"));
+    ASSERT_TRUE(bRunBattle(work, "null", false, work / "unshown.txt"));
     const std::vector<std::string> shown = TickLines(work / "shown.txt");
     EXPECT_EQ(static_cast<int32_t>(shown.size()), kTicks);
     EXPECT_EQ(shown, TickLines(work / "unshown.txt"));
-    fs::remove_all(work, ignored);
 #endif
 }
 
@@ -229,23 +223,17 @@ TEST(BattleFieldGl, ASelectedUnitShowsItsDestinationFlag)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_battle_flag_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "destination_flag.txt", 45, true));
-    const int32_t last = nLastFrame(work / "dump");
+    const program_run::CProgramWork work("battle_flag");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(bRunBattle(work, "gl", true, work / "shown.txt", "destination_flag.txt", 45, true));
+    const int32_t last = nLastFrame(work.Dump());
     ASSERT_GT(last, 0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", last);
     plat::SGx2Frame frame = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    ASSERT_TRUE(work.bReadFrame(last, &frame)) << "frame " << last;
     // The enemy's headquarters beside the flag, focused, pulses.
     EXPECT_TRUE(picture_golden::MatchesGolden(
         QUOR_BATTLE_GOLDEN_DIR, "battle_destination_flag",
         WithGoldensPulse(picture_golden::HalfSize(frame), "battle_destination_flag", {288, 154, 66, 62})));
-    fs::remove_all(work, ignored);
 #endif
 }
 
@@ -264,22 +252,16 @@ TEST(BattleFieldGl, TheClashAtTheGateShowsBothSidesFiguresShadowsAndBanners)
     constexpr int32_t kClashTicks = 340;
     // The part of the frame around the gate (x, y, width, height), above the command window.
     constexpr std::array<uint32_t, 4> kAround = {60, 290, 420, 230};
-    const fs::path work = fs::temp_directory_path() / ("quor_battle_clash_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "field_clash.txt", kClashTicks, true));
+    const program_run::CProgramWork work("battle_clash");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(bRunBattle(work, "gl", true, work / "shown.txt", "field_clash.txt", kClashTicks, true));
     EXPECT_EQ(static_cast<int32_t>(TickLines(work / "shown.txt").size()), kClashTicks);
-    const int32_t last = nLastFrame(work / "dump");
+    const int32_t last = nLastFrame(work.Dump());
     ASSERT_GT(last, 0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", last);
     plat::SGx2Frame frame = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    ASSERT_TRUE(work.bReadFrame(last, &frame)) << "frame " << last;
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_field_clash",
                                               picture_golden::CropAt(frame, kAround[0], kAround[1], kAround[2], kAround[3])));
-    fs::remove_all(work, ignored);
 #endif
 }
 

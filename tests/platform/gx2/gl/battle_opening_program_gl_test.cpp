@@ -7,17 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/program_run.h"
 
 namespace battle_opening_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // The caption's box: the part's 360 x 100 centred on the 1280 x 720 screen.
 constexpr uint32_t kCaptionX = 460;
@@ -46,22 +42,16 @@ int32_t nLightPixels(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uin
 TEST(BattleOpeningProgramGl, TheOpeningsCaptionIsLetteredOverTheField)
 {
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
-    const fs::path work = fs::temp_directory_path() / ("quor_opening_caption_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" +
-        QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
-        (work / "save").string() + "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=20" +
-        " '--battle-input=" +
-        QUOR_BATTLE_GOLDEN_DIR + "/../../scripts/opening_caption.txt' '--battle-log=" + (work / "log.txt").string() +
-        "' > '" + (work / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const program_run::CProgramWork work("opening_caption");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=20" +
+                      program_run::strOption("--battle-input", QUOR_BATTLE_GOLDEN_DIR, "/../../scripts/opening_caption.txt") +
+                      program_run::strOption("--battle-log", work.strFile("log.txt"))};
+    ASSERT_EQ(work.nRun(run), 0);
     plat::SGx2Frame frame = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "opening_caption.png").string(), &frame));
-    fs::remove_all(work, ignored);
+    ASSERT_TRUE(work.bReadShot("opening_caption", &frame));
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     // A bare plate has no light pixel inside its rim; the caption's letters cover some thousands.

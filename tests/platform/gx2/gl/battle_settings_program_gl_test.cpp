@@ -6,19 +6,12 @@
 // run, ended by its tick limit, ends with status 0 and nothing on standard error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "core/fs/core_fs_fixture.h"
-#include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace battle_settings_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // Past the settings' frames (the battle stands still while the function menu is open), so that the
 // run ends soon after the script.
@@ -30,34 +23,20 @@ TEST(BattleSettingsProgramGl, TheFunctionMenusSettingsShowTheirTabsOverTheirPane
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_battle_settings_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_PLAYER_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() + "' --new=0 --seed=1 --battle=first --battle-shown" +
-                                " --battle-ticks=" + std::to_string(kTickLimit) + " '--battle-input=" +
-                                QUOR_BATTLE_GOLDEN_DIR + "/../../scripts/function_menu_settings.txt' '--battle-log=" +
-                                (work / "battle.txt").string() + "' > '" + (work / "out.log").string() + "' 2> '" +
-                                (work / "err.log").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
-    EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
-
-    const struct {
-        const char* pszDump;
-        const char* pszGolden;
-    } shots[] = {{"settings_first", "battle_settings_first"}, {"settings_next", "battle_settings_next"}};
-    for (const auto& shot : shots) {
-        plat::SGx2Frame picture;
-        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(shot.pszDump) + ".png")).string(), &picture))
-            << shot.pszDump << " never came: the menu or its settings did not open";
-        ASSERT_EQ(picture.uiWidth, 1280u);
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, shot.pszGolden, picture_golden::HalfSize(picture)));
-    }
-    fs::remove_all(work, ignored);
+    const program_run::CProgramWork work("battle_settings");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --new=0 --seed=1 --battle=first --battle-shown" +
+                      program_run::strOption("--battle-ticks", kTickLimit) +
+                      program_run::strOption("--battle-input", QUOR_BATTLE_GOLDEN_DIR, "/../../scripts/function_menu_settings.txt") +
+                      program_run::strOption("--battle-log", work.strFile("battle.txt")),
+        .strErrorLog = "err.log"};
+    ASSERT_EQ(work.nRun(run), 0) << work.strErrors();
+    EXPECT_EQ(work.strErrors(), "");
+    program_run::ExpectShotsMatch(work, QUOR_BATTLE_GOLDEN_DIR,
+                                  {{"settings_first", "battle_settings_first"}, {"settings_next", "battle_settings_next"}},
+                                  program_run::EShotSize::Half, "never came: the menu or its settings did not open");
 #endif
 }
 

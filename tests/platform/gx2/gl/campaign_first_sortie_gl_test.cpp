@@ -24,14 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "modes/campaign/campaign_data.h"
 #include "platform/gx2/gl/picture_golden.h"
@@ -40,6 +37,7 @@
 #include "support/campaign_officer_boxes.h"
 #include "support/text_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace campaign_first_sortie_gl_test {
 
@@ -51,20 +49,22 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_campaign_sortie_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
+    const program_run::CProgramWork work("campaign_sortie");
+    ASSERT_TRUE(work.bMade());
+    // A walk of the campaign without a renderer on the save folder given.
+    const auto walk = [&work](const std::string& script, const fs::path& save, int32_t frameLimit) {
+        return work.nRun({.strContent = QUOR_CONTENT_DIR,
+                          .strOptions = program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/" + script, frameLimit),
+                          .strGpu = "null",
+                          .strSave = save.string(),
+                          .strLog = "run.log",
+                          .bDump = false});
+    };
     const auto run = [&](const std::string& script) {
-        fs::remove_all(work / "save", ignored);
-        fs::create_directories(work / "save");
+        work.bClear("save");
         // The battle alone takes about 11,000 frames; the walk ends by itself long before the limit.
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=null --exit-after-frames=40000 '--input=" +
-                                    QUOR_CAMPAIGN_SCRIPT_DIR + "/" + script + "' '--content=" + QUOR_CONTENT_DIR +
-                                    "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
-                                    "' 2>&1";
-        const int status = std::system(command.c_str());
-        return std::make_pair(status, campaign_file::Read(work / "save"));
+        const int status = walk(script, work.Save(), 40000);
+        return std::make_pair(status, campaign_file::Read(work.Save()));
     };
     const auto [mapStatus, mapFile] = run("stage_map.txt");
     EXPECT_EQ(mapStatus, 0);
@@ -94,17 +94,13 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     // The saved campaign taken up again: the map once it has opened and settled, dumped by the walk's
     // dump line (about frame 1,130); the gl run ends a little after it.
     constexpr int32_t kFrameLimit = 1250;
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                std::to_string(kFrameLimit) + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
-                                "/continue_campaign.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const program_run::SProgramRun again{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/continue_campaign.txt", kFrameLimit),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(again), 0);
     plat::SGx2Frame map = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "campaign_stage_map_cleared.png").string(), &map))
-        << "the map was not dumped";
+    ASSERT_TRUE(work.bReadShot("campaign_stage_map_cleared", &map)) << "the map was not dumped";
     // The campaign officer's portrait, his name row and the bond count (screen pixels).
     for (const auto& [x0, y0, w, h] : campaign_officer_boxes::kaBoxes) {
         picture_golden::Blank(map, x0, y0, w, h);
@@ -115,13 +111,10 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     // The sortie's campaign trained: each walk on its own copy of the saved folder.
     const auto train = [&](const std::string& script) {
         const fs::path folder = work / ("train_" + script);
+        std::error_code ignored;
         fs::remove_all(folder, ignored);
-        fs::copy(work / "save", folder, fs::copy_options::recursive);
-        const std::string line = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
-                                 "' --headless --clock=stepped --gpu=null --exit-after-frames=8000 '--input=" +
-                                 QUOR_CAMPAIGN_SCRIPT_DIR + "/" + script + "' '--content=" + QUOR_CONTENT_DIR +
-                                 "' '--save=" + folder.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
-        const int status = std::system(line.c_str());
+        fs::copy(work.Save(), folder, fs::copy_options::recursive);
+        const int status = walk(script, folder, 8000);
         return std::make_pair(status, campaign_file::Read(folder));
     };
     const auto [trainedStatus, trainedFile] = train("training_after_sortie.txt");
@@ -171,7 +164,6 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     EXPECT_EQ(equipped, (std::vector<int32_t>{std::min(newPlan, 17), std::max(newPlan, 17)}));
     EXPECT_EQ(sortie.nGetAt<S::kFavorites>(0), -1);
     EXPECT_NE(trained.nGetAt<S::kFavorites>(0), -1);
-    fs::remove_all(work, ignored);
 #endif
 }
 

@@ -17,16 +17,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace campaign_stage_map_gl_test {
 
@@ -38,11 +35,8 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_campaign_map_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const program_run::CProgramWork work("campaign_map");
+    ASSERT_TRUE(work.bMade());
     // The walk's script names the frames it dumps (its dump lines, each a fixed number of the
     // script's frames after the point it awaited last): the officer's creation dialog, open and not yet
     // filled at random; the campaign's opening event (1001) played on its own, its narration over the
@@ -50,31 +44,22 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     // open. The gl run ends a little after the map's frame (on a quiet machine frame 1,827); the whole
     // walk runs without a renderer.
     constexpr int32_t kGlFrames = 1827 + 120;
-    const auto run = [&](const std::string& gpu, const std::string& frames) {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=" + gpu +
-                                    " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
-                                    "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                    (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
-        return std::system(command.c_str());
+    const auto run = [&work](const std::string& gpu, int32_t frames) {
+        return work.nRun({.strContent = QUOR_CONTENT_DIR,
+                          .strOptions = program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/stage_map.txt", frames),
+                          .strGpu = gpu,
+                          .strLog = "run.log"});
     };
-    const auto dumped = [&](const char* name) {
-        plat::SGx2Frame frame = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
-            << name << " was not dumped";
-        return frame;
-    };
-    EXPECT_EQ(run("null", "20000"), 0);
+    const auto dumped = [&work](const char* name) { return work.Shot(name); };
+    EXPECT_EQ(run("null", 20000), 0);
     bool found = false;
     for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
         found = found || entry.path().filename() == "CampaignUx.vqx";
     }
     EXPECT_TRUE(found) << "the campaign file is saved on the first visit";
-    fs::remove_all(work / "save", ignored);
-    fs::remove_all(work / "dump", ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_EQ(run("gl", std::to_string(kGlFrames)), 0);
+    ASSERT_TRUE(work.bClear("save"));
+    ASSERT_TRUE(work.bClear("dump"));
+    ASSERT_EQ(run("gl", kGlFrames), 0);
     const plat::SGx2Frame dialog = dumped("campaign_new_officer");
     ASSERT_EQ(dialog.uiWidth, 1280u);
     uint64_t lit = 0;
@@ -92,7 +77,6 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
         picture_golden::Blank(map, x0, y0, w, h);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", picture_golden::HalfSize(map)));
-    fs::remove_all(work, ignored);
 #endif
 }
 

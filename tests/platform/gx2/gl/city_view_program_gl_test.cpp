@@ -8,20 +8,14 @@
 // facility kinds' design cards, each its building, beside the value panel).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace city_view_program_gl_test {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kDumps[] = {"city_view_player", "house_select_player", "construction_window_player"};
 
 TEST(CityViewProgramGl, TheTownsPinsAndTheConstructionWindowAsThePlayerSeesThem)
 {
@@ -29,27 +23,19 @@ TEST(CityViewProgramGl, TheTownsPinsAndTheConstructionWindowAsThePlayerSeesThem)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_city_view_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../scripts/city_view_build.txt";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --seed=2 '--input=" + script + "' '--content=" +
-                                QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (work / "save").string() + "' > '" +
-                                (work / "run.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* name : kDumps) {
-        SCOPED_TRACE(name);
-        plat::SGx2Frame frame = {};
-        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
-            << name << " was not dumped";
-        ASSERT_EQ(frame.uiWidth, 1280u);
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, name, frame));
-    }
-    fs::remove_all(work, ignored);
+    const program_run::CProgramWork work("city_view");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --seed=2" +
+                      program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR, "/../scripts/city_view_build.txt"),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(run), 0);
+    program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
+                                  {{"city_view_player", "city_view_player"},
+                                   {"house_select_player", "house_select_player"},
+                                   {"construction_window_player", "construction_window_player"}},
+                                  program_run::EShotSize::Whole);
 #endif
 }
 

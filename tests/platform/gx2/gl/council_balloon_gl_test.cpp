@@ -6,18 +6,14 @@
 // partner's face framed under the heading "連携".
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/program_run.h"
 
 namespace council_balloon_gl_test {
-
-namespace fs = std::filesystem;
 
 // The balloon's place on the screen in the council's frame the script's dump line names: the council
 // kind's 324 x 266 at the focused view's side.
@@ -30,23 +26,18 @@ constexpr uint32_t kBalloonHeight = 266;
 // The council's frame with the balloon shown, of a run on the content folder; empty when the run fails.
 plat::SGx2Frame CouncilFrame(const std::string& content, const std::string& name)
 {
-    const fs::path work = fs::temp_directory_path() / ("quor_" + name + "_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    if (!fs::create_directories(work / "dump") || !fs::create_directories(work / "save")) {
+    const program_run::CProgramWork work(name);
+    if (!work.bMade()) {
         return {};
     }
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" +
-        QUOR_PROGRAM +
-        "' --headless --clock=stepped --gpu=gl '--content=" + content + "' '--save=" + (work / "save").string() +
-        "' --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=1 '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
-        "/../../scripts/council_balloon.txt' '--battle-log=" + (work / "log.txt").string() + "' > '" +
-        (work / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
+    const program_run::SProgramRun run{
+        .strContent = content,
+        .strOptions = " --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=1" +
+                      program_run::strOption("--battle-input", QUOR_BATTLE_GOLDEN_DIR, "/../../scripts/council_balloon.txt") +
+                      program_run::strOption("--battle-log", work.strFile("log.txt"))};
+    const int status = work.nRun(run);
     plat::SGx2Frame frame = {};
-    const bool dumped = picture_golden::bReadPng((work / "dump" / "council_balloon.png").string(), &frame);
-    fs::remove_all(work, ignored);
+    const bool dumped = work.bReadShot("council_balloon", &frame);
     return status == 0 && dumped ? frame : plat::SGx2Frame{};
 }
 #endif

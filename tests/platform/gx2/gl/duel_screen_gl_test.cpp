@@ -7,16 +7,13 @@
 // rasteriser some tens of milliseconds).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace duel_screen_gl_test {
 
@@ -43,30 +40,24 @@ TEST(DuelScreenGl, TheProgramsDuelScreenShowsTheCardsAndBothOfficers)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_duel_screen_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kRoundFrame) + " '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
-                                "/../boss' --new=0 --seed=1 --duel=first --duel-mode=screen --exit-after-frames=" +
-                                std::to_string(kRoundFrame + 1) + " '--duel-log=" + (work / "duel.txt").string() +
-                                "' > '" + (work / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const program_run::CProgramWork work("duel_screen");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strOption("--boss-dir", QUOR_CONTENT_DIR, "/../boss") +
+                      " --new=0 --seed=1 --duel=first --duel-mode=screen" +
+                      program_run::strOption("--exit-after-frames", kRoundFrame + 1) +
+                      program_run::strOption("--duel-log", work.strFile("duel.txt")),
+        .strFrames = std::to_string(kRoundFrame)};
+    ASSERT_EQ(work.nRun(run), 0);
     // The duel began, and its first round waits for the cards.
     EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "duel a="), 1);
     EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "round "), 0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", kRoundFrame);
     plat::SGx2Frame frame = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    ASSERT_TRUE(work.bReadFrame(kRoundFrame, &frame)) << kRoundFrame;
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "duel_screen_round", picture_golden::HalfSize(frame)));
-    fs::remove_all(work, ignored);
 #endif
 }
 

@@ -6,13 +6,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace edit_mode_officer_program_gl_test {
 
@@ -27,23 +25,17 @@ TEST(EditModeOfficerProgramGl, AnInGameEditWalkEndsByItself)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_edit_mode_officer_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    const std::string script = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/edit_mode_officer.txt";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kFrameLimit - 1) + " '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                std::to_string(kFrameLimit) + " '--input=" + script + "' '--content=" +
-                                QUOR_CONTENT_DIR + "' '--save=" + (work / "save").string() + "' > '" +
-                                (work / "run.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const program_run::CProgramWork work("edit_mode_officer");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strScriptWalk(QUOR_EDIT_GOLDEN_DIR, "/../scripts/edit_mode_officer.txt", kFrameLimit),
+        .strFrames = std::to_string(kFrameLimit - 1),
+        .strLog = "run.log"};
+    EXPECT_EQ(work.nRun(run), 0);
     char last[32];
     std::snprintf(last, sizeof(last), "tv_%06d.png", kFrameLimit - 1);
     EXPECT_FALSE(fs::exists(work / "dump" / last)) << "the walk ran into its frame limit";
-    fs::remove_all(work, ignored);
 #endif
 }
 

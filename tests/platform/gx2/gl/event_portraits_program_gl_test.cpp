@@ -8,20 +8,15 @@
 // later frame, without the message window, shows them half faded out.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace event_portraits_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // The frames dumped: the event comes near frame 800 of the run on a quiet machine; the loading before
 // it may take some frames more or fewer, so the window is wide and the frames are found by what they
@@ -56,18 +51,13 @@ TEST(EventPortraitsProgramGl, TheOpeningEventShowsItsSovereignsAndTheyLeaveWithI
 {
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_event_portraits_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
-        picture_golden::strFrameList(kFirstFrame, kLastFrame) + " '" + QUOR_PROGRAM +
-        "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
-        (work / "save").string() + "' --new=0 --seed=1 --exit-after-frames=" + std::to_string(kLastFrame) + " > '" +
-        (work / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const program_run::CProgramWork work("event_portraits");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --new=0 --seed=1" + program_run::strOption("--exit-after-frames", kLastFrame),
+        .strFrames = picture_golden::strFrameList(kFirstFrame, kLastFrame)};
+    ASSERT_EQ(work.nRun(run), 0);
 
     // The speech frame: the message window up and both portraits lit, the black between them.
     int32_t speech = -1;
@@ -75,10 +65,8 @@ TEST(EventPortraitsProgramGl, TheOpeningEventShowsItsSovereignsAndTheyLeaveWithI
     // The fading frame: after the speech, no message window and both portraits dimly lit.
     int32_t fading = -1;
     for (int32_t n = kFirstFrame; n <= kLastFrame && fading == -1; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "tv_%06d.png", static_cast<int>(n));
         plat::SGx2Frame frame = {};
-        if (!picture_golden::bReadPng((work / "dump" / name).string(), &frame) || frame.uiWidth != 1280 ||
+        if (!work.bReadFrame(n, &frame) || frame.uiWidth != 1280 ||
             frame.uiHeight != 720) {
             continue;
         }
@@ -93,7 +81,6 @@ TEST(EventPortraitsProgramGl, TheOpeningEventShowsItsSovereignsAndTheyLeaveWithI
             fading = n;
         }
     }
-    fs::remove_all(work, ignored);
     ASSERT_NE(speech, -1) << "no frame showed a speech between the two portraits";
     EXPECT_NE(fading, -1) << "the portraits did not fade out after the speeches";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_GOLDEN_DIR, "event_portraits", picture_golden::HalfSize(shown)));

@@ -12,7 +12,6 @@
 // event's end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +19,9 @@
 #include <string>
 #include <utility>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace event_stills_program_gl_test {
 
@@ -86,11 +84,8 @@ TEST(EventStillsProgramGl, TheOpeningEventShowsItsStillsAndTheEventMapAndTheyLea
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR) && defined(QUOR_EVENT_BUILDER)
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     // In the build tree, on the content's file system, so that its files can be linked.
-    const fs::path work = fs::path(QUOR_TEST_WORK_DIR) / ("quor_event_stills_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const program_run::CProgramWork work("event_stills", QUOR_TEST_WORK_DIR);
+    ASSERT_TRUE(work.bMade());
     LinkContent(QUOR_PLAYER_CONTENT_DIR, work / "content");
 
     std::ifstream in(QUOR_EVENT_SOURCE);
@@ -123,16 +118,10 @@ TEST(EventStillsProgramGl, TheOpeningEventShowsItsStillsAndTheEventMapAndTheyLea
                               "' '" + (work / "content").string() + "' > '" + (work / "build.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(build.c_str()), 0);
 
-    std::string frames;
-    for (int32_t n = kFirstFrame; n <= kLastFrame; n += kFrameStep) {
-        frames += (frames.empty() ? "" : ",") + std::to_string(n);
-    }
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--content=" + (work / "content").string() +
-                                "' '--save=" + (work / "save").string() + "' --new=0 --seed=1 --exit-after-frames=" +
-                                std::to_string(kLastFrame) + " > '" + (work / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(work.nRun({.strContent = work.strFile("content"),
+                         .strOptions = " --new=0 --seed=1" + program_run::strOption("--exit-after-frames", kLastFrame),
+                         .strFrames = picture_golden::strFrameList(kFirstFrame, kLastFrame, kFrameStep)}),
+              0);
 
     // The steps, each first seen after the one before it.
     using FStep = bool (*)(const plat::SGx2Frame&);
@@ -149,15 +138,12 @@ TEST(EventStillsProgramGl, TheOpeningEventShowsItsStillsAndTheEventMapAndTheyLea
     };
     size_t step = 0;
     for (int32_t n = kFirstFrame; n <= kLastFrame && step < std::size(kSteps); n += kFrameStep) {
-        char name[32];
-        std::snprintf(name, sizeof name, "tv_%06d.png", static_cast<int>(n));
         plat::SGx2Frame frame = {};
-        if (picture_golden::bReadPng((work / "dump" / name).string(), &frame) && frame.uiWidth == 1280 &&
+        if (work.bReadFrame(n, &frame) && frame.uiWidth == 1280 &&
             frame.uiHeight == 720 && kSteps[step].second(frame)) {
             ++step;
         }
     }
-    fs::remove_all(work, ignored);
     EXPECT_EQ(step, std::size(kSteps)) << "never seen: " << (step < std::size(kSteps) ? kSteps[step].first : "");
 #else
     GTEST_SKIP() << "the program or the event builder is not built with the tests";

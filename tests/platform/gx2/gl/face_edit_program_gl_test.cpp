@@ -5,18 +5,14 @@
 // then shows (its portrait against face_edit_player_chosen.png, unlike the portrait before the choice).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace face_edit_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // The face page's grid of eighteen portraits with its two key guides, and the main page's portrait.
 constexpr uint32_t kGridX = 140;
@@ -34,25 +30,19 @@ TEST(FaceEditProgramGl, TheFacePageOffersThePaintedNewOfficersFacesAndTheChoiceI
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_face_edit_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
-                                "/../scripts/face_edit_player.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
-                                "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const program_run::CProgramWork work("face_edit");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", QUOR_EDIT_GOLDEN_DIR, "/../scripts/face_edit_player.txt"),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(run), 0);
     plat::SGx2Frame before = {};
     plat::SGx2Frame page = {};
     plat::SGx2Frame chosen = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "before.png").string(), &before));
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "face_page.png").string(), &page));
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "chosen.png").string(), &chosen));
-    fs::remove_all(work, ignored);
+    ASSERT_TRUE(work.bReadShot("before", &before));
+    ASSERT_TRUE(work.bReadShot("face_page", &page));
+    ASSERT_TRUE(work.bReadShot("chosen", &chosen));
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "face_edit_player",
                                               picture_golden::CropAt(page, kGridX, kGridY, kGridWidth, kGridHeight)));
     const plat::SGx2Frame worn = picture_golden::CropAt(chosen, kPortraitX, kPortraitY, kPortraitWidth, kPortraitHeight);

@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "support/saved_file.h"
 
@@ -27,19 +24,21 @@ TEST(HistoryOfficerProgramGl, ADecidedEditIsSavedACancelledOneIsNot)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
-    const fs::path work = fs::temp_directory_path() / ("quor_history_officer_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "edited"));
-    ASSERT_TRUE(fs::create_directories(work / "none"));
+    const program_run::CProgramWork work("history_officer");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(fs::create_directories(work.Path() / "edited"));
+    ASSERT_TRUE(fs::create_directories(work.Path() / "none"));
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
     // A walk that no longer fits the screens ends at the frame limit instead of hanging.
     const auto run = [&](const std::string& script, const fs::path& save) {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=null --exit-after-frames=6000 '--input=" +
-                                    scripts + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                    save.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
-        return std::system(command.c_str());
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = " --exit-after-frames=6000" + program_run::strOption("--input", scripts + script),
+            .strGpu = "null",
+            .strSave = save.string(),
+            .strLog = "run.log",
+            .bDump = false};
+        return work.nRun(run);
     };
     EXPECT_EQ(run("history_officer.txt", work / "edited"), 0);
     const std::string edited = EditFile(work / "edited");
@@ -52,7 +51,6 @@ TEST(HistoryOfficerProgramGl, ADecidedEditIsSavedACancelledOneIsNot)
     EXPECT_EQ(records, 1);
     EXPECT_EQ(run("history_officer_cancel.txt", work / "none"), 0);
     EXPECT_TRUE(EditFile(work / "none").empty()) << "a cancelled edit saves nothing";
-    fs::remove_all(work, ignored);
 #endif
 }
 

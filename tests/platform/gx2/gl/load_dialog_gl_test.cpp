@@ -8,15 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace load_dialog_gl_test {
 
@@ -45,46 +42,38 @@ TEST(LoadDialogGl, TheTitlesLoadRoomAsksToLoadTheNewestSlotOnItsSecondPage)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_load_dialog_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    const std::string program = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM + "' --headless --clock=stepped '--content=" +
-                                QUOR_CONTENT_DIR + "' '--save=" + (work / "save").string() + "'";
-    ASSERT_EQ(std::system((program + " --new=0 --seed=1 --months=3 --save-at=3 --slot=7 > '" +
-                           (work / "save.log").string() + "' 2>&1")
-                              .c_str()),
+    const program_run::CProgramWork work("load_dialog");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_EQ(work.nRun({.strContent = QUOR_CONTENT_DIR,
+                         .strOptions = " --new=0 --seed=1 --months=3 --save-at=3 --slot=7",
+                         .strGpu = "",
+                         .strLog = "save.log",
+                         .bDump = false}),
               0);
     const fs::path slot = work / "save" / "01" / "QuorUx" / "SaveDatUx_07.vqx";
     ASSERT_TRUE(fs::exists(slot));
     const std::chrono::sys_seconds when =
         std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + std::chrono::hours{3} + std::chrono::minutes{4};
     fs::last_write_time(slot, fs::file_time_type::clock::from_sys(when));
-    std::string frames;
-    for (int32_t n = kFirstFrame; n <= kLastFrame; ++n) {
-        frames += (frames.empty() ? "" : ",") + std::to_string(n);
-    }
-    ASSERT_EQ(std::system(("QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + frames + " " +
-                           program + " --gpu=gl --exit-after-frames=" + std::to_string(kLastFrame + 1) +
-                           " '--input=" + QUOR_SHELL_GOLDEN_DIR +
-                           "/../scripts/title_load_dialog.txt' > '" + (work / "dump.log").string() + "' 2>&1")
-                              .c_str()),
-              0);
+    const program_run::SProgramRun loading{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strOption("--exit-after-frames", kLastFrame + 1) +
+                      program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR, "/../scripts/title_load_dialog.txt"),
+        .strFrames = picture_golden::strFrameList(kFirstFrame, kLastFrame),
+        .strLog = "dump.log"};
+    ASSERT_EQ(work.nRun(loading), 0);
     plat::SGx2Frame picture = {};
     bool bFound = false;
     for (int32_t n = kFirstFrame; n <= kLastFrame && !bFound; ++n) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
         plat::SGx2Frame frame = {};
-        if (picture_golden::bReadPng((work / "dump" / file).string(), &frame) && frame.uiWidth == 1280u &&
+        if (work.bReadFrame(n, &frame) && frame.uiWidth == 1280u &&
             frame.uiHeight == 720u && bShowsQuestion(frame)) {
             picture = frame;
             bFound = true;
         }
     }
-    ASSERT_TRUE(bFound) << "no frame shows the load's question (frames kept in " << work << ")";
+    ASSERT_TRUE(bFound) << "no frame shows the load's question (frames kept in " << work.Path() << ")";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "load_dialog", picture_golden::HalfSize(picture)));
-    fs::remove_all(work, ignored);
 #endif
 }
 

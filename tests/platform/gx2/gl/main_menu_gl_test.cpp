@@ -20,10 +20,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 #include "support/text_golden.h"
 
 namespace main_menu_gl_test {
@@ -32,38 +31,22 @@ namespace main_menu_gl_test {
 
 namespace fs = std::filesystem;
 
-// The program played by the start-up script named, with the frames listed dumped under work/dump (every
-// frame when none is listed); further options after the script's. Its exit status.
-int32_t RunScript(const fs::path& work, const std::string& script, const std::string& frames, const std::string& extra,
-                  const std::string& environment = "")
+// The program played by the start-up script named on the player's content, with the frames listed
+// dumped (every frame when none is listed); further options after the script's. Its exit status.
+int32_t RunScript(const program_run::CProgramWork& work, const std::string& script, const std::string& frames,
+                  const std::string& extra, const std::string& environment = "")
 {
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    if (!fs::create_directories(work / "dump") || !fs::create_directories(work / "save")) {
+    if (!work.bMade()) {
         return -1;
     }
-    const std::string path = std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/" + script;
-    const std::string command = environment + "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "'" +
-                                (frames.empty() ? std::string() : " QUOR_GPU_DUMP_FRAMES=" + frames) + " '" +
-                                QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl '--input=" + path +
-                                "' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (work / "save").string() + "'" +
-                                extra + " > '" + (work / "log.txt").string() + "' 2>&1";
-    return std::system(command.c_str());
-}
-
-// The frames the script's dump lines name against their goldens of the same names, at half size or
-// at full size.
-void ExpectDumps(const fs::path& work, const std::vector<const char*>& names, bool half)
-{
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        plat::SGx2Frame frame = {};
-        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
-            << name << " was not dumped";
-        ASSERT_EQ(frame.uiWidth, 1280u);
-        ASSERT_EQ(frame.uiHeight, 720u);
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, name, half ? picture_golden::HalfSize(frame) : frame));
-    }
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/" + script)
+                      + extra,
+        .strFrames = frames,
+        .strLog = "log.txt",
+        .strEnvironment = environment};
+    return work.nRun(run);
 }
 
 // The loudness of a dumped TV sound file (RIFF WAV, 44-byte header, 16-bit stereo at 32,000 Hz) in
@@ -108,18 +91,15 @@ std::string strSoundLevels(const fs::path& wav)
 // cursor and cancel sounds, as levels against tests/startup/golden/title_music_levels.txt.
 TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
 {
-    const fs::path work = fs::temp_directory_path() / ("quor_main_menu_" + std::to_string(::getpid()));
-    const fs::path audio = fs::temp_directory_path() / ("quor_main_menu_audio_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(audio, ignored);
+    const program_run::CProgramWork work("main_menu");
+    const fs::path audio = work / "audio";
     ASSERT_TRUE(fs::create_directories(audio));
     // The frames the script's dump lines name: the New game button focused, then the Options button.
     ASSERT_EQ(RunScript(work, "room_walk.txt", "none", "", "QUOR_AUDIO_DUMP='" + audio.string() + "' "), 0);
-    ExpectDumps(work, {"main_menu", "main_menu_options"}, true);
+    program_run::ExpectShotsMatch(work, QUOR_STARTUP_GOLDEN_DIR, {"main_menu", "main_menu_options"},
+                                  program_run::EShotSize::Half);
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_STARTUP_GOLDEN_DIR) + "/title_music_levels.txt",
                                            strSoundLevels(audio / "tv.wav")));
-    fs::remove_all(work, ignored);
-    fs::remove_all(audio, ignored);
 }
 
 // The frames the script's dump lines name: the scenario selection with its strip's buttons (the second
@@ -128,13 +108,13 @@ TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_new_game_" + std::to_string(::getpid()));
+    const program_run::CProgramWork work("new_game");
     // The run ends some 45 frames after the confirmation's dump, as it did before the dumps were named.
     ASSERT_EQ(RunScript(work, "new_game.txt", "none", " --exit-after-frames=1247"), 0);
     // At full size, where the confirmation's lines and the force's figures stay legible.
-    ExpectDumps(work, {"new_game_program_scenario", "new_game_program_sovereign", "new_game_program_confirm"}, false);
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
+    program_run::ExpectShotsMatch(work, QUOR_STARTUP_GOLDEN_DIR,
+                                  {"new_game_program_scenario", "new_game_program_sovereign", "new_game_program_confirm"},
+                                  program_run::EShotSize::Whole);
 }
 
 // The first start on an empty save folder (first_start.txt, played without --headless so that the
@@ -172,31 +152,23 @@ int32_t nTextPixels(const plat::SGx2Frame& frame)
 TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_first_start_" + std::to_string(::getpid()));
-    std::string frames;
-    for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {
-        frames += (frames.empty() ? "" : ",") + std::to_string(k);
-    }
+    const program_run::CProgramWork work("first_start");
+    ASSERT_TRUE(work.bMade());
     // Not headless: the windows wait for the presses instead of the reader's answers.
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump") && fs::create_directories(work / "save"));
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
-                                "' --clock=stepped --gpu=gl --audio=null '--input=" + QUOR_STARTUP_GOLDEN_DIR +
-                                "/../scripts/first_start.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
-                                (work / "save").string() + "' --exit-after-frames=" +
-                                std::to_string(kLastWindowFrame + 1) + " > '" + (work / "log.txt").string() +
-                                "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(work.nRun({.strContent = QUOR_PLAYER_CONTENT_DIR,
+                         .strOptions = " --audio=null" +
+                                       program_run::strOption("--input", QUOR_STARTUP_GOLDEN_DIR, "/../scripts/first_start.txt") +
+                                       program_run::strOption("--exit-after-frames", kLastWindowFrame + 1),
+                         .strFrames = picture_golden::strFrameList(kFirstWindowFrame, kLastWindowFrame, 5),
+                         .strLog = "log.txt",
+                         .bHeadless = false}),
+              0);
     // The windows shown, told apart by their text's pixel count: every one of them carries a text.
     std::vector<int32_t> texts;
     for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {
         SCOPED_TRACE(k);
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", k);
         plat::SGx2Frame frame = {};
-        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+        ASSERT_TRUE(work.bReadFrame(k, &frame));
         if (!bMessageWindowUp(frame)) {
             continue;
         }
@@ -207,8 +179,7 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
         }
     }
     EXPECT_EQ(texts.size(), 3u) << "the notice, the question and the answer's narration";
-    ExpectDumps(work, {"first_start_question"}, true);
-    fs::remove_all(work, ignored);
+    program_run::ExpectShotsMatch(work, QUOR_STARTUP_GOLDEN_DIR, {"first_start_question"}, program_run::EShotSize::Half);
 }
 
 // A new game's first month ended (new_game_settlement.txt): the computer's forces act on the map, then
@@ -219,10 +190,10 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
 TEST(MainMenuGl, TheSettlementNarratesOverTheMap)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_settlement_" + std::to_string(::getpid()));
+    const program_run::CProgramWork work("settlement");
     ASSERT_EQ(RunScript(work, "new_game_settlement.txt", "none", ""), 0);
     plat::SGx2Frame frame = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_game_settlement_narration.png").string(), &frame));
+    ASSERT_TRUE(work.bReadShot("new_game_settlement_narration", &frame));
     ASSERT_EQ(frame.uiHeight, 720u);
     int32_t dark = 0;
     int32_t total = 0;
@@ -234,9 +205,8 @@ TEST(MainMenuGl, TheSettlementNarratesOverTheMap)
         }
     }
     EXPECT_LT(dark * 20, total) << "the narration stands over a black screen";
-    ExpectDumps(work, {"new_game_settlement_narration"}, true);
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
+    program_run::ExpectShotsMatch(work, QUOR_STARTUP_GOLDEN_DIR, {"new_game_settlement_narration"},
+                                  program_run::EShotSize::Half);
 }
 
 #endif

@@ -5,24 +5,20 @@
 // movie_title_frame.png. A second run at the same time shows the same pictures.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "for_cafe/video/movie_table.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/program_run.h"
 #include "sample_movies.h"
 
 namespace movie_title_gl_test {
 
 #ifdef QUOR_PROGRAM
-
-namespace fs = std::filesystem;
 
 // The presented frames looked at: the start-up ends some 40 frames in, and the logo's first 30 movie
 // frames are shown within the next 70.
@@ -58,54 +54,45 @@ int32_t nShownMovieFrame(const plat::SGx2Frame& screen, const movie_builder::SMo
 
 // The program run headless on the stepped clock into work (its frames kFirstDump to kLastDump dumped
 // under work/dump): its exit status.
-int32_t RunTitle(const fs::path& work)
+int32_t RunTitle(const program_run::CProgramWork& work)
 {
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    if (!fs::create_directories(work / "dump") || !fs::create_directories(work / "save")) {
+    if (!work.bMade()) {
         return -1;
     }
-    std::string frames;
-    for (int32_t n = kFirstDump; n <= kLastDump; ++n) {
-        frames += (frames.empty() ? "" : ",") + std::to_string(n);
-    }
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                std::to_string(kExitAfterFrames) + " '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                (work / "save").string() + "' > '" + (work / "log.txt").string() + "' 2>&1";
-    return std::system(command.c_str());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strOption("--exit-after-frames", kExitAfterFrames),
+        .strFrames = picture_golden::strFrameList(kFirstDump, kLastDump),
+        .strLog = "log.txt"};
+    return work.nRun(run);
 }
 
 TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
 {
     // Two runs at once (the host busier than for one): on the stepped clock what the movie shows at
     // each frame does not hang on the host, so both show the same pictures.
-    const fs::path work = fs::temp_directory_path() / ("quor_movie_title_" + std::to_string(::getpid()));
-    const fs::path second = fs::temp_directory_path() / ("quor_movie_title_again_" + std::to_string(::getpid()));
-    std::error_code ignored;
+    const program_run::CProgramWork work("movie_title");
+    const program_run::CProgramWork second("movie_title_again");
     int32_t secondStatus = -1;
     std::thread again([&second, &secondStatus] { secondStatus = RunTitle(second); });
     const int32_t status = RunTitle(work);
     again.join();
-    ASSERT_EQ(status, 0) << "see " << (work / "log.txt").string();
-    ASSERT_EQ(secondStatus, 0) << "see " << (second / "log.txt").string();
+    ASSERT_EQ(status, 0) << "see " << work.strFile("log.txt");
+    ASSERT_EQ(secondStatus, 0) << "see " << second.strFile("log.txt");
 
     const movie_builder::SMovieSpec spec = movie_builder::SampleMovieSpec(movie_table::kCompanyLogo);
     std::vector<int32_t> shown;
     plat::SGx2Frame golden = {};
     for (int32_t n = kFirstDump; n <= kLastDump; ++n) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
         plat::SGx2Frame screen = {};
-        if (!picture_golden::bReadPng((work / "dump" / file).string(), &screen)) {
+        if (!work.bReadFrame(n, &screen)) {
             continue;
         }
-        ASSERT_EQ(screen.uiWidth, 1280u) << file;
-        ASSERT_EQ(screen.uiHeight, 720u) << file;
+        ASSERT_EQ(screen.uiWidth, 1280u) << "frame " << n;
+        ASSERT_EQ(screen.uiHeight, 720u) << "frame " << n;
         plat::SGx2Frame other = {};
-        EXPECT_TRUE(picture_golden::bReadPng((second / "dump" / file).string(), &other)) << file;
-        EXPECT_TRUE(other.Pixels == screen.Pixels) << file << " differs between the two runs";
+        EXPECT_TRUE(second.bReadFrame(n, &other)) << "frame " << n;
+        EXPECT_TRUE(other.Pixels == screen.Pixels) << "frame " << n << " differs between the two runs";
         const int32_t movieFrame = nShownMovieFrame(screen, spec);
         if (movieFrame < 0) {
             continue;
@@ -116,7 +103,7 @@ TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
         }
     }
     // The movie runs forward, a frame shown for one or two presents (30 movie frames a second at 60).
-    ASSERT_FALSE(shown.empty()) << "no presented frame showed the logo; see " << (work / "log.txt").string();
+    ASSERT_FALSE(shown.empty()) << "no presented frame showed the logo; see " << work.strFile("log.txt");
     for (size_t i = 1; i < shown.size(); ++i) {
         EXPECT_GE(shown[i], shown[i - 1]) << "present " << i;
         EXPECT_LE(shown[i] - shown[i - 1], 2) << "present " << i;
@@ -125,8 +112,6 @@ TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
     EXPECT_GE(shown.back(), 25);
     ASSERT_GT(golden.uiWidth, 0u) << "movie frame " << kGoldenFrame << " was not shown";
     EXPECT_TRUE(picture_golden::MatchesGolden("movie_title_frame", golden));
-    fs::remove_all(work, ignored);
-    fs::remove_all(second, ignored);
 }
 
 #endif

@@ -8,19 +8,14 @@
 // window stands over a darkened screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace negotiation_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // The script's dump lines name the move dialog's destinations on the middle map, the new-corps city
 // list, the technologies to demand, the negotiation just before the information window and the
@@ -48,25 +43,16 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_negotiation_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_DIPLOMACY_GOLDEN_DIR +
-                                "/../scripts/negotiation_program.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
-                                (work / "save").string() + "' --exit-after-frames=" + std::to_string(kLastFrame) +
-                                " > '" + (work / "out.log").string() + "' 2> '" + (work / "err.log").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
-    EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
-    const auto frame = [&](const char* name) {
-        plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
-            << name << " was not dumped";
-        return picture;
-    };
+    const program_run::CProgramWork work("negotiation");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", QUOR_DIPLOMACY_GOLDEN_DIR, "/../scripts/negotiation_program.txt") +
+                      program_run::strOption("--exit-after-frames", kLastFrame),
+        .strErrorLog = "err.log"};
+    ASSERT_EQ(work.nRun(run), 0) << work.strErrors();
+    EXPECT_EQ(work.strErrors(), "");
+    const auto frame = [&work](const char* name) { return work.Shot(name); };
     for (const char* name : {"program_move_list", "program_corps_list", "program_tech_demand_list",
                              "program_negotiation_info_window"}) {
         const plat::SGx2Frame picture = frame(name);
@@ -78,7 +64,6 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     const double before = dMeanLevel(frame("negotiation_before_window"), 130, 100, 200, 400);
     const double during = dMeanLevel(frame("program_negotiation_info_window"), 130, 100, 200, 400);
     EXPECT_LT(during, before * 0.8) << before << " " << during;
-    fs::remove_all(work, ignored);
 #endif
 }
 

@@ -8,26 +8,20 @@
 // item_kind_picker.png and item_still_chooser.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 #include "support/saved_file.h"
 
 namespace new_item_program_gl_test {
 
 namespace fs = std::filesystem;
-
-// The frames the creation walk's dump lines name: the menu faded in, the dialog with the typed name
-// and reading, the kind picker over the darkened screen, the picture chooser.
-constexpr const char* kDumps[] = {"new_item_menu", "new_item_dialog", "item_kind_picker", "item_still_chooser"};
 
 std::string ItemFile(const fs::path& save) { return saved_file::strRead(save, "ItemDataUx.vqx"); }
 
@@ -44,20 +38,18 @@ TEST(NewItemProgramGl, ACreationIsSavedWithItsValuesACancelIsNot)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_new_item_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "made"));
-    ASSERT_TRUE(fs::create_directories(work / "none"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const program_run::CProgramWork work("new_item");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(fs::create_directories(work.Path() / "made"));
+    ASSERT_TRUE(fs::create_directories(work.Path() / "none"));
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
     const auto run = [&](const std::string& script, const fs::path& save) {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=gl '--input=" + scripts + script +
-                                    "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" + save.string() + "' > '" +
-                                    (work / "run.log").string() + "' 2>&1";
-        return std::system(command.c_str());
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = program_run::strOption("--input", scripts + script),
+            .strSave = save.string(),
+            .strLog = "run.log"};
+        return work.nRun(run);
     };
     ASSERT_EQ(run("new_item_create.txt", work / "made"), 0);
     const std::string made = ItemFile(work / "made");
@@ -75,17 +67,16 @@ TEST(NewItemProgramGl, ACreationIsSavedWithItsValuesACancelIsNot)
     const uint32_t holder = uiWord(made, 52);
     EXPECT_EQ(holder >> 20, 0xFFFu) << "no owner";
     EXPECT_EQ(holder & 0x3FFu, 1u) << "picture";
-    for (const char* name : kDumps) {
-        SCOPED_TRACE(name);
-        plat::SGx2Frame frame = {};
-        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &frame))
-            << name << " was not dumped";
-        ASSERT_EQ(frame.uiWidth, 1280u);
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, name, frame));
-    }
+    // The frames the creation walk's dump lines name: the menu faded in, the dialog with the typed
+    // name and reading, the kind picker over the darkened screen, the picture chooser.
+    program_run::ExpectShotsMatch(work, QUOR_EDIT_GOLDEN_DIR,
+                                  {{"new_item_menu", "new_item_menu"},
+                                   {"new_item_dialog", "new_item_dialog"},
+                                   {"item_kind_picker", "item_kind_picker"},
+                                   {"item_still_chooser", "item_still_chooser"}},
+                                  program_run::EShotSize::Whole);
     EXPECT_EQ(run("new_item_cancel.txt", work / "none"), 0);
     EXPECT_TRUE(ItemFile(work / "none").empty()) << "a cancelled creation saves nothing";
-    fs::remove_all(work, ignored);
 #endif
 }
 

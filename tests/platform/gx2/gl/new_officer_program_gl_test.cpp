@@ -9,18 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 #include "support/saved_file.h"
 
 namespace new_officer_program_gl_test {
@@ -39,20 +36,20 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_new_officer_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "made"));
-    ASSERT_TRUE(fs::create_directories(work / "none"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const program_run::CProgramWork work("new_officer");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_TRUE(fs::create_directories(work.Path() / "made"));
+    ASSERT_TRUE(fs::create_directories(work.Path() / "none"));
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
     const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save,
                          const std::string& extra) {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu + extra +
-                                    " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR +
-                                    "' '--save=" + save.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
-        return std::system(command.c_str());
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = extra + program_run::strOption("--input", scripts + script),
+            .strGpu = gpu,
+            .strSave = save.string(),
+            .strLog = "run.log"};
+        return work.nRun(run);
     };
     EXPECT_EQ(run("null", "new_officer_create.txt", work / "made", ""), 0);
     const std::string made = MadeFile(work / "made");
@@ -67,12 +64,11 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
                   " --exit-after-frames=" + std::to_string(kFrameLimit)),
               0);
     plat::SGx2Frame menu = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_officer_menu_made.png").string(), &menu))
+    ASSERT_TRUE(work.bReadShot("new_officer_menu_made", &menu))
         << "the menu was not dumped";
     ASSERT_EQ(menu.uiWidth, 1280u);
     // At full size, where the count stays legible.
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
-    fs::remove_all(work, ignored);
 #endif
 }
 
@@ -86,22 +82,14 @@ TEST(NewOfficerProgramGl, TheCreationDialogsTitleLeavesItsFirstRowInSight)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_new_officer_title_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
-                                "/../scripts/new_officer_create.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
-                                "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const program_run::CProgramWork work("new_officer_title");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", QUOR_EDIT_GOLDEN_DIR, "/../scripts/new_officer_create.txt")};
+    ASSERT_EQ(work.nRun(run), 0);
     plat::SGx2Frame dialog = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "new_officer_dialog_filled.png").string(), &dialog))
-        << "the creation dialog was not dumped";
-    fs::remove_all(work, ignored);
+    ASSERT_TRUE(work.bReadShot("new_officer_dialog_filled", &dialog)) << "the creation dialog was not dumped";
     ASSERT_EQ(dialog.uiWidth, 1280u);
     // The first row's label of the officer's sex (its second column, where the decoration's right half
     // reaches down to row 122), its rows above the decoration's bottom edge: gold letters on the

@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -23,12 +21,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "gamedata/game_system_data.h"
 #include "gamedata/system_data.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace option_menu_gl_test {
 
@@ -58,43 +55,6 @@ std::vector<std::pair<std::string, std::string>> Files(const fs::path& folder)
     return files;
 }
 
-#ifdef QUOR_PROGRAM
-// The program run headless on the gl backend with the input script over the save folder work/save and
-// the content folder (the id-coded set unless said), its named frames dumped into work/dump, ending
-// after lastFrame frames; the run's status.
-int RunScript(const fs::path& work, const char* script, const char* dump, int32_t lastFrame,
-              const char* content = QUOR_CONTENT_DIR)
-{
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
-                                std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
-                                "/../scripts/" + script + "' '--content=" + content + "' '--save=" +
-                                (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
-    return std::system(command.c_str());
-}
-
-// The frame a run dumped as name into work/dump (empty, and a failure, when it dumped none).
-plat::SGx2Frame Dumped(const fs::path& work, const char* dump, const char* name)
-{
-    plat::SGx2Frame picture = {};
-    EXPECT_TRUE(picture_golden::bReadPng((work / dump / (std::string(name) + ".png")).string(), &picture))
-        << dump << " " << name << " was not dumped";
-    return picture;
-}
-
-// A fresh work folder of the test's own with these sub-folders.
-fs::path MakeWork(const char* name, std::initializer_list<const char*> subs)
-{
-    const fs::path work = fs::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    for (const char* sub : subs) {
-        EXPECT_TRUE(fs::create_directories(work / sub));
-    }
-    return work;
-}
-#endif
 
 TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder)
 {
@@ -102,16 +62,20 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = MakeWork("quor_option_menu_", {"dump1", "dump2", "save"});
-    std::error_code ignored;
+    const program_run::CProgramWork work("option_menu");
+    ASSERT_TRUE(work.bMade());
     // Each run ends once what it shows is done: the first after its decide has been saved, the second
     // after the configuration's frame.
-    const auto run = [&](const char* script, const char* dump, int32_t lastFrame) {
-        return RunScript(work, script, dump, lastFrame);
+    const auto run = [&](const char* script, const char* log, int32_t lastFrame) {
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = program_run::strOption("--exit-after-frames", lastFrame) +
+                          program_run::strOption("--input", std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/" + script),
+            .strLog = log};
+        return work.nRun(run);
     };
-    const auto dumped = [&](const char* dump, const char* name) { return Dumped(work, dump, name); };
-    ASSERT_EQ(run("options_config.txt", "dump1", kSavedFrame), 0);
-    const auto written = Files(work / "save");
+    ASSERT_EQ(run("options_config.txt", "first.log", kSavedFrame), 0);
+    const auto written = Files(work.Save());
     ASSERT_FALSE(written.empty());
     const auto systemFile = std::find_if(written.begin(), written.end(), [](const auto& file) {
         return fs::path(file.first).filename() == "SdataUx.vqx";
@@ -123,17 +87,18 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     CGameSystemData settings;
     image.GetSysLoad(&settings);
     EXPECT_EQ(settings.nGet<CGameSystemData::kOutputRatio>(), 100);
-    const plat::SGx2Frame menu = dumped("dump1", "option_menu");
+    const plat::SGx2Frame menu = work.Shot("option_menu");
     ASSERT_EQ(menu.uiWidth, 1280u);
     ASSERT_EQ(menu.uiHeight, 720u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
 
     // The second run ends a frame after its configuration's dump.
-    ASSERT_EQ(run("options_cancel.txt", "dump2", 1017), 0);
-    EXPECT_NE(dumped("dump1", "option_configuration").Pixels, dumped("dump2", "option_configuration").Pixels)
+    const plat::SGx2Frame firstConfiguration = work.Shot("option_configuration");
+    ASSERT_TRUE(work.bClear("dump"));
+    ASSERT_EQ(run("options_cancel.txt", "second.log", 1017), 0);
+    EXPECT_NE(firstConfiguration.Pixels, work.Shot("option_configuration").Pixels)
         << "the fresh start shows the setting as the first run left it";
-    EXPECT_EQ(Files(work / "save"), written);
-    fs::remove_all(work, ignored);
+    EXPECT_EQ(Files(work.Save()), written);
 #endif
 }
 
@@ -145,15 +110,18 @@ TEST(OptionMenuGl, TheCollaborationRoomShowsItsPagesNamedAndOpensThem)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = MakeWork("quor_option_collaboration_", {"dump", "save"});
-    ASSERT_EQ(RunScript(work, "options_collaboration.txt", "dump", 3000, QUOR_PLAYER_CONTENT_DIR), 0);
+    const program_run::CProgramWork work("option_collaboration");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--exit-after-frames", 3000) +
+                      program_run::strOption("--input", std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/options_collaboration.txt")};
+    ASSERT_EQ(work.nRun(run), 0);
     for (const char* name : {"collaboration_menu", "collaboration_page"}) {
-        const plat::SGx2Frame picture = Dumped(work, "dump", name);
+        const plat::SGx2Frame picture = work.Shot(name);
         ASSERT_EQ(picture.uiWidth, 1280u) << name;
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));
     }
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
 #endif
 }
 

@@ -123,10 +123,10 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
            << expected.uiHeight << "); see " << actualPath << (diff.uiWidth != 0 ? " and " + diffPath : "");
 }
 
-std::string strFrameList(int32_t first, int32_t last)
+std::string strFrameList(int32_t first, int32_t last, int32_t step)
 {
     std::string frames;
-    for (int32_t n = first; n <= last; ++n) {
+    for (int32_t n = first; n <= last; n += step) {
         frames += (frames.empty() ? "" : ",") + std::to_string(n);
     }
     return frames;

@@ -84,8 +84,8 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
 // presents the same frames at the same numbers (before, the logo movies' length followed the threads'
 // pace and a run's later frames came a frame or two earlier or later).
 constexpr int32_t kFrameWindow = 0;
-// Frames first to last as a QUOR_GPU_DUMP_FRAMES list.
-std::string strFrameList(int32_t first, int32_t last);
+// Frames first to last, step apart, as a QUOR_GPU_DUMP_FRAMES list.
+std::string strFrameList(int32_t first, int32_t last, int32_t step = 1);
 // The dumped TV frames tv_NNNNNN.png of folder from first to last (a frame that cannot be read is an
 // empty picture).
 std::vector<plat::SGx2Frame> ReadDumpedFrames(const std::string& folder, int32_t first, int32_t last);

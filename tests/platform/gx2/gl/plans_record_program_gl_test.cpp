@@ -8,19 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace plans_record_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // The middle card's inside left of the next card's frame, and the tab's plate left of its lettering,
 // in the frame's pixels.
@@ -78,24 +74,15 @@ TEST(PlansRecordProgramGl, TheListShowsItsTabPlateAndThePlansCards)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_plans_record_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../scripts/plans_record.txt";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --seed=2 '--input=" + script + "' '--content=" +
-                                QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (work / "save").string() + "' > '" +
-                                (work / "run.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto frame = [&](const char* name) {
-        plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
-            << name << " was not dumped";
-        return picture;
-    };
+    const program_run::CProgramWork work("plans_record");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --seed=2" +
+                      program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR, "/../scripts/plans_record.txt"),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(run), 0);
+    const auto frame = [&work](const char* name) { return work.Shot(name); };
     const plat::SGx2Frame list = frame("plans_record_player");
     ASSERT_EQ(list.uiWidth, 1280u);
     ASSERT_EQ(list.uiHeight, 720u);
@@ -108,7 +95,6 @@ TEST(PlansRecordProgramGl, TheListShowsItsTabPlateAndThePlansCards)
     const plat::SGx2Frame next = frame("plans_record_next");
     ASSERT_EQ(next.uiWidth, 1280u);
     EXPECT_NE(PixelsIn(next, kMiddleCard), PixelsIn(list, kMiddleCard)) << "the second plan's card comes to the middle";
-    fs::remove_all(work, ignored);
 #endif
 }
 

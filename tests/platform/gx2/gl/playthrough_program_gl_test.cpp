@@ -53,23 +53,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "content_builder/id_coded_parts.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/playthrough_path.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 #include "support/text_golden.h"
 
 namespace playthrough_program_gl_test {
 
 #ifdef QUOR_PROGRAM
-
-namespace fs = std::filesystem;
 
 const std::string kTests = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../..";
 const std::string kGolden = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough";
@@ -115,33 +114,35 @@ protected:
 
     // The program run headless on the stepped clock with the content, the shared save folder and the
     // dump folder; its exit status, standard error in work/<name>.err.
-    int32_t nRun(const fs::path& work, const std::string& content, const SRun& run)
+    static int32_t nRun(const program_run::CProgramWork& work, const std::string& content, const SRun& run)
     {
-        const std::string command = playthrough_path::strHeadlessCommand(QUOR_PROGRAM, run, content, work.string());
-        const int status = std::system(command.c_str());
+        const program_run::SProgramRun program{
+            .strContent = content,
+            .strOptions = " " + playthrough_path::strRunOptions(run, run.strScript),
+            .strGpu = run.pszGpu,
+            .strLog = std::string(run.pszName) + ".out",
+            .strErrorLog = std::string(run.pszName) + ".err"};
+        const int status = work.nRun(program);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     // The whole path on one content set; its transcript.
     std::string strPlay(const std::string& set, const std::string& content)
     {
-        const fs::path work = fs::temp_directory_path() / ("quor_playthrough_" + set + "_" + std::to_string(::getpid()));
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
-        fs::create_directories(work / "dump");
-        fs::create_directories(work / "save");
-        const std::string w = work.string();
+        m_pWork = std::make_unique<program_run::CProgramWork>("playthrough_" + set);
+        const program_run::CProgramWork& work = *m_pWork;
+        EXPECT_TRUE(work.bMade());
+        const std::string w = work.Path().string();
         const std::vector<SRun> runs = playthrough_path::Runs(kTests, w);
         std::string transcript;
         for (const SRun& run : runs) {
             SCOPED_TRACE(run.pszName);
             const int32_t status = nRun(work, content, run);
-            const std::string err = playthrough_path::strReadFile((work / (std::string(run.pszName) + ".err")).string());
+            const std::string err = work.strErrors(std::string(run.pszName) + ".err");
             EXPECT_EQ(status, 0) << err;
             EXPECT_EQ(err, "");
             transcript += playthrough_path::strRunTranscript(run, status, w);
         }
-        m_Work = work;
         return transcript;
     }
 
@@ -152,7 +153,7 @@ protected:
         for (const auto& [name, listsParts] : playthrough_path::kaFrames) {
             SCOPED_TRACE(name);
             plat::SGx2Frame frame = {};
-            ASSERT_TRUE(picture_golden::bReadPng((m_Work / "dump" / (std::string(name) + ".png")).string(), &frame))
+            ASSERT_TRUE(m_pWork->bReadShot(name, &frame))
                 << name << " was not dumped";
             ASSERT_EQ(frame.uiWidth, 1280u);
             ASSERT_EQ(frame.uiHeight, 720u);
@@ -208,13 +209,8 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        if (!m_Work.empty() && !HasFailure()) {
-            std::error_code ignored;
-            fs::remove_all(m_Work, ignored);
-        }
-    }
+    // The work folder goes with the test, kept when it failed.
+    void TearDown() override { m_pWork.reset(); }
 
     // The parts each key frame of the menus and the strategy screen must show, from what its screen
     // draws. Parts the id-coded set paints white (the start-up groups' buttons, plates and title bars,
@@ -267,7 +263,7 @@ protected:
         {"campaign_stage_offered", "the stage map (as campaign_cleared), the stage officer's balloon",
          {5910, 5827, 5813, 5818, 5809, 5812}},
     };
-    fs::path m_Work;
+    std::unique_ptr<program_run::CProgramWork> m_pWork;
 };
 
 TEST_F(Playthrough, PlayersContent)

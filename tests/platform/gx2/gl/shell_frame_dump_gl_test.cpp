@@ -4,18 +4,13 @@
 // not move with the time.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/program_run.h"
 
 namespace shell_frame_dump_gl_test {
-
-namespace fs = std::filesystem;
 
 // Whether any pixel of the frame is not black.
 bool isDrawn(const plat::SGx2Frame& frame)
@@ -33,26 +28,20 @@ TEST(ShellFrameDumpGl, TheStartUpShowsTheLoadingStripDrawnThroughTheDisplay)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
-    const fs::path work = fs::temp_directory_path() / ("quor_frame_dump_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "' '" +
-                                QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl --exit-after-frames=60 '--content=" +
-                                QUOR_CONTENT_DIR + "' '--save=" + (work / "save").string() + "' > '" +
-                                (work / "log.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const program_run::CProgramWork work("frame_dump");
+    ASSERT_TRUE(work.bMade());
+    // Every frame dumped.
+    const program_run::SProgramRun run{
+        .strContent = QUOR_CONTENT_DIR, .strOptions = " --exit-after-frames=60", .strFrames = "", .strLog = "log.txt"};
+    ASSERT_EQ(work.nRun(run), 0) << work.strCommand(run);
 
     plat::SGx2Frame strip = {};
     std::string name;
     for (int32_t n = 1; n <= 60 && name.empty(); ++n) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
         plat::SGx2Frame frame = {};
-        if (picture_golden::bReadPng((work / "dump" / file).string(), &frame) && isDrawn(frame)) {
+        if (work.bReadFrame(n, &frame) && isDrawn(frame)) {
             strip = frame;
-            name = file;
+            name = "frame " + std::to_string(n);
         }
     }
     ASSERT_FALSE(name.empty()) << "no frame of the run showed anything";
@@ -87,7 +76,6 @@ TEST(ShellFrameDumpGl, TheStartUpShowsTheLoadingStripDrawnThroughTheDisplay)
     const uint8_t* lettering = picture_golden::pcPixel(strip, letterX + 140, letterY + 40);
     EXPECT_NE(lettering[0] | lettering[1] | lettering[2], 0);
     EXPECT_TRUE(picture_golden::MatchesGolden("shell_loading_strip", strip)) << name;
-    fs::remove_all(work, ignored);
 #endif
 }
 

@@ -8,17 +8,13 @@
 // tests/edit/golden/tactics_menu_edited.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace tactic_edit_program_gl_test {
 
@@ -47,24 +43,25 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_tactic_edit_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    for (const char* folder : {"edit", "cancel", "dump"}) {
+    const program_run::CProgramWork work("tactic_edit");
+    ASSERT_TRUE(work.bMade());
+    for (const char* folder : {"edit", "cancel"}) {
         ASSERT_TRUE(fs::create_directories(work / folder));
     }
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
     // One run of a script under a frame limit on a backend, dumping the frames given (gl only).
     const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save, int32_t limit,
                          const std::string& dump) {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=" + dump + " '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=" + gpu + " --exit-after-frames=" + std::to_string(limit) +
-                                    " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                    save.string() + "' > '" + (work / "out.log").string() + "' 2> '" +
-                                    (work / "err.log").string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << script;
-        EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "") << script;
+        const program_run::SProgramRun run{
+            .strContent = QUOR_CONTENT_DIR,
+            .strOptions = program_run::strOption("--exit-after-frames", limit) +
+                          program_run::strOption("--input", scripts + script),
+            .strFrames = dump,
+            .strGpu = gpu,
+            .strSave = save.string(),
+            .strErrorLog = "err.log"};
+        EXPECT_EQ(work.nRun(run), 0) << script;
+        EXPECT_EQ(work.strErrors(), "") << script;
     };
     for (const char* script : {"tactic_edit.txt", "tactic_edit_cancel.txt"}) {
         run("null", script, work / (std::string(script) == "tactic_edit.txt" ? "edit" : "cancel"), kFrameLimit, "1");
@@ -77,12 +74,11 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
     // The fresh start from the folder with the file, up to the tactic list.
     run("gl", "tactics_menu.txt", work / "edit", kListFrameLimit, "none");
     plat::SGx2Frame list = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / "tactics_menu_program.png").string(), &list))
+    ASSERT_TRUE(work.bReadShot("tactics_menu_program", &list))
         << "the list was not dumped";
     ASSERT_EQ(list.uiWidth, 1280u);
     // At full size, where the cost and the edit mark stay legible.
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_edited", list));
-    fs::remove_all(work, ignored);
 #endif
 }
 

@@ -8,17 +8,13 @@
 // tests/edit/golden/tactics_menu_back.png. Without an applied edit no tactic file is saved.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/program_run.h"
 
 namespace tactics_menu_program_gl_test {
 
@@ -30,27 +26,17 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const fs::path work = fs::temp_directory_path() / ("quor_tactics_menu_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const program_run::CProgramWork work("tactics_menu");
+    ASSERT_TRUE(work.bMade());
     // The pictures are the script's named dumps: the list shown and waiting, the cursor moved, the row
     // pushed, the tactic editor open over it, and the list given back by the editor once it is left.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=none '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
-                                "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
-                                (work / "save").string() + "' > '" + (work / "out.log").string() + "' 2> '" +
-                                (work / "err.log").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
-    EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
-    const auto frame = [&](const char* name) {
-        plat::SGx2Frame picture = {};
-        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / (std::string(name) + ".png")).string(), &picture))
-            << name << " was not dumped";
-        return picture;
-    };
+    const program_run::SProgramRun run{
+        .strContent = QUOR_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", QUOR_EDIT_GOLDEN_DIR, "/../scripts/tactics_menu.txt"),
+        .strErrorLog = "err.log"};
+    ASSERT_EQ(work.nRun(run), 0) << work.strErrors();
+    EXPECT_EQ(work.strErrors(), "");
+    const auto frame = [&work](const char* name) { return work.Shot(name); };
     const plat::SGx2Frame list = frame("tactics_menu_program");
     ASSERT_EQ(list.uiWidth, 1280u);
     ASSERT_EQ(list.uiHeight, 720u);
@@ -63,10 +49,9 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_back",
                                               picture_golden::HalfSize(frame("tactics_menu_back"))))
         << "the editor gives the list back at the chosen row";
-    for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
+    for (const auto& entry : fs::recursive_directory_iterator(work.Save())) {
         EXPECT_NE(entry.path().filename(), "TacticsDataUx.vqx") << "nothing was applied: nothing is saved";
     }
-    fs::remove_all(work, ignored);
 #endif
 }
 
