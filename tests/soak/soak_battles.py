@@ -9,10 +9,11 @@ of the battles is compared with the last tenth, and the soak fails when the peak
 battle grew.
 
   soak_battles.py --quor=PROGRAM --content=DIR --work=DIR [--battles=100] [--ticks=100] [--gpu=gl]
-                  [--generator-seed=200] [--report=FILE] [--jobs=1]
+                  [--generator-seed=200] [--report=FILE] [--jobs=1] [--first=1]
 
 With --jobs=N, N battles run at once (each in a work folder of its own); the seeds and the report's
-order stay those of one job at a time.
+order stay those of one job at a time. With --first=K the run takes up where an earlier one stopped:
+battles K to --battles, with the seeds and numbers they have in the whole run.
 
 Status 0 when every battle ran and nothing grew; 1 otherwise, with one line for each finding.
 """
@@ -66,13 +67,16 @@ def main():
     parser.add_argument("--generator-seed", type=int, default=200)
     parser.add_argument("--report")
     parser.add_argument("--jobs", type=int, default=1)
+    parser.add_argument("--first", type=int, default=1)
     args = parser.parse_args()
+    if not 1 <= args.first <= args.battles:
+        parser.error("--first must be between 1 and --battles")
     os.makedirs(args.work, exist_ok=True)
     report_path = args.report or os.path.join(args.work, "soak_battles.csv")
     generator = random.Random(args.generator_seed)
     findings = []
     rows = []
-    seeds = [generator.randrange(1 << 32) for _ in range(args.battles)]
+    seeds = [generator.randrange(1 << 32) for _ in range(args.battles)][args.first - 1:]
     jobs = max(1, args.jobs)
     # Job k's battles run in a work folder of its own.
     folders = [args.work if jobs == 1 else os.path.join(args.work, "job%d" % k) for k in range(jobs)]
@@ -89,7 +93,7 @@ def main():
 
     with open(report_path, "w") as report, concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         report.write("battle,seed,seconds,peak_kb,status,ticks\n")
-        for n, (seed, result) in enumerate(zip(seeds, pool.map(battle, seeds)), start=1):
+        for n, (seed, result) in enumerate(zip(seeds, pool.map(battle, seeds)), start=args.first):
             code, stderr, ticks, seconds, peak = result
             report.write("%d,%d,%.2f,%d,%d,%d\n" % (n, seed, seconds, peak, code, ticks))
             report.flush()

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/kernel/os_clock_watch.h"
+#include "platform/kernel/os_progress_wait.h"
 #include "platform/kernel/os_report.h"
 
 namespace {
@@ -187,7 +188,7 @@ void EnterPacedLocked()
             if (pthread_getname_np(pthread_self(), entry.name, sizeof(entry.name)) != 0) {
                 entry.name[0] = '\0';
             }
-            entry.bCpuClock = pthread_getcpuclockid(pthread_self(), &entry.cpuClock) == 0;
+            entry.bCpuClock = plat::bThisThreadProcessorClock(&entry.cpuClock);
             t_pacedEntry.slot = k;
             return;
         }
@@ -229,21 +230,19 @@ uint32_t uiPaceHookProgressLocked()
 // started, the processor time they used and how many the owner expects.
 uint64_t uiPacedProgressLocked()
 {
-    uint64_t word = 1469598103934665603ull;
-    const auto mix = [&word](uint64_t value) { word = (word ^ value) * 1099511628211ull; };
-    mix(uiPaceHookProgressLocked());
-    mix(uiPaceExpectedLocked());
+    plat::CProgressWord word;
+    word.Mix(uiPaceHookProgressLocked());
+    word.Mix(uiPaceExpectedLocked());
     for (const SPacedThread& entry : g_paced) {
         if (!entry.bUsed) {
             continue;
         }
-        mix(entry.waits);
-        timespec used{};
-        if (entry.bCpuClock && clock_gettime(entry.cpuClock, &used) == 0) {
-            mix(static_cast<uint64_t>(used.tv_sec) * 1000000000ull + static_cast<uint64_t>(used.tv_nsec));
+        word.Mix(entry.waits);
+        if (entry.bCpuClock) {
+            word.MixProcessorTime(entry.cpuClock);
         }
     }
-    return word;
+    return word.uiValue();
 }
 
 // The names of the paced threads that have not come to their wait in this round.
@@ -299,7 +298,6 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         return true;
     };
     constexpr int kMaxSettleRounds = 16;
-    int64_t (*nowMs)() = g_pfnGuardNowMs.load();
     uint32_t seen = uiPaceHookProgressLocked();
     for (int pass = 0; pass < kMaxSettleRounds; ++pass) {
         if (pass >= 2) {
@@ -311,27 +309,22 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         }
         ++g_round;
         NotifyClockChange();
-        uint64_t moved = uiPacedProgressLocked();
-        int64_t lastMoved = nowMs();
-        while (uiWaitingLocked(EWaiters::PacedThisRound) < uiPaceExpectedLocked()) {
-            const int64_t now = nowMs();
-            if (const uint64_t word = uiPacedProgressLocked(); word != moved) {
-                moved = word;
-                lastMoved = now;
-            } else if (now - lastMoved >= plat::kPaceHangMs) {
-                const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
-                char names[160];
-                PacedNotWaitingLocked(names, sizeof(names));
-                settled();
-                lock.unlock();
-                OSReport("[clock] the paced threads did not settle: %u of %u waiting, no progress in %" PRId64 " ms (waited for: %s)\n",
-                         waiting, uiPaceExpectedLocked(), now - lastMoved, names);
-                lock.lock();
-                return true;
-            }
-            // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers
-            // the count expected without waiting).
-            g_waitersCond.wait_for(lock, std::chrono::microseconds(200));
+        // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers the
+        // count expected without waiting).
+        int64_t stalledMs = 0;
+        if (!plat::bWaitWhileItMovesOn(
+                lock, g_waitersCond, std::chrono::microseconds(200), plat::kPaceHangMs,
+                [] { return uiWaitingLocked(EWaiters::PacedThisRound) >= uiPaceExpectedLocked(); },
+                &uiPacedProgressLocked, &stalledMs)) {
+            const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
+            char names[160];
+            PacedNotWaitingLocked(names, sizeof(names));
+            settled();
+            lock.unlock();
+            OSReport("[clock] the paced threads did not settle: %u of %u waiting, no progress in %" PRId64 " ms (waited for: %s)\n",
+                     waiting, uiPaceExpectedLocked(), stalledMs, names);
+            lock.lock();
+            return true;
         }
     }
     return settled();
