@@ -32,6 +32,8 @@ std::atomic<bool> g_bOwnerOnly{false};
 // Threads the owner's frame steps wait for (SteppedClockPaceThisThread), and the hook that says how
 // many of them there are now.
 thread_local bool t_bPaced = false;
+// A paced thread whose event waits count as paced waits (SteppedClockPaceEventWaitsOfThisThread).
+thread_local bool t_bPacedEvents = false;
 // The pace hooks, one per floor that makes paced threads, under g_clockLock; how many are installed is
 // also read without the lock.
 struct SPaceHook {
@@ -39,7 +41,7 @@ struct SPaceHook {
     uint32_t (*pfnProgress)(void*);
     void* pContext;
 };
-constexpr int kPaceHookSlots = 4;
+constexpr int kPaceHookSlots = 8;
 SPaceHook g_paceHooks[kPaceHookSlots] = {};
 std::atomic<int32_t> g_nPaceHooks{0};
 
@@ -226,15 +228,28 @@ uint32_t uiPaceHookProgressLocked()
     return word;
 }
 
-// A word that changes whenever a paced thread moves on: the hooks' progress words, the waits they
-// started, the processor time they used and how many the owner expects.
+// Whether the paced thread of entry k waits on the clock in this round.
+bool bPacedWaitingThisRoundLocked(int32_t k)
+{
+    for (const SWaiter& w : g_waiters) {
+        if (w.bUsed && w.bPaced && w.pacedSlot == k && w.round == g_round) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A word that changes whenever a paced thread moves on: the hooks' progress words, how many the owner
+// expects, and the waits started and processor time used by the paced threads not yet waiting in this
+// round (one that waits may still look at its event now and then).
 uint64_t uiPacedProgressLocked()
 {
     plat::CProgressWord word;
     word.Mix(uiPaceHookProgressLocked());
     word.Mix(uiPaceExpectedLocked());
-    for (const SPacedThread& entry : g_paced) {
-        if (!entry.bUsed) {
+    for (int32_t k = 0; k < kPacedSlots; ++k) {
+        const SPacedThread& entry = g_paced[k];
+        if (!entry.bUsed || bPacedWaitingThisRoundLocked(k)) {
             continue;
         }
         word.Mix(entry.waits);
@@ -254,11 +269,7 @@ void PacedNotWaitingLocked(char* out, size_t size)
         if (!g_paced[k].bUsed) {
             continue;
         }
-        bool bWaiting = false;
-        for (const SWaiter& w : g_waiters) {
-            bWaiting = bWaiting || (w.bUsed && w.bPaced && w.pacedSlot == k && w.round == g_round);
-        }
-        if (bWaiting) {
+        if (bPacedWaitingThisRoundLocked(k)) {
             continue;
         }
         const char* name = g_paced[k].name[0] != '\0' ? g_paced[k].name : "(unnamed)";
@@ -593,6 +604,46 @@ void SteppedClockPaceThisThread(bool bPaced)
     }
 }
 
+void SteppedClockPaceEventWaitsOfThisThread(bool bPaced) { t_bPacedEvents = bPaced; }
+
+bool bSteppedClockPacesEventWaitsOfThisThread() { return t_bPacedEvents; }
+
+int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    if (!t_bPacedEvents || !bPacedWaitNow()) {
+        if (slot >= 0) {
+            g_waiters[slot].bUsed = false;
+        }
+        return -1;
+    }
+    if (slot < 0) {
+        // A wait beyond the slots is not counted (the paced threads are few).
+        for (int32_t k = 0; k < kWaiterSlots && slot < 0; ++k) {
+            slot = g_waiters[k].bUsed ? -1 : k;
+        }
+        if (slot < 0) {
+            return -1;
+        }
+    } else if (g_waiters[slot].round == g_round && g_waiters[slot].wake == deadline) {
+        return slot;  // counted in this round already
+    }
+    g_waiters[slot] = SWaiter{true, false, deadline, g_round, true, t_pacedEntry.slot};
+    if (t_pacedEntry.slot >= 0) {
+        ++g_paced[t_pacedEntry.slot].waits;
+    }
+    g_waitersCond.notify_all();
+    return slot;
+}
+
+void SteppedClockPacedEventWaitEnd(int32_t slot)
+{
+    if (slot >= 0) {
+        std::lock_guard<std::mutex> lock(g_clockLock);
+        g_waiters[slot].bUsed = false;
+    }
+}
+
 void SteppedClockSetPaceGuardClock(int64_t (*pfnNowMs)()) { g_pfnGuardNowMs.store(pfnNowMs != nullptr ? pfnNowMs : &nSteadyNowMs); }
 
 int64_t nPaceGuardNowMs() { return g_pfnGuardNowMs.load()(); }
@@ -608,7 +659,7 @@ void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint
         // The hook's own slot, else the first free one.
         SPaceHook* slot = nullptr;
         for (SPaceHook& hook : g_paceHooks) {
-            if (hook.pfnExpected == pfnExpected) {
+            if (hook.pfnExpected == pfnExpected && hook.pContext == context) {
                 slot = &hook;
                 break;
             }
