@@ -9,6 +9,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
+#include "sound/sound_worker_sleep.h"
 
 #include <new>
 
@@ -166,6 +167,7 @@ bool CSoundATStreamEngine::Initialize(uint32_t configA, uint32_t configB, OVRA_S
     m_uiConfigA = configA;
     m_uiConfigB = configB;
     m_uiRunning = 1;
+    SoundWorkersPaced().Expect();
     plat::EventSignal(m_pThread->pGetStartEvent());
     return true;
 }

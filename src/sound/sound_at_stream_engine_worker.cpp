@@ -24,6 +24,7 @@ int CSoundATStreamEngine::WorkThreadEntry(CCafeSimpleThread* /*thread*/, void* e
 
 void CSoundATStreamEngine::WorkThreadProc()
 {
+    const plat::CPacedThreadGroup::CMember pace(SoundWorkersPaced());
     const int64_t pass = int64_t{kBusClockSpeed} / 4 * kPassMs / 1000;
     for (;;) {
         const int64_t start = OSGetTime();

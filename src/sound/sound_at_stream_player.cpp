@@ -9,6 +9,7 @@
 #include "core/system/cafe_system.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
+#include "sound/sound_worker_sleep.h"
 
 #include <new>
 
@@ -204,6 +205,7 @@ bool CSoundATStreamPlayer::Initialize(const S_SATSE_INIT_PARAMS& params, QUEUE_I
     m_pQueues = records;
     m_nQueueCount = params.playerCount;
     m_uiRandom = CSoundATStreamEngine::GetTimerCount();
+    SoundWorkersPaced().Expect();
     plat::EventSignal(m_pThread->pGetStartEvent());
     return true;
 }

@@ -37,6 +37,7 @@ void CSoundATStreamPlayer::PassSleepMs(uint32_t ms)
 
 void CSoundATStreamPlayer::WorkThreadProc()
 {
+    const plat::CPacedThreadGroup::CMember pace(SoundWorkersPaced());
     plat::SMutex* mutex = m_pLock->pGetMutex();
     for (;;) {
         plat::MutexLock(mutex);

@@ -1,5 +1,6 @@
 // The music workers' sleep: a timed wait on the worker's wake event, which on the stepped clock lasts
-// until the clock has passed the deadline; or, when the workers drive the clock, a plain sleep.
+// until the clock has passed the deadline; or, when the workers drive the clock, a plain sleep. And the
+// workers' pacing on the program's stepped clock.
 #include "sound/sound_worker_sleep.h"
 
 #include "platform/kernel/os_time.h"
@@ -14,6 +15,7 @@ std::atomic<bool> s_bDrive{false};
 
 void SoundWorkerSleep(plat::SEvent* wake, int64_t ticks)
 {
+    SoundWorkersPaced().NotePass();
     if (wake == nullptr || (s_bDrive.load() && plat::bSteppedClockActive())) {
         OSSleepTicks(ticks);
         return;
@@ -23,6 +25,7 @@ void SoundWorkerSleep(plat::SEvent* wake, int64_t ticks)
 
 void SoundWorkerSleepUntil(plat::SEvent* wake, int64_t deadline)
 {
+    SoundWorkersPaced().NotePass();
     if (wake == nullptr || (s_bDrive.load() && plat::bSteppedClockActive())) {
         const int64_t left = deadline - OSGetTime();
         OSSleepTicks(left > 0 ? left : 0);
@@ -39,3 +42,9 @@ void SoundWorkerSleepMs(plat::SEvent* wake, uint32_t ms)
 void SetSoundWorkersDriveClock(bool drive) { s_bDrive.store(drive); }
 
 bool bSoundWorkersDriveClock() { return s_bDrive.load(); }
+
+plat::CPacedThreadGroup& SoundWorkersPaced()
+{
+    static plat::CPacedThreadGroup s_group;
+    return s_group;
+}

@@ -2,9 +2,13 @@
 // clock runs, a worker follows the clock that the program's frames move and never moves it itself, so
 // that a run on the stepped clock neither races its clock nor spins; tests of the workers' timing can
 // have the workers drive the clock instead (each sleep moves it, as a plain sleep on the stepped clock
-// does).
+// does). On the program's stepped clock (kept to its owner) the workers are among the threads the
+// clock's owner paces: their waits on their wake events count as paced waits, so that what they do
+// between two of the owner's steps (a stop served, a player given back) does not hang on how soon the
+// host runs them.
 #pragma once
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_paced_group.h"
 
 #include <cstdint>
 
@@ -18,3 +22,6 @@ void SoundWorkerSleepMs(plat::SEvent* wake, uint32_t ms);
 // Whether the workers' sleeps move the stepped clock (false: they follow it).
 void SetSoundWorkersDriveClock(bool drive);
 bool bSoundWorkersDriveClock();
+// The music workers' paced group: a worker is expected just before it is started and is a member from
+// its start to its end; each sleep notes a pass.
+plat::CPacedThreadGroup& SoundWorkersPaced();

@@ -3,16 +3,17 @@
 
 Each run is the sample's first battle of a new game (--battle=first --battle-shown) with a seed drawn
 from a fixed generator (so that a soak can be run again alike), bounded to --ticks ticks; it must end
-with status 0, nothing on standard error, and a tick line for every tick. Each battle's time and the
-run's peak resident memory (the child's own, from wait4) go to a report; at the end the first tenth
-of the battles is compared with the last tenth, and the soak fails when the peak memory or the time a
-battle grew.
+with status 0, nothing on standard error, and a tick line for every tick. Each battle's time, its
+processor time and the run's peak resident memory (the child's own, from wait4) go to a report; at the
+end the first tenth of the battles is compared with the last tenth, and the soak fails when the peak
+memory or the processor time a battle grew (the time itself follows the host's load).
 
   soak_battles.py --quor=PROGRAM --content=DIR --work=DIR [--battles=100] [--ticks=100] [--gpu=gl]
-                  [--generator-seed=200] [--report=FILE] [--jobs=1]
+                  [--generator-seed=200] [--report=FILE] [--jobs=1] [--first=1]
 
 With --jobs=N, N battles run at once (each in a work folder of its own); the seeds and the report's
-order stay those of one job at a time.
+order stay those of one job at a time. With --first=K the run takes up where an earlier one stopped:
+battles K to --battles, with the seeds and numbers they have in the whole run.
 
 Status 0 when every battle ran and nothing grew; 1 otherwise, with one line for each finding.
 """
@@ -52,7 +53,7 @@ def run_battle(args, seed, work):
     if os.path.exists(log):
         with open(log, "rb") as f:
             ticks = sum(1 for line in f if line.startswith(b"tick "))
-    return code, stderr, ticks, seconds, usage.ru_maxrss
+    return code, stderr, ticks, seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def main():
@@ -66,13 +67,16 @@ def main():
     parser.add_argument("--generator-seed", type=int, default=200)
     parser.add_argument("--report")
     parser.add_argument("--jobs", type=int, default=1)
+    parser.add_argument("--first", type=int, default=1)
     args = parser.parse_args()
+    if not 1 <= args.first <= args.battles:
+        parser.error("--first must be between 1 and --battles")
     os.makedirs(args.work, exist_ok=True)
     report_path = args.report or os.path.join(args.work, "soak_battles.csv")
     generator = random.Random(args.generator_seed)
     findings = []
     rows = []
-    seeds = [generator.randrange(1 << 32) for _ in range(args.battles)]
+    seeds = [generator.randrange(1 << 32) for _ in range(args.battles)][args.first - 1:]
     jobs = max(1, args.jobs)
     # Job k's battles run in a work folder of its own.
     folders = [args.work if jobs == 1 else os.path.join(args.work, "job%d" % k) for k in range(jobs)]
@@ -88,12 +92,12 @@ def main():
             free.append(folder)
 
     with open(report_path, "w") as report, concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        report.write("battle,seed,seconds,peak_kb,status,ticks\n")
-        for n, (seed, result) in enumerate(zip(seeds, pool.map(battle, seeds)), start=1):
-            code, stderr, ticks, seconds, peak = result
-            report.write("%d,%d,%.2f,%d,%d,%d\n" % (n, seed, seconds, peak, code, ticks))
+        report.write("battle,seed,seconds,cpu_seconds,peak_kb,status,ticks\n")
+        for n, (seed, result) in enumerate(zip(seeds, pool.map(battle, seeds)), start=args.first):
+            code, stderr, ticks, seconds, cpu, peak = result
+            report.write("%d,%d,%.2f,%.2f,%d,%d,%d\n" % (n, seed, seconds, cpu, peak, code, ticks))
             report.flush()
-            rows.append((n, seconds, peak))
+            rows.append((n, seconds, peak, cpu))
             if code != 0 or stderr.strip() or ticks != args.ticks:
                 findings.append("battle %d (seed %d): status %d, %d of %d ticks, stderr: %s"
                                 % (n, seed, code, ticks, args.ticks, stderr.strip()[:400]))
@@ -101,16 +105,19 @@ def main():
     first, last = rows[:window], rows[-window:]
 
     def figures(part):
-        return statistics.median(r[1] for r in part), statistics.median(r[2] for r in part) / 1024.0
+        return (statistics.median(r[1] for r in part), statistics.median(r[2] for r in part) / 1024.0,
+                statistics.median(r[3] for r in part))
 
-    (t0, m0), (t1, m1) = figures(first), figures(last)
+    (t0, m0, c0), (t1, m1, c1) = figures(first), figures(last)
     print("soak_battles: %d battles of %d ticks on %s" % (len(rows), args.ticks, args.gpu))
-    print("  start battles %d-%d: %.1f s a battle (median), peak %.1f MB" % (first[0][0], first[-1][0], t0, m0))
-    print("  end   battles %d-%d: %.1f s a battle (median), peak %.1f MB" % (last[0][0], last[-1][0], t1, m1))
+    print("  start battles %d-%d: %.1f s a battle (median), processor %.1f s, peak %.1f MB"
+          % (first[0][0], first[-1][0], t0, c0, m0))
+    print("  end   battles %d-%d: %.1f s a battle (median), processor %.1f s, peak %.1f MB"
+          % (last[0][0], last[-1][0], t1, c1, m1))
     if m1 > m0 * 1.10 + 16.0:
         findings.append("the peak memory a battle grew from %.1f MB to %.1f MB" % (m0, m1))
-    if t1 > t0 * 1.5 + 1.0:
-        findings.append("the time a battle grew from %.1f s to %.1f s" % (t0, t1))
+    if c1 > c0 * 1.5 + 1.0:
+        findings.append("the processor time a battle grew from %.1f s to %.1f s" % (c0, c1))
     for finding in findings:
         print("soak_battles: " + finding, file=sys.stderr)
     return 1 if findings else 0

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <thread>
 
@@ -421,6 +422,94 @@ TEST_F(CBgmManagerTest, OnTheOwnersClockASlowMusicJobIsWaitedForWithoutFramesOrT
         }
         bgm->PlayStopEx();
         EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+    }
+}
+
+// On the program's stepped clock (kept to its owner) the music's threads are paced: the owner's frames
+// wait for the player's and the engine's workers and the stream back end's threads, however late the
+// host runs them. So the frames from a play request until the music sounds, and from a stop until the
+// music no longer counts as playing, are the same in every round: whether or not the player's worker is
+// held on its read of the music's head for steps of the owner's guard clock (a hold nobody looks at is
+// let go after 200 frames, so that the test fails instead of hanging), and however the host ran the
+// threads in the rounds before (the first round's stop, from the state the start leaves, aside).
+TEST_F(CBgmManagerTest, OnTheOwnersClockPlayAndStopTakeTheSameFramesHoweverLateTheWorkersRun)
+{
+    WriteBanks();
+    WriteMusic({2});
+    static CGuardedHold* s_pHold = nullptr;
+    CGuardedHold hold;
+    s_pHold = &hold;
+    plat::FsFaultSetHook(
+        [](void*, plat::EFsCall call, const char*) {
+            char name[16] = {};
+            pthread_getname_np(pthread_self(), name, sizeof(name));
+            if (call == plat::FS_CALL_READ && std::string(name) == "ATStreamPlayer" && s_pHold->uiHolds() == 0) {
+                s_pHold->Hold();
+            }
+        },
+        nullptr);
+    struct SClear {
+        ~SClear() { plat::FsFaultClear(); }
+    } clear;
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    SetSoundWorkersDriveClock(false);
+    plat::SteppedClockKeepToOwner();
+    // The owner's frame: an audio frame rendered, the manager's step, the clock moved by the frame.
+    const auto frame = [&] {
+        plat::AxRenderFrames(1);
+        const int32_t peak = nSinkFramePeak();
+        UpdateSNDMGR();
+        plat::SteppedClockPacedAdvance(OSMillisecondsToTicks(3));
+        return peak;
+    };
+    constexpr int32_t kLetGoAfter = 200;
+    struct SRound {
+        const char* pszWhat;
+        int32_t nHeldSteps;  // the worker's read held for these steps of the guard (-1: not held)
+    };
+    // The first stop after the start ends earlier than the later ones (the player's state differs): the
+    // rounds' stops are compared from the second on.
+    const SRound kRounds[] = {{"first", -1}, {"second", -1}, {"held", 5}, {"again", -1}, {"held longer", 40}, {"last", -1}};
+    int32_t toSound = -1;
+    int32_t toStop = -1;
+    for (const SRound& r : kRounds) {
+        const bool bFirst = &r == &kRounds[0];
+        SCOPED_TRACE(r.pszWhat);
+        hold.Arm(r.nHeldSteps < 0 ? 0 : r.nHeldSteps);
+        if (r.nHeldSteps < 0) {
+            hold.LetGo();
+        }
+        sndmgrChangeBGM(Bgm(2), true, 0);
+        int32_t frames = 0;
+        for (bool sounding = false; !sounding && frames < 2 * kLetGoAfter; ++frames) {
+            if (frames == kLetGoAfter) {
+                hold.LetGo();
+            }
+            const int32_t peak = frame();
+            sounding = sound->IsBGMPlaying() && peak > 0;
+        }
+        EXPECT_EQ(hold.uiHolds(), 1u);
+        for (int32_t k = 0; k < 50; ++k) {
+            frame();
+        }
+        sndmgrStopBGM();
+        int32_t stopFrames = 0;
+        for (; sound->IsBGMPlaying() && stopFrames < kLetGoAfter; ++stopFrames) {
+            frame();
+        }
+        EXPECT_FALSE(sound->IsBGMPlaying());
+        EXPECT_EQ(hold.strReported(), "");
+        toSound = toSound < 0 ? frames : toSound;
+        toStop = toStop < 0 && !bFirst ? stopFrames : toStop;
+        EXPECT_EQ(frames, toSound);
+        if (!bFirst) {
+            EXPECT_EQ(stopFrames, toStop);
+        }
+        // The stream set given back before the next round.
+        for (int32_t k = 0; k < 50; ++k) {
+            frame();
+        }
     }
 }
 

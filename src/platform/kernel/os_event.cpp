@@ -27,6 +27,8 @@ constexpr uint32_t kKick = 1u << 12;
 // How long a timed wait under the stepped clock sleeps in real time at most between looks at the
 // clock (a move of the clock wakes it at once; this only bounds a missed wake).
 constexpr int64_t kSteppedPollNs = 2000000;
+// The deadline of a wait that has none.
+constexpr int64_t kNoDeadline = INT64_MAX;
 
 // A timed wait on the stepped clock, listed while it waits (on the waiter's stack), with the time its
 // wait ends at.
@@ -150,6 +152,12 @@ void EventReset(SEvent* event) { event->uiState.fetch_and(~kSignal, std::memory_
 
 void EventWait(SEvent* event)
 {
+    if (bSteppedClockPacesEventWaitsOfThisThread()) {
+        // Listed and looked at as a timed wait with no deadline, so that it counts among the clock's
+        // paced waiters in every round the owner lets them look in (once the clock is kept to it).
+        static_cast<void>(bEventWaitUntil(event, kNoDeadline));
+        return;
+    }
     bThreadNoteWait(event);
     constexpr int64_t kNoBound = -1;
     bool bStopped = false;
@@ -189,16 +197,23 @@ bool bEventWaitUntil(SEvent* event, int64_t deadline)
         SEvent* pEvent;
         int64_t deadline;
         int64_t sleepNs;
-    } look{event, deadline, 0};
+        int32_t pacedSlot;
+    } look{event, deadline, 0, -1};
     // The clock and the cancel are looked at once the waiter is counted in the word: a move of the
-    // clock or a cancel after that wakes its sleep.
+    // clock or a cancel after that wakes its sleep. A look that leaves a paced thread asleep counts it
+    // among the clock's paced waiters.
     const auto pfnStop = [](void* context) {
         SLook* l = static_cast<SLook*>(context);
         const int64_t now = OSGetTime();
         if (now >= l->deadline || bThreadNoteWait(l->pEvent)) {
             return true;
         }
-        l->sleepNs = bSteppedClockActive() ? kSteppedPollNs : (l->deadline - now) * 4000 / 243 + 1;
+        l->pacedSlot = nSteppedClockPacedEventWaitLook(l->pacedSlot, l->deadline);
+        if (bSteppedClockActive()) {
+            l->sleepNs = kSteppedPollNs;
+        } else {
+            l->sleepNs = l->deadline == kNoDeadline ? -1 : (l->deadline - now) * 4000 / 243 + 1;
+        }
         return false;
     };
     bool bGot = false;
@@ -206,6 +221,7 @@ bool bEventWaitUntil(SEvent* event, int64_t deadline)
     while (!bGot && !bStopped) {
         bGot = bTakeOrSleepOnce(event, &look.sleepNs, pfnStop, &look, &bStopped);
     }
+    SteppedClockPacedEventWaitEnd(look.pacedSlot);
     RemoveWatch(&watch);
     bThreadNoteWait(nullptr);
     return bGot;

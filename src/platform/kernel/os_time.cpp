@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/kernel/os_clock_watch.h"
+#include "platform/kernel/os_progress_wait.h"
 #include "platform/kernel/os_report.h"
 
 namespace {
@@ -31,6 +32,8 @@ std::atomic<bool> g_bOwnerOnly{false};
 // Threads the owner's frame steps wait for (SteppedClockPaceThisThread), and the hook that says how
 // many of them there are now.
 thread_local bool t_bPaced = false;
+// A paced thread whose event waits count as paced waits (SteppedClockPaceEventWaitsOfThisThread).
+thread_local bool t_bPacedEvents = false;
 // The pace hooks, one per floor that makes paced threads, under g_clockLock; how many are installed is
 // also read without the lock.
 struct SPaceHook {
@@ -38,7 +41,7 @@ struct SPaceHook {
     uint32_t (*pfnProgress)(void*);
     void* pContext;
 };
-constexpr int kPaceHookSlots = 4;
+constexpr int kPaceHookSlots = 8;
 SPaceHook g_paceHooks[kPaceHookSlots] = {};
 std::atomic<int32_t> g_nPaceHooks{0};
 
@@ -187,7 +190,7 @@ void EnterPacedLocked()
             if (pthread_getname_np(pthread_self(), entry.name, sizeof(entry.name)) != 0) {
                 entry.name[0] = '\0';
             }
-            entry.bCpuClock = pthread_getcpuclockid(pthread_self(), &entry.cpuClock) == 0;
+            entry.bCpuClock = plat::bThisThreadProcessorClock(&entry.cpuClock);
             t_pacedEntry.slot = k;
             return;
         }
@@ -225,25 +228,36 @@ uint32_t uiPaceHookProgressLocked()
     return word;
 }
 
-// A word that changes whenever a paced thread moves on: the hooks' progress words, the waits they
-// started, the processor time they used and how many the owner expects.
-uint64_t uiPacedProgressLocked()
+// Whether the paced thread of entry k waits on the clock in this round.
+bool bPacedWaitingThisRoundLocked(int32_t k)
 {
-    uint64_t word = 1469598103934665603ull;
-    const auto mix = [&word](uint64_t value) { word = (word ^ value) * 1099511628211ull; };
-    mix(uiPaceHookProgressLocked());
-    mix(uiPaceExpectedLocked());
-    for (const SPacedThread& entry : g_paced) {
-        if (!entry.bUsed) {
-            continue;
-        }
-        mix(entry.waits);
-        timespec used{};
-        if (entry.bCpuClock && clock_gettime(entry.cpuClock, &used) == 0) {
-            mix(static_cast<uint64_t>(used.tv_sec) * 1000000000ull + static_cast<uint64_t>(used.tv_nsec));
+    for (const SWaiter& w : g_waiters) {
+        if (w.bUsed && w.bPaced && w.pacedSlot == k && w.round == g_round) {
+            return true;
         }
     }
-    return word;
+    return false;
+}
+
+// A word that changes whenever a paced thread moves on: the hooks' progress words, how many the owner
+// expects, and the waits started and processor time used by the paced threads not yet waiting in this
+// round (one that waits may still look at its event now and then).
+uint64_t uiPacedProgressLocked()
+{
+    plat::CProgressWord word;
+    word.Mix(uiPaceHookProgressLocked());
+    word.Mix(uiPaceExpectedLocked());
+    for (int32_t k = 0; k < kPacedSlots; ++k) {
+        const SPacedThread& entry = g_paced[k];
+        if (!entry.bUsed || bPacedWaitingThisRoundLocked(k)) {
+            continue;
+        }
+        word.Mix(entry.waits);
+        if (entry.bCpuClock) {
+            word.MixProcessorTime(entry.cpuClock);
+        }
+    }
+    return word.uiValue();
 }
 
 // The names of the paced threads that have not come to their wait in this round.
@@ -255,11 +269,7 @@ void PacedNotWaitingLocked(char* out, size_t size)
         if (!g_paced[k].bUsed) {
             continue;
         }
-        bool bWaiting = false;
-        for (const SWaiter& w : g_waiters) {
-            bWaiting = bWaiting || (w.bUsed && w.bPaced && w.pacedSlot == k && w.round == g_round);
-        }
-        if (bWaiting) {
+        if (bPacedWaitingThisRoundLocked(k)) {
             continue;
         }
         const char* name = g_paced[k].name[0] != '\0' ? g_paced[k].name : "(unnamed)";
@@ -299,7 +309,6 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         return true;
     };
     constexpr int kMaxSettleRounds = 16;
-    int64_t (*nowMs)() = g_pfnGuardNowMs.load();
     uint32_t seen = uiPaceHookProgressLocked();
     for (int pass = 0; pass < kMaxSettleRounds; ++pass) {
         if (pass >= 2) {
@@ -311,27 +320,22 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         }
         ++g_round;
         NotifyClockChange();
-        uint64_t moved = uiPacedProgressLocked();
-        int64_t lastMoved = nowMs();
-        while (uiWaitingLocked(EWaiters::PacedThisRound) < uiPaceExpectedLocked()) {
-            const int64_t now = nowMs();
-            if (const uint64_t word = uiPacedProgressLocked(); word != moved) {
-                moved = word;
-                lastMoved = now;
-            } else if (now - lastMoved >= plat::kPaceHangMs) {
-                const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
-                char names[160];
-                PacedNotWaitingLocked(names, sizeof(names));
-                settled();
-                lock.unlock();
-                OSReport("[clock] the paced threads did not settle: %u of %u waiting, no progress in %" PRId64 " ms (waited for: %s)\n",
-                         waiting, uiPaceExpectedLocked(), now - lastMoved, names);
-                lock.lock();
-                return true;
-            }
-            // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers
-            // the count expected without waiting).
-            g_waitersCond.wait_for(lock, std::chrono::microseconds(200));
+        // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers the
+        // count expected without waiting).
+        int64_t stalledMs = 0;
+        if (!plat::bWaitWhileItMovesOn(
+                lock, g_waitersCond, std::chrono::microseconds(200), plat::kPaceHangMs,
+                [] { return uiWaitingLocked(EWaiters::PacedThisRound) >= uiPaceExpectedLocked(); },
+                &uiPacedProgressLocked, &stalledMs)) {
+            const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
+            char names[160];
+            PacedNotWaitingLocked(names, sizeof(names));
+            settled();
+            lock.unlock();
+            OSReport("[clock] the paced threads did not settle: %u of %u waiting, no progress in %" PRId64 " ms (waited for: %s)\n",
+                     waiting, uiPaceExpectedLocked(), stalledMs, names);
+            lock.lock();
+            return true;
         }
     }
     return settled();
@@ -600,6 +604,46 @@ void SteppedClockPaceThisThread(bool bPaced)
     }
 }
 
+void SteppedClockPaceEventWaitsOfThisThread(bool bPaced) { t_bPacedEvents = bPaced; }
+
+bool bSteppedClockPacesEventWaitsOfThisThread() { return t_bPacedEvents; }
+
+int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    if (!t_bPacedEvents || !bPacedWaitNow()) {
+        if (slot >= 0) {
+            g_waiters[slot].bUsed = false;
+        }
+        return -1;
+    }
+    if (slot < 0) {
+        // A wait beyond the slots is not counted (the paced threads are few).
+        for (int32_t k = 0; k < kWaiterSlots && slot < 0; ++k) {
+            slot = g_waiters[k].bUsed ? -1 : k;
+        }
+        if (slot < 0) {
+            return -1;
+        }
+    } else if (g_waiters[slot].round == g_round && g_waiters[slot].wake == deadline) {
+        return slot;  // counted in this round already
+    }
+    g_waiters[slot] = SWaiter{true, false, deadline, g_round, true, t_pacedEntry.slot};
+    if (t_pacedEntry.slot >= 0) {
+        ++g_paced[t_pacedEntry.slot].waits;
+    }
+    g_waitersCond.notify_all();
+    return slot;
+}
+
+void SteppedClockPacedEventWaitEnd(int32_t slot)
+{
+    if (slot >= 0) {
+        std::lock_guard<std::mutex> lock(g_clockLock);
+        g_waiters[slot].bUsed = false;
+    }
+}
+
 void SteppedClockSetPaceGuardClock(int64_t (*pfnNowMs)()) { g_pfnGuardNowMs.store(pfnNowMs != nullptr ? pfnNowMs : &nSteadyNowMs); }
 
 int64_t nPaceGuardNowMs() { return g_pfnGuardNowMs.load()(); }
@@ -615,7 +659,7 @@ void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint
         // The hook's own slot, else the first free one.
         SPaceHook* slot = nullptr;
         for (SPaceHook& hook : g_paceHooks) {
-            if (hook.pfnExpected == pfnExpected) {
+            if (hook.pfnExpected == pfnExpected && hook.pContext == context) {
                 slot = &hook;
                 break;
             }

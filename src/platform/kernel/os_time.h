@@ -102,11 +102,25 @@ bool bSteppedClockDriven();
 // then does not hang on the host's load. The hooks are installed by the floors that make the threads.
 constexpr int64_t kPaceHangMs = 120000;
 void SteppedClockPaceThisThread(bool bPaced);
+// A paced thread whose event waits count as paced waits as well (the timed waits of os_event and its
+// plain waits, while the clock is kept to its owner): asleep in one, it counts among the waiters of each
+// round the owner lets the paced threads look in, as long as its event is not signalled and its
+// deadline has not come (a plain wait has none). Off by default.
+void SteppedClockPaceEventWaitsOfThisThread(bool bPaced);
+// Whether the calling thread's event waits are to count as paced waits whenever the clock is kept to
+// its owner (so that a plain wait begun before it was is looked at again when it is).
+bool bSteppedClockPacesEventWaitsOfThisThread();
+// Called by an event wait after each look that leaves it asleep (its event not signalled, its deadline,
+// INT64_MAX for none, still to come): the wait counts in the round now, with slot the entry it holds
+// (-1 at first). The entry it holds from now on (-1 when its waits do not count now).
+int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline);
+// The event wait ended: the entry (if any) given back.
+void SteppedClockPacedEventWaitEnd(int32_t slot);
 // progress(context), when given, is a word that changes whenever the paced threads' work moves on:
 // a settle lets them look again until a round leaves it as it was. Each floor that makes paced threads
 // installs a hook of its own (a few at once): the owner waits for as many paced threads as all of them
 // expect together, and watches all their words. A hook whose expected function is installed already
-// takes its slot again; a null expected function takes every hook out.
+// with the same context takes its slot again; a null expected function takes every hook out.
 void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint32_t (*pfnProgress)(void*) = nullptr);
 // The owner's frame step: the paced threads settled, the clock advanced by ticks, and the paced
 // threads settled again on the new time.

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <pthread.h>
 
+#include "platform/kernel/os_progress_wait.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
@@ -68,21 +69,19 @@ void FreeBlock(const FSCmdBlock* block)
 // used. With s_lockSaveWorker held.
 uint64_t uiWorkerProgressLocked()
 {
-    uint64_t word = 1469598103934665603ull;
-    const auto mix = [&word](uint64_t value) { word = (word ^ value) * 1099511628211ull; };
-    mix(g_uiFinished);
-    mix(plat::uiSaveGetStepCount(plat::SAVE_STEP_ANY));
-    timespec used{};
-    if (g_bWorkerCpuClock && clock_gettime(g_workerCpuClock, &used) == 0) {
-        mix(static_cast<uint64_t>(used.tv_sec) * 1000000000ull + static_cast<uint64_t>(used.tv_nsec));
+    plat::CProgressWord word;
+    word.Mix(g_uiFinished);
+    word.Mix(plat::uiSaveGetStepCount(plat::SAVE_STEP_ANY));
+    if (g_bWorkerCpuClock) {
+        word.MixProcessorTime(g_workerCpuClock);
     }
-    return word;
+    return word.uiValue();
 }
 
 int WorkerMain(int /*argc*/, void* /*argv*/)
 {
     std::unique_lock<std::mutex> lock(s_lockSaveWorker);
-    g_bWorkerCpuClock = pthread_getcpuclockid(pthread_self(), &g_workerCpuClock) == 0;
+    g_bWorkerCpuClock = plat::bThisThreadProcessorClock(&g_workerCpuClock);
     while (true) {
         g_wake.wait(lock, [] { return g_bStop || !g_queue.empty(); });
         if (g_bStop) {
@@ -365,21 +364,14 @@ bool bSaveSettleClient(const FSClient* client, uint32_t microseconds)
         return (g_pRunning != client || g_bRunningHeld) &&
                std::none_of(g_queue.begin(), g_queue.end(), [client](const SCommand& c) { return c.pClient == client; });
     };
-    uint64_t moved = uiWorkerProgressLocked();
-    int64_t lastMoved = plat::nPaceGuardNowMs();
-    while (!g_idle.wait_for(lock, kLookAgain, settled)) {
-        const int64_t now = plat::nPaceGuardNowMs();
-        if (const uint64_t word = uiWorkerProgressLocked(); word != moved) {
-            moved = word;
-            lastMoved = now;
-        } else if (now - lastMoved >= limitMs) {
-            lock.unlock();
-            OSReport("[save] the worker did not serve the client's calls: no progress in %" PRId64 " ms (waited for: %s)\n",
-                     now - lastMoved, kWorkerName);
-            return false;
-        }
+    int64_t stalledMs = 0;
+    if (plat::bWaitWhileItMovesOn(lock, g_idle, kLookAgain, limitMs, settled, &uiWorkerProgressLocked, &stalledMs)) {
+        return true;
     }
-    return true;
+    lock.unlock();
+    OSReport("[save] the worker did not serve the client's calls: no progress in %" PRId64 " ms (waited for: %s)\n",
+             stalledMs, kWorkerName);
+    return false;
 }
 
 bool bSaveClientHasCall(const FSClient* client)

@@ -3,6 +3,7 @@
 // settings applied at once, locking, voice drops and the status.
 #include "sound/mela/wii_bgm.h"
 
+#include "platform/kernel/os_paced_group.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/ax_user_section.h"
@@ -23,6 +24,10 @@ alignas(16) uint8_t g_bgmInitStack2[CWiiBgm::kThreadStackBytes];
 alignas(16) uint8_t g_bgmTermStack[CWiiBgm::kThreadStackBytes];
 
 void SleepPoll() { OSSleepTicks(OSMillisecondsToTicks(CWiiBgm::kPollMs)); }
+
+// The command and read threads, paced on the program's stepped clock: what they do between two of the
+// clock owner's steps does not hang on how soon the host runs them.
+plat::CPacedThreadGroup g_pacedThreads;
 
 }  // namespace
 
@@ -147,12 +152,14 @@ int CWiiBgm::TermThreadEntry(int, void* argv)
 
 int CWiiBgm::CommandThreadEntry(int, void* argv)
 {
+    const plat::CPacedThreadGroup::CMember pace(g_pacedThreads);
     static_cast<CWiiBgm*>(argv)->BgmCommandThread();
     return 0;
 }
 
 int CWiiBgm::ReadThreadEntry(int, void* argv)
 {
+    const plat::CPacedThreadGroup::CMember pace(g_pacedThreads);
     static_cast<CWiiBgm*>(argv)->BgmReadThread();
     return 0;
 }
@@ -184,7 +191,11 @@ void CWiiBgm::BgmInitExec()
             entry = SMelaStrPlayerReq{};
         }
     }
+    g_pacedThreads.Expect();
     m_bCommandThread = bRunThread(&m_commandThread, &CommandThreadEntry, m_commandStack, false);
+    if (!m_bCommandThread) {
+        g_pacedThreads.Unexpect();
+    }
     if (m_bCommandThread) {
         plat::ThreadSetName(&m_commandThread, "BgmCommand");
     }
@@ -236,7 +247,11 @@ void CWiiBgm::BgmInitExec2()
     m_uiReadWakes.store(0);
     m_uiReadServed.store(0);
     m_bReadWakeOwed.store(false);
+    g_pacedThreads.Expect();
     m_bReadThread = bRunThread(&m_readThread, &ReadThreadEntry, m_readStack, false);
+    if (!m_bReadThread) {
+        g_pacedThreads.Unexpect();
+    }
     if (m_bReadThread) {
         plat::ThreadSetName(&m_readThread, "BgmRead");
     }
@@ -425,6 +440,7 @@ void CWiiBgm::BgmCommandThread()
             plat::EventWait(&m_commandWake);
             continue;
         }
+        g_pacedThreads.NotePass();
         if ((req.flags & MELA_STRREQ_PLAY) != 0) {
             BgmPlayExec(req);
         }

@@ -1,4 +1,5 @@
 // Host kernel stand-ins: platform ticks, calendar conversion, sleep and the stepped clock.
+#include "platform/kernel/os_event.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <pthread.h>
@@ -342,6 +344,107 @@ TEST(OsTimeDeathTest, TheOwnerWaitsForASlowPacedThreadAndNamesOneThatNeverComes)
             std::exit(!run.bArrived && bNamed ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A paced worker on the clock kept to its owner whose event waits count as paced waits: asleep on its
+// event, either until the next step's time (a timed wait) or until the owner's signal before each step
+// (a plain wait), and held back by the host for a millisecond of real time over each step's work. The
+// owner's guard clock moves a second at each look while the worker waits and stands while it works, so
+// that a settle that does not see the worker asleep gives up soon. What the worker saw of the
+// owner's steps, and what the settles reported.
+struct SEventWaitRun {
+    int32_t nSeen = 0;
+    std::string reported;
+};
+
+std::atomic<bool> s_bEventWorkerWorks{false};
+std::atomic<int64_t> s_eventGuardMs{0};
+
+SEventWaitRun EventWaitingWorkerRun(bool bTimed, int32_t steps)
+{
+    SEventWaitRun run;
+    constexpr int64_t kStep = kTicksPerSecond / 60;
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    static std::atomic<uint32_t> s_live{0};
+    s_live.store(1);
+    plat::SEvent wake{};
+    plat::EventInit(&wake, plat::EVENT_MODE_AUTO, false);
+    std::atomic<bool> stop{false};
+    std::atomic<int32_t> seen{0};
+    std::thread worker([&] {
+        pthread_setname_np(pthread_self(), "EventWorker");
+        plat::SteppedClockPaceThisThread(true);
+        plat::SteppedClockPaceEventWaitsOfThisThread(true);
+        int64_t last = OSGetTime();
+        while (!stop.load()) {
+            if (bTimed) {
+                static_cast<void>(plat::bEventWaitUntil(&wake, last + kStep));
+            } else {
+                plat::EventWait(&wake);
+            }
+            if (stop.load()) {
+                break;
+            }
+            s_bEventWorkerWorks.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            seen.fetch_add(1);
+            last = OSGetTime();
+            s_bEventWorkerWorks.store(false);
+        }
+        plat::SteppedClockPaceEventWaitsOfThisThread(false);
+        s_live.store(0);
+    });
+    static std::atomic<int32_t> s_idleLooks{0};
+    s_idleLooks.store(0);
+    plat::SteppedClockSetPaceGuardClock(+[] {
+        if (s_bEventWorkerWorks.load()) {
+            return s_eventGuardMs.load();
+        }
+        // A settle that never sees the worker asleep may still see it look at its event now and then
+        // (progress): after many looks the guard leaps, so that the settle gives up instead of hanging.
+        const int64_t leap = s_idleLooks.fetch_add(1) < 10000 ? 1000 : plat::kPaceHangMs;
+        return s_eventGuardMs.fetch_add(leap) + leap;
+    });
+    plat::SteppedClockSetPaceHook(+[](void*) { return s_live.load(); }, nullptr);
+    plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+                             &run.reported);
+    // The worker comes to its first wait.
+    plat::bSteppedClockSettlePaced();
+    for (int32_t k = 0; k < steps; ++k) {
+        if (!bTimed) {
+            plat::EventSignal(&wake);
+        }
+        plat::SteppedClockPacedAdvance(kStep);
+    }
+    plat::DebugOutputSetSink(nullptr, nullptr);
+    stop.store(true);
+    plat::EventSignal(&wake);
+    worker.join();
+    plat::SteppedClockSetPaceHook(nullptr, nullptr);
+    plat::SteppedClockSetPaceGuardClock(nullptr);
+    plat::EventDestroy(&wake);
+    run.nSeen = seen.load();
+    return run;
+}
+
+TEST(OsTimeDeathTest, TheOwnersPacedStepsWaitForAPacedThreadAsleepInItsEventWaits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int32_t kSteps = 40;
+    for (const bool bTimed : {true, false}) {
+        SCOPED_TRACE(bTimed ? "timed wait" : "plain wait");
+        EXPECT_EXIT(
+            {
+                const SEventWaitRun run = EventWaitingWorkerRun(bTimed, kSteps);
+                if (!run.reported.empty() || run.nSeen != kSteps) {
+                    std::fprintf(stderr, "seen %d of %d steps; reported: %s\n", run.nSeen, kSteps, run.reported.c_str());
+                    std::exit(1);
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)
