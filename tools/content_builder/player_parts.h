@@ -196,6 +196,9 @@ enum class EPartRole {
     // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each a dark plate lettered with
     // the tactic's name; a cell of no tactic see-through.
     TACTIC_NAME_SHEET,
+    // A controller button's picture that the texts' key-guide codes show (key_button_pictures.h): its
+    // shape the state letter (EKeyShape), its label lettered on it.
+    KEY_BUTTON,
 };
 
 // The tactic-name sheet's cells.

@@ -26,8 +26,9 @@ struct SG1TKnownRow {
 // The game's data: the resident groups 0 and 1, the button strips of groups 2-9 (three parts each),
 // the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), 124
 // (its range only), the groups resident from start-up to the end (279, 289), the last captions (341),
-// the key-guide pictures (221, its range only) and the start-up pictures below 37 (290: the title's
-// sky, the menus' backdrop and strip, the rooms and the gate pieces).
+// a range-only row (221) that keeps the derived table's shares as they were before the key-guide
+// pictures had a group of their own (249, a named row laid over it), and the start-up pictures below
+// 37 (290: the title's sky, the menus' backdrop and strip, the rooms and the gate pieces).
 inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {0, 1400, 0, 226},        {1, 1398, 227, 290},      {2, 233, 291, 293},
     {3, 234, 294, 296},       {4, 235, 297, 299},       {5, 236, 300, 302},
@@ -181,6 +182,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {74, 1821, 697, 699},     {238, 1822, 790, 792},
     // The game configuration's page tabs (336): the tab and the tab shown.
     {336, 1823, 5239, 5240},
+    // The key-guide pictures (249), which the font manager keeps loaded for the texts' button codes,
+    // and the screen border the configuration shows round the output area (275).
+    {249, 1824, 4509, 4528},  {275, 1825, 4668, 4676},
 };
 
 // Widget rows that reach further up over parts the derived table gave other groups: the staff
