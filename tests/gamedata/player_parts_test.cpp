@@ -31,6 +31,7 @@
 #include "sample_group_fixture.h"
 #include "startup/startup_anime_view.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/framework/key_guide.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_constants.h"
@@ -220,8 +221,9 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
         // TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
             row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
-            row.eRole == content_builder::EPartRole::LETTERING || row.eRole == content_builder::EPartRole::COMBO_MARKER) {
-            continue;
+            row.eRole == content_builder::EPartRole::LETTERING || row.eRole == content_builder::EPartRole::COMBO_MARKER ||
+            row.eRole == content_builder::EPartRole::KEY_BUTTON) {
+            continue;  // (the key-guide pictures' letters: EveryKeyGuideCodeHasItsButtonPictureInBothLooks)
         }
         const int32_t group = nGroupOf(row.nFirst);
         ASSERT_GE(group, 0);
@@ -3023,6 +3025,126 @@ TEST(PlayerPartsSheet, TheStrategyScreensCommandMarks)
     PutPart(sheet, 160, {16, 28}, 186, 252, 2);
     PutPart(sheet, 241, {248, 84}, 240, 252);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_strategy_command_marks", sheet));
+}
+
+// Every key-guide code of the texts shows a button picture of group 249, the group the font manager
+// loads for them, in both looks: of the size the layout counts (two half-width cells at its height),
+// and in the player's look a button a person sees (a light outline round a dark body, its letter in
+// light ink where it has one), no two buttons alike but the two + keys; the tab bars' page icons are
+// the L and R shoulder buttons.
+TEST_F(PlayerParts, EveryKeyGuideCodeHasItsButtonPictureInBothLooks)
+{
+    std::map<std::vector<uint32_t>, std::string> seen;
+    int32_t codes = 0;
+    for (uint32_t code = 0x875F; code <= 0x8774; ++code) {
+        const auto c = static_cast<uint16_t>(code);
+        if (!isKeyGuide(c)) {
+            EXPECT_TRUE(code == 0x8771 || code == 0x8772) << std::hex << code;
+            continue;
+        }
+        ++codes;
+        const int32_t part = nGetKeyGuidePart(c);
+        SCOPED_TRACE("code " + std::to_string(code) + ", part " + std::to_string(part));
+        ASSERT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(part)), static_cast<EG1T>(kKeyGuidePartGroup));
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            LoadSampleGroup(kKeyGuidePartGroup, look);
+            uint32_t units = 0;
+            CREGION src;
+            EXPECT_NE(pGetKeyGuideSurface(c, &units, &src), nullptr);
+            EXPECT_EQ(units, 2u);
+            EXPECT_EQ(src.width, 24);
+            EXPECT_EQ(src.height, 24);
+            if (look == EPartLook::PLAYER) {
+                CREGION rc;
+                const std::vector<uint32_t> pixels = Pixels(part, &rc);
+                ASSERT_EQ(pixels.size(), 24u * 24u);
+                int32_t light = 0;
+                int32_t dark = 0;
+                int32_t clear = 0;
+                for (const uint32_t p : pixels) {
+                    clear += alpha(p) == 0 ? 1 : 0;
+                    light += alpha(p) != 0 && sum(p) >= 600 ? 1 : 0;
+                    dark += alpha(p) != 0 && sum(p) <= 200 ? 1 : 0;
+                }
+                EXPECT_GT(light, 40);
+                EXPECT_GT(dark, 30);
+                EXPECT_GT(clear, 0);  // see-through round the button
+                const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(part);
+                ASSERT_NE(row, nullptr);
+                if (row->pcLabel != nullptr) {
+                    const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, {24, 24});
+                    int32_t inked = 0;
+                    int32_t dense = 0;
+                    // Light ink on a dark body; dark ink on a pressed stick's gold top.
+                    const bool darkInk = row->pcStates[0] == 'k';
+                    for (size_t i = 0; i < letters.size() && i < pixels.size(); ++i) {
+                        dense += letters[i] >= 128 ? 1 : 0;
+                        inked += letters[i] >= 128 && (darkInk ? sum(pixels[i]) <= 420 : sum(pixels[i]) >= 400) ? 1 : 0;
+                    }
+                    EXPECT_GE(dense, 3) << row->pcLabel;
+                    EXPECT_GE(inked * 2, dense) << row->pcLabel;
+                }
+                const std::string name = std::string(row->pcLabel != nullptr ? row->pcLabel : "") + row->pcStates;
+                const auto [at, added] = seen.emplace(pixels, name);
+                EXPECT_TRUE(added || (name == "+m" && at->second == "+m")) << name << " looks like " << at->second;
+            }
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(kKeyGuidePartGroup), 0, nullptr);
+        }
+    }
+    EXPECT_EQ(codes, 20);
+    EXPECT_STREQ(content_builder::pcFindPlayerPart(4516)->pcLabel, "L");
+    EXPECT_STREQ(content_builder::pcFindPlayerPart(4519)->pcLabel, "R");
+}
+
+// The configuration's screen border (group 275): its nine pieces in both looks, a band along the
+// outside of the border pieces and see-through within, so that the screen shows through it.
+TEST_F(PlayerParts, TheScreenBorderIsABandRoundASeeThroughMiddle)
+{
+    for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+        for (int32_t piece = 0; piece < 9; ++piece) {
+            SCOPED_TRACE("piece " + std::to_string(piece));
+            const std::vector<uint32_t> pixels = GroupedPartPixels({275, 4668 + piece, 8, 8}, look);
+            ASSERT_EQ(pixels.size(), 64u);
+            const int32_t column = piece % 3;
+            const int32_t row = piece / 3;
+            // The outer corner of the piece lies on the band unless it is the middle piece; its inner
+            // corner never does.
+            const int32_t ox = column == 2 ? 7 : 0;
+            const int32_t oy = row == 2 ? 7 : 0;
+            const int32_t ix = column == 2 ? 0 : 7;
+            const int32_t iy = row == 2 ? 0 : 7;
+            EXPECT_EQ(alpha(pixels[static_cast<size_t>(oy) * 8 + ox]) != 0, piece != 4);
+            EXPECT_EQ(alpha(pixels[static_cast<size_t>(iy) * 8 + ix]), 0u);
+        }
+    }
+}
+
+// A sheet a person looks at: every key-guide picture at its size and at three times it, on the grey
+// of a screen and on the narration bar's dark blue.
+TEST(PlayerPartsSheet, TheKeyGuidePictures)
+{
+    plat::SGx2Frame sheet = GreySheet(20 * 80 + 16, 140);
+    for (size_t y = 70; y < 140; ++y) {
+        for (size_t x = 0; x < sheet.uiWidth; ++x) {
+            uint8_t* p = &sheet.Pixels[(y * sheet.uiWidth + x) * 4];
+            p[0] = 20;
+            p[1] = 28;
+            p[2] = 60;
+        }
+    }
+    int32_t i = 0;
+    for (uint32_t code = 0x875F; code <= 0x8774; ++code) {
+        const int32_t part = nGetKeyGuidePart(static_cast<uint16_t>(code));
+        if (part < 0) {
+            continue;
+        }
+        PutPart(sheet, part, {24, 24}, 8 + i * 80, 8, 1);
+        PutPart(sheet, part, {24, 24}, 8 + i * 80 + 28, 8, 2);
+        PutPart(sheet, part, {24, 24}, 8 + i * 80, 78, 1);
+        PutPart(sheet, part, {24, 24}, 8 + i * 80 + 28, 78, 2);
+        ++i;
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_key_guide_pictures", sheet));
 }
 
 }  // namespace player_parts_test

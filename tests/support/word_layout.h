@@ -1,7 +1,8 @@
 // Texts laid out as the game's text areas lay them out (their cells, their line-breaking rules, which
 // break a line wherever the next character no longer fits, as Japanese wants), to find where the
 // edge falls inside an English word, splits a key guide's entry or runs past the lines a window holds.
-// Widths are counted in half-width cells: a Latin letter takes one, a two-byte character two.
+// Widths are counted in half-width cells: a Latin letter takes one, a two-byte character two, a key-guide
+// picture the cells of its picture (two where no picture is loaded, as the text areas count it).
 #pragma once
 
 #include <algorithm>
@@ -19,7 +20,11 @@ class CRecordingArea final : public CTextAreaBase {
 public:
     static constexpr CNPOINT kCell{12, 24};
 
-    void PutsFunc(const CNPOINT& pos, uint16_t /*code*/, int32_t /*keyGuide*/) override { m_Rows.push_back(pos.y); }
+    void PutsFunc(const CNPOINT& pos, uint16_t /*code*/, int32_t /*keyGuide*/) override
+    {
+        m_Rows.push_back(pos.y);
+        m_Xs.push_back(pos.x);
+    }
     void SetFontColor(EFontColor /*colour*/) override {}
     void SetTextColor(uint32_t /*colour*/, uint32_t /*colour2*/) override {}
     EFontType eGetFontType() const override { return FONT_TYPE_24; }
@@ -27,6 +32,7 @@ public:
     CNPOINT ptGetFontAddSize() const override { return kCell; }
 
     std::vector<int32_t> m_Rows;
+    std::vector<int32_t> m_Xs;
 };
 
 inline bool bLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }

@@ -70,7 +70,7 @@ struct SPieceRange {
 };
 constexpr SPieceRange kFrameRanges[] = {{351, 377},   {387, 395},   {592, 600},   {724, 732},   {769, 777},
                                        {4677, 4685}, {5252, 5260}, {5270, 5278}, {438, 536},   {5933, 5950},
-                                       {5611, 5646}, {631, 639},   {2192, 2200}};
+                                       {5611, 5646}, {631, 639},   {2192, 2200}, {4668, 4676}};
 
 bool isFrame(int32_t part)
 {
@@ -82,11 +82,11 @@ bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
 // The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295), the dialogs' focus frame (235),
 // the pictures' cursor frame (276, drawn over an officer's face or a plan's picture) and the online
-// card buttons' and record cards' focus frame (111): nine-part
+// card buttons' and record cards' focus frame (111) and the configuration's screen border (275): nine-part
 // frames drawn over what they frame, so that only a band along the frame's outside is drawn and the
 // rest stays see-through. The band is as wide as the inset at which a button or a pane lays its face
 // inside its frame.
-constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270, 2192};
+constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270, 2192, 4668};
 constexpr int32_t kCursorFrameBand = 3;
 
 // The sub-command cursors (bIsSubCommandCursorPart): one part drawn as a left cap, a stretched middle
@@ -579,6 +579,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (isRarityFrame(part) && CardFramePartSize(part).uiWidth != 0) {
         return CardFramePartSize(part);
+    }
+    if (part >= 4509 && part <= 4528) {
+        // The key-guide pictures: two half-width cells wide at the texts' line height.
+        return {24, 24};
     }
     if (part == kCampaignTitlePlate) {
         // The campaign map's title plate, at the size of the sprite it fills.

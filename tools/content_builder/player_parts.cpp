@@ -21,6 +21,7 @@
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
+#include "content_builder/key_button_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/mission_marks.h"
@@ -81,6 +82,8 @@ constexpr SIdCodedPartSize kNoTableSize{0, 0};
 constexpr int32_t kPlayerPlanNames = 5056;
 // The plan box's sheet of name plates.
 constexpr int32_t kPlanPlates = 4828;
+// A key-guide picture: as high as a line of the texts' large font, two half-width cells wide.
+constexpr SIdCodedPartSize kKeyPicture{24, 24};
 
 constexpr SPlayerPart kTable[] = {
     // The text buttons' strips, three parts each, by state: the plain buttons' five looks, the decide
@@ -515,6 +518,29 @@ constexpr SPlayerPart kTable[] = {
     {5700, 5701, EPartRole::BUTTON, "CP+", "nd", kNoTableSize},
     // The face buttons' tactic names.
     {5058, 5058, EPartRole::TACTIC_NAME_SHEET, nullptr, nullptr, kNoTableSize},
+    // The key-guide pictures, each the controller button its code stands for in the texts (the code
+    // in the comment): the shoulder buttons (L and R also beside the tab bars, whose pages they turn),
+    // the face buttons, + and -, the sticks pressed in and moved, and the cross keys.
+    {4516, 4516, EPartRole::KEY_BUTTON, "L", "s", kKeyPicture},   // 875F
+    {4517, 4517, EPartRole::KEY_BUTTON, "ZL", "s", kKeyPicture},  // 8760
+    {4518, 4518, EPartRole::KEY_BUTTON, "+", "m", kKeyPicture},   // 8761
+    {4519, 4519, EPartRole::KEY_BUTTON, "R", "s", kKeyPicture},   // 8762
+    {4520, 4520, EPartRole::KEY_BUTTON, "ZR", "s", kKeyPicture},  // 8763
+    {4521, 4521, EPartRole::KEY_BUTTON, "R", "k", kKeyPicture},   // 8764
+    {4523, 4523, EPartRole::KEY_BUTTON, "L", "k", kKeyPicture},   // 8765
+    {4522, 4522, EPartRole::KEY_BUTTON, "+", "m", kKeyPicture},   // 8766
+    {4512, 4512, EPartRole::KEY_BUTTON, "Y", "f", kKeyPicture},   // 8767
+    {4510, 4510, EPartRole::KEY_BUTTON, "B", "f", kKeyPicture},   // 8768
+    {4509, 4509, EPartRole::KEY_BUTTON, "X", "f", kKeyPicture},   // 8769
+    {4511, 4511, EPartRole::KEY_BUTTON, "A", "f", kKeyPicture},   // 876A
+    {4524, 4524, EPartRole::KEY_BUTTON, "-", "m", kKeyPicture},   // 876B
+    {4525, 4525, EPartRole::KEY_BUTTON, nullptr, "c", kKeyPicture},  // 876C
+    {4513, 4513, EPartRole::KEY_BUTTON, nullptr, "v", kKeyPicture},  // 876D
+    {4515, 4515, EPartRole::KEY_BUTTON, nullptr, "h", kKeyPicture},  // 876E
+    {4514, 4514, EPartRole::KEY_BUTTON, "L", "t", kKeyPicture},   // 876F
+    {4526, 4526, EPartRole::KEY_BUTTON, "R", "t", kKeyPicture},   // 8770
+    {4527, 4527, EPartRole::KEY_BUTTON, nullptr, "u", kKeyPicture},  // 8773
+    {4528, 4528, EPartRole::KEY_BUTTON, nullptr, "d", kKeyPicture},  // 8774
     // The voice selection's two decorations beside its rows: small gold-rimmed studs.
     {1301, 1302, EPartRole::PLATE, nullptr, nullptr, kNoTableSize},
     // The collaboration cards' corner marks, laid at their size in the card's top right corner: a card
@@ -1425,6 +1451,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     switch (row.eRole) {
     case EPartRole::TACTIC_NAME_SHEET:
         return TacticNameSheetPixel(size, x, y);
+    case EPartRole::KEY_BUTTON:
+        return KeyButtonPixel(static_cast<EKeyShape>(cStateOf(row, part)), CachedLettering(part, size), size, x, y);
     case EPartRole::HEADQUARTERS_PANEL: {
         const std::vector<uint8_t>& letters = CachedLettering(part, size);
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
@@ -1751,6 +1779,25 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     }
     if (row->eRole == EPartRole::HEADQUARTERS_PANEL) {
         return HeadquartersPanelLettering(*row, size);
+    }
+    if (row->eRole == EPartRole::KEY_BUTTON) {
+        // The label over the shape's letter area, as large as the area's height allows.
+        const SKeyLetterArea area = KeyLetterArea(static_cast<EKeyShape>(cStateOf(*row, part)), size);
+        std::vector<uint8_t> inner(static_cast<size_t>(std::max(area.nWidth, 0)) * std::max(area.nHeight, 0), 0);
+        font_builder::IGlyphPainter* painter = pcLabelPainter();
+        const auto chars = static_cast<int32_t>(std::strlen(row->pcLabel));
+        if (painter != nullptr && chars > 0 && !inner.empty()) {
+            const int32_t cell = std::min(area.nHeight * 9 / 10, area.nWidth * 3 / (2 * chars));
+            font_builder::LetterLine(*painter, row->pcLabel, cell, area.nWidth, area.nHeight, inner.data());
+        }
+        std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+        for (int32_t y = 0; y < area.nHeight; ++y) {
+            for (int32_t x = 0; x < area.nWidth; ++x) {
+                coverage[static_cast<size_t>(y + area.nY) * size.uiWidth + x + area.nX] =
+                    inner[static_cast<size_t>(y) * area.nWidth + x];
+            }
+        }
+        return coverage;
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.

@@ -213,6 +213,9 @@ enum class EPartRole {
     // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each a dark plate lettered with
     // the tactic's name; a cell of no tactic see-through.
     TACTIC_NAME_SHEET,
+    // A controller button's picture that the texts' key-guide codes show (key_button_pictures.h): its
+    // shape the state letter (EKeyShape), its label lettered on it.
+    KEY_BUTTON,
 };
 
 // A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large

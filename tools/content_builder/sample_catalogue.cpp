@@ -264,6 +264,9 @@ void FillTechnologies(CScenarioBuilder& builder)
         r.SetAt<S::kParam>(1, kNone);
         r.SetAt<S::kParamVal>(0, ability ? 2 : 0);
         r.Set<S::kEmbedParam>(kTechEmbedValue);
+        // The battle factor at level 1 is one rise: each level, the first among them, adds what the
+        // level texts' "Lv+" shows.
+        r.Set<S::kBattleBase>(kTechEmbedValue);
         r.Set<S::kMaxLevel>(kTechMaxLevel);
     });
 }

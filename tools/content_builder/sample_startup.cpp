@@ -136,7 +136,7 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             121, 122, 123, 134, 50,  237, 283, 311, 312, 81,
                                             kPlanCardGroup, 280, 60, 61, 62, 63, 64, 149, 158,
                                             110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
-                                            117, 243, 244, 74,  238, 336, 218};
+                                            117, 243, 244, 74,  238, 336, 249, 275, 218};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

@@ -6,7 +6,7 @@
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682, 1683, 1687 to 1691, 1703 to 1705,
-// 1710 to 1712, 1808 to 1824) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// 1710 to 1712, 1808 to 1826) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
 #pragma once
@@ -26,8 +26,9 @@ struct SG1TKnownRow {
 // The game's data: the resident groups 0 and 1, the button strips of groups 2-9 (three parts each),
 // the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), 124
 // (its range only), the groups resident from start-up to the end (279, 289), the last captions (341),
-// the key-guide pictures (221, its range only) and the start-up pictures below 37 (290: the title's
-// sky, the menus' backdrop and strip, the rooms and the gate pieces).
+// a range-only row (221) that keeps the derived table's shares as they were before the key-guide
+// pictures had a group of their own (249, a named row laid over it), and the start-up pictures below
+// 37 (290: the title's sky, the menus' backdrop and strip, the rooms and the gate pieces).
 inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {0, 1400, 0, 226},        {1, 1398, 227, 290},      {2, 233, 291, 293},
     {3, 234, 294, 296},       {4, 235, 297, 299},       {5, 236, 300, 302},
@@ -183,7 +184,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {336, 1823, 5239, 5240},
     // The collaboration entries' pictures (218), four parts a button (normal, focused, pushed,
     // refused): the collaboration menu's four pages' buttons and the option menu's collaboration room.
-    {218, 1824, 5188, 5207},
+    {218, 1826, 5188, 5207},
+    // The key-guide pictures (249), which the font manager keeps loaded for the texts' button codes,
+    // and the screen border the configuration shows round the output area (275).
+    {249, 1824, 4509, 4528},  {275, 1825, 4668, 4676},
 };
 
 // Widget rows that reach further up over parts the derived table gave other groups: the staff

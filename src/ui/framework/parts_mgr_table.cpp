@@ -105,8 +105,10 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
             owner[part] = g;
         }
     }
+    // A game row of no archive holds its range only: a named row may take its parts, as it takes a
+    // derived row's.
     for (const SG1TKnownRow& k : kG1TGameRows) {
-        derived[k.uiGroup] = false;
+        derived[k.uiGroup] = k.uiArchiveId == kUnknownArchive;
     }
     // The split rows: each lies inside one widget row, whose parts from the split rows' first on they
     // take; the widget row keeps the parts below, and every part above them goes to a split row.

@@ -9,7 +9,9 @@
 #include <regex>
 #include <string>
 
+#include "content_builder/id_coded_parts.h"
 #include "strategy/screen/tac_main_base.h"
+#include "ui/framework/key_guide.h"
 
 namespace command_narration_content_test {
 namespace {
@@ -63,22 +65,35 @@ TEST(CommandNarrationContent, SubCommandsAndTheirRefusalsHaveTexts)
     }
 }
 
+// The cells a key guide's source text takes in the bar: a letter one, a button picture ({key NNNN})
+// the half-width cells its picture in the sample covers (two times its width over its height).
+int32_t nGuideCells(const std::string& text)
+{
+    const std::regex key(R"(\{key ([0-9A-Fa-f]{4})\})");
+    int32_t cells = 0;
+    size_t at = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it) {
+        cells += static_cast<int32_t>(static_cast<size_t>(it->position()) - at);
+        const int32_t part = nGetKeyGuidePart(static_cast<uint16_t>(std::stoi((*it)[1].str(), nullptr, 16)));
+        EXPECT_GE(part, 0) << (*it)[0].str();
+        const content_builder::SIdCodedPartSize size = content_builder::IdCodedPartSize(part);
+        EXPECT_GT(size.uiHeight, 0) << "part " << part;
+        cells += size.uiHeight > 0 ? 2 * size.uiWidth / size.uiHeight : 0;
+        at = static_cast<size_t>(it->position() + it->length());
+    }
+    return cells + static_cast<int32_t>(text.size() - at);
+}
+
 // The narration bar letters the narration from x = 120 in a row 600 wide and the key guide
 // right-aligned to x = 1,200, both in the 22-pixel font whose half-width letters are 11 wide: a key
 // guide shown while a command's narration may fill its row leaves it the 600 pixels, so it is at most
-// 480 wide (43 letters); wider, the two texts run into each other once a main command is chosen.
-// Within that room the force map's guide in the player's turn names the keys beyond A that the map
-// answers: X ends the month, Y opens the city, + the functions, ZL the information, - the help.
+// 480 wide (43 cells); wider, the two texts run into each other once a main command is chosen.
+// Within that room the force map's guide in the player's turn and the city screen's name, in button
+// pictures, the keys beyond A and B that they answer: X ends the month, Y switches to the other screen,
+// L and R step through the cities ruled directly, ZR lists them, + the functions, ZL the information,
+// - the help.
 TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow)
 {
-    {
-        const std::map<int32_t, std::string> road = ReadSampleTexts();
-        const auto found = road.find(7118);
-        ASSERT_NE(found, road.end());
-        for (const char* key : {"X: ", "Y: ", "+: ", "ZL: ", "-: "}) {
-            EXPECT_NE(found->second.find(key), std::string::npos) << key << " in " << found->second;
-        }
-    }
     constexpr int32_t kLetterWidth = 11;
     constexpr int32_t kKeyGuideRoom = 1200 - (120 + 600);
     std::map<int32_t, std::string> texts = ReadSampleTexts();
@@ -87,9 +102,15 @@ TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow
     for (const int32_t message : {7118, 7117}) {
         const auto found = texts.find(message);
         ASSERT_NE(found, texts.end()) << "message " << message;
-        EXPECT_LE(static_cast<int32_t>(found->second.size()) * kLetterWidth, kKeyGuideRoom)
+        for (const char* key : {"{key 8769}", "{key 8767}", "{key 875F}", "{key 8762}", "{key 8763}", "{key 8761}",
+                                "{key 8760}", "{key 876B}"}) {
+            EXPECT_NE(found->second.find(key), std::string::npos) << key << " in " << found->second;
+        }
+        EXPECT_LE(nGuideCells(found->second) * kLetterWidth, kKeyGuideRoom)
             << "message " << message << ": " << found->second;
     }
+    // A picture counts the cells of its picture, not the letters of its code.
+    EXPECT_EQ(nGuideCells("{key 876A}Decide  {key 875F}{key 8762}Page"), 2 + 6 + 2 + 2 + 2 + 4);
 }
 
 }  // namespace

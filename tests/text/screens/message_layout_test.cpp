@@ -16,7 +16,10 @@
 
 #include "message_compiler/msg_cp932.h"
 #include "message_compiler/msg_parse.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
 #include "support/content_messages.h"
+#include "ui/framework/key_guide.h"
+#include "ui/framework/parts_mgr.h"
 #include "support/word_layout.h"
 
 namespace message_layout_test {
@@ -331,6 +334,70 @@ TEST(MessageLayout, TheTutorialsOnlinePagesNameNoPlayerOfficer)
     }
     const std::vector<uint32_t> greeting = OfficerSlots(byNumber[6921]->alternatives.front().text);
     EXPECT_NE(std::find(greeting.begin(), greeting.end(), 1u), greeting.end());
+}
+
+// The layout with the sample's key-guide pictures loaded (the player's set, group 249 as the font
+// manager holds it): each picture takes the cells its part covers, as the text areas count it.
+class MessageLayoutWithPictures : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        m_eLook = content_builder::EPartLook::PLAYER;
+        StartScreen({kKeyGuidePartGroup}, {});
+        ASSERT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(kKeyGuidePartGroup), 0, nullptr));
+    }
+    void TearDown() override
+    {
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(kKeyGuidePartGroup), 0, nullptr);
+        WidgetGlFixture::TearDown();
+    }
+};
+
+TEST_F(MessageLayoutWithPictures, AKeyGuidePictureTakesTheCellsOfItsPicture)
+{
+    for (uint32_t code = 0x875F; code <= 0x8774; ++code) {
+        if (!isKeyGuide(static_cast<uint16_t>(code))) {
+            continue;
+        }
+        uint32_t units = 0;
+        CREGION src;
+        ASSERT_NE(pGetKeyGuideSurface(static_cast<uint16_t>(code), &units, &src), nullptr) << std::hex << code;
+        ASSERT_GT(units, 0u);
+        const std::string text = std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)} + "Back";
+        EXPECT_EQ(CTextAreaBase::nStrLen(text.c_str()), static_cast<int32_t>(units) + 4) << std::hex << code;
+        // The letter after the picture starts the picture's cells on, less the centring offset the
+        // pen keeps.
+        word_layout::CRecordingArea area;
+        area.SetPitch(0, 8);
+        area.SetArea(CREGION(0, 0, 40 * word_layout::CRecordingArea::kCell.x, 1000));
+        area.SetPos(CNPOINT(0, 0));
+        area.strDrawText(text.c_str());
+        ASSERT_EQ(area.m_Xs.size(), 5u);
+        const int32_t advance = word_layout::CRecordingArea::kCell.x * static_cast<int32_t>(units);
+        EXPECT_EQ(area.m_Xs[1], advance + (advance - src.width) / 2) << std::hex << code;
+    }
+    // An entry whose picture the edge leaves on the line above is split: at 14 cells "A" and "Choose"
+    // (8) and two spaces fill 10, and the next entry's picture and "Decide" need 8.
+    const std::string a = "\x87\x6a";
+    const std::string x = "\x87\x69";
+    EXPECT_EQ(word_layout::SplitKeys(a + "Choose  " + x + "Decide", 14), std::vector<std::string>{x + "Decide"});
+    EXPECT_TRUE(word_layout::SplitKeys(a + "Choose  " + x + "Decide", 18).empty());
+}
+
+TEST_F(MessageLayoutWithPictures, NoKeyGuideEntryIsSplitOverTwoLines)
+{
+    std::vector<std::string> faults;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        const SWindow w = WindowOf(t.uiNumber);
+        if (!w.bKeyGuide) {
+            continue;
+        }
+        for (const std::string& entry : word_layout::SplitKeys(t.strText, w.nCells)) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
+        }
+    }
+    ExpectNoFaults(faults, "key guide entries split at the window's edge with the pictures loaded");
 }
 
 }  // namespace
