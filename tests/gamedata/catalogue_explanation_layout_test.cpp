@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content_builder/large_realm.h"
 #include "content_fixture.h"
 #include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
@@ -253,6 +255,96 @@ TEST_F(CatalogueExplanationTest, EveryListExplanationColumnHoldsItsTextOnOneLine
             EXPECT_EQ(word_layout::Cuts(text, pane.nCells), std::vector<std::string>{}) << text;
             EXPECT_EQ(word_layout::nLines(text, pane.nCells), pane.nRows)
                 << text << " in a column of " << pane.nCells << " cells";
+        }
+    }
+}
+
+// Each plan and each tactic of a realm says what it does: no two share their explanation, and each
+// names the subject its rule works on. A plan's subject comes from what the rules make its number do
+// (the other side's force or units, or the own ones; the counter-measures; the numbers without an
+// effect); a tactic's from its own record (the arm it works on, the ability it draws on, the soldiers
+// it brings back, or none, and its cost).
+TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
+{
+    struct SPlanSubject {
+        const char* pszWord;
+        std::vector<int32_t> plans;
+    };
+    const SPlanSubject subjects[] = {
+        // Against the target force on the strategy map, or the other side in battle.
+        {"enemy", {1, 2, 6, 8, 20, 22, 23, 24, 10, 16, 18, 19, 30}},
+        // For the own force, or the own side in battle.
+        {"your", {3, 21, 11, 12, 13, 14, 15, 17, 31, 32, 33, 34}},
+        // The counter-measures against plans 0 to 9 and 20 to 24.
+        {"Counters", {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
+        {"no effect", {25, 26, 27, 28, 29, 35, 36, 37, 38, 39, 55, 56, 57, 58, 59}},
+    };
+    auto lower = [](std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return text;
+    };
+    const std::pair<const char*, std::function<void()>> realms[] = {
+        {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
+        {"the large realm",
+         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
+    };
+    for (const auto& [realm, put] : realms) {
+        SCOPED_TRACE(realm);
+        ASSERT_NO_FATAL_FAILURE(put());
+        CGameData& g = g_GameData;
+        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+        g.Initialize();
+
+        const int32_t plans = g.cGetHisakuElement()->nGetLoadedCount();
+        ASSERT_EQ(plans, CHisaku::kHisakuNum);
+        std::set<std::string> seen;
+        for (int32_t n = 0; n < plans; ++n) {
+            SCOPED_TRACE(n);
+            const std::string text = g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n))->strGetExplain();
+            EXPECT_TRUE(seen.insert(text).second) << "an earlier plan's explanation: " << text;
+            for (const SPlanSubject& subject : subjects) {
+                const bool named = lower(text).find(lower(subject.pszWord)) != std::string::npos;
+                const bool ours = std::find(subject.plans.begin(), subject.plans.end(), n) != subject.plans.end();
+                // The counter-measures' and the idle numbers' words are theirs alone.
+                const bool exclusive = subject.pszWord[0] == 'C' || subject.pszWord[0] == 'n';
+                EXPECT_TRUE(!ours || named) << text << " does not name " << subject.pszWord;
+                EXPECT_TRUE(!exclusive || ours || !named) << text << " names " << subject.pszWord;
+            }
+        }
+
+        const int32_t tactics = g.cGetTacticsElement()->nGetLoadedCount();
+        ASSERT_GT(tactics, 1);
+        const char* const arms[] = {"spearmen", "horsemen", "archers"};
+        const char* const abilities[] = {"might", "wits"};
+        seen.clear();
+        for (int32_t n = 0; n < tactics; ++n) {
+            SCOPED_TRACE(n);
+            const CTactics* tactic = g.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n));
+            const STacticsSaveData& record = *tactic->pGetRecord();
+            const std::string text = lower(tactic->strGetExplanation());
+            EXPECT_TRUE(seen.insert(text).second) << "an earlier tactic's explanation: " << text;
+            // The sample's tactics reach their own side and work on the arms of one category.
+            ASSERT_EQ(record.uiGet<STacticsSaveData::kTarget>(), 0U);
+            for (uint32_t c = 0; c < std::size(arms); ++c) {
+                EXPECT_EQ(text.find(arms[c]) != std::string::npos, tactic->IsGetEffectHeika(c) != 0)
+                    << text << " and the arms of category " << c;
+            }
+            const std::string cost = ", costs " + std::to_string(tactic->nGetCost() / 10) + ".";
+            EXPECT_NE(text.find(cost), std::string::npos) << text;
+            const int32_t factor = record.nGet<STacticsSaveData::kHeiryoku>();
+            if (factor == 0) {
+                // No soldier changes: the battle never applies it.
+                EXPECT_NE(text.find("not at all"), std::string::npos) << text;
+                continue;
+            }
+            const uint32_t ability = record.uiGet<STacticsSaveData::kDamageType>();
+            ASSERT_LT(ability, std::size(abilities));
+            EXPECT_NE(text.find("wounded"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string("via ") + abilities[ability] + " x" + std::to_string(factor) + cost),
+                      std::string::npos)
+                << text;
         }
     }
 }

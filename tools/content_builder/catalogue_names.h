@@ -32,61 +32,63 @@ const SMadeName& MadeName(const SMadeName (&names)[N], uint32_t slot)
     return names[slot - kHandNamedRecords];
 }
 
-// The secret plans from the fourth on: stratagems, then (from the eleventh and the thirty-first)
-// the battle plans and formations.
+// The secret plans from the fourth on, named for what the rules make each number do (as
+// kPlanExplanations says it): the strategy map's, the battle's (from the eleventh and the
+// thirty-first), the counter-measures (from the forty-first); the numbers without an effect keep
+// names of old lore.
 inline constexpr SMadeName kMadePlanNames[] = {
-    {"\x96\x84\x95\x9a", "\x82\xdc\x82\xa2\x82\xd3\x82\xad"},  // ambush
-    {"\x8b\x55\x95\xf1", "\x82\xac\x82\xd9\x82\xa4"},  // false report
-    {"\x8a\xef\x8f\x50", "\x82\xab\x82\xb5\x82\xe3\x82\xa4"},  // surprise attack
+    {"\x91\x9d\x95\xba", "\x82\xbc\x82\xa4\x82\xd6\x82\xa2"},  // more troops
+    {"\x8b\x7d\x91\x97", "\x82\xab\x82\xe3\x82\xa4\x82\xbb\x82\xa4"},  // swift carriage
+    {"\x8c\xa3\x97\xc6", "\x82\xaf\x82\xf1\x82\xe8\x82\xe5\x82\xa4"},  // offered grain
     {"\x95\xba\x97\xc6\x8d\x55", "\x82\xd0\x82\xe5\x82\xa4\x82\xeb\x82\xa4\x82\xba\x82\xdf"},  // starving siege
-    {"\x90\x85\x8d\x55", "\x82\xdd\x82\xb8\x82\xba\x82\xdf"},  // flooding
-    {"\x94\xbd\x8a\xd4", "\x82\xcd\x82\xf1\x82\xa9\x82\xf1"},  // double agent
-    {"\x98\x41\x8a\xc2", "\x82\xea\x82\xf1\x82\xa9\x82\xf1"},  // linked ships
-    {"\x93\x53\x95\xc7", "\x82\xc4\x82\xc1\x82\xd8\x82\xab"},  // iron wall
-    {"\x8e\xbe\x95\x97", "\x82\xb5\x82\xc1\x82\xd5\x82\xa4"},  // swift wind
-    {"\x8c\x83\x97\xe3", "\x82\xb0\x82\xab\x82\xea\x82\xa2"},  // rallying
+    {"\x90\xdc\x8f\xd5", "\x82\xb9\x82\xc1\x82\xb5\x82\xe5\x82\xa4"},  // negotiation
+    {"\x95\x95\x8d\xf4", "\x82\xd3\x82\xa4\x82\xb3\x82\xad"},  // sealed schemes
+    {"\x96\xbc\x96\x5d", "\x82\xdf\x82\xa2\x82\xda\x82\xa4"},  // renown
+    {"\x95\x95\x8e\x45", "\x82\xd3\x82\xa4\x82\xb3\x82\xc2"},  // silencing
+    {"\x93\x56\x8a\xe1", "\x82\xc4\x82\xf1\x82\xaa\x82\xf1"},  // heaven's eye
     {"\x95\x9a\x95\xba", "\x82\xd3\x82\xad\x82\xd6\x82\xa2"},  // hidden troops
-    {"\x8b\xb2\x8c\x82", "\x82\xab\x82\xe5\x82\xa4\x82\xb0\x82\xab"},  // pincer
-    {"\x90\x76\x97\x8b", "\x82\xb6\x82\xf1\x82\xe7\x82\xa2"},  // thunderclap
-    {"\x94\x77\x90\x85", "\x82\xcd\x82\xa2\x82\xb7\x82\xa2"},  // back to the river
-    {"\x89\xce\x8b\x8d", "\x82\xa9\x82\xac\x82\xe3\x82\xa4"},  // fire oxen
-    {"\x97\x8e\x90\xce", "\x82\xe7\x82\xad\x82\xb9\x82\xab"},  // falling rocks
-    {"\x96\xb6\x89\x42", "\x82\xab\x82\xe8\x82\xaa\x82\xad\x82\xea"},  // hidden in mist
-    {"\x92\xb2\x97\xaa", "\x82\xbf\x82\xe5\x82\xa4\x82\xe8\x82\xe1\x82\xad"},  // subversion
-    {"\x93\xe0\x89\x9e", "\x82\xc8\x82\xa2\x82\xa8\x82\xa4"},  // inside help
-    {"\x90\xee\x93\xae", "\x82\xb9\x82\xf1\x82\xc7\x82\xa4"},  // agitation
-    {"\x8b\x95\x95\xf1", "\x82\xab\x82\xe5\x82\xd9\x82\xa4"},  // empty rumour
-    {"\x94\x83\x8e\xfb", "\x82\xce\x82\xa2\x82\xb5\x82\xe3\x82\xa4"},  // bribery
+    {"\x93\x53\x95\xc7", "\x82\xc4\x82\xc1\x82\xd8\x82\xab"},  // iron wall
+    {"\x89\x87\x95\xba", "\x82\xa6\x82\xf1\x82\xd8\x82\xa2"},  // reinforcements
+    {"\x8f\x57\x8c\x8b", "\x82\xb5\x82\xe3\x82\xa4\x82\xaf\x82\xc2"},  // rallying point
+    {"\x95\xc2\x96\xe5", "\x82\xd6\x82\xa2\x82\xe0\x82\xf1"},  // closed gate
+    {"\x8c\x83\x97\xe3", "\x82\xb0\x82\xab\x82\xea\x82\xa2"},  // rallying
+    {"\x91\xab\x8e\x7e", "\x82\xa0\x82\xb5\x82\xc7\x82\xdf"},  // holding back
+    {"\x91\xde\x98\x48\x92\x66", "\x82\xbd\x82\xa2\x82\xeb\x82\xbe\x82\xbf"},  // cut retreat
+    {"\x93\xc5\x90\xf2", "\x82\xc7\x82\xad\x82\xb9\x82\xf1"},  // poisoned wells
+    {"\x96\xbc\x8d\x48", "\x82\xdf\x82\xa2\x82\xb1\x82\xa4"},  // master builders
+    {"\x89\x47\x8d\x87", "\x82\xa4\x82\xb2\x82\xa4"},  // rabble
+    {"\x96\x57\x8b\x5a", "\x82\xda\x82\xa4\x82\xac"},  // hindered arts
+    {"\x95\x95\x93\x73", "\x82\xd3\x82\xa4\x82\xc6"},  // sealed cities
     {"\x97\xa3\x94\xbd", "\x82\xe8\x82\xcd\x82\xf1"},  // defection
     {"\x8b\x55\x8d\x7e", "\x82\xac\x82\xb1\x82\xa4"},  // false surrender
     {"\x8e\x68\x8b\x71", "\x82\xb5\x82\xa9\x82\xad"},  // assassin
     {"\x96\xa7\x96\xf1", "\x82\xdd\x82\xc2\x82\xe2\x82\xad"},  // secret pact
     {"\x89\x93\x8c\xf0", "\x82\xa6\x82\xf1\x82\xb1\x82\xa4"},  // distant friendship
-    {"\x92\xdf\x97\x83", "\x82\xa9\x82\xad\x82\xe6\x82\xad"},  // crane's wings
-    {"\x8b\x9b\x97\xd8", "\x82\xac\x82\xe5\x82\xe8\x82\xf1"},  // fish scales
-    {"\x92\xb7\x8e\xd6", "\x82\xbf\x82\xe5\x82\xa4\x82\xbe"},  // long snake
-    {"\x98\xee\x8c\x8e", "\x82\xa6\x82\xf1\x82\xb0\x82\xc2"},  // half moon
-    {"\x95\xfb\x89\x7e", "\x82\xd9\x82\xa4\x82\xa6\x82\xf1"},  // square and circle
+    {"\x8b\x55\x95\xf1", "\x82\xac\x82\xd9\x82\xa4"},  // false report
+    {"\x94\x6a\x8f\xe9", "\x82\xcd\x82\xb6\x82\xe5\x82\xa4"},  // wall breaking
+    {"\x8d\xd1\x94\x7a", "\x82\xb3\x82\xa2\x82\xcd\x82\xa2"},  // command baton
+    {"\x8e\xa1\x96\xfc", "\x82\xbf\x82\xe4"},  // healing
+    {"\x90\xb6\x95\xdf", "\x82\xa2\x82\xaf\x82\xc7\x82\xe8"},  // taking alive
     {"\x8b\xf3\x8f\xe9", "\x82\xad\x82\xa4\x82\xb6\x82\xe5\x82\xa4"},  // empty fort
     {"\x8b\xea\x93\xf7", "\x82\xad\x82\xc9\x82\xad"},  // self-inflicted wound
     {"\x8e\xd8\x93\x81", "\x82\xb5\x82\xe1\x82\xad\x82\xc6\x82\xa4"},  // borrowed sword
     {"\x90\xba\x93\x8c", "\x82\xb9\x82\xa2\x82\xc6\x82\xa4"},  // noise in the east
     {"\x88\xc8\x88\xed", "\x82\xa2\x82\xa2\x82\xc2"},  // rested against weary
-    {"\xe1\xd4\x93\x56", "\x82\xdc\x82\xf1\x82\xc4\x82\xf1"},  // deceiving heaven
-    {"\xe6\xe1\x89\xce", "\x82\xbf\x82\xf1\x82\xa9"},  // looting a fire
-    {"\x91\xc5\x91\x90", "\x82\xbe\x82\xbb\x82\xa4"},  // beating the grass
-    {"\x88\xcd\xe9\xb0", "\x82\xa2\x82\xac"},  // besieging to relieve
-    {"\x98\xf7\x97\xc0", "\x82\xc6\x82\xa4\x82\xe8\x82\xe5\x82\xa4"},  // stolen beams
-    {"\x9d\xa0\x91\xaf", "\x82\xab\x82\xf1\x82\xbc\x82\xad"},  // seizing the leader
-    {"\x8a\x98\x92\xea", "\x82\xd3\x82\xc4\x82\xa2"},  // under the cauldron
-    {"\x8d\xac\x90\x85", "\x82\xb1\x82\xf1\x82\xb7\x82\xa2"},  // troubled waters
-    {"\x8b\xe0\x90\xe4", "\x82\xab\x82\xf1\x82\xb9\x82\xf1"},  // cast-off shell
-    {"\x8a\xd6\x96\xe5", "\x82\xa9\x82\xf1\x82\xe0\x82\xf1"},  // closing the gate
-    {"\x89\x93\x96\x64", "\x82\xa6\x82\xf1\x82\xda\x82\xa4"},  // far-sighted plan
-    {"\x90\x5b\x97\xb6", "\x82\xb5\x82\xf1\x82\xe8\x82\xe5"},  // deep thought
-    {"\x8a\x68\x97\x90", "\x82\xa9\x82\xad\x82\xe7\x82\xf1"},  // confusion
-    {"\x97\x7a\x93\xae", "\x82\xe6\x82\xa4\x82\xc7\x82\xa4"},  // feint
-    {"\x8f\xc5\x93\x79", "\x82\xb5\x82\xe5\x82\xa4\x82\xc7"},  // scorched earth
+    {"\x92\x89\x90\xdf", "\x82\xbf\x82\xe3\x82\xa4\x82\xb9\x82\xc2"},  // loyalty
+    {"\x8c\x8b\x91\xa9", "\x82\xaf\x82\xc1\x82\xbb\x82\xad"},  // unity
+    {"\x8c\xec\x91\x71", "\x82\xb2\x82\xbb\x82\xa4"},  // guarded stores
+    {"\x8c\xa1\x90\xa7", "\x82\xaf\x82\xf1\x82\xb9\x82\xa2"},  // restraint
+    {"\x8c\x9f\x96\xe2", "\x82\xaf\x82\xf1\x82\xe0\x82\xf1"},  // checkpoints
+    {"\x8a\xc4\x8e\x40", "\x82\xa9\x82\xf1\x82\xb3\x82\xc2"},  // inspection
+    {"\x94\xf5\x92\x7e", "\x82\xd1\x82\xbf\x82\xad"},  // stockpiles
+    {"\x8a\xc5\x94\x6a", "\x82\xa9\x82\xf1\x82\xcf"},  // seeing through
+    {"\x89\xf0\x95\x95", "\x82\xa9\x82\xa2\x82\xd3\x82\xa4"},  // unsealing
+    {"\x8c\x78\x89\xfa", "\x82\xaf\x82\xa2\x82\xa9\x82\xa2"},  // vigilance
+    {"\x96\x68\x89\x75", "\x82\xda\x82\xa4\x82\xa6\x82\xab"},  // against plague
+    {"\x8a\xc4\x8e\x8b", "\x82\xa9\x82\xf1\x82\xb5"},  // watchfulness
+    {"\x8c\x52\x97\xa5", "\x82\xae\x82\xf1\x82\xe8\x82\xc2"},  // discipline
+    {"\x94\xe9\x93\x60", "\x82\xd0\x82\xc5\x82\xf1"},  // secret lore
+    {"\x8c\xec\x96\x40", "\x82\xb2\x82\xd9\x82\xa4"},  // guarded laws
     {"\xe2\xc4\x8f\xe9", "\x82\xeb\x82\xa4\x82\xb6\x82\xe5\x82\xa4"},  // holding the walls
     {"\x96\xe9\x8f\x50", "\x82\xe2\x82\xb5\x82\xe3\x82\xa4"},  // night attack
     {"\x92\x66\x97\xc6", "\x82\xbe\x82\xf1\x82\xe8\x82\xe5\x82\xa4"},  // cutting supplies
@@ -114,35 +116,36 @@ inline constexpr SMadeName kMadeArmNames[] = {
     {"\x8b\xad\x9c\x57\x95\xba", "\x82\xab\x82\xe5\x82\xa4\x82\xc7\x82\xd6\x82\xa2"},  // strong crossbows
 };
 
-// The tactics from the fourth on, for foot, horse and bow in turn.
+// The tactics from the fourth on, for foot, horse and bow in turn, named for what they do: each
+// brings its own unit's wounded back to the ranks.
 inline constexpr SMadeName kMadeTacticNames[] = {
-    {"\x91\x84\xe5\xce", "\x82\xe2\x82\xe8\x82\xd4\x82\xb7\x82\xdc"},  // wall of spears
-    {"\x93\xcb\x94\x6a", "\x82\xc6\x82\xc1\x82\xcf"},  // breakthrough
-    {"\x90\xc4\x8e\xcb", "\x82\xb9\x82\xa2\x82\xb5\x82\xe1"},  // volley
-    {"\x95\xfb\x90\x77", "\x82\xd9\x82\xa4\x82\xb6\x82\xf1"},  // square
-    {"\x90\xf9\x89\xf1", "\x82\xb9\x82\xf1\x82\xa9\x82\xa2"},  // wheeling
-    {"\x97\x90\x8e\xcb", "\x82\xe7\x82\xf1\x82\xb5\x82\xe1"},  // scattered shot
-    {"\x93\x53\x92\xc6", "\x82\xc4\x82\xc1\x82\xc2\x82\xa2"},  // hammer blow
-    {"\xe6\xf8\xe7\x57", "\x82\xb6\x82\xe3\x82\xa4\x82\xe8\x82\xf1"},  // trampling
-    {"\x98\x41\x8e\xcb", "\x82\xea\x82\xf1\x82\xb5\x82\xe1"},  // rapid shot
-    {"\x92\xa7\x94\xad", "\x82\xbf\x82\xe5\x82\xa4\x82\xcd\x82\xc2"},  // taunt
-    {"\x89\x49\x89\xf1", "\x82\xa4\x82\xa9\x82\xa2"},  // flanking ride
-    {"\x8b\xc8\x8e\xcb", "\x82\xab\x82\xe5\x82\xad\x82\xb5\x82\xe1"},  // arching shot
-    {"\x8c\x98\x90\x77", "\x82\xaf\x82\xf1\x82\xb6\x82\xf1"},  // firm line
-    {"\x96\xd2\x90\x69", "\x82\xe0\x82\xa4\x82\xb5\x82\xf1"},  // headlong charge
-    {"\x91\x5f\x8c\x82", "\x82\xbb\x82\xb0\x82\xab"},  // aimed shot
-    {"\x95\xb1\x90\xed", "\x82\xd3\x82\xf1\x82\xb9\x82\xf1"},  // hard fight
-    {"\x8b\x7d\x8f\x50", "\x82\xab\x82\xe3\x82\xa4\x82\xb5\x82\xe3\x82\xa4"},  // sudden raid
-    {"\x93\xc5\x96\xee", "\x82\xc7\x82\xad\x82\xe2"},  // poisoned arrows
-    {"\x97\x90\x8c\x82", "\x82\xe7\x82\xf1\x82\xb0\x82\xab"},  // melee
-    {"\x8b\x52\x8e\xcb", "\x82\xab\x82\xb5\x82\xe1"},  // mounted archery
-    {"\xe0\x84\xe0\x80", "\x82\xd9\x82\xa4\x82\xeb\x82\xad"},  // fire pots
-    {"\x90\x77\x89\x9f", "\x82\xb6\x82\xf1\x82\xa8\x82\xb5"},  // pushing the line
-    {"\x90\xe6\x8b\xec", "\x82\xb3\x82\xab\x82\xaa\x82\xaf"},  // vanguard
-    {"\x91\xac\x8e\xcb", "\x82\xbb\x82\xad\x82\xb5\x82\xe1"},  // quick shot
-    {"\x90\xce\x89\xce", "\x82\xb9\x82\xc1\x82\xa9"},  // spark strike
-    {"\x8e\xd4\x8c\x9c", "\x82\xad\x82\xe9\x82\xdc\x82\xaa\x82\xa9\x82\xe8"},  // wheel attack
-    {"\x89\x4a\x96\xee", "\x82\xa0\x82\xdc\x82\xe2"},  // rain of arrows
+    {"\x95\xef\x91\xd1", "\x82\xd9\x82\xa4\x82\xbd\x82\xa2"},  // bandages
+    {"\x8d\xc4\x8b\x52", "\x82\xb3\x82\xa2\x82\xab"},  // remounting
+    {"\x96\xf2\x91\x90", "\x82\xe2\x82\xad\x82\xbb\x82\xa4"},  // herbs
+    {"\x8e\x6d\x8b\x43", "\x82\xb5\x82\xab"},  // morale
+    {"\x8b\x78\x91\xa7", "\x82\xab\x82\xe3\x82\xa4\x82\xbb\x82\xad"},  // rest
+    {"\x8e\xb6\x9a\x42", "\x82\xb5\x82\xc1\x82\xbd"},  // rousing cry
+    {"\x8b\x7e\x8c\xec", "\x82\xab\x82\xe3\x82\xa4\x82\xb2"},  // rescue
+    {"\x95\x9c\x8b\x41", "\x82\xd3\x82\xc1\x82\xab"},  // return
+    {"\x89\xee\x95\xf8", "\x82\xa9\x82\xa2\x82\xd9\x82\xa4"},  // nursing
+    {"\x94\xad\x95\xb1", "\x82\xcd\x82\xc1\x82\xd5\x82\xf1"},  // stirring
+    {"\x97\x7b\x90\xb6", "\x82\xe6\x82\xa4\x82\xb6\x82\xe5\x82\xa4"},  // recuperation
+    {"\x8b\x43\x8d\x87", "\x82\xab\x82\xa0\x82\xa2"},  // spirit
+    {"\x8e\xa1\x97\xc3", "\x82\xbf\x82\xe8\x82\xe5\x82\xa4"},  // treatment
+    {"\x97\x45\x96\xf4", "\x82\xe4\x82\xa4\x82\xe2\x82\xad"},  // bold leap
+    {"\x8a\xc5\x8c\xec", "\x82\xa9\x82\xf1\x82\xb2"},  // care
+    {"\x95\x73\x8b\xfc", "\x82\xd3\x82\xad\x82\xc2"},  // unbowed
+    {"\x90\xc3\x97\x7b", "\x82\xb9\x82\xa2\x82\xe6\x82\xa4"},  // quiet rest
+    {"\x93\xa5\x92\xa3", "\x82\xd3\x82\xf1\x82\xce\x82\xe8"},  // standing firm
+    {"\x89\x9e\x8b\x7d", "\x82\xa8\x82\xa4\x82\xab\x82\xe3\x82\xa4"},  // quick aid
+    {"\x95\xb1\x90\x76", "\x82\xd3\x82\xf1\x82\xb6\x82\xf1"},  // fury
+    {"\x88\xc0\x91\xa7", "\x82\xa0\x82\xf1\x82\xbb\x82\xad"},  // repose
+    {"\x8b\x43\x97\xcd", "\x82\xab\x82\xe8\x82\xe5\x82\xad"},  // vigour
+    {"\x8e\x7b\x96\xf2", "\x82\xb9\x82\xe2\x82\xad"},  // medicine
+    {"\x93\xac\x8d\xb0", "\x82\xc6\x82\xa4\x82\xb1\x82\xf1"},  // fighting soul
+    {"\x97\xc3\x97\x7b", "\x82\xe8\x82\xe5\x82\xa4\x82\xe6\x82\xa4"},  // convalescence
+    {"\x95\x73\x9d\x9a", "\x82\xd3\x82\xc6\x82\xa4"},  // steadfast
+    {"\x89\xf5\x96\xfc", "\x82\xa9\x82\xa2\x82\xe4"},  // full recovery
 };
 
 // The twenty skills, in the order the rules number them.
@@ -499,19 +502,88 @@ inline constexpr const char* kArmExplanations[] = {
     "Engines against gates and walls.",
 };
 
-// The tactics' explanations by the arms that use them: foot, horse, bow; each on one line of the
-// narrowest pane that shows them (the council balloon's 24 cells), as the battle shows it on one line.
-inline constexpr const char* kTacticExplanations[] = {
-    "A tactic of foot troops.",
-    "A tactic of horsemen.",
-    "A tactic of archers.",
+// The tactics' explanations, made by rule from what a tactic of the sample does: it reaches its own
+// unit and brings wounded soldiers of its arm back to the ranks, by its officer's war ability or
+// intelligence, with the strength of its soldier factor, for its cost in command points (two tactics
+// may differ in nothing else). They are the lead for each arm (24 cells, its last a space), then the
+// ability (three letters after "via ", so that the officer balloon's 28th cell is a space too), the
+// factor and the cost in 24 cells more: laid out in the council balloon's 24 cells, the lead is the
+// first line and the rest the second; within a list row's 48 cells.
+inline constexpr const char* kTacticLeads[] = {
+    "Wounded spearmen rejoin ",
+    "Wounded horsemen rejoin ",
+    "Archers' wounded rejoin ",
 };
+inline constexpr const char* kTacticAbilities[] = {"might", "wits"};
+inline constexpr const char* kTacticExplanationForm = "%svia %s x%d, costs %d.";
+// A tactic whose soldier factor is 0 changes no soldiers: the battle never applies it.
+inline constexpr const char* kTacticIdleForm = "%snot at all, costs %d.";
 
-// The plans' explanations, as the player reads them in the plans' lists: a plan of the strategy map,
-// a battle plan.
+// The plans' explanations by plan number, each on the one line of the plan plate and the plans'
+// list (44 cells): the effect the rules give the number (the strategy map's plans 0 to 9 and 20 to
+// 24, the battle plans 10 to 19 and 30 to 34, the counter-measures 40 to 54 against plans 0 to 9
+// and 20 to 24); the numbers the rules give no effect say so.
 inline constexpr const char* kPlanExplanations[] = {
-    "A plan carried out on the strategy map.",
-    "A plan carried out in battle.",
+    "Officers everywhere are easier to recruit.",  // 0
+    "Enemy officers defect; enemy output falls.",  // 1
+    "Takes a share of enemy facilities' output.",  // 2
+    "Your officers lead more soldiers.",  // 3
+    "Transports take one month and eat no food.",  // 4
+    "Officers' pay comes back as food each month.",  // 5
+    "Cuts off the enemy's supply lines.",  // 6
+    "Forces and tribes treat you as a friend.",  // 7
+    "Seals the enemy force's own secret plans.",  // 8
+    "Monthly gold, food and men by your fame.",  // 9
+    "The enemy can use no tactic and no plan.",  // 10
+    "Your side sees the whole battlefield.",  // 11
+    "Your units hide in ambush for a time.",  // 12
+    "Your forts, gates and camp hold firm.",  // 13
+    "Refills your units from the reserve troops.",  // 14
+    "Your units regroup at your headquarters.",  // 15
+    "The enemy can send no troops from its camp.",  // 16
+    "Your units fight with greater power.",  // 17
+    "Enemy units move slowly.",  // 18
+    "Enemy units cannot fall back into camp.",  // 19
+    "The enemy's wounded dwindle and never heal.",  // 20
+    "Your facilities are built at once, cheaper.",  // 21
+    "Weakens enemy leaders; their wounded desert.",  // 22
+    "Lowers the enemy's technology levels.",  // 23
+    "Switches off the enemy's city techniques.",  // 24
+    "Old lore of defection; no effect.",  // 25
+    "Old lore of false surrender; no effect.",  // 26
+    "Old lore of assassins; no effect.",  // 27
+    "Old lore of secret pacts; no effect.",  // 28
+    "Old lore of distant friends; no effect.",  // 29
+    "Sends enemy troops back to their reserve.",  // 30
+    "Your units break gates and walls better.",  // 31
+    "Your command points rise, the enemy's fall.",  // 32
+    "Heals your units' wounded soldiers.",  // 33
+    "Your units speed up and capture routed foes.",  // 34
+    "Old lore of the empty fort; no effect.",  // 35
+    "Old lore of self-harm; no effect.",  // 36
+    "Old lore of a borrowed sword; no effect.",  // 37
+    "Old lore of a feint east; no effect.",  // 38
+    "Old lore of rest and weariness; no effect.",  // 39
+    "Counters the enemy's recruiting of officers.",  // 40
+    "Counters enemy moves to win your officers.",  // 41
+    "Counters the enemy's seizing of output.",  // 42
+    "Counters the enemy's larger armies.",  // 43
+    "Counters the enemy's swift transports.",  // 44
+    "Counters the enemy's food from pay.",  // 45
+    "Counters the enemy's cutting of supplies.",  // 46
+    "Counters the enemy's friendly diplomacy.",  // 47
+    "Counters the sealing of your plans.",  // 48
+    "Counters the enemy's grants from fame.",  // 49
+    "Counters the dwindling of your wounded.",  // 50
+    "Counters the enemy's swift building.",  // 51
+    "Counters the weakening of your leaders.",  // 52
+    "Counters the lowering of your technology.",  // 53
+    "Counters sealing of your city techniques.",  // 54
+    "Old lore of holding walls; no effect.",  // 55
+    "Old lore of night attacks; no effect.",  // 56
+    "Old lore of cutting supplies; no effect.",  // 57
+    "Old lore of breaking dykes; no effect.",  // 58
+    "Old lore of strongholds; no effect.",  // 59
 };
 
 // The technologies' explanations, in the technologies' order, from what each one raises: the

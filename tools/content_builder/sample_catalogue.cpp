@@ -1,8 +1,9 @@
 // The sample realms' catalogues: the secret plans, troop arms and tactics (the counted tables'
-// records: the first three named by hand, the others made by rule with invented names, each with an
-// explanation of its kind), every skill, technology and rank with its invented name and explanation,
-// and the duel cards.
+// records: the first three named by hand, the others made by rule with invented names; each plan
+// with the explanation of its number's effect, each tactic with one made from its fields), every
+// skill, technology and rank with its invented name and explanation, and the duel cards.
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -34,9 +35,9 @@ struct SSamplePlan {
     int32_t nGuard;
 };
 constexpr SSamplePlan kSamplePlans[] = {
-    {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", 7, 6, 300, 1, 2},
-    {"\x89\xce\x8d\x55", "\x82\xa9\x82\xb1\x82\xa4", kNone, 3, 200, 2, 2},
-    {"\x97\xac\x8c\xbe", "\x82\xe8\x82\xe3\x82\xa4\x82\xb0\x82\xf1", 2, 2, 150, 3, 0},
+    {"\x8b\x81\x8c\xab", "\x82\xab\x82\xe3\x82\xa4\x82\xaf\x82\xf1", 7, 6, 300, 1, 2},  // seeking the worthy
+    {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", kNone, 3, 200, 2, 2},  // estrangement
+    {"\x8e\xfb\x92\x44", "\x82\xb5\x82\xe3\x82\xa4\x82\xbe\x82\xc2", 2, 2, 150, 3, 0},  // seizure
 };
 
 struct SSampleArm {
@@ -64,9 +65,9 @@ struct SSampleTactic {
     int32_t nEquipCategory;  // the equipment category of arms that may use it
 };
 constexpr SSampleTactic kSampleTactics[] = {
-    {"\x93\xcb\x8c\x82", "\x82\xc6\x82\xc2\x82\xb0\x82\xab", 30, 0, 20, 0},
-    {"\x89\xce\x96\xee", "\x82\xd0\x82\xe2", 40, 1, 15, 2},
-    {"\x8d\xac\x97\x90", "\x82\xb1\x82\xf1\x82\xe7\x82\xf1", 50, 1, 0, 1},
+    {"\x95\xb1\x8b\x4e", "\x82\xd3\x82\xf1\x82\xab", 30, 0, 20, 0},  // rousing
+    {"\x8e\xe8\x93\x96", "\x82\xc4\x82\xa0\x82\xc4", 40, 1, 15, 2},  // first aid
+    {"\x8f\xac\x8b\x78", "\x82\xb5\x82\xe5\x82\xa4\x82\xab\x82\xe3\x82\xa4", 50, 1, 0, 1},  // short rest
 };
 
 // The battle plans' numbers and their time field: kBattlePlanMs plus a step for each number mod 7.
@@ -91,11 +92,11 @@ static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) ==
 // the three plain kinds.
 constexpr uint32_t kFirstPlainAgain = 12;
 constexpr int32_t kEquipSiege = 3;
-// An explanation and a short one for every skill, an explanation for every equipment kind of the arms
-// and every category of tactics.
+// An explanation and a short one for every skill, an explanation for every equipment kind of the
+// arms and every plan, a lead for every category of tactics and a word for each ability they draw on.
 static_assert(std::size(kSkillExplanations) == CPerson::kSkillNum && std::size(kSkillShortExplanations) == CPerson::kSkillNum &&
-              std::size(kArmExplanations) == kEquipSiege + 1 &&
-              std::size(kTacticExplanations) == 3);
+              std::size(kArmExplanations) == kEquipSiege + 1 && std::size(kPlanExplanations) == CHisaku::kHisakuNum &&
+              std::size(kTacticLeads) == 3 && std::size(kTacticAbilities) == 2);
 
 // A record made by rule, with its name kept alive for PutText.
 template <class TRecord>
@@ -156,6 +157,20 @@ SMade<SSampleTactic> MakeTactic(uint32_t slot)
     return made;
 }
 
+// A tactic's explanation: what it does to the wounded of its arm, by which ability, how strongly, for
+// how many whole command points (the sample's costs are whole points).
+std::string TacticExplanation(const SSampleTactic& t)
+{
+    char text[STacticsSaveData::kExplanation.uiLength];
+    if (t.nHeiryoku == 0) {
+        std::snprintf(text, sizeof text, kTacticIdleForm, kTacticLeads[t.nEquipCategory], t.nCost / 10);
+    } else {
+        std::snprintf(text, sizeof text, kTacticExplanationForm, kTacticLeads[t.nEquipCategory],
+                      kTacticAbilities[t.nDamageType], t.nHeiryoku, t.nCost / 10);
+    }
+    return text;
+}
+
 constexpr int32_t kTechMaxLevel = 5;
 constexpr int32_t kTechEmbedValue = 5;
 
@@ -169,7 +184,7 @@ void FillPlans(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
-        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kPlanExplanations[p.nType == HISAKU_TYPE_BATTLE ? 1 : 0]);
+        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kPlanExplanations[slot]);
         r.Set<S::kKensakuSkill>(p.nKensakuSkill);
         // Every plan made by rule can be brought to completion by a search.
         r.Set<S::kKensakuFlag>(slot >= kHandNamed ? 1 : 0);
@@ -216,7 +231,7 @@ void FillTactics(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kTacticExplanations[t.nEquipCategory]);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, TacticExplanation(t).c_str());
         r.Set<S::kCost>(t.nCost);
         r.Set<S::kRangeY>(1);
         r.Set<S::kRangeX>(1);
