@@ -7,14 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/program_run.h"
 
 namespace map_war_clash_program_gl_test {
 
@@ -45,22 +42,19 @@ struct SBox {
 TEST(MapWarClashProgramGl, TheBattlesNameStandsOnItsPlate)
 {
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
-    const fs::path work = fs::temp_directory_path() / ("quor_map_war_clash_" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const program_run::CProgramWork work("map_war_clash");
+    ASSERT_TRUE(work.bMade());
     // The battle ended by its tick limit while the presentation runs: the last frame presented shows it.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=last '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_PLAYER_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() +
-                                "' --new=0 --seed=1 --battle=first --battle-ticks=300 '--battle-log=" +
-                                (work / "log.txt").string() + "' > '" + (work / "out.txt").string() + "' 2> '" +
-                                (work / "err.txt").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.txt");
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --new=0 --seed=1 --battle=first --battle-ticks=300" +
+                      program_run::strOption("--battle-log", work.strFile("log.txt")),
+        .strFrames = "last",
+        .strLog = "out.txt",
+        .strErrorLog = "err.txt"};
+    ASSERT_EQ(work.nRun(run), 0) << work.strErrors("err.txt");
     fs::path last;
-    for (const fs::directory_entry& entry : fs::directory_iterator(work / "dump")) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(work.Dump())) {
         if (entry.path().filename().string().rfind("tv_", 0) == 0) {
             last = entry.path();
         }
@@ -68,7 +62,6 @@ TEST(MapWarClashProgramGl, TheBattlesNameStandsOnItsPlate)
     ASSERT_FALSE(last.empty()) << "no frame was presented";
     plat::SGx2Frame frame = {};
     ASSERT_TRUE(picture_golden::bReadPng(last.string(), &frame));
-    fs::remove_all(work, ignored);
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     const plat::SGx2Frame name = picture_golden::CropAt(frame, kNameX, kNameY, kNameWidth, kNameHeight);
