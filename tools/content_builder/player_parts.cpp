@@ -1453,17 +1453,15 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return TacticNameSheetPixel(size, x, y);
     case EPartRole::KEY_BUTTON:
         return KeyButtonPixel(static_cast<EKeyShape>(cStateOf(row, part)), CachedLettering(part, size), size, x, y);
-    case EPartRole::HEADQUARTERS_PANEL: {
-        const std::vector<uint8_t>& letters = CachedLettering(part, size);
-        const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
-        const uint8_t letter = at < letters.size() ? letters[at] : 0;
-        return Blend(PanelPixel(kHeadquartersGroup, SPartSides{true, true, true, true}, size, x, y), kLetter, letter, 255);
-    }
+    case EPartRole::HEADQUARTERS_PANEL:
     case EPartRole::CITY_PANEL: {
+        // A panel of its group's fill with its captions lettered over it.
+        const bool city = row.eRole == EPartRole::CITY_PANEL;
         const std::vector<uint8_t>& letters = CachedLettering(part, size);
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
         const uint8_t letter = at < letters.size() ? letters[at] : 0;
-        return Blend(PanelPixel(kCityPanelGroup, SPartSides{true, true, true, true}, size, x, y), kCaptionLetter, letter, 255);
+        return Blend(PanelPixel(city ? kCityPanelGroup : kHeadquartersGroup, SPartSides{true, true, true, true}, size, x, y),
+                     city ? kCaptionLetter : kLetter, letter, 255);
     }
     case EPartRole::DUEL_CARD:
         return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), size, x, y);
