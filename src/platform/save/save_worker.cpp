@@ -12,8 +12,6 @@
 #include <vector>
 
 #include <cinttypes>
-#include <ctime>
-#include <pthread.h>
 
 #include "platform/kernel/os_progress_wait.h"
 #include "platform/kernel/os_report.h"
