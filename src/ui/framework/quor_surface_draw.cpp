@@ -60,11 +60,7 @@ void CQuorSurface::Journal(const SDrawParameter& param)
 {
     ++m_uiDrawCount;
     m_LastDraw = param;
-    SDrawCall call{};
-    call.eCall = EDrawCall::DRAW;
-    call.pTarget = this;
-    call.param = param;
-    RecordDrawCall(call);
+    RecordSurfaceDraw(this, param);
 }
 
 bool CQuorSurface::bAcceptDraw(const SDrawParameter& param)

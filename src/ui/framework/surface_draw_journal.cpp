@@ -17,6 +17,18 @@ void RecordDrawCall(const SDrawCall& call) {
     ++s_uiDrawCallCount;
 }
 
+void RecordSurfaceDraw(const void* target, const CQuorSurface::SDrawParameter& param)
+{
+    if (s_uiDrawCallCount < kKept) {
+        SDrawCall& call = s_aCall[s_uiDrawCallCount];
+        call = SDrawCall{};
+        call.eCall = EDrawCall::DRAW;
+        call.pTarget = target;
+        call.param = param;
+    }
+    ++s_uiDrawCallCount;
+}
+
 uint32_t uiGetDrawCallCount() { return s_uiDrawCallCount; }
 
 const SDrawCall* pGetDrawCall(uint32_t i) { return i < s_uiDrawCallCount && i < kKept ? &s_aCall[i] : nullptr; }

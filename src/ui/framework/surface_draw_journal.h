@@ -34,6 +34,8 @@ struct SDrawCall {
 // Records a call (the first 1024 calls are kept, as many as a data list draws when it opens; the
 // count goes on).
 void RecordDrawCall(const SDrawCall& call);
+// Records a surface draw of param on target, as RecordDrawCall of that call, made in place.
+void RecordSurfaceDraw(const void* target, const CQuorSurface::SDrawParameter& param);
 // Calls recorded since the last clear.
 uint32_t uiGetDrawCallCount();
 // Kept call i, or null.

@@ -19,7 +19,7 @@ class IMemoryAllocator;
 void CreateTextAreaSurface(ovra::IMemoryAllocator* allocator);
 void DestroyTextAreaSurface();
 // Forgets which rows of the scratch surfaces the glyph drawing wrote (they are made anew): their
-// next clears fill them whole.
+// next clears fill them whole; and the outlines kept from them.
 void ForgetTextLayerRows();
 
 class CTextArea : public CTextAreaBase {

@@ -5,6 +5,7 @@
 
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/glyph_composite.h"
+#include "ui/framework/glyph_ring_cache.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 
@@ -295,11 +296,17 @@ bool bBuildRingFromGather(uint16_t code, uint32_t edge, const CNPOINT& work, con
     static SGlyphAlphas alphas;
     CQuorSurface::SDrawParameter draw;
     const bool bDrawn = bJournalGlyph(stamp, CNPOINT(0, 0), code, edge, byAlphaOf(edge), *source, &draw);
-    // The stamp's content would be the draw's pixels, all within the working rectangle.
-    const bool bFits = bDrawn &&
-                       bGatherGlyphAlphas(ring, draw, stamp->nGetWidth(), stamp->nGetHeight(), source->Gather,
-                                          offsets, N, &alphas) &&
-                       Intersection(CREGION(0, 0, work.x, work.y), alphas.rcClipped) == alphas.rcClipped;
+    // The ring of a glyph outlined before in the same colours is kept; another is raised from the
+    // texels' alphas. The stamp's content would be the draw's pixels, all within the working
+    // rectangle.
+    const SKeptRing* kept = bDrawn ? pFindKeptRing(ring, draw, stamp->nGetWidth(), stamp->nGetHeight(),
+                                                   source->Gather, offsets, N)
+                                   : nullptr;
+    const bool bRaised = bDrawn && kept == nullptr &&
+                         bGatherGlyphAlphas(ring, draw, stamp->nGetWidth(), stamp->nGetHeight(), source->Gather,
+                                            offsets, N, &alphas);
+    const CREGION reached = kept != nullptr ? rcKeptRingDraw(*kept) : alphas.rcClipped;
+    const bool bFits = (kept != nullptr || bRaised) && Intersection(CREGION(0, 0, work.x, work.y), reached) == reached;
     // The stamp drawn after all, as PutsLayerText draws it.
     const auto drawStamp = [&] {
         bCompositeGlyphDraw(stamp, draw, true, &source->Gather);
@@ -317,18 +324,26 @@ bool bBuildRingFromGather(uint16_t code, uint32_t edge, const CNPOINT& work, con
     // The stamps journalled as StampRing journals them. They differ in their place only, so the ring
     // takes all or none of them; with none it is left as it is and only the stamp drawn.
     bool bAll = true;
+    CQuorSurface::SDrawParameter each = LayerDraw(stamp, CNPOINT(0, 0), work, 255, kTypeMax);
     for (const CNPOINT& o : offsets) {
-        bAll = ring->DrawSurfaceOnProcessor(LayerDraw(stamp, o, work, 255, kTypeMax)) != 0 && bAll;
+        each.rcDestination.x = o.x;
+        each.rcDestination.y = o.y;
+        bAll = ring->DrawSurfaceOnProcessor(each) != 0 && bAll;
     }
     if (!bAll) {
         drawStamp();
         return true;
     }
-    StampRingOfAlphas(ring, alphas);
-    const CREGION& from = alphas.rcClipped;
-    for (const CNPOINT& o : offsets) {
-        Wrote(ring, CREGION(o.x + from.x, o.y + from.y, from.width, from.height));
+    if (kept != nullptr) {
+        PutKeptRing(ring, *kept);
+    } else {
+        StampRingOfAlphas(ring, alphas);
+        KeepRing(ring, draw, stamp->nGetWidth(), stamp->nGetHeight(), source->Gather, offsets, N, alphas);
     }
+    // What the stamps wrote: the glyph's rectangle at every offset, together the rectangle one
+    // pixel wider on every side (the offsets ring the square from (0, 0) to (2, 2)).
+    const CREGION& from = reached;
+    Wrote(ring, CREGION(from.x, from.y, from.width + 2, from.height + 2));
     return true;
 }
 
@@ -379,6 +394,7 @@ void ForgetTextLayerRows()
     for (text_glyph_draw::SLayer& known : text_glyph_draw::g_aLayers) {
         known = {};
     }
+    ForgetKeptRings();
 }
 
 void PutsText(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint32_t /*colour2*/,

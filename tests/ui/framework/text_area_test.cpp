@@ -24,6 +24,13 @@ struct SRgba {
     uint8_t r, g, b, a;
 };
 
+// A two-byte character of the test fonts, as the text areas take its code (lead byte low).
+uint16_t wTwoByteCode()
+{
+    const uint16_t code = TestFullGlyphs()[3].wCode;
+    return static_cast<uint16_t>((code >> 8) | (code & 0xFF) << 8);
+}
+
 SRgba Pixel(const CQuorSurface& s, int32_t x, int32_t y)
 {
     const uint32_t p = s.dwGetPixel(x, y);
@@ -124,8 +131,7 @@ TEST_F(TextAreaDrawTest, GlyphPixelsFollowThePatternInTheTextColour)
 // Smaller fonts draw the 24-dot glyph scaled into their cell; a two-byte glyph covers two cells.
 TEST_F(TextAreaDrawTest, ScaledFontsDrawIntoTheirCell)
 {
-    const auto& full = TestFullGlyphs();
-    const uint16_t twoByte = static_cast<uint16_t>((full[3].wCode >> 8) | (full[3].wCode & 0xFF) << 8);
+    const uint16_t twoByte = wTwoByteCode();
     const struct {
         EFontType eType;
         uint16_t wCode;
@@ -386,8 +392,7 @@ TEST(TextArea, FontTypeSurfaceAndArea)
 // into a fresh area (nothing of the earlier glyphs, rings, shadows or underlines is left behind).
 TEST_F(TextAreaDrawTest, DecoratedGlyphsAfterOthersAreAsDrawnAlone)
 {
-    const auto& full = TestFullGlyphs();
-    const uint16_t wide = static_cast<uint16_t>((full[3].wCode >> 8) | (full[3].wCode & 0xFF) << 8);
+    const uint16_t wide = wTwoByteCode();
     struct SGlyph {
         EFontType eType;
         uint16_t wCode;
@@ -426,6 +431,75 @@ TEST_F(TextAreaDrawTest, DecoratedGlyphsAfterOthersAreAsDrawnAlone)
                     ASSERT_EQ(after.dwGetPixel(x, y), alone.dwGetPixel(x, y)) << x << ", " << y;
                 }
             }
+        }
+    }
+}
+
+// An outlined glyph drawn again and again (its ring then kept) looks each time as it looks drawn
+// first into fresh scratch layers, and a glyph kept in one edge colour, text colour, size or place
+// is drawn right in another: each step of a run of outlined glyphs against the same step drawn
+// alone.
+TEST_F(TextAreaDrawTest, AGlyphOutlinedAgainAndAgainLooksAsOutlinedFirst)
+{
+    const uint16_t wide = wTwoByteCode();
+    struct SStep {
+        uint16_t wCode;
+        EFontType eType;
+        uint32_t uiEdge;
+        uint32_t uiText;
+        int32_t nX;
+        uint32_t uiFlags;  // outline 2, outer outline 4, underline 8
+    };
+    constexpr uint32_t kEdge = 0xFF3B3B3Bu;
+    constexpr uint32_t kOtherEdge = 0xFF1060A0u;
+    constexpr uint32_t kText = 0xFFF0D0A0u;
+    std::vector<SStep> steps;
+    for (int32_t i = 0; i < 6; ++i) {
+        steps.push_back({0x0041, FONT_TYPE_22, kEdge, kText, 5, 0x02});
+        steps.push_back({wide, FONT_TYPE_22, kEdge, kText, 5, 0x02});
+    }
+    steps.push_back({0x0041, FONT_TYPE_22, kOtherEdge, kText, 5, 0x02});
+    steps.push_back({0x0041, FONT_TYPE_22, kEdge, 0xFF20A040u, 5, 0x02});
+    steps.push_back({0x0041, FONT_TYPE_20, kEdge, kText, 5, 0x02});
+    steps.push_back({0x0041, FONT_TYPE_24, kEdge, kText, 5, 0x02});
+    steps.push_back({0x0041, FONT_TYPE_22, kEdge, kText, 1, 0x02});
+    steps.push_back({wide, FONT_TYPE_22, kEdge, kText, 5, 0x0A});
+    steps.push_back({wide, FONT_TYPE_22, kEdge, kText, 5, 0x06});
+    steps.push_back({0x0042, FONT_TYPE_22, kEdge, kText, 5, 0x02});
+    steps.push_back({0x0041, FONT_TYPE_22, kEdge, kText, 5, 0x02});
+    steps.push_back({wide, FONT_TYPE_22, kEdge, kText, 5, 0x02});
+    for (const uint16_t flag : {uint16_t{0}, CQuorSurface::kFlagTextAlpha}) {
+        const auto draw = [&](const SStep& s, std::vector<uint32_t>* pixels) {
+            CQuorSurface target;
+            MakeTarget(target, 64, 40, flag != 0 ? 0u : 0xFF406080u);
+            target.SetFlag(flag);
+            CTextArea area(&target);
+            area.SetFontType(s.eType);
+            m_Fonts.SetFontType(s.eType);
+            area.SetTextColor(s.uiText, s.uiText);
+            area.SetEdgeColor(s.uiEdge, 0xFF102030u);
+            area.SetDecorationFlags(s.uiFlags);
+            area.PutsFunc(CNPOINT(s.nX, 3), s.wCode, 0);
+            pixels->clear();
+            for (int32_t y = 0; y < 40; ++y) {
+                for (int32_t x = 0; x < 64; ++x) {
+                    pixels->push_back(target.dwGetPixel(x, y));
+                }
+            }
+        };
+        std::vector<std::vector<uint32_t>> alone(steps.size());
+        for (size_t k = 0; k < steps.size(); ++k) {
+            DestroyTextAreaSurface();
+            CreateTextAreaSurface(&m_SurfaceHeap);
+            draw(steps[k], &alone[k]);
+        }
+        DestroyTextAreaSurface();
+        CreateTextAreaSurface(&m_SurfaceHeap);
+        std::vector<uint32_t> pixels;
+        for (size_t k = 0; k < steps.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "flag " << flag << ", step " << k);
+            draw(steps[k], &pixels);
+            ASSERT_EQ(pixels, alone[k]);
         }
     }
 }
