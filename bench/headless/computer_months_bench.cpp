@@ -210,6 +210,9 @@ int32_t nRun(const stdfs::path& root) {
     yes_no_script::SetUnscriptedAnswer(true);
     mes_win_reader::SetActive(true);
     plat::SteppedClockStart(OSCalendarTimeToTicks(&kBenchClockOrigin));
+    // As the program's entry does: only this thread's frames move the clock, and it paces the music's
+    // threads at each of them.
+    plat::SteppedClockKeepToOwner();
     plat::SRunScript script;
     script.bHasSeed = true;
     script.uiSeed = kSeed;

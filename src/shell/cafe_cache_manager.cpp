@@ -209,7 +209,7 @@ const uint8_t* CCafeCacheManager::pFindInPartCache(uint32_t id, uint32_t offset,
 CCafeCacheManager::SPartSlot* CCafeCacheManager::pNextPartSlot(uint32_t id, uint32_t offset, uint32_t size,
                                                                const void* data, uint32_t got)
 {
-    if (m_pBlock == nullptr || data == nullptr || got == 0 || got > kPartSlotSize) {
+    if (data == nullptr || !bKeepsPiece(got)) {
         return nullptr;
     }
     const uint32_t bit = 1u << m_uiNextPartSlot;
@@ -225,6 +225,8 @@ CCafeCacheManager::SPartSlot* CCafeCacheManager::pNextPartSlot(uint32_t id, uint
     slot.uiSize = got;
     return &slot;
 }
+
+bool CCafeCacheManager::bKeepsPiece(uint32_t got) const { return m_pBlock != nullptr && got != 0 && got <= kPartSlotSize; }
 
 void CCafeCacheManager::EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got)
 {

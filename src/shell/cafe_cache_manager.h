@@ -79,6 +79,8 @@ public:
     // only into a reader's buffer. A null block is copied as EntryToPartCache copies.
     void EntryToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t size, std::shared_ptr<const uint8_t[]> block,
                               const uint8_t* data, uint32_t got) override;
+    // Pieces of 1 to 131,072 bytes while the cache has its buffers.
+    bool bKeepsPiece(uint32_t got) const override;
 
     // Reads resource id whole into the face (item) buffer through the resource manager; true when it
     // was read. Until then, and after a failed read, the buffer answers nothing.

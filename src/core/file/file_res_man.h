@@ -33,7 +33,7 @@ public:
     bool bRead(void* buffer, uint32_t size, uint32_t* got, int32_t pump) const override;
     // bRead for a caller that does not look at the bytes: the same result, count, position, wait
     // passes and cached pieces, but a piece of a member kept in memory or of the piece cache is not
-    // copied; scratch (size bytes) receives bytes only where they must be read.
+    // copied; scratch (size bytes) receives bytes only where they must be read (CResManager::PassPart).
     bool bPass(void* scratch, uint32_t size, uint32_t* got) const;
     // Opening by name or for writing is refused.
     virtual bool bOpenToRead(const char* name);

@@ -19,22 +19,32 @@ bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int3
     return bOpenPath(fs, path, ovra::OVRA_FS_OPEN_READ, pumpMode, main, main);
 }
 
-bool CAFile::bTakeAnsweredReadPass(int32_t pump)
+namespace {
+
+// The wait pass of a main-thread read on the stepped clock, left out when answeredUnseen and nobody
+// watches (a read answered from memory). False when the pass ended the file system.
+bool bTakePass(int32_t pump, bool answeredUnseen)
 {
-    ovra::CCafeFileSystem* fs = pGetFileSystem();
+    ovra::CCafeFileSystem* fs = CFile::pGetFileSystem();
     if (fs == nullptr) {
         return false;
     }
-    // Unseen and unscripted, no frame count or clock reading depends on the pass: the bytes are in
-    // memory and wait for nothing.
-    if (!plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread() || g_CoreHooks.pfnIsUnseen()) {
+    // Unseen and unscripted, no frame count or clock reading depends on an answered read's pass: the
+    // bytes are in memory and wait for nothing.
+    if (!plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread() || (answeredUnseen && g_CoreHooks.pfnIsUnseen())) {
         return true;
     }
     g_nReadWaitFlag = 1;
     UpdateWaitRead(g_CoreHooks.pfnIsAsyncRead() ? 1 : pump);
     g_nReadWaitFlag = 0;
-    return pGetFileSystem() == fs;
+    return CFile::pGetFileSystem() == fs;
 }
+
+}  // namespace
+
+bool CAFile::bTakeAnsweredReadPass(int32_t pump) { return bTakePass(pump, true); }
+
+bool CAFile::bTakeReadsPass(int32_t pump) { return bTakePass(pump, false); }
 
 bool CAFile::bRead(void* buffer, uint32_t size, uint32_t* bytesRead, int32_t pump) const
 {

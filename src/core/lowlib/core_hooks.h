@@ -32,6 +32,9 @@ public:
     // entry may refer to data inside block (keeping the block alive) instead of copying it.
     virtual void EntryToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t size,
                                       std::shared_ptr<const uint8_t[]> block, const uint8_t* data, uint32_t got) = 0;
+    // Whether EntryToPartCache would keep a piece of got bytes now; a cache that cannot tell keeps it
+    // (so that its bytes are read).
+    virtual bool bKeepsPiece(uint32_t got) const { return got != 0; }
 
 protected:
     ~IResourceCache() = default;

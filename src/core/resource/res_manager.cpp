@@ -15,6 +15,7 @@
 #include "core/resource/knil_bundle.h"
 #include "core/system/cafe_system.h"
 #include "platform/kernel/os_host_memory.h"
+#include "platform/kernel/os_time.h"
 
 namespace {
 
@@ -332,6 +333,19 @@ bool CResManager::bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uin
     const uint64_t position = start + offset;
     if (position + size > m_auiFileSizes[bundle] || !bSeekBundle(bundle, position)) {
         return false;
+    }
+    // A caller that wants no bytes, of a piece nothing keeps (no member kept, no piece-cache slot), is
+    // answered without them on the stepped clock, where the read would take its one wait pass however
+    // long it lasted.
+    const bool bCached = noCache == 0 && cache != nullptr && cache->bKeepsPiece(size);
+    if (!deliver && !bCached && size != 0 && plat::bSteppedClockActive()) {
+        if (!CAFile::bTakeReadsPass(0)) {
+            return false;
+        }
+        if (got != nullptr) {
+            *got = size;
+        }
+        return true;
     }
     uint32_t count = 0;
     if (!m_apFiles[bundle]->bRead(buffer, size, &count, 0) || count != size) {

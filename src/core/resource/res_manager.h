@@ -73,7 +73,9 @@ public:
     // does, not for what it delivers): the same result and count, the same wait passes on the stepped
     // clock, the same entries in the piece cache and the same member kept. Nothing is copied from
     // a kept member or the piece cache: scratch (size bytes) receives bytes only where they come from
-    // the bundle.
+    // the bundle. On the stepped clock a piece that nothing keeps (its member above kKeptMemberBytes
+    // or asked with noCache, the piece above what the piece cache takes) is not read at all: its
+    // read's one wait pass is taken alone (CAFile::bTakeReadsPass).
     bool PassPart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* scratch, uint32_t* got, int32_t noCache);
     // Size of resource id in bytes; 0 for an id not below the total.
     uint32_t unGetSize(uint32_t id) const;

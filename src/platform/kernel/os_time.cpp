@@ -216,6 +216,15 @@ uint32_t uiPaceExpectedLocked()
     return expected;
 }
 
+// A paced thread has started a wait: a settling owner is woken once as many wait in this round as it
+// waits for (it looks again every 200 us in any case), anyone else who counts the waiters at once.
+void NotifyPacedWaiterLocked()
+{
+    if (!g_bSettling || uiWaitingLocked(EWaiters::PacedThisRound) >= uiPaceExpectedLocked()) {
+        g_waitersCond.notify_all();
+    }
+}
+
 // The hooks' progress words mixed into one (0 with none that gives one).
 uint32_t uiPaceHookProgressLocked()
 {
@@ -448,7 +457,7 @@ void OSSleepTicks(int64_t ticks)
             const uint64_t round = g_round;
             SWaiter* me = t_bPaced ? pTakeWaiterSlot(wake, false) : nullptr;
             if (me != nullptr) {
-                g_waitersCond.notify_all();
+                NotifyPacedWaiterLocked();
             }
             WaitOnOwnersClock(lock, std::chrono::nanoseconds(ticks * 4000 / 243), [wake, round] {
                 return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() >= wake
@@ -533,7 +542,7 @@ void YieldInWait()
         const int64_t now = g_steppedTicks.load();
         const uint64_t round = g_round;
         SWaiter* me = pTakeWaiterSlot(now, true);
-        g_waitersCond.notify_all();
+        NotifyPacedWaiterLocked();
         WaitOnOwnersClock(lock, std::chrono::milliseconds(1), [now, round] {
             return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() != now || g_round != round;
         });
@@ -632,7 +641,7 @@ int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline)
     if (t_pacedEntry.slot >= 0) {
         ++g_paced[t_pacedEntry.slot].waits;
     }
-    g_waitersCond.notify_all();
+    NotifyPacedWaiterLocked();
     return slot;
 }
 

@@ -424,8 +424,9 @@ TEST_F(ResManagerTest, APieceFromTheKeptMemberMovesTheSteppedClockAsAReadWhenWat
 // A request made for what it does alone (PassPart: no bytes wanted) does what the reading request
 // does, from every state a member and its piece can be in: the same result and count, the same wait
 // passes on the stepped clock (a read of the bundle or of the kept member takes one, a piece in the
-// piece cache none), the same reads of the bundle, and the same state behind it (what the same piece
-// asked again then costs, and its bytes).
+// piece cache none), the same reads of the bundle except where nothing would keep the bytes read (no
+// member kept, no piece-cache slot: the pass takes the read's wait pass without the read), and the
+// same state behind it (what the same piece asked again then costs, and its bytes).
 TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
 {
     constexpr uint32_t kSmall = 60;   // 3,000 bytes
@@ -458,6 +459,7 @@ TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
         bool ok;
         int32_t passes;
         int32_t againPasses;  // the same piece asked again
+        int32_t passReads = -1;  // the passing request's reads of the bundle (-1: the reading one's)
     };
     const SCase cases[] = {
         {"fresh: the member read whole", {}, false, {kSmall, 100, 200, 0}, true, 1, 0},
@@ -465,10 +467,12 @@ TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
         {"the piece in the piece cache", {{kSmall, 500, 200, 0}}, false, {kSmall, 500, 200, 0}, true, 0, 0},
         {"the piece pushed out of the piece cache", with({{kSmall, 500, 200, 0}}, pushOut), false,
          {kSmall, 500, 200, 0}, true, 1, 0},
-        {"uncached, the member not kept", {}, false, {kSmall, 500, 200, 1}, true, 1, 1},
+        {"uncached, the member not kept", {}, false, {kSmall, 500, 200, 1}, true, 1, 1, 0},
         {"uncached, the member kept", {{kSmall, 0, 100, 0}}, false, {kSmall, 500, 200, 1}, true, 1, 1},
         {"kept by the bundles' earlier opening", {{kSmall, 0, 100, 0}}, true, {kSmall, 500, 200, 0}, true, 1, 0},
         {"a member above the kept limit", {}, false, {kLarge, 1000, 500, 0}, true, 1, 0},
+        {"the whole member above the kept limit", {}, false, {kLarge, 0, CResManager::kKeptMemberBytes + 16, 0}, true,
+         1, 1, 0},
         {"a piece running past its member", {{kSmall, 0, 100, 0}}, false, {kSmall, 2990, 20, 0}, true, 1, 0},
         {"a wide piece of the kept member", {{kWide, 0, 10, 0}}, false, {kWide, 0, 200000, 0}, true, 1, 1},
         {"the whole member, fresh", {}, false, {kWide, 0, 300000, 0}, true, 1, 1},
@@ -535,7 +539,7 @@ TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
         EXPECT_EQ(passing.ok, reading.ok) << c.name;
         EXPECT_EQ(passing.got, reading.got) << c.name;
         EXPECT_EQ(passing.ticks, reading.ticks) << c.name;
-        EXPECT_EQ(passing.reads, reading.reads) << c.name;
+        EXPECT_EQ(passing.reads, c.passReads < 0 ? reading.reads : static_cast<uint32_t>(c.passReads)) << c.name;
         EXPECT_EQ(passing.againOk, reading.againOk) << c.name;
         EXPECT_EQ(passing.againTicks, reading.againTicks) << c.name;
         EXPECT_EQ(passing.againReads, reading.againReads) << c.name;
