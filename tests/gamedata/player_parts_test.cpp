@@ -3148,3 +3148,119 @@ TEST(PlayerPartsSheet, TheKeyGuidePictures)
 }
 
 }  // namespace player_parts_test
+
+namespace player_parts_test {
+
+// The collaboration pages: each page's group, its main picture, its first portrait and how many.
+struct SCollaborationPage {
+    int32_t nGroup;
+    int32_t nMain;
+    int32_t nFirstPortrait;
+    int32_t nCount;
+};
+constexpr SCollaborationPage kCollaborationPages[] = {
+    {337, 5223, 5208, 15}, {338, 5232, 5227, 5}, {339, 5226, 5224, 2}, {340, 5238, 5233, 5}};
+
+// The lists' column-title bases and the collaboration pages' pictures lie in the groups the list
+// header and the pages load, at the sizes they are drawn, in both looks. In the player's set the title
+// bases are light bands in a rim (the titles' dark letters, colour 34, read on them; the name column's
+// warmer than the items'), their middles the same in every column so that stretched they show no
+// seam; every collaboration picture is opaque and shows a picture, and no two portraits of a page are
+// alike.
+TEST_F(PlayerParts, TheListTitleBasesAndTheCollaborationPicturesLieInTheirGroupsInBothLooks)
+{
+    const SGroupedPart bases[] = {{54, 601, 12, 32}, {54, 602, 8, 32}, {54, 603, 12, 32},
+                                  {55, 604, 12, 32}, {55, 605, 8, 32}, {55, 606, 12, 32}};
+    constexpr int32_t kTitleInk = 0x2B + 0x10 + 0x0E;  // font colour 34
+    std::map<int32_t, uint32_t> middles;
+    for (const SGroupedPart& c : bases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        GroupedPartPixels(c, EPartLook::ID_CODED);
+        const std::vector<uint32_t> pixels = GroupedPartPixels(c, EPartLook::PLAYER);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(c.nWidth) * c.nHeight);
+        auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * c.nWidth + x]; };
+        const uint32_t middle = at(c.nWidth / 2, 16);
+        middles[c.nPart] = middle;
+        EXPECT_GT(sum(middle) - kTitleInk, 400) << "the titles' letters would not read on it";
+        EXPECT_LT(sum(at(c.nWidth / 2, 0)), 150) << "no outline along the top";
+        EXPECT_LT(sum(at(c.nWidth / 2, 31)), 150) << "no outline along the bottom";
+        const bool leftEnd = (c.nPart - 601) % 3 == 0;
+        const bool rightEnd = (c.nPart - 601) % 3 == 2;
+        EXPECT_EQ(sum(at(0, 16)) < 150, leftEnd) << "the left end's outline";
+        EXPECT_EQ(sum(at(c.nWidth - 1, 16)) < 150, rightEnd) << "the right end's outline";
+        if (!leftEnd && !rightEnd) {
+            for (int32_t y = 0; y < c.nHeight; ++y) {
+                for (int32_t x = 1; x < c.nWidth; ++x) {
+                    ASSERT_EQ(at(x, y), at(0, y)) << "a seam in the stretched middle at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    EXPECT_LT(blue(middles[602]), blue(middles[605])) << "the name column's base is not the warmer";
+
+    for (const SCollaborationPage& page : kCollaborationPages) {
+        std::vector<std::vector<uint32_t>> portraits;
+        for (int32_t part = page.nFirstPortrait; part <= page.nMain; ++part) {
+            SCOPED_TRACE("part " + std::to_string(part));
+            const bool main = part == page.nMain;
+            const SGroupedPart c{page.nGroup, part, main ? 976 : 186, main ? 276 : 262};
+            GroupedPartPixels(c, EPartLook::ID_CODED);
+            std::vector<uint32_t> pixels = GroupedPartPixels(c, EPartLook::PLAYER);
+            ASSERT_EQ(pixels.size(), static_cast<size_t>(c.nWidth) * c.nHeight);
+            EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return alpha(p) == 255; }));
+            std::vector<uint32_t> colours(pixels);
+            std::sort(colours.begin(), colours.end());
+            EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 200) << "a flat picture";
+            if (!main) {
+                portraits.push_back(std::move(pixels));
+            }
+        }
+        ASSERT_EQ(portraits.size(), static_cast<size_t>(page.nCount));
+        for (size_t a = 0; a < portraits.size(); ++a) {
+            for (size_t b = a + 1; b < portraits.size(); ++b) {
+                size_t differ = 0;
+                for (size_t i = 0; i < portraits[a].size(); ++i) {
+                    differ += std::abs(sum(portraits[a][i]) - sum(portraits[b][i])) > 30 ? 1 : 0;
+                }
+                EXPECT_GT(differ, portraits[a].size() / 100) << "portraits " << a << " and " << b << " of group "
+                                                            << page.nGroup << " alike";
+            }
+        }
+    }
+}
+
+// A sheet a person looks at: a list header's bases as the header stretches them (the name column's,
+// then the item columns'), the four collaboration pages' main pictures and each page's first portrait
+// cards, on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheListTitleBasesAndTheCollaborationPictures)
+{
+    plat::SGx2Frame sheet = GreySheet(1000, 1240);
+    const int32_t pieces[][3] = {{601, 602, 603}, {604, 605, 606}};
+    const int32_t spans[2][2] = {{8, 200}, {208, 784}};
+    for (int32_t base = 0; base < 2; ++base) {
+        const int32_t x0 = spans[base][0];
+        const int32_t x1 = spans[base][1];
+        PutPart(sheet, pieces[base][0], content_builder::kListHeaderEndSize, x0, 8);
+        for (int32_t x = x0 + 12; x < x1 - 12; x += 8) {
+            PutPart(sheet, pieces[base][1], content_builder::kListHeaderMiddleSize, x, 8);
+        }
+        PutPart(sheet, pieces[base][2], content_builder::kListHeaderEndSize, x1 - 12, 8);
+    }
+    for (size_t k = 0; k < std::size(kCollaborationPages); ++k) {
+        const SCollaborationPage& page = kCollaborationPages[k];
+        const int32_t y = 48 + static_cast<int32_t>(k) * 296;
+        PutPart(sheet, page.nMain, {976, 276}, 12, y);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_list_title_bases_and_collaboration_pictures", sheet));
+    plat::SGx2Frame cards = GreySheet(984, 540);
+    for (size_t k = 0; k < std::size(kCollaborationPages); ++k) {
+        const SCollaborationPage& page = kCollaborationPages[k];
+        for (int32_t i = 0; i < std::min(page.nCount, 2); ++i) {
+            const int32_t x = 8 + static_cast<int32_t>(k) * 244 + i * 6;
+            PutPart(cards, page.nFirstPortrait + i, {186, 262}, x + i * 40, 8 + i * 268);
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_collaboration_portraits", cards));
+}
+
+}  // namespace player_parts_test

@@ -10,6 +10,7 @@
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
+#include "content_builder/collaboration_pictures.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
@@ -618,6 +619,13 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {
         // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.
         return {static_cast<uint16_t>((part - kSaveSlotLineFirst) % 3 == 1 ? 8 : 12), 76};
+    }
+    if (part >= 601 && part <= 606) {
+        // The lists' column-title bases: two ends and the middle, as high as the header.
+        return {static_cast<uint16_t>(part == 602 || part == 605 ? 8 : 12), 32};
+    }
+    if (const SIdCodedPartSize size = CollaborationPartSize(part); size.uiWidth != 0) {
+        return size;
     }
     if (part >= 5188 && part <= 5207) {
         // The collaboration entries' buttons (four states each), as large as their buttons.

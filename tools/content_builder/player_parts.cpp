@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "content_builder/collaboration_pictures.h"
 #include "content_builder/colour_mix.h"
 #include "content_builder/duel_part_pictures.h"
 #include "content_builder/land_map_pictures.h"
@@ -253,6 +254,17 @@ constexpr SPlayerPart kTable[] = {
     // A mission row's marks over its 36 x 36 badge place: the socket it always shows, the cleared
     // badge, the stamp's halo and the clear animation's sparks.
     {kMissionSocket, kMissionSparkLarge, EPartRole::MISSION_MARK, nullptr, nullptr, kMissionMarkSize},
+    // The lists' column-title bases: the name column's (601-603) and the item columns' (604-606), each
+    // two ends and the middle stretched between them, as high as the header.
+    {601, 601, EPartRole::LIST_HEADER_BASE, nullptr, "l", kListHeaderEndSize},
+    {602, 602, EPartRole::LIST_HEADER_BASE, nullptr, "m", kListHeaderMiddleSize},
+    {603, 603, EPartRole::LIST_HEADER_BASE, nullptr, "r", kListHeaderEndSize},
+    {604, 604, EPartRole::LIST_HEADER_BASE, nullptr, "l", kListHeaderEndSize},
+    {605, 605, EPartRole::LIST_HEADER_BASE, nullptr, "m", kListHeaderMiddleSize},
+    {606, 606, EPartRole::LIST_HEADER_BASE, nullptr, "r", kListHeaderEndSize},
+    // The collaboration pages' portrait cards and main pictures.
+    {kCollaborationPictureFirst, kCollaborationPictureLast, EPartRole::COLLABORATION_PICTURE, nullptr, nullptr,
+     kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
@@ -986,6 +998,30 @@ SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
 
 // A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
 // and a gold line inside it round the fill's rows, the ends' outer corners cut.
+// A list header's column-title base piece: a dark outline, a gold rim along the top and the bottom
+// and along the end a piece has ('l' its left, 'r' its right; the middle none), and a light fill lit
+// from above, so that the titles' dark letters read on it.
+SPartColour ListHeaderBasePixel(bool nameColumn, char piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t toEnd = piece == 'l' ? x : piece == 'r' ? w - 1 - x : kFar;
+    const int32_t edge = std::min({toEnd, y, h - 1 - y});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge == 1) {
+        return kGoldLight;
+    }
+    if (edge == 2) {
+        return kGold;
+    }
+    const SPartColour top = nameColumn ? SPartColour{240, 220, 168, 255} : SPartColour{246, 236, 206, 255};
+    const SPartColour bottom = nameColumn ? SPartColour{212, 182, 122, 255} : SPartColour{222, 204, 160, 255};
+    return Blend(top, bottom, y - 3, std::max(h - 7, 1));
+}
+
 SPartColour SliderTrackPixel(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     constexpr int32_t kFillTop = 8;
@@ -1512,6 +1548,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return StatusMarkPixel(part, size, x, y);
     case EPartRole::MISSION_MARK:
         return MissionMarkPixel(part, size, x, y);
+    case EPartRole::LIST_HEADER_BASE:
+        return ListHeaderBasePixel(part <= kListNameHeaderLast, cStateOf(row, part), size, x, y);
+    case EPartRole::COLLABORATION_PICTURE:
+        return CollaborationPicturePixel(part, x, y);
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:

@@ -216,11 +216,24 @@ enum class EPartRole {
     // A controller button's picture that the texts' key-guide codes show (key_button_pictures.h): its
     // shape the state letter (EKeyShape), its label lettered on it.
     KEY_BUTTON,
+    // A list header's column-title base, its three pieces (two ends and the middle stretched between
+    // them; the state letter 'l', 'm' or 'r'): a light band in a gold rim that the titles' dark letters
+    // read on, warmer under the name column's title than under the item columns'.
+    LIST_HEADER_BASE,
+    // A collaboration page's picture (collaboration_pictures.h): a portrait card or the page's main
+    // picture.
+    COLLABORATION_PICTURE,
 };
 
 // A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large
 // screen's 164-wide buttons, clear of its neighbour 140 on.
 constexpr int32_t kSpacedButtonMargin = 16;
+
+// The lists' column-title bases: the name column's three pieces end at this part (the item columns'
+// follow), the ends and the middle as high as the header.
+constexpr int32_t kListNameHeaderLast = 603;
+constexpr SIdCodedPartSize kListHeaderEndSize{12, 32};
+constexpr SIdCodedPartSize kListHeaderMiddleSize{8, 32};
 
 // The tactic-name sheet's cells.
 constexpr int32_t kTacticNameCellWidth = 40;

@@ -6,7 +6,7 @@
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682, 1683, 1687 to 1691, 1703 to 1705,
-// 1710 to 1712, 1808 to 1826) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// 1710 to 1712, 1808 to 1832) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
 #pragma once
@@ -188,6 +188,19 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The key-guide pictures (249), which the font manager keeps loaded for the texts' button codes,
     // and the screen border the configuration shows round the output area (275).
     {249, 1824, 4509, 4528},  {275, 1825, 4668, 4676},
+};
+
+// Groups given their parts once the table above is settled: each takes its range from derived rows of
+// no archive, which keep the longest piece of what is left them, and leaves its own derived range to a
+// derived row it emptied, else to the derived row of no archive beside it, else to a derived row that
+// gives its parts to the one beside it; so only the rows it touches move (parts_mgr_table.cpp).
+// The lists' column-title bases, two ends and the middle stretched between them: the name column's
+// (54) and the item columns' (55). The collaboration pages' pictures, each page's portraits and then
+// its main picture: the guest painter's (337), the stage play's (339), the picture book's (338) and
+// the calendar's (340).
+inline constexpr SG1TKnownRow kG1TSettledRows[] = {
+    {54, 1827, 601, 603},     {55, 1828, 604, 606},     {337, 1829, 5208, 5223},
+    {339, 1831, 5224, 5226},  {338, 1830, 5227, 5232},  {340, 1832, 5233, 5238},
 };
 
 // Widget rows that reach further up over parts the derived table gave other groups: the staff

@@ -86,6 +86,38 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> MakeDefaultTable()
     return rows;
 }
 
+// Owner of a part while rows are laid: a group number, or none.
+constexpr int32_t kNoOwner = -1;
+using TPartOwners = std::array<int32_t, ESURFACEPARTS_COUNT>;
+
+// A derived row whose parts other rows took keeps the longest run of what it still owns (no parts when
+// it owns none: first above last); the parts of the other runs are left without owner.
+constexpr void KeepLongestPiece(SG1TGroup& row, int32_t g, TPartOwners& owner)
+{
+    uint32_t bestFirst = 1;
+    uint32_t bestLast = 0;
+    for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
+        if (owner[part] != g || (part > row.uiFirstPart && owner[part - 1] == g)) {
+            continue;
+        }
+        uint32_t last = part;
+        while (last < row.uiLastPart && owner[last + 1] == g) {
+            ++last;
+        }
+        if (bestFirst > bestLast || last - part > bestLast - bestFirst) {
+            bestFirst = part;
+            bestLast = last;
+        }
+    }
+    for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
+        if (owner[part] == g && (part < bestFirst || part > bestLast)) {
+            owner[part] = kNoOwner;
+        }
+    }
+    row.uiFirstPart = bestFirst;
+    row.uiLastPart = bestLast;
+}
+
 // The split and named rows laid over the derived table. A split row takes the upper end of the widget
 // row it lies in, a named row its parts from the derived rows that held them; the parts either leaves
 // (its own derived range) and the pieces of a derived row cut in two (it keeps its longest piece) are
@@ -95,8 +127,8 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> MakeDefaultTable()
 // was.
 constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, EG1T_COUNT> rows)
 {
-    constexpr int32_t kNone = -1;
-    std::array<int32_t, ESURFACEPARTS_COUNT> owner{};
+    constexpr int32_t kNone = kNoOwner;
+    TPartOwners owner{};
     owner.fill(kNone);
     bool derived[EG1T_COUNT] = {};
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
@@ -172,31 +204,9 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     }
     // Each derived row keeps its longest piece.
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-        if (!derived[g]) {
-            continue;
+        if (derived[g]) {
+            KeepLongestPiece(rows[g], g, owner);
         }
-        uint32_t bestFirst = 1;
-        uint32_t bestLast = 0;
-        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
-            if (owner[part] != g || (part > rows[g].uiFirstPart && owner[part - 1] == g)) {
-                continue;
-            }
-            uint32_t last = part;
-            while (last < rows[g].uiLastPart && owner[last + 1] == g) {
-                ++last;
-            }
-            if (bestFirst > bestLast || last - part > bestLast - bestFirst) {
-                bestFirst = part;
-                bestLast = last;
-            }
-        }
-        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
-            if (owner[part] == g && (part < bestFirst || part > bestLast)) {
-                owner[part] = kNone;
-            }
-        }
-        rows[g].uiFirstPart = bestFirst;
-        rows[g].uiLastPart = bestLast;
     }
     auto isEmpty = [&](int32_t g) { return derived[g] && rows[g].uiFirstPart > rows[g].uiLastPart; };
     auto nextEmpty = [&]() {
@@ -271,7 +281,129 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     return rows;
 }
 
-constexpr std::array<SG1TGroup, EG1T_COUNT> kTable = LayNamedRows(MakeDefaultTable());
+template <size_t N>
+constexpr bool bInRows(const SG1TKnownRow (&list)[N], int32_t g)
+{
+    for (const SG1TKnownRow& k : list) {
+        if (static_cast<int32_t>(k.uiGroup) == g) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a group's row is laid before the settled rows (known, named, split, widened or loaded).
+constexpr bool bLaidRow(int32_t g)
+{
+    return bInRows(kG1TGameRows, g) || bInRows(kG1TWidgetRows, g) || bInRows(kG1TNamedRows, g) ||
+           bInRows(kG1TWidenedRows, g) || bInRows(kG1TSplitRows, g) || bInRows(kG1TLoadedDerivedRows, g);
+}
+
+// Whether a group's row is the program's own (laid or settled), not one the derived table shares out.
+constexpr bool bOwnRow(int32_t g) { return bLaidRow(g) || bInRows(kG1TSettledRows, g); }
+
+// The settled rows laid over the finished table (parts_mgr_rows.h). The runs left without a group (a
+// settled row's derived range, the pieces of a derived row cut in two) go, in part order, to a derived
+// row the settled rows emptied, else to the derived row of no archive next to them (below first), else
+// to the first derived row of no archive whose parts the derived row beside it can take over.
+constexpr std::array<SG1TGroup, EG1T_COUNT> LaySettledRows(std::array<SG1TGroup, EG1T_COUNT> rows)
+{
+    TPartOwners owner{};
+    owner.fill(kNoOwner);
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
+            owner[part] = g;
+        }
+    }
+    auto isFree = [&rows](int32_t g) {
+        return g != kNoOwner && !bOwnRow(g) && rows[g].uiArchiveId == kUnknownArchive;
+    };
+    bool touched[EG1T_COUNT] = {};
+    for (const SG1TKnownRow& s : kG1TSettledRows) {
+        const int32_t g = static_cast<int32_t>(s.uiGroup);
+        if (bLaidRow(g) || rows[g].uiArchiveId != kUnknownArchive) {
+            TableFault("a settled row's group is not a derived row");
+        }
+        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
+            owner[part] = kNoOwner;
+        }
+        for (uint32_t part = s.uiFirstPart; part <= s.uiLastPart; ++part) {
+            if (owner[part] != kNoOwner) {
+                if (!isFree(owner[part])) {
+                    TableFault("a settled row overlaps a row of the program's own");
+                }
+                touched[owner[part]] = true;
+            }
+            owner[part] = g;
+        }
+        rows[g] = {s.uiArchiveId, s.uiFirstPart, s.uiLastPart};
+    }
+    bool emptied[EG1T_COUNT] = {};
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        if (touched[g]) {
+            KeepLongestPiece(rows[g], g, owner);
+            emptied[g] = rows[g].uiFirstPart > rows[g].uiLastPart;
+        }
+    }
+    for (uint32_t part = 0; part < ESURFACEPARTS_COUNT; ++part) {
+        if (owner[part] != kNoOwner || bPartOfNoGroup(part)) {
+            continue;
+        }
+        uint32_t last = part;
+        while (last + 1 < ESURFACEPARTS_COUNT && owner[last + 1] == kNoOwner && !bPartOfNoGroup(last + 1)) {
+            ++last;
+        }
+        int32_t g = kNoOwner;
+        for (int32_t e = 0; e < EG1T_COUNT && g == kNoOwner; ++e) {
+            g = emptied[e] ? e : kNoOwner;
+        }
+        bool fresh = g != kNoOwner;
+        if (g == kNoOwner && part > 0 && isFree(owner[part - 1])) {
+            g = owner[part - 1];
+        }
+        if (g == kNoOwner && last + 1 < ESURFACEPARTS_COUNT && isFree(owner[last + 1])) {
+            g = owner[last + 1];
+        }
+        for (int32_t h = 0; h < EG1T_COUNT && g == kNoOwner; ++h) {
+            const SG1TGroup& row = rows[h];
+            if (!isFree(h) || row.uiFirstPart > row.uiLastPart) {
+                continue;
+            }
+            const int32_t below = row.uiFirstPart > 0 ? owner[row.uiFirstPart - 1] : kNoOwner;
+            const int32_t above = row.uiLastPart + 1 < ESURFACEPARTS_COUNT ? owner[row.uiLastPart + 1] : kNoOwner;
+            const int32_t heir = isFree(below) ? below : isFree(above) ? above : kNoOwner;
+            if (heir == kNoOwner) {
+                continue;
+            }
+            rows[heir].uiFirstPart = std::min(rows[heir].uiFirstPart, row.uiFirstPart);
+            rows[heir].uiLastPart = std::max(rows[heir].uiLastPart, row.uiLastPart);
+            for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
+                owner[p] = heir;
+            }
+            g = h;
+            fresh = true;
+        }
+        if (g == kNoOwner) {
+            TableFault("a run of parts left by a settled row has no group");
+            break;
+        }
+        rows[g].uiFirstPart = fresh ? part : std::min(rows[g].uiFirstPart, part);
+        rows[g].uiLastPart = fresh ? last : std::max(rows[g].uiLastPart, last);
+        emptied[g] = false;
+        for (uint32_t p = part; p <= last; ++p) {
+            owner[p] = g;
+        }
+        part = last;
+    }
+    for (bool e : emptied) {
+        if (e) {
+            TableFault("a derived row emptied by the settled rows has no parts left");
+        }
+    }
+    return rows;
+}
+
+constexpr std::array<SG1TGroup, EG1T_COUNT> kTable = LaySettledRows(LayNamedRows(MakeDefaultTable()));
 
 }  // namespace
 

@@ -152,6 +152,10 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {95, 1417, 1378, 1581},  {101, 1640, 1582, 1590}, {102, 1641, 1591, 1599}, {106, 1643, 1600, 1603},
         // The battle windows' overall-information background, unit-window boxes and fort panels.
         {260, 1654, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
+        // Rows laid over the finished table: the lists' column-title bases and the collaboration pages'
+        // pictures (each page's portraits, then its main picture).
+        {54, 1827, 601, 603},    {55, 1828, 604, 606},    {337, 1829, 5208, 5223}, {338, 1830, 5227, 5232},
+        {339, 1831, 5224, 5226}, {340, 1832, 5233, 5238},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {

@@ -3,10 +3,11 @@
 // tests/shell/scripts/plans_record.txt (seed 2, as the playthrough's new game). The run ends by itself
 // with status 0. Its frame of the list is compared with tests/shell/golden/plans_record_player.png: the
 // list's tab plate lettered over the table and the first plan's card (its picture in its frame) in the
-// middle of the carousel, the next plans' cards below it. The cursor moved to the second plan brings
-// that plan's card to the middle.
+// middle of the carousel, the next plans' cards below it, the column titles in dark letters on their
+// light bases. The cursor moved to the second plan brings that plan's card to the middle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -28,6 +29,11 @@ struct SBox {
 };
 constexpr SBox kMiddleCard{140, 230, 60, 150};
 constexpr SBox kTabPlate{406, 114, 20, 36};
+// The header's name-column base left of its title and the item columns' base right of the last title;
+// the name column's title and the last item title over their bases.
+constexpr SBox kNameBase{330, 160, 60, 16};
+constexpr SBox kItemBase{1000, 160, 120, 16};
+constexpr SBox kTitles[] = {{400, 156, 44, 24}, {860, 156, 40, 24}};
 
 // The distinct colours of a box of a frame (bytes R, G, B, A per pixel).
 size_t nColoursIn(const plat::SGx2Frame& frame, const SBox& box)
@@ -42,17 +48,22 @@ size_t nColoursIn(const plat::SGx2Frame& frame, const SBox& box)
     return colours.size();
 }
 
-// The mean of a box's red, green and blue bytes.
-uint32_t uiBrightnessOf(const plat::SGx2Frame& frame, const SBox& box)
+// The mean of a box's red, green and blue bytes, and the darkest pixel's mean of them.
+uint32_t uiBrightnessOf(const plat::SGx2Frame& frame, const SBox& box, uint32_t* darkest = nullptr)
 {
     uint64_t sum = 0;
     uint64_t count = 0;
+    uint32_t least = 255;
     for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < frame.uiHeight; ++y) {
         for (uint32_t x = box.uiX; x < box.uiX + box.uiWidth && x < frame.uiWidth; ++x) {
             const uint8_t* p = &frame.Pixels[(size_t{y} * frame.uiWidth + x) * 4];
             sum += uint64_t{p[0]} + p[1] + p[2];
             count += 3;
+            least = std::min(least, (uint32_t{p[0]} + p[1] + p[2]) / 3);
         }
+    }
+    if (darkest != nullptr) {
+        *darkest = least;
     }
     return count != 0 ? static_cast<uint32_t>(sum / count) : 0;
 }
@@ -91,6 +102,14 @@ TEST(PlansRecordProgramGl, TheListShowsItsTabPlateAndThePlansCards)
     // lit brown.
     EXPECT_GT(nColoursIn(list, kMiddleCard), 20u) << "the middle card shows its picture";
     EXPECT_GT(uiBrightnessOf(list, kTabPlate), 40u) << "the tab shows its plate";
+    // Without their bases the titles stand on the list's dark panel (a mean of about 35).
+    EXPECT_GT(uiBrightnessOf(list, kNameBase), 150u) << "the name column's title base";
+    EXPECT_GT(uiBrightnessOf(list, kItemBase), 150u) << "the item columns' title base";
+    for (const SBox& title : kTitles) {
+        uint32_t darkest = 255;
+        EXPECT_GT(uiBrightnessOf(list, title, &darkest), 100u) << "a title's base at " << title.uiX;
+        EXPECT_LT(darkest, 60u) << "a title's dark letters at " << title.uiX;
+    }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "plans_record_player", list));
     const plat::SGx2Frame next = frame("plans_record_next");
     ASSERT_EQ(next.uiWidth, 1280u);
