@@ -163,7 +163,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {254, 60},      // duel roll: term of the stronger unit's soldiers (less a point per hundred)
     {255, 30},      // duel roll: added for each of the two officers who dislikes the other
     {256, 40},      // duel roll: taken off when the weaker officer is a sovereign
-    {257, 60},      // duel roll: taken off the chance
+    {257, 0},       // duel roll: taken off the chance
     {258, 999},     // duel roll: the range drawn from (a chance in thousandths)
     {259, 20},      // duel roll: term of the war ability gap
     {260, 100},     // duel cards: weight of the expected strength (less 26 a point away)

@@ -20,6 +20,7 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/campaign_config.h"
+#include "content_builder/sample_content.h"
 #include "gamedata/game_data.h"
 #include "gamedata/single_combat_card.h"
 #include "gamedata/stand_in_journal.h"
@@ -80,15 +81,16 @@ protected:
     }
 
     // Two units in contact (slot 0 of side 0, slot 16 of side 1): officers 100 and 110 of war abilities
-    // war0 and war1, bravery 4, 5,000 soldiers, each the other's target.
-    void Start(int32_t war0 = 95, int32_t war1 = 80, int32_t mapWar = 0)
+    // war0 and war1, braveries bravery0 and bravery1, 5,000 soldiers, each the other's target.
+    void Start(int32_t war0 = 95, int32_t war1 = 80, int32_t mapWar = 0, int32_t bravery0 = 4, int32_t bravery1 = 4)
     {
         m_Param = Record(1000, 1000, {0, 10});
         const int32_t wars[2] = {war0, war1};
+        const int32_t braveries[2] = {bravery0, bravery1};
         for (int32_t side = 0; side < 2; ++side) {
             CUnitSrc* source = m_Param.psGetUnitSrc(side * 10, 0);
             source->nBuryoku = wars[side];
-            source->nBravery = 4;
+            source->nBravery = braveries[side];
             source->nHeiryoku = 5000;
         }
         CreateScene(m_Param, mapWar, -1);
@@ -237,6 +239,37 @@ TEST_F(SingleCombatTest, TheRollsTerms) {
     EXPECT_EQ(roll(0), draw < 27);
     m_Scene.SetCampaign(0);
     pcGetCampaignConfig()->Reset();
+}
+
+// The sample's roll against the braveries its officers hold (0 to 3): two units of 5,000 soldiers,
+// each led by an officer of some bravery, one of them of war 90 or more, may duel when their war
+// abilities are not far apart. The draw is 0 (range 0), so the duel happens when v is above 0.
+TEST_F(SingleCombatTest, TheSamplesRollLetsItsOfficersDuelAtTheHeadOfFullUnits) {
+    struct SCase {
+        const char* pszName;
+        int32_t war0, war1, bravery0, bravery1;
+        bool bDuel;
+    };
+    const SCase cases[] = {
+        // v = (20 - 18 + 20 + 10 + 5 x 2) x 3 / 6 = 21.
+        {"war 92 against 74, braveries 2 and 1", 92, 74, 2, 1, true},
+        // v = (20 + 20 + 10 + 10) x 6 / 6 = 60.
+        {"two of the bravest at equal war", 95, 95, 3, 3, true},
+        // v = max((20 - 69 + 20 + 10 + 10) x 2 / 6, 0) = 0.
+        {"war 99 against 30", 99, 30, 1, 1, false},
+    };
+    const std::vector<int32_t> sample = content_builder::GetSampleAdjustParams();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Start(c.war0, c.war1, 0, c.bravery0, c.bravery1);
+        for (int32_t id : {253, 254, 255, 256, 257, 259}) {
+            SetParam(id, sample[static_cast<size_t>(id)]);
+        }
+        SetParam(258, 0);
+        EXPECT_EQ(bCan(1), c.bDuel);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
 }
 
 TEST_F(SingleCombatTest, DealtStrengthsFollowTheirWeights) {
