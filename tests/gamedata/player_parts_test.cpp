@@ -516,6 +516,38 @@ TEST_F(PlayerParts, TheSaveSlotLinesFillTheirLinesAndTheFocusedOneStandsOut)
     EXPECT_GE(lighter, 60);
 }
 
+// A strip button's focus is a highlight of its focused strip laid over the normal one, pulsing from
+// full alpha down to 165, which the folding draw applies twice to the highlight's colour: at the pulse's
+// low end the screen shows 0.42 of the focused face over 0.35 of the normal face. Down the middle of
+// each family's left end, every row of the face reads clearly lighter there than the normal face.
+TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
+{
+    struct SCase {
+        int32_t nNormal;
+        int32_t nFocused;
+    };
+    // The five plain looks, the decide and the cancel plates.
+    const SCase cases[] = {{291, 294}, {303, 306}, {315, 318}, {327, 330}, {339, 342}, {739, 742}, {754, 757}};
+    constexpr float kLow = 165.0f / 255.0f;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("strip " + std::to_string(c.nNormal));
+        const SLoaded normal = LoadPlayers(c.nNormal);
+        const SLoaded focused = LoadPlayers(c.nFocused);
+        ASSERT_FALSE(normal.pixels.empty());
+        ASSERT_EQ(focused.rc.height, normal.rc.height);
+        const int32_t x = std::min(normal.rc.width, focused.rc.width) - 1;
+        int32_t dim = 0;
+        // The face's rows, inside the outline, bevel and focus frame.
+        for (int32_t y = 4; y < normal.rc.height - 4; ++y) {
+            const uint32_t n = normal.at(x, y);
+            const uint32_t f = focused.at(x, y);
+            const float low = kLow * kLow * static_cast<float>(sum(f)) + (1.0f - kLow) * static_cast<float>(sum(n));
+            dim += low >= static_cast<float>(sum(n)) + 36.0f ? 0 : 1;
+        }
+        EXPECT_EQ(dim, 0);
+    }
+}
+
 // The main menu's plates under its rooms, drawn on the command bar at the scene's plate items, never
 // reach into the key guide's bar at the foot of the screen, where the guide's text ends over the last
 // of them; above it each shows a plate.

@@ -652,6 +652,10 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
+// The focused strips' face: the buttons built of strips show their focus by a highlight laid over the
+// normal face, which pulses down to alpha 165 folded twice into its colour (0.42 of the highlight over
+// 0.35 of the face under it); a face this light still reads lighter than the normal one there.
+constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
@@ -797,7 +801,7 @@ SFace StripFace(int32_t part, char state)
 {
     const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
     const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
-    SFace face = state == 'f' || state == 'q' ? kFaceFocus
+    SFace face = state == 'f' || state == 'q' ? kStripFaceFocus
                  : state == 'p'              ? kFacePushed
                  : state == 'd' || state == 'e' ? kFaceOff
                                                 : kFaceNormal;
