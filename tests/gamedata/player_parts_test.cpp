@@ -548,6 +548,53 @@ TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
     }
 }
 
+// The strategy screen's command bar letters its main commands at one size where their names fit the
+// plates: each name's capital (its first letter, whose columns end at the first column without ink)
+// stands as tall as the others', the diplomacy command's too.
+TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
+{
+    // Diplomacy, Corps, Army, Staff, Plans: the normal plates.
+    const int32_t parts[] = {92, 97, 102, 107, 122};
+    const content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(92);
+    ASSERT_GT(size.uiWidth, 0);
+    std::vector<int32_t> heights;
+    for (const int32_t part : parts) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        ASSERT_EQ(content_builder::PlayerPartSize(part).uiWidth, size.uiWidth);
+        ASSERT_EQ(content_builder::PlayerPartSize(part).uiHeight, size.uiHeight);
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+        auto inked = [&](int32_t x, int32_t y) { return letters[static_cast<size_t>(y) * size.uiWidth + x] >= 128; };
+        auto column = [&](int32_t x) {
+            for (int32_t y = 0; y < size.uiHeight; ++y) {
+                if (inked(x, y)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int32_t x = 0;
+        while (x < size.uiWidth && !column(x)) {
+            ++x;
+        }
+        int32_t top = size.uiHeight;
+        int32_t bottom = -1;
+        for (; x < size.uiWidth && column(x); ++x) {
+            for (int32_t y = 0; y < size.uiHeight; ++y) {
+                if (inked(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, top);
+        heights.push_back(bottom - top + 1);
+    }
+    const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*tallest - *lowest, 1) << "the diplomacy command's capital " << heights[0] << " pixels, the tallest "
+                                     << *tallest;
+}
+
 // The main menu's plates under its rooms, drawn on the command bar at the scene's plate items, never
 // reach into the key guide's bar at the foot of the screen, where the guide's text ends over the last
 // of them; above it each shows a plate.

@@ -284,8 +284,9 @@ constexpr SPlayerPart kTable[] = {
     {4745, 4746, EPartRole::BUTTON, "City", "np", kNoTableSize},
     {4747, 4748, EPartRole::BUTTON, "Troops", "np", kNoTableSize},
     {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
-    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused).
-    {92, 96, EPartRole::BUTTON, "Diplomacy", "nfpde", kMainCommand},
+    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused);
+    // diplomacy is lettered with a word short enough for the bar's letters.
+    {92, 96, EPartRole::BUTTON, "Talks", "nfpde", kMainCommand},
     {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
     {102, 106, EPartRole::BUTTON, "Army", "nfpde", kMainCommand},
     {107, 111, EPartRole::BUTTON, "Staff", "nfpde", kMainCommand},
