@@ -595,6 +595,34 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
                                      << *tallest;
 }
 
+// The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the
+// start-up menus' under their buttons, 1262) are drawn as stands, not as buttons of their own: across
+// the middle of the face (1260's face is its top 76 rows) the sides are see-through and the body
+// between them opaque, while the slab across the top is opaque from side to side.
+TEST_F(PlayerParts, TheStandsUnderButtonsAreNotButtonsOfTheirOwn)
+{
+    struct SCase {
+        int32_t nPart;
+        int32_t nFaceHeight;
+    };
+    const SCase cases[] = {{1260, 76}, {1262, 36}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded stand = LoadPlayers(c.nPart);
+        ASSERT_FALSE(stand.pixels.empty());
+        ASSERT_GE(stand.rc.height, c.nFaceHeight);
+        const int32_t w = stand.rc.width;
+        const int32_t middle = c.nFaceHeight / 2;
+        EXPECT_EQ(alpha(stand.at(0, middle)), 0);
+        EXPECT_EQ(alpha(stand.at(w - 1, middle)), 0);
+        EXPECT_EQ(alpha(stand.at(w / 2, middle)), 255);
+        const int32_t top = c.nFaceHeight / 10;
+        for (const int32_t x : {1, w / 2, w - 2}) {
+            EXPECT_EQ(alpha(stand.at(x, top)), 255) << "the slab at x " << x;
+        }
+    }
+}
+
 // The main menu's plates under its rooms, drawn on the command bar at the scene's plate items, never
 // reach into the key guide's bar at the foot of the screen, where the guide's text ends over the last
 // of them; above it each shows a plate.
