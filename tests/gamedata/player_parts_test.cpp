@@ -516,6 +516,113 @@ TEST_F(PlayerParts, TheSaveSlotLinesFillTheirLinesAndTheFocusedOneStandsOut)
     EXPECT_GE(lighter, 60);
 }
 
+// A strip button's focus is a highlight of its focused strip laid over the normal one, pulsing from
+// full alpha down to 165, which the folding draw applies twice to the highlight's colour: at the pulse's
+// low end the screen shows 0.42 of the focused face over 0.35 of the normal face. Down the middle of
+// each family's left end, every row of the face reads clearly lighter there than the normal face.
+TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
+{
+    struct SCase {
+        int32_t nNormal;
+        int32_t nFocused;
+    };
+    // The five plain looks, the decide and the cancel plates.
+    const SCase cases[] = {{291, 294}, {303, 306}, {315, 318}, {327, 330}, {339, 342}, {739, 742}, {754, 757}};
+    constexpr float kLow = 165.0f / 255.0f;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("strip " + std::to_string(c.nNormal));
+        const SLoaded normal = LoadPlayers(c.nNormal);
+        const SLoaded focused = LoadPlayers(c.nFocused);
+        ASSERT_FALSE(normal.pixels.empty());
+        ASSERT_EQ(focused.rc.height, normal.rc.height);
+        const int32_t x = std::min(normal.rc.width, focused.rc.width) - 1;
+        int32_t dim = 0;
+        // The face's rows, inside the outline, bevel and focus frame.
+        for (int32_t y = 4; y < normal.rc.height - 4; ++y) {
+            const uint32_t n = normal.at(x, y);
+            const uint32_t f = focused.at(x, y);
+            const float low = kLow * kLow * static_cast<float>(sum(f)) + (1.0f - kLow) * static_cast<float>(sum(n));
+            dim += low >= static_cast<float>(sum(n)) + 36.0f ? 0 : 1;
+        }
+        EXPECT_EQ(dim, 0);
+    }
+}
+
+// The strategy screen's command bar letters its main commands at one size where their names fit the
+// plates: each name's capital (its first letter, whose columns end at the first column without ink)
+// stands as tall as the others', the diplomacy command's too.
+TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
+{
+    // Diplomacy, Corps, Army, Staff, Plans: the normal plates.
+    const int32_t parts[] = {92, 97, 102, 107, 122};
+    const content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(92);
+    ASSERT_GT(size.uiWidth, 0);
+    std::vector<int32_t> heights;
+    for (const int32_t part : parts) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        ASSERT_EQ(content_builder::PlayerPartSize(part).uiWidth, size.uiWidth);
+        ASSERT_EQ(content_builder::PlayerPartSize(part).uiHeight, size.uiHeight);
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+        auto inked = [&](int32_t x, int32_t y) { return letters[static_cast<size_t>(y) * size.uiWidth + x] >= 128; };
+        auto column = [&](int32_t x) {
+            for (int32_t y = 0; y < size.uiHeight; ++y) {
+                if (inked(x, y)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int32_t x = 0;
+        while (x < size.uiWidth && !column(x)) {
+            ++x;
+        }
+        int32_t top = size.uiHeight;
+        int32_t bottom = -1;
+        for (; x < size.uiWidth && column(x); ++x) {
+            for (int32_t y = 0; y < size.uiHeight; ++y) {
+                if (inked(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, top);
+        heights.push_back(bottom - top + 1);
+    }
+    const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*tallest - *lowest, 1) << "the diplomacy command's capital " << heights[0] << " pixels, the tallest "
+                                     << *tallest;
+}
+
+// The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the
+// start-up menus' under their buttons, 1262) are drawn as stands, not as buttons of their own: across
+// the middle of the face (1260's face is its top 76 rows) the sides are see-through and the body
+// between them opaque, while the slab across the top is opaque from side to side.
+TEST_F(PlayerParts, TheStandsUnderButtonsAreNotButtonsOfTheirOwn)
+{
+    struct SCase {
+        int32_t nPart;
+        int32_t nFaceHeight;
+    };
+    const SCase cases[] = {{1260, 76}, {1262, 36}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded stand = LoadPlayers(c.nPart);
+        ASSERT_FALSE(stand.pixels.empty());
+        ASSERT_GE(stand.rc.height, c.nFaceHeight);
+        const int32_t w = stand.rc.width;
+        const int32_t middle = c.nFaceHeight / 2;
+        EXPECT_EQ(alpha(stand.at(0, middle)), 0);
+        EXPECT_EQ(alpha(stand.at(w - 1, middle)), 0);
+        EXPECT_EQ(alpha(stand.at(w / 2, middle)), 255);
+        const int32_t top = c.nFaceHeight / 10;
+        for (const int32_t x : {1, w / 2, w - 2}) {
+            EXPECT_EQ(alpha(stand.at(x, top)), 255) << "the slab at x " << x;
+        }
+    }
+}
+
 // The main menu's plates under its rooms, drawn on the command bar at the scene's plate items, never
 // reach into the key guide's bar at the foot of the screen, where the guide's text ends over the last
 // of them; above it each shows a plate.

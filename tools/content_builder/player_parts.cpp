@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -296,8 +297,9 @@ constexpr SPlayerPart kTable[] = {
     {4745, 4746, EPartRole::BUTTON, "City", "np", kNoTableSize},
     {4747, 4748, EPartRole::BUTTON, "Troops", "np", kNoTableSize},
     {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
-    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused).
-    {92, 96, EPartRole::BUTTON, "Diplomacy", "nfpde", kMainCommand},
+    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused);
+    // diplomacy is lettered with a word short enough for the bar's letters.
+    {92, 96, EPartRole::BUTTON, "Talks", "nfpde", kMainCommand},
     {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
     {102, 106, EPartRole::BUTTON, "Army", "nfpde", kMainCommand},
     {107, 111, EPartRole::BUTTON, "Staff", "nfpde", kMainCommand},
@@ -325,8 +327,8 @@ constexpr SPlayerPart kTable[] = {
     {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpd", kRoomButton},
     {1306, 1306, EPartRole::ROOM_BUTTON, "Options", "q", kRoomButton},
     {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpd", kRoomButton},
-    // The plates under the rooms' buttons.
-    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {132, 100}},
+    // The stands under the rooms' buttons.
+    {1260, 1260, EPartRole::PEDESTAL, nullptr, nullptr, {132, 100}},
     {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpd", kRoomButton},
     {5140, 5143, EPartRole::ROOM_BUTTON, "Load", "nfpd", kRoomButton},
     // (5174, after the Campaign room's four, is that room's framed picture.)
@@ -344,7 +346,7 @@ constexpr SPlayerPart kTable[] = {
     // stretched over 556 x 48), the scenario strip's pedestals under its buttons (128 x 72) and the
     // badge of a scenario once won (120 x 60), each at half the size it is drawn.
     {1254, 1254, EPartRole::PLATE, nullptr, nullptr, {278, 24}},
-    {1262, 1262, EPartRole::PLATE, nullptr, nullptr, {64, 36}},
+    {1262, 1262, EPartRole::PEDESTAL, nullptr, nullptr, {64, 36}},
     {1329, 1329, EPartRole::BUTTON, "Won", "n", {60, 30}},
     // The start-up screens' plain row buttons (the scenario strip's, the option and extras menus' and
     // the new officers' manager's; the program letters them): normal, focused, pushed, pushed and
@@ -664,6 +666,10 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
+// The focused strips' face: the buttons built of strips show their focus by a highlight laid over the
+// normal face, which pulses down to alpha 165 folded twice into its colour (0.42 of the highlight over
+// 0.35 of the face under it); a face this light still reads lighter than the normal one there.
+constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
@@ -804,12 +810,42 @@ const std::vector<uint8_t>& CachedLettering(int32_t part, const SIdCodedPartSize
     return s_Cache.coverage;
 }
 
+// A stand's pixel (x, y within its face of this size): a slab across the top, lit along its upper edge,
+// a narrower lacquered body shaded round across its width with a gold band under the slab, and a
+// darker base across the foot; see-through beside the body.
+SPartColour PedestalPixel(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const int32_t slab = std::max(3, height * 22 / 100);
+    const int32_t base = height - std::max(3, height * 18 / 100);
+    const int32_t inset = std::max(2, width * 10 / 100);
+    const bool body = y >= slab && y < base;
+    const int32_t left = body ? inset : 0;
+    const int32_t right = body ? width - 1 - inset : width - 1;
+    if (x < left || x > right) {
+        return kSeeThrough;
+    }
+    if (x == left || x == right || y == 0 || y == height - 1 || y == slab - 1 || y == base) {
+        return kOutline;
+    }
+    if (!body) {
+        const SPartColour wood = y < slab ? SPartColour{168, 118, 66, 255} : SPartColour{112, 76, 42, 255};
+        return y == 1 ? kGoldLight : wood;
+    }
+    if (y == slab || y == slab + 1) {
+        return kGold;
+    }
+    // Lighter down the middle, darker toward the sides, as a rounded body.
+    const int32_t span = std::max(right - left, 1);
+    const int32_t off = std::abs(2 * (x - left) - span) * 100 / span;
+    return Shade(SPartColour{118, 44, 30, 255}, 30 - off * 60 / 100);
+}
+
 // The strips' faces by kind: a decide button's green, a cancel button's red, the others' brown.
 SFace StripFace(int32_t part, char state)
 {
     const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
     const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
-    SFace face = state == 'f' || state == 'q' ? kFaceFocus
+    SFace face = state == 'f' || state == 'q' ? kStripFaceFocus
                  : state == 'p'              ? kFacePushed
                  : state == 'd' || state == 'e' ? kFaceOff
                                                 : kFaceNormal;
@@ -1665,6 +1701,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
             return fx == 0 || fy == 0 || fx == face.width - 1 || fy == face.height - 1 ? kOutline : kGold;
         }
         return Blend(SPartColour{92, 62, 36, 255}, SPartColour{48, 30, 18, 255}, fy, std::max(face.height - 1, 1));
+    }
+    if (row.eRole == EPartRole::PEDESTAL) {
+        return PedestalPixel(fx, fy, face.width, face.height);
     }
     const std::vector<uint8_t>& letters = CachedLettering(part, size);
     const size_t at = static_cast<size_t>(fy) * face.width + fx;

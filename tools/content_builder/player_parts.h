@@ -37,6 +37,9 @@ enum class EPartRole {
     SPACED_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
+    // A stand under a button: a slab on top, a narrower body and a base, see-through beside the body,
+    // so that it reads as what the button stands on, not as a button of its own.
+    PEDESTAL,
     // The title's logo: a plate lettered as large as it allows.
     LOGO,
     // A piece of a text button's three-part strip (ends around a stretched middle; the program letters

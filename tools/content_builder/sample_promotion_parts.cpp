@@ -25,7 +25,8 @@ struct SPromotionFrame {
     SPartColour field;
 };
 constexpr SPromotionFrame kFrames[] = {
-    {52, 8, {232, 220, 188, 240}},   // the candidate card's plate, under dark words
+    {52, 8, {34, 26, 20, 225}},      // the name plate (the council's cards, the lists' and the candidate
+                                     // cards' plates), under light words
     {65, 16, {28, 20, 14, 255}},     // the panels and the selection dialogs' frame, an opaque body
     {245, 8, {238, 230, 208, 255}},  // the training card, under dark words
     {248, 8, {112, 32, 26, 255}},    // the training card's title bar, under light words

@@ -36,7 +36,8 @@ constexpr CREGION kPsMarkerArea{5, 234, 60, 28};
 constexpr int32_t kPsMarkerPitch = 60;
 constexpr int32_t kPsSkillNum = 20;
 constexpr auto kPsMarkerColour = static_cast<EFontColor>(8);
-constexpr auto kPsTextColour = static_cast<EFontColor>(10);
+// The candidate's word in the light letters every name plate of these parts carries.
+constexpr auto kPsTextColour = static_cast<EFontColor>(0);
 constexpr auto kPsTextFont = static_cast<EFontType>(0);
 constexpr uint32_t kPsMsgNoDecide = 11132;
 constexpr uint32_t kPsMsgCancel = 11131;

@@ -6,6 +6,7 @@
 // partner's face framed under the heading "連携".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,17 +55,58 @@ TEST(CouncilBalloonGl, TheCouncilShowsTheUnitsComboPartnerInItsBalloon)
 #endif
 }
 
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+// The council's frame on the player's content, run once for the tests that read it.
+const plat::SGx2Frame& PlayersCouncilFrame()
+{
+    static const plat::SGx2Frame s_Frame = CouncilFrame(QUOR_PLAYER_CONTENT_DIR, "council_faces");
+    return s_Frame;
+}
+#endif
+
 // The same council on the player's content: the officers' painted faces in the council's views and in
 // the balloon, the whole screen at half size; and the balloon at full size, where the player reads
 // the tactic's explanation in English.
 TEST(CouncilBalloonGl, TheCouncilShowsTheOfficersPaintedFaces)
 {
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
-    const plat::SGx2Frame frame = CouncilFrame(QUOR_PLAYER_CONTENT_DIR, "council_faces");
+    const plat::SGx2Frame& frame = PlayersCouncilFrame();
     ASSERT_EQ(frame.uiWidth, 1280u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_player_faces", picture_golden::HalfSize(frame)));
     const plat::SGx2Frame balloon = picture_golden::CropAt(frame, kBalloonX, kBalloonY, kBalloonWidth, kBalloonHeight);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_player_balloon", balloon));
+#else
+    GTEST_SKIP() << "the program is not built with the tests";
+#endif
+}
+
+// The officer views' names, light letters, stand on the views' dark name plate: in the name's band of
+// the player's first two views (96 x 118 at 172, 300 and 272, 300), most pixels are the plate's dark
+// and the lettering's light pixels are plenty; the first view at full size against
+// tests/battle/scene/golden/council_officer_card.png.
+TEST(CouncilBalloonGl, TheOfficersNamesReadOnTheirCards)
+{
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+    const plat::SGx2Frame& frame = PlayersCouncilFrame();
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    for (const uint32_t left : {172u, 272u}) {
+        SCOPED_TRACE("the view at x " + std::to_string(left));
+        int32_t dark = 0;
+        int32_t light = 0;
+        int32_t count = 0;
+        for (uint32_t y = 370; y < 390; ++y) {
+            for (uint32_t x = left + 6; x < left + 90; ++x) {
+                const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+                dark += std::max({p[0], p[1], p[2]}) < 90 ? 1 : 0;
+                light += std::min({p[0], p[1], p[2]}) >= 180 ? 1 : 0;
+                ++count;
+            }
+        }
+        EXPECT_GE(dark, count / 2) << "the name's plate is not dark";
+        EXPECT_GE(light, 60) << "the name is not lettered light";
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_officer_card",
+                                              picture_golden::CropAt(frame, 168, 296, 104, 126)));
 #else
     GTEST_SKIP() << "the program is not built with the tests";
 #endif

@@ -5,7 +5,8 @@
 // cancelled one none, and a cancelled creation over the made officer leaves his file byte for byte.
 // A fresh start from that folder shows one made officer in the new-officer menu ("  1/150"): its
 // frame, dumped by the cancel walk's dump line, against tests/edit/golden/new_officer_menu_made.png.
-// On the player's content the creation dialog's title leaves the dialog's first row in sight.
+// On the player's content the creation dialog's title leaves the dialog's first row in sight, and its
+// focused button reads lit at the low end of its pulse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,21 +77,37 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
 // title's decoration stands round its caption and leaves the dialog's first row in sight, the label
 // of its sex lettered where the decoration's bottom reaches; the dialog's top at full size against
 // tests/edit/golden/new_officer_dialog_title.png.
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+// The create walk's frame of the creation dialog filled at random, on the player's content: run once
+// for the tests that read it; empty when the run fails or dumps nothing.
+const plat::SGx2Frame& FilledDialogOnThePlayersContent()
+{
+    static const plat::SGx2Frame s_Dialog = [] {
+        const program_run::CProgramWork work("new_officer_title");
+        plat::SGx2Frame dialog = {};
+        if (!work.bMade()) {
+            return dialog;
+        }
+        const program_run::SProgramRun run{
+            .strContent = QUOR_PLAYER_CONTENT_DIR,
+            .strOptions = program_run::strOption("--input", QUOR_EDIT_GOLDEN_DIR, "/../scripts/new_officer_create.txt")};
+        if (work.nRun(run) != 0 || !work.bReadShot("new_officer_dialog_filled", &dialog)) {
+            return plat::SGx2Frame{};
+        }
+        return dialog;
+    }();
+    return s_Dialog;
+}
+#endif
+
 TEST(NewOfficerProgramGl, TheCreationDialogsTitleLeavesItsFirstRowInSight)
 {
 #if !defined(QUOR_PROGRAM) || !defined(QUOR_PLAYER_CONTENT_DIR)
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const program_run::CProgramWork work("new_officer_title");
-    ASSERT_TRUE(work.bMade());
-    const program_run::SProgramRun run{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = program_run::strOption("--input", QUOR_EDIT_GOLDEN_DIR, "/../scripts/new_officer_create.txt")};
-    ASSERT_EQ(work.nRun(run), 0);
-    plat::SGx2Frame dialog = {};
-    ASSERT_TRUE(work.bReadShot("new_officer_dialog_filled", &dialog)) << "the creation dialog was not dumped";
-    ASSERT_EQ(dialog.uiWidth, 1280u);
+    const plat::SGx2Frame& dialog = FilledDialogOnThePlayersContent();
+    ASSERT_EQ(dialog.uiWidth, 1280u) << "the creation dialog was not dumped";
     // The first row's label of the officer's sex (its second column, where the decoration's right half
     // reaches down to row 122), its rows above the decoration's bottom edge: gold letters on the
     // dialog's dark field.
@@ -104,6 +121,40 @@ TEST(NewOfficerProgramGl, TheCreationDialogsTitleLeavesItsFirstRowInSight)
     EXPECT_GE(light, 40) << "the first row is covered";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_title",
                                               picture_golden::CropAt(dialog, 130, 20, 1020, 200)));
+#endif
+}
+
+// The same frame: the dialog's focus stands on its face-change button (160 x 40 at 152, 350), whose
+// highlight the frame shows at the low end of its pulse. Beside the label, its face reads clearly
+// lighter than the unfocused surname button's (110 x 40 at 328, 96), of the same strips; the dialog's
+// left column (face, face-change and name buttons) at full size against
+// tests/edit/golden/new_officer_dialog_focus.png.
+TEST(NewOfficerProgramGl, TheFocusedButtonReadsLitAtThePulsesLowEnd)
+{
+#if !defined(QUOR_PROGRAM) || !defined(QUOR_PLAYER_CONTENT_DIR)
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const plat::SGx2Frame& dialog = FilledDialogOnThePlayersContent();
+    ASSERT_EQ(dialog.uiWidth, 1280u) << "the creation dialog was not dumped";
+    // The mean of red, green and blue summed, over the face left of the label, inside the rims.
+    const auto face = [&](uint32_t left, uint32_t top) {
+        uint32_t total = 0;
+        uint32_t count = 0;
+        for (uint32_t y = top + 4; y < top + 36; ++y) {
+            for (uint32_t x = left + 6; x < left + 18; ++x) {
+                const uint8_t* p = picture_golden::pcPixel(dialog, x, y);
+                total += static_cast<uint32_t>(p[0]) + p[1] + p[2];
+                ++count;
+            }
+        }
+        return static_cast<int32_t>(total / count);
+    };
+    const int32_t focused = face(152, 350);
+    const int32_t normal = face(328, 96);
+    EXPECT_GE(focused, normal + 45) << "focused " << focused << ", normal " << normal;
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_focus",
+                                              picture_golden::CropAt(dialog, 140, 90, 310, 320)));
 #endif
 }
 
