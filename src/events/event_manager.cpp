@@ -485,10 +485,11 @@ void CEventManager::DrawKeyGuide() {
     if (bar == nullptr || messages == nullptr) {
         return;
     }
-    const uint32_t offered = m_pSkipView->nGetShown() != 0 ? 1 : 0;
-    const uint32_t fast = pGetMesWin()->isEventSkip() != 0 ? 1 : 0;
-    bar->SetKeyGuide(messages->strDoMessage(kKeyGuide[offered][fast]));
+    const bool offered = m_pSkipView->nGetShown() != 0;
+    bar->SetKeyGuide(messages->strDoMessage(uiKeyGuideMessage(offered, pGetMesWin()->isEventSkip() != 0)));
 }
+
+uint32_t CEventManager::uiKeyGuideMessage(bool offered, bool fast) { return kKeyGuide[offered ? 1 : 0][fast ? 1 : 0]; }
 
 void CEventManager::ToggleFastForward() {
     CMesWin* window = pGetMesWin();

@@ -124,6 +124,8 @@ public:
     void DestroyEvView();
     // The narration bar's key guide by the skip view's offer and the message window's fast-forward.
     void DrawKeyGuide();
+    // The message of that key guide: skipping offered or not, fast-forward on or off.
+    static uint32_t uiKeyGuideMessage(bool offered, bool fast);
     // L2: the message window's fast-forward switched off, or on when the window has its button.
     void ToggleFastForward();
     // The event clock.

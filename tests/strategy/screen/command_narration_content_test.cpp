@@ -3,11 +3,13 @@
 // narration bar tells a player what the focused button does or why it is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "content_builder/id_coded_parts.h"
 #include "strategy/screen/tac_main_base.h"
@@ -85,29 +87,49 @@ int32_t nGuideCells(const std::string& text)
 }
 
 // The narration bar letters the narration from x = 120 in a row 600 wide and the key guide
-// right-aligned to x = 1,200, both in the 22-pixel font whose half-width letters are 11 wide: a key
-// guide shown while a command's narration may fill its row leaves it the 600 pixels, so it is at most
-// 480 wide (43 cells); wider, the two texts run into each other once a main command is chosen.
-// Within that room the force map's guide in the player's turn and the city screen's name, in button
-// pictures, the keys beyond A and B that they answer: X ends the month, Y switches to the other screen,
-// L and R step through the cities ruled directly, ZR lists them, + the functions, ZL the information,
-// - the help.
+// right-aligned to x = 1,200, both in the 22-pixel font whose half-width letters are 11 wide. The
+// strategy screens' guides stay while a button's narration (or its refusal) fills the left of the row, so
+// each narration and the guide together leave a letter's gap in the 1,080 pixels: the longest narration
+// decides how wide the guide may be. Within that room the force map's guide in the player's turn and the
+// city screen's name, in button pictures, every key they answer: A takes the focused city or button, B
+// goes back (or to the markers), X ends the month, Y switches to the other screen, L and R step through
+// the cities ruled directly, ZR lists them, + the functions, ZL the information and the two stick
+// presses its tabs, - the help, the cross keys and the stick move (their pictures alone).
 TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow)
 {
     constexpr int32_t kLetterWidth = 11;
-    constexpr int32_t kKeyGuideRoom = 1200 - (120 + 600);
+    constexpr int32_t kNarrationRow = 600;
+    constexpr int32_t kBarRow = 1200 - 120;
     std::map<int32_t, std::string> texts = ReadSampleTexts();
     texts.merge(ReadSampleTexts("key_guide_messages.txt"));
+    // The narrations the strategy screens' buttons show: the main commands', the sub-commands' (the
+    // petition and the calling off by their state), and the refusals the menus give.
+    std::vector<int32_t> narrations = {10214, 10186, 10208, 10270, 10271, 10475, 10476, 10231, 10652};
+    for (int32_t index = CTacMainBase::kButtonNaisei; index <= CTacMainBase::kButtonGundan; ++index) {
+        narrations.push_back(CTacMainBase::nMainCmdNarrationMsg(index));
+    }
+    for (int32_t index = CTacMainBase::kButtonSubFirst; index <= CTacMainBase::kButtonSubLast; ++index) {
+        narrations.push_back(CTacMainBase::nSubCmdNarrationMsg(index));
+    }
+    int32_t longest = 0;
+    for (const int32_t message : narrations) {
+        const auto found = texts.find(message);
+        ASSERT_NE(found, texts.end()) << "message " << message;
+        EXPECT_EQ(found->second.find("\\n"), std::string::npos) << "a one-line bar: " << found->second;
+        EXPECT_LE(nGuideCells(found->second) * kLetterWidth, kNarrationRow) << found->second;
+        longest = std::max(longest, nGuideCells(found->second));
+    }
     // The force map's key guide in the player's turn and the city screen's.
     for (const int32_t message : {7118, 7117}) {
         const auto found = texts.find(message);
         ASSERT_NE(found, texts.end()) << "message " << message;
-        for (const char* key : {"{key 8769}", "{key 8767}", "{key 875F}", "{key 8762}", "{key 8763}", "{key 8761}",
-                                "{key 8760}", "{key 876B}"}) {
+        for (const char* key : {"{key 876A}", "{key 8768}", "{key 8769}", "{key 8767}", "{key 875F}", "{key 8762}",
+                                "{key 8763}", "{key 8761}", "{key 8760}", "{key 8765}", "{key 8764}", "{key 876B}",
+                                "{key 876C}", "{key 876F}"}) {
             EXPECT_NE(found->second.find(key), std::string::npos) << key << " in " << found->second;
         }
-        EXPECT_LE(nGuideCells(found->second) * kLetterWidth, kKeyGuideRoom)
-            << "message " << message << ": " << found->second;
+        EXPECT_LE((longest + 1 + nGuideCells(found->second)) * kLetterWidth, kBarRow)
+            << "message " << message << " beside a narration of " << longest << " letters: " << found->second;
     }
     // A picture counts the cells of its picture, not the letters of its code.
     EXPECT_EQ(nGuideCells("{key 876A}Decide  {key 875F}{key 8762}Page"), 2 + 6 + 2 + 2 + 2 + 4);
