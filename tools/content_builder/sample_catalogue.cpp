@@ -166,7 +166,8 @@ int32_t PlanGuard(int32_t n)
     return kNone;
 }
 
-SMade<SSamplePlan> MakePlan(uint32_t slot)
+// Plan slot of a catalogue of count plans; a guard the catalogue does not hold is none.
+SMade<SSamplePlan> MakePlan(uint32_t slot, uint32_t count)
 {
     const int32_t n = static_cast<int32_t>(slot);
     SMade<SSamplePlan> made;
@@ -177,7 +178,8 @@ SMade<SSamplePlan> MakePlan(uint32_t slot)
         made = {name.pszName, {nullptr, name.pszRuby, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4, kNone}};
     }
     made.record.nType = PlanKind(n, made.record.nType);
-    made.record.nGuard = PlanGuard(n);
+    const int32_t guard = PlanGuard(n);
+    made.record.nGuard = guard != kNone && static_cast<uint32_t>(guard) < count ? guard : kNone;
     // The battle plans' time field is a battle time: the plan's effect lasts that long (its strength
     // before the strategists' bonus) and the battle AI's timed plans wait for that much of the battle
     // left, 30 to 60 seconds.
@@ -239,8 +241,8 @@ void FillPlans(CScenarioBuilder& builder, uint32_t count)
 {
     using S = SHisakuSaveData;
     builder.SetCount(DATA_KIND_HISAKU, count);
-    builder.EditAllRecords<S>(DATA_KIND_HISAKU, [](S& r, uint32_t slot) {
-        const SMade<SSamplePlan> made = MakePlan(slot);
+    builder.EditAllRecords<S>(DATA_KIND_HISAKU, [count](S& r, uint32_t slot) {
+        const SMade<SSamplePlan> made = MakePlan(slot, count);
         const SSamplePlan& p = made.record;
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
