@@ -3,9 +3,12 @@
 // wherever a pane's edge would fall inside a word, in no more lines than the pane holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,7 +19,9 @@
 #include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
+#include "gamedata/petition.h"
 #include "gamedata/rank.h"
+#include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/city_type.h"
 #include "gamedata/realm_content_folder.h"
 #include "gamedata/skill.h"
@@ -262,8 +267,8 @@ TEST_F(CatalogueExplanationTest, EveryListExplanationColumnHoldsItsTextOnOneLine
 // Each plan and each tactic of a realm says what it does: no two share their explanation, and each
 // names the subject its rule works on. A plan's subject comes from what the rules make its number do
 // (the other side's force or units, or the own ones; the counter-measures; the numbers without an
-// effect); a tactic's from its own record (the arm it works on, the ability it draws on, the soldiers
-// it brings back, or none, and its cost).
+// effect); a tactic's from its own record (the arm that uses it, the side it reaches, the ability it
+// draws on, the strength with which it kills or brings back soldiers, and its cost).
 TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
 {
     struct SPlanSubject {
@@ -318,6 +323,13 @@ TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
         ASSERT_GT(tactics, 1);
         const char* const arms[] = {"spearmen", "horsemen", "archers"};
         const char* const abilities[] = {"might", "wits"};
+        // The side a tactic reaches and the words its text says it with.
+        struct SReach {
+            uint32_t uiTarget;
+            const char* pszWord;
+            const char* pszOtherWord;
+        };
+        const SReach reaches[] = {{0, "wounded", "enem"}, {1, "enem", "wounded"}};
         seen.clear();
         for (int32_t n = 0; n < tactics; ++n) {
             SCOPED_TRACE(n);
@@ -325,26 +337,170 @@ TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
             const STacticsSaveData& record = *tactic->pGetRecord();
             const std::string text = lower(tactic->strGetExplanation());
             EXPECT_TRUE(seen.insert(text).second) << "an earlier tactic's explanation: " << text;
-            // The sample's tactics reach their own side and work on the arms of one category.
-            ASSERT_EQ(record.uiGet<STacticsSaveData::kTarget>(), 0U);
+            // The sample's tactics are used by the arms of one category, which the text names.
             for (uint32_t c = 0; c < std::size(arms); ++c) {
-                EXPECT_EQ(text.find(arms[c]) != std::string::npos, tactic->IsGetEffectHeika(c) != 0)
+                EXPECT_EQ(text.find(arms[c]) != std::string::npos, record.nGetAt<STacticsSaveData::kEquipHeika>(c) != 0)
                     << text << " and the arms of category " << c;
+            }
+            // A tactic reaches its own side (its own arms' wounded) or the enemy's (every kind of unit),
+            // as its text says.
+            const uint32_t target = record.uiGet<STacticsSaveData::kTarget>();
+            const auto reach = std::find_if(std::begin(reaches), std::end(reaches),
+                                            [target](const SReach& r) { return r.uiTarget == target; });
+            ASSERT_NE(reach, std::end(reaches)) << "reach " << target;
+            EXPECT_NE(text.find(reach->pszWord), std::string::npos) << text;
+            EXPECT_EQ(text.find(reach->pszOtherWord), std::string::npos) << text;
+            for (uint32_t kind = 0; kind < 5; ++kind) {
+                const bool own = kind < std::size(arms) && record.nGetAt<STacticsSaveData::kEquipHeika>(kind) != 0;
+                EXPECT_EQ(tactic->IsGetEffectHeika(kind) != 0, target == 1 || own) << text << " and unit kind " << kind;
             }
             const std::string cost = ", costs " + std::to_string(tactic->nGetCost() / 10) + ".";
             EXPECT_NE(text.find(cost), std::string::npos) << text;
+            // No tactic without an effect: the battle applies none whose soldier factor is 0.
             const int32_t factor = record.nGet<STacticsSaveData::kHeiryoku>();
-            if (factor == 0) {
-                // No soldier changes: the battle never applies it.
-                EXPECT_NE(text.find("not at all"), std::string::npos) << text;
-                continue;
-            }
+            EXPECT_GT(factor, 0) << text;
             const uint32_t ability = record.uiGet<STacticsSaveData::kDamageType>();
             ASSERT_LT(ability, std::size(abilities));
-            EXPECT_NE(text.find("wounded"), std::string::npos) << text;
             EXPECT_NE(text.find(std::string("via ") + abilities[ability] + " x" + std::to_string(factor) + cost),
                       std::string::npos)
                 << text;
+        }
+    }
+}
+
+// Each plan of a realm is of the kind its number's effect has, and each counter-measure guards
+// against the plan its text names (the plan and its counter share a word): no other plan is guarded.
+TEST_F(CatalogueExplanationTest, EachPlansKindAndGuardAgreeWithWhatItDoes)
+{
+    struct SKindCase {
+        EHisakuType eKind;
+        std::vector<int32_t> plans;
+        // A word the texts of the plans of the kind hold, or none of them.
+        const char* pszWord;
+        bool bNamed;
+    };
+    const SKindCase kinds[] = {
+        {HISAKU_TYPE_OWN, {0, 3, 4, 5, 7, 9, 21}, "enemy", false},
+        {HISAKU_TYPE_OTHER, {1, 2, 6, 8, 20, 22, 23, 24}, "enemy", true},
+        {HISAKU_TYPE_BATTLE, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33, 34}, "counters", false},
+        {HISAKU_TYPE_COUNTER, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54}, "counters", true},
+    };
+    struct SGuardCase {
+        int32_t nPlan;
+        int32_t nCounter;
+        const char* pszWord;
+    };
+    const SGuardCase guards[] = {
+        {0, 40, "recruit"}, {1, 41, "officers"}, {2, 42, "output"},      {3, 43, "soldiers"},
+        {4, 44, "transports"}, {5, 45, "pay"},   {6, 46, "suppl"},       {7, 47, "friend"},
+        {8, 48, "plans"},     {9, 49, "fame"},   {20, 50, "dwindl"},     {21, 51, "buil"},
+        {22, 52, "leaders"},  {23, 53, "technolog"}, {24, 54, "city techniques"},
+    };
+    auto lower = [](std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return text;
+    };
+    const std::pair<const char*, std::function<void()>> realms[] = {
+        {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
+        {"the large realm",
+         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
+    };
+    for (const auto& [realm, put] : realms) {
+        SCOPED_TRACE(realm);
+        ASSERT_NO_FATAL_FAILURE(put());
+        CGameData& g = g_GameData;
+        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+        g.Initialize();
+        const auto plan = [&](int32_t n) { return g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n)); };
+        for (const SKindCase& kind : kinds) {
+            for (const int32_t n : kind.plans) {
+                SCOPED_TRACE(n);
+                ASSERT_NE(plan(n), nullptr);
+                EXPECT_EQ(plan(n)->eGetType(), kind.eKind);
+                const std::string text = lower(plan(n)->strGetExplain());
+                EXPECT_EQ(text.find(kind.pszWord) != std::string::npos, kind.bNamed) << text;
+            }
+        }
+        std::set<int32_t> guarded;
+        for (const SGuardCase& c : guards) {
+            SCOPED_TRACE(c.nPlan);
+            EXPECT_EQ(plan(c.nPlan)->eGetGuardHisaku(), c.nCounter);
+            EXPECT_NE(lower(plan(c.nPlan)->strGetExplain()).find(c.pszWord), std::string::npos) << plan(c.nPlan)->strGetExplain();
+            EXPECT_NE(lower(plan(c.nCounter)->strGetExplain()).find(c.pszWord), std::string::npos)
+                << plan(c.nCounter)->strGetExplain();
+            guarded.insert(c.nPlan);
+        }
+        for (int32_t n = 0; n < CHisaku::kHisakuNum; ++n) {
+            if (guarded.count(n) == 0) {
+                SCOPED_TRACE(n);
+                EXPECT_GE(static_cast<uint32_t>(plan(n)->eGetGuardHisaku()), static_cast<uint32_t>(CHisaku::kHisakuNum));
+            }
+        }
+    }
+}
+
+// Each name of a realm's catalogues stands for one thing: no plan, tactic, troop arm, skill,
+// technology or city technique shares its name with another record of any of them, and no petition's
+// name starts with one of them but a skill's (the learnings are named after their skills).
+TEST_F(CatalogueExplanationTest, EachNameOfTheCataloguesStandsForOneThing)
+{
+    using FName = std::function<const char*(CGameData&, int32_t)>;
+    struct SCatalogue {
+        const char* pszKind;
+        int32_t nCount;
+        FName name;
+        bool bMayLeadAPetition;
+    };
+    const SCatalogue catalogues[] = {
+        {"plan", CHisaku::kHisakuNum,
+         [](CGameData& g, int32_t n) { return g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n))->strGetName(); }, false},
+        {"tactic", -1,
+         [](CGameData& g, int32_t n) { return g.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n))->strGetName(); }, false},
+        {"arms", -2,
+         [](CGameData& g, int32_t n) { return g.cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(n))->strGetName(); }, false},
+        {"skill", static_cast<int32_t>(CPerson::kSkillNum),
+         [](CGameData& g, int32_t n) { return g.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n))->strGetName(); }, true},
+        {"technology", CTechnology::kTechnologyNum,
+         [](CGameData& g, int32_t n) {
+             return g.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n))->strGetName();
+         }, false},
+        {"city technique", CCityTech::kCityTechNum,
+         [](CGameData& g, int32_t n) { return g.cGetCityTechElement()->pcGetCityTech(static_cast<ECityTech>(n))->strGetName(); },
+         false},
+    };
+    const std::pair<const char*, std::function<void()>> realms[] = {
+        {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
+        {"the large realm",
+         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
+    };
+    for (const auto& [realm, put] : realms) {
+        SCOPED_TRACE(realm);
+        ASSERT_NO_FATAL_FAILURE(put());
+        CGameData& g = g_GameData;
+        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+        g.Initialize();
+        std::map<std::string, std::string> named;
+        constexpr int32_t kPetitions = 100;
+        for (const SCatalogue& catalogue : catalogues) {
+            const int32_t count = catalogue.nCount == -1   ? g.cGetTacticsElement()->nGetLoadedCount()
+                                  : catalogue.nCount == -2 ? g.cGetHeikaElement()->nGetLoadedCount()
+                                                           : catalogue.nCount;
+            ASSERT_GT(count, 0) << catalogue.pszKind;
+            for (int32_t n = 0; n < count; ++n) {
+                const std::string name = catalogue.name(g, n);
+                const std::string what = std::string(catalogue.pszKind) + " " + std::to_string(n);
+                if (name.empty()) {
+                    continue;
+                }
+                const auto [at, fresh] = named.emplace(name, what);
+                EXPECT_TRUE(fresh) << what << " bears the name of " << at->second;
+                for (int32_t p = 0; !catalogue.bMayLeadAPetition && p < kPetitions; ++p) {
+                    const std::string petition = g.cGetPetitionElement()->pcGetPetition(static_cast<EPetition>(p))->strGetName();
+                    EXPECT_NE(petition.rfind(name, 0), 0u) << "petition " << p << " begins with the name of " << what;
+                }
+            }
         }
     }
 }

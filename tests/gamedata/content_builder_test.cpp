@@ -602,7 +602,11 @@ void CheckPlansAndTechnologies(CGameData& g, uint32_t plans)
         const CHisaku* plan = g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(h));
         ASSERT_NE(plan, nullptr);
         EXPECT_EQ(plan->eGetIndex(), h);
-        EXPECT_NE(g.cGetHisakuElement()->pcGetHisaku(plan->eGetGuardHisaku()), nullptr);
+        // A plan is guarded by none (outside 0..59) or by a plan of the catalogue.
+        const EHisaku guard = plan->eGetGuardHisaku();
+        EXPECT_TRUE(static_cast<uint32_t>(guard) >= static_cast<uint32_t>(CHisaku::kHisakuNum) ||
+                    g.cGetHisakuElement()->pcGetHisaku(guard) != nullptr)
+            << guard;
         EXPECT_TRUE(plan->eGetKensakuSkill() == -1 || g.cGetSkillElement()->pcGetSkill(plan->eGetKensakuSkill()) != nullptr);
         EXPECT_GT(plan->nGetTerm(), 0);
         // A battle plan (10..19, 30..34) is of the battle kind, and its time field, a battle time, lasts

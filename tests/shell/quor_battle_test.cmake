@@ -339,8 +339,8 @@ if(NOT h_status EQUAL 0 OR NOT h_err STREQUAL "" OR touch_orders STREQUAL "")
   set(keep_work ON)
 endif()
 
-# The tactic and plan script: the player's side orders its first unit's tactic (type 9) and its secret
-# plan (type 10, side 0 and plan 11).
+# The tactic and plan script: the player's side, its army sent at the enemy, orders one of its units'
+# tactic (type 9) and its secret plan (type 10, side 0 and plan 11).
 run(t --battle=first --battle-shown --battle-ticks=900
   "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/tactic_and_plan.txt" "--battle-log=${work}/tactic.txt")
 file(STRINGS "${work}/tactic.txt" tactic_orders REGEX "^order [0-9]+ 0 m 9 ")

@@ -418,6 +418,11 @@ TEST_F(StartupMenusTest, TheExtrasListsLeaveOutTheirExceptions)
         EXPECT_TRUE(n < 1150 || n > 1299 || isMeikanInishieBushou(list[i])) << n;
         EXPECT_TRUE(persons->pcGetPerson(list[i])->IsDataValid()) << n;
     }
+    // The sample's last plan is made a counter-measure (type 3), which the achievements leave out.
+    CHisakuElement* catalogue = g_GameData.cGetHisakuElement();
+    CHisaku* counter = catalogue->pcGetHisaku(static_cast<EHisaku>(catalogue->nGetLoadedCount() - 1));
+    ASSERT_NE(counter, nullptr);
+    counter->pGetRecord()->Set<SHisakuSaveData::kType>(3);
     EHisaku plans[60];
     const uint32_t planCount = STARTUP_UTIL::uiCollectAchievementHisaku(plans, 60);
     uint32_t typeThree = 0;
@@ -429,7 +434,7 @@ TEST_F(StartupMenusTest, TheExtrasListsLeaveOutTheirExceptions)
         EXPECT_NE(g_GameData.cGetHisakuElement()->pcGetHisaku(plans[i])->eGetType(), static_cast<EHisakuType>(3));
     }
     EXPECT_GT(planCount, 0u);
-    EXPECT_GT(typeThree, 0u) << "the sample holds no defensive plan to leave out";
+    EXPECT_GT(typeThree, 0u) << "no defensive plan to leave out";
 }
 
 // The officer directory opens its list with the officer edits applied and gives them back when the

@@ -65,7 +65,7 @@ inline constexpr SMadeName kMadePlanNames[] = {
     {"\x96\xa7\x96\xf1", "\x82\xdd\x82\xc2\x82\xe2\x82\xad"},  // secret pact
     {"\x89\x93\x8c\xf0", "\x82\xa6\x82\xf1\x82\xb1\x82\xa4"},  // distant friendship
     {"\x8b\x55\x95\xf1", "\x82\xac\x82\xd9\x82\xa4"},  // false report
-    {"\x94\x6a\x8f\xe9", "\x82\xcd\x82\xb6\x82\xe5\x82\xa4"},  // wall breaking
+    {"\x94\x6a\x8d\xd3", "\x82\xcd\x82\xb3\x82\xa2"},  // shattering
     {"\x8d\xd1\x94\x7a", "\x82\xb3\x82\xa2\x82\xcd\x82\xa2"},  // command baton
     {"\x8e\xa1\x96\xfc", "\x82\xbf\x82\xe4"},  // healing
     {"\x90\xb6\x95\xdf", "\x82\xa2\x82\xaf\x82\xc7\x82\xe8"},  // taking alive
@@ -116,35 +116,35 @@ inline constexpr SMadeName kMadeArmNames[] = {
     {"\x8b\xad\x9c\x57\x95\xba", "\x82\xab\x82\xe5\x82\xa4\x82\xc7\x82\xd6\x82\xa2"},  // strong crossbows
 };
 
-// The tactics from the fourth on, for foot, horse and bow in turn, named for what they do: each
-// brings its own unit's wounded back to the ranks.
+// The tactics from the fourth on, for foot, horse and bow in turn, named for what they do: by turns a
+// strike on the enemy and a rally that brings its own unit's wounded back to the ranks.
 inline constexpr SMadeName kMadeTacticNames[] = {
     {"\x95\xef\x91\xd1", "\x82\xd9\x82\xa4\x82\xbd\x82\xa2"},  // bandages
-    {"\x8d\xc4\x8b\x52", "\x82\xb3\x82\xa2\x82\xab"},  // remounting
+    {"\x93\xcb\x90\x69", "\x82\xc6\x82\xc1\x82\xb5\x82\xf1"},  // dash
     {"\x96\xf2\x91\x90", "\x82\xe2\x82\xad\x82\xbb\x82\xa4"},  // herbs
-    {"\x8e\x6d\x8b\x43", "\x82\xb5\x82\xab"},  // morale
+    {"\x97\x90\x93\xcb", "\x82\xe7\x82\xf1\x82\xc6\x82\xc2"},  // wild thrusts
     {"\x8b\x78\x91\xa7", "\x82\xab\x82\xe3\x82\xa4\x82\xbb\x82\xad"},  // rest
-    {"\x8e\xb6\x9a\x42", "\x82\xb5\x82\xc1\x82\xbd"},  // rousing cry
+    {"\x90\xc4\x8e\xcb", "\x82\xb9\x82\xa2\x82\xb5\x82\xe1"},  // volley
     {"\x8b\x7e\x8c\xec", "\x82\xab\x82\xe3\x82\xa4\x82\xb2"},  // rescue
-    {"\x95\x9c\x8b\x41", "\x82\xd3\x82\xc1\x82\xab"},  // return
+    {"\x93\xcb\x94\x6a", "\x82\xc6\x82\xc1\x82\xcf"},  // breakthrough
     {"\x89\xee\x95\xf8", "\x82\xa9\x82\xa2\x82\xd9\x82\xa4"},  // nursing
-    {"\x94\xad\x95\xb1", "\x82\xcd\x82\xc1\x82\xd5\x82\xf1"},  // stirring
+    {"\x93\xe3\x95\xa5", "\x82\xc8\x82\xac\x82\xcd\x82\xe7\x82\xa2"},  // sweeping blow
     {"\x97\x7b\x90\xb6", "\x82\xe6\x82\xa4\x82\xb6\x82\xe5\x82\xa4"},  // recuperation
-    {"\x8b\x43\x8d\x87", "\x82\xab\x82\xa0\x82\xa2"},  // spirit
+    {"\x89\xce\x96\xee", "\x82\xd0\x82\xe2"},  // fire arrows
     {"\x8e\xa1\x97\xc3", "\x82\xbf\x82\xe8\x82\xe5\x82\xa4"},  // treatment
-    {"\x97\x45\x96\xf4", "\x82\xe4\x82\xa4\x82\xe2\x82\xad"},  // bold leap
+    {"\x8b\xad\x8f\x50", "\x82\xab\x82\xe5\x82\xa4\x82\xb5\x82\xe3\x82\xa4"},  // assault
     {"\x8a\xc5\x8c\xec", "\x82\xa9\x82\xf1\x82\xb2"},  // care
-    {"\x95\x73\x8b\xfc", "\x82\xd3\x82\xad\x82\xc2"},  // unbowed
+    {"\x93\xcb\x8a\xd1", "\x82\xc6\x82\xc1\x82\xa9\x82\xf1"},  // charging through
     {"\x90\xc3\x97\x7b", "\x82\xb9\x82\xa2\x82\xe6\x82\xa4"},  // quiet rest
-    {"\x93\xa5\x92\xa3", "\x82\xd3\x82\xf1\x82\xce\x82\xe8"},  // standing firm
+    {"\x97\x90\x8e\xcb", "\x82\xe7\x82\xf1\x82\xb5\x82\xe1"},  // loosing at will
     {"\x89\x9e\x8b\x7d", "\x82\xa8\x82\xa4\x82\xab\x82\xe3\x82\xa4"},  // quick aid
-    {"\x95\xb1\x90\x76", "\x82\xd3\x82\xf1\x82\xb6\x82\xf1"},  // fury
+    {"\x8e\xbe\x8b\xec", "\x82\xb5\x82\xc1\x82\xad"},  // gallop
     {"\x88\xc0\x91\xa7", "\x82\xa0\x82\xf1\x82\xbb\x82\xad"},  // repose
-    {"\x8b\x43\x97\xcd", "\x82\xab\x82\xe8\x82\xe5\x82\xad"},  // vigour
+    {"\x96\xd2\x90\x69", "\x82\xe0\x82\xa4\x82\xb5\x82\xf1"},  // headlong rush
     {"\x8e\x7b\x96\xf2", "\x82\xb9\x82\xe2\x82\xad"},  // medicine
-    {"\x93\xac\x8d\xb0", "\x82\xc6\x82\xa4\x82\xb1\x82\xf1"},  // fighting soul
+    {"\x91\x5f\x8c\x82", "\x82\xbb\x82\xb0\x82\xab"},  // sniping
     {"\x97\xc3\x97\x7b", "\x82\xe8\x82\xe5\x82\xa4\x82\xe6\x82\xa4"},  // convalescence
-    {"\x95\x73\x9d\x9a", "\x82\xd3\x82\xc6\x82\xa4"},  // steadfast
+    {"\x8f\x52\x8e\x55", "\x82\xaf\x82\xbf\x82\xe7\x82\xb5"},  // scattering
     {"\x89\xf5\x96\xfc", "\x82\xa9\x82\xa2\x82\xe4"},  // full recovery
 };
 
@@ -184,9 +184,9 @@ inline constexpr SMadeName kTechnologyNames[] = {
     {"\x8b\xad\x8b\x7c", "\x82\xb2\x82\xa4\x82\xab\x82\xe3\x82\xa4"},  // strong bow
     {"\x8b\x7c\x90\x77", "\x82\xab\x82\xe3\x82\xa4\x82\xb6\x82\xf1"},  // archer ranks
     {"\x89\x93\x8e\xcb", "\x82\xa6\x82\xf1\x82\xb5\x82\xe1"},  // long shot
-    {"\x8d\x55\x8f\xe9", "\x82\xb1\x82\xa4\x82\xb6\x82\xe5\x82\xa4"},  // siegecraft
+    {"\x8d\x55\x8b\xef", "\x82\xb1\x82\xa4\x82\xae"},  // siege engines
     {"\x90\xdf\x97\xc6", "\x82\xb9\x82\xc2\x82\xe8\x82\xe5\x82\xa4"},  // food thrift
-    {"\x88\xe3\x8f\x70", "\x82\xa2\x82\xb6\x82\xe3\x82\xc2"},  // medicine
+    {"\x88\xe3\x96\xf2", "\x82\xa2\x82\xe2\x82\xad"},  // medicines
     {"\x90\x42\x8e\x59", "\x82\xb5\x82\xe5\x82\xad\x82\xb3\x82\xf1"},  // industry
     {"\x92\x7a\x91\xa2", "\x82\xbf\x82\xad\x82\xbc\x82\xa4"},  // building
     {"\x8b\x60\x97\x45", "\x82\xac\x82\xe4\x82\xa4"},  // volunteers
@@ -422,7 +422,7 @@ inline constexpr SMadeName kPetitionPlaceNames[] = {
     {"\x93\xb9\x8f\xea", "\x82\xc7\x82\xa4\x82\xb6\x82\xe5\x82\xa4"},  // training hall
     {"\x8f\x91\x89\x40", "\x82\xb5\x82\xe5\x82\xa2\x82\xf1"},  // study hall
     {"\x8c\xc3\x99\x8b", "\x82\xb1\x82\xb3\x82\xc2"},  // old temple
-    {"\x8e\x84\x8f\x6d", "\x82\xb5\x82\xb6\x82\xe3\x82\xad"},  // private school
+    {"\x8a\x77\x97\xbe", "\x82\xaa\x82\xad\x82\xe8\x82\xe5\x82\xa4"},  // school lodge
     {"\x8a\xd6\x8f\x8a", "\x82\xb9\x82\xab\x82\xb5\x82\xe5"},  // border post
     {"\x8d\x60\x92\xac", "\x82\xdd\x82\xc8\x82\xc6\x82\xdc\x82\xbf"},  // harbour town
     {"\x8d\xd4", "\x82\xc6\x82\xe8\x82\xc5"},  // fort
@@ -502,22 +502,26 @@ inline constexpr const char* kArmExplanations[] = {
     "Engines against gates and walls.",
 };
 
-// The tactics' explanations, made by rule from what a tactic of the sample does: it reaches its own
-// unit and brings wounded soldiers of its arm back to the ranks, by its officer's war ability or
-// intelligence, with the strength of its soldier factor, for its cost in command points (two tactics
-// may differ in nothing else). They are the lead for each arm (24 cells, its last a space), then the
-// ability (three letters after "via ", so that the officer balloon's 28th cell is a space too), the
-// factor and the cost in 24 cells more: laid out in the council balloon's 24 cells, the lead is the
-// first line and the rest the second; within a list row's 48 cells.
+// The tactics' explanations, made by rule from what a tactic of the sample does: it strikes the
+// enemy's units near it, or reaches its own unit and brings wounded soldiers of its arm back to the
+// ranks, by its officer's war ability or intelligence, with the strength of its soldier factor, for
+// its cost in command points (two tactics may differ in nothing else). They are the lead for each arm
+// (24 cells, its last a space), then the ability (three letters after "via ", so that the officer
+// balloon's 28th cell is a space too), the factor and the cost in 24 cells more: laid out in the
+// council balloon's 24 cells, the lead is the first line and the rest the second; within a list
+// row's 48 cells.
 inline constexpr const char* kTacticLeads[] = {
     "Wounded spearmen rejoin ",
     "Wounded horsemen rejoin ",
     "Archers' wounded rejoin ",
 };
+inline constexpr const char* kTacticStrikeLeads[] = {
+    "Spearmen strike enemies ",
+    "Horsemen strike enemies ",
+    "Archers shoot the enemy ",
+};
 inline constexpr const char* kTacticAbilities[] = {"might", "wits"};
 inline constexpr const char* kTacticExplanationForm = "%svia %s x%d, costs %d.";
-// A tactic whose soldier factor is 0 changes no soldiers: the battle never applies it.
-inline constexpr const char* kTacticIdleForm = "%snot at all, costs %d.";
 
 // The plans' explanations by plan number, each on the one line of the plan plate and the plans'
 // list (44 cells): the effect the rules give the number (the strategy map's plans 0 to 9 and 20 to
@@ -567,7 +571,7 @@ inline constexpr const char* kPlanExplanations[] = {
     "Counters the enemy's recruiting of officers.",  // 40
     "Counters enemy moves to win your officers.",  // 41
     "Counters the enemy's seizing of output.",  // 42
-    "Counters the enemy's larger armies.",  // 43
+    "Counters enemy officers' extra soldiers.",  // 43
     "Counters the enemy's swift transports.",  // 44
     "Counters the enemy's food from pay.",  // 45
     "Counters the enemy's cutting of supplies.",  // 46

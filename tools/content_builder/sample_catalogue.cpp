@@ -2,6 +2,7 @@
 // records: the first three named by hand, the others made by rule with invented names; each plan
 // with the explanation of its number's effect, each tactic with one made from its fields), every
 // skill, technology and rank with its invented name and explanation, and the duel cards.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -34,10 +35,11 @@ struct SSamplePlan {
     int32_t nType;
     int32_t nGuard;
 };
+// Their kinds and guards are those of their numbers (PlanKind, PlanGuard).
 constexpr SSamplePlan kSamplePlans[] = {
-    {"\x8b\x81\x8c\xab", "\x82\xab\x82\xe3\x82\xa4\x82\xaf\x82\xf1", 7, 6, 300, 1, 2},  // seeking the worthy
-    {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", kNone, 3, 200, 2, 2},  // estrangement
-    {"\x8e\xfb\x92\x44", "\x82\xb5\x82\xe3\x82\xa4\x82\xbe\x82\xc2", 2, 2, 150, 3, 0},  // seizure
+    {"\x8b\x81\x8c\xab", "\x82\xab\x82\xe3\x82\xa4\x82\xaf\x82\xf1", 7, 6, 300, 0, 0},  // seeking the worthy
+    {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", kNone, 3, 200, 0, 0},  // estrangement
+    {"\x8e\xfb\x92\x44", "\x82\xb5\x82\xe3\x82\xa4\x82\xbe\x82\xc2", 2, 2, 150, 0, 0},  // seizure
 };
 
 struct SSampleArm {
@@ -56,6 +58,15 @@ constexpr SSampleArm kSampleArms[] = {
     {"\x8b\x7c\x95\xba", "\x82\xab\x82\xe3\x82\xa4\x82\xd6\x82\xa2", 2, 40, 110, 70, 50, 3},
 };
 
+// The tactics drawing on war ability strike the enemy's units within kStrikeRadius (three squares
+// of the battle field, so an enemy engaged with the caster is within reach); those drawing on
+// intelligence bring back the wounded of the caster's own unit.
+constexpr int32_t kReachOwnSide = 0;
+constexpr int32_t kReachEnemySide = 1;
+constexpr int32_t kStrikeRadius = 150;
+constexpr int32_t kRallyRadius = 1;
+constexpr int32_t kUnitKinds = 5;
+
 struct SSampleTactic {
     const char* pszName;
     const char* pszRuby;
@@ -63,11 +74,12 @@ struct SSampleTactic {
     int32_t nDamageType;
     int32_t nHeiryoku;
     int32_t nEquipCategory;  // the equipment category of arms that may use it
+    int32_t nReach;
 };
 constexpr SSampleTactic kSampleTactics[] = {
-    {"\x95\xb1\x8b\x4e", "\x82\xd3\x82\xf1\x82\xab", 30, 0, 20, 0},  // rousing
-    {"\x8e\xe8\x93\x96", "\x82\xc4\x82\xa0\x82\xc4", 40, 1, 15, 2},  // first aid
-    {"\x8f\xac\x8b\x78", "\x82\xb5\x82\xe5\x82\xa4\x82\xab\x82\xe3\x82\xa4", 50, 1, 0, 1},  // short rest
+    {"\x8e\x68\x93\xcb", "\x82\xb5\x82\xc6\x82\xc2", 30, 0, 20, 0, kReachEnemySide},  // thrust
+    {"\x8e\xe8\x93\x96", "\x82\xc4\x82\xa0\x82\xc4", 40, 1, 15, 2, kReachOwnSide},  // first aid
+    {"\x8f\xac\x8b\x78", "\x82\xb5\x82\xe5\x82\xa4\x82\xab\x82\xe3\x82\xa4", 50, 1, 25, 1, kReachOwnSide},  // short rest
 };
 
 // The battle plans' numbers and their time field: kBattlePlanMs plus a step for each number mod 7.
@@ -96,7 +108,7 @@ constexpr int32_t kEquipSiege = 3;
 // arms and every plan, a lead for every category of tactics and a word for each ability they draw on.
 static_assert(std::size(kSkillExplanations) == CPerson::kSkillNum && std::size(kSkillShortExplanations) == CPerson::kSkillNum &&
               std::size(kArmExplanations) == kEquipSiege + 1 && std::size(kPlanExplanations) == CHisaku::kHisakuNum &&
-              std::size(kTacticLeads) == 3 && std::size(kTacticAbilities) == 2);
+              std::size(kTacticLeads) == 3 && std::size(kTacticStrikeLeads) == 3 && std::size(kTacticAbilities) == 2);
 
 // A record made by rule, with its name kept alive for PutText.
 template <class TRecord>
@@ -105,22 +117,74 @@ struct SMade {
     TRecord record;
 };
 
+// The plans that work for the own force on the strategy map, and those run against another force;
+// the others have the battle's numbers, the counter-measures' or no effect.
+constexpr int32_t kOwnForcePlans[] = {0, 3, 4, 5, 7, 9, 21};
+constexpr int32_t kOtherForcePlans[] = {1, 2, 6, 8, 20, 22, 23, 24};
+// The counter-measures 40..49 guard against plans 0..9, and 50..54 against 20..24.
+constexpr int32_t kFirstCounter = 40;
+constexpr int32_t kLastCounter = 54;
+constexpr int32_t kLastEarlyGuarded = 9;
+constexpr int32_t kFirstLateGuarded = 20;
+constexpr int32_t kLastLateGuarded = 24;
+constexpr int32_t kLateCounterStep = kFirstCounter + kLastEarlyGuarded + 1 - kFirstLateGuarded;
+
+bool bListed(const int32_t* first, const int32_t* last, int32_t n) { return std::find(first, last, n) != last; }
+
+bool bBattlePlan(int32_t n)
+{
+    return (n >= kFirstBattlePlan && n <= kLastBattlePlan) || (n >= kFirstLateBattlePlan && n <= kLastLateBattlePlan);
+}
+
+// The kind of plan n from what its number does; a number without an effect keeps the kind given.
+int32_t PlanKind(int32_t n, int32_t idle)
+{
+    if (bBattlePlan(n)) {
+        return HISAKU_TYPE_BATTLE;
+    }
+    if (n >= kFirstCounter && n <= kLastCounter) {
+        return HISAKU_TYPE_COUNTER;
+    }
+    if (bListed(std::begin(kOwnForcePlans), std::end(kOwnForcePlans), n)) {
+        return HISAKU_TYPE_OWN;
+    }
+    if (bListed(std::begin(kOtherForcePlans), std::end(kOtherForcePlans), n)) {
+        return HISAKU_TYPE_OTHER;
+    }
+    return idle;
+}
+
+// The counter-measure that guards against plan n, kNone for a plan none guards against.
+int32_t PlanGuard(int32_t n)
+{
+    if (n >= 0 && n <= kLastEarlyGuarded) {
+        return kFirstCounter + n;
+    }
+    if (n >= kFirstLateGuarded && n <= kLastLateGuarded) {
+        return n + kLateCounterStep;
+    }
+    return kNone;
+}
+
+// Plan slot of a catalogue of count plans; a guard the catalogue does not hold is none.
 SMade<SSamplePlan> MakePlan(uint32_t slot, uint32_t count)
 {
-    if (slot < kHandNamed) {
-        return {kSamplePlans[slot].pszName, kSamplePlans[slot]};
-    }
-    const SMadeName& name = MadeName(kMadePlanNames, slot);
-    SMade<SSamplePlan> made{name.pszName, {}};
     const int32_t n = static_cast<int32_t>(slot);
-    made.record = {nullptr, name.pszRuby, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4,
-                   static_cast<int32_t>((slot + 1) % count)};
-    // The battle plans (10..19, 30..34) are of the battle kind, and their time field is a battle time:
-    // the plan's effect lasts that long (its strength before the strategists' bonus) and the battle
-    // AI's timed plans wait for that much of the battle left, 30 to 60 seconds.
-    if ((n >= kFirstBattlePlan && n <= kLastBattlePlan) || (n >= kFirstLateBattlePlan && n <= kLastLateBattlePlan)) {
+    SMade<SSamplePlan> made;
+    if (slot < kHandNamed) {
+        made = {kSamplePlans[slot].pszName, kSamplePlans[slot]};
+    } else {
+        const SMadeName& name = MadeName(kMadePlanNames, slot);
+        made = {name.pszName, {nullptr, name.pszRuby, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4, kNone}};
+    }
+    made.record.nType = PlanKind(n, made.record.nType);
+    const int32_t guard = PlanGuard(n);
+    made.record.nGuard = guard != kNone && static_cast<uint32_t>(guard) < count ? guard : kNone;
+    // The battle plans' time field is a battle time: the plan's effect lasts that long (its strength
+    // before the strategists' bonus) and the battle AI's timed plans wait for that much of the battle
+    // left, 30 to 60 seconds.
+    if (bBattlePlan(n)) {
         made.record.nTerm = kBattlePlanMs + kBattlePlanStepMs * (n % 7);
-        made.record.nType = HISAKU_TYPE_BATTLE;
     }
     return made;
 }
@@ -153,21 +217,20 @@ SMade<SSampleTactic> MakeTactic(uint32_t slot)
     const SMadeName& name = MadeName(kMadeTacticNames, slot);
     SMade<SSampleTactic> made{name.pszName, {}};
     const int32_t n = static_cast<int32_t>(slot);
-    made.record = {nullptr, name.pszRuby, 30 + 10 * (n % 5), n % 2, 10 + n % 20, n % 3};
+    const int32_t damageType = n % 2;
+    made.record = {nullptr, name.pszRuby, 30 + 10 * (n % 5), damageType, 10 + n % 20, n % 3,
+                   damageType == 0 ? kReachEnemySide : kReachOwnSide};
     return made;
 }
 
-// A tactic's explanation: what it does to the wounded of its arm, by which ability, how strongly, for
-// how many whole command points (the sample's costs are whole points).
+// A tactic's explanation: whom it works on (the enemy's soldiers it kills or the wounded of its arm it
+// brings back), by which ability, how strongly, for how many whole command points (the sample's
+// costs are whole points).
 std::string TacticExplanation(const SSampleTactic& t)
 {
     char text[STacticsSaveData::kExplanation.uiLength];
-    if (t.nHeiryoku == 0) {
-        std::snprintf(text, sizeof text, kTacticIdleForm, kTacticLeads[t.nEquipCategory], t.nCost / 10);
-    } else {
-        std::snprintf(text, sizeof text, kTacticExplanationForm, kTacticLeads[t.nEquipCategory],
-                      kTacticAbilities[t.nDamageType], t.nHeiryoku, t.nCost / 10);
-    }
+    const char* lead = t.nReach == kReachEnemySide ? kTacticStrikeLeads[t.nEquipCategory] : kTacticLeads[t.nEquipCategory];
+    std::snprintf(text, sizeof text, kTacticExplanationForm, lead, kTacticAbilities[t.nDamageType], t.nHeiryoku, t.nCost / 10);
     return text;
 }
 
@@ -221,28 +284,41 @@ void FillArms(CScenarioBuilder& builder, uint32_t count)
     });
 }
 
+}  // namespace
+
+void FillSampleTactic(STacticsSaveData& r, uint32_t slot)
+{
+    using S = STacticsSaveData;
+    const SMade<SSampleTactic> made = MakeTactic(slot);
+    const SSampleTactic& t = made.record;
+    r.Set<S::kNumber>(static_cast<int32_t>(slot));
+    PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
+    PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
+    PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, TacticExplanation(t).c_str());
+    r.Set<S::kCost>(t.nCost);
+    r.Set<S::kTarget>(t.nReach);
+    const int32_t radius = t.nReach == kReachEnemySide ? kStrikeRadius : kRallyRadius;
+    r.Set<S::kRangeY>(radius);
+    r.Set<S::kRangeX>(radius);
+    r.Set<S::kDistance>(radius);
+    r.Set<S::kHeiryoku>(t.nHeiryoku);
+    r.Set<S::kCoefficient>(100);
+    r.Set<S::kDamageType>(t.nDamageType);
+    r.SetAt<S::kEquipHeika>(static_cast<uint32_t>(t.nEquipCategory), 1);
+    // A rally works on the arms that may use it, a strike on the enemy's units of every kind.
+    for (int32_t kind = 0; kind < kUnitKinds; ++kind) {
+        const bool reached = t.nReach == kReachEnemySide || kind == t.nEquipCategory;
+        r.SetAt<S::kEffectHeika>(static_cast<uint32_t>(kind), reached ? 1 : 0);
+    }
+}
+
+namespace {
+
 void FillTactics(CScenarioBuilder& builder, uint32_t count)
 {
     using S = STacticsSaveData;
     builder.SetCount(DATA_KIND_TACTICS, count);
-    builder.EditAllRecords<S>(DATA_KIND_TACTICS, [](S& r, uint32_t slot) {
-        const SMade<SSampleTactic> made = MakeTactic(slot);
-        const SSampleTactic& t = made.record;
-        r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, TacticExplanation(t).c_str());
-        r.Set<S::kCost>(t.nCost);
-        r.Set<S::kRangeY>(1);
-        r.Set<S::kRangeX>(1);
-        r.Set<S::kDistance>(1);
-        r.Set<S::kHeiryoku>(t.nHeiryoku);
-        r.Set<S::kCoefficient>(100);
-        r.Set<S::kDamageType>(t.nDamageType);
-        r.SetAt<S::kEquipHeika>(static_cast<uint32_t>(t.nEquipCategory), 1);
-        // The arms that may use a tactic are also those it works on.
-        r.SetAt<S::kEffectHeika>(static_cast<uint32_t>(t.nEquipCategory), 1);
-    });
+    builder.EditAllRecords<S>(DATA_KIND_TACTICS, [](S& r, uint32_t slot) { FillSampleTactic(r, slot); });
 }
 
 void FillSkills(CScenarioBuilder& builder)

@@ -102,7 +102,7 @@ struct SSampleCityTech {
     int32_t nRequiredLevel;
 };
 constexpr SSampleCityTech kSampleCityTechs[] = {
-    {"\x93\xd4\x93\x63", "\x82\xc6\x82\xf1\x82\xc5\x82\xf1", HOUSE_DESIGN_KIND_HATAKE, 2},
+    {"\x90\x85\x93\x63", "\x82\xb7\x82\xa2\x82\xc5\x82\xf1", HOUSE_DESIGN_KIND_HATAKE, 2},  // paddy fields
     {"\x8c\x98\x8f\xe9", "\x82\xaf\x82\xf1\x82\xb6\x82\xe5\x82\xa4", HOUSE_DESIGN_KIND_KEIRYAKUFU, 1},
     {"\x98\x41\x9c\x57", "\x82\xea\x82\xf1\x82\xc7", HOUSE_DESIGN_KIND_KOUBOU, 1},
 };

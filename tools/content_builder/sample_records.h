@@ -14,6 +14,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/house_design.h"
+#include "gamedata/tactics.h"
 
 namespace content_builder {
 
@@ -128,6 +129,10 @@ void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts);
 // The name (Shift-JIS) of the tactic of this slot and the equipment category (0 foot, 1 horse, 2
 // bow) of the arms that may use it, as the catalogue writes them; false for a slot past the names.
 bool bSampleTacticLook(uint32_t slot, const char** name, int32_t* category);
+// The sample's tactic of this slot written over r, as the catalogue writes it: a tactic drawing on
+// war ability strikes the enemy's units near its caster, one drawing on intelligence brings back
+// wounded of its own unit.
+void FillSampleTactic(STacticsSaveData& r, uint32_t slot);
 // The 100 petitions (made by rule).
 void FillPetitions(CScenarioBuilder& builder);
 // The building designs (eight kinds at five levels) and the six city types.

@@ -1,8 +1,8 @@
 // Tactic effects on a unit and special attacks: the eight slots (the same tactic extends its slot and
 // recomputes its terms, a ninth tactic finds none, tactics outside the table take no effect), the
 // agitation's time, the tactic-range list's number rules, the doubled kill on arm 13, the status reading
-// the effects, the tactic cut-in's cast; the special attack's types, its lockout and its sound outside
-// map wars.
+// the effects, the tactic cut-in's cast, the sample's strikes and rallies; the special attack's types,
+// its lockout and its sound outside map wars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "content_builder/sample_records.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
 #include "gamedata/stand_in_journal.h"
@@ -227,6 +228,48 @@ TEST_F(UnitTacticsTest, TheTacticCutInCasts)
     }
     scene.SetHisakuEffected(1, static_cast<EHisaku>(-1));
     g_pBtlDirectionManager = saved;
+}
+
+// The sample's tactics do what their texts say in battle: a strike, cast by a unit of its arms,
+// reaches the enemy engaged beside it (of whatever arms) and kills its soldiers; a rally reaches its
+// caster alone and brings its wounded back to the ranks.
+TEST_F(UnitTacticsTest, TheSamplesStrikesKillTheEnemysSoldiersAndItsRalliesBringBackTheirOwnWounded)
+{
+    struct SCase {
+        int32_t nTactic;
+        int32_t nCategory;  // of the arms that use it
+        bool bStrike;
+    };
+    const SCase cases[] = {{0, 0, true}, {4, 1, true}, {8, 2, true}, {1, 2, false}, {2, 1, false}, {9, 0, false}};
+    int32_t slot = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nTactic);
+        content_builder::FillSampleTactic(TacticRecord(c.nTactic), static_cast<uint32_t>(c.nTactic));
+        const CTactics* tactic = pcTactic(c.nTactic);
+        U& caster = Make(slot, 1'000, ptNode(40, 40 + slot * 4));
+        U& enemy = Make(16 + slot, 1'000, ptNode(41, 40 + slot * 4));
+        caster.SetHeikaCategory(c.nCategory);
+        enemy.SetHeikaCategory((c.nCategory + 1) % 3);
+        m_aSource[slot].eTactics = static_cast<ETactics>(c.nTactic);
+        ++slot;
+        caster.SetHeiryoku(600);
+        caster.SetShouhei(300);
+        caster.UpdateListUnitInSenpouRange(0);
+        const CFocusableObjList* range = caster.pcGetUnitList(U::UNIT_LIST_TACTIC_RANGE);
+        ASSERT_NE(range, nullptr);
+        EXPECT_EQ(range->psSearchObj(&enemy) != nullptr, c.bStrike);
+        EXPECT_EQ(range->psSearchObj(&caster) != nullptr, !c.bStrike);
+        U& reached = c.bStrike ? enemy : caster;
+        const int32_t before = reached.nGetHeiryoku();
+        const int32_t soldiers = tactic->nGetHeiryoku(&caster, &reached);
+        ASSERT_GT(soldiers, 0);
+        reached.SetTacticsEffect(&caster, tactic);
+        if (c.bStrike) {
+            EXPECT_EQ(enemy.nGetHeiryoku(), std::max(before - soldiers, 0));
+        } else {
+            EXPECT_EQ(caster.nGetHeiryoku(), before + std::min(soldiers, 300));
+        }
+    }
 }
 
 class SpecialAttackTest : public UnitTacticsTest {
