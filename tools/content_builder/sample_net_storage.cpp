@@ -35,18 +35,18 @@ void AddSampleNetStorageEntries(std::map<uint32_t, int32_t>& e)
     e[37] = 600;
     e[38] = 300;
     e[39] = 100;
-    // The secret plans the card mode grants (plan n: value at 197 + n, rule at 257 + n; rule 1 always,
-    // 2 by brave points, 3 by battles, 4 by wins): plans 0-2 always, 3 at 2,000 brave, 4 after 20
-    // battles, 5 after 10 wins.
-    for (uint32_t plan = 0; plan < 3; ++plan) {
+    // The secret plans the card mode grants, battle plans all, for a battle books one (plan n: value at
+    // 197 + n, rule at 257 + n; rule 1 always, 2 by brave points, 3 by battles, 4 by wins): plans 10-12
+    // always, 13 at 2,000 brave, 14 after 20 battles, 15 after 10 wins.
+    for (uint32_t plan = 10; plan < 13; ++plan) {
         e[257 + plan] = 1;
     }
-    e[257 + 3] = 2;
-    e[197 + 3] = 2000;
-    e[257 + 4] = 3;
-    e[197 + 4] = 20;
-    e[257 + 5] = 4;
-    e[197 + 5] = 10;
+    e[257 + 13] = 2;
+    e[197 + 13] = 2000;
+    e[257 + 14] = 3;
+    e[197 + 14] = 20;
+    e[257 + 15] = 4;
+    e[197 + 15] = 10;
     // The campaign rotation starts on 1 June 2027 at 05:00 Tokyo time: no campaign runs before it.
     PutDate(e, 405, 2027, 6, 1, 5, 0);
     // The collaboration windows, start then end (Tokyo time): collaboration 0 ran in October and
