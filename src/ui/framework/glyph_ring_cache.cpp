@@ -126,6 +126,15 @@ SKeptRing* pFind(const SKey& key, uint32_t hash, const SGlyphGather& gather)
     return nullptr;
 }
 
+// Copies height rows of width pixels between two pitched pixel blocks (pitches in pixels).
+void CopyRows(uint32_t* to, size_t toPitch, const uint32_t* from, size_t fromPitch, int32_t width, int32_t height)
+{
+    for (int32_t j = 0; j < height; ++j) {
+        std::memcpy(to + static_cast<size_t>(j) * toPitch, from + static_cast<size_t>(j) * fromPitch,
+                    4u * static_cast<uint32_t>(width));
+    }
+}
+
 // The ring layer's pixels that StampRingOfAlphas writes for a draw reaching clipped.
 CREGION RingRegion(const CQuorSurface* ring, const CREGION& clipped)
 {
@@ -159,10 +168,8 @@ void PutKeptRing(CQuorSurface* ring, const SKeptRing& kept)
     uint32_t* pixels = nullptr;
     const uint32_t pitch = ring->pdwGetPixelDataAndLock(&pixels) / 4u;
     if (pixels != nullptr) {
-        for (int32_t j = 0; j < r.height; ++j) {
-            std::memcpy(pixels + static_cast<size_t>(r.y + j) * pitch + r.x,
-                        kept.auiRing + static_cast<size_t>(j) * r.width, 4u * static_cast<uint32_t>(r.width));
-        }
+        glyph_ring_cache::CopyRows(pixels + static_cast<size_t>(r.y) * pitch + r.x, pitch, kept.auiRing,
+                                   static_cast<size_t>(r.width), r.width, r.height);
     }
     ring->UnlockPixelData();
 }
@@ -205,10 +212,8 @@ void KeepRing(CQuorSurface* ring, const CQuorSurface::SDrawParameter& stamp, int
         e.rcRing = r.width > 0 && r.height > 0 ? r : CREGION();
         std::memcpy(e.auiTexels, gather.auiTexels,
                     4u * static_cast<size_t>(gather.rcClipped.width) * static_cast<size_t>(gather.rcClipped.height));
-        for (int32_t j = 0; j < e.rcRing.height; ++j) {
-            std::memcpy(e.auiRing + static_cast<size_t>(j) * e.rcRing.width,
-                        pixels + static_cast<size_t>(r.y + j) * pitch + r.x, 4u * static_cast<uint32_t>(r.width));
-        }
+        CopyRows(e.auiRing, static_cast<size_t>(e.rcRing.width), pixels + static_cast<size_t>(r.y) * pitch + r.x, pitch,
+                 e.rcRing.width, e.rcRing.height);
     }
     ring->UnlockPixelData();
 }

@@ -10,23 +10,32 @@ uint32_t s_uiDrawCallCount = 0;
 
 }  // namespace
 
-void RecordDrawCall(const SDrawCall& call) {
-    if (s_uiDrawCallCount < kKept) {
-        s_aCall[s_uiDrawCallCount] = call;
-    }
+namespace {
+
+// The slot of the next call recorded, or null past the kept ones; the count goes on either way.
+SDrawCall* pNextCall()
+{
+    SDrawCall* slot = s_uiDrawCallCount < kKept ? &s_aCall[s_uiDrawCallCount] : nullptr;
     ++s_uiDrawCallCount;
+    return slot;
+}
+
+}  // namespace
+
+void RecordDrawCall(const SDrawCall& call) {
+    if (SDrawCall* slot = pNextCall()) {
+        *slot = call;
+    }
 }
 
 void RecordSurfaceDraw(const void* target, const CQuorSurface::SDrawParameter& param)
 {
-    if (s_uiDrawCallCount < kKept) {
-        SDrawCall& call = s_aCall[s_uiDrawCallCount];
-        call = SDrawCall{};
-        call.eCall = EDrawCall::DRAW;
-        call.pTarget = target;
-        call.param = param;
+    if (SDrawCall* call = pNextCall()) {
+        *call = SDrawCall{};
+        call->eCall = EDrawCall::DRAW;
+        call->pTarget = target;
+        call->param = param;
     }
-    ++s_uiDrawCallCount;
 }
 
 uint32_t uiGetDrawCallCount() { return s_uiDrawCallCount; }
