@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ui/framework/display/quor_surface_vertex.h"
 
 namespace glyph_composite {
@@ -117,12 +121,48 @@ constexpr U16x8 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
 // alpha 0 gives (d * 255 + 127) / 255 = d back, so none needs passing over; runs of eight
 // transparent texels still are, and pairs of them, for speed.
 // The pair of texels at s modulated.
+// The eight bytes at s in 16-bit lanes.
+inline U16x8 Widened(const uint8_t* s)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
+    return reinterpret_cast<U16x8>(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
+    U8x8 sb;
+    std::memcpy(&sb, s, 8);
+    return __builtin_convertvector(sb, U16x8);
+#endif
+}
+
+// Lanes of at most 255 as bytes.
+inline U8x8 Narrowed(const U16x8& lanes)
+{
+#if defined(__SSE2__)
+    const __m128i packed = _mm_packus_epi16(reinterpret_cast<__m128i>(lanes), reinterpret_cast<__m128i>(lanes));
+    U8x8 out;
+    std::memcpy(&out, &packed, 8);
+    return out;
+#else
+    return __builtin_convertvector(lanes, U8x8);
+#endif
+}
+
+// x / 255 in every lane, for x at most 255 * 255 + 127: (x * 32897) >> 23, its high half taken by
+// one multiply where the processor has it.
+inline U16x8 Div255(const U16x8& x)
+{
+#if defined(__SSE2__)
+    const __m128i high = _mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(static_cast<int16_t>(0x8081)));
+    return reinterpret_cast<U16x8>(_mm_srli_epi16(high, 7));
+#else
+    return (x + 1 + (x >> 8)) >> 8;
+#endif
+}
+
 template <EModulate M>
 inline U16x8 ModulatedPair(const uint8_t* s, const U16x8& vertex)
 {
-    U8x8 sb;
-    std::memcpy(&sb, s, 8);
-    const U16x8 src = __builtin_convertvector(sb, U16x8);
+    const U16x8 src = Widened(s);
     U16x8 m = src;
     if constexpr (M != EModulate::NEUTRAL) {
         m = (src * vertex) >> 7;
@@ -140,7 +180,7 @@ inline U16x8 BlendPairLanes(const U16x8& dst, const uint8_t* s, const U16x8& ver
     const U16x8 m = ModulatedPair<M>(s, vertex);
     const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
     const U16x8 x = m * a + dst * (255 - a) + 127;
-    U16x8 out = (x + 1 + (x >> 8)) >> 8;
+    U16x8 out = Div255(x);
     if constexpr (B == EBlend::ALPHA_MAX) {
         const U16x8 larger = m > dst ? m : dst;
         out = (out & ~kAlphaLanes) | (larger & kAlphaLanes);
@@ -156,15 +196,12 @@ inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
         const U16x8 m = ModulatedPair<M>(s, vertex);
         const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
         const U16x8 x = m * a + 127;
-        const U16x8 out = (((x + 1 + (x >> 8)) >> 8) & ~kAlphaLanes) | (m & kAlphaLanes);
-        const U8x8 ob = __builtin_convertvector(out, U8x8);
+        const U16x8 out = (Div255(x) & ~kAlphaLanes) | (m & kAlphaLanes);
+        const U8x8 ob = Narrowed(out);
         std::memcpy(d, &ob, 8);
         return;
     }
-    U8x8 db;
-    std::memcpy(&db, d, 8);
-    const U16x8 out = BlendPairLanes<B, M>(__builtin_convertvector(db, U16x8), s, vertex);
-    const U8x8 ob = __builtin_convertvector(out, U8x8);
+    const U8x8 ob = Narrowed(BlendPairLanes<B, M>(Widened(d), s, vertex));
     std::memcpy(d, &ob, 8);
 }
 
@@ -511,12 +548,16 @@ void BlendPiece(const uint8_t* s, uint8_t* d, int32_t count)
 }
 
 // count pixels at d, each blended by the texel at s and then by the texel at t, pairs of pixels
-// read and written once.
+// read and written once. The colour of each blend is worked in the lanes; the alpha the two leave
+// is the largest of the three, taken once in the bytes.
 void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
 {
     const U16x8 vertex = U16x8{} + 128;
+    constexpr U8x8 kAlphaBytes = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
     int32_t i = 0;
     for (; count - i >= 2; i += 2, s += 8, t += 8, d += 8) {
+        U8x8 sb;
+        U8x8 tb;
         uint64_t sWord;
         uint64_t tWord;
         std::memcpy(&sWord, s, 8);
@@ -524,16 +565,20 @@ void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
         if ((sWord | tWord) == 0) {
             continue;
         }
+        std::memcpy(&sb, &sWord, 8);
+        std::memcpy(&tb, &tWord, 8);
         U8x8 db;
         std::memcpy(&db, d, 8);
-        U16x8 dst = __builtin_convertvector(db, U16x8);
+        U16x8 dst = Widened(d);
         if (sWord != 0) {
-            dst = BlendPairLanes<EBlend::ALPHA_MAX, EModulate::NEUTRAL>(dst, s, vertex);
+            dst = BlendPairLanes<EBlend::ALPHA, EModulate::NEUTRAL>(dst, s, vertex);
         }
         if (tWord != 0) {
-            dst = BlendPairLanes<EBlend::ALPHA_MAX, EModulate::NEUTRAL>(dst, t, vertex);
+            dst = BlendPairLanes<EBlend::ALPHA, EModulate::NEUTRAL>(dst, t, vertex);
         }
-        const U8x8 ob = __builtin_convertvector(dst, U8x8);
+        const U8x8 edge = sb > tb ? sb : tb;
+        const U8x8 larger = edge > db ? edge : db;
+        const U8x8 ob = (Narrowed(dst) & ~kAlphaBytes) | (larger & kAlphaBytes);
         std::memcpy(d, &ob, 8);
     }
     if (i < count) {

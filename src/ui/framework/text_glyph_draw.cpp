@@ -2,6 +2,7 @@
 // area's colours, and the decorations (shadow, outline, outer outline, underline) built in the
 // scratch surfaces and composited onto the target.
 #include <algorithm>
+#include <iterator>
 
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/glyph_composite.h"
@@ -20,6 +21,7 @@ constexpr uint32_t kUnderline = 0x08;
 constexpr uint32_t kGradation = 0x30;
 constexpr uint32_t kEdges = kShadow | kOutline | kOuterOutline;
 
+constexpr auto kTypeCopy = static_cast<DRAW_TYPE>(0);
 constexpr auto kTypeMax = static_cast<DRAW_TYPE>(1);
 constexpr auto kTypeOver = static_cast<DRAW_TYPE>(3);
 constexpr uint32_t kNeutralColour = 0x40404040u;
@@ -163,6 +165,36 @@ void ClearLayer(CQuorSurface* layer)
         known->pLayer = layer;
     }
     known->rcContent = CREGION();
+}
+
+// ClearLayer of a layer whose pixels within rewrite are all written again before anything reads
+// them: journalled the same, with the content outside rewrite cleared and the pixels inside it
+// left as they are. The part of the old content left uncleared (for the caller to clear should it
+// not write after all).
+CREGION rcClearLayerAround(CQuorSurface* layer, const CREGION& rewrite)
+{
+    SLayer* known = layer != nullptr ? pLayerOf(layer) : nullptr;
+    const CREGION inner = known != nullptr ? Intersection(known->rcContent, rewrite) : CREGION();
+    if (bEmpty(inner)) {
+        ClearLayer(layer);
+        return CREGION();
+    }
+    // The bands above and below the part kept, and the pieces on its left and right.
+    const CREGION& c = known->rcContent;
+    const CREGION pieces[] = {
+        CREGION(c.x, c.y, c.width, inner.y - c.y),
+        CREGION(c.x, inner.y + inner.height, c.width, c.y + c.height - (inner.y + inner.height)),
+        CREGION(c.x, inner.y, inner.x - c.x, inner.height),
+        CREGION(inner.x + inner.width, inner.y, c.x + c.width - (inner.x + inner.width), inner.height),
+    };
+    layer->DrawFillClearWithin(pieces[0], 0);
+    for (size_t k = 1; k < std::size(pieces); ++k) {
+        if (!bEmpty(pieces[k])) {
+            layer->DrawFill(pieces[k], 0, kTypeCopy, 0);
+        }
+    }
+    known->rcContent = CREGION();
+    return inner;
 }
 
 // A draw into a surface wrote within this rectangle: a layer's content grows by it.
@@ -320,9 +352,14 @@ bool bBuildRingFromGather(uint16_t code, uint32_t edge, const CNPOINT& work, con
         StampRing(ring, stamp, work, offsets);
         return true;
     }
-    ClearLayer(ring);
+    // The ring written below covers the glyph's rectangle one pixel wider on every side, every pixel
+    // of it (within the layer): the old content there need not be cleared first.
+    const CREGION rewrite =
+        Intersection(CREGION(reached.x, reached.y, reached.width + 2, reached.height + 2),
+                     CREGION(0, 0, ring->nGetWidth(), ring->nGetHeight()));
+    const CREGION uncleared = rcClearLayerAround(ring, rewrite);
     // The stamps journalled as StampRing journals them. They differ in their place only, so the ring
-    // takes all or none of them; with none it is left as it is and only the stamp drawn.
+    // takes all or none of them; with none it is left cleared and only the stamp drawn.
     bool bAll = true;
     CQuorSurface::SDrawParameter each = LayerDraw(stamp, CNPOINT(0, 0), work, 255, kTypeMax);
     for (const CNPOINT& o : offsets) {
@@ -331,6 +368,9 @@ bool bBuildRingFromGather(uint16_t code, uint32_t edge, const CNPOINT& work, con
         bAll = ring->DrawSurfaceOnProcessor(each) != 0 && bAll;
     }
     if (!bAll) {
+        if (!bEmpty(uncleared)) {
+            ring->DrawFill(uncleared, 0, kTypeCopy, 0);
+        }
         drawStamp();
         return true;
     }
