@@ -173,14 +173,20 @@ inline U16x8 ModulatedPair(const uint8_t* s, const U16x8& vertex)
     return m;
 }
 
+// The pixels dst (in lanes) after the blend by the modulated texels m, each at its own alpha: the
+// alpha blend of every lane.
+inline U16x8 OverLanes(const U16x8& dst, const U16x8& m)
+{
+    const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
+    return Div255(m * a + dst * (255 - a) + 127);
+}
+
 // The pixels dst (in lanes) after the blend B (ALPHA or ALPHA_MAX) of the pair at s.
 template <EBlend B, EModulate M>
 inline U16x8 BlendPairLanes(const U16x8& dst, const uint8_t* s, const U16x8& vertex)
 {
     const U16x8 m = ModulatedPair<M>(s, vertex);
-    const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
-    const U16x8 x = m * a + dst * (255 - a) + 127;
-    U16x8 out = Div255(x);
+    U16x8 out = OverLanes(dst, m);
     if constexpr (B == EBlend::ALPHA_MAX) {
         const U16x8 larger = m > dst ? m : dst;
         out = (out & ~kAlphaLanes) | (larger & kAlphaLanes);
@@ -543,9 +549,41 @@ void BlendPiece(const uint8_t* s, uint8_t* d, int32_t count)
         return;
     }
     for (int32_t i = 0; i < count; ++i) {
-        Blend<EBlend::ALPHA_MAX>(s + 4 * i, d + 4 * i, kNeutral);
+        uint32_t texel;
+        std::memcpy(&texel, s + 4 * i, 4);
+        if (texel != 0) {
+            Blend<EBlend::ALPHA_MAX>(s + 4 * i, d + 4 * i, kNeutral);
+        }
     }
 }
+
+#if defined(__SSE2__)
+// Four pixels at d blended by the four texels at s and then by the four at t, as BlendTwoRuns
+// blends them (a transparent texel gives the pixel back, so none is passed over but four at once).
+inline void BlendFourTwice(const uint8_t* s, const uint8_t* t, uint8_t* d)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i tb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(sb, tb), zero)) == 0xFFFF) {
+        return;
+    }
+    const __m128i db = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const auto lanes = [](__m128i v) { return reinterpret_cast<U16x8>(v); };
+    U16x8 low = lanes(_mm_unpacklo_epi8(db, zero));
+    U16x8 high = lanes(_mm_unpackhi_epi8(db, zero));
+    low = OverLanes(low, lanes(_mm_unpacklo_epi8(sb, zero)));
+    high = OverLanes(high, lanes(_mm_unpackhi_epi8(sb, zero)));
+    low = OverLanes(low, lanes(_mm_unpacklo_epi8(tb, zero)));
+    high = OverLanes(high, lanes(_mm_unpackhi_epi8(tb, zero)));
+    const __m128i colour =
+        _mm_packus_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high));
+    const __m128i larger = _mm_max_epu8(_mm_max_epu8(sb, tb), db);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                     _mm_or_si128(_mm_andnot_si128(alphas, colour), _mm_and_si128(alphas, larger)));
+}
+#endif
 
 // count pixels at d, each blended by the texel at s and then by the texel at t, pairs of pixels
 // read and written once. The colour of each blend is worked in the lanes; the alpha the two leave
@@ -555,6 +593,11 @@ void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
     const U16x8 vertex = U16x8{} + 128;
     constexpr U8x8 kAlphaBytes = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
     int32_t i = 0;
+#if defined(__SSE2__)
+    for (; count - i >= 4; i += 4, s += 16, t += 16, d += 16) {
+        BlendFourTwice(s, t, d);
+    }
+#endif
     for (; count - i >= 2; i += 2, s += 8, t += 8, d += 8) {
         U8x8 sb;
         U8x8 tb;
@@ -587,6 +630,31 @@ void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
     }
 }
 
+// The pair pass where the second draw lies within the first, rows and columns (a glyph within
+// its ring): the first's rows above and below the second's alone, and on the others the first's
+// columns left and right of the second's alone and the rest in one visit of both.
+void CompositeNestedPair(const CLockedPixels& one, const CLockedPixels& two, const SUnscaledDraw& a,
+                         const SUnscaledDraw& b)
+{
+    const int32_t width = a.x1 - a.x0;
+    const int32_t left = b.x0 - a.x0;
+    const int32_t both = b.x1 - b.x0;
+    const int32_t right = a.x1 - b.x1;
+    const uint32_t firstColumn = 4u * static_cast<uint32_t>(a.x0 + a.nShift);
+    const uint32_t secondColumn = 4u * static_cast<uint32_t>(b.x0 + b.nShift);
+    for (int32_t y = a.y0; y < a.y1; ++y) {
+        const uint8_t* s = one.pbySourceRow(y + a.nRowShift) + firstColumn;
+        uint8_t* d = one.pbyTargetRow(y) + 4u * static_cast<uint32_t>(a.x0);
+        if (y < b.y0 || y >= b.y1) {
+            BlendPiece(s, d, width);
+            continue;
+        }
+        BlendPiece(s, d, left);
+        BlendTwoRuns(s + 4 * left, two.pbySourceRow(y + b.nRowShift) + secondColumn, d + 4 * left, both);
+        BlendPiece(s + 4 * (left + both), d + 4 * (left + both), right);
+    }
+}
+
 }  // namespace glyph_composite
 
 bool bCompositeGlyphDrawPair(CQuorSurface* target, const CQuorSurface::SDrawParameter& first,
@@ -604,6 +672,10 @@ bool bCompositeGlyphDrawPair(CQuorSurface* target, const CQuorSurface::SDrawPara
     // Each draw's source locked with the target (the target twice over, which its lock allows).
     const CLockedPixels one(first.pSource, target);
     const CLockedPixels two(second.pSource, target);
+    if (a.x0 <= b.x0 && b.x0 < b.x1 && b.x1 <= a.x1 && a.y0 <= b.y0 && b.y0 < b.y1 && b.y1 <= a.y1) {
+        CompositeNestedPair(one, two, a, b);
+        return true;
+    }
     const auto piece = [](const SUnscaledDraw& draw, const CLockedPixels& pixels, int32_t y, int32_t x0, int32_t x1) {
         if (x0 < x1) {
             BlendPiece(pixels.pbySourceRow(y + draw.nRowShift) + 4u * static_cast<uint32_t>(x0 + draw.nShift),
