@@ -1010,7 +1010,6 @@ bool bGatherGlyphAlphas(const CQuorSurface* ring, const CQuorSurface::SDrawParam
     const int32_t h = clipped.height;
     constexpr int32_t kPitch = SGlyphAlphas::kPitch;
     using U32x4 = uint32_t __attribute__((vector_size(16)));
-    using U8x4 = uint8_t __attribute__((vector_size(4)));
     std::memset(out->abyAlphas, 0, static_cast<size_t>(h + 4) * kPitch);
     U32x4 any = {};
     U32x4 every = U32x4{} + 0xFFFFFFFFu;
@@ -1027,7 +1026,14 @@ bool bGatherGlyphAlphas(const CQuorSurface* ring, const CQuorSurface::SDrawParam
             const U32x4 shows = static_cast<U32x4>(alpha != 0);
             any |= four & shows;
             every &= four | ~shows;
+#if defined(__SSE2__)
+            // The four alphas (each at most 255) packed down to bytes.
+            const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(alpha), reinterpret_cast<__m128i>(alpha));
+            const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+#else
+            using U8x4 = uint8_t __attribute__((vector_size(4)));
             const U8x4 bytes = __builtin_convertvector(alpha, U8x4);
+#endif
             std::memcpy(alphas + x, &bytes, 4);
         }
         for (; x < w; ++x) {
@@ -1065,47 +1071,44 @@ void StampRingOfAlphas(CQuorSurface* ring, const SGlyphAlphas& alphas)
     }
     // Ring column i, row j (from the draw's corner) takes the alphas at (i - ox, j - oy) of every
     // offset: laid-out row j + 2 - oy, columns i + 2 - ox; the larger of three columns of a row and
-    // of its two outer ones worked out once per row, sixteen columns at a time.
-    alignas(16) uint8_t three[(SGlyphAlphas::kMaxSide + 4) * kPitch];
-    alignas(16) uint8_t two[(SGlyphAlphas::kMaxSide + 4) * kPitch];
+    // of its two outer ones, sixteen columns at a time, each laid-out row's worked out once and kept
+    // while the three ring rows it reaches are raised.
+    const auto rowAt = [&alphas](int32_t r, int32_t g, U8x16* all, U8x16* outer) {
+        const uint8_t* in = alphas.abyAlphas + static_cast<size_t>(r) * kPitch + 16 * g;
+        U8x16 at;
+        U8x16 left;
+        U8x16 right;
+        std::memcpy(&left, in, 16);
+        std::memcpy(&at, in + 1, 16);
+        std::memcpy(&right, in + 2, 16);
+        *outer = left > right ? left : right;
+        *all = *outer > at ? *outer : at;
+    };
     const int32_t groups = (ringW + 15) / 16;
-    for (int32_t r = 0; r < ringH + 2; ++r) {
-        const uint8_t* in = alphas.abyAlphas + static_cast<size_t>(r) * kPitch;
-        for (int32_t g = 0; g < groups; ++g) {
-            U8x16 at;
-            U8x16 left;
-            U8x16 right;
-            std::memcpy(&left, in + 16 * g, 16);
-            std::memcpy(&at, in + 16 * g + 1, 16);
-            std::memcpy(&right, in + 16 * g + 2, 16);
-            const U8x16 outer = left > right ? left : right;
-            const U8x16 all = outer > at ? outer : at;
-            std::memcpy(two + static_cast<size_t>(r) * kPitch + 16 * g, &outer, 16);
-            std::memcpy(three + static_cast<size_t>(r) * kPitch + 16 * g, &all, 16);
-        }
-    }
     uint32_t* pixels = nullptr;
     const uint32_t pitch = ring->pdwGetPixelDataAndLock(&pixels) / 4u;
     if (pixels != nullptr) {
         const uint32_t* drawn = alphas.puiDrawn;
-        for (int32_t j = 0; j < ringH; ++j) {
-            const uint8_t* above = three + static_cast<size_t>(j) * kPitch;
-            const uint8_t* middle = two + static_cast<size_t>(j + 1) * kPitch;
-            const uint8_t* below = three + static_cast<size_t>(j + 2) * kPitch;
-            uint32_t* out = pixels + static_cast<size_t>(clipped.y + j) * pitch + clipped.x;
-            for (int32_t g = 0; g < groups; ++g) {
-                U8x16 a;
-                U8x16 m;
-                U8x16 b;
-                std::memcpy(&a, above + 16 * g, 16);
-                std::memcpy(&m, middle + 16 * g, 16);
-                std::memcpy(&b, below + 16 * g, 16);
-                U8x16 larger = a > m ? a : m;
-                larger = larger > b ? larger : b;
+        for (int32_t g = 0; g < groups; ++g) {
+            const int32_t n = std::min(16, ringW - 16 * g);
+            U8x16 above;
+            U8x16 aboveOuter;
+            U8x16 middle;
+            U8x16 middleOuter;
+            rowAt(0, g, &above, &aboveOuter);
+            rowAt(1, g, &middle, &middleOuter);
+            uint32_t* o = pixels + static_cast<size_t>(clipped.y) * pitch + clipped.x + 16 * g;
+            for (int32_t j = 0; j < ringH; ++j, o += pitch) {
+                U8x16 below;
+                U8x16 belowOuter;
+                rowAt(j + 2, g, &below, &belowOuter);
+                U8x16 larger = above > middleOuter ? above : middleOuter;
+                larger = larger > below ? larger : below;
+                above = middle;
+                middle = below;
+                middleOuter = belowOuter;
                 alignas(16) uint8_t top[16];
                 std::memcpy(top, &larger, 16);
-                const int32_t n = std::min(16, ringW - 16 * g);
-                uint32_t* o = out + 16 * g;
                 uint64_t halves[2];
                 std::memcpy(halves, top, 16);
                 if ((halves[0] | halves[1]) == 0) {
