@@ -1019,13 +1019,31 @@ bool bGatherGlyphAlphas(const CQuorSurface* ring, const CQuorSurface::SDrawParam
         const uint32_t* row = gather.auiTexels + static_cast<size_t>(y) * w;
         uint8_t* alphas = out->abyAlphas + static_cast<size_t>(y + 2) * kPitch + 2;
         int32_t x = 0;
+#if defined(__SSE2__)
+        for (; w - x >= 8; x += 8) {
+            U32x4 four;
+            U32x4 next;
+            std::memcpy(&four, row + x, 16);
+            std::memcpy(&next, row + x + 4, 16);
+            const U32x4 alpha = four >> 24;
+            const U32x4 nextAlpha = next >> 24;
+            const U32x4 hidden = static_cast<U32x4>(alpha == 0);
+            const U32x4 nextHidden = static_cast<U32x4>(nextAlpha == 0);
+            any |= (four & ~hidden) | (next & ~nextHidden);
+            every &= (four | hidden) & (next | nextHidden);
+            // The eight alphas (each at most 255) packed down to bytes.
+            const __m128i words =
+                _mm_packs_epi32(reinterpret_cast<__m128i>(alpha), reinterpret_cast<__m128i>(nextAlpha));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(alphas + x), _mm_packus_epi16(words, words));
+        }
+#endif
         for (; w - x >= 4; x += 4) {
             U32x4 four;
             std::memcpy(&four, row + x, 16);
             const U32x4 alpha = four >> 24;
-            const U32x4 shows = static_cast<U32x4>(alpha != 0);
-            any |= four & shows;
-            every &= four | ~shows;
+            const U32x4 hidden = static_cast<U32x4>(alpha == 0);
+            any |= four & ~hidden;
+            every &= four | hidden;
 #if defined(__SSE2__)
             // The four alphas (each at most 255) packed down to bytes.
             const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(alpha), reinterpret_cast<__m128i>(alpha));
