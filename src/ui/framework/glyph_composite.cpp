@@ -649,9 +649,29 @@ void CompositeNestedPair(const CLockedPixels& one, const CLockedPixels& two, con
             BlendPiece(s, d, width);
             continue;
         }
-        BlendPiece(s, d, left);
         BlendTwoRuns(s + 4 * left, two.pbySourceRow(y + b.nRowShift) + secondColumn, d + 4 * left, both);
-        BlendPiece(s + 4 * (left + both), d + 4 * (left + both), right);
+        if (left != 1 || right != 1) {
+            BlendPiece(s, d, left);
+            BlendPiece(s + 4 * (left + both), d + 4 * (left + both), right);
+            continue;
+        }
+        // A ring's column on either side, the two pixels blended as one pair.
+        const uint32_t last = 4u * static_cast<uint32_t>(width - 1);
+        uint8_t sides[8];
+        std::memcpy(sides, s, 4);
+        std::memcpy(sides + 4, s + last, 4);
+        uint64_t texels;
+        std::memcpy(&texels, sides, 8);
+        if (texels != 0) {
+            uint8_t pixels[8];
+            std::memcpy(pixels, d, 4);
+            std::memcpy(pixels + 4, d + last, 4);
+            const U8x8 out = Narrowed(BlendPairLanes<EBlend::ALPHA_MAX, EModulate::NEUTRAL>(Widened(pixels), sides,
+                                                                                           U16x8{} + 128));
+            std::memcpy(pixels, &out, 8);
+            std::memcpy(d, pixels, 4);
+            std::memcpy(d + last, pixels + 4, 4);
+        }
     }
 }
 

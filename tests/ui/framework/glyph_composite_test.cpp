@@ -228,6 +228,8 @@ TEST(GlyphComposite, TwoDrawsInOnePassAreTheDrawsOneAfterTheOther)
     const uint32_t kNeutral = 0x40404040u;
     const SCase cases[] = {
         {"a ring under its glyph", {0, 0, 22, 22}, {9, 7, 22, 22}, {0, 0, 20, 20}, {10, 8, 20, 20}, 3, kNeutral, 255},
+        {"within the first, a column on either side, odd across", {0, 0, 19, 13}, {5, 4, 19, 13}, {1, 1, 17, 11},
+         {6, 5, 17, 11}, 3, kNeutral, 255},
         {"within the first, odd pieces around it", {0, 0, 31, 19}, {4, 3, 31, 19}, {2, 1, 17, 11}, {9, 7, 17, 11}, 3,
          kNeutral, 255},
         {"apart", {0, 0, 10, 10}, {0, 0, 10, 10}, {3, 3, 12, 9}, {30, 20, 12, 9}, 3, kNeutral, 255},
