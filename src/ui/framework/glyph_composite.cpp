@@ -588,7 +588,7 @@ inline void BlendFourTwice(const uint8_t* s, const uint8_t* t, uint8_t* d)
 // count pixels at d, each blended by the texel at s and then by the texel at t, pairs of pixels
 // read and written once. The colour of each blend is worked in the lanes; the alpha the two leave
 // is the largest of the three, taken once in the bytes.
-void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
+[[gnu::always_inline]] inline void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
 {
     const U16x8 vertex = U16x8{} + 128;
     constexpr U8x8 kAlphaBytes = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
