@@ -3336,6 +3336,149 @@ TEST_F(PlayerParts, TheListTitleBasesAndTheCollaborationPicturesLieInTheirGroups
     }
 }
 
+// The lists' other parts lie in the groups their users load, at the sizes they are composed, in both
+// looks: the header's cursor frame (normal 31, pressed 32), the list frame (45), the line separators
+// (56) and the divider lines (57). In the player's look the cursor frame is a band see-through in its
+// middle (the title and its base show through it, in the id-coded look too) and the pressed one
+// differs from the normal; the list frame is outlined along the sides each piece has, not one flat
+// colour, its middle plain so that it tiles; a line is see-through beside its line and drawn on it,
+// its middle piece the same all along.
+TEST_F(PlayerParts, TheListFramesLinesAndCursorFrameLieInTheirGroupsInBothLooks)
+{
+    enum EKind { CURSOR, FRAME, SEPARATOR, DIVIDER };
+    struct SCase {
+        SGroupedPart c;
+        EKind eKind;
+    };
+    const SCase cases[] = {
+        {{31, 432, 12, 32}, CURSOR},   {{31, 433, 8, 32}, CURSOR},    {{31, 434, 12, 32}, CURSOR},
+        {{32, 435, 12, 32}, CURSOR},   {{32, 436, 8, 32}, CURSOR},    {{32, 437, 12, 32}, CURSOR},
+        {{45, 546, 10, 10}, FRAME},    {{45, 547, 8, 10}, FRAME},     {{45, 548, 10, 10}, FRAME},
+        {{45, 549, 10, 8}, FRAME},     {{45, 550, 8, 8}, FRAME},      {{45, 551, 10, 8}, FRAME},
+        {{45, 552, 10, 10}, FRAME},    {{45, 553, 8, 10}, FRAME},     {{45, 554, 10, 10}, FRAME},
+        {{56, 607, 6, 8}, SEPARATOR},  {{56, 608, 8, 8}, SEPARATOR},  {{56, 609, 6, 8}, SEPARATOR},
+        {{57, 610, 8, 6}, DIVIDER},    {{57, 611, 8, 8}, DIVIDER},    {{57, 612, 8, 6}, DIVIDER},
+    };
+    std::map<int32_t, std::vector<uint32_t>> player;
+    for (const SCase& k : cases) {
+        const SGroupedPart& c = k.c;
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const std::vector<uint32_t> coded = GroupedPartPixels(c, EPartLook::ID_CODED);
+        const std::vector<uint32_t> pixels = GroupedPartPixels(c, EPartLook::PLAYER);
+        ASSERT_EQ(coded.size(), static_cast<size_t>(c.nWidth) * c.nHeight);
+        ASSERT_EQ(pixels.size(), coded.size());
+        player[c.nPart] = pixels;
+        auto at = [&](const std::vector<uint32_t>& p, int32_t x, int32_t y) {
+            return p[static_cast<size_t>(y) * c.nWidth + x];
+        };
+        const int32_t piece = (c.nPart - (k.eKind == CURSOR ? 432 : k.eKind == FRAME ? 546 : 607)) % 3;
+        switch (k.eKind) {
+        case CURSOR:
+            for (const std::vector<uint32_t>* p : {&coded, &pixels}) {
+                EXPECT_EQ(alpha(at(*p, c.nWidth / 2, c.nHeight / 2)), 0u) << "the frame hides the title";
+                EXPECT_EQ(alpha(at(*p, c.nWidth / 2, 0)), 255u) << "no band along the top";
+                EXPECT_EQ(alpha(at(*p, c.nWidth / 2, c.nHeight - 1)), 255u) << "no band along the bottom";
+                EXPECT_EQ(alpha(at(*p, 0, c.nHeight / 2)) == 255u, piece == 0) << "the left end's band";
+                EXPECT_EQ(alpha(at(*p, c.nWidth - 1, c.nHeight / 2)) == 255u, piece == 2) << "the right end's band";
+            }
+            break;
+        case FRAME: {
+            std::vector<uint32_t> colours(pixels);
+            std::sort(colours.begin(), colours.end());
+            const auto distinct = std::unique(colours.begin(), colours.end()) - colours.begin();
+            EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return alpha(p) == 255; }));
+            if (c.nPart == 550) {
+                EXPECT_EQ(distinct, 1) << "the tiled middle shows seams";
+            } else {
+                EXPECT_GE(distinct, 5) << "a flat rim";
+                const int32_t column = (c.nPart - 546) % 3;
+                const int32_t row = (c.nPart - 546) / 3;
+                const int32_t x = column == 0 ? 0 : column == 2 ? c.nWidth - 1 : c.nWidth / 2;
+                const int32_t y = row == 0 ? 0 : row == 2 ? c.nHeight - 1 : c.nHeight / 2;
+                EXPECT_LT(sum(at(pixels, x, y)), 150) << "no outline along the piece's side";
+                // The rim two pixels in from the piece's sides, the panel at the far side.
+                const uint32_t rim = at(pixels, column == 0 ? 2 : column == 2 ? c.nWidth - 3 : c.nWidth / 2,
+                                        row == 0 ? 2 : row == 2 ? c.nHeight - 3 : c.nHeight / 2);
+                const uint32_t panel = at(pixels, column == 0 ? c.nWidth - 1 : column == 2 ? 0 : c.nWidth / 2,
+                                          row == 0 ? c.nHeight - 1 : row == 2 ? 0 : c.nHeight / 2);
+                EXPECT_GT(sum(rim), sum(panel) + 200) << "the rim does not stand out of the panel";
+            }
+            break;
+        }
+        case SEPARATOR:
+        case DIVIDER: {
+            const bool down = k.eKind == DIVIDER;
+            const int32_t thickness = down ? c.nWidth : c.nHeight;
+            const int32_t length = down ? c.nHeight : c.nWidth;
+            auto lineAt = [&](int32_t along, int32_t across) {
+                return down ? at(pixels, across, along) : at(pixels, along, across);
+            };
+            for (int32_t along = 0; along < length; ++along) {
+                EXPECT_EQ(alpha(lineAt(along, 0)), 0u) << "drawn beside the line at " << along;
+                EXPECT_EQ(alpha(lineAt(along, thickness - 1)), 0u) << "drawn beside the line at " << along;
+                EXPECT_GT(alpha(lineAt(along, thickness / 2 - 1)), 0u) << "no line at " << along;
+                EXPECT_GT(alpha(lineAt(along, thickness / 2)), 0u) << "no line at " << along;
+                if (piece == 1) {
+                    for (int32_t across = 0; across < thickness; ++across) {
+                        EXPECT_EQ(lineAt(along, across), lineAt(0, across)) << "a seam in the stretched middle";
+                    }
+                }
+            }
+            EXPECT_NE(lineAt(length / 2, thickness / 2 - 1), lineAt(length / 2, thickness / 2))
+                << "one flat band";
+            break;
+        }
+        }
+    }
+    EXPECT_NE(player[433], player[436]) << "the pressed cursor frame looks as the normal one";
+}
+
+// A sheet a person looks at: two list frames as a list composes them (a header's bases along the top,
+// the cursor frame over a title, normal in the first and pressed in the second, a line separator under
+// each line and a divider line down the frame), then each piece three times its size, on the dark grey
+// of a screen.
+TEST(PlayerPartsSheet, TheListFramesLinesAndCursorFrames)
+{
+    plat::SGx2Frame sheet = GreySheet(560, 400);
+    auto strip = [&](int32_t first, int32_t x0, int32_t x1, int32_t y, content_builder::SIdCodedPartSize end,
+                     content_builder::SIdCodedPartSize middle) {
+        PutPart(sheet, first, end, x0, y);
+        for (int32_t x = x0 + end.uiWidth; x < x1 - end.uiWidth; x += middle.uiWidth) {
+            PutPart(sheet, first + 1, middle, x, y);
+        }
+        PutPart(sheet, first + 2, end, x1 - end.uiWidth, y);
+    };
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t x0 = 8 + k * 272;
+        const int32_t x1 = x0 + 264;
+        constexpr int32_t kTop = 8;
+        constexpr int32_t kBottom = 248;
+        strip(546, x0, x1, kTop, {10, 10}, {8, 10});
+        for (int32_t y = kTop + 10; y < kBottom - 10; y += 8) {
+            strip(549, x0, x1, y, {10, 8}, {8, 8});
+        }
+        strip(552, x0, x1, kBottom - 10, {10, 10}, {8, 10});
+        strip(601, x0, x0 + 120, kTop, content_builder::kListHeaderEndSize, content_builder::kListHeaderMiddleSize);
+        strip(604, x0 + 120, x1, kTop, content_builder::kListHeaderEndSize, content_builder::kListHeaderMiddleSize);
+        strip(k == 0 ? 432 : 435, x0 + 130, x0 + 210, kTop, {12, 32}, {8, 32});
+        for (int32_t line = 1; line <= 6; ++line) {
+            strip(607, x0 + 12, x1 - 12, kTop + 32 + line * 32 - 4, {6, 8}, {8, 8});
+        }
+        PutPart(sheet, 610, {8, 6}, x0 + 116, kTop + 36);
+        for (int32_t y = kTop + 42; y < kBottom - 16; y += 8) {
+            PutPart(sheet, 611, {8, 8}, x0 + 116, y);
+        }
+        PutPart(sheet, 612, {8, 6}, x0 + 116, kBottom - 16);
+    }
+    int32_t x = 8;
+    for (int32_t part : {432, 433, 434, 435, 436, 437, 546, 547, 550, 554, 607, 608, 609, 610, 611, 612}) {
+        const content_builder::SIdCodedPartSize size = content_builder::ListPartSize(part);
+        PutPart(sheet, part, size, x, 264, 3);
+        x += size.uiWidth * 3 + 6;
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_list_frames_lines_and_cursor_frames", sheet));
+}
+
 // A sheet a person looks at: a list header's bases as the header stretches them (the name column's,
 // then the item columns'), the four collaboration pages' main pictures and each page's first portrait
 // cards, on the dark grey of a screen.

@@ -111,6 +111,15 @@ int32_t nCursorFramePiece(int32_t part)
     return -1;
 }
 
+// Whether (x, y) of a list header's cursor frame piece lies on its band: the top and bottom rows of
+// every piece, the outer columns of the two ends; the rest is see-through, so that the title shows.
+bool isOnListCursorBand(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t piece = (part - 432) % 3;
+    return y < kCursorFrameBand || y >= size.uiHeight - kCursorFrameBand || (piece == 0 && x < kCursorFrameBand) ||
+           (piece == 2 && x >= size.uiWidth - kCursorFrameBand);
+}
+
 // Whether (x, y) of a cursor frame's piece lies on the frame's band: the outer columns of the left and
 // right pieces, the outer rows of the top and bottom ones; the middle piece has none.
 bool isOnCursorFrameBand(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -313,6 +322,9 @@ SPartColour PaintIdCodedPixel(int32_t part, const SIdCodedPartSize& size, int32_
     }
     if (isSubCommandCursor(part) && x >= kCursorFrameBand && y >= kCursorFrameBand &&
         x < size.uiWidth - kCursorFrameBand && y < size.uiHeight - kCursorFrameBand) {
+        return SPartColour{0x00, 0x00, 0x00, 0x00};
+    }
+    if (bIsListCursorFramePart(part) && !isOnListCursorBand(part, size, x, y)) {
         return SPartColour{0x00, 0x00, 0x00, 0x00};
     }
     if (const int32_t piece = nCursorFramePiece(part); piece >= 0 && !isOnCursorFrameBand(piece, size, x, y)) {
@@ -529,10 +541,32 @@ SIdCodedPartSize StartupPartSize(int32_t part)
     }
 }
 
+SIdCodedPartSize ListPartSize(int32_t part)
+{
+    if (bIsListCursorFramePart(part)) {
+        return {static_cast<uint16_t>((part - 432) % 3 == 1 ? 8 : 12), 32};
+    }
+    if (bIsListFramePart(part)) {
+        // Corners 10 across, the sides' rims 10 thick, the middles 8 (tiled and stretched).
+        const int32_t piece = part - 546;
+        return {static_cast<uint16_t>(piece % 3 == 1 ? 8 : 10), static_cast<uint16_t>(piece / 3 == 1 ? 8 : 10)};
+    }
+    if (bIsListSeparatorPart(part)) {
+        return {static_cast<uint16_t>(part == 608 ? 8 : 6), 8};
+    }
+    if (bIsListDividerPart(part)) {
+        return {8, static_cast<uint16_t>(part == 611 ? 8 : 6)};
+    }
+    return {0, 0};
+}
+
 SIdCodedPartSize IdCodedPartSize(int32_t part)
 {
     if (isFrame(part)) {
         return {8, 8};
+    }
+    if (const SIdCodedPartSize list = ListPartSize(part); list.uiWidth != 0) {
+        return list;
     }
     if (bIsScrollBarPart(part)) {
         const bool middle = (part - 619) % 3 == 1;

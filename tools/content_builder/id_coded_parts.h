@@ -103,6 +103,20 @@ inline bool bIsScrollBarPart(int32_t part) { return part >= 619 && part <= 630; 
 inline bool bIsVerticalScrollBarPart(int32_t part) { return part >= 619 && part <= 624; }
 inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 624) || (part >= 628 && part <= 630); }
 
+// The lists' parts: the header's cursor frame over a column title (432 to 434, pressed 435 to 437: two
+// ends and the middle stretched between them, as high as the header), the list frame round a list's
+// name column (546 to 554, nine parts), the line separator under each list line (607 to 609, across)
+// and the panes' upright divider lines (610 to 612, down), three parts each. The divider's pieces
+// stand one under the other in their archive, as a vertical bar's do.
+inline bool bIsListCursorFramePart(int32_t part) { return part >= 432 && part <= 437; }
+inline bool bIsListFramePart(int32_t part) { return part >= 546 && part <= 554; }
+inline bool bIsListSeparatorPart(int32_t part) { return part >= 607 && part <= 609; }
+inline bool bIsListDividerPart(int32_t part) { return part >= 610 && part <= 612; }
+// The size of a list part in both sets (0 x 0 for any other part).
+SIdCodedPartSize ListPartSize(int32_t part);
+// Whether a group's archive lays its parts one under the other (its first part's).
+inline bool bIsLaidDownPart(int32_t part) { return bIsVerticalScrollBarPart(part) || bIsListDividerPart(part); }
+
 // The sub-command cursors of the strategy screen (169 pushable, 170 refused) and of the online home's
 // bar (2171, 2172): bands see-through in their middles round a sub-command button, in both looks (a
 // white square over the button would hide the command it marks).

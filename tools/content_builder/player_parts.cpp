@@ -263,6 +263,14 @@ constexpr SPlayerPart kTable[] = {
     {604, 604, EPartRole::LIST_HEADER_BASE, nullptr, "l", kListHeaderEndSize},
     {605, 605, EPartRole::LIST_HEADER_BASE, nullptr, "m", kListHeaderMiddleSize},
     {606, 606, EPartRole::LIST_HEADER_BASE, nullptr, "r", kListHeaderEndSize},
+    // The list header's cursor frame over a column title, normal and pressed (two ends and the middle).
+    {432, 434, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
+    {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
+    // The list frame round a list's name column, the help's index and the panes' record lists.
+    {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
+    // The line separator under each list line and the panes' upright divider lines.
+    {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
+    {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
     // The collaboration pages' portrait cards and main pictures.
     {kCollaborationPictureFirst, kCollaborationPictureLast, EPartRole::COLLABORATION_PICTURE, nullptr, nullptr,
      kNoTableSize},
@@ -1032,8 +1040,6 @@ SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
     return Blend(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
 }
 
-// A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
-// and a gold line inside it round the fill's rows, the ends' outer corners cut.
 // A list header's column-title base piece: a dark outline, a gold rim along the top and the bottom
 // and along the end a piece has ('l' its left, 'r' its right; the middle none), and a light fill lit
 // from above, so that the titles' dark letters read on it.
@@ -1058,6 +1064,80 @@ SPartColour ListHeaderBasePixel(bool nameColumn, char piece, const SIdCodedPartS
     return Blend(top, bottom, y - 3, std::max(h - 7, 1));
 }
 
+// A list header's cursor frame piece ('l', 'm', 'r'; upper case pressed): a dark outline and a band
+// inside it along the top, the bottom and the piece's end, amber when the pointer rests on the title
+// (it reads on the light title bases), red and a pixel thicker while it is pressed; see-through
+// within, so that the title and its base show.
+SPartColour ListCursorFramePixel(char piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const bool pressed = piece >= 'A' && piece <= 'Z';
+    const char end = pressed ? static_cast<char>(piece - 'A' + 'a') : piece;
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t toEnd = end == 'l' ? x : end == 'r' ? w - 1 - x : kFar;
+    const int32_t edge = std::min({toEnd, y, h - 1 - y});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (pressed) {
+        return edge <= 2 ? SPartColour{204, 60, 36, 255} : edge == 3 ? SPartColour{120, 30, 20, 255} : kSeeThrough;
+    }
+    return edge == 1 ? SPartColour{220, 140, 44, 255} : edge == 2 ? SPartColour{160, 92, 26, 255} : kSeeThrough;
+}
+
+// A list frame piece's pixel (546 the top left, rows of three): a dark outline, a gold rim lit on its
+// inner row, a dark inner line and a dark panel, along the sides the piece has; the middle pieces'
+// fill is the same in every row and column, so that tiled and stretched they show no seam.
+SPartColour ListFramePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t piece = part - 546;
+    const int32_t column = piece % 3;
+    const int32_t row = piece / 3;
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t toSide = std::min({column == 0 ? x : kFar, column == 2 ? size.uiWidth - 1 - x : kFar,
+                                     row == 0 ? y : kFar, row == 2 ? size.uiHeight - 1 - y : kFar});
+    constexpr SPartColour kFill{40, 28, 20, 255};
+    switch (toSide) {
+    case 0:
+        return kOutline;
+    case 1:
+        return kGold;
+    case 2:
+        return kGoldLight;
+    case 3:
+        return Shade(kGold, -70);
+    case 4:
+        return kOutline;
+    case 5:
+        return Shade(kFill, 20);
+    default:
+        return kFill;
+    }
+}
+
+// A thin line's piece ('l', 'm', 'r' across, 't', 'm', 'b' down): a gold line over a dark one in the
+// middle of the piece's thickness, see-through beside them; an end piece fades out toward its end.
+SPartColour ListLinePixel(char piece, bool down, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t across = down ? x : y;
+    const int32_t thickness = down ? size.uiWidth : size.uiHeight;
+    const int32_t along = down ? y : x;
+    const int32_t length = down ? size.uiHeight : size.uiWidth;
+    const int32_t line = thickness / 2 - 1;
+    if (across != line && across != line + 1) {
+        return kSeeThrough;
+    }
+    SPartColour c = across == line ? kGold : kOutline;
+    const int32_t fromEnd = piece == 'l' || piece == 't' ? along : piece == 'r' || piece == 'b' ? length - 1 - along : -1;
+    if (fromEnd >= 0) {
+        c.a = static_cast<uint8_t>(60 + 195 * fromEnd / std::max(length - 1, 1));
+    }
+    return c;
+}
+
+// A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
+// and a gold line inside it round the fill's rows, the ends' outer corners cut.
 SPartColour SliderTrackPixel(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     constexpr int32_t kFillTop = 8;
@@ -1588,6 +1668,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ListHeaderBasePixel(part <= kListNameHeaderLast, cStateOf(row, part), size, x, y);
     case EPartRole::COLLABORATION_PICTURE:
         return CollaborationPicturePixel(part, x, y);
+    case EPartRole::LIST_CURSOR_FRAME:
+        return ListCursorFramePixel(cStateOf(row, part), size, x, y);
+    case EPartRole::LIST_FRAME:
+        return ListFramePixel(part, size, x, y);
+    case EPartRole::LIST_LINE:
+        return ListLinePixel(cStateOf(row, part), bIsListDividerPart(part), size, x, y);
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:

@@ -226,6 +226,14 @@ enum class EPartRole {
     // A collaboration page's picture (collaboration_pictures.h): a portrait card or the page's main
     // picture.
     COLLABORATION_PICTURE,
+    // A list header's cursor frame over a column title, its three pieces ('l', 'm', 'r'; pressed 'L',
+    // 'M', 'R'): a band along the title's top and bottom and the two ends, see-through inside.
+    LIST_CURSOR_FRAME,
+    // The list frame's nine pieces: a dark panel in a gold rim round a list's name column.
+    LIST_FRAME,
+    // A thin line's three pieces, across ('l', 'm', 'r': the line separator under a list line) or down
+    // ('t', 'm', 'b': a pane's divider line), see-through beside the line, its ends fading out.
+    LIST_LINE,
 };
 
 // A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large

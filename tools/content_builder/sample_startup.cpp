@@ -129,8 +129,9 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // 119, 120), the groups the online caches keep loaded (143-146) and the collection's page plate
 // (239), the brave change's gauge fill (117), the city view's windows' title and header plates
 // (243, 244), the value slider's frame and focus frame (74, 238), the game configuration's page
-// tabs (336), the collaboration entries' buttons (218), the lists' column-title bases (54, 55) and
-// the collaboration pages' pictures (337-340).
+// tabs (336), the collaboration entries' buttons (218), the lists' column-title bases (54, 55), the
+// collaboration pages' pictures (337-340), the list header's cursor frames (31, 32), the list frame
+// (45), the line separators (56) and the divider lines (57).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
@@ -138,7 +139,7 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             kPlanCardGroup, 280, 60, 61, 62, 63, 64, 149, 158,
                                             110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
-                                            54,  55,  337, 338, 339, 340};
+                                            54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
@@ -237,7 +238,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
         sizes.push_back(middleMap ? MiddleMapPartSize(p) : IdCodedPartSize(p));
     }
     const EIdCodedLayout layout = middleMap ? kMiddleMapLayout
-                                  : bIsVerticalScrollBarPart(static_cast<int32_t>(g.uiFirstPart))
+                                  : bIsLaidDownPart(static_cast<int32_t>(g.uiFirstPart))
                                       ? EIdCodedLayout::COLUMN
                                       : EIdCodedLayout::ROWS;
     return BuildPartArchive(look, g.nGroup, static_cast<int32_t>(g.uiFirstPart), sizes, layout);

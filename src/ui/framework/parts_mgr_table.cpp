@@ -318,29 +318,34 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LaySettledRows(std::array<SG1TGroup,
     auto isFree = [&rows](int32_t g) {
         return g != kNoOwner && !bOwnRow(g) && rows[g].uiArchiveId == kUnknownArchive;
     };
+    // A settled row not laid yet still holds its derived parts: an earlier settled row may take them,
+    // and it gives up only what is left it.
+    bool settled[EG1T_COUNT] = {};
     bool touched[EG1T_COUNT] = {};
     for (const SG1TKnownRow& s : kG1TSettledRows) {
         const int32_t g = static_cast<int32_t>(s.uiGroup);
-        if (bLaidRow(g) || rows[g].uiArchiveId != kUnknownArchive) {
+        if (bLaidRow(g) || settled[g] || rows[g].uiArchiveId != kUnknownArchive) {
             TableFault("a settled row's group is not a derived row");
         }
         for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
-            owner[part] = kNoOwner;
+            owner[part] = owner[part] == g ? kNoOwner : owner[part];
         }
         for (uint32_t part = s.uiFirstPart; part <= s.uiLastPart; ++part) {
-            if (owner[part] != kNoOwner) {
-                if (!isFree(owner[part])) {
+            const int32_t was = owner[part];
+            if (was != kNoOwner) {
+                if (bLaidRow(was) || settled[was] || rows[was].uiArchiveId != kUnknownArchive) {
                     TableFault("a settled row overlaps a row of the program's own");
                 }
-                touched[owner[part]] = true;
+                touched[was] = true;
             }
             owner[part] = g;
         }
         rows[g] = {s.uiArchiveId, s.uiFirstPart, s.uiLastPart};
+        settled[g] = true;
     }
     bool emptied[EG1T_COUNT] = {};
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-        if (touched[g]) {
+        if (touched[g] && !settled[g]) {
             KeepLongestPiece(rows[g], g, owner);
             emptied[g] = rows[g].uiFirstPart > rows[g].uiLastPart;
         }

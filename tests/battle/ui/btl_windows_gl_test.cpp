@@ -37,7 +37,8 @@ constexpr int32_t kWindowParts[] = {715,  616,  2535, 5055, 2508, 2479, 5040, 24
                                     2325, 2482, 569,  555,  676,  685,  787,  3044};
 
 // The windows' pictures at their sizes: frame pieces 8 x 8, status icons, the overall window's gauges,
-// the mini-map's dots, the dialog's row plates, heading plate, cursor frame and background.
+// the mini-map's dots, the dialog's row plates, heading plate, cursor frame and background; the lists'
+// parts at the sample's sizes.
 content_builder::SIdCodedPartSize PartSize(int32_t part)
 {
     static const std::map<int32_t, content_builder::SIdCodedPartSize> kSizes = {
@@ -49,7 +50,11 @@ content_builder::SIdCodedPartSize PartSize(int32_t part)
         {788, {8, 36}},   {789, {12, 36}},  {3044, {16, 16}},
     };
     const auto found = kSizes.find(part);
-    return found != kSizes.end() ? found->second : content_builder::SIdCodedPartSize{8, 8};
+    if (found != kSizes.end()) {
+        return found->second;
+    }
+    const content_builder::SIdCodedPartSize list = content_builder::ListPartSize(part);
+    return list.uiWidth != 0 ? list : content_builder::SIdCodedPartSize{8, 8};
 }
 
 class BtlWindowsGl : public battle_windows_gl::CBattleWindowsGl {
@@ -306,6 +311,11 @@ TEST_F(CouncilGl, ThePlanListOpenOverTheCouncil)
     EXPECT_EQ(council.eGetHisaku(), -1);  // the force holds no plan
     for (int32_t i = 0; i < 30; ++i) {
         Frame();
+    }
+    // The plan list's own groups: its frame round the name column and the separator under each line.
+    for (const int32_t part : {546, 607}) {
+        MakeIdCodedGroup(part, &PartSize);
+        ASSERT_FALSE(HasFatalFailure());
     }
     SListFrames frames;
     SetRenderSceneHook(&ListFrame, &frames);
