@@ -22,7 +22,10 @@ namespace {
 constexpr uint32_t kSignal = 1u;
 constexpr uint32_t kSleeper = 1u << 1;
 constexpr uint32_t kSleeperMask = 0xFFEu;
-constexpr uint32_t kKick = 1u << 12;
+// A paced wait on the event counts among the stepped clock's waiters without being woken at each of
+// the owner's rounds: a signal takes it out again (under the clock's lock) before the signal's wake.
+constexpr uint32_t kParked = 1u << 12;
+constexpr uint32_t kKick = 1u << 13;
 
 // How long a timed wait under the stepped clock sleeps in real time at most between looks at the
 // clock (a move of the clock wakes it at once; this only bounds a missed wake).
@@ -31,11 +34,13 @@ constexpr int64_t kSteppedPollNs = 2000000;
 constexpr int64_t kNoDeadline = INT64_MAX;
 
 // A timed wait on the stepped clock, listed while it waits (on the waiter's stack), with the time its
-// wait ends at.
+// wait ends at, and whether it is parked among the clock's paced waiters (a new round of the owner's
+// then leaves it asleep).
 struct SClockWatch {
     SEvent* pEvent;
     SClockWatch* pNext;
     int64_t deadline;
+    std::atomic<bool> bParked{false};
 };
 // Never destroyed: a thread may still wait while the process exits.
 std::mutex& g_watchLock = *new std::mutex;
@@ -59,23 +64,28 @@ void RemoveWatch(SClockWatch* watch)
     }
 }
 
-// Wakes the listed waits (those whose deadline has come by now, unless bAll); their events live on
-// while they stay listed.
-void WakeWatchers(bool bAll, int64_t now)
+// Which listed waits a wake reaches: all, those whose deadline has come, or all but the parked ones.
+enum class EWatches { All, Due, Unparked };
+
+// Wakes the listed waits that which takes (due: by now); their events live on while they stay listed.
+void WakeWatchers(EWatches which, int64_t now)
 {
     std::lock_guard<std::mutex> lock(g_watchLock);
     for (SClockWatch* watch = g_pWatches; watch != nullptr; watch = watch->pNext) {
-        if (bAll || watch->deadline <= now) {
+        const bool bTaken = which == EWatches::All || (which == EWatches::Due ? watch->deadline <= now : !watch->bParked.load());
+        if (bTaken) {
             EventWakeWaiters(watch->pEvent);
         }
     }
 }
 
 // One wait: takes the signal, or sleeps once and returns false; the caller looks again.
-// pfnStop(context), looked at once the waiter is counted in the word (so that a kick after the look
-// wakes the sleep), ends the wait without a sleep; else it sets how long the sleep lasts at most
-// (*pSleepNs, no bound when negative).
-bool bTakeOrSleepOnce(SEvent* event, const int64_t* pSleepNs, bool (*pfnStop)(void*), void* context, bool* pbStopped)
+// pfnStop(context, word), looked at once the waiter is counted in the word (so that a kick after the
+// look wakes the sleep), ends the wait without a sleep; else it sets how long the sleep lasts at most
+// (*pSleepNs, no bound when negative). The word is the event's state the sleep expects; the look may
+// change it only as the state changed (a mark of its own).
+bool bTakeOrSleepOnce(SEvent* event, const int64_t* pSleepNs, bool (*pfnStop)(void*, uint32_t*), void* context,
+                      bool* pbStopped)
 {
     uint32_t state = event->uiState.load(std::memory_order_relaxed);
     for (;;) {
@@ -93,8 +103,8 @@ bool bTakeOrSleepOnce(SEvent* event, const int64_t* pSleepNs, bool (*pfnStop)(vo
             break;
         }
     }
-    const uint32_t counted = state + kSleeper;
-    *pbStopped = pfnStop(context);
+    uint32_t counted = state + kSleeper;
+    *pbStopped = pfnStop(context, &counted);
     if (!*pbStopped) {
         FutexSleep(&event->uiState, counted, *pSleepNs);
     }
@@ -136,11 +146,43 @@ void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
     event->bInitialised = true;
 }
 
+bool bEventMarkParked(SEvent* event, uint32_t* pSeen)
+{
+    // Only while the word holds the signal and the kicks the waiter last saw (other waiters may have
+    // counted themselves in or out): a signal or a kick since then is one the waiter must look at first,
+    // and the word it sleeps on stays the one it saw, so that its sleep ends at once. Marked, it sleeps
+    // on the word as marked.
+    constexpr uint32_t kLooked = ~(kSleeperMask | kParked);
+    uint32_t state = event->uiState.load(std::memory_order_acquire);
+    while (((state ^ *pSeen) & kLooked) == 0) {
+        if (event->uiState.compare_exchange_weak(state, state | kParked, std::memory_order_acq_rel,
+                                                 std::memory_order_acquire)) {
+            *pSeen = state | kParked;
+            return true;
+        }
+    }
+    return false;
+}
+
+void EventClearParked(SEvent* event) { event->uiState.fetch_and(~kParked, std::memory_order_relaxed); }
+
+void EventTakeOutParked(SEvent* event)
+{
+    if ((event->uiState.load(std::memory_order_acquire) & kParked) != 0) {
+        SteppedClockTakeOutPacedEventWaits(event);
+    }
+}
+
 void EventSignal(SEvent* event)
 {
-    // An auto-reset event's signal wakes one sleeper (the one that takes it), a manual one's all.
+    // An auto-reset event's signal wakes one sleeper (the one that takes it), a manual one's all. A
+    // waiter parked among the stepped clock's paced waiters is taken out first, so that the clock's
+    // owner waits for it to run.
     const bool bAutoReset = event->bAutoReset;
-    const uint32_t before = event->uiState.fetch_or(kSignal, std::memory_order_release);
+    const uint32_t before = event->uiState.fetch_or(kSignal, std::memory_order_acq_rel);
+    if ((before & kParked) != 0) {
+        SteppedClockTakeOutPacedEventWaits(event);
+    }
     if ((before & kSignal) == 0 && (before & kSleeperMask) != 0) {
         FutexWake(&event->uiState, bAutoReset ? 1 : INT_MAX);
     }
@@ -161,16 +203,19 @@ void EventWait(SEvent* event)
     bThreadNoteWait(event);
     constexpr int64_t kNoBound = -1;
     bool bStopped = false;
-    while (!bTakeOrSleepOnce(event, &kNoBound, [](void* e) { return bThreadNoteWait(static_cast<SEvent*>(e)); }, event,
+    while (!bTakeOrSleepOnce(event, &kNoBound,
+                             [](void* e, uint32_t*) { return bThreadNoteWait(static_cast<SEvent*>(e)); }, event,
                              &bStopped)
            && !bStopped) {
     }
     bThreadNoteWait(nullptr);
 }
 
-void WakeSteppedClockWatchers() { WakeWatchers(true, 0); }
+void WakeSteppedClockWatchers() { WakeWatchers(EWatches::All, 0); }
 
-void WakeDueSteppedClockWatchers(int64_t now) { WakeWatchers(false, now); }
+void WakeDueSteppedClockWatchers(int64_t now) { WakeWatchers(EWatches::Due, now); }
+
+void WakeUnparkedSteppedClockWatchers() { WakeWatchers(EWatches::Unparked, 0); }
 
 uint32_t uiSteppedClockWatchers()
 {
@@ -195,20 +240,24 @@ bool bEventWaitUntil(SEvent* event, int64_t deadline)
     AddWatch(&watch);
     struct SLook {
         SEvent* pEvent;
+        SClockWatch* pWatch;
         int64_t deadline;
         int64_t sleepNs;
         int32_t pacedSlot;
-    } look{event, deadline, 0, -1};
+    } look{event, &watch, deadline, 0, -1};
     // The clock and the cancel are looked at once the waiter is counted in the word: a move of the
     // clock or a cancel after that wakes its sleep. A look that leaves a paced thread asleep counts it
-    // among the clock's paced waiters.
-    const auto pfnStop = [](void* context) {
+    // among the clock's paced waiters, parked there when nothing changed its event since it counted
+    // itself in.
+    const auto pfnStop = [](void* context, uint32_t* pCounted) {
         SLook* l = static_cast<SLook*>(context);
         const int64_t now = OSGetTime();
         if (now >= l->deadline || bThreadNoteWait(l->pEvent)) {
             return true;
         }
-        l->pacedSlot = nSteppedClockPacedEventWaitLook(l->pacedSlot, l->deadline);
+        bool bParked = false;
+        l->pacedSlot = nSteppedClockPacedEventWaitLook(l->pacedSlot, l->deadline, l->pEvent, pCounted, &bParked);
+        l->pWatch->bParked.store(bParked);
         if (bSteppedClockActive()) {
             l->sleepNs = kSteppedPollNs;
         } else {
@@ -221,7 +270,7 @@ bool bEventWaitUntil(SEvent* event, int64_t deadline)
     while (!bGot && !bStopped) {
         bGot = bTakeOrSleepOnce(event, &look.sleepNs, pfnStop, &look, &bStopped);
     }
-    SteppedClockPacedEventWaitEnd(look.pacedSlot);
+    SteppedClockPacedEventWaitEnd(look.pacedSlot, event);
     RemoveWatch(&watch);
     bThreadNoteWait(nullptr);
     return bGot;

@@ -2,6 +2,7 @@
 // (or cancel) opens; its shared state lives on the C heap, held by the record and the running thread.
 #include "platform/kernel/os_thread.h"
 
+#include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_thread_wait.h"
 #include "platform/kernel/os_time.h"
@@ -177,6 +178,7 @@ void ThreadCancel(SThread* thread)
     pthread_mutex_unlock(&impl->lock);
     if (waiting != nullptr) {
         EventWakeWaiters(waiting);
+        EventTakeOutParked(waiting);
     }
 }
 

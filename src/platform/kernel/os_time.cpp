@@ -47,7 +47,8 @@ std::atomic<int32_t> g_nPaceHooks{0};
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
 // in a wait loop until the clock next moves or the test releases the yielders (a new round). A paced
-// thread's wait names its entry among the paced threads.
+// thread's wait names its entry among the paced threads. A paced event wait names its event, and is
+// parked while it counts in every round without looking again (until a signal takes it out).
 struct SWaiter {
     bool bUsed;
     bool bYield;
@@ -55,6 +56,8 @@ struct SWaiter {
     uint64_t round;
     bool bPaced;
     int32_t pacedSlot;
+    bool bParked;
+    plat::SEvent* pEvent;
 };
 constexpr int kWaiterSlots = 64;
 // The paced threads, under g_clockLock: the name the host gave each (what a settle that gives up
@@ -115,11 +118,20 @@ void NotifyClockMoved()
     plat::WakeDueSteppedClockWatchers(g_steppedTicks.load());
 }
 
+// A new round of the owner's, or its settle's end: as a change, but the event waits parked among the
+// paced waiters sleep on (nothing they look at changed).
+void NotifyNewRound()
+{
+    g_clockCond.notify_all();
+    g_waitersCond.notify_all();
+    plat::WakeUnparkedSteppedClockWatchers();
+}
+
 SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
     for (SWaiter& w : g_waiters) {
         if (!w.bUsed) {
-            w = SWaiter{true, bYield, wake, g_round, t_bPaced, t_bPaced ? t_pacedEntry.slot : -1};
+            w = SWaiter{true, bYield, wake, g_round, t_bPaced, t_bPaced ? t_pacedEntry.slot : -1, false, nullptr};
             if (t_bPaced && t_pacedEntry.slot >= 0) {
                 ++g_paced[t_pacedEntry.slot].waits;
             }
@@ -143,6 +155,9 @@ void ReleaseWaiterSlot(SWaiter* waiter)
 // started their wait in this round (since the owner last let them look).
 enum class EWaiters { All, Paced, PacedThisRound };
 
+// Whether a waiter counts in the round now: it started its wait in it, or it is parked.
+bool bInThisRoundLocked(const SWaiter& w) { return w.round == g_round || w.bParked; }
+
 // The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round
 // (the overflow counts among all of them only: the paced threads are few).
 uint32_t uiWaitingLocked(EWaiters which = EWaiters::All)
@@ -150,7 +165,7 @@ uint32_t uiWaitingLocked(EWaiters which = EWaiters::All)
     const int64_t now = g_steppedTicks.load();
     uint32_t count = which == EWaiters::All ? g_overflow : 0;
     for (const SWaiter& w : g_waiters) {
-        const bool bTaken = which == EWaiters::All || (w.bPaced && (which == EWaiters::Paced || w.round == g_round));
+        const bool bTaken = which == EWaiters::All || (w.bPaced && (which == EWaiters::Paced || bInThisRoundLocked(w)));
         count += w.bUsed && bTaken && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
     }
     return count;
@@ -241,7 +256,7 @@ uint32_t uiPaceHookProgressLocked()
 bool bPacedWaitingThisRoundLocked(int32_t k)
 {
     for (const SWaiter& w : g_waiters) {
-        if (w.bUsed && w.bPaced && w.pacedSlot == k && w.round == g_round) {
+        if (w.bUsed && w.bPaced && w.pacedSlot == k && bInThisRoundLocked(w)) {
             return true;
         }
     }
@@ -293,6 +308,28 @@ void PacedNotWaitingLocked(char* out, size_t size)
     }
 }
 
+// Gives back the entry (if any) of an event wait on event, under g_clockLock; the event's parked mark
+// is cleared with the last wait parked on it.
+void FreeEventWaitSlotLocked(int32_t slot, plat::SEvent* event)
+{
+    if (slot < 0) {
+        return;
+    }
+    SWaiter& w = g_waiters[slot];
+    const bool bWasParked = w.bParked;
+    w.bUsed = false;
+    w.bParked = false;
+    if (!bWasParked) {
+        return;
+    }
+    for (const SWaiter& other : g_waiters) {
+        if (other.bUsed && other.bParked && other.pEvent == event) {
+            return;
+        }
+    }
+    plat::EventClearParked(event);
+}
+
 // Called by the owner of the owner-kept clock with a pace hook installed: lets every paced thread
 // look again (a new round wakes them) and waits until as many as the hooks expect wait on the clock
 // in that round, at least twice (so that one that waits for another paced thread sees what that one
@@ -314,7 +351,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
     const auto settled = [] {
         // The paced threads may give up their waits by real time again.
         g_bSettling = false;
-        NotifyClockChange();
+        NotifyNewRound();
         return true;
     };
     constexpr int kMaxSettleRounds = 16;
@@ -328,7 +365,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
             seen = now;
         }
         ++g_round;
-        NotifyClockChange();
+        NotifyNewRound();
         // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers the
         // count expected without waiting).
         int64_t stalledMs = 0;
@@ -617,13 +654,12 @@ void SteppedClockPaceEventWaitsOfThisThread(bool bPaced) { t_bPacedEvents = bPac
 
 bool bSteppedClockPacesEventWaitsOfThisThread() { return t_bPacedEvents; }
 
-int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline)
+int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline, SEvent* event, uint32_t* pSeen, bool* pbParked)
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
+    *pbParked = false;
     if (!t_bPacedEvents || !bPacedWaitNow()) {
-        if (slot >= 0) {
-            g_waiters[slot].bUsed = false;
-        }
+        FreeEventWaitSlotLocked(slot, event);
         return -1;
     }
     if (slot < 0) {
@@ -634,22 +670,51 @@ int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline)
         if (slot < 0) {
             return -1;
         }
-    } else if (g_waiters[slot].round == g_round && g_waiters[slot].wake == deadline) {
-        return slot;  // counted in this round already
     }
-    g_waiters[slot] = SWaiter{true, false, deadline, g_round, true, t_pacedEntry.slot};
+    SWaiter& w = g_waiters[slot];
+    if (w.bUsed && w.pEvent == event && w.bParked && w.wake == deadline) {
+        *pbParked = true;
+        return slot;  // parked already: counted in every round
+    }
+    // Counted in this round, and parked unless its event was signalled or kicked since the waiter
+    // counted itself in: then the waiter looks again at once, and counts only once it has.
+    w = SWaiter{true, false, deadline, g_round, true, t_pacedEntry.slot, false, event};
     if (t_pacedEntry.slot >= 0) {
         ++g_paced[t_pacedEntry.slot].waits;
     }
+    w.bParked = bEventMarkParked(event, pSeen);
+    if (!w.bParked) {
+        w.round = g_round - 1;
+        return slot;
+    }
     NotifyPacedWaiterLocked();
+    *pbParked = true;
     return slot;
 }
 
-void SteppedClockPacedEventWaitEnd(int32_t slot)
+void SteppedClockPacedEventWaitEnd(int32_t slot, SEvent* event)
 {
     if (slot >= 0) {
         std::lock_guard<std::mutex> lock(g_clockLock);
-        g_waiters[slot].bUsed = false;
+        FreeEventWaitSlotLocked(slot, event);
+    }
+}
+
+void SteppedClockTakeOutPacedEventWaits(SEvent* event)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    // A wait found parked on the event is still in it (it gives its entry back under this lock), so the
+    // event lives on while its mark is cleared; the wait counts again once it has looked again.
+    bool bFound = false;
+    for (SWaiter& w : g_waiters) {
+        if (w.bUsed && w.bParked && w.pEvent == event) {
+            w.bParked = false;
+            w.round = g_round - 1;
+            bFound = true;
+        }
+    }
+    if (bFound) {
+        EventClearParked(event);
     }
 }
 

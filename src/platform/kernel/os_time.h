@@ -110,12 +110,6 @@ void SteppedClockPaceEventWaitsOfThisThread(bool bPaced);
 // Whether the calling thread's event waits are to count as paced waits whenever the clock is kept to
 // its owner (so that a plain wait begun before it was is looked at again when it is).
 bool bSteppedClockPacesEventWaitsOfThisThread();
-// Called by an event wait after each look that leaves it asleep (its event not signalled, its deadline,
-// INT64_MAX for none, still to come): the wait counts in the round now, with slot the entry it holds
-// (-1 at first). The entry it holds from now on (-1 when its waits do not count now).
-int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline);
-// The event wait ended: the entry (if any) given back.
-void SteppedClockPacedEventWaitEnd(int32_t slot);
 // progress(context), when given, is a word that changes whenever the paced threads' work moves on:
 // a settle lets them look again until a round leaves it as it was. Each floor that makes paced threads
 // installs a hook of its own (a few at once): the owner waits for as many paced threads as all of them

@@ -2,6 +2,7 @@
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 
 #include <gtest/gtest.h>
@@ -444,6 +445,133 @@ TEST(OsTimeDeathTest, TheOwnersPacedStepsWaitForAPacedThreadAsleepInItsEventWait
                 std::exit(0);
             },
             ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// A relay of paced workers asleep in their event waits on the clock kept to its owner, each a plain or
+// a timed wait (its deadline far ahead), one at a time: the owner wakes the first with a signal or a
+// cancel, and each worker, held back by the host for a millisecond of real time over its work, then
+// signals the next one's event and waits again (a cancelled one ends instead). Before each relay the
+// owner settles a few times with nothing to do. No progress hook: one settle of the owner's must see
+// every signalled worker run before it counts it among the waiters again, and leave the clock where it
+// stood. 0 when each relay ran whole within one settle.
+enum class ERelayWake { Signal, Cancel };
+
+struct SEventRelayWorker {
+    plat::SThread thread;
+    plat::SEvent wake;
+    bool bTimed;
+    std::atomic<int32_t> runs;
+    std::atomic<bool>* pStop;
+    SEventRelayWorker* pNext;
+};
+
+std::atomic<uint32_t> s_relayLive{0};
+
+int EventRelayWorkerEntry(int, void* argv)
+{
+    SEventRelayWorker* worker = static_cast<SEventRelayWorker*>(argv);
+    plat::SteppedClockPaceThisThread(true);
+    plat::SteppedClockPaceEventWaitsOfThisThread(true);
+    const int64_t farAhead = OSGetTime() + kTicksPerSecond * 3600;
+    for (;;) {
+        if (worker->bTimed) {
+            static_cast<void>(plat::bEventWaitUntil(&worker->wake, farAhead));
+        } else {
+            plat::EventWait(&worker->wake);
+        }
+        if (worker->pStop->load()) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        worker->runs.fetch_add(1);
+        if (worker->pNext != nullptr) {
+            plat::EventSignal(&worker->pNext->wake);
+        }
+        if (plat::bThreadCancelRequested()) {
+            break;
+        }
+    }
+    plat::SteppedClockPaceEventWaitsOfThisThread(false);
+    plat::SteppedClockPaceThisThread(false);
+    s_relayLive.fetch_sub(1);
+    return 0;
+}
+
+int32_t nEventRelayFaults(const bool (&timed)[4], ERelayWake wake)
+{
+    constexpr int32_t kWorkers = 4;
+    constexpr int32_t kRelays = 3;
+    constexpr int32_t kIdleSettles = 3;
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    std::atomic<bool> stop{false};
+    static SEventRelayWorker s_workers[kWorkers];
+    s_relayLive.store(kWorkers);
+    plat::SteppedClockSetPaceHook(+[](void*) { return s_relayLive.load(); }, nullptr);
+    int32_t faults = 0;
+    for (int32_t k = kWorkers - 1; k >= 0; --k) {
+        SEventRelayWorker& worker = s_workers[k];
+        plat::EventInit(&worker.wake, plat::EVENT_MODE_AUTO, false);
+        worker.bTimed = timed[k];
+        worker.runs.store(0);
+        worker.pStop = &stop;
+        worker.pNext = k + 1 < kWorkers ? &s_workers[k + 1] : nullptr;
+        faults += plat::bThreadCreate(&worker.thread, &EventRelayWorkerEntry, 0, &worker, nullptr, 0, 16, 2u) ? 0 : 1;
+        plat::ThreadResume(&worker.thread);
+    }
+    // The workers come to their first waits.
+    faults += plat::bSteppedClockSettlePaced() ? 0 : 1;
+    const int64_t before = OSGetTime();
+    const int32_t relays = wake == ERelayWake::Cancel ? 1 : kRelays;
+    for (int32_t relay = 1; relay <= relays; ++relay) {
+        for (int32_t idle = 0; idle < kIdleSettles; ++idle) {
+            faults += plat::bSteppedClockSettlePaced() ? 0 : 1;
+        }
+        for (const SEventRelayWorker& worker : s_workers) {
+            faults += worker.runs.load() == relay - 1 ? 0 : 1;
+        }
+        if (wake == ERelayWake::Cancel) {
+            plat::ThreadCancel(&s_workers[0].thread);
+        } else {
+            plat::EventSignal(&s_workers[0].wake);
+        }
+        faults += plat::bSteppedClockSettlePaced() ? 0 : 1;
+        for (const SEventRelayWorker& worker : s_workers) {
+            faults += worker.runs.load() == relay ? 0 : 1;
+        }
+    }
+    faults += OSGetTime() == before ? 0 : 1;
+    faults += s_relayLive.load() == (wake == ERelayWake::Cancel ? kWorkers - 1 : kWorkers) ? 0 : 1;
+    stop.store(true);
+    for (SEventRelayWorker& worker : s_workers) {
+        plat::EventSignal(&worker.wake);
+        plat::bThreadJoin(&worker.thread, nullptr);
+        plat::ThreadDestroy(&worker.thread);
+        plat::EventDestroy(&worker.wake);
+    }
+    plat::SteppedClockSetPaceHook(nullptr, nullptr);
+    return faults;
+}
+
+TEST(OsTimeDeathTest, OneSettleOfTheOwnersLetsARelayOfPacedEventWaitsRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct SCase {
+        const char* name;
+        bool timed[4];
+        ERelayWake wake;
+    };
+    const SCase cases[] = {
+        {"plain waits, signalled", {false, false, false, false}, ERelayWake::Signal},
+        {"timed waits, signalled", {true, true, true, true}, ERelayWake::Signal},
+        {"plain and timed waits, signalled", {false, true, false, true}, ERelayWake::Signal},
+        {"the first cancelled in its plain wait", {false, true, true, false}, ERelayWake::Cancel},
+        {"the first cancelled in its timed wait", {true, false, false, true}, ERelayWake::Cancel},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(std::exit(nEventRelayFaults(c.timed, c.wake)), ::testing::ExitedWithCode(0), "");
     }
 }
 
