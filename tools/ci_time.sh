@@ -8,7 +8,19 @@ cores=${QUOR_CI_CORES:-2}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quor-ci-time.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-cpus=$(seq -s, 0 $((cores - 1)))
+# The first cores this process may run on (taskset or a cgroup may have narrowed them), not cores 0 to
+# n-1: on a shared machine the caller holds the run to cores the other work leaves free.
+cpus=$(awk -v n="$cores" '/^Cpus_allowed_list/ {
+  k = split($2, r, ","); out = ""; c = 0
+  for (i = 1; i <= k && c < n; i++) {
+    split(r[i], ab, "-"); hi = (ab[2] == "") ? ab[1] : ab[2]
+    for (x = ab[1]; x <= hi && c < n; x++) { out = out (c ? "," : "") x; c++ }
+  }
+  print out }' /proc/self/status)
+if [ "$(tr ',' '\n' <<<"$cpus" | wc -l)" -lt "$cores" ]; then
+  echo "ci-time: $cores cores asked, only $cpus allowed here" >&2
+  exit 1
+fi
 export CCACHE_DIR="$work/ccache"
 
 # run_clone <name>: clones HEAD into a new folder and times .ci/run there; prints the seconds.
@@ -28,7 +40,7 @@ run_clone() {
 
 fmt() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
-echo "ci-time: $(git -C "$repo" rev-parse --short HEAD) on $cores cores"
+echo "ci-time: $(git -C "$repo" rev-parse --short HEAD) on $cores cores ($cpus)"
 cold=$(run_clone cold)
 echo "cold (empty compiler cache): $(fmt "$cold")"
 warm=$(run_clone warm)

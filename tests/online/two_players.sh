@@ -48,7 +48,9 @@ printf 'battle\nleave\n' >"$work/battle.txt"
 # player_pid). With script=NAME set, the script is $work/NAME.txt and the transcript
 # $work/playerK-NAME.log (a later run of the same player). With QUOR_CENSUS_DIR set, each program
 # writes its census there as playerK[-NAME].census (the subsystems test reads them); those of an
-# earlier run go first.
+# earlier run go first. A program's limit only turns a hang into a failure: under load (eight jobs on
+# four loaded cores) one program of a pair took more than 200 s of a run that takes under a minute
+# on a quiet core.
 [ -n "${QUOR_CENSUS_DIR:-}" ] && mkdir -p "$QUOR_CENSUS_DIR" && rm -f "$QUOR_CENSUS_DIR"/*.census
 start() {
     local k=$1
@@ -56,19 +58,19 @@ start() {
     local file=$work/battle.txt run=player$k
     [ -n "${script:-}" ] && { file=$work/$script.txt; run=player$k-$script; }
     QUOR_CENSUS=${QUOR_CENSUS_DIR:+$QUOR_CENSUS_DIR/$run.census} \
-        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 200 "$quor" --headless "$@" \
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 900 "$quor" --headless "$@" \
         --exit-after-frames=20000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online "--online-name=PLAYER$k" \
         "--online-script=$file" "--online-log=$work/$run.log" >"$work/$run.out" 2>"$work/$run.err" &
     player_pid=$!
     pids+=("$player_pid")
 }
-# await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
+# await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it
+# (its own limit ends a program that hangs).
 await_line() {
-    local k=$1 pid=$2 i
-    for ((i = 0; i < 1200; ++i)); do
+    local k=$1 pid=$2
+    while :; do
         grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null && return 0
         kill -0 "$pid" 2>/dev/null || { grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null; return; }
         sleep 0.05
     done
-    return 1
 }
