@@ -63,12 +63,13 @@ start() {
     pids+=("$player_pid")
 }
 # await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
+# No time of its own: a loaded host may take minutes to reach a line, and a program that hangs is
+# ended by its own time limit (timeout, above).
 await_line() {
-    local k=$1 pid=$2 i
-    for ((i = 0; i < 1200; ++i)); do
+    local k=$1 pid=$2
+    while :; do
         grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null && return 0
         kill -0 "$pid" 2>/dev/null || { grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null; return; }
         sleep 0.05
     done
-    return 1
 }
