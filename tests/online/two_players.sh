@@ -64,8 +64,9 @@ start() {
     player_pid=$!
     pids+=("$player_pid")
 }
-# await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it
-# (its own limit ends a program that hangs).
+# await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
+# No time of its own: a loaded host may take minutes to reach a line, and a program that hangs is
+# ended by its own time limit (timeout, above).
 await_line() {
     local k=$1 pid=$2
     while :; do

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/kernel/os_heap_checker.h"
+
 namespace ovra {
 
 namespace {
@@ -35,35 +37,38 @@ struct CMemoryAllocator::SBlock {
         S_MEM_ALLOC_INFO info;   // in use: the allocation record
     };
 
-    uint32_t uiPayload() const { return nSize < 0 ? static_cast<uint32_t>(-nSize) : static_cast<uint32_t>(nSize); }
-    bool bIsFree() const { return nSize >= 0; }
+    QUOR_HEAP_INTERNALS uint32_t uiPayload() const
+    {
+        return nSize < 0 ? static_cast<uint32_t>(-nSize) : static_cast<uint32_t>(nSize);
+    }
+    QUOR_HEAP_INTERNALS bool bIsFree() const { return nSize >= 0; }
 };
 static_assert(sizeof(S_MEM_ALLOC_INFO) == 8);
 
 // ---- block addressing -------------------------------------------------------------------------
 
-CMemoryAllocator::SBlock* CMemoryAllocator::pBlockAt(uint32_t offset) const
+QUOR_HEAP_INTERNALS CMemoryAllocator::SBlock* CMemoryAllocator::pBlockAt(uint32_t offset) const
 {
     return offset == kNone ? nullptr : reinterpret_cast<SBlock*>(m_pBase + offset);
 }
 
-uint32_t CMemoryAllocator::uiOffsetOf(const SBlock* block) const
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::uiOffsetOf(const SBlock* block) const
 {
     return static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(block) - m_pBase);
 }
 
-CMemoryAllocator::SBlock* CMemoryAllocator::pBlockOfPayload(const void* p) const
+QUOR_HEAP_INTERNALS CMemoryAllocator::SBlock* CMemoryAllocator::pBlockOfPayload(const void* p) const
 {
     return reinterpret_cast<SBlock*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(p)) - m_uiHeaderSize);
 }
 
-uint8_t* CMemoryAllocator::pPayloadOf(SBlock* block) const
+QUOR_HEAP_INTERNALS uint8_t* CMemoryAllocator::pPayloadOf(SBlock* block) const
 {
     return reinterpret_cast<uint8_t*>(block) + m_uiHeaderSize;
 }
 
 // The block that follows physically, or null at (or, on a damaged heap, past) the end.
-CMemoryAllocator::SBlock* CMemoryAllocator::pNextPhysical(SBlock* block) const
+QUOR_HEAP_INTERNALS CMemoryAllocator::SBlock* CMemoryAllocator::pNextPhysical(SBlock* block) const
 {
     const uint64_t next = static_cast<uint64_t>(uiOffsetOf(block)) + m_uiHeaderSize + block->uiPayload();
     const uint64_t endOffset = static_cast<uint64_t>(m_pEnd - m_pBase);
@@ -73,17 +78,17 @@ CMemoryAllocator::SBlock* CMemoryAllocator::pNextPhysical(SBlock* block) const
     return pBlockAt(static_cast<uint32_t>(next));
 }
 
-int32_t CMemoryAllocator::nClassOf(uint32_t payload) const
+QUOR_HEAP_INTERNALS int32_t CMemoryAllocator::nClassOf(uint32_t payload) const
 {
     const uint32_t cls = payload >> m_nClassShift;
     const uint32_t last = static_cast<uint32_t>(m_nClassCount - 1);
     return static_cast<int32_t>(cls < last ? cls : last);
 }
 
-uint32_t* CMemoryAllocator::pFreeListHead(int32_t cls) const { return m_pFreeLists + cls; }
+QUOR_HEAP_INTERNALS uint32_t* CMemoryAllocator::pFreeListHead(int32_t cls) const { return m_pFreeLists + cls; }
 
 // Puts a free block at the head of the list of its class; that class.
-int32_t CMemoryAllocator::nLinkFree(SBlock* block)
+QUOR_HEAP_INTERNALS int32_t CMemoryAllocator::nLinkFree(SBlock* block)
 {
     const int32_t cls = nClassOf(block->uiPayload());
     uint32_t* head = pFreeListHead(cls);
@@ -98,7 +103,7 @@ int32_t CMemoryAllocator::nLinkFree(SBlock* block)
 }
 
 // Removes a free block from the list of the class its current payload belongs to.
-void CMemoryAllocator::UnlinkFree(SBlock* block)
+QUOR_HEAP_INTERNALS void CMemoryAllocator::UnlinkFree(SBlock* block)
 {
     const uint32_t prev = block->links.uiPrev;
     const uint32_t next = block->links.uiNext;
@@ -116,7 +121,7 @@ void CMemoryAllocator::UnlinkFree(SBlock* block)
 
 // Rounds a request up to the alignment unit (0 becomes one unit). False when the rounded size
 // cannot be a payload at all; such a request would otherwise wrap to a tiny block.
-bool CMemoryAllocator::bRoundSize(uint32_t size, uint32_t* rounded) const
+QUOR_HEAP_INTERNALS bool CMemoryAllocator::bRoundSize(uint32_t size, uint32_t* rounded) const
 {
     uint64_t r = (static_cast<uint64_t>(size) + m_uiAlignUnit - 1) & ~static_cast<uint64_t>(m_uiAlignUnit - 1);
     if (r == 0) {
@@ -130,7 +135,7 @@ bool CMemoryAllocator::bRoundSize(uint32_t size, uint32_t* rounded) const
 }
 
 // Lowers the top class to the highest non-empty list; false (top class 0) when every list is empty.
-bool CMemoryAllocator::bFindTopClass()
+QUOR_HEAP_INTERNALS bool CMemoryAllocator::bFindTopClass()
 {
     while (m_nTopClass >= 0 && *pFreeListHead(m_nTopClass) == kNone) {
         --m_nTopClass;
@@ -145,7 +150,7 @@ bool CMemoryAllocator::bFindTopClass()
 // Hands out an unlinked free block: splits off the tail when the payload exceeds the request by
 // more than one header, then marks it in use and accounts for it. Made inside each allocation: it is
 // the allocation's larger part.
-[[gnu::always_inline]] inline void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info)
+[[gnu::always_inline]] inline QUOR_HEAP_INTERNALS void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info)
 {
     uint32_t payload = block->uiPayload();
     if (static_cast<uint64_t>(payload) > static_cast<uint64_t>(rounded) + m_uiHeaderSize) {
@@ -168,9 +173,58 @@ bool CMemoryAllocator::bFindTopClass()
     return pPayloadOf(block);
 }
 
+// ---- the checker's view -----------------------------------------------------------------------
+
+// Units below the checker's eight-byte granule would share granules between blocks.
+QUOR_HEAP_INTERNALS bool CMemoryAllocator::bCheckerWatches() const
+{
+    return plat::kHeapChecker && m_pBase != nullptr && m_uiAlignUnit >= 8;
+}
+
+// The free-list table, every header and every payload.
+QUOR_HEAP_INTERNALS void CMemoryAllocator::CheckerForbidPool() const
+{
+    if (bCheckerWatches()) {
+        plat::HeapCheckerForbid(m_pBase, static_cast<size_t>(m_pEnd - m_pBase));
+    }
+}
+
+QUOR_HEAP_INTERNALS void CMemoryAllocator::CheckerAllowPool() const
+{
+    if (bCheckerWatches()) {
+        plat::HeapCheckerAllow(m_pBase, static_cast<size_t>(m_pEnd - m_pBase));
+    }
+}
+
+// A block in use: its allocation record (which GetAllocInfoOf hands out) and the size bytes asked;
+// the rest of its payload and the header's links stay out of bounds, so a byte past the asked size
+// is caught. Returns p.
+QUOR_HEAP_INTERNALS void* CMemoryAllocator::pCheckerHandOut(void* p, uint32_t size) const
+{
+    if (p != nullptr && bCheckerWatches()) {
+        SBlock* block = pBlockOfPayload(p);
+        plat::HeapCheckerForbid(p, block->uiPayload());
+        plat::HeapCheckerAllow(&block->info, sizeof(block->info));
+        plat::HeapCheckerAllow(p, size);
+    }
+    return p;
+}
+
+// A block given back: its record and its whole payload out of bounds.
+QUOR_HEAP_INTERNALS void CMemoryAllocator::CheckerTakeBack(void* p) const
+{
+    if (p != nullptr && bCheckerWatches()) {
+        SBlock* block = pBlockOfPayload(p);
+        plat::HeapCheckerForbid(&block->info, sizeof(block->info));
+        plat::HeapCheckerForbid(p, block->uiPayload());
+    }
+}
+
 // ---- pool lifecycle ---------------------------------------------------------------------------
 
-bool CMemoryAllocator::Init(void* mem, uint32_t size, int32_t alignShift, int32_t classShift, int32_t classCount)
+QUOR_HEAP_INTERNALS CMemoryAllocator::~CMemoryAllocator() { CheckerAllowPool(); }
+
+QUOR_HEAP_INTERNALS bool CMemoryAllocator::Init(void* mem, uint32_t size, int32_t alignShift, int32_t classShift, int32_t classCount)
 {
     m_uiWaterMark = 0;
     m_uiUsedSize = 0;
@@ -213,7 +267,7 @@ bool CMemoryAllocator::Init(void* mem, uint32_t size, int32_t alignShift, int32_
     return true;
 }
 
-void CMemoryAllocator::Clear()
+QUOR_HEAP_INTERNALS void CMemoryAllocator::Clear()
 {
     if (m_pBase == nullptr) {
         return;
@@ -227,10 +281,12 @@ void CMemoryAllocator::Clear()
     block->uiPrevBlock = kNone;
     block->nSize = static_cast<int32_t>(m_uiPoolSize - m_uiHeaderSize);
     m_nTopClass = nLinkFree(block);
+    CheckerForbidPool();
 }
 
-void CMemoryAllocator::Term()
+QUOR_HEAP_INTERNALS void CMemoryAllocator::Term()
 {
+    CheckerAllowPool();
     m_pBase = nullptr;
     m_pFirstBlock = nullptr;
     m_pEnd = nullptr;
@@ -240,7 +296,7 @@ void CMemoryAllocator::Term()
 
 // ---- allocation -------------------------------------------------------------------------------
 
-void* CMemoryAllocator::Alloc(uint32_t size, const S_MEM_ALLOC_INFO& info)
+QUOR_HEAP_INTERNALS void* CMemoryAllocator::Alloc(uint32_t size, const S_MEM_ALLOC_INFO& info)
 {
     uint32_t rounded = 0;
     if (m_pBase == nullptr || !bRoundSize(size, &rounded) || !bFindTopClass()) {
@@ -254,7 +310,7 @@ void* CMemoryAllocator::Alloc(uint32_t size, const S_MEM_ALLOC_INFO& info)
          block = pBlockAt(block->links.uiNext)) {
         if (block->uiPayload() >= rounded) {
             UnlinkFree(block);
-            return pTakeBlock(block, rounded, info);
+            return pCheckerHandOut(pTakeBlock(block, rounded, info), size);
         }
     }
     if (ICMemoryAllocatorCallBack* cb = pCallBack()) {
@@ -263,7 +319,7 @@ void* CMemoryAllocator::Alloc(uint32_t size, const S_MEM_ALLOC_INFO& info)
     return nullptr;
 }
 
-void* CMemoryAllocator::Align(uint32_t size, uint32_t align, const S_MEM_ALLOC_INFO& info)
+QUOR_HEAP_INTERNALS void* CMemoryAllocator::Align(uint32_t size, uint32_t align, const S_MEM_ALLOC_INFO& info)
 {
     if (m_pBase != nullptr && align <= m_uiAlignUnit) {
         void* p = Alloc(size, info);
@@ -308,7 +364,7 @@ void* CMemoryAllocator::Align(uint32_t size, uint32_t align, const S_MEM_ALLOC_I
                 block->nSize = static_cast<int32_t>(gap32 - m_uiHeaderSize);
                 nLinkFree(block);
             }
-            return pTakeBlock(chosen, rounded, info);
+            return pCheckerHandOut(pTakeBlock(chosen, rounded, info), size);
         }
     }
     if (ICMemoryAllocatorCallBack* cb = pCallBack()) {
@@ -317,7 +373,7 @@ void* CMemoryAllocator::Align(uint32_t size, uint32_t align, const S_MEM_ALLOC_I
     return nullptr;
 }
 
-void* CMemoryAllocator::Realloc(void* p, uint32_t size, const S_MEM_ALLOC_INFO& info)
+QUOR_HEAP_INTERNALS void* CMemoryAllocator::Realloc(void* p, uint32_t size, const S_MEM_ALLOC_INFO& info)
 {
     void* result = nullptr;
     if (m_pBase != nullptr) {
@@ -328,10 +384,12 @@ void* CMemoryAllocator::Realloc(void* p, uint32_t size, const S_MEM_ALLOC_INFO& 
             const uint32_t payload = block->uiPayload();
             if (payload >= size) {
                 block->info = info;
-                return p;
+                return pCheckerHandOut(p, size);
             }
             result = Alloc(size, info);
             if (result != nullptr) {
+                // The whole old payload is copied, the bytes past its asked size too.
+                pCheckerHandOut(p, payload);
                 std::memcpy(result, p, payload);
                 Free(p);
             }
@@ -345,7 +403,7 @@ void* CMemoryAllocator::Realloc(void* p, uint32_t size, const S_MEM_ALLOC_INFO& 
     return result;
 }
 
-void* CMemoryAllocator::Realign(void* p, uint32_t size, uint32_t align, const S_MEM_ALLOC_INFO& info)
+QUOR_HEAP_INTERNALS void* CMemoryAllocator::Realign(void* p, uint32_t size, uint32_t align, const S_MEM_ALLOC_INFO& info)
 {
     void* result = nullptr;
     if (m_pBase != nullptr) {
@@ -357,10 +415,11 @@ void* CMemoryAllocator::Realign(void* p, uint32_t size, uint32_t align, const S_
             const bool bAligned = align == 0 || reinterpret_cast<uintptr_t>(p) % align == 0;
             if (bAligned && payload >= size) {
                 block->info = info;
-                return p;
+                return pCheckerHandOut(p, size);
             }
             result = Align(size, align, info);
             if (result != nullptr) {
+                pCheckerHandOut(p, payload);
                 std::memcpy(result, p, payload < size ? payload : size);
                 Free(p);
             }
@@ -374,11 +433,12 @@ void* CMemoryAllocator::Realign(void* p, uint32_t size, uint32_t align, const S_
     return result;
 }
 
-void CMemoryAllocator::Free(void* p)
+QUOR_HEAP_INTERNALS void CMemoryAllocator::Free(void* p)
 {
     if (p == nullptr || m_pBase == nullptr) {
         return;
     }
+    CheckerTakeBack(p);
     SBlock* block = pBlockOfPayload(p);
     const uint32_t payload = block->uiPayload();
     m_uiUsedSize -= payload;
@@ -414,7 +474,7 @@ void CMemoryAllocator::Free(void* p)
 
 // ---- queries ----------------------------------------------------------------------------------
 
-uint32_t CMemoryAllocator::GetMaxFreeAreaSize() const
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::GetMaxFreeAreaSize() const
 {
     if (m_pBase == nullptr) {
         return 0;
@@ -435,9 +495,9 @@ uint32_t CMemoryAllocator::GetMaxFreeAreaSize() const
     return 0;
 }
 
-uint32_t CMemoryAllocator::GetUsedSize() const { return m_pBase == nullptr ? 0 : m_uiUsedSize; }
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::GetUsedSize() const { return m_pBase == nullptr ? 0 : m_uiUsedSize; }
 
-uint32_t CMemoryAllocator::GetUsedSize(uint16_t tag) const
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::GetUsedSize(uint16_t tag) const
 {
     if (m_pBase == nullptr) {
         return 0;
@@ -451,9 +511,9 @@ uint32_t CMemoryAllocator::GetUsedSize(uint16_t tag) const
     return sum;
 }
 
-uint32_t CMemoryAllocator::GetPoolSize() const { return m_pBase == nullptr ? 0 : m_uiPoolSize; }
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::GetPoolSize() const { return m_pBase == nullptr ? 0 : m_uiPoolSize; }
 
-int32_t CMemoryAllocator::Dump() const
+QUOR_HEAP_INTERNALS int32_t CMemoryAllocator::Dump() const
 {
     if (m_pBase == nullptr) {
         return -1;
@@ -467,11 +527,11 @@ int32_t CMemoryAllocator::Dump() const
     return inUse;
 }
 
-uint32_t CMemoryAllocator::GetWaterMark() const { return m_pBase == nullptr ? 0 : m_uiWaterMark; }
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::GetWaterMark() const { return m_pBase == nullptr ? 0 : m_uiWaterMark; }
 
-void CMemoryAllocator::ClearWaterMark() { m_uiWaterMark = m_uiUsedSize; }
+QUOR_HEAP_INTERNALS void CMemoryAllocator::ClearWaterMark() { m_uiWaterMark = m_uiUsedSize; }
 
-uint32_t CMemoryAllocator::SizeOf(const void* p) const
+QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::SizeOf(const void* p) const
 {
     if (p == nullptr || m_pBase == nullptr) {
         return 0;
@@ -479,9 +539,9 @@ uint32_t CMemoryAllocator::SizeOf(const void* p) const
     return pBlockOfPayload(p)->uiPayload();
 }
 
-bool CMemoryAllocator::IsSafe() const { return false; }
+QUOR_HEAP_INTERNALS bool CMemoryAllocator::IsSafe() const { return false; }
 
-const S_MEM_ALLOC_INFO* CMemoryAllocator::GetAllocInfoOf(const void* p) const
+QUOR_HEAP_INTERNALS const S_MEM_ALLOC_INFO* CMemoryAllocator::GetAllocInfoOf(const void* p) const
 {
     if (p == nullptr || m_pBase == nullptr) {
         return nullptr;
@@ -489,11 +549,11 @@ const S_MEM_ALLOC_INFO* CMemoryAllocator::GetAllocInfoOf(const void* p) const
     return &pBlockOfPayload(p)->info;
 }
 
-const CMemoryAllocator* CMemoryAllocator::AsCMemoryAllocator() const { return this; }
+QUOR_HEAP_INTERNALS const CMemoryAllocator* CMemoryAllocator::AsCMemoryAllocator() const { return this; }
 
 // ---- verification -----------------------------------------------------------------------------
 
-int32_t CMemoryAllocator::nCheckHeap() const
+QUOR_HEAP_INTERNALS int32_t CMemoryAllocator::nCheckHeap() const
 {
     if (m_pBase == nullptr) {
         return -1;
@@ -559,7 +619,7 @@ int32_t CMemoryAllocator::nCheckHeap() const
     return 0;
 }
 
-int32_t CMemoryAllocator::DumpOnlyCheck() const
+QUOR_HEAP_INTERNALS int32_t CMemoryAllocator::DumpOnlyCheck() const
 {
     // The count of blocks in use is the result whether or not a check failed; nCheckHeap tells which.
     (void)nCheckHeap();

@@ -25,7 +25,8 @@ public:
 class CMemoryAllocator : public IMemoryAllocator {
 public:
     CMemoryAllocator() = default;
-    ~CMemoryAllocator() override = default;
+    // In the checker builds the memory is given back to the checker as usable.
+    ~CMemoryAllocator() override;
     CMemoryAllocator(const CMemoryAllocator&) = delete;
     CMemoryAllocator& operator=(const CMemoryAllocator&) = delete;
 
@@ -84,6 +85,13 @@ private:
     bool bRoundSize(uint32_t size, uint32_t* rounded) const;
     bool bFindTopClass();
     void* pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info);
+    // The checker's view of the heap (empty calls outside the checker builds): the whole pool out of
+    // bounds, a block in use usable for its asked size and its record, a block given back out of bounds.
+    bool bCheckerWatches() const;
+    void CheckerForbidPool() const;
+    void CheckerAllowPool() const;
+    void* pCheckerHandOut(void* p, uint32_t size) const;
+    void CheckerTakeBack(void* p) const;
 
     uint32_t m_uiAlignUnit = 0;
     uint32_t m_uiPoolSize = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_heap_checker.h"
 #include "platform/kernel/os_mutex.h"
 
 namespace {
@@ -60,6 +61,7 @@ void CreatePool(SFixedPool& pool)
         return;
     }
     pool.pArea = static_cast<uint8_t*>(plat::pHeapAllocAligned(pool.uiCount * pool.uiBlockSize, kPoolAreaAlign));
+    plat::HeapCheckerForbid(pool.pArea, pool.uiCount * pool.uiBlockSize);
     std::memset(pool.pFlags, 0, pool.uiCount);
     pool.uiNext = 0;
 }
@@ -68,6 +70,7 @@ void DestroyPool(SFixedPool& pool)
 {
     plat::CMutexLock lock(&pool.mutex);
     if (pool.pArea != nullptr) {
+        plat::HeapCheckerAllow(pool.pArea, pool.uiCount * pool.uiBlockSize);
         plat::HeapFree(pool.pArea);
         pool.pArea = nullptr;
     }
@@ -76,13 +79,21 @@ void DestroyPool(SFixedPool& pool)
 void* pAllocFromPool(SFixedPool& pool, uint32_t size)
 {
     plat::CMutexLock lock(&pool.mutex);
-    return pAllocFromPoolCore(size, pool.pArea, pool.pFlags, pool.uiCount, pool.uiBlockSize, pool.uiNext);
+    void* p = pAllocFromPoolCore(size, pool.pArea, pool.pFlags, pool.uiCount, pool.uiBlockSize, pool.uiNext);
+    plat::HeapCheckerAllow(p, size);
+    return p;
 }
 
 bool bFreeToPool(SFixedPool& pool, void* p)
 {
     plat::CMutexLock lock(&pool.mutex);
-    return bFreeToPoolCore(p, pool.pArea, pool.pFlags, pool.uiCount, pool.uiBlockSize);
+    if (!bFreeToPoolCore(p, pool.pArea, pool.pFlags, pool.uiCount, pool.uiBlockSize)) {
+        return false;
+    }
+    // The whole slot, wherever in it p points.
+    const uintptr_t slot = (reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(pool.pArea)) / pool.uiBlockSize;
+    plat::HeapCheckerForbid(pool.pArea + slot * pool.uiBlockSize, pool.uiBlockSize);
+    return true;
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace {
 
 struct SPeerState {
     bool natStarted = false;
-    nn::nex::NetZ* netZ = nullptr;
-    bool sessionActive = false;
+    // Made and ended by the worker; the census looks at both from the main thread once a frame.
+    std::atomic<nn::nex::NetZ*> netZ{nullptr};
+    std::atomic<bool> sessionActive{false};
     // Written by the worker, and by a test that migrates the host.
     std::atomic<uint32_t> hostStation{0};
     std::atomic<bool> streamEnabled{false};
@@ -229,11 +230,11 @@ bool Session::CreateSession(void* /*reserved*/, bool /*create*/)
         return false;
     }
     if (bLoopback() && !plat::nex::bStationLinkStart(plat::nex::GetOnlineSettings().strDataDir, peer.key,
-                                                     peer.netZ->GetLocalStationId())) {
+                                                     peer.netZ.load()->GetLocalStationId())) {
         return false;
     }
-    plat::nex::NexNullStationsBegin(peer.netZ->GetLocalStationId());
-    peer.hostStation = peer.netZ->GetLocalStationId();
+    plat::nex::NexNullStationsBegin(peer.netZ.load()->GetLocalStationId());
+    peer.hostStation = peer.netZ.load()->GetLocalStationId();
     peer.sessionActive = true;
     return true;
 }
@@ -245,7 +246,7 @@ bool Session::JoinSessionImpl(CallContext* context, const std::vector<uint32_t>&
         !bScriptedOk("Session::JoinSessionImpl", stations.size())) {
         return false;
     }
-    const uint32_t local = peer.netZ->GetLocalStationId();
+    const uint32_t local = peer.netZ.load()->GetLocalStationId();
     std::vector<uint32_t> reached;
     if (bLoopback()) {
         // Every listed station is linked to; the session cannot be joined without its host.
@@ -290,7 +291,7 @@ uint32_t Session::GetHostStationId() const { return rPeer().hostStation.load(); 
 uint32_t Session::GetRole()
 {
     const SPeerState& peer = rPeer();
-    return peer.sessionActive && peer.netZ != nullptr && peer.hostStation.load() == peer.netZ->GetLocalStationId()
+    return peer.sessionActive && peer.netZ != nullptr && peer.hostStation.load() == peer.netZ.load()->GetLocalStationId()
                ? kRoleMaster
                : kRoleClient;
 }

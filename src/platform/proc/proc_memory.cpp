@@ -3,18 +3,21 @@
 
 #include <mutex>
 
+#include "platform/kernel/os_heap_checker.h"
+
 struct SMEMHeap {
     uint8_t* pStart;
     uint32_t uiSize;
     uint32_t uiUsed;  // bytes taken from the start
+    bool bWatched;    // the checker has been told the free part is out of bounds
 };
 
 namespace {
 
 alignas(64) uint8_t s_aForeground[kProcForegroundSize];
-SMEMHeap s_Foreground = {s_aForeground, kProcForegroundSize, 0};
+SMEMHeap s_Foreground = {s_aForeground, kProcForegroundSize, 0, false};
 alignas(64) uint8_t s_aMem1[kProcMem1HeapSize];
-SMEMHeap s_Mem1 = {s_aMem1, kProcMem1HeapSize, 0};
+SMEMHeap s_Mem1 = {s_aMem1, kProcMem1HeapSize, 0, false};
 std::mutex s_Lock;
 
 bool bValidAlign(int32_t align, uint32_t* out)
@@ -33,6 +36,14 @@ uint64_t ullAlignedOffset(const SMEMHeap& heap, uint32_t align)
     const uint64_t address = reinterpret_cast<uintptr_t>(heap.pStart) + heap.uiUsed;
     const uint64_t aligned = (address + align - 1u) & ~static_cast<uint64_t>(align - 1u);
     return aligned - reinterpret_cast<uintptr_t>(heap.pStart);
+}
+
+// The heap becomes empty: everything it handed out is out of bounds to the checker.
+void EmptyHeap(SMEMHeap& heap)
+{
+    heap.uiUsed = 0;
+    plat::HeapCheckerForbid(heap.pStart, heap.uiSize);
+    heap.bWatched = true;
 }
 
 }  // namespace
@@ -77,11 +88,15 @@ void* MEMAllocFromFrmHeapEx(MEMHeapHandle heap, uint32_t size, int32_t align)
         return nullptr;
     }
     std::lock_guard<std::mutex> guard(s_Lock);
+    if (!heap->bWatched) {
+        EmptyHeap(*heap);
+    }
     const uint64_t offset = ullAlignedOffset(*heap, magnitude);
     if (offset > heap->uiSize || size > heap->uiSize - offset) {
         return nullptr;
     }
     heap->uiUsed = static_cast<uint32_t>(offset + size);
+    plat::HeapCheckerAllow(heap->pStart + offset, size);
     return heap->pStart + offset;
 }
 
@@ -91,7 +106,7 @@ void MEMFreeToFrmHeap(MEMHeapHandle heap, MEMFrmHeapFreeMode mode)
         return;
     }
     std::lock_guard<std::mutex> guard(s_Lock);
-    heap->uiUsed = 0;
+    EmptyHeap(*heap);
 }
 
 namespace plat {
@@ -99,7 +114,7 @@ namespace plat {
 void ProcForegroundHeapReset()
 {
     std::lock_guard<std::mutex> guard(s_Lock);
-    s_Foreground.uiUsed = 0;
+    EmptyHeap(s_Foreground);
 }
 
 }  // namespace plat

@@ -308,7 +308,8 @@ void CCityTechMapDialog::ChangeFocus()
 
 void CCityTechMapDialog::EventHandle(SEventRecord& record)
 {
-    if (nGetResult() != 0) {
+    // Closed, as the middle-map dialog: the deactivation comes after the map is gone.
+    if (!m_bOpened || nGetResult() != 0) {
         return;
     }
     m_Map.EventHandle(record);

@@ -275,7 +275,9 @@ void CMiddleMapDialog::CreateMiddleMap()
 
 void CMiddleMapDialog::EventHandle(SEventRecord& record)
 {
-    if (nGetResult() != 0) {
+    // A closed dialog hears nothing: the window system sends it its deactivation after its map and
+    // base view are gone.
+    if (!m_bOpened || nGetResult() != 0) {
         return;
     }
     m_Map.EventHandle(record);

@@ -112,7 +112,7 @@ private:
 
     static bool bHolds(const uint8_t* p, uint32_t n, uint8_t fill)
     {
-        return std::all_of(p, p + n, [fill](uint8_t b) { return b == fill; });
+        return memtest::bHoldsUnchecked(p, fill, n);
     }
 
     uint8_t* pRandomLive()
@@ -132,7 +132,7 @@ private:
         ASSERT_GE(payload, Rounded(request));
         ASSERT_EQ(m_heap.GetAllocInfoOf(p)->tag, tag);
         const uint8_t fill = static_cast<uint8_t>(m_nextFill++ | 1);
-        std::memset(p, fill, payload);
+        memtest::FillUnchecked(p, fill, payload);
         m_live[p] = SLive{payload, fill, tag};
         ++m_successes;
     }

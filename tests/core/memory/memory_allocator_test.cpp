@@ -294,7 +294,7 @@ TEST_F(MemoryAllocator, AlignedBlocksAfterMixedTraffic) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % std::max(c.align, 16u), 0u);
         EXPECT_GE(m_heap.SizeOf(p), std::max((c.size + 15) & ~15u, 16u));
         EXPECT_EQ(m_heap.GetAllocInfoOf(p)->tag, 2);
-        std::memset(p, 0x5A, m_heap.SizeOf(p));
+        memtest::FillUnchecked(p, 0x5A, m_heap.SizeOf(p));
         live.push_back(p);
         ASSERT_EQ(m_heap.nCheckHeap(), 0);
     }
@@ -344,7 +344,7 @@ TEST_F(MemoryAllocator, ReallocKeepsLargeEnoughBlocksAndMovesOthers) {
     uint8_t* p = static_cast<uint8_t*>(m_heap.Alloc(40, Tag(10)));
     ASSERT_NE(p, nullptr);
     for (uint32_t i = 0; i < 48; ++i) {
-        p[i] = static_cast<uint8_t>(i);
+        memtest::WriteUnchecked(p + i, static_cast<uint8_t>(i));
     }
     // Smaller or equal: same block, new record.
     EXPECT_EQ(m_heap.Realloc(p, 8, Tag(11)), p);
@@ -399,7 +399,7 @@ TEST_F(MemoryAllocator, RealignStaysOnlyWhenAlignedAndLargeEnough) {
     EXPECT_TRUE(std::all_of(q, q + 64, [](uint8_t b) { return b == 0x11; }));
 
     // Large enough but misaligned: moves, copying only the requested bytes.
-    std::memset(q, 0x22, m_heap.SizeOf(q));
+    memtest::FillUnchecked(q, 0x22, m_heap.SizeOf(q));
     uint8_t* r = static_cast<uint8_t*>(m_heap.Realign(q, 40, 8192, Tag(4)));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % 8192, 0u);
@@ -462,13 +462,13 @@ TEST_F(MemoryAllocator, AccountingByTagWatermarkAndClear) {
 
 TEST_F(MemoryAllocator, ZeroFillingVariantsClearTheRequestedBytes) {
     InitHeap(4096);
-    std::memset(m_buffer->pData() + kTable + kHeader, 0xAA, 4096 - kTable - kHeader);
+    memtest::FillUnchecked(m_buffer->pData() + kTable + kHeader, 0xAA, 4096 - kTable - kHeader);
     uint8_t* p = static_cast<uint8_t*>(m_heap.AllocZ(40, Tag(1)));
     uint8_t* q = static_cast<uint8_t*>(m_heap.AlignZ(100, 256, Tag(1)));
     ASSERT_NE(p, nullptr);
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(std::all_of(p, p + 40, [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(p[40], 0xAA);  // only the requested bytes
+    EXPECT_TRUE(memtest::bHoldsUnchecked(p + 40, 0xAA, 1));  // only the requested bytes
     EXPECT_TRUE(std::all_of(q, q + 100, [](uint8_t b) { return b == 0; }));
     EXPECT_EQ(m_heap.AllocZ(100000, Tag(1)), nullptr);
     EXPECT_EQ(m_heap.AlignZ(100000, 64, Tag(1)), nullptr);
@@ -544,6 +544,9 @@ TEST_F(MemoryAllocator, HeapCheckNamesTheFirstBrokenRule) {
         t.tail = pTakeRest();
         m_heap.Free(t.freeBlock);
         ASSERT_EQ(m_heap.nCheckHeap(), 0);
+        for (void* p : {t.first, t.used, t.freeBlock, t.tail}) {
+            memtest::AllowHeaderDamage(p);
+        }
         c.damage(t);
         EXPECT_EQ(m_heap.nCheckHeap(), c.expected);
         EXPECT_EQ(m_heap.DumpOnlyCheck(), m_heap.Dump());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/memory/memory_allocator.h"
+#include "platform/kernel/os_heap_checker.h"
 
 namespace memtest {
 
@@ -61,5 +62,30 @@ inline ovra::S_MEM_ALLOC_INFO Tag(uint16_t tag) { return ovra::S_MEM_ALLOC_INFO{
 
 // Header word access for tests that damage a heap on purpose.
 inline uint32_t* pHeaderWords(void* payload) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(payload) - 16); }
+// The tests of the heap's layout write and read whole payloads and free space on purpose. Where the
+// address checker watches the heap, the bytes past a block's asked size are out of bounds to the
+// program, so these accesses go unchecked.
+QUOR_HEAP_INTERNALS inline void WriteUnchecked(void* p, uint8_t value) { *static_cast<volatile uint8_t*>(p) = value; }
+QUOR_HEAP_INTERNALS inline void FillUnchecked(void* p, uint8_t value, uint32_t n)
+{
+    volatile uint8_t* bytes = static_cast<volatile uint8_t*>(p);
+    for (uint32_t i = 0; i < n; ++i) {
+        bytes[i] = value;
+    }
+}
+QUOR_HEAP_INTERNALS inline bool bHoldsUnchecked(const void* p, uint8_t value, uint32_t n)
+{
+    const volatile uint8_t* bytes = static_cast<const volatile uint8_t*>(p);
+    for (uint32_t i = 0; i < n; ++i) {
+        if (bytes[i] != value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the address checker watches the heap, the header before payload and the 16 bytes after it
+// (the next header, for a block's payload of 16) are made usable for such damage.
+inline void AllowHeaderDamage(void* payload) { plat::HeapCheckerAllow(pHeaderWords(payload), 32); }
 
 }  // namespace memtest

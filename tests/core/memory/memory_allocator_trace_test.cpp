@@ -31,7 +31,9 @@ public:
             m_uiHash = (m_uiHash ^ (value >> (8 * b) & 0xFFu)) * 0x100000001B3ull;
         }
     }
-    void AddBytes(const uint8_t* p, uint32_t n)
+    // Folds the heap's memory whole, headers and free space too: unchecked where the address checker
+    // watches the heap.
+    QUOR_HEAP_INTERNALS void AddBytes(const uint8_t* p, uint32_t n)
     {
         for (uint32_t i = 0; i < n; ++i) {
             m_uiHash = (m_uiHash ^ p[i]) * 0x100000001B3ull;
@@ -78,7 +80,7 @@ uint64_t uiTraceDigest(const SShape& shape)
         if (p != nullptr) {
             digest.Add(heap.SizeOf(p));
             // The payload's bytes mark the step, so that the pool's bytes tell the blocks apart.
-            std::fill_n(static_cast<uint8_t*>(p), std::min<uint32_t>(heap.SizeOf(p), 64), static_cast<uint8_t>(step));
+            memtest::FillUnchecked(p, static_cast<uint8_t>(step), std::min<uint32_t>(heap.SizeOf(p), 64));
             live.push_back(static_cast<uint8_t*>(p));
         }
     };

@@ -12,6 +12,7 @@
 
 #include "core/memory/memory_allocator.h"
 #include "platform/kernel/os_heap.h"
+#include "memory_allocator_test_support.h"
 
 namespace {
 
@@ -206,7 +207,9 @@ TEST(EnginePool, TakesTheWholePoolFromTheDefaultHeap) {
     void* q = heap.Align(64, 4096, ovra::S_MEM_ALLOC_INFO{40, 0, 0});
     EXPECT_NE(p, nullptr);
     EXPECT_NE(q, nullptr);
-    pool[GetOVRAPoolSize() - 1] = 1;
+    // The pool's last byte, in the heap's free space (out of bounds to the program where the address
+    // checker watches the heap).
+    memtest::WriteUnchecked(pool + GetOVRAPoolSize() - 1, 1);
     EXPECT_EQ(heap.nCheckHeap(), 0);
     heap.Term();
     plat::HeapFree(pool);

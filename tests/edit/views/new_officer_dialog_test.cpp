@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "edit/creation/ability_edit_view.h"
 #include "edit/creation/birth_death_edit_view.h"
@@ -113,9 +114,17 @@ protected:
         int32_t nResult;
         std::vector<int32_t> anSelect;
     };
+    // A call kept as it came, its rows copied: the view gives its rows back once the list has
+    // answered.
+    static void Keep(const list_run_log::SListCall& call)
+    {
+        s_KeptRows.emplace_back(call.pRows, call.pRows + call.uiCount);
+        s_Calls.push_back(call);
+        s_Calls.back().pRows = s_KeptRows.back().data();
+    }
     static bool Answer(const list_run_log::SListCall& call, int32_t* result)
     {
-        s_Calls.push_back(call);
+        Keep(call);
         SListAnswer answer{-1, {}};
         if (!s_Answers.empty()) {
             answer = s_Answers.front();
@@ -142,7 +151,7 @@ protected:
     // The row of officer s_Choose chosen, as the list would.
     static bool AnswerByOfficer(const list_run_log::SListCall& call, int32_t* result)
     {
-        s_Calls.push_back(call);
+        Keep(call);
         int32_t row = -1;
         for (uint32_t i = 0; i < call.uiCount; ++i) {
             if (static_cast<const CPerson*>(call.pRows[i].pGetData())->eGetNumber() == static_cast<EPerson>(s_Choose)) {
@@ -154,6 +163,7 @@ protected:
     }
     static inline std::deque<SListAnswer> s_Answers;
     static inline std::vector<list_run_log::SListCall> s_Calls;
+    static inline std::deque<std::vector<CSelData>> s_KeptRows;
     static inline int32_t s_Choose = -1;
 };
 

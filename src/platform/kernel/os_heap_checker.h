@@ -1,0 +1,61 @@
+// What the address checker is told of the memory that the program's own heaps and pools hand out:
+// their headers and free space are out of bounds, a block in use is in bounds for exactly the bytes
+// asked. In every other build the calls are empty and the heaps' code is compiled as it stands.
+#pragma once
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUOR_HEAP_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOR_HEAP_CHECKER 1
+#endif
+#endif
+
+#ifdef QUOR_HEAP_CHECKER
+#include <sanitizer/asan_interface.h>
+// A heap's own code reads and writes its headers and free lists, which the checker is told are out
+// of bounds: such a function is not checked itself.
+#define QUOR_HEAP_INTERNALS __attribute__((no_sanitize("address")))
+#else
+#define QUOR_HEAP_INTERNALS
+#endif
+
+namespace plat {
+
+// True in the builds where the checker watches the heaps.
+constexpr bool kHeapChecker =
+#ifdef QUOR_HEAP_CHECKER
+    true;
+#else
+    false;
+#endif
+
+// The size bytes at p become out of bounds: a heap's free space, headers, or a block given back.
+inline void HeapCheckerForbid(const void* p, size_t size)
+{
+#ifdef QUOR_HEAP_CHECKER
+    if (p != nullptr && size != 0) {
+        __asan_poison_memory_region(p, size);
+    }
+#else
+    (void)p;
+    (void)size;
+#endif
+}
+
+// The size bytes at p become usable: a block handed out (exactly its asked size), or a heap's whole
+// memory given back to its owner.
+inline void HeapCheckerAllow(const void* p, size_t size)
+{
+#ifdef QUOR_HEAP_CHECKER
+    if (p != nullptr && size != 0) {
+        __asan_unpoison_memory_region(p, size);
+    }
+#else
+    (void)p;
+    (void)size;
+#endif
+}
+
+}  // namespace plat
