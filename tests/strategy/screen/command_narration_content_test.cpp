@@ -95,16 +95,54 @@ int32_t nGuideCells(const std::string& text)
 // goes back (or to the markers), X ends the month, Y switches to the other screen, L and R step through
 // the cities ruled directly, ZR lists them, + the functions, ZL the information and the two stick
 // presses its tabs, - the help, the cross keys and the stick move (their pictures alone).
+// The commands' controllers' own refusals, narrated by a refused button, are measured as the
+// narrations are.
 TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow)
 {
     constexpr int32_t kLetterWidth = 11;
     constexpr int32_t kNarrationRow = 600;
     constexpr int32_t kBarRow = 1200 - 120;
     std::map<int32_t, std::string> texts = ReadSampleTexts();
-    texts.merge(ReadSampleTexts("key_guide_messages.txt"));
+    for (const char* file : {"key_guide_messages.txt", "command_messages.txt", "tribe_messages.txt"}) {
+        texts.merge(ReadSampleTexts(file));
+    }
     // The narrations the strategy screens' buttons show: the main commands', the sub-commands' (the
     // petition and the calling off by their state), and the refusals the menus give.
     std::vector<int32_t> narrations = {10214, 10186, 10208, 10270, 10271, 10475, 10476, 10231, 10652};
+    // The refusals each command's controller gives, which a refused sub-command button (or a city
+    // button of the secret plans' map) narrates in the same row.
+    struct SRefusals {
+        const char* szController;
+        std::vector<int32_t> messages;
+    };
+    const SRefusals refusals[] = {
+        {"diplomacy", {10208, 10294, 10295}},
+        {"building's orders", {10251, 10250, 10258}},
+        {"workshop", {10254, 10255}},
+        {"corps organisation", {11031}},
+        {"corps policy", {11035}},
+        {"new corps", {11013, 11014, 11015}},
+        {"secret plans", {10227, 10229, 10218}},
+        {"plan search", {10225, 10224, 10229}},
+        {"treasure giving", {10625, 10626}},
+        {"move", {10284, 10285}},
+        {"summons", {10291, 10292}},
+        {"transport", {10540, 10542, 10541}},
+        {"foreign tribes", {10197}},
+        {"subjugation", {11383, 11384}},
+        {"ranks", {10639, 10640}},
+        {"stipends", {10601}},
+        {"research", {10256, 10257, 10258, 10259, 10260}},
+        {"rewards", {10607}},
+        {"sortie", {10652, 10653, 10654, 10655}},
+        {"extension", {10252, 10247, 10248, 10246, 10249}},
+    };
+    for (const SRefusals& r : refusals) {
+        for (const int32_t message : r.messages) {
+            EXPECT_EQ(texts.count(message), 1u) << r.szController << ": message " << message;
+            narrations.push_back(message);
+        }
+    }
     for (int32_t index = CTacMainBase::kButtonNaisei; index <= CTacMainBase::kButtonGundan; ++index) {
         narrations.push_back(CTacMainBase::nMainCmdNarrationMsg(index));
     }

@@ -3,14 +3,17 @@
 // longer fits, as Japanese wants; an English text carries its own line feeds, so that the edge never
 // falls inside a word. Each parameter is laid out as wide as it may come (a name of four full-width
 // characters, a number of five digits), a called message as its text. And the battle tutorial's
-// pages shown online, where there is no player officer to address, name none.
+// pages shown online, where there is no player officer to address, name none. The key guides are laid
+// out in the narration bar's row, where a list's guide leaves the list's narration its own.
 #include <gtest/gtest.h>
 
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include "support/content_messages.h"
 #include "ui/framework/key_guide.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/text_area.h"
+#include "ui/widgets/layout_helper.h"
 #include "support/word_layout.h"
 
 namespace message_layout_test {
@@ -398,6 +403,138 @@ TEST_F(MessageLayoutWithPictures, NoKeyGuideEntryIsSplitOverTwoLines)
         }
     }
     ExpectNoFaults(faults, "key guide entries split at the window's edge with the pictures loaded");
+}
+
+// The one-line narration bar lays its key guide right-aligned in a row of 1,120 dots ending at
+// x = 1,200, in the 20-dot font, and the narration beside it from x = 120 in a row of 600. A text
+// area that only records where the bar's layout puts each glyph (the font's real cell, the pictures'
+// own cells).
+class CBarRowArea final : public CTextArea {
+public:
+    void PutsFunc(const CNPOINT& pos, uint16_t /*code*/, int32_t /*keyGuide*/) override
+    {
+        m_nLeft = std::min(m_nLeft, pos.x);
+        m_Rows.insert(pos.y);
+        ++m_nPut;
+    }
+    int32_t m_nLeft = 1 << 30;
+    size_t m_nPut = 0;
+    std::set<int32_t> m_Rows;
+
+protected:
+    void OnDrawText(const char* /*text*/) override {}
+};
+
+constexpr int32_t kGuideRowLeft = 80;
+constexpr int32_t kGuideRowWidth = 1120;
+constexpr int32_t kNarrationRowEnd = 120 + 600;
+
+// Where the bar puts a guide: the x on screen of its first glyph, whether every glyph was put (the
+// area drops those outside it) and whether they stayed on one row.
+struct SBarGuide {
+    int32_t nLeft;
+    bool bWhole;
+    bool bOneRow;
+};
+
+SBarGuide LayInTheGuideRow(const std::string& text)
+{
+    CBarRowArea area;
+    area.SetFontType(FONT_TYPE_20);
+    area.SetArea(CREGION(0, 0, kGuideRowWidth, 20));
+    area.SetPos(CNPOINT(0, 0));
+    LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_RIGHT, kGuideRowWidth, 0, text.c_str());
+    size_t glyphs = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            ++glyphs;
+            i += word_layout::bLeadByte(static_cast<uint8_t>(text[i])) ? 1 : 0;
+        }
+    }
+    return {kGuideRowLeft + area.m_nLeft, area.m_nPut == glyphs, area.m_Rows.size() <= 1};
+}
+
+// The key guides the lists give the bar (the list box's own and the lists' panels): the message
+// numbers whose users, as the code's table of uses lists them, are the list widgets.
+std::set<uint32_t> ListGuides()
+{
+    std::ifstream uses(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_uses.tsv");
+    std::set<uint32_t> guides;
+    std::string line;
+    while (std::getline(uses, line)) {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
+            continue;
+        }
+        const uint32_t number = static_cast<uint32_t>(std::stoul(line.substr(0, tab)));
+        const bool guideRange = number >= 7115 && number <= 7269;
+        if (guideRange && (line.find("ui/widgets/list_box.cpp", tab) != std::string::npos ||
+                           line.find("ui/lists/", tab) != std::string::npos)) {
+            guides.insert(number);
+        }
+    }
+    return guides;
+}
+
+TEST_F(MessageLayoutWithPictures, FindsTheGuideThatLeavesItsRow)
+{
+    const std::string a = "\x87\x6a";
+    // Right-aligned, a guide of n cells starts n cells of the font before the row's end.
+    const int32_t cell = CFontMgr::ptGetTypeCellSize(FONT_TYPE_20).x;
+    ASSERT_GT(cell, 0);
+    const SBarGuide shortGuide = LayInTheGuideRow("Back");
+    EXPECT_EQ(shortGuide.nLeft, kGuideRowLeft + kGuideRowWidth - 4 * cell);
+    EXPECT_TRUE(shortGuide.bWhole && shortGuide.bOneRow);
+    // A picture takes its own cells (drawn centred on them, so its left edge may stand a little
+    // before them).
+    const SBarGuide pictured = LayInTheGuideRow(a + "Back");
+    EXPECT_LE(pictured.nLeft, shortGuide.nLeft - 2 * cell);
+    EXPECT_GT(pictured.nLeft, shortGuide.nLeft - 3 * cell);
+    EXPECT_TRUE(pictured.bWhole && pictured.bOneRow);
+    // A guide wider than the row loses what stands before the row's left.
+    EXPECT_TRUE(LayInTheGuideRow(std::string(kGuideRowWidth / cell, 'x')).bWhole);
+    const SBarGuide wide = LayInTheGuideRow(std::string(kGuideRowWidth / cell + 1, 'x'));
+    EXPECT_FALSE(wide.bWhole);
+    // The lists' guides are found in the table of uses.
+    const std::set<uint32_t> lists = ListGuides();
+    for (const uint32_t number : {7131u, 7132u, 7261u}) {
+        EXPECT_EQ(lists.count(number), 1u) << number;
+    }
+    EXPECT_EQ(lists.count(7118), 0u);
+}
+
+// Every key guide the bar shows stays on its one row inside the guide's room; a list's guide, beside
+// which the list's narration (its full or enabling line, a button's narration) fills up to the whole
+// narration row, also ends a cell short of that row. The windows that lay their guides as headers are
+// laid out above.
+TEST_F(MessageLayoutWithPictures, EveryKeyGuideFitsItsBar)
+{
+    const int32_t cell = CFontMgr::ptGetTypeCellSize(FONT_TYPE_20).x;
+    const std::set<uint32_t> lists = ListGuides();
+    std::vector<std::string> faults;
+    size_t laidOut = 0;
+    size_t listsLaidOut = 0;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        const SWindow w = WindowOf(t.uiNumber);
+        const bool guide = w.nCells == 0 && t.uiNumber >= 7115 && t.uiNumber <= 7310 &&
+                           t.strText.find('\x87') != std::string::npos;
+        if (!guide || t.strText.empty()) {
+            continue;
+        }
+        ++laidOut;
+        const SBarGuide laid = LayInTheGuideRow(t.strText);
+        const bool list = lists.count(t.uiNumber) != 0;
+        listsLaidOut += list ? 1 : 0;
+        const int32_t left = list ? kNarrationRowEnd + cell : kGuideRowLeft;
+        if (!laid.bWhole || !laid.bOneRow || laid.nLeft < left) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + (list ? " (a list's)" : "") + " from x = " +
+                             std::to_string(laid.nLeft) + ", its room from " + std::to_string(left) +
+                             (laid.bWhole ? "" : ", cut") + (laid.bOneRow ? "" : ", on two rows"));
+        }
+    }
+    EXPECT_GT(laidOut, 100u);
+    EXPECT_GE(listsLaidOut, 15u);
+    ExpectNoFaults(faults, "key guides run out of their bar's room");
 }
 
 }  // namespace
