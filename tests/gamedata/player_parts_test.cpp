@@ -519,15 +519,21 @@ TEST_F(PlayerParts, TheSaveSlotLinesFillTheirLinesAndTheFocusedOneStandsOut)
 // A strip button's focus is a highlight of its focused strip laid over the normal one, pulsing from
 // full alpha down to 165, which the folding draw applies twice to the highlight's colour: at the pulse's
 // low end the screen shows 0.42 of the focused face over 0.35 of the normal face. Down the middle of
-// each family's left end, every row of the face reads clearly lighter there than the normal face.
+// each family's left end, every row of the face reads clearly lighter there than the normal face. The
+// start-up screens' row buttons (the option menus' and the scenario strip's by kind) show their focus
+// the same way: down the middle of their face too.
 TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
 {
     struct SCase {
         int32_t nNormal;
         int32_t nFocused;
+        int32_t nColumn;  // -1: the narrower part's last column
+        int32_t nFaceHeight;  // 0: the part's height
     };
-    // The five plain looks, the decide and the cancel plates.
-    const SCase cases[] = {{291, 294}, {303, 306}, {315, 318}, {327, 330}, {339, 342}, {739, 742}, {754, 757}};
+    // The five plain looks, the decide and the cancel plates; the row buttons.
+    const SCase cases[] = {{291, 294, -1, 0},  {303, 306, -1, 0},  {315, 318, -1, 0},   {327, 330, -1, 0},
+                           {339, 342, -1, 0},  {739, 742, -1, 0},  {754, 757, -1, 0},   {1233, 1234, 82, 116},
+                           {5154, 5155, 82, 0}, {5158, 5159, 82, 0}, {5162, 5163, 82, 0}, {5166, 5167, 82, 0}};
     constexpr float kLow = 165.0f / 255.0f;
     for (const SCase& c : cases) {
         SCOPED_TRACE("strip " + std::to_string(c.nNormal));
@@ -535,10 +541,11 @@ TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
         const SLoaded focused = LoadPlayers(c.nFocused);
         ASSERT_FALSE(normal.pixels.empty());
         ASSERT_EQ(focused.rc.height, normal.rc.height);
-        const int32_t x = std::min(normal.rc.width, focused.rc.width) - 1;
+        const int32_t x = c.nColumn >= 0 ? c.nColumn : std::min(normal.rc.width, focused.rc.width) - 1;
+        const int32_t height = c.nFaceHeight > 0 ? c.nFaceHeight : normal.rc.height;
         int32_t dim = 0;
         // The face's rows, inside the outline, bevel and focus frame.
-        for (int32_t y = 4; y < normal.rc.height - 4; ++y) {
+        for (int32_t y = 4; y < height - 4; ++y) {
             const uint32_t n = normal.at(x, y);
             const uint32_t f = focused.at(x, y);
             const float low = kLow * kLow * static_cast<float>(sum(f)) + (1.0f - kLow) * static_cast<float>(sum(n));
@@ -550,11 +557,11 @@ TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
 
 // The strategy screen's command bar letters its main commands at one size where their names fit the
 // plates: each name's capital (its first letter, whose columns end at the first column without ink)
-// stands as tall as the others', the diplomacy command's too.
+// stands as tall as the others', the diplomacy, rewards and domestic commands' too.
 TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
 {
-    // Diplomacy, Corps, Army, Staff, Plans: the normal plates.
-    const int32_t parts[] = {92, 97, 102, 107, 122};
+    // Diplomacy, Corps, Army, Staff, Plans, Rewards, Domestic: the normal plates.
+    const int32_t parts[] = {92, 97, 102, 107, 122, 112, 117};
     const content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(92);
     ASSERT_GT(size.uiWidth, 0);
     std::vector<int32_t> heights;
@@ -591,8 +598,7 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
         heights.push_back(bottom - top + 1);
     }
     const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
-    EXPECT_LE(*tallest - *lowest, 1) << "the diplomacy command's capital " << heights[0] << " pixels, the tallest "
-                                     << *tallest;
+    EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
 }
 
 // The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the
@@ -1973,6 +1979,43 @@ TEST_F(PlayerParts, TheCityPanelBackgroundsCaptionTheirNumbersClearOfThem)
             } else {
                 EXPECT_EQ(gold, 0);
             }
+        }
+    }
+}
+
+// The house selection's panel background (the city view's window for assigning, building and
+// extending) captions the officer counts and the house counts the window draws over it without a
+// label, each caption above its number and clear of it, of the city type's explanation above and of
+// the fame's row below.
+TEST_F(PlayerParts, TheHouseSelectionPanelCaptionsItsCountsClearOfThem)
+{
+    const struct {
+        const char* pszWhat;
+        int32_t x, y, w, h;
+        bool bLettered;
+    } places[] = {
+        {"serving caption", 5, 143, 58, 20, true},    {"free caption", 63, 143, 58, 20, true},
+        {"captive caption", 121, 143, 58, 20, true},  {"working caption", 5, 192, 58, 20, true},
+        {"built caption", 63, 192, 58, 20, true},     {"places caption", 121, 192, 58, 20, true},
+        {"officer counts", 14, 165, 156, 20, false},  {"house counts", 24, 214, 136, 20, false},
+        {"type explanation", 22, 61, 140, 68, false}, {"fame row", 11, 240, 161, 20, false},
+    };
+    const SLoaded panel = LoadPlayers(content_builder::kHouseSelectPanel);
+    ASSERT_EQ(panel.rc.width, 188);
+    ASSERT_EQ(panel.rc.height, 460);
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.pszWhat);
+        int32_t gold = 0;
+        for (int32_t y = place.y; y < place.y + place.h; ++y) {
+            for (int32_t x = place.x; x < place.x + place.w; ++x) {
+                const uint32_t p = panel.at(x, y);
+                gold += alpha(p) == 255 && red(p) >= 140 && red(p) >= blue(p) + 50 ? 1 : 0;
+            }
+        }
+        if (place.bLettered) {
+            EXPECT_GE(gold, 20);
+        } else {
+            EXPECT_EQ(gold, 0);
         }
     }
 }

@@ -305,14 +305,15 @@ constexpr SPlayerPart kTable[] = {
     {4745, 4746, EPartRole::BUTTON, "City", "np", kNoTableSize},
     {4747, 4748, EPartRole::BUTTON, "Troops", "np", kNoTableSize},
     {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
-    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused);
-    // diplomacy is lettered with a word short enough for the bar's letters.
+    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused), each
+    // lettered with a word short enough for the bar's letters: diplomacy as talks, domestic affairs as
+    // civil, rewards and punishments as merit.
     {92, 96, EPartRole::BUTTON, "Talks", "nfpde", kMainCommand},
     {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
     {102, 106, EPartRole::BUTTON, "Army", "nfpde", kMainCommand},
     {107, 111, EPartRole::BUTTON, "Staff", "nfpde", kMainCommand},
-    {112, 116, EPartRole::BUTTON, "Rewards", "nfpde", kMainCommand},
-    {117, 121, EPartRole::BUTTON, "Domestic", "nfpde", kMainCommand},
+    {112, 116, EPartRole::BUTTON, "Merit", "nfpde", kMainCommand},
+    {117, 121, EPartRole::BUTTON, "Civil", "nfpde", kMainCommand},
     {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
     // The message window's background (stretched over the window's 972 x 212, here at half size) and
     // the backgrounds of the yes/no and notice boxes (360 x 88, drawn at their size).
@@ -531,6 +532,8 @@ constexpr SPlayerPart kTable[] = {
     // come back, extra command points.
     // The strategy screen's city panel backgrounds, one a tab, at the size the panel copies them to.
     {4825, 4827, EPartRole::CITY_PANEL, nullptr, nullptr, {186, 439}},
+    // The city view's house selection panel, at the size the window draws it.
+    {kHouseSelectPanel, kHouseSelectPanel, EPartRole::CITY_PANEL, nullptr, nullptr, {188, 460}},
     {5671, 5672, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
     {5702, 5703, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
     {5669, 5669, EPartRole::BUTTON, "HQ", "n", kNoTableSize},
@@ -674,9 +677,10 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
-// The focused strips' face: the buttons built of strips show their focus by a highlight laid over the
-// normal face, which pulses down to alpha 165 folded twice into its colour (0.42 of the highlight over
-// 0.35 of the face under it); a face this light still reads lighter than the normal one there.
+// The focused strips' and row buttons' face: the buttons built of strips and the start-up screens' row
+// buttons show their focus by a highlight laid over the normal face, which pulses down to alpha 165
+// folded twice into its colour (0.42 of the highlight over 0.35 of the face under it); a face this
+// light still reads lighter than the normal one there.
 constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
 
 // The side a whole part is at least for a rim of its own.
@@ -762,10 +766,12 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
     return coverage;
 }
 
-// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it.
-SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter)
+// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it;
+// a focused face of the given fill.
+SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
+                      const SFace& focus = kFaceFocus)
 {
-    const SFace& face = state == 'f' || state == 'q' ? kFaceFocus
+    const SFace& face = state == 'f' || state == 'q' ? focus
                         : state == 'p'              ? kFacePushed
                         : state == 'd' || state == 'e' ? kFaceOff
                                                        : kFaceNormal;
@@ -1556,10 +1562,14 @@ std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SI
 }
 
 // A city panel background's captions: the officer counts' on every tab, the facility counts' on the
-// tabs that show them (not the troops tab).
+// tabs that show them (not the troops tab); the house selection panel's its own.
 std::vector<uint8_t> CityPanelLettering(int32_t part, const SIdCodedPartSize& size)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+    if (part == kHouseSelectPanel) {
+        LetterPlaces(kaHouseSelectPanelCaptions, 100, size, coverage);
+        return coverage;
+    }
     const size_t count = part == kCityPanelTroopsTab ? kCityPanelOfficerCaptionNum : kCityPanelCaptionNum;
     LetterPlaces(std::span<const SLetteredPlace>(kaCityPanelCaptions, count), 100, size, coverage);
     return coverage;
@@ -1794,7 +1804,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const std::vector<uint8_t>& letters = CachedLettering(part, size);
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
-    return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter);
+    return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter,
+                     row.eRole == EPartRole::ROW_BUTTON ? kStripFaceFocus : kFaceFocus);
 }
 
 // A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with

@@ -209,7 +209,8 @@ enum class EPartRole {
     // lettered with the captions of the numbers the panel draws over it without a label of their own
     // (kaCityPanelCaptions): the city's serving officers, free officers and prisoners beside the
     // governor's face on every tab, and the facility counts under the name plate on the general and
-    // technology tabs.
+    // technology tabs; and the city view's house selection panel (kaHouseSelectPanelCaptions): its
+    // officer counts and house counts.
     CITY_PANEL,
     // The face buttons' sheet of tactic names (5058): cells of kTacticNameCellWidth x
     // kTacticNameCellHeight, kTacticNameCellsPerColumn to a column, the cell of tactic t in column
@@ -282,6 +283,22 @@ constexpr SLetteredPlace kaCityPanelCaptions[kCityPanelCaptionNum] = {
     {"Working", 5, 175, 58, 20},
     {"Built", 63, 175, 58, 20},
     {"Places", 121, 175, 58, 20},
+};
+
+// The city view's house selection panel background (188 x 460; the window draws it at its panel's
+// origin): the captions of the counts it draws without a label, each above its number. The officer
+// counts (serving, free, prisoners) stand at x 14, 72 and 130, row 165; the house counts (working;
+// working or built; the city's house places) at x 24, 82 and 140, row 214; the city type's explanation
+// ends above row 130, the fame's row begins at 240.
+constexpr int32_t kHouseSelectPanel = 4921;
+constexpr int32_t kHouseSelectPanelCaptionNum = 6;
+constexpr SLetteredPlace kaHouseSelectPanelCaptions[kHouseSelectPanelCaptionNum] = {
+    {"Serving", 5, 143, 58, 20},
+    {"Free", 63, 143, 58, 20},
+    {"Captive", 121, 143, 58, 20},
+    {"Working", 5, 192, 58, 20},
+    {"Built", 63, 192, 58, 20},
+    {"Places", 121, 192, 58, 20},
 };
 
 // The rows of a plan-name sheet.

@@ -108,11 +108,11 @@ void DrawText(CFontSprite* sprite, const char* text, const CNPOINT& at)
                                     static_cast<EFontType>(0));
 }
 
-// Every state of a strip button from one part.
+// A strip button's six state pictures from its base part's row of state parts (normal, focused,
+// pushed, ...), so that the focused button shows its own focused picture.
 void SetRowParts(CQuorStrNarButton* button, int32_t part)
 {
-    const ESurfaceParts p = static_cast<ESurfaceParts>(part);
-    button->SetImageID(p, p, p, p, p, p, 1);
+    LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(part));
 }
 
 }  // namespace scenario_select

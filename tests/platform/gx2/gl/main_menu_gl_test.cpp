@@ -102,9 +102,23 @@ TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
                                            strSoundLevels(audio / "tv.wav")));
 }
 
+// The mean of red, green and blue summed over a rectangle of a frame.
+int32_t nMeanLevel(const plat::SGx2Frame& frame, uint32_t left, uint32_t top, uint32_t width, uint32_t height)
+{
+    int64_t sum = 0;
+    for (uint32_t y = top; y < top + height; ++y) {
+        for (uint32_t x = left; x < left + width; ++x) {
+            const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+            sum += p[0] + p[1] + p[2];
+        }
+    }
+    return static_cast<int32_t>(sum / (static_cast<int64_t>(width) * height));
+}
+
 // The frames the script's dump lines name: the scenario selection with its strip's buttons (the second
 // focused), the sovereign selection with the pointer on a city, its force's areas pulsing, and the new
-// game's confirmation, faded in.
+// game's confirmation, faded in. In the scenario selection the focused button reads lit beside the
+// other one, though its pulse stands near its low end in that frame.
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
@@ -115,6 +129,13 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
     program_run::ExpectShotsMatch(work, QUOR_STARTUP_GOLDEN_DIR,
                                   {"new_game_program_scenario", "new_game_program_sovereign", "new_game_program_confirm"},
                                   program_run::EShotSize::Whole);
+    plat::SGx2Frame scenario = {};
+    ASSERT_TRUE(work.bReadShot("new_game_program_scenario", &scenario));
+    ASSERT_EQ(scenario.uiHeight, 720u);
+    // The faces below the labels: the first button's (x 136 on) and the focused second one's (276 on).
+    const int32_t normal = nMeanLevel(scenario, 160, 555, 100, 20);
+    const int32_t focused = nMeanLevel(scenario, 300, 555, 100, 20);
+    EXPECT_GE(focused, normal + 45) << "the focused scenario's button " << focused << ", the other " << normal;
 }
 
 // The first start on an empty save folder (first_start.txt, played without --headless so that the
