@@ -115,6 +115,11 @@ constexpr int32_t kSovereignNatureRanks[kFullRealmForceNum] = {3, 2, 3, 0, 1, 1}
 // The abilities of the officers who are not of a city's court: from 35, spread over 55.
 constexpr int32_t kAbilityLow = 35;
 constexpr int32_t kAbilitySpread = 55;
+// The border champion (see CPeopleMaker::Make): the officer and his war ability; abilities are
+// leadership, war ability, intelligence, politics.
+constexpr int32_t kBorderChampion = 93;
+constexpr int32_t kChampionWar = 90;
+constexpr size_t kWarAbility = 1;
 
 // A small mixing function: the same abilities every run, spread over the officers.
 uint32_t uiMix(uint32_t a, uint32_t b)
@@ -151,6 +156,10 @@ public:
         for (uint32_t f = 1; f < kFullRealmForceNum; ++f) {
             Get(m_People.anForceSovereign[f]).nFavorite = m_People.anForceSovereign[f - 1];
         }
+        // A champion on the borders: the made abilities give the officers of war 90 and more no bravery
+        // (or keep them where no enemy comes), so that no unit of the first months could duel; this
+        // officer of city 37, brave by his number, stands at war 90.
+        Get(kBorderChampion).anAbility[kWarAbility] = kChampionWar;
         return m_People;
     }
 

@@ -12,10 +12,11 @@
 //   load    tests/shell/scripts/playthrough_load.txt (gl), the program started again: the title, Load,
 //           the saved slot, the loaded game's map;
 //   month   tests/shell/scripts/playthrough_month.txt on the null backend: the same slot loaded, the
-//           month ended, and the battle the sortie brings watched (the war council, an order by the
-//           pointer, his first unit's tactic, the army handed to the battle AI, the result); the loaded
-//           month's chronicle lists the battle, its battle log the battle's orders (too long a run to
-//           draw);
+//           month ended, and the battle the sortie brings watched (the war council, orders by the
+//           pointer, the army's movement handed to the battle AI, his second unit's strike, the duel
+//           of its officer that follows played on its screen, the result); the loaded month's
+//           chronicle lists the battle, its battle log the battle's orders, the duel's among them
+//           (too long a run to draw);
 //   battle  the sample's first battle shown (tests/shell/scripts/playthrough_battle.txt, gl): the war
 //           council, the field, the player's units sent against the enemy's headquarters by the
 //           pointer;
