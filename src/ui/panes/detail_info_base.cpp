@@ -325,10 +325,14 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 
 // ---- tabs ----
 
+// The tab strip and the narrow-down buttons are children of the pane (bAddToManager): each leaves
+// its parent's list before it is given back, or the list would lead its siblings into freed memory.
 void CDetailsInfoBase::DropTabButtons()
 {
-    DropEach(m_apcTab, pGetParamAllocator());
-    DropWidget(m_pcTabGroup, pGetParamAllocator());
+    for (CQuorStrButton*& tab : m_apcTab) {
+        DropChildView(tab, pGetParamAllocator());
+    }
+    DropChildView(m_pcTabGroup, pGetParamAllocator());
 }
 
 void CDetailsInfoBase::DropListAndButtons()
@@ -336,7 +340,9 @@ void CDetailsInfoBase::DropListAndButtons()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcNarrow, pGetParamAllocator());
+    for (CQuorStrButton*& button : m_apcNarrow) {
+        DropChildView(button, pGetParamAllocator());
+    }
     DropTabButtons();
 }
 
