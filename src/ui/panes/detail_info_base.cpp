@@ -340,10 +340,15 @@ void CDetailsInfoBase::DropListAndButtons()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
+    DropNarrowButtons();
+    DropTabButtons();
+}
+
+void CDetailsInfoBase::DropNarrowButtons()
+{
     for (CQuorStrButton*& button : m_apcNarrow) {
         DropChildView(button, pGetParamAllocator());
     }
-    DropTabButtons();
 }
 
 void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,
