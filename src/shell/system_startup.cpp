@@ -67,6 +67,7 @@
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
 #include "ui/panes/detail_info_city.h"
+#include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/cafe_swkbd_manager.h"
@@ -483,6 +484,9 @@ void BeginTeardownStep(int32_t step)
 void ReleaseGraphicsDeviceBeforeHeapEnd()
 {
     if (s_Config.bReleaseEverythingAtEnd) {
+        // The display's dummy surface is an object of the device's memory: it is given up while
+        // that memory is there (the display, torn down later with the window system, finds it gone).
+        CCafeSurfaceUtil::TermDummySurface();
         ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
     }
 }

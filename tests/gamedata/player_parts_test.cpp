@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,7 @@
 #include "content_builder/sample_startup.h"
 #include "content_builder/tactic_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gx2_block_decode.h"
 #include "sample_group_fixture.h"
 #include "startup/startup_anime_view.h"
 #include "text/one_narration_view_manager.h"
@@ -82,12 +84,36 @@ protected:
         return regions;
     }
 
-    // The pixels (R, G, B, A in a word, R lowest) of part as loaded; the group must be loaded.
+    // The pixels (R, G, B, A in a word, R lowest) of part as loaded, a part of a block-compressed
+    // texture decoded as the gl backend decodes it; the group must be loaded.
     std::vector<uint32_t> Pixels(int32_t part, CREGION* region)
     {
         const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), region);
         std::vector<uint32_t> pixels;
         if (surface == nullptr) {
+            return pixels;
+        }
+        const ovra::OVRA_PIXEL_FORMAT format = surface->eGetFormat();
+        if (format == ovra::OVRA_PIXEL_FORMAT_BC1 || format == ovra::OVRA_PIXEL_FORMAT_BC3) {
+            const bool bc3 = format == ovra::OVRA_PIXEL_FORMAT_BC3;
+            const auto width = static_cast<uint32_t>(surface->nGetWidth());
+            const auto height = static_cast<uint32_t>(surface->nGetHeight());
+            CQuorSurface* blocks = const_cast<CQuorSurface*>(surface);
+            uint32_t* words = nullptr;
+            const uint32_t pitchBytes = blocks->pdwGetPixelDataAndLock(&words);
+            std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4u);
+            if (words != nullptr) {
+                plat::Gx2DecodeBlockImage(reinterpret_cast<const uint8_t*>(words), pitchBytes / (bc3 ? 16u : 8u), width,
+                                          height, bc3, rgba.data());
+            }
+            blocks->UnlockPixelData();
+            for (int32_t y = 0; y < region->height; ++y) {
+                for (int32_t x = 0; x < region->width; ++x) {
+                    uint32_t pixel = 0;
+                    std::memcpy(&pixel, &rgba[(static_cast<size_t>(region->y + y) * width + region->x + x) * 4u], 4);
+                    pixels.push_back(pixel);
+                }
+            }
             return pixels;
         }
         for (int32_t y = 0; y < region->height; ++y) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/memory/memory_pool.h"
+#include "platform/kernel/os_heap_checker.h"
 #include "ui/framework/cafe_pad_manager.h"
 
 namespace {
@@ -122,7 +123,10 @@ TEST_F(StartupMemory, CarvesTheTwentyThreeHeapsWithTagFortyAndStaysSmallInMemory
     work->Free(p);
 
     // Only block headers were written: the 818 MiB pool and its 576 MiB of heaps stay untouched.
-    EXPECT_LT(ResidentBytes() - residentBefore, uint64_t{16} << 20);
+    // Under the address checker the heaps' forbidden memory is marked in its shadow, an eighth of
+    // the pool, which is resident; the pool's own pages are still not.
+    const uint64_t shadow = plat::kHeapChecker ? uint64_t{GetOVRAPoolSizeInfo()} / 8u : 0u;
+    EXPECT_LT(ResidentBytes() - residentBefore, (uint64_t{16} << 20) + shadow);
 }
 
 TEST_F(StartupMemory, TermDropsTheSystemAndForgetsThePool)

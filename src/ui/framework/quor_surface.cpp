@@ -1,6 +1,7 @@
 // Drawing surfaces: creation and layout of the image, giving objects back, locking, and the copies of
 // pixel blocks into the image.
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/quor_surface_pixel_words.h"
 
 #include <cstring>
 #include <memory>
@@ -240,9 +241,17 @@ uint32_t CQuorSurface::UnlockPixelData()
     return m_pImage != nullptr ? 1 : 0;
 }
 
+bool bSurfaceHasPixelWords(const CQuorSurface& surface)
+{
+    const ovra::OVRA_PIXEL_FORMAT format = surface.eGetFormat();
+    return surface.isImage() && !ovra::bPixelFormatBlock(format) && ovra::uiPixelFormatBits(format) == 32u;
+}
+
 uint32_t CQuorSurface::dwGetPixel(int32_t x, int32_t y) const
 {
-    if (m_pImage == nullptr || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
+    // Only a picture of one word a pixel has a word at (x, y); a block-compressed or narrower one
+    // would be read across its rows and past its end.
+    if (!bSurfaceHasPixelWords(*this) || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
         return 0;
     }
     BringPictureUpToDate();

@@ -8,6 +8,7 @@
 #include "core/memory/memory_allocator_if.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/quor_surface_pixel_words.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
@@ -126,6 +127,10 @@ bool CView::isBaseSpritePixelClear(const CNPOINT& surfacePoint) const {
     // A picture the GPU drew into while the backend draws nothing holds none of it: the whole area
     // is taken, as nothing there is known to be clear.
     if (surface->isPictureMissingDraws()) {
+        return false;
+    }
+    // Nor is anything known to be clear on a picture without a word a pixel (a compressed one).
+    if (!bSurfaceHasPixelWords(*surface)) {
         return false;
     }
     const uint32_t pixel = surface->dwGetPixel(surfacePoint.x, surfacePoint.y);

@@ -325,10 +325,14 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 
 // ---- tabs ----
 
+// The tab strip and the narrow-down buttons are children of the pane (bAddToManager): each leaves
+// its parent's list before it is given back, or the list would lead its siblings into freed memory.
 void CDetailsInfoBase::DropTabButtons()
 {
-    DropEach(m_apcTab, pGetParamAllocator());
-    DropWidget(m_pcTabGroup, pGetParamAllocator());
+    for (CQuorStrButton*& tab : m_apcTab) {
+        DropChildView(tab, pGetParamAllocator());
+    }
+    DropChildView(m_pcTabGroup, pGetParamAllocator());
 }
 
 void CDetailsInfoBase::DropListAndButtons()
@@ -336,8 +340,15 @@ void CDetailsInfoBase::DropListAndButtons()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcNarrow, pGetParamAllocator());
+    DropNarrowButtons();
     DropTabButtons();
+}
+
+void CDetailsInfoBase::DropNarrowButtons()
+{
+    for (CQuorStrButton*& button : m_apcNarrow) {
+        DropChildView(button, pGetParamAllocator());
+    }
 }
 
 void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,

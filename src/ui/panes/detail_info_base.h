@@ -302,6 +302,8 @@ protected:
     }
     // The tab strip's buttons and group given back.
     void DropTabButtons();
+    // The narrow-down buttons taken out of the pane and given back.
+    void DropNarrowButtons();
     // The record list (when it was made), the narrow-down buttons and the tab strip given back.
     void DropListAndButtons();
     template <class T, size_t N>

@@ -1112,7 +1112,7 @@ void CDetailsInfoCity::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcNarrow, allocator);
+    DropNarrowButtons();
     DropChildView(m_pcMinimap, allocator);
     DropTabButtons();
     DropSprite(m_pcCaption, allocator);

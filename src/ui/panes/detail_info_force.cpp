@@ -757,7 +757,7 @@ void CDetailsInfoForce::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcNarrow, allocator);
+    DropNarrowButtons();
     for (CDITechnologyView*& box : m_apcBox) {
         DropChildView(box, allocator);
     }

@@ -895,7 +895,7 @@ void CDetailsInfoPerson::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcNarrow, allocator);
+    DropNarrowButtons();
     DropTabButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEach(m_apcInfo, allocator);

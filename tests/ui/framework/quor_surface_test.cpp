@@ -14,6 +14,7 @@
 #include "core/memory/memory_allocator.h"
 #include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2_records.h"
+#include "ui/framework/quor_surface_pixel_words.h"
 #include "three_g1t_textures.h"
 
 namespace {
@@ -320,6 +321,41 @@ TEST_F(QuorSurfaceTest, OperationsWithoutEffectAnswerTheirFixedResultsAndChangeN
     EXPECT_EQ(surface.nGetHeight(), 3);
     EXPECT_EQ(surface.dwGetPixel(0, 0), 0u);
     EXPECT_EQ(surface.pGetAllocator(), nullptr);
+}
+
+// A pixel is read only from a picture of one word a pixel: a block-compressed or narrower picture
+// answers 0 everywhere, its last pixel too (read as words it would lie past the picture's end).
+TEST_F(QuorSurfaceTest, APixelIsReadOnlyFromAPictureOfOneWordAPixel)
+{
+    const struct {
+        ovra::OVRA_PIXEL_FORMAT eFormat;
+        int32_t nWidth;
+        int32_t nHeight;
+        bool bWords;
+    } cases[] = {
+        {ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 8, 4, true},
+        {ovra::OVRA_PIXEL_FORMAT_LINEAR_R8G8B8A8, 8, 4, true},
+        {ovra::OVRA_PIXEL_FORMAT_BC1, 64, 1024, false},
+        {ovra::OVRA_PIXEL_FORMAT_BC2, 64, 64, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.eFormat));
+        CQuorSurface surface;
+        ASSERT_TRUE(surface.bCreateImage(c.nWidth, c.nHeight, 0, nullptr, c.eFormat, 0));
+        EXPECT_EQ(bSurfaceHasPixelWords(surface), c.bWords);
+        uint32_t* pixels = nullptr;
+        const uint32_t pitch = surface.pdwGetPixelDataAndLock(&pixels);
+        ASSERT_NE(pixels, nullptr);
+        const uint32_t rows = ovra::bPixelFormatBlock(c.eFormat) ? static_cast<uint32_t>(c.nHeight) / 4u
+                                                                 : static_cast<uint32_t>(c.nHeight);
+        std::memset(pixels, 0xA5, static_cast<size_t>(pitch) * rows);
+        surface.UnlockPixelData();
+        const uint32_t inside = c.bWords ? 0xA5A5A5A5u : 0u;
+        EXPECT_EQ(surface.dwGetPixel(0, 0), inside);
+        EXPECT_EQ(surface.dwGetPixel(c.nWidth - 1, 0), inside);
+        EXPECT_EQ(surface.dwGetPixel(c.nWidth - 1, c.nHeight - 1), inside);
+        EXPECT_EQ(surface.dwGetPixel(c.nWidth, c.nHeight - 1), 0u);
+    }
 }
 
 // A destroyed surface forgets what was set on its texture element: an image made in it afterwards

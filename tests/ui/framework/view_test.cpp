@@ -16,6 +16,7 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/quor_surface_pixel_words.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
@@ -248,6 +249,29 @@ TEST_F(ViewTest, PixelHitTestsReadTheBaseSpriteThroughItsSourceRegion) {
     // A view of zero size holds no point.
     CView empty(3, 1, CREGION(0, 0, 0, 4), nullptr, nullptr);
     EXPECT_FALSE(empty.isInView(CNPOINT(0, 0)));
+    view.SetBaseSpriteSurface(nullptr);
+}
+
+// A pixel-testing view over a block-compressed picture: nothing there is known to be clear, so the
+// whole view is taken (its bytes are blocks, not pixels with an alpha).
+TEST_F(ViewTest, APixelTestOverACompressedPictureTakesTheWholeView) {
+    CQuorSurface surface;
+    ASSERT_TRUE(surface.bCreateImage(64, 64, 0, &m_Heap, ovra::OVRA_PIXEL_FORMAT_BC1, 0));
+    uint32_t* pixels = nullptr;
+    const uint32_t pitch = surface.pdwGetPixelDataAndLock(&pixels);
+    ASSERT_NE(pixels, nullptr);
+    std::memset(pixels, 0, static_cast<size_t>(pitch) * 16u);
+    surface.UnlockPixelData();
+
+    CRecordingView view(2, 1, CREGION(0, 0, 8, 8), nullptr, &m_Heap);
+    ASSERT_TRUE(view.CreateBaseSprite(CREGION(0, 0, 8, 8)));
+    view.SetBaseSpriteSurface(&surface);
+    view.SetBaseSpriteSurfaceRegion(CREGION(56, 56, 8, 8));
+    view.SetFlags(CView::kFlagPixelHit, true);
+    for (const CNPOINT point : {CNPOINT(0, 0), CNPOINT(7, 7), CNPOINT(3, 5)}) {
+        EXPECT_TRUE(view.isInView(point)) << point.x << "," << point.y;
+    }
+    EXPECT_FALSE(view.isInView(CNPOINT(8, 0)));
     view.SetBaseSpriteSurface(nullptr);
 }
 
