@@ -1,7 +1,6 @@
 // Drawing surfaces: creation and layout of the image, giving objects back, locking, and the copies of
 // pixel blocks into the image.
 #include "ui/framework/quor_surface.h"
-#include "ui/framework/quor_surface_pixel_words.h"
 
 #include <cstring>
 #include <memory>

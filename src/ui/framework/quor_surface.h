@@ -437,3 +437,7 @@ private:
 
     friend class CQuorSurfaceStreamLoader;
 };
+
+// True for a surface with an image of one 32-bit word a pixel, not block-compressed: the pictures
+// whose pixels are read one by one (a block-compressed or narrower one is not read so).
+bool bSurfaceHasPixelWords(const CQuorSurface& surface);

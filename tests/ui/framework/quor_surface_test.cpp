@@ -14,7 +14,6 @@
 #include "core/memory/memory_allocator.h"
 #include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2_records.h"
-#include "ui/framework/quor_surface_pixel_words.h"
 #include "three_g1t_textures.h"
 
 namespace {

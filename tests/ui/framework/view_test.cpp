@@ -16,7 +16,6 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
-#include "ui/framework/quor_surface_pixel_words.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
