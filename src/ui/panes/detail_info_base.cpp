@@ -329,9 +329,7 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 // its parent's list before it is given back, or the list would lead its siblings into freed memory.
 void CDetailsInfoBase::DropTabButtons()
 {
-    for (CQuorStrButton*& tab : m_apcTab) {
-        DropChildView(tab, pGetParamAllocator());
-    }
+    DropEachChild(m_apcTab, pGetParamAllocator());
     DropChildView(m_pcTabGroup, pGetParamAllocator());
 }
 
@@ -346,9 +344,7 @@ void CDetailsInfoBase::DropListAndButtons()
 
 void CDetailsInfoBase::DropNarrowButtons()
 {
-    for (CQuorStrButton*& button : m_apcNarrow) {
-        DropChildView(button, pGetParamAllocator());
-    }
+    DropEachChild(m_apcNarrow, pGetParamAllocator());
 }
 
 void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,

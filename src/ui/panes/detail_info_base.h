@@ -270,6 +270,14 @@ protected:
             DeleteWidgetObject(view, allocator);
         }
     }
+    // Every view of a row dropped as DropChildView drops one.
+    template <class T, size_t N>
+    static void DropEachChild(T* (&views)[N], ovra::IMemoryAllocator* allocator)
+    {
+        for (T*& view : views) {
+            DropChildView(view, allocator);
+        }
+    }
     // The pad's moves over a grid of count views (a missing one skipped): view i's neighbour and wrap
     // flag in each direction (0 up, 1 down, 2 left, 3 right) from neighbour(i, d, &wrap), and its focus
     // place region(i) grown by grow on every side.

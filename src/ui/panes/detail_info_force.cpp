@@ -758,9 +758,7 @@ void CDetailsInfoForce::DeleteContent()
         DeleteScrollView();
     }
     DropNarrowButtons();
-    for (CDITechnologyView*& box : m_apcBox) {
-        DropChildView(box, allocator);
-    }
+    DropEachChild(m_apcBox, allocator);
     DropChildView(m_pcMinimap, allocator);
     DropTabButtons();
     DropTerminated(m_pcCaption, allocator);

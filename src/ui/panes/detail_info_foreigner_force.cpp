@@ -389,9 +389,7 @@ bool CDetailsInfoForeignerForce::bAddToManager()
 void CDetailsInfoForeignerForce::DeleteContent()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    for (CDetailInfoButaiView*& card : m_apcCard) {
-        DropChildView(card, allocator);
-    }
+    DropEachChild(m_apcCard, allocator);
     DropChildView(m_pcMinimap, allocator);
     DropListAndButtons();
     DropTerminated(m_pcCaption, allocator);
