@@ -680,12 +680,16 @@ void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool
         m_ullLastHandle = handle;
         m_nBurstCount = 1;
     }
+    // One take of the object's lock for where the turn ended and, when the request is done, for its
+    // completion.
+    object->Lock();
     m_ullLastPosition = object->GetPhysicalPosition();
-
     if (result <= 0) {
         CompleteLocked(object, p, static_cast<int32_t>(result));
+        object->Unlock();
         return;
     }
+    object->Unlock();
     if (m_nBurstCount < limit) {
         return;  // stays at the head and takes the next turn too
     }
