@@ -463,7 +463,8 @@ void _CCafeDevice::ThreadProc()
             plat::MutexUnlock(&m_Lock);
             continue;
         }
-        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false, chosen->GetStatus(nullptr));
+        chosen->Lock();  // held into the turn
+        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false, chosen->m_uiStatus);
         plat::MutexUnlock(&m_Lock);
         if (completed != nullptr) {
             // Signalled with no lock held, so that the waiter it wakes finds the object and the
@@ -546,12 +547,15 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
         bServable = object->m_nKind == FILE_KIND_NORMAL &&
                     (status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
                      status == OVRA_FS_STATUS_CLOSING);
-        object->Unlock();
+        if (!bServable) {
+            object->Unlock();
+        }
     }
     if (!bServable) {
         plat::MutexUnlock(&m_Lock);
         return false;
     }
+    // The object's lock stays held into the turn.
     _CCafeFileObject* completed = pServeTurnLocked(object, p, true, status);
     plat::MutexUnlock(&m_Lock);
     if (completed != nullptr) {
@@ -581,7 +585,7 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
     switch (status) {
     case OVRA_FS_STATUS_OPENING: {
         plat::MutexUnlock(&m_Lock);
-        const int32_t result = OnOpen(object);
+        const int32_t result = OnOpenLocked(object);
         plat::MutexLock(&m_Lock);
         m_ullLastHandle = object->GetHandle();
         m_nBurstCount = 0;
@@ -590,6 +594,8 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
         break;
     }
     case OVRA_FS_STATUS_CLOSING: {
+        // The close takes its own lock before the object's, so the hold is let go first.
+        object->Unlock();
         plat::MutexUnlock(&m_Lock);
         const int32_t result = OnClose(object);
         plat::MutexLock(&m_Lock);
@@ -625,6 +631,7 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
         TransferTurnLocked(object, p, true);
         break;
     case OVRA_FS_STATUS_FLUSHING: {
+        object->Unlock();
         plat::MutexUnlock(&m_Lock);
         const int32_t result = OnFlush(object);
         plat::MutexLock(&m_Lock);
@@ -634,16 +641,18 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
     }
     case OVRA_FS_STATUS_ABORTING:
         CompleteLocked(object, p, OVRA_FS_E_CANCELED);
+        object->Unlock();
         break;
     default:
         CompleteLocked(object, p, OVRA_FS_E_STATE);
+        object->Unlock();
         break;
     }
 }
 
 void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite)
 {
-    object->Lock();  // one take for all the object's fields the turn's set-up reads
+    // The chooser's hold of the object's lock covers the set-up and goes on into the operation.
     const uint64_t handle = object->GetHandle();
     const bool bSequential = handle == m_ullLastHandle && object->GetPhysicalPosition() == m_ullLastPosition;
     uint64_t chunk = bWrite ? (bSequential ? m_ullSequentialWriteChunk : m_ullRandomWriteChunk)
@@ -665,13 +674,12 @@ void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool
         }
         raw->Unlock();
     }
-    object->Unlock();
     if (chunk == 0) {
         chunk = kDefaultChunk;  // a turn must move something, or the request would never end
     }
 
     plat::MutexUnlock(&m_Lock);
-    const int64_t result = bWrite ? OnWrite(object, chunk) : OnRead(object, chunk);
+    const int64_t result = bWrite ? OnWriteLocked(object, chunk) : OnReadLocked(object, chunk);
     plat::MutexLock(&m_Lock);
 
     if (bSequential) {

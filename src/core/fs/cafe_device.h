@@ -149,12 +149,14 @@ private:
     // Serves one turn of the chosen object (device lock held; released while the platform works),
     // wakes the worker when more is queued (save the object itself, when bWaiterGoesOn: a waiter that
     // serves its own turns), and returns the object whose request completed, if any.
-    // status: the object's status as the turn's chooser read it under the object's lock (each
-    // operation looks for an abort again under that lock when it begins).
+    // status: the object's status as the turn's chooser read it under the object's lock, which the
+    // chooser still holds: the turn takes that hold over (an operation that begins under it looks
+    // for an abort there) and releases it before the platform works.
     _CCafeFileObject* pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn, uint32_t status);
-    // Serves one turn of object at priority p (device lock held; released while the platform works).
+    // Serves one turn of object at priority p (device lock and the object's lock held, as above;
+    // the device lock is released while the platform works).
     void ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t status);
-    // One read or write turn.
+    // One read or write turn (entered as ServeLocked is).
     void TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite);
     // Appends object to the queue of its priority (device lock taken here); false as AddQueue.
     bool bQueue(_CCafeFileObject* object);
@@ -171,6 +173,11 @@ private:
     void DropPlatformFile(_CCafeFileObject* object, FSCmdBlock* block);
     // Closes a user file after a failed callback: close callback, user handle 0, not usable.
     static void DropUserFile(_CCafeFileObject* object);
+    // OnOpen, OnRead and OnWrite entered with the object's lock held (taken by the turn's chooser);
+    // each releases it before the platform works and returns without it.
+    int32_t OnOpenLocked(_CCafeFileObject* object);
+    int64_t OnReadLocked(_CCafeFileObject* object, uint64_t chunk);
+    int64_t OnWriteLocked(_CCafeFileObject* object, uint64_t chunk);
     int64_t ReadNormal(_CCafeFileObject* object, uint64_t chunk);
     int64_t ReadUser(_CCafeFileObject* object, uint64_t chunk);
     int64_t WriteNormal(_CCafeFileObject* object, uint64_t chunk);
