@@ -100,7 +100,8 @@ _CCafeDevice::_CCafeDevice(_CCafeSystemCore& core, DEVICE index)
     : m_Core(core), m_uiIndex(index), m_OwnMountPoint(-1), m_byRunning(0), m_ullRandomReadChunk(0),
       m_ullSequentialReadChunk(0), m_ullRandomWriteChunk(0), m_ullSequentialWriteChunk(0), m_nReadBurstLimit(0),
       m_nWriteBurstLimit(0), m_ullLastHandle(0), m_nBurstCount(0), m_ullLastPosition(0), m_Thread{nullptr},
-      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_bInTurn(false),
+      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr),
+      m_uiCompletedStatus(OVRA_FS_STATUS_INVALID), m_nCompletedError(0), m_pLastSignalled(nullptr), m_bInTurn(false),
       m_bRefileDue(false),
       m_Lock(), m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
 {
@@ -529,7 +530,7 @@ _CCafeFileObject* _CCafeDevice::pServeTurnLocked(_CCafeFileObject* object, uint3
     return completed;
 }
 
-bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
+bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error)
 {
     plat::MutexLock(&m_Lock);
     if (m_byRunning == 0 || m_bInTurn) {
@@ -557,6 +558,12 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
     }
     // The object's lock stays held into the turn.
     _CCafeFileObject* completed = pServeTurnLocked(object, p, true, status);
+    if (completed == object && ended != nullptr && m_uiCompletedStatus != OVRA_FS_STATUS_INVALID) {
+        *ended = static_cast<OVRA_FS_STATUS>(m_uiCompletedStatus);
+        if (error != nullptr && m_uiCompletedStatus == OVRA_FS_STATUS_ERROR) {
+            *error = static_cast<OVRA_FS_ERRNO>(m_nCompletedError);
+        }
+    }
     plat::MutexUnlock(&m_Lock);
     if (completed != nullptr) {
         completed->m_Event.Signal();  // for other threads waiting on the same file
@@ -568,6 +575,7 @@ void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t 
 {
     object->Lock();
     UnlinkQueueLocked(object, p);
+    m_uiCompletedStatus = OVRA_FS_STATUS_INVALID;
     if (object->m_ullHandle != 0) {  // an object torn down while queued stays free
         if (result == 0) {
             object->m_uiStatus = OVRA_FS_STATUS_READY;
@@ -575,6 +583,8 @@ void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t 
             object->m_nError = result;
             object->m_uiStatus = OVRA_FS_STATUS_ERROR;
         }
+        m_uiCompletedStatus = object->m_uiStatus;
+        m_nCompletedError = result;
     }
     object->Unlock();
     m_pCompleted = object;

@@ -120,8 +120,9 @@ public:
     // Serves the next turn of object's request on the calling thread, as the worker would, when the
     // worker is between turns and would serve that turn next: a caller that waits for its request
     // costs no hand-off to the worker and back. Only opens, reads and closes of platform files. False
-    // when it served nothing.
-    bool bServeWaitingTurn(_CCafeFileObject* object);
+    // when it served nothing. When the turn completed the request, *ended (when given) receives the
+    // status it left, 1 or 8, and *error the failure of status 8; otherwise *ended is left alone.
+    bool bServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended = nullptr, OVRA_FS_ERRNO* error = nullptr);
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
     // A queued or exclusive object's priority has changed: the next choice refiles the lists first,
@@ -202,6 +203,8 @@ private:
     ListHeads m_apQueues;
     ListHeads m_apExclusive;
     _CCafeFileObject* m_pCompleted;      // the object whose request the turn just served completed
+    uint32_t m_uiCompletedStatus;        // the status it left it in (invalid: torn down while queued)
+    int32_t m_nCompletedError;           // and the failure, in status 8
     _CCafeFileObject* m_pLastSignalled;  // the object whose completion the worker signalled last
     _CAwakeMark m_WorkerMark;           // cleared while the worker sleeps
     bool m_bInTurn;                      // a turn is being served (by the worker or a waiting caller)

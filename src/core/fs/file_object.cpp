@@ -821,7 +821,17 @@ bool _CCafeFileObject::bWaitForOn(_CCafeDevice* dev, char infinite, int64_t time
             return false;
         }
         if (dev != nullptr && infinite != 0) {
-            if (dev->bServeWaitingTurn(this)) {
+            OVRA_FS_STATUS ended = OVRA_FS_STATUS_INVALID;
+            OVRA_FS_ERRNO endedError = OVRA_FS_OK;
+            if (dev->bServeWaitingTurn(this, &ended, &endedError)) {
+                if (ended != OVRA_FS_STATUS_INVALID) {
+                    // The turn completed the request: the status it left needs no second look.
+                    now = ended;
+                    if (error != nullptr && ended == OVRA_FS_STATUS_ERROR) {
+                        *error = endedError;
+                    }
+                    break;
+                }
                 continue;  // the turn is served: the status tells whether the request has ended
             }
             // The worker serves it (or what comes before it): awake, in case the post let it sleep.
