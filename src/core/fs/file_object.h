@@ -94,7 +94,7 @@ public:
     // Back to free: handle 0, kind -1, status 0, priority 2, error 0, open flags through is-reference 0.
     void Clear();
 
-    // ---- readers, each under the object's lock ----
+    // ---- readers, each under the object's lock (the handle, one word, without it) ----
     uint64_t GetHandle();
     OVRA_FS_PRIORITY GetPriority();
     char IsExclusiveMode();
