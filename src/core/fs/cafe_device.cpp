@@ -100,7 +100,8 @@ _CCafeDevice::_CCafeDevice(_CCafeSystemCore& core, DEVICE index)
     : m_Core(core), m_uiIndex(index), m_OwnMountPoint(-1), m_byRunning(0), m_ullRandomReadChunk(0),
       m_ullSequentialReadChunk(0), m_ullRandomWriteChunk(0), m_ullSequentialWriteChunk(0), m_nReadBurstLimit(0),
       m_nWriteBurstLimit(0), m_ullLastHandle(0), m_nBurstCount(0), m_ullLastPosition(0), m_Thread{nullptr},
-      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_bInTurn(false),
+      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr),
+      m_uiCompletedStatus(OVRA_FS_STATUS_INVALID), m_nCompletedError(0), m_pLastSignalled(nullptr), m_bInTurn(false),
       m_bRefileDue(false),
       m_Lock(), m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
 {
@@ -463,7 +464,8 @@ void _CCafeDevice::ThreadProc()
             plat::MutexUnlock(&m_Lock);
             continue;
         }
-        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false, chosen->GetStatus(nullptr));
+        chosen->Lock();  // held into the turn
+        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false, chosen->m_uiStatus);
         plat::MutexUnlock(&m_Lock);
         if (completed != nullptr) {
             // Signalled with no lock held, so that the waiter it wakes finds the object and the
@@ -528,7 +530,7 @@ _CCafeFileObject* _CCafeDevice::pServeTurnLocked(_CCafeFileObject* object, uint3
     return completed;
 }
 
-bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
+bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error)
 {
     plat::MutexLock(&m_Lock);
     if (m_byRunning == 0 || m_bInTurn) {
@@ -546,13 +548,22 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
         bServable = object->m_nKind == FILE_KIND_NORMAL &&
                     (status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
                      status == OVRA_FS_STATUS_CLOSING);
-        object->Unlock();
+        if (!bServable) {
+            object->Unlock();
+        }
     }
     if (!bServable) {
         plat::MutexUnlock(&m_Lock);
         return false;
     }
+    // The object's lock stays held into the turn.
     _CCafeFileObject* completed = pServeTurnLocked(object, p, true, status);
+    if (completed == object && ended != nullptr && m_uiCompletedStatus != OVRA_FS_STATUS_INVALID) {
+        *ended = static_cast<OVRA_FS_STATUS>(m_uiCompletedStatus);
+        if (error != nullptr && m_uiCompletedStatus == OVRA_FS_STATUS_ERROR) {
+            *error = static_cast<OVRA_FS_ERRNO>(m_nCompletedError);
+        }
+    }
     plat::MutexUnlock(&m_Lock);
     if (completed != nullptr) {
         completed->m_Event.Signal();  // for other threads waiting on the same file
@@ -564,6 +575,7 @@ void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t 
 {
     object->Lock();
     UnlinkQueueLocked(object, p);
+    m_uiCompletedStatus = OVRA_FS_STATUS_INVALID;
     if (object->m_ullHandle != 0) {  // an object torn down while queued stays free
         if (result == 0) {
             object->m_uiStatus = OVRA_FS_STATUS_READY;
@@ -571,6 +583,8 @@ void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t 
             object->m_nError = result;
             object->m_uiStatus = OVRA_FS_STATUS_ERROR;
         }
+        m_uiCompletedStatus = object->m_uiStatus;
+        m_nCompletedError = result;
     }
     object->Unlock();
     m_pCompleted = object;
@@ -581,7 +595,7 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
     switch (status) {
     case OVRA_FS_STATUS_OPENING: {
         plat::MutexUnlock(&m_Lock);
-        const int32_t result = OnOpen(object);
+        const int32_t result = OnOpenLocked(object);
         plat::MutexLock(&m_Lock);
         m_ullLastHandle = object->GetHandle();
         m_nBurstCount = 0;
@@ -590,6 +604,8 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
         break;
     }
     case OVRA_FS_STATUS_CLOSING: {
+        // The close takes its own lock before the object's, so the hold is let go first.
+        object->Unlock();
         plat::MutexUnlock(&m_Lock);
         const int32_t result = OnClose(object);
         plat::MutexLock(&m_Lock);
@@ -625,6 +641,7 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
         TransferTurnLocked(object, p, true);
         break;
     case OVRA_FS_STATUS_FLUSHING: {
+        object->Unlock();
         plat::MutexUnlock(&m_Lock);
         const int32_t result = OnFlush(object);
         plat::MutexLock(&m_Lock);
@@ -634,16 +651,18 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
     }
     case OVRA_FS_STATUS_ABORTING:
         CompleteLocked(object, p, OVRA_FS_E_CANCELED);
+        object->Unlock();
         break;
     default:
         CompleteLocked(object, p, OVRA_FS_E_STATE);
+        object->Unlock();
         break;
     }
 }
 
 void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite)
 {
-    object->Lock();  // one take for all the object's fields the turn's set-up reads
+    // The chooser's hold of the object's lock covers the set-up and goes on into the operation.
     const uint64_t handle = object->GetHandle();
     const bool bSequential = handle == m_ullLastHandle && object->GetPhysicalPosition() == m_ullLastPosition;
     uint64_t chunk = bWrite ? (bSequential ? m_ullSequentialWriteChunk : m_ullRandomWriteChunk)
@@ -665,13 +684,12 @@ void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool
         }
         raw->Unlock();
     }
-    object->Unlock();
     if (chunk == 0) {
         chunk = kDefaultChunk;  // a turn must move something, or the request would never end
     }
 
     plat::MutexUnlock(&m_Lock);
-    const int64_t result = bWrite ? OnWrite(object, chunk) : OnRead(object, chunk);
+    const int64_t result = bWrite ? OnWriteLocked(object, chunk) : OnReadLocked(object, chunk);
     plat::MutexLock(&m_Lock);
 
     if (bSequential) {
@@ -680,12 +698,16 @@ void _CCafeDevice::TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool
         m_ullLastHandle = handle;
         m_nBurstCount = 1;
     }
+    // One take of the object's lock for where the turn ended and, when the request is done, for its
+    // completion.
+    object->Lock();
     m_ullLastPosition = object->GetPhysicalPosition();
-
     if (result <= 0) {
         CompleteLocked(object, p, static_cast<int32_t>(result));
+        object->Unlock();
         return;
     }
+    object->Unlock();
     if (m_nBurstCount < limit) {
         return;  // stays at the head and takes the next turn too
     }

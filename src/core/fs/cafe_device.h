@@ -120,8 +120,9 @@ public:
     // Serves the next turn of object's request on the calling thread, as the worker would, when the
     // worker is between turns and would serve that turn next: a caller that waits for its request
     // costs no hand-off to the worker and back. Only opens, reads and closes of platform files. False
-    // when it served nothing.
-    bool bServeWaitingTurn(_CCafeFileObject* object);
+    // when it served nothing. When the turn completed the request, *ended (when given) receives the
+    // status it left, 1 or 8, and *error the failure of status 8; otherwise *ended is left alone.
+    bool bServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended = nullptr, OVRA_FS_ERRNO* error = nullptr);
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
     // A queued or exclusive object's priority has changed: the next choice refiles the lists first,
@@ -149,12 +150,14 @@ private:
     // Serves one turn of the chosen object (device lock held; released while the platform works),
     // wakes the worker when more is queued (save the object itself, when bWaiterGoesOn: a waiter that
     // serves its own turns), and returns the object whose request completed, if any.
-    // status: the object's status as the turn's chooser read it under the object's lock (each
-    // operation looks for an abort again under that lock when it begins).
+    // status: the object's status as the turn's chooser read it under the object's lock, which the
+    // chooser still holds: the turn takes that hold over (an operation that begins under it looks
+    // for an abort there) and releases it before the platform works.
     _CCafeFileObject* pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn, uint32_t status);
-    // Serves one turn of object at priority p (device lock held; released while the platform works).
+    // Serves one turn of object at priority p (device lock and the object's lock held, as above;
+    // the device lock is released while the platform works).
     void ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t status);
-    // One read or write turn.
+    // One read or write turn (entered as ServeLocked is).
     void TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite);
     // Appends object to the queue of its priority (device lock taken here); false as AddQueue.
     bool bQueue(_CCafeFileObject* object);
@@ -171,6 +174,11 @@ private:
     void DropPlatformFile(_CCafeFileObject* object, FSCmdBlock* block);
     // Closes a user file after a failed callback: close callback, user handle 0, not usable.
     static void DropUserFile(_CCafeFileObject* object);
+    // OnOpen, OnRead and OnWrite entered with the object's lock held (taken by the turn's chooser);
+    // each releases it before the platform works and returns without it.
+    int32_t OnOpenLocked(_CCafeFileObject* object);
+    int64_t OnReadLocked(_CCafeFileObject* object, uint64_t chunk);
+    int64_t OnWriteLocked(_CCafeFileObject* object, uint64_t chunk);
     int64_t ReadNormal(_CCafeFileObject* object, uint64_t chunk);
     int64_t ReadUser(_CCafeFileObject* object, uint64_t chunk);
     int64_t WriteNormal(_CCafeFileObject* object, uint64_t chunk);
@@ -195,6 +203,8 @@ private:
     ListHeads m_apQueues;
     ListHeads m_apExclusive;
     _CCafeFileObject* m_pCompleted;      // the object whose request the turn just served completed
+    uint32_t m_uiCompletedStatus;        // the status it left it in (invalid: torn down while queued)
+    int32_t m_nCompletedError;           // and the failure, in status 8
     _CCafeFileObject* m_pLastSignalled;  // the object whose completion the worker signalled last
     _CAwakeMark m_WorkerMark;           // cleared while the worker sleeps
     bool m_bInTurn;                      // a turn is being served (by the worker or a waiting caller)

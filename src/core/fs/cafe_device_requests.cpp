@@ -245,6 +245,11 @@ int32_t _CCafeDevice::FindEntry(_CCafeFileObject* object, bool bFirst)
 int32_t _CCafeDevice::OnOpen(_CCafeFileObject* object)
 {
     object->Lock();
+    return OnOpenLocked(object);
+}
+
+int32_t _CCafeDevice::OnOpenLocked(_CCafeFileObject* object)
+{
     if (object->m_uiStatus == OVRA_FS_STATUS_ABORTING) {
         object->Unlock();
         return OVRA_FS_E_CANCELED;
@@ -349,6 +354,11 @@ int32_t _CCafeDevice::OnOpen(_CCafeFileObject* object)
 int64_t _CCafeDevice::OnRead(_CCafeFileObject* object, uint64_t chunk)
 {
     object->Lock();
+    return OnReadLocked(object, chunk);
+}
+
+int64_t _CCafeDevice::OnReadLocked(_CCafeFileObject* object, uint64_t chunk)
+{
     if (object->m_uiStatus == OVRA_FS_STATUS_ABORTING) {
         object->Unlock();
         return OVRA_FS_E_CANCELED;
@@ -520,6 +530,11 @@ int64_t _CCafeDevice::ReadUser(_CCafeFileObject* object, uint64_t chunk)
 int64_t _CCafeDevice::OnWrite(_CCafeFileObject* object, uint64_t chunk)
 {
     object->Lock();
+    return OnWriteLocked(object, chunk);
+}
+
+int64_t _CCafeDevice::OnWriteLocked(_CCafeFileObject* object, uint64_t chunk)
+{
     if (object->m_uiStatus == OVRA_FS_STATUS_ABORTING) {
         object->Unlock();
         return OVRA_FS_E_CANCELED;

@@ -198,7 +198,7 @@ int32_t _CCafeFileObject::InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVR
     m_ullReqPosition = 0;
     m_nError = OVRA_FS_OK;
     m_uiPriority = prio;
-    m_ullHandle = MakeHandle();
+    m_ullHandle.store(MakeHandle(), std::memory_order_release);
     m_Event.Signal();
     return OVRA_FS_OK;
 }
@@ -240,7 +240,7 @@ int32_t _CCafeFileObject::InitFind(_CCafeRawFileObject* raw, OVRA_FS_PRIORITY pr
     m_pRaw = raw;
     m_uiPriority = prio;
     m_nError = OVRA_FS_OK;
-    m_ullHandle = MakeHandle();
+    m_ullHandle.store(MakeHandle(), std::memory_order_release);
     m_Event.Signal();
     return OVRA_FS_OK;
 }
@@ -305,7 +305,7 @@ int32_t _CCafeFileObject::InitRef(_CCafeFileObject* src, uint64_t offset, uint64
     m_ullReqPosition = 0;
     m_nError = OVRA_FS_OK;
     m_uiPriority = prio;
-    m_ullHandle = MakeHandle();
+    m_ullHandle.store(MakeHandle(), std::memory_order_release);
     m_Event.Signal();
     return OVRA_FS_OK;
 }
@@ -793,6 +793,15 @@ int32_t _CCafeFileObject::Wait()
 
 bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* status, OVRA_FS_ERRNO* error)
 {
+    Lock();
+    _CCafeDevice* dev = pDevice();
+    Unlock();
+    return bWaitForOn(dev, infinite, timeout, status, error);
+}
+
+bool _CCafeFileObject::bWaitForOn(_CCafeDevice* dev, char infinite, int64_t timeout, OVRA_FS_STATUS* status,
+                                  OVRA_FS_ERRNO* error)
+{
     // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
     // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
     // post has just woken. A wait without limit first serves its own turns itself (opens, reads and
@@ -800,9 +809,6 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* 
     // than the wait.
     constexpr int64_t kSpinNs = 100000;
     constexpr int64_t kWakeUpNs = 20000;
-    Lock();
-    _CCafeDevice* dev = pDevice();
-    Unlock();
     // Only a timed wait reads the clock.
     const int64_t deadline = infinite != 0 ? 0 : OSGetTime() + timeout;
     // The worker signals a completion once it has let go of the object, so the signal can come after
@@ -815,7 +821,17 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* 
             return false;
         }
         if (dev != nullptr && infinite != 0) {
-            if (dev->bServeWaitingTurn(this)) {
+            OVRA_FS_STATUS ended = OVRA_FS_STATUS_INVALID;
+            OVRA_FS_ERRNO endedError = OVRA_FS_OK;
+            if (dev->bServeWaitingTurn(this, &ended, &endedError)) {
+                if (ended != OVRA_FS_STATUS_INVALID) {
+                    // The turn completed the request: the status it left needs no second look.
+                    now = ended;
+                    if (error != nullptr && ended == OVRA_FS_STATUS_ERROR) {
+                        *error = endedError;
+                    }
+                    break;
+                }
                 continue;  // the turn is served: the status tells whether the request has ended
             }
             // The worker serves it (or what comes before it): awake, in case the post let it sleep.
@@ -900,7 +916,7 @@ int32_t _CCafeFileObject::Term(char alreadyLocked)
 void _CCafeFileObject::Clear()
 {
     plat::CMutexLock lock(&m_Lock);
-    m_ullHandle = 0;
+    m_ullHandle.store(0, std::memory_order_release);
     m_nKind = FILE_KIND_NONE;
     m_uiStatus = OVRA_FS_STATUS_NONE;
     m_uiPriority = OVRA_FS_PRIORITY_DEFAULT;
@@ -918,8 +934,9 @@ void _CCafeFileObject::Clear()
 
 uint64_t _CCafeFileObject::GetHandle()
 {
-    plat::CMutexLock lock(&m_Lock);
-    return m_ullHandle;
+    // One word, written under the lock with release: the acquire pairs with it, and a caller that
+    // goes on to the object's other fields takes the lock for them.
+    return m_ullHandle.load(std::memory_order_acquire);
 }
 
 OVRA_FS_PRIORITY _CCafeFileObject::GetPriority()
@@ -941,6 +958,13 @@ OVRA_FS_STATUS _CCafeFileObject::GetStatus(OVRA_FS_ERRNO* err)
         *err = static_cast<OVRA_FS_ERRNO>(m_nError);
     }
     return static_cast<OVRA_FS_STATUS>(m_uiStatus);
+}
+
+OVRA_FS_STATUS _CCafeFileObject::GetStatusAndDevice(OVRA_FS_ERRNO* err, _CCafeDevice** dev)
+{
+    plat::CMutexLock lock(&m_Lock);
+    *dev = pDevice();
+    return GetStatus(err);
 }
 
 _CMountPoint* _CCafeFileObject::GetOwnerMP()

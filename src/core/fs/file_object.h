@@ -1,6 +1,7 @@
 // One open file, reference window or directory search of the engine file system: its state, position,
 // priority and pending request, posted to its mount point's device and completed by the device's worker.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -84,6 +85,8 @@ public:
     // has no request in flight. The status it ended with in *status and, in status 8, the error in
     // *error, when asked for.
     bool bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* status = nullptr, OVRA_FS_ERRNO* error = nullptr);
+    // The same wait for a caller that has the object's device already (GetStatusAndDevice).
+    bool bWaitForOn(_CCafeDevice* dev, char infinite, int64_t timeout, OVRA_FS_STATUS* status, OVRA_FS_ERRNO* error);
     // Tears the object down. alreadyLocked 0: a request in flight is aborted and its end awaited first
     // (while the device runs). alreadyLocked 1 (the device's own tear-down): the caller holds the
     // object's lock, which stays held, and nothing is awaited.
@@ -91,12 +94,14 @@ public:
     // Back to free: handle 0, kind -1, status 0, priority 2, error 0, open flags through is-reference 0.
     void Clear();
 
-    // ---- readers, each under the object's lock ----
+    // ---- readers, each under the object's lock (the handle, one word, without it) ----
     uint64_t GetHandle();
     OVRA_FS_PRIORITY GetPriority();
     char IsExclusiveMode();
     // The status; in status 8 *err (when given) receives the stored failure.
     OVRA_FS_STATUS GetStatus(OVRA_FS_ERRNO* err);
+    // The same and the device of the object's mount point (null without one), in one take of the lock.
+    OVRA_FS_STATUS GetStatusAndDevice(OVRA_FS_ERRNO* err, _CCafeDevice** dev);
     _CMountPoint* GetOwnerMP();
     uint32_t GetOpenFlag();
     const void* GetOpenOptionData();
@@ -123,7 +128,9 @@ public:
     // Fields, guarded by m_Lock (the list links by the owners of the lists). The device and the
     // mount point read and write them directly.
     uint32_t m_uiSlot;              // index in the core's pool
-    uint64_t m_ullHandle;           // 0 = free
+    // 0 = free. Written under m_Lock, with release; read without the lock by GetHandle and the
+    // handle check, which need no other field.
+    std::atomic<uint64_t> m_ullHandle;
     int32_t m_nKind;                // FILE_KIND_*
     uint32_t m_uiStatus;            // OVRA_FS_STATUS
     _CMountPoint* m_pOwnerMP;       // set and cleared by the mount point's AddObject / RemoveObject

@@ -3,6 +3,7 @@
 #include "core/fs/fs_path.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "platform/fs/fs_client.h"
 
@@ -13,6 +14,21 @@ namespace {
 using UChar = unsigned char;
 
 bool bIsEnd(UChar c) { return c < 32 || c == 127; }
+
+// A printable ASCII byte other than a separator: a unit of its own that every path walk copies or
+// passes as it stands. Runs of them are taken in a tight loop ahead of the general step, by a table.
+struct SPlainBytes {
+    bool ab[256] = {};
+    constexpr SPlainBytes()
+    {
+        for (int c = 32; c < 127; ++c) {
+            ab[c] = c != '/' && c != '\\';
+        }
+    }
+};
+constexpr SPlainBytes kPlainBytes;
+
+bool bPlainByte(UChar c) { return kPlainBytes.ab[c]; }
 
 UChar ToUpperAscii(UChar c) { return c >= 'a' && c <= 'z' ? static_cast<UChar>(c - 'a' + 'A') : c; }
 
@@ -58,6 +74,9 @@ OVRA_FS_ERRNO nAppendCorrected(const char* src, char* out, int size, int* pLen, 
     const UChar* s = reinterpret_cast<const UChar*>(src);
     int len = *pLen;
     for (;;) {
+        while (bPlainByte(s[0]) && len + 1 < size) {
+            out[len++] = static_cast<char>(*s++);
+        }
         const int want = _GetMblen(s[0]);
         const int unit = want == 1 ? 1 : nUnitLength(s);
         if (want == 1 && bIsEnd(s[0])) {
@@ -485,6 +504,9 @@ OVRA_FS_ERRNO _TransFullPath(const char* base, const char* relative, char* out, 
         const UChar* segment = s;
         bool bCut = false;  // the string ended inside a sequence
         while (true) {
+            while (bPlainByte(s[0])) {
+                ++s;
+            }
             const int want = _GetMblen(s[0]);
             if (want == 1) {
                 if (bIsSeparator(s[0])) {
@@ -524,9 +546,8 @@ OVRA_FS_ERRNO _TransFullPath(const char* base, const char* relative, char* out, 
                 return OVRA_FS_E_TOO_LONG;
             }
             out[len++] = separator;
-            for (int k = 0; k < segLen; ++k) {
-                out[len++] = static_cast<char>(segment[k]);
-            }
+            std::memcpy(out + len, segment, static_cast<size_t>(segLen));
+            len += segLen;
             out[len] = '\0';
         }
         if (bCut || *s == 0) {

@@ -39,7 +39,8 @@ int32_t nWaitResult(OVRA_FS_STATUS status, OVRA_FS_ERRNO error)
 int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout)
 {
     OVRA_FS_ERRNO error = OVRA_FS_OK;
-    OVRA_FS_STATUS status = object->GetStatus(&error);
+    _CCafeDevice* device = nullptr;
+    OVRA_FS_STATUS status = object->GetStatusAndDevice(&error, &device);
     if (!bInFlight(status)) {
         return nWaitResult(status, error);
     }
@@ -47,7 +48,7 @@ int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout
     ++m_pnWaiters[slot];
     plat::MutexUnlock(&m_Lock);
     // The wait's own last look at the status gives the result: no second look is needed.
-    if (!object->bWaitFor(timeout < 0 ? 1 : 0, timeout < 0 ? 0 : timeout, &status, &error)) {
+    if (!object->bWaitForOn(device, timeout < 0 ? 1 : 0, timeout < 0 ? 0 : timeout, &status, &error)) {
         status = OVRA_FS_STATUS_INVALID;  // given up: still in flight
     }
     plat::MutexLock(&m_Lock);

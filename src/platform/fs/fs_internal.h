@@ -3,6 +3,8 @@
 #pragma once
 #include <sys/types.h>
 
+#include <climits>
+
 #include <cstdint>
 #include <string>
 
@@ -24,7 +26,8 @@ struct SResolved {
 // A client path parsed and confined to its volume, before any folder is opened.
 struct SParsedPath {
     int32_t nVolume = -1;
-    std::string strRoot;                    // the volume's host folder
+    char szRoot[PATH_MAX];                  // the volume's host folder
+    size_t nRootLength = 0;
     bool bCreateRoot = false;               // made (with its parents) when first used
     bool bReadOnly = false;                 // the volume refuses writes
     uint32_t uiEpoch = 0;                   // the volumes' settings when parsed: moves at every change

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_internal.h"
@@ -124,7 +125,7 @@ std::atomic<bool> g_bOpenat2{true};
 // the last component included (the components hold no "." or ".." and are not empty, so the entry
 // lies beneath the root). -1 on any failure, including a root that itself passes through a link; the
 // caller then walks component by component, which gives the failure its exact status.
-int nOpenBeneathRoot(const std::string& root, const char* const* components, int32_t count, int flags,
+int nOpenBeneathRoot(std::string_view root, const char* const* components, int32_t count, int flags,
                      mode_t mode)
 {
     if (count < 1 || !g_bOpenat2.load(std::memory_order_relaxed)) {
@@ -159,7 +160,7 @@ int nOpenBeneathRoot(const std::string& root, const char* const* components, int
 
 // The folder that holds the last of count components, opened in one host call (a path that names
 // the root or a file in it needs no walk and is left to the caller).
-int nOpenParentDirect(const std::string& root, const char* const* components, int32_t count)
+int nOpenParentDirect(std::string_view root, const char* const* components, int32_t count)
 {
     return count < 2 ? -1 : nOpenBeneathRoot(root, components, count - 1, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
 }
@@ -222,6 +223,8 @@ FSStatus ParsePath(const char* path, bool bWrite, SParsedPath* out)
 {
     out->nVolume = -1;
     out->nCount = 0;
+    out->szRoot[0] = '\0';
+    out->nRootLength = 0;
     out->bCreateRoot = false;
     out->bReadOnly = false;
     if (path == nullptr) {
@@ -292,7 +295,13 @@ FSStatus ParsePath(const char* path, bool bWrite, SParsedPath* out)
     if (bWrite && v.bReadOnly) {
         return FS_STATUS_NOT_WRITABLE;
     }
-    out->strRoot = v.strRoot;
+    // Copied into the parse, which lives on the caller's stack: no allocation per call. A folder the
+    // host could not open (PATH_MAX or longer) is as good as none.
+    if (v.strRoot.size() >= sizeof(out->szRoot)) {
+        return FS_STATUS_NOT_READY;
+    }
+    std::memcpy(out->szRoot, v.strRoot.c_str(), v.strRoot.size() + 1);
+    out->nRootLength = v.strRoot.size();
     out->bCreateRoot = v.bCreateRoot;
     out->bReadOnly = v.bReadOnly;
     out->uiEpoch = g_uiEpoch;
@@ -306,7 +315,7 @@ FSStatus ResolveParsed(const SParsedPath& parsed, SResolved* out)
     out->nVolume = -1;
     out->nDirFd = -1;
     out->szName[0] = '\0';
-    const std::string& root = parsed.strRoot;
+    const std::string_view root(parsed.szRoot, parsed.nRootLength);
     const char* const* components = parsed.apComponents;
     const int32_t count = parsed.nCount;
     int fd = nOpenParentDirect(root, components, count);
@@ -316,10 +325,10 @@ FSStatus ResolveParsed(const SParsedPath& parsed, SResolved* out)
         std::strcpy(out->szName, components[count - 1]);
         return FS_STATUS_OK;
     }
-    fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd = open(parsed.szRoot, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && parsed.bCreateRoot) {
-        MakeFolders(root);
-        fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        MakeFolders(std::string(root));
+        fd = open(parsed.szRoot, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     if (fd < 0) {
         return FS_STATUS_NOT_READY;
@@ -356,16 +365,17 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
 
 int nOpenFileDirect(const SParsedPath& parsed, int flags, mode_t mode)
 {
-    return nOpenBeneathRoot(parsed.strRoot, parsed.apComponents, parsed.nCount, flags, mode);
+    return nOpenBeneathRoot(std::string_view(parsed.szRoot, parsed.nRootLength), parsed.apComponents, parsed.nCount,
+                            flags, mode);
 }
 
 bool bJoinHostPath(const SParsedPath& parsed, char* out, size_t size)
 {
-    size_t used = parsed.strRoot.size();
+    size_t used = parsed.nRootLength;
     if (used >= size) {
         return false;
     }
-    std::memcpy(out, parsed.strRoot.data(), used);
+    std::memcpy(out, parsed.szRoot, used);
     for (int32_t c = 0; c < parsed.nCount; ++c) {
         const size_t name = std::strlen(parsed.apComponents[c]);
         if (used + 1 + name >= size) {

@@ -441,19 +441,34 @@ void OSTicksToCalendarTime(int64_t ticks, SOSCalendarTime* out)
     const int64_t usecTotal = rest * 1000000 / kTicksPerSecond;
 
     const int64_t unixDays = days + kEpoch2000 / 86400;
-    int64_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    CivilFromDays(unixDays, &year, &month, &day);
+    // The date's fields of the day converted last on this thread: times come in runs of one day
+    // (a folder's files, a log's stamps), and the date is most of the conversion's work.
+    struct SDateFields {
+        int64_t llDays;
+        int32_t nYear, nMon, nMday, nWday, nYday;
+    };
+    thread_local SDateFields t_lastDate = {INT64_MIN, 0, 0, 0, 0, 0};
+    if (t_lastDate.llDays != unixDays) {
+        int64_t year = 0;
+        int32_t month = 0;
+        int32_t day = 0;
+        CivilFromDays(unixDays, &year, &month, &day);
+        t_lastDate = {unixDays,
+                      static_cast<int32_t>(year),
+                      month - 1,
+                      day,
+                      static_cast<int32_t>(((unixDays % 7) + 7 + 4) % 7),  // 1970-01-01 was a Thursday
+                      static_cast<int32_t>(unixDays - DaysFromCivil(year, 1, 1))};
+    }
 
     out->sec = static_cast<int32_t>(secOfDay % 60);
     out->min = static_cast<int32_t>(secOfDay / 60 % 60);
     out->hour = static_cast<int32_t>(secOfDay / 3600);
-    out->mday = day;
-    out->mon = month - 1;
-    out->year = static_cast<int32_t>(year);
-    out->wday = static_cast<int32_t>(((unixDays % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
-    out->yday = static_cast<int32_t>(unixDays - DaysFromCivil(year, 1, 1));
+    out->mday = t_lastDate.nMday;
+    out->mon = t_lastDate.nMon;
+    out->year = t_lastDate.nYear;
+    out->wday = t_lastDate.nWday;
+    out->yday = t_lastDate.nYday;
     out->msec = static_cast<int32_t>(usecTotal / 1000);
     out->usec = static_cast<int32_t>(usecTotal % 1000);
 }

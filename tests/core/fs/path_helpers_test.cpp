@@ -181,6 +181,13 @@ TEST(FsPath, TransFullPathJoinsAndResolvesDots)
         {"/vol/content", "", 13, OVRA_FS_OK, "/vol/content"},
         {"x", "..", 64, OVRA_FS_E_PATH, nullptr},
         {"", "\xE3\x2F\x2F/z", 64, OVRA_FS_OK, "/\xE3//" "/z"},
+        // The edges of the printable bytes, within runs of them.
+        {"/v", " a~", 64, OVRA_FS_OK, "/v/ a~"},
+        {"/v", "ab\x7F" "c", 64, OVRA_FS_E_PATH, nullptr},
+        {"/v\x7F", "a", 64, OVRA_FS_E_PATH, nullptr},
+        {"/v", "a\xA5" "b", 64, OVRA_FS_OK, "/v/a\xA5" "b"},
+        {"/vol/cont", "abcdefg", 16, OVRA_FS_E_TOO_LONG, nullptr},
+        {"/vol/cont", "abcdef", 17, OVRA_FS_OK, "/vol/cont/abcdef"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.base) + " + " + c.relative);
@@ -214,6 +221,13 @@ TEST(FsPath, CorrectPathCopiesWithOneSeparator)
     // A sequence that does not fit is not split.
     EXPECT_EQ(_CorrectPath("a\xE3\x81\x82", out, 4, '/'), OVRA_FS_E_TOO_LONG);
     EXPECT_STREQ(out, "a");
+    // A run of plain bytes stops at the room left, at a control byte and at a byte above them.
+    EXPECT_EQ(_CorrectPath("abcdefgh", out, 8, '/'), OVRA_FS_E_TOO_LONG);
+    EXPECT_STREQ(out, "abcdefg");
+    EXPECT_EQ(_CorrectPath("ab\x7F" "c", out, 8, '/'), OVRA_FS_E_TOO_LONG);
+    EXPECT_STREQ(out, "ab");
+    EXPECT_EQ(_CorrectPath(" ~\xA5\\", out, 8, '/'), OVRA_FS_OK);
+    EXPECT_STREQ(out, " ~\xA5/");
 }
 
 TEST(FsPath, FileNameFilter)

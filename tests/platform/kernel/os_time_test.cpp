@@ -35,6 +35,10 @@ TEST(OsTime, TicksAndCalendarConvertBothWays)
         {366 * 86400 + 3661, 2001, 0, 1, 1, 1, 1, 1, 0},
         {-1, 1999, 11, 31, 23, 59, 59, 5, 364},
         {835142400, 2026, 5, 19, 0, 0, 0, 5, 169},
+        // The same day again later, a day already seen after others, and the day before it.
+        {835142400 + 45296, 2026, 5, 19, 12, 34, 56, 5, 169},
+        {59 * 86400 + 86399, 2000, 1, 29, 23, 59, 59, 2, 59},
+        {58 * 86400 + 86399, 2000, 1, 28, 23, 59, 59, 1, 58},
     };
     for (const CalendarCase& c : cases) {
         SCOPED_TRACE(c.seconds);
