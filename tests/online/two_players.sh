@@ -1,7 +1,7 @@
 # The common ground of the tests in which two programs play online over the game-server stand-in,
 # sourced by them: the work folder, the clean-up of every process started, the failure report with
 # both players' transcripts, the server started on a fresh data folder, the wait for its lines, the
-# start of a player's program and the wait for a line of a player's transcript.
+# start of a player's program, its hold and release, and the wait for a line of a player's transcript.
 # usage (after setting quor, server and content): source two_players.sh NAME
 # As every test of the program run as a child process: no leak reports (the program leaves what the
 # process end releases), no folder variables (the options alone decide).
@@ -14,6 +14,7 @@ pids=()
 finish() {
     local p
     for p in "${pids[@]}"; do
+        release "$p" 2>/dev/null
         kill "$p" 2>/dev/null
         wait "$p" 2>/dev/null
     done
@@ -64,6 +65,10 @@ start() {
     player_pid=$!
     pids+=("$player_pid")
 }
+# hold PID, release PID: stops and continues a program start started, its time limit with it (the
+# limit runs the program in a process group of its own, which PID leads).
+hold() { kill -STOP -- "-$1"; }
+release() { kill -CONT -- "-$1"; }
 # await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
 # No time of its own: a loaded host may take minutes to reach a line, and a program that hangs is
 # ended by its own time limit (timeout, above).
