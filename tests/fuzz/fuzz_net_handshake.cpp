@@ -41,7 +41,7 @@ std::vector<SLook> Snapshot(const NuroNetContext* context)
     for (int32_t i = 0; i < context->socketCount; ++i) {
         const NuroNetSocketObject& s = context->socketTable[i];
         out.push_back({s.serial.load(), s.subState.load(), s.lostCode.load(), s.peerAddress.words[2],
-                       s.stream != nullptr ? s.stream->synAcked : 0});
+                       s.stream != nullptr ? s.stream->synAcked.load() : 0u});
     }
     return out;
 }
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (s->serial.load() == 0 || s->role != NURO_NET_ROLE_ACCEPTED) {
             continue;
         }
-        fuzz_env::Check(bMember(s->peerAddress.words[2]) && s->stream != nullptr && s->stream->synAcked == 1);
+        fuzz_env::Check(bMember(s->peerAddress.words[2]) && s->stream != nullptr && s->stream->synAcked.load() == 1);
         const int32_t number = s->virtualSocket;
         _nuroNetInitClientClose(s);
         SocketClose(number);
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         _nuroNetFreeSocketObject(s);
         _nuroNetUnlock();
     }
-    client->stream->synAcked = 0;
+    client->stream->synAcked.store(0);
     client->lostCode.store(0);
     return 0;
 }

@@ -7,6 +7,8 @@
 # time limits only turn a hang into a failure).
 # usage: net_probe_friends_test.sh GAME_SERVER NET_PROBE
 set -u
+# shellcheck source=hang_limit.sh
+source "$(dirname "$0")/hang_limit.sh"
 server=$1
 probe=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_friends_XXXXXX")
@@ -23,7 +25,7 @@ mkfifo "$work/server_lines"
 "$server" --data "$data" >"$work/server_lines" 2>&1 &
 server_pid=$!
 exec 3<"$work/server_lines"
-while IFS= read -r -t 120 line <&3; do
+while IFS= read -r -t "$hang_limit" line <&3; do
     case "$line" in "listening 127.0.0.1:"*) break ;; esac
 done
 [ -s "$data/port" ] || fail "the server named no listening address"
@@ -32,7 +34,7 @@ cat <&3 >/dev/null &
 
 run() {
     printf "start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\n$2\nclose\nawait 2\nnex-cleanup\ncleanup\n" |
-        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe" --account "$1"
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe" --account "$1"
 }
 
 out=$(run 1 'friends\nfriend-add 2\nblock 7\nfriends\nclose\nawait 2\nopen 17\nawait 1\nfriends')

@@ -11,7 +11,7 @@
 # Probe B runs one script to its end.
 run_b() {
     printf "start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\n$1\nclose\nawait 2\nnex-cleanup\ncleanup\n" |
-        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe" --account 2
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe" --account 2
 }
 
 printf 'start\ndevice-up\nnex-startup 0x03\nopen 17\nawait 1\nmatch-create 2\nmembers\n' >&5

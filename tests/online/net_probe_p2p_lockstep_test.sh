@@ -8,13 +8,13 @@
 . "$(dirname "$0")/net_probe_two_consoles.sh" lockstep "$@"
 mkfifo "$work/b_in" "$work/b_out"
 b_pid=
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account 2 <"$work/b_in" >"$work/b_out" 2>&1 &
+QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe" --account 2 <"$work/b_in" >"$work/b_out" 2>&1 &
 b_pid=$!
 exec 7>"$work/b_in" 8<"$work/b_out"
 trap 'kill "$b_pid" 2>/dev/null; finish' EXIT
 await_b() {
     local line
-    while IFS= read -r -t 120 line <&8; do
+    while IFS= read -r -t "$hang_limit" line <&8; do
         echo "B: $line"
         [[ "$line" =~ ^($1)$ ]] && return 0
     done

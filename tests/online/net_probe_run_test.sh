@@ -7,6 +7,8 @@
 # limits only turn a hang into a failure).
 # usage: net_probe_run_test.sh GAME_SERVER NET_PROBE
 set -u
+# shellcheck source=hang_limit.sh
+source "$(dirname "$0")/hang_limit.sh"
 server=$1
 probe=$2
 data=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_probe_XXXXXX")
@@ -27,7 +29,7 @@ pid=$SERVER_PID
 # Reads the server's lines until one starts with the text given.
 await() {
     local line
-    while IFS= read -r -t 120 line <&"${SERVER[0]}"; do
+    while IFS= read -r -t "$hang_limit" line <&"${SERVER[0]}"; do
         echo "server: $line"
         case "$line" in "$1"*) return 0 ;; esac
     done
@@ -37,7 +39,7 @@ await "listening 127.0.0.1:" || fail "the server named no listening address"
 [ -s "$data/port" ] && [ -s "$data/cert.pem" ] || fail "no port file or certificate in the data folder"
 
 out=$(printf 'start\ndevice-up\nserver-hello\npoll 10\ncleanup\n' |
-      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe")
+      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe")
 rc=$?
 echo "$out"
 [ "$rc" -eq 0 ] || fail "the probe exited $rc"
@@ -51,7 +53,7 @@ await "console 1 unlinked" || fail "the server wrote no unlinked line"
 # The NEX adapter opens (logs in to the server) and closes (logs out); with an access key that is not
 # the title's, the login is refused and the probe says so and exits 1.
 nex_script='start\ndevice-up\nnex-startup 0x17\nopen 17\npoll 120\nsuspend 1000\npoll 2\nresume\nclose\npoll 60\nnex-cleanup\ncleanup\n'
-out=$(printf "$nex_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe")
+out=$(printf "$nex_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe")
 rc=$?
 echo "$out"
 [ "$rc" -eq 0 ] || fail "the probe that opens the adapter exited $rc"
@@ -60,7 +62,7 @@ grep -qx 'event nex 2 0' <<<"$out" || fail "no 'event nex 2 0' (closed)"
 grep -qx 'suspend 1' <<<"$out" || fail "the worker was not held off NEX"
 grep -q '^quor-player-1 [0-9][0-9]*$' "$data/principals" || fail "the server kept no principal id for the account"
 refused_script='start\ndevice-up\nnex-startup 0x17\nopen 17\npoll 60\nnex-cleanup\ncleanup\n'
-out=$(printf "$refused_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_ACCESS_KEY=00000000 timeout 120 "$probe")
+out=$(printf "$refused_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_ACCESS_KEY=00000000 timeout "$hang_limit" "$probe")
 rc=$?
 echo "$out"
 [ "$rc" -eq 1 ] || fail "the probe with a wrong access key exited $rc"
@@ -81,11 +83,11 @@ mkfifo "$refusing/lines"
 "$server" --data "$refusing/data" --fail login=0x4242 --time 2028-02-29T23:59:59 >"$refusing/lines" 2>&1 &
 refusing_pid=$!
 exec 3<"$refusing/lines"
-while IFS= read -r -t 120 line <&3; do
+while IFS= read -r -t "$hang_limit" line <&3; do
     case "$line" in "listening 127.0.0.1:"*) break ;; esac
 done
 out=$(printf 'start\ndevice-up\nserver-hello\nnex-startup 0x17\nopen 17\npoll 60\nnex-cleanup\ncleanup\n' |
-      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$refusing/data" timeout 120 "$probe")
+      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$refusing/data" timeout "$hang_limit" "$probe")
 rc=$?
 kill "$refusing_pid" 2>/dev/null; wait "$refusing_pid" 2>/dev/null
 refusing_pid=
@@ -99,7 +101,7 @@ grep -qx 'server hello tls1.3 time 2028-02-29 23:59:59' <<<"$out" || fail "the s
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 -days 1 \
     -keyout "$data/other_key.pem" -out "$data/other_cert.pem" >/dev/null 2>&1 || fail "openssl made no certificate"
 out=$(printf 'start\nserver-hello\ncleanup\n' |
-      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_CA="$data/other_cert.pem" timeout 120 "$probe")
+      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_CA="$data/other_cert.pem" timeout "$hang_limit" "$probe")
 rc=$?
 echo "$out"
 [ "$rc" -eq 1 ] || fail "the probe that trusts another certificate exited $rc"
@@ -114,7 +116,7 @@ start_services() {
     "$server" --data "$services/data" >"$services/lines" 2>&1 &
     services_pid=$!
     exec 4<"$services/lines"
-    while IFS= read -r -t 120 line <&4; do
+    while IFS= read -r -t "$hang_limit" line <&4; do
         case "$line" in "listening 127.0.0.1:"*) return 0 ;; esac
     done
     fail "the services' server named no listening address"
@@ -126,7 +128,7 @@ stop_services() {
 }
 run_as() {
     printf "start\ndevice-up\nnex-startup 0x15\nopen\npoll 60\n$2\nclose\npoll 30\nnex-cleanup\ncleanup\n" |
-        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$services/data" timeout 120 "$probe" --account "$1"
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$services/data" timeout "$hang_limit" "$probe" --account "$1"
 }
 head -c 4096 /dev/urandom >"$services/object"
 sum=$(openssl dgst -sha256 -r "$services/object" | cut -d' ' -f1)

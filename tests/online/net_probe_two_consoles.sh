@@ -6,6 +6,8 @@
 # consoles start with start_consoles K... (account K fed with send_k K TEXT, read with await_k K).
 # usage: . net_probe_two_consoles.sh NAME GAME_SERVER NET_PROBE
 set -u
+# shellcheck source=hang_limit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/hang_limit.sh"
 server=$2
 probe=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_${1}_XXXXXX")
@@ -27,12 +29,12 @@ mkfifo "$work/server_lines" "$work/a_in" "$work/a_out"
 "$server" --data "$data" >"$work/server_lines" 2>&1 &
 server_pid=$!
 exec 3<"$work/server_lines"
-while IFS= read -r -t 120 line <&3; do
+while IFS= read -r -t "$hang_limit" line <&3; do
     case "$line" in "listening 127.0.0.1:"*) break ;; esac
 done
 [ -s "$data/port" ] || fail "the server named no listening address"
 
-QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account 1 <"$work/a_in" >"$work/a_out" 2>&1 &
+QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe" --account 1 <"$work/a_in" >"$work/a_out" 2>&1 &
 a_pid=$!
 exec 5>"$work/a_in" 6<"$work/a_out"
 a_lines=
@@ -40,7 +42,7 @@ a_lines=
 # variable named LINES) until one matches the extended regular expression PATTERN whole.
 await_lines() {
     local tag=$1 fd=$2 lines=$3 pattern=$4 line
-    while IFS= read -r -t 120 line <&"$fd"; do
+    while IFS= read -r -t "$hang_limit" line <&"$fd"; do
         echo "$tag: $line"
         printf -v "$lines" '%s%s\n' "${!lines}" "$line"
         [[ "$line" =~ ^($pattern)$ ]] && return 0
@@ -51,7 +53,7 @@ await_a() { await_lines A 6 a_lines "$1"; }
 b_lines=
 start_b() {
     mkfifo "$work/b_in" "$work/b_out"
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account 2 <"$work/b_in" >"$work/b_out" 2>&1 &
+    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe" --account 2 <"$work/b_in" >"$work/b_out" 2>&1 &
     b_pid=$!
     exec 7>"$work/b_in" 8<"$work/b_out"
 }
@@ -77,7 +79,7 @@ start_consoles() {
     local k
     for k; do
         mkfifo "$work/in_$k" "$work/out_$k"
-        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 300 "$probe" --account "$k" <"$work/in_$k" >"$work/out_$k" 2>&1 &
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout "$hang_limit" "$probe" --account "$k" <"$work/in_$k" >"$work/out_$k" 2>&1 &
         console_pids+=($!)
         eval "exec $((10 + k))>\"$work/in_$k\" $((20 + k))<\"$work/out_$k\""
     done
@@ -85,7 +87,7 @@ start_consoles() {
 # await_k K REGEX: reads probe K's lines (echoed, and kept in lines[K]) until one matches whole.
 await_k() {
     local line
-    while IFS= read -r -t 120 line <&$((20 + $1)); do
+    while IFS= read -r -t "$hang_limit" line <&$((20 + $1)); do
         echo "$1: $line"
         lines[$1]+="$line"$'\n'
         [[ "$line" =~ ^($2)$ ]] && return 0

@@ -6,6 +6,8 @@
 # process end releases), no folder variables (the options alone decide).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
+# shellcheck source=hang_limit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/hang_limit.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/$1_XXXXXX")
 pid=
 finish() {
@@ -17,9 +19,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
 pid=$SERVER_PID
-read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
+read -r -t "$hang_limit" line <&"${SERVER[0]}" || fail "the server wrote nothing"
 while [[ "$line" != listening\ 127.0.0.1:* ]]; do
-    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
+    read -r -t "$hang_limit" line <&"${SERVER[0]}" || fail "the server named no listening address"
 done
 
 # run_online LINES [SAVE]: the program's online run, headless on the stepped clock with the save
@@ -29,7 +31,7 @@ done
 run_online() {
     # shellcheck disable=SC2059
     printf "$1" >"$work/script.txt"
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
+    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout "$hang_limit" "$quor" --headless --clock=stepped \
         --exit-after-frames=2000000 "--content=$content" "--save=${2:-$work/save}" --online \
         "--online-script=$work/script.txt" "--online-log=$work/online.log" >"$work/out.txt" 2>"$work/err.txt"
     local rc=$?

@@ -9,6 +9,8 @@
 set -u
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
+# shellcheck source=hang_limit.sh
+source "$(dirname "$0")/hang_limit.sh"
 quor=$1
 server=$2
 tool=$3
@@ -26,14 +28,14 @@ fail() { echo "FAIL: $*"; cat "$work"/run*.log 2>/dev/null; exit 1; }
 printf 'leave\n' >"$work/leave.txt"
 coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
 pid=$SERVER_PID
-read -r -t 60 line <&"${SERVER[0]}" || fail "the server wrote nothing"
+read -r -t "$hang_limit" line <&"${SERVER[0]}" || fail "the server wrote nothing"
 while [[ "$line" != listening\ 127.0.0.1:* ]]; do
-    read -r -t 60 line <&"${SERVER[0]}" || fail "the server named no listening address"
+    read -r -t "$hang_limit" line <&"${SERVER[0]}" || fail "the server named no listening address"
 done
 
 # run K: the online run K on the one save, its transcript in runK.log.
 run() {
-    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
+    QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout "$hang_limit" "$quor" --headless --clock=stepped \
         --exit-after-frames=2000000 "--content=$content" "--boss-dir=$boss" "--save=$work/save" --online --online-name=PLAYER2 \
         "--online-script=$work/leave.txt" "--online-log=$work/run$1.log" >"$work/out$1.txt" 2>"$work/err$1.txt"
     local rc=$?

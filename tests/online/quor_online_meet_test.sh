@@ -7,8 +7,9 @@
 # (battle standby, state 20) and their matching screens write the match into the card data, and both
 # fight the battle and leave the room and the online mode, the program exiting 0.
 # Both run on the stepped clock; a scripted program's matching waits for its opponent in real time
-# too, so the first one's time limit leaves the second program time to start. Every wait is for a
-# line of a transcript or of the server (the time limits only turn a hang into a failure).
+# too (30 s of its clock), while the second program's start-up takes what the host gives it: the
+# first is held from its wait until the second begins its matching. Every wait is for a line of a
+# transcript or of the server (the time limits only turn a hang into a failure).
 # usage: quor_online_meet_test.sh QUOR GAME_SERVER CONTENT
 set -u
 quor=$1
@@ -19,8 +20,12 @@ source "$(dirname "$0")/two_players.sh" quor_online_meet
 start 1
 first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
+# The first is held while the second starts, until the second begins its matching.
+hold "$first"
 start 2
 second=$player_pid
+await_line 2 "$second" 'online state 12 -> 13' || { release "$first"; fail "the second player did not begin its matching"; }
+release "$first"
 wait "$second"
 rc2=$?
 wait "$first"

@@ -1,17 +1,20 @@
 # The common ground of the tests in which two programs play online over the game-server stand-in,
 # sourced by them: the work folder, the clean-up of every process started, the failure report with
 # both players' transcripts, the server started on a fresh data folder, the wait for its lines, the
-# start of a player's program and the wait for a line of a player's transcript.
+# start of a player's program, its hold and release, and the wait for a line of a player's transcript.
 # usage (after setting quor, server and content): source two_players.sh NAME
 # As every test of the program run as a child process: no leak reports (the program leaves what the
 # process end releases), no folder variables (the options alone decide).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
+# shellcheck source=hang_limit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/hang_limit.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/$1_XXXXXX")
 pids=()
 finish() {
     local p
     for p in "${pids[@]}"; do
+        release "$p" 2>/dev/null
         kill "$p" 2>/dev/null
         wait "$p" 2>/dev/null
     done
@@ -35,7 +38,7 @@ pids+=("$SERVER_PID")
 # Reads the server's lines until one matches the pattern given.
 await_server() {
     local line
-    while IFS= read -r -t 60 line <&"${SERVER[0]}"; do
+    while IFS= read -r -t "$hang_limit" line <&"${SERVER[0]}"; do
         # shellcheck disable=SC2254
         case "$line" in $1) return 0 ;; esac
     done
@@ -48,9 +51,7 @@ printf 'battle\nleave\n' >"$work/battle.txt"
 # player_pid). With script=NAME set, the script is $work/NAME.txt and the transcript
 # $work/playerK-NAME.log (a later run of the same player). With QUOR_CENSUS_DIR set, each program
 # writes its census there as playerK[-NAME].census (the subsystems test reads them); those of an
-# earlier run go first. A program's limit only turns a hang into a failure: under load (eight jobs on
-# four loaded cores) one program of a pair took more than 200 s of a run that takes under a minute
-# on a quiet core.
+# earlier run go first. A program's limit (hang_limit.sh) only turns a hang into a failure.
 [ -n "${QUOR_CENSUS_DIR:-}" ] && mkdir -p "$QUOR_CENSUS_DIR" && rm -f "$QUOR_CENSUS_DIR"/*.census
 start() {
     local k=$1
@@ -58,12 +59,16 @@ start() {
     local file=$work/battle.txt run=player$k
     [ -n "${script:-}" ] && { file=$work/$script.txt; run=player$k-$script; }
     QUOR_CENSUS=${QUOR_CENSUS_DIR:+$QUOR_CENSUS_DIR/$run.census} \
-        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout 900 "$quor" --headless "$@" \
+        QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$work/server" timeout "$hang_limit" "$quor" --headless "$@" \
         --exit-after-frames=20000000 "--content=$content" "--save=$work/save$k" "--account=$k" --online "--online-name=PLAYER$k" \
         "--online-script=$file" "--online-log=$work/$run.log" >"$work/$run.out" 2>"$work/$run.err" &
     player_pid=$!
     pids+=("$player_pid")
 }
+# hold PID, release PID: stops and continues a program start started, its time limit with it (the
+# limit runs the program in a process group of its own, which PID leads).
+hold() { kill -STOP -- "-$1"; }
+release() { kill -CONT -- "-$1"; }
 # await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
 # No time of its own: a loaded host may take minutes to reach a line, and a program that hangs is
 # ended by its own time limit (timeout, above).

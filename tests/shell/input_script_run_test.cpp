@@ -1,7 +1,7 @@
 // The program with a player's input script (--input): a script that presses the title, walks over the
-// main menu's rooms and quits ends in order with status 0 and no game played; a script that cannot be
-// read, or holds a line it cannot read, ends the program with one line on standard error and status 2
-// before anything runs.
+// main menu's rooms and quits ends in order with status 0, no game played and the software keyboard's
+// workers ended; a script that cannot be read, or holds a line it cannot read, ends the program with
+// one line on standard error and status 2 before anything runs.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/config/run_script.h"
+#include "platform/swkbd/swkbd.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
 #include "shell/startup_test_support.h"
@@ -16,6 +17,7 @@
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/cafe_swkbd_manager.h"
 
 namespace {
 
@@ -93,6 +95,10 @@ TEST_F(InputScriptRun, AScriptPressesTheTitleWalksTheRoomsAndQuits)
     std::string err;
     EXPECT_EQ(nRun({"--input=" + script, "--clock=stepped", "--exit-after-frames=5000"}, &err), kQuorExitOk) << err;
     EXPECT_EQ(CDavrOpeningStartAnimeDialog::uiGetOpenCount(), 1u);
+    // The quit leaves the entry without the teardown: the software keyboard's workers, which use its
+    // static objects, are ended and joined before the process's exit destroys them.
+    EXPECT_EQ(CCafeSwkbdManager::pGetInstance(), nullptr);
+    EXPECT_FALSE(plat::GetSwkbdJournal().bCreated);
 }
 
 // The reinforcements and interceptions a player's districts answer open his formation dialog wherever

@@ -14,6 +14,8 @@ set -u
 # process end releases), no folder variables (the options alone decide).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset QUOR_CONTENT_DIR QUOR_SAVE_DIR
+# shellcheck source=../online/hang_limit.sh
+source "$(dirname "$0")/../online/hang_limit.sh"
 quor=$1
 server=$2
 content=$3
@@ -32,7 +34,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 run() {
     local name=$1
     shift
-    QUOR_ONLINE="${backend:-loopback}" QUOR_ONLINE_DATA="$work/server" timeout 120 "$quor" --headless --clock=stepped \
+    QUOR_ONLINE="${backend:-loopback}" QUOR_ONLINE_DATA="$work/server" timeout "$hang_limit" "$quor" --headless --clock=stepped \
         --exit-after-frames=2000000 "--content=$content" "--save=$work/save_$name" "$@" \
         >"$work/$name.out" 2>"$work/$name.err"
     rc=$?
@@ -60,7 +62,7 @@ pid=$SERVER_PID
 # Reads the server's lines until one matches the pattern given.
 await() {
     local line
-    while IFS= read -r -t 60 line <&"${SERVER[0]}"; do
+    while IFS= read -r -t "$hang_limit" line <&"${SERVER[0]}"; do
         echo "server: $line"
         # shellcheck disable=SC2254
         case "$line" in $1) return 0 ;; esac

@@ -1,7 +1,6 @@
 // quor_net_probe's peer-to-peer commands and the lockstep exchange.
 #include "tools/net_probe/probe_p2p.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +21,6 @@ namespace {
 constexpr uint32_t kEventFrames = 3750;
 constexpr uint32_t kReceiveFrames = 625;
 constexpr uint32_t kLockstepPacket = 800;
-constexpr auto kLockstepTimeout = std::chrono::seconds(10);
 
 const SServiceHooks* g_pHooks = nullptr;
 NuroP2pSocket g_Socket{};
@@ -146,11 +144,12 @@ int32_t RunLockstep(uint32_t steps, const SServiceHooks& hooks)
         // The poll beats for the communicate thread, which sends the step: without it the last step
         // would wait for a poll after the run.
         QuickFrame();
-        auto since = std::chrono::steady_clock::now();
+        // The other's step is waited for until it comes or the layer reports the other lost: a peer
+        // slowed by a loaded host is not lost (a hang is ended by the test's limit on the probe).
         int32_t count = 0;
         uint32_t from = 0;
         while ((count = nuroP2pReceiveFrom(&g_Socket, received.data(), static_cast<uint32_t>(received.size()), &from)) <= 0) {
-            if (count < 0 || bLost(eventsBefore, session, local) || std::chrono::steady_clock::now() - since > kLockstepTimeout) {
+            if (count < 0 || bLost(eventsBefore, session, local)) {
                 hooks.pfnPrint("lockstep lost");
                 return 1;
             }

@@ -139,7 +139,7 @@ int32_t _SocketConnect(int32_t number, const NuroNetAddr* /*address*/, const Nur
         return answer(-1);
     }
     NuroNetInetStream* stream = socket->stream;
-    if (stream->synAcked != 0) {
+    if (stream->synAcked.load() != 0) {
         return 0;
     }
     if (stream->synCount != 0) {
@@ -241,7 +241,7 @@ void _netInetCallbackManageFunc(const uint8_t* message, uint32_t size, NuroNetAd
         }
         accepted->peerAddress.words[2] = sender;
         accepted->peerAddress.words[1] = _nuroNetSlotBitOf(sender);
-        accepted->stream->synAcked = 1;
+        accepted->stream->synAcked.store(1);
         nuroNetSynAckSend(&accepted->peerAddress, 0, 0, 0, send);
     } else if (syn && ack) {
         NuroNetSocketObject* socket = pFirst([&](const NuroNetSocketObject& s) {
@@ -250,7 +250,7 @@ void _netInetCallbackManageFunc(const uint8_t* message, uint32_t size, NuroNetAd
         if (socket == nullptr || socket->role != NURO_NET_ROLE_CLIENT || socket->stream == nullptr) {
             return;
         }
-        socket->stream->synAcked = 1;
+        socket->stream->synAcked.store(1);
         nuroNetAckSend(&socket->peerAddress, 0, 0, 0, send);
     }
     if (header.words[NURO_TCP_FIN] != 0 || header.words[NURO_TCP_RESERVED] != 0) {

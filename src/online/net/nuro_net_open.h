@@ -45,7 +45,8 @@ struct NuroNetInetStream {
     std::atomic<uint32_t> establishWait;
     uint32_t cryptoContext;
     const NuroNetExternalCryptoInterface* crypto;
-    uint32_t synAcked;
+    // Set by the handshake's reader on the main thread, read by the connecting socket's thread.
+    std::atomic<uint32_t> synAcked;
     // The connecting side's SYNs sent so far and when the last one went.
     int32_t synCount;
     uint32_t lastSynTime;

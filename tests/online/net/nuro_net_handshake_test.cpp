@@ -5,6 +5,9 @@
 // ignored whatever they send. The adapter is a small one of the test's own.
 #include "online/net/nuro_net_handshake.h"
 
+#include <atomic>
+#include <thread>
+
 #include "online/net/net_played_socket.h"
 #include "platform/kernel/os_time.h"
 
@@ -121,13 +124,42 @@ TEST_F(NetHandshake, AConnectingSocketSendsFiveSynsFiveSecondsApartThenTimesOut)
     EXPECT_FALSE(SocketIsBlockingError());
 
     // Answered, the step reports the connection; a SYN the adapter cannot queue fails the connect.
-    socket->stream->synAcked = 1;
+    socket->stream->synAcked.store(1);
     EXPECT_EQ(_SocketConnect(socket->virtualSocket, nullptr, nullptr, 18, &CaptureSystem), 0);
-    socket->stream->synAcked = 0;
+    socket->stream->synAcked.store(0);
     socket->stream->synCount = 0;
     s_bSendFails = true;
     EXPECT_EQ(_SocketConnect(socket->virtualSocket, nullptr, nullptr, 18, &CaptureSystem), -1);
     EXPECT_EQ(nuroGetLastError(), NURO_NET_ERROR_CONNECT);
+}
+
+// The connecting side runs on the socket's own thread while the reader takes the SYN-ACK on the main
+// thread: the thread's next step sees the answer (the thread checker's build reports the two if they
+// are not ordered).
+TEST_F(NetHandshake, TheConnectingThreadSeesTheSynAckTheMainThreadReads)
+{
+    NuroNetSocketObject* socket = pOpen(NURO_NET_TYPE_STREAM | NURO_NET_FLAG_STREAM_BASED | NURO_NET_FLAG_CHUNK);
+    ASSERT_NE(socket, nullptr);
+    socket->virtualSocket = _SocketGet();
+    socket->subState.store(NURO_NET_SUB_CONNECTING);
+    // The first SYN goes from here; on the stopped stepped clock the thread sends no other.
+    ASSERT_EQ(_SocketConnect(socket->virtualSocket, nullptr, nullptr, 18, &CaptureSystem), -2);
+    ASSERT_EQ(s_Shakes.size(), 1u);
+    std::atomic<bool> started{false};
+    int32_t result = -2;
+    std::thread connecting([&] {
+        while (result == -2) {
+            result = _SocketConnect(socket->virtualSocket, nullptr, nullptr, 18, &CaptureSystem);
+            started.store(true);
+        }
+    });
+    while (!started.load()) {
+        std::this_thread::yield();
+    }
+    Read(Shake(3, 1, 1, 0));
+    connecting.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(s_Shakes.size(), 1u);
 }
 
 TEST_F(NetHandshake, ASynMakesOneAcceptedSocketPerPeerAndIsAnsweredEachTime)
@@ -157,7 +189,7 @@ TEST_F(NetHandshake, ASynMakesOneAcceptedSocketPerPeerAndIsAnsweredEachTime)
     ASSERT_NE(accepted, nullptr);
     EXPECT_EQ(accepted->peerAddress.words[2], 5u);
     EXPECT_EQ(accepted->peerAddress.words[1], 0x2u);  // slot 1's bit, not bit 5
-    EXPECT_EQ(accepted->stream->synAcked, 1u);
+    EXPECT_EQ(accepted->stream->synAcked.load(), 1u);
     EXPECT_EQ(accepted->listenerSerial, listener->serial.load());
     s_Kinds.clear();
     _nuroNetPoll();
@@ -204,10 +236,10 @@ TEST_F(NetHandshake, SynAcksAndFinsChangeOnlyTheSocketsTheyConcern)
     for (const SStep& s : steps) {
         client->peerAddress.words[2] = s.message[7] == 3 ? 3 : 103;
         client->subState.store(s.clientSub);
-        client->stream->synAcked = 0;
+        client->stream->synAcked.store(0);
         client->lostCode.store(0);
         Read(s.message);
-        EXPECT_EQ(client->stream->synAcked, s.synAcked) << s.what;
+        EXPECT_EQ(client->stream->synAcked.load(), s.synAcked) << s.what;
         EXPECT_EQ(client->subState.load(), s.subAfter) << s.what;
         EXPECT_EQ(client->lostCode.load(), s.lost) << s.what;
         EXPECT_EQ(listener->subState.load(), NURO_NET_SUB_RUNNING) << s.what;
