@@ -2,14 +2,16 @@
 // 1280 x 720 from one surface, blended) and a screen effect over half of them, as the frame pump
 // draws it: the display's device frame opened, the sprite passes drawn through the device into the
 // off-screen picture, the picture put on the back buffer, the frame presented. On the gl backend
-// (argument 1) the time includes Mesa's rendering and the effect's read-back of the picture; on the
-// null backend (argument 0) it is the program's own work. Reported in milliseconds and as a share of
+// (argument 1) the time includes Mesa's rendering, finished with GL before the clock is read (as the
+// minimal program's frame is), and the effect's read-back of the picture; on the null backend
+// (argument 0) it is the program's own work. Reported in milliseconds and as a share of
 // the 16.7 ms budget of a 60 Hz frame ("frame_ms", "budget_%"), with what the backend did per frame
 // (bench_counts.h). On the gl backend each frame is followed by the grid's quads drawn by a minimal
 // OpenGL ES program (gles_reference.h) in one pass from a tile of one colour, the limit of the
 // renderer for a full screen of sprites on this machine at this moment: its time ("minimal_ms") and
 // the display's frame as a multiple of it ("x_minimal"; the display's frame also puts the picture on
 // the back buffer and reads it back for the effect).
+#include <GLES3/gl32.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -100,6 +102,10 @@ void BM_FullScreenOfSpritesThroughTheDisplay(benchmark::State& state) {
             plat::Gx2Backend().ClearCounts();
             const auto start = std::chrono::steady_clock::now();
             g_WindowSystem.ManagedUpdateOffScreen();
+            if (reference != nullptr) {
+                // What the frame left Mesa to draw is the frame's, not the minimal program's after it.
+                glFinish();
+            }
             totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             counts.Add(plat::Gx2Backend().rCounts());
             g_StandInJournal.Clear();

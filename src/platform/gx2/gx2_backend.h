@@ -23,8 +23,9 @@ struct SGx2DrawArgs {
 // What a backend did since its counts were last cleared: the draws executed, the draw calls it
 // issued to its renderer (consecutive draws of one state over consecutive vertices go as one), the
 // renderer state it changed (each group of pipeline state, program, framebuffer, texture, sampler,
-// attribute layout or uniform block set anew counts once), the images uploaded and read back, and
-// the triangles the draws executed stand for (a quad is two).
+// attribute layout or uniform block set anew counts once), the images uploaded and read back, the
+// triangles the draws executed stand for (a quad is two), and the colour clears it made in its
+// renderer.
 struct SGx2BackendCounts {
     uint32_t uiDraws;
     uint32_t uiIssuedDraws;
@@ -32,6 +33,7 @@ struct SGx2BackendCounts {
     uint32_t uiUploads;
     uint32_t uiReadBacks;
     uint32_t uiTriangles;
+    uint32_t uiColourClears;
 };
 
 // The triangles one draw stands for, every instance's: none for points and lines.

@@ -16,7 +16,9 @@
 // (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
 // views only when their values did, draws without the alpha test use programs without it, and a
 // blend of one times the source and zero times the target is left off (gl need not read the target),
-// and a depth buffer's clear waits for the first draw that tests, writes or samples it.
+// a depth buffer's clear waits for the first draw that tests, writes or samples it, and a colour
+// image's clear for the first use of its pixels: a clear followed by another clear, or by a copy over
+// the whole image, before anything reads it is never made in GL.
 // Textures are filed by the memory pages they lie over (gx2_range_index.h), and those holding what
 // GL drew apart, so that a range written, invalidated or read back reaches only the textures over it.
 #include <EGL/egl.h>
@@ -154,6 +156,8 @@ struct STexture {
     uint32_t uiClearPending;    // depth format: GX2_CLEAR_FLAGS_DEPTH / _STENCIL cleared but not yet in GL
     float fClearDepth;          // the pending clear's values
     GLint iClearStencil;
+    bool bColourClearPending;   // colour format of one level and slice: cleared but not yet in GL
+    float afClearColour[4];     // that clear's colour
     bool bTiled;                // the CPU reads it only through an aperture
     bool bViewSet;              // View set on the GL texture
     SView View;
@@ -335,6 +339,7 @@ public:
     {
         glGenFramebuffers(1, &m_uiDrawFbo);
         glGenFramebuffers(1, &m_uiReadFbo);
+        glGenFramebuffers(1, &m_uiClearFbo);
         glGenVertexArrays(1, &m_uiVao);
         glGenBuffers(static_cast<GLsizei>(kGx2AttribBuffers), m_auiAttribBuffers);
         glGenBuffers(1, &m_uiIndexBuffer);
@@ -364,11 +369,24 @@ public:
     void ClearColor(const GX2ColorBuffer& buffer, const float* rgba) override
     {
         IssueHeld();
-        ForgetTargets();
         STexture* texture = pTextureFor(buffer.surface, false, true);
         if (texture == nullptr || !texture->Format.bRenderable) {
             return;
         }
+        // A clear of the whole image waits for the first use of its pixels (an earlier clear still
+        // waiting is replaced unmade).
+        if (texture->Layout.uiLevelCount == 1 && texture->Layout.auiSlices[0] == 1 && buffer.viewMip == 0 &&
+            buffer.viewFirstSlice == 0) {
+            if (!texture->bColourClearPending) {
+                ++m_uiPendingClears;
+            }
+            texture->bColourClearPending = true;
+            std::memcpy(texture->afClearColour, rgba, sizeof(texture->afClearColour));
+            MarkGpuNewer(*texture, 0);
+            return;
+        }
+        ForgetTargets();
+        ++m_Counts.uiColourClears;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
         DetachAll();
         Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, *texture, buffer.viewMip, buffer.viewFirstSlice);
@@ -419,10 +437,20 @@ public:
         IssueHeld();
         ForgetTargets();
         STexture* from = pTextureFor(src, false);
-        STexture* to = pTextureFor(dst, false);
+        SGlFormat format;
+        // A blit replaces every pixel of the destination's level: of an image of one level and
+        // slice, nothing of what it held is read.
+        const bool whole = dstLevel == 0 && dstSlice == 0 && dst.mipLevels <= 1 && dst.depth <= 1 &&
+                           dst.dim == GX2_SURFACE_DIM_2D &&
+                           from != nullptr && from->Format.bRenderable && bGlFormat(dst.format, false, &format) &&
+                           format.bRenderable;
+        STexture* to = pTextureFor(dst, false, whole);
         if (from == nullptr || to == nullptr || srcLevel >= from->Layout.uiLevelCount ||
             dstLevel >= to->Layout.uiLevelCount) {
             return;
+        }
+        if (whole && to->bColourClearPending) {
+            DropColourClear(*to);
         }
         if (from->Format.bRenderable && to->Format.bRenderable) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFbo);
@@ -709,7 +737,7 @@ private:
     // The GL texture and everything kept about it go.
     void Drop(STexture& texture)
     {
-        if (texture.uiClearPending != 0) {
+        if (texture.uiClearPending != 0 || texture.bColourClearPending) {
             --m_uiPendingClears;
         }
         DeleteTexture(texture.uiName);
@@ -791,6 +819,10 @@ private:
         }
         // As the memory is laid out now (memory given back may come again in another tile mode).
         texture.bTiled = surface.tileMode != GX2_TILE_MODE_LINEAR_ALIGNED;
+        // A use of the pixels makes the clear that waits for it, unless the caller replaces them all.
+        if (texture.bColourClearPending && !overwritten) {
+            ApplyColourClear(texture);
+        }
         // Another GL object over the same memory (other levels or shape) that was rendered into:
         // its pixels reach memory, and from there this one.
         const THostVector<STexture*> due = GpuNewerOver(MemoryOf(texture), &texture, true);
@@ -950,6 +982,9 @@ private:
     // GL to memory: the levels rendered since the last read-back (colour formats GL renders).
     void ReadBack(STexture& texture)
     {
+        if (texture.bColourClearPending) {
+            ApplyColourClear(texture);
+        }
         const uint32_t levels = texture.uiGpuNewerLevels;
         ClearGpuNewer(texture);
         if (levels == 0 || !texture.Format.bRenderable || bDepthFormat(texture)) {
@@ -1137,10 +1172,44 @@ private:
         }
     }
 
+    // A colour image's waiting clear made in GL, through a framebuffer of its own: the draw
+    // framebuffer keeps its attachments, and the pipeline state (scissor, channel masks) is set
+    // again by the next draw.
+    void ApplyColourClear(STexture& texture)
+    {
+        DropColourClear(texture);
+        ++m_Counts.uiColourClears;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiClearFbo);
+        Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearBufferfv(GL_COLOR, 0, texture.afClearColour);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
+        m_Gl.ForgetPipeline();
+        m_bPipelineLost = true;
+    }
+
+    void DropColourClear(STexture& texture)
+    {
+        texture.bColourClearPending = false;
+        --m_uiPendingClears;
+    }
+
     // Before a draw binds anything: the pending clears of the depth buffer when the draw tests or
     // writes depth or stencil, and of the depth textures it samples (a format without a colour form).
     void ApplyPendingClearsOf(const SProgram& program, const GX2ContextState& state)
     {
+        for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
+            if (const GX2ColorBuffer* buffer = state.apColorBuffer[i]) {
+                pTextureFor(buffer->surface, false, false, state.auiTargetChannelMask[i] != 0);
+            }
+        }
+        for (uint32_t unit = 0; unit < kGx2TextureUnits && m_uiPendingClears != 0; ++unit) {
+            const GX2Texture* texture = state.apPixelTexture[unit];
+            if (texture != nullptr && program.aiTexture[unit] >= 0) {
+                pTextureFor(texture->surface, false);
+            }
+        }
         const uint32_t* ds = state.auiDepthStencil;
         if (state.pDepthBuffer != nullptr && (ds[0] != 0 || ds[1] != 0 || ds[3] != 0)) {
             if (STexture* depth = pTextureFor(state.pDepthBuffer->surface, true)) {
@@ -1187,7 +1256,13 @@ private:
         m_Gl.UseProgram(program->uiName);
         m_Gl.ApplyPipeline(state);
         BindUniforms(*program, state);
+        m_bPipelineLost = false;
         BindTextures(*program, state);
+        if (m_bPipelineLost) {
+            // A clear made while the textures were bound (one over memory another drew) took the
+            // pipeline state the draw had.
+            m_Gl.ApplyPipeline(state);
+        }
         if (!m_bVertexArrayBound) {
             glBindVertexArray(m_uiVao);
             m_bVertexArrayBound = true;
@@ -1494,6 +1569,7 @@ private:
     EGLContext m_Context = EGL_NO_CONTEXT;
     GLuint m_uiDrawFbo = 0;
     GLuint m_uiReadFbo = 0;
+    GLuint m_uiClearFbo = 0;
     GLuint m_uiVao = 0;
     GLuint m_auiAttribBuffers[kGx2AttribBuffers] = {};
     uint32_t m_auiAttribBufferSize[kGx2AttribBuffers] = {};  // bytes each GL buffer holds
@@ -1512,7 +1588,8 @@ private:
     CGlStateRecord m_Gl{&m_Counts.uiStateChanges};
     CGx2DrawMerger m_Merger;
     bool m_bVertexArrayBound = false;
-    size_t m_uiPendingClears = 0;  // depth textures whose clear waits
+    size_t m_uiPendingClears = 0;  // textures whose clear waits
+    bool m_bPipelineLost = false;  // a colour clear was made since the pipeline state was applied
     // The draw framebuffer's attachments as bBindTargets set them (the colour targets, then depth).
     SAttachment m_aAttached[kGx2ColorTargets + 1] = {};
     GLenum m_eDepthAttachment = GL_NONE;

@@ -133,6 +133,64 @@ TEST_F(Gx2GlBackend, ClearsReachMemoryThroughTheAperture)
     EXPECT_EQ(m_Target.Memory[3], 0);
 }
 
+// A colour clear of a whole image is made in GL when its pixels are first used, and not at all when
+// another clear or a copy over the whole image replaces them first: the image shows the same pixels
+// either way. Counted before the image is read and after.
+TEST_F(Gx2GlBackend, AColourClearIsMadeWhenItsPixelsAreFirstUsed)
+{
+    enum class EThen { CLEARED_AGAIN, COPIED_OVER, DRAWN_INTO, SAMPLED, READ };
+    const struct {
+        const char* pszName;
+        EThen eThen;
+        uint32_t uiClearsBeforeRead;
+        SRgba Expected;  // the image's pixel (the target's for a sampled image)
+    } cases[] = {
+        {"cleared again", EThen::CLEARED_AGAIN, 0, {0, 255, 0, 255}},
+        {"a copy over the whole image (the source's clear made for it)", EThen::COPIED_OVER, 1, {0, 0, 255, 255}},
+        {"drawn into, green alone", EThen::DRAWN_INTO, 1, {255, 128, 0, 255}},
+        {"sampled by a draw", EThen::SAMPLED, 1, {255, 0, 0, 255}},
+        {"read by the processor", EThen::READ, 0, {255, 0, 0, 255}},
+    };
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SImage image;
+        MakeImage(&image, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+        plat::Gx2Backend().ClearCounts();
+        GX2ClearColor(&image.Buffer, 1.0f, 0.0f, 0.0f, 1.0f);
+        switch (c.eThen) {
+        case EThen::CLEARED_AGAIN:
+            GX2ClearColor(&image.Buffer, 0.0f, 1.0f, 0.0f, 1.0f);
+            break;
+        case EThen::COPIED_OVER:
+            GX2ClearColor(&m_Target.Buffer, 0.0f, 0.0f, 1.0f, 1.0f);
+            GX2CopySurface(&m_Target.Buffer.surface, 0, 0, &image.Buffer.surface, 0, 0);
+            break;
+        case EThen::DRAWN_INTO:
+            GX2SetColorBuffer(&image.Buffer, 0);
+            GX2SetTargetChannelMasks(0x2, 0, 0, 0, 0, 0, 0, 0);
+            DrawAll({0, 128, 255, 0});
+            GX2SetTargetChannelMasks(0xF, 0, 0, 0, 0, 0, 0, 0);
+            GX2SetColorBuffer(&m_Target.Buffer, 0);
+            break;
+        case EThen::SAMPLED:
+            GX2SetPixelShader(&sampling);
+            GX2SetPixelTexture(&image.Texture, 0);
+            DrawAll({0, 0, 0, 0});
+            GX2SetPixelShader(&m_Pixel);
+            break;
+        case EThen::READ:
+            break;
+        }
+        GX2Flush();
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiColourClears, c.uiClearsBeforeRead);
+        EXPECT_EQ(c.eThen == EThen::SAMPLED ? At(8, 8) : Pixel(image.Buffer.surface, 8, 8), c.Expected);
+        const uint32_t made = c.eThen == EThen::CLEARED_AGAIN || c.eThen == EThen::READ ? 1u : c.uiClearsBeforeRead;
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiColourClears, made);
+        GX2DrawDone();
+    }
+}
+
 // Where the processor reads what the GPU drew decides when it reaches memory: a linear image is
 // read straight from memory, so its drawing is copied there when the output caches are flushed; a
 // tiled image is read only through an aperture, so its drawing stays in GL through flushes and
