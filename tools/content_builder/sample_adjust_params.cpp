@@ -144,7 +144,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {205, 150},     // endurance blow: base
     {206, 10},      // endurance blow: divisor
     {207, 2},       // endurance blow: extra divisor at range
-    {212, 100},     // reach of a soldier's direct attack, millimetres
+    {212, 111},     // reach of a soldier's direct attack, millimetres
     {213, 300},     // radius around a headquarters in which enemies are spotted, millimetres
     {214, 100},     // most battle speed of a unit, before the scale
     {216, 100},     // damage fixing: numerator
