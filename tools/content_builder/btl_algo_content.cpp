@@ -7,6 +7,7 @@
 #include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/sample_records.h"
 
 namespace content_builder {
 
@@ -127,10 +128,15 @@ std::vector<SContentResource> BuildSampleAlgoResources()
         const Bytes block = BuildAlgoPointBlock(map.points);
         std::copy(block.begin(), block.end(), points.begin() + static_cast<std::ptrdiff_t>(map.index * CBtlAlgoMapInfo::kBlockBytes));
     }
+    // Each tactic's class is the rule of its kind: a strike at the enemy (class 5) waits, as it kills
+    // soldiers, for a unit in its reach to be fighting; a rally of the caster's own unit (class 12)
+    // waits for wounded to bring back in a fighting unit down to half its soldiers.
+    constexpr uint32_t kStrikeClass = 5;
+    constexpr uint32_t kRallyClass = 12;
     Bytes tactics;
     for (int32_t t = 0; t < CBtlAlgoManager::kTacticNum; ++t) {
         AppendBe32(tactics, static_cast<uint32_t>(10 + t * 7 % 50));
-        AppendBe32(tactics, static_cast<uint32_t>(t % 26));
+        AppendBe32(tactics, bSampleTacticStrikes(static_cast<uint32_t>(t)) ? kStrikeClass : kRallyClass);
     }
     return {{CBtlAlgoMapInfo::kFlagResource, flags},
             {CBtlAlgoMapInfo::kPointResource, points},

@@ -144,7 +144,11 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {205, 150},     // endurance blow: base
     {206, 10},      // endurance blow: divisor
     {207, 2},       // endurance blow: extra divisor at range
-    {212, 100},     // reach of a soldier's direct attack, millimetres
+    // Reach of a soldier's direct attack, millimetres. Two formations that marched at each other stop
+    // with their heads on neighbouring squares (50 mm), each front rank a row (20 mm) behind its head:
+    // met straight their front ranks stand 92 mm apart, met across a corner 113.4 mm. With less reach
+    // than that no soldier touches another, neither clears its way, and the two stand there for ever.
+    {212, 111},
     {213, 300},     // radius around a headquarters in which enemies are spotted, millimetres
     {214, 100},     // most battle speed of a unit, before the scale
     {216, 100},     // damage fixing: numerator

@@ -209,6 +209,11 @@ SMade<SSampleArm> MakeArm(uint32_t slot)
     return made;
 }
 
+// The ability a tactic made by rule draws on (war ability on even slots, intelligence on odd ones),
+// and so whom it reaches.
+int32_t nMadeTacticDamageType(uint32_t slot) { return static_cast<int32_t>(slot % 2); }
+int32_t nMadeTacticReach(uint32_t slot) { return nMadeTacticDamageType(slot) == 0 ? kReachEnemySide : kReachOwnSide; }
+
 SMade<SSampleTactic> MakeTactic(uint32_t slot)
 {
     if (slot < kHandNamed) {
@@ -217,9 +222,8 @@ SMade<SSampleTactic> MakeTactic(uint32_t slot)
     const SMadeName& name = MadeName(kMadeTacticNames, slot);
     SMade<SSampleTactic> made{name.pszName, {}};
     const int32_t n = static_cast<int32_t>(slot);
-    const int32_t damageType = n % 2;
-    made.record = {nullptr, name.pszRuby, 30 + 10 * (n % 5), damageType, 10 + n % 20, n % 3,
-                   damageType == 0 ? kReachEnemySide : kReachOwnSide};
+    made.record = {nullptr, name.pszRuby, 30 + 10 * (n % 5), nMadeTacticDamageType(slot), 10 + n % 20, n % 3,
+                   nMadeTacticReach(slot)};
     return made;
 }
 
@@ -285,6 +289,11 @@ void FillArms(CScenarioBuilder& builder, uint32_t count)
 }
 
 }  // namespace
+
+bool bSampleTacticStrikes(uint32_t slot)
+{
+    return (slot < kHandNamed ? kSampleTactics[slot].nReach : nMadeTacticReach(slot)) == kReachEnemySide;
+}
 
 void FillSampleTactic(STacticsSaveData& r, uint32_t slot)
 {

@@ -133,6 +133,9 @@ bool bSampleTacticLook(uint32_t slot, const char** name, int32_t* category);
 // war ability strikes the enemy's units near its caster, one drawing on intelligence brings back
 // wounded of its own unit.
 void FillSampleTactic(STacticsSaveData& r, uint32_t slot);
+// Whether the sample's tactic of this slot (written or not) strikes the enemy's units; the others
+// bring back wounded of the caster's own unit.
+bool bSampleTacticStrikes(uint32_t slot);
 // The 100 petitions (made by rule).
 void FillPetitions(CScenarioBuilder& builder);
 // The building designs (eight kinds at five levels) and the six city types.

@@ -2,6 +2,7 @@
 // the lines and the last line's fall) and the strategy chosen at battle start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "content_builder/btl_algo_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/tactics.h"
 
 namespace algo_test {
 namespace {
@@ -152,6 +155,47 @@ TEST(BtlAlgoData, TheTacticTableTakesTheWholeWordsReadInOrderAndLeavesTheRest)
     Table untouched = {};
     CBtlAlgoManager::ReadTacticWords(nullptr, kWhole, untouched);
     EXPECT_EQ(untouched[0][0], 0);
+}
+
+TEST(BtlAlgoData, TheSampleTacticTableClassesEachTacticByWhomItWorksOn)
+{
+    // The AI casts a rally on its own units and a strike at the enemy's: every sample tactic's class
+    // is one whose rule reads units of the side the tactic reaches. A strike (reaching enemies and
+    // killing soldiers) waits, by its class, for a unit in its reach to be fighting; a rally (bringing
+    // back wounded of the caster's own unit) is of a recovery class.
+    std::vector<uint8_t> table;
+    for (const content_builder::SContentResource& r : content_builder::BuildSampleAlgoResources()) {
+        table = r.uiId == CBtlAlgoManager::kTacticResource ? r.data : table;
+    }
+    ASSERT_EQ(table.size(), static_cast<size_t>(CBtlAlgoManager::kTacticNum) * 8);
+    int32_t read[CBtlAlgoManager::kTacticNum][2] = {};
+    CBtlAlgoManager::ReadTacticWords(table.data(), static_cast<uint32_t>(table.size()), read);
+    // The classes whose rules look for the own side's units in need (buffs, recoveries, protection),
+    // and the strike's, which casts a soldier-killing tactic only while a unit in reach is engaged.
+    const std::vector<int32_t> ownSide = {0, 1, 2, 3, 4, 11, 12, 21};
+    constexpr int32_t kStrikeClass = 5;
+    const auto in = [](const std::vector<int32_t>& set, int32_t c) { return std::find(set.begin(), set.end(), c) != set.end(); };
+    int32_t strikes = 0;
+    int32_t rallies = 0;
+    const char* name = nullptr;
+    int32_t category = 0;
+    for (uint32_t slot = 0; content_builder::bSampleTacticLook(slot, &name, &category); ++slot) {
+        STacticsSaveData record{};
+        content_builder::FillSampleTactic(record, slot);
+        const int32_t target = record.nGet<STacticsSaveData::kTarget>();
+        const int32_t cls = read[slot][1];
+        if (target == 1) {
+            ++strikes;
+            EXPECT_GT(record.nGet<STacticsSaveData::kHeiryoku>(), 0) << slot;
+            EXPECT_EQ(cls, kStrikeClass) << "strike " << slot;
+        } else {
+            ++rallies;
+            EXPECT_EQ(target, 0) << slot;
+            EXPECT_TRUE(in(ownSide, cls)) << "rally " << slot << " class " << cls;
+        }
+    }
+    EXPECT_GT(strikes, 0);
+    EXPECT_GT(rallies, 0);
 }
 
 // ---- the analysis ----

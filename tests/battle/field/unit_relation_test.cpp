@@ -17,6 +17,7 @@
 #include "battle/field/unit_field_fixture.h"
 #include "battle/formation_tables.h"
 #include "content_builder/btl_formation_content.h"
+#include "content_builder/sample_content.h"
 
 namespace unit_relation_test {
 
@@ -113,6 +114,39 @@ TEST_F(UnitRelationTest, ContactBetweenSoldiersIsMutual)
     EXPECT_TRUE(bIn(a, U::UNIT_LIST_CONTACT, &e));
     EXPECT_TRUE(bIn(a, U::UNIT_LIST_ATTACK_RANGE, &e));
     EXPECT_TRUE(bIn(e, U::UNIT_LIST_CONTACT, &a));
+}
+
+// Two formations that marched at each other and stopped with their heads on neighbouring squares
+// (a square is 50 mm, each front rank a row's 20 mm behind its head) are in contact with the
+// sample's reach of a soldier's direct attack, whether they met straight (92 mm between the front
+// ranks) or across a corner (113 mm): with less they would stand there for ever, neither fighting
+// nor clearing its way. Heads two squares apart are not in reach.
+TEST_F(UnitRelationTest, FormationsStoppedOnNeighbouringSquaresAreInReachOfEachOther)
+{
+    OpenField();
+    const int32_t sample = content_builder::GetSampleAdjustParams()[212];
+    constexpr int32_t kDiagonal = 23'170;
+    struct SCase {
+        const char* pszMeeting;
+        int32_t nReach;
+        int32_t nSquaresX;
+        int32_t nSquaresY;
+        bool bContact;
+    };
+    for (const SCase& c : {SCase{"straight", sample, 1, 0, true}, SCase{"across a corner", sample, 1, 1, true},
+                           SCase{"across a corner, a reach of 100 mm", 100, 1, 1, false},
+                           SCase{"straight, two squares", sample, 2, 0, false},
+                           SCase{"across a corner, two squares", sample, 2, 2, false}}) {
+        SetParam(212, c.nReach);
+        const CNPOINT facing = c.nSquaresY == 0 ? CNPOINT(32'768, 0) : CNPOINT(kDiagonal, kDiagonal);
+        U& a = Make(0, 1'000, ptNode(40, 40), facing);
+        U& e = Make(16, 1'000, ptNode(40 + c.nSquaresX, 40 + c.nSquaresY), CNPOINT(-facing.x, -facing.y));
+        Units().UpdateUnitsTick(0);
+        EXPECT_EQ(bIn(a, U::UNIT_LIST_CONTACT, &e), c.bContact) << c.pszMeeting;
+        EXPECT_EQ(bIn(e, U::UNIT_LIST_CONTACT, &a), c.bContact) << c.pszMeeting;
+        Units().DestroyFormation(&a);
+        Units().DestroyFormation(&e);
+    }
 }
 
 }  // namespace unit_relation_test
