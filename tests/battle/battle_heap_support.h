@@ -13,6 +13,7 @@
 #include "battle/field/btl_focusable_obj.h"
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator.h"
+#include "platform/kernel/os_heap_checker.h"
 
 namespace battle_test {
 
@@ -52,6 +53,9 @@ public:
     }
     void Free(void* p) override {
         if (p != nullptr) {
+            // The whole block, past the bytes asked for, which the address checker holds out of bounds
+            // where it watches the heap (the heap's Free holds the block out of bounds again).
+            plat::HeapCheckerAllow(p, Inner()->SizeOf(p));
             std::memset(p, 0xA5, Inner()->SizeOf(p));
         }
         Inner()->Free(p);

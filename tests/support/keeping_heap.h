@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/kernel/os_heap_checker.h"
 #include "support/refusing_heap.h"
 
 class CKeepingHeap : public CRefusingHeap {
@@ -23,7 +24,10 @@ public:
                 return;
             }
         }
+        // The mark fills the whole block, past the bytes asked for, which the address checker holds out
+        // of bounds where it watches the heap: the kept block is usable whole, the mark tells a write.
         const uint32_t size = SizeOf(p);
+        plat::HeapCheckerAllow(p, size);
         std::memset(p, kMark, size);
         m_Kept.push_back({static_cast<uint8_t*>(p), size});
     }

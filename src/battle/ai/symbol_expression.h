@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/memory/memory_allocator_if.h"
+#include "platform/kernel/os_heap_checker.h"
 
 class CSymbolNode {
 public:
@@ -82,7 +83,8 @@ protected:
 // A fixed array of N nodes handed out from a circular cursor (the first free node from the cursor
 // on, once round the array; null when all are in use); freed as a whole. The nodes are made as the
 // cursor first reaches them: those made are the array's first ones, and every node not yet made is
-// free, so the first free node from the cursor is never one beyond the first not made.
+// free, so the first free node from the cursor is never one beyond the first not made. Where the
+// address checker watches the pool, the nodes not yet handed out are out of bounds.
 template <class TNode, int32_t N>
 class TSymbolNodePool {
 public:
@@ -106,12 +108,16 @@ public:
         m_nMade = 0;
         m_nCursor = 0;
         m_pAllocator = allocator;
+        plat::HeapCheckerForbid(block, sizeof(TNode) * N);
         return true;
     }
+    // A node becomes usable as the search looks at it: one in use is usable already, and the first
+    // free one is handed out.
     TNode* GetFreeNode()
     {
         for (int32_t n = 0; n < N && m_pNodes != nullptr; ++n) {
             const int32_t i = (m_nCursor + n) % N;
+            plat::HeapCheckerAllow(&m_pNodes[i], sizeof(TNode));
             if (i == m_nMade) {
                 new (&m_pNodes[i]) TNode();
                 ++m_nMade;
@@ -126,6 +132,7 @@ public:
     void Destroy()
     {
         if (m_pNodes != nullptr && m_pAllocator != nullptr) {
+            plat::HeapCheckerAllow(m_pNodes, sizeof(TNode) * N);
             for (int32_t i = 0; i < m_nMade; ++i) {
                 m_pNodes[i].~TNode();
             }

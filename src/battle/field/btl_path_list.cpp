@@ -39,12 +39,14 @@ bool CBtlPathListElemPool::bCreate(ovra::IMemoryAllocator* allocator)
     m_uiMadeNum = 0;
     m_pAllocator = allocator;
     m_uiCursor = 0;
+    plat::HeapCheckerForbid(block, sizeof(SBtlPathListElem) * kElemNum);
     return true;
 }
 
 void CBtlPathListElemPool::Destroy()
 {
     if (m_pElems != nullptr && m_pAllocator != nullptr) {
+        plat::HeapCheckerAllow(m_pElems, sizeof(SBtlPathListElem) * kElemNum);
         m_pAllocator->Free(m_pElems);
     }
     m_pElems = nullptr;
@@ -60,7 +62,8 @@ SBtlPathListElem* CBtlPathListElemPool::psFindFreeNode()
                                : nullptr;
 }
 
-uint32_t CBtlPathListElemPool::uiGetUsedNum() const
+// The counts read the free elements too, which the address checker may hold out of bounds.
+QUOR_HEAP_INTERNALS uint32_t CBtlPathListElemPool::uiGetUsedNum() const
 {
     uint32_t used = 0;
     for (uint32_t i = 0; m_pElems != nullptr && i < m_uiMadeNum; ++i) {
@@ -69,7 +72,7 @@ uint32_t CBtlPathListElemPool::uiGetUsedNum() const
     return used;
 }
 
-bool CBtlPathListElemPool::bHasFree(uint32_t count) const
+QUOR_HEAP_INTERNALS bool CBtlPathListElemPool::bHasFree(uint32_t count) const
 {
     if (m_pElems == nullptr) {
         return false;
@@ -93,7 +96,7 @@ void CBtlPathList::CutAfter(SBtlPathListElem* keep)
     m_psTail = keep;
     while (element != nullptr) {
         SBtlPathListElem* next = element->psNext;
-        element->Clear();
+        CBtlPathListElemPool::GiveBack(element);
         --m_nCount;
         element = next;
     }
@@ -209,7 +212,7 @@ bool CBtlPathList::Delete(const SBtlPathNode* node)
         } else {
             m_psTail = prev;
         }
-        element->Clear();
+        CBtlPathListElemPool::GiveBack(element);
         --m_nCount;
         return true;
     }

@@ -8,6 +8,7 @@
 
 #include "battle/field/btl_path_node.h"
 #include "core/lowlib/geometry.h"
+#include "platform/kernel/os_heap_checker.h"
 
 namespace ovra {
 class IMemoryAllocator;
@@ -43,13 +44,16 @@ public:
     void Destroy();
     bool isCreated() const { return m_pElems != nullptr; }
     // From the cursor on, wrapping, the first free element (the cursor stays on it); null when all are
-    // in use. An element counts as used once its node is set.
-    SBtlPathListElem* GetFreeNode()
+    // in use. An element counts as used once its node is set. Where the address checker watches the
+    // pool, an element is usable from here until its list gives it back (the cursor's element may be
+    // one given back: its node is read unchecked).
+    QUOR_HEAP_INTERNALS SBtlPathListElem* GetFreeNode()
     {
         // Most often the cursor's element was just taken and the next is the first not made.
         if (m_pElems != nullptr && m_uiCursor + 1 == m_uiMadeNum && m_uiMadeNum < kElemNum &&
             m_pElems[m_uiCursor].psNode != nullptr) {
             m_uiCursor = m_uiMadeNum++;
+            plat::HeapCheckerAllow(&m_pElems[m_uiCursor], sizeof(SBtlPathListElem));
             return new (&m_pElems[m_uiCursor]) SBtlPathListElem();
         }
         return psFindFreeNode();
@@ -58,6 +62,13 @@ public:
     uint32_t uiGetUsedNum() const;
     // Whether count elements are free (GetFreeNode would give that many before it gives null).
     bool bHasFree(uint32_t count) const;
+    // An element a list gives back: cleared, free again (and out of bounds where the address checker
+    // watches the pool).
+    static void GiveBack(SBtlPathListElem* element)
+    {
+        element->Clear();
+        plat::HeapCheckerForbid(element, sizeof(SBtlPathListElem));
+    }
 
 private:
     // GetFreeNode's search over the made elements.

@@ -8,6 +8,7 @@
 #include "core/lowlib/census.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_heap_checker.h"
 
 CFocusableObjNodePool* g_pFocusableObjNodePool = nullptr;
 
@@ -36,6 +37,9 @@ bool CFocusableObjNodePool::bCreate(ovra::IMemoryAllocator* allocator)
     m_uiExhausted = 0;
     m_nInUse = 0;
     m_nHighWater = 0;
+    // Where the address checker watches the pool, a node is usable from psGetFreeNode until its
+    // release.
+    plat::HeapCheckerForbid(block, sizeof(SFocusableObjNode) * kNodeNum);
     return true;
 }
 
@@ -44,6 +48,7 @@ void CFocusableObjNodePool::Destroy()
     if (m_psNodes == nullptr || m_pAllocator == nullptr) {
         return;
     }
+    plat::HeapCheckerAllow(m_psNodes, sizeof(SFocusableObjNode) * kNodeNum);
     m_pAllocator->Free(m_psNodes);
     m_psNodes = nullptr;
 }
@@ -78,9 +83,13 @@ void CFocusableObjNodePool::Release(SFocusableObjNode* node)
         --m_nInUse;
     }
     node->Clear();
+    if (own) {
+        plat::HeapCheckerForbid(node, sizeof(SFocusableObjNode));
+    }
 }
 
-int32_t CFocusableObjNodePool::nGetUsedCount() const
+// The count reads the free nodes too, which the address checker may hold out of bounds.
+QUOR_HEAP_INTERNALS int32_t CFocusableObjNodePool::nGetUsedCount() const
 {
     int32_t used = 0;
     for (int32_t i = 0; m_psNodes != nullptr && i < static_cast<int32_t>(m_uiMadeNum); ++i) {

@@ -615,6 +615,9 @@ void CTacMainBase::Destroy()
     if (CBalloonInfo* balloon = pGetBalloonInfo()) {
         balloon->Hide();
     }
+    // A screen torn down while it is in the managers still has its views in its child list: they
+    // leave it before they are given back, so that no later unlinking writes into a freed view.
+    DelChildViews();
     for (int32_t index = kButtonNum - 1; index >= 0; --index) {
         if (m_apButton[index] != nullptr) {
             if (index < kButtonCityType && m_pInfoTabGroup != nullptr) {
@@ -790,12 +793,8 @@ bool CTacMainBase::bAddToManager()
     return CView::bAddToManager();
 }
 
-bool CTacMainBase::bRemoveFromManager()
+void CTacMainBase::DelChildViews()
 {
-    if (!m_bInManager) {
-        return true;
-    }
-    m_bInManager = false;
     for (int32_t index = 0; index < kButtonNum; ++index) {
         if (m_apButton[index] == nullptr) {
             continue;
@@ -817,6 +816,15 @@ bool CTacMainBase::bRemoveFromManager()
     if (m_pSubCmdBaseBtn != nullptr) {
         DelView(m_pSubCmdBaseBtn);
     }
+}
+
+bool CTacMainBase::bRemoveFromManager()
+{
+    if (!m_bInManager) {
+        return true;
+    }
+    m_bInManager = false;
+    DelChildViews();
     const auto remove = [](CQuorSprite* sprite) {
         if (sprite != nullptr) {
             sprite->bRemoveFromManager();

@@ -613,6 +613,9 @@ protected:
     int32_t m_bPadLock = 0;
 
 private:
+    // The buttons, markers and sub-command background leave the screen's child list (the tab
+    // buttons the tab group's); a view never linked is left as it is.
+    void DelChildViews();
     // What the force bar shows, read from the realm: the year (its texts and its number, which picks
     // the background and widens it when negative), the force's colour, fame and secret-plan points,
     // the district's commander, gold and food.

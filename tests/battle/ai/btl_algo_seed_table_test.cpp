@@ -169,13 +169,24 @@ protected:
         } hook{this, {side0, side1}, {}, false, 0, 0};
         // The test's strategies take their lists once the battle's manager exists (the first tick).
         m_Scene.SetTickObserver(
-            [](void* context, CBtlSceneManager& /*scene*/) {
+            [](void* context, CBtlSceneManager& scene) {
                 auto* h = static_cast<SHook*>(context);
                 int32_t units = 0;
                 for (int32_t id = 0; g_pUnitManager != nullptr && id < CUnitManager::kUnitNum; ++id) {
                     units += g_pUnitManager->pcGetUnit(id) != nullptr && g_pUnitManager->pcGetUnit(id)->isCreated() ? 1 : 0;
                 }
                 h->nUnits = std::max(h->nUnits, units);
+                // Once the battle is decided the test's strategies give back what they took from it (their
+                // lists' memory and the pool's nodes), which the battle's end frees after this tick.
+                if (h->bSet && scene.nGetEndReason() != -1) {
+                    for (int32_t side = 0; side < 2; ++side) {
+                        if (h->apAlgo[side] != nullptr) {
+                            h->pTest->m_Manager.SetSideAlgo(side, nullptr);
+                            h->apAlgo[side]->Destroy();
+                            h->apAlgo[side] = nullptr;
+                        }
+                    }
+                }
                 for (int32_t n = 0; g_pBtlObjManager != nullptr && n < CBtlObjManager::kGateNum; ++n) {
                     const CBtlObjDoor* gate = g_pBtlObjManager->pcGetGate(n);
                     if (gate != nullptr && gate->nGetEndurance() == 0 && gate->nGetOrientation() >= 2) {
@@ -206,6 +217,7 @@ protected:
         m_Scene.SetTickObserver(nullptr, nullptr);
         for (CBtlAlgoBase* algo : hook.apAlgo) {
             if (algo != nullptr) {
+                ADD_FAILURE() << "a strategy of the test's outlived its battle's lists and memory";
                 algo->Destroy();
             }
         }

@@ -39,7 +39,12 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_World.bBuild()); }
     CBtlPathFinder& Finder() { return m_World.Finder(); }
     SBtlPathNode& Node(int32_t nx, int32_t ny) { return m_World.Node(nx, ny); }
-    void Rebuild() { ASSERT_TRUE(m_World.bBuild()); }
+    // The grid built again, with a new element pool: no list may still hold an element of the old one.
+    void Rebuild()
+    {
+        EXPECT_EQ(Finder().rGetPool().uiGetUsedNum(), 0u) << "a list outlives the pool it took its elements from";
+        ASSERT_TRUE(m_World.bBuild());
+    }
 
     CBattleFieldWorld m_World;
 };
@@ -216,15 +221,15 @@ TEST_F(PathSearchTest, BesideARefusedNodeOnlyStraightStepsAreTaken)
     ASSERT_TRUE(Finder().bFindPath(&path, ptAt(50, 50), ptAt(52, 52), nullptr, F::kPathNoDiagonal, 0, -1));
     EXPECT_EQ(path.nodes.nGetCount(), 5);
     CBattleFieldWorld::Draw(49, 49, 49, 49, 26);  // a block behind the start, diagonally
-    Rebuild();
     path.Clear();
+    Rebuild();
     ASSERT_TRUE(Finder().bFindPath(&path, ptAt(50, 50), ptAt(52, 52), nullptr, kNoFlags, 0, -1));
     EXPECT_EQ(path.nodes.nGetCount(), 4);
     EXPECT_TRUE(firstStepIsStraight(path));
     CBattleFieldWorld::Draw(49, 49, 49, 49, 4);
     CBattleFieldWorld::Draw(50, 50, 50, 50, 16);  // the start on slow ground
-    Rebuild();
     path.Clear();
+    Rebuild();
     ASSERT_TRUE(Finder().bFindPath(&path, ptAt(50, 50), ptAt(52, 52), nullptr, kNoFlags, 0, -1));
     EXPECT_TRUE(firstStepIsStraight(path));
 }
@@ -243,8 +248,8 @@ TEST_F(PathSearchTest, TheGoalUsedAndTheSearchesThatFailAtOnce)
     EXPECT_EQ(path.nodes.nGetCount(), 1) << "kept";
 
     CBattleFieldWorld::Draw(60, 40, 65, 45, 26);
-    Rebuild();
     path.Clear();
+    Rebuild();
     ASSERT_TRUE(Finder().bFindPath(&path, ptAt(40, 42), ptAt(63, 42), nullptr, kNoFlags, 0, -1));
     const SBtlPathListElem* last = path.nodes.psGetTail();
     EXPECT_EQ(CNPOINT(last->psNode->nX, last->psNode->nY), CNPOINT(59, 42));
@@ -257,8 +262,8 @@ TEST_F(PathSearchTest, TheGoalUsedAndTheSearchesThatFailAtOnce)
 
     // A goal refused only for its cost (slow ground under 0x1 and 0x10) is not moved: refused.
     CBattleFieldWorld::Draw(20, 10, 24, 14, 16);
-    Rebuild();
     path.Clear();
+    Rebuild();
     path.nodes.AddAtTail(&Node(1, 1), CNPOINT());
     const uint32_t refuseSlow = F::kPathSlowMiddle | F::kPathMiddleRefused;
     EXPECT_FALSE(Finder().bFindPath(&path, ptAt(10, 12), ptAt(22, 12), nullptr, refuseSlow, 1, -1));
@@ -370,15 +375,15 @@ TEST_F(PathSearchTest, StraightPathsWalkTheLineAndGoRoundABlock)
     ASSERT_TRUE(Finder().bFindPathStraight(&path, ptAt(10, 10), &goal, &unit, F::kPathPastGoal, 0));
     EXPECT_EQ(goal, ptAt(16, 10) + CNPOINT(40960, 0));
     CBattleFieldWorld::Draw(17, 10, 17, 10, 26);  // the ground past the goal blocked
-    Rebuild();
     path.Clear();
+    Rebuild();
     goal = ptAt(16, 10);
     ASSERT_TRUE(Finder().bFindPathStraight(&path, ptAt(10, 10), &goal, &unit, F::kPathPastGoal, 0));
     EXPECT_EQ(goal, ptAt(16, 10));
 
     CBattleFieldWorld::Draw(13, 8, 13, 12, 26);  // a wall across the line
-    Rebuild();
     path.Clear();
+    Rebuild();
     goal = ptAt(16, 10);
     ASSERT_TRUE(Finder().bFindPathStraight(&path, ptAt(10, 10), &goal, nullptr, kNoFlags, 0));
     const std::vector<CNPOINT> nodes = Nodes(path.nodes);
@@ -421,6 +426,8 @@ TEST_F(PathSearchTest, AUnitsPathRunsThroughItsWayPoints)
     EXPECT_EQ(path.uiPathFlags, F::kPathStraight);
 
     // A way-point inside a walled-in box fails the whole.
+    path.Clear();
+    wayPoints.ClearAll();
     CBattleFieldWorld::Draw(40, 40, 44, 44, 26);
     CBattleFieldWorld::Draw(41, 41, 43, 43, 4);
     Rebuild();
@@ -430,8 +437,9 @@ TEST_F(PathSearchTest, AUnitsPathRunsThroughItsWayPoints)
 
     // Slow ground costs middle with 0x1, and 0x10 refuses it, but not in a map war.
     CBattleFieldWorld::Draw(0, 60, 127, 60, 16);
-    Rebuild();
     path.Clear();
+    boxed.ClearAll();
+    Rebuild();
     const uint32_t refuseSlow = F::kPathSlowMiddle | F::kPathMiddleRefused;
     EXPECT_FALSE(Finder().bMakePath(&path, ptAt(50, 50), ptAt(50, 70), nullptr, refuseSlow, nullptr));
     m_World.Scene().SetMapWar(1);

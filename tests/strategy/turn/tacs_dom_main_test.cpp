@@ -203,4 +203,17 @@ TEST_F(TacsDomMainTest, NothingWithoutACityOrAScreen) {
     EXPECT_EQ(g_StandInJournal.uiGetCount(), 0u);
 }
 
+// A screen torn down while it is open (in the managers) keeps none of the views it gave back in its
+// child list: a view unlinked afterwards would otherwise write into a freed neighbour.
+TEST_F(TacsDomMainTest, AnOpenScreenTornDownKeepsNoFreedViewAmongItsChildren) {
+    m_pScreen = pMakeOpenForceMap(kPlayerSeat);
+    int32_t children = 0;
+    for (const CView* child = m_pScreen->pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
+        ++children;
+    }
+    ASSERT_GT(children, 0);
+    m_pScreen->Destroy();
+    EXPECT_EQ(m_pScreen->pcGetFirstChild(), nullptr);
+}
+
 }  // namespace tacs_dom_main_test
