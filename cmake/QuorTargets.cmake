@@ -1,6 +1,8 @@
 # Helpers that turn a source folder into a library, a test folder into a test executable,
 # and a fuzz target into a seed-replay test (and, in the fuzz build, a libFuzzer binary).
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuorCostShards.cmake)
+
 # quor_keep_listed(<list-var> <items>...): the list without its entries that are not among the items.
 function(quor_keep_listed var)
   set(listed ${ARGN})
@@ -171,8 +173,10 @@ function(quor_test_sources out excluded)
 endfunction()
 
 # quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] [THREADED <folders or files>]
-#           [SHARDS <n>] [ENV <NAME=value>...] DEPS <targets>...): one GoogleTest executable of every .cpp
-# below the folders; ENV adds to the environment its tests run in.
+#           [SHARDS <n>] [COSTS <table>] [ENV <NAME=value>...] DEPS <targets>...): one GoogleTest
+# executable of every .cpp below the folders; ENV adds to the environment its tests run in; COSTS
+# (relative to tests/) cuts its shards by its tests' times (cmake/QuorCostShards.cmake) instead of
+# dealing the tests out in turn.
 # The executable runs as a few CTest tests, each one shard of its test cases (GoogleTest's own
 # sharding), so a suite pays for a handful of process start-ups rather than one per test case.
 # THREADED names the folders and test files (.cpp) whose tests run threads: the tests of code that
@@ -180,7 +184,7 @@ endfunction()
 # label `threads`, and the ThreadSanitizer build compiles and runs only those sources (unless
 # QUOR_TSAN_ALL asks for every test): without a second thread the thread checker has nothing to see.
 function(quor_test name)
-  cmake_parse_arguments(A "" "SHARDS" "DIRS;EXCLUDE;THREADED;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS;COSTS" "DIRS;EXCLUDE;THREADED;DEPS;ENV" ${ARGN})
   set(tsan_subset OFF)
   if(QUOR_TSAN AND NOT QUOR_TSAN_ALL)
     set(tsan_subset ON)
@@ -241,12 +245,37 @@ function(quor_test name)
       set(shards ${QUOR_TEST_SHARDS})
     endif()
   endif()
+  # With a table of the tests' costs the shards are cut by it. Not in the thread checker's build:
+  # there `./dev tsan <filter>` narrows every executable by GTEST_FILTER, which a shard's own filter
+  # would replace.
+  set(filters)
+  if(A_COSTS AND NOT QUOR_TSAN)
+    quor_cost_shard_filters(filters ${PROJECT_SOURCE_DIR}/tests/${A_COSTS} ${shards})
+    list(LENGTH filters shards)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${A_COSTS})
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(k RANGE ${last})
     add_test(NAME ${name}.${k} COMMAND ${name})
-    set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${k} QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data ${A_ENV})
+    if(filters)
+      list(GET filters ${k} filter)
+      set(environment GTEST_FILTER=${filter})
+    else()
+      set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${k})
+    endif()
+    list(APPEND environment QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data ${A_ENV})
     set_tests_properties(${name}.${k} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
   endforeach()
+  # Every test of the executable runs in exactly one of the shards the table cut, and every test the
+  # table names is one of the executable's.
+  if(filters AND NOT QUOR_TEST_FILTER)
+    # One argument: the filters joined by "|", which no filter holds (a ";" would split it).
+    list(JOIN filters "|" joined)
+    add_test(NAME ${name}.shards COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}>
+      -DTABLE=${PROJECT_SOURCE_DIR}/tests/${A_COSTS} "-DFILTERS=${joined}"
+      -P ${PROJECT_SOURCE_DIR}/tests/support/cost_shards_check.cmake)
+    set_tests_properties(${name}.shards PROPERTIES LABELS unit)
+  endif()
 endfunction()
 
 # What the test sources themselves are compiled with (the game's libraries they test are compiled
