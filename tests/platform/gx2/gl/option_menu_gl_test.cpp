@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lowlib/geometry.h"
 #include "gamedata/game_system_data.h"
 #include "gamedata/system_data.h"
 #include "platform/gx2/gl/picture_golden.h"
@@ -34,25 +35,20 @@
 
 namespace option_menu_gl_test {
 
-// A box of a frame, in its pixels.
-struct SBox {
-    uint32_t uiX;
-    uint32_t uiY;
-    uint32_t uiWidth;
-    uint32_t uiHeight;
-};
-// The narration bar's key-guide row; the end of the lists' guides ("B Back  L R Sort", right-aligned,
+// Boxes of a frame, in its pixels: the narration bar's key-guide row; the end of the lists' guides ("B Back  L R Sort", right-aligned,
 // the same in the plans' list and the directory); the records menu's title plate.
-constexpr SBox kGuideRow{800, 672, 400, 26};
-constexpr SBox kGuideTail{1015, 672, 170, 26};
-constexpr SBox kMenuTitle{530, 72, 200, 30};
+constexpr CREGION kGuideRow{800, 672, 400, 26};
+constexpr CREGION kGuideTail{1015, 672, 170, 26};
+constexpr CREGION kMenuTitle{530, 72, 200, 30};
 
 // How many pixels of a box are the same in both frames, and how many are lit (the bar's letters).
-uint32_t uiSamePixels(const plat::SGx2Frame& a, const plat::SGx2Frame& b, const SBox& box)
+uint32_t uiSamePixels(const plat::SGx2Frame& a, const plat::SGx2Frame& b, const CREGION& box)
 {
     uint32_t same = 0;
-    for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < a.uiHeight && y < b.uiHeight; ++y) {
-        for (uint32_t x = box.uiX; x < box.uiX + box.uiWidth && x < a.uiWidth && x < b.uiWidth; ++x) {
+    const auto right = static_cast<uint32_t>(box.x + box.width);
+    const auto bottom = static_cast<uint32_t>(box.y + box.height);
+    for (auto y = static_cast<uint32_t>(box.y); y < bottom && y < a.uiHeight && y < b.uiHeight; ++y) {
+        for (auto x = static_cast<uint32_t>(box.x); x < right && x < a.uiWidth && x < b.uiWidth; ++x) {
             const size_t at = (size_t{y} * a.uiWidth + x) * 4;
             same += std::equal(&a.Pixels[at], &a.Pixels[at + 3], &b.Pixels[at]) ? 1 : 0;
         }
@@ -60,11 +56,13 @@ uint32_t uiSamePixels(const plat::SGx2Frame& a, const plat::SGx2Frame& b, const 
     return same;
 }
 
-uint32_t uiLitPixels(const plat::SGx2Frame& frame, const SBox& box)
+uint32_t uiLitPixels(const plat::SGx2Frame& frame, const CREGION& box)
 {
     uint32_t lit = 0;
-    for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < frame.uiHeight; ++y) {
-        for (uint32_t x = box.uiX; x < box.uiX + box.uiWidth && x < frame.uiWidth; ++x) {
+    const auto right = static_cast<uint32_t>(box.x + box.width);
+    const auto bottom = static_cast<uint32_t>(box.y + box.height);
+    for (auto y = static_cast<uint32_t>(box.y); y < bottom && y < frame.uiHeight; ++y) {
+        for (auto x = static_cast<uint32_t>(box.x); x < right && x < frame.uiWidth; ++x) {
             const uint8_t* p = &frame.Pixels[(size_t{y} * frame.uiWidth + x) * 4];
             lit += (uint32_t{p[0]} + p[1] + p[2]) / 3 > 150 ? 1 : 0;
         }
@@ -191,7 +189,7 @@ TEST(OptionMenuGl, TheRecordsListsStandWithoutTheMenusTitleAndKeyGuide)
     ASSERT_EQ(menu.uiWidth, 1280u);
     ASSERT_EQ(plans.uiWidth, 1280u);
     ASSERT_EQ(directory.uiWidth, 1280u);
-    const uint32_t titleArea = kMenuTitle.uiWidth * kMenuTitle.uiHeight;
+    const auto titleArea = static_cast<uint32_t>(kMenuTitle.width * kMenuTitle.height);
     for (const auto& [name, list] : {std::pair{"plans", &plans}, std::pair{"directory", &directory}}) {
         // Under the menu's title a list shows its own counts on the dimmed backdrop; the plate left
         // behind would match the menu's in most of its pixels.
@@ -199,7 +197,7 @@ TEST(OptionMenuGl, TheRecordsListsStandWithoutTheMenusTitleAndKeyGuide)
     }
     // Both lists' guides end in the same keys, right-aligned: the same pixels, unless the menu's own
     // guide lies over one of them.
-    EXPECT_EQ(uiSamePixels(plans, directory, kGuideTail), kGuideTail.uiWidth * kGuideTail.uiHeight)
+    EXPECT_EQ(uiSamePixels(plans, directory, kGuideTail), static_cast<uint32_t>(kGuideTail.width * kGuideTail.height))
         << "one key guide in the bar";
     EXPECT_GT(uiLitPixels(plans, kGuideTail), 100u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "records_plans", picture_golden::HalfSize(plans)));
