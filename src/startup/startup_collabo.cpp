@@ -269,7 +269,6 @@ void CStartupCollaboBaseCharaView::Create(uint32_t id, uint32_t priority, const 
         static_cast<uint32_t>(m_Param.nCount), m_aRows, static_cast<uint32_t>(m_Param.nCount), nullptr, nullptr, 5,
         m_Param.nFirstPortraitPart, this, m_pAllocator, 0x10000);
     UpdateKeyGuide();
-    DrawNarration(CreateMessage(CMsgArgs(CStartupCollaboBaseCharaDialog::kKeyGuideMessage)));
     if (m_pcList != nullptr) {
         g_WindowSystem.SetFocusView(m_pcList, 0);
     }
@@ -400,6 +399,7 @@ void CStartupCollaboBaseDialog::Open()
     newgame_parts::CreateScreenView(*this, m_pcView, m_Param);
     SetTitle(static_cast<E_DLGCAPTION>(m_Param.nCaption), 0);
     CStartupBaseDialog::Open();
+    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
 }
 
 void CStartupCollaboBaseDialog::Close()
@@ -447,6 +447,8 @@ void CStartupCollaboBaseCharaDialog::Open()
     SetTitle(static_cast<E_DLGCAPTION>(m_Param.nCaption), 0);
     CStartupBaseDialog::Open();
     SetVisibleBaseDecoBtm(0);
+    // The bar's key guide, not its narration: the page's guide comes back when this closes.
+    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
 }
 
 void CStartupCollaboBaseCharaDialog::Close()

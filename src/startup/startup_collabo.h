@@ -112,6 +112,9 @@ private:
 
 class CStartupCollaboBaseDialog : public CStartupBaseDialog {
 public:
+    // The page's keys: A opens its characters, B goes back.
+    static constexpr uint32_t kKeyGuideMessage = 7116;
+
     CStartupCollaboBaseDialog() { m_dwFrameFlags &= ~kFlagHelp; }
     ~CStartupCollaboBaseDialog() override;
     void Initialize(SQuorDialogParam& param) override { CStartupBaseDialog::Initialize(param); }

@@ -23,6 +23,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/child_button.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -169,9 +170,8 @@ void CExtrasMenuDlg::Open()
     if (m_apcButton[0] != nullptr) {
         g_WindowSystem.SetFocusView(m_apcButton[0], 0);
     }
-    if (m_eHelpId != static_cast<EHelpId>(-1)) {
-        DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
-    }
+    // Both menus answer A and B alike, with or without a help topic.
+    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
 }
 
 void CExtrasMenuDlg::Update(float seconds)
@@ -410,6 +410,9 @@ void AchievementMenu(ovra::IMemoryAllocator* allocator, CWindow* parent)
         game->LoadScenario(static_cast<EScenario>(0));
     }
     RunMenu<CAchievementMenuDlg>(allocator, parent, [](int32_t select, ovra::IMemoryAllocator* heap, uint32_t priority) {
+        // The menu closed inside the frame that ended it: one frame is drawn without it, so that the
+        // list's picture of the screen behind it shows neither its title nor its key guide.
+        CInpEvent::nRunFrame();
         if (select == 0) {
             PersonDictionary(heap, priority, nullptr);
         } else if (select == 1) {

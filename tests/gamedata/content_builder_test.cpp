@@ -1208,9 +1208,11 @@ TEST_F(FullRealmLoadTest, CatalogueRecordsCarryNamesOfTheirOwn)
 }
 
 // The sample realm's officers, forces and cities a player reads by name in every scenario: each a
-// name, never a letter and a number (a force takes its ruler's family name).
+// name, never a letter and a number (a force takes its ruler's family name); an officer's reading fits
+// the lists' reading column, 120 pixels of 20-pixel characters: six of them, twelve bytes.
 TEST_F(FullRealmLoadTest, OfficersForcesAndCitiesReadAsNames)
 {
+    constexpr size_t kReadingColumnBytes = 12;
     WriteFullRealmContent();
     CGameData& g = g_GameData;
     for (const int32_t scenario : {0, 1, kFullRealmScenario2}) {
@@ -1222,6 +1224,8 @@ TEST_F(FullRealmLoadTest, OfficersForcesAndCitiesReadAsNames)
             const CPerson* person = pcValid(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
             if (person != nullptr && person->strGetFullName()[0] != '\0') {
                 EXPECT_TRUE(bReadsAsName(person->strGetFullName())) << "officer " << p;
+                EXPECT_LE(std::strlen(person->strGetFullNameRuby()), kReadingColumnBytes)
+                    << "officer " << p << "'s reading " << person->strGetFullNameRuby();
                 ++officers;
             }
         }

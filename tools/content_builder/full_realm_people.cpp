@@ -4,6 +4,7 @@
 // tribe's two officers; and the items they hold, the forces keep and the cities hide.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ constexpr SNamePart kMaleSecond[] = {
     {"\x89\xee", "\x82\xb7\x82\xaf"}, {"\x91\xbe", "\x82\xbd"},         {"\x8e\x9f", "\x82\xb6"},
     {"\x91\xa2", "\x82\xbc\x82\xa4"}, {"\x96\xe5", "\x82\xe0\x82\xf1"}, {"\x8e\xa1", "\x82\xb6"},
 };
+// The men's second parts of one kana (太, 次, 治), and the longest reading of a whole name: six
+// full-width kana, the 120 pixels of the lists' reading column.
+constexpr SNamePart kMaleShortSecond[] = {
+    {"\x91\xbe", "\x82\xbd"}, {"\x8e\x9f", "\x82\xb6"}, {"\x8e\xa1", "\x82\xb6"},
+};
+constexpr size_t kReadingBytes = 12;
 constexpr SNamePart kFemaleFirst[] = {
     {"\x89\xd4", "\x82\xcd\x82\xc8"}, {"\x90\xe1", "\x82\xe4\x82\xab"}, {"\x8c\x8e", "\x82\xc2\x82\xab"},
     {"\x8f\x74", "\x82\xcd\x82\xe9"}, {"\x89\xc4", "\x82\xc8\x82\xc2"}, {"\x8d\xf7", "\x82\xb3\x82\xad"},
@@ -178,11 +185,16 @@ private:
         const SNamePart& family = kSurnames[static_cast<size_t>(surname) % std::size(kSurnames)];
         const SNamePart& first = sex == 0 ? kMaleFirst[(u * 5 + u / 12) % std::size(kMaleFirst)]
                                           : kFemaleFirst[u % std::size(kFemaleFirst)];
-        const SNamePart& second = sex == 0 ? kMaleSecond[(u * 7) % std::size(kMaleSecond)]
-                                           : kFemaleSecond[(u / 8) % std::size(kFemaleSecond)];
+        const SNamePart* second = sex == 0 ? &kMaleSecond[(u * 7) % std::size(kMaleSecond)]
+                                           : &kFemaleSecond[(u / 8) % std::size(kFemaleSecond)];
+        // The whole reading stays within what the lists' reading column holds: a given name whose
+        // second part would make it longer ends in a part of one kana.
+        if (std::strlen(family.pszRuby) + std::strlen(first.pszRuby) + std::strlen(second->pszRuby) > kReadingBytes) {
+            second = &kMaleShortSecond[u % std::size(kMaleShortSecond)];
+        }
         o.strSei = family.pszText;
-        o.strMei = std::string(first.pszText) + second.pszText;
-        o.strRuby = std::string(family.pszRuby) + first.pszRuby + second.pszRuby;
+        o.strMei = std::string(first.pszText) + second->pszText;
+        o.strRuby = std::string(family.pszRuby) + first.pszRuby + second->pszRuby;
         o.nSex = sex;
         o.nBirth = birth;
         o.nLife = kLifeBase + n % kLifeSpread;

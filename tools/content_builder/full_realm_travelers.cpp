@@ -26,17 +26,17 @@ struct STraveler {
 // politics.
 const STraveler kTravelers[] = {
     {1300,
-     {"\x8f\x48\x8e\x52", "\x91\x90\x88\xc1",
-      "\x82\xa0\x82\xab\x82\xe2\x82\xdc\x82\xbb\x82\xa4\x82\xa0\x82\xf1", 0, kTravelerBirth, kTravelerLife,
+     {"\x8e\x52", "\x91\x90\x88\xc1",
+      "\x82\xe2\x82\xdc\x82\xbb\x82\xa4\x82\xa0\x82\xf1", 0, kTravelerBirth, kTravelerLife,
       kMibunMitoujou, kNone, kNone, 3, kNone, kNone, kNone, 1300, kNone, kNone, kNone, {20, 25, 88, 70}, 30, 0, 0,
       {kNone, kNone}, kNone, kNone}},
     {1301,
-     {"\x90\xce\x93\x63", "\x8d\x48\x8f\x4d",
-      "\x82\xa2\x82\xb5\x82\xbe\x82\xb1\x82\xa4\x82\xb5\x82\xe3\x82\xa4", 0, kTravelerBirth, kTravelerLife,
+     {"\x8a\xd6", "\x8d\x49",
+      "\x82\xb9\x82\xab\x82\xbd\x82\xad\x82\xdd", 0, kTravelerBirth, kTravelerLife,
       kMibunMitoujou, kNone, kNone, 17, kNone, kNone, kNone, 1301, kNone, kNone, kNone, {45, 60, 72, 80}, 75, 0, 0,
       {kNone, kNone}, kNone, kNone}},
     {1306,
-     {"\x90\xaf\x96\xec", "\x93\x56\x97\xef", "\x82\xd9\x82\xb5\x82\xcc\x82\xc4\x82\xf1\x82\xea\x82\xab", 0,
+     {"\x90\xaf", "\x93\x56\x97\xef", "\x82\xd9\x82\xb5\x82\xc4\x82\xf1\x82\xea\x82\xab", 0,
       kTravelerBirth, kTravelerLife, kMibunMitoujou, kNone, kNone, 31, kNone, kNone, kNone, 1306, kNone, kNone,
       kNone, {15, 10, 95, 60}, 120, 0, 0, {kNone, kNone}, kNone, kNone}},
 };

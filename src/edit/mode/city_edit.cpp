@@ -49,7 +49,8 @@ constexpr int32_t kColumns[CCityEdit::kRowNum] = {2, 4, 25, 5, 8, 7, 11, 33, 70,
 constexpr int32_t kHeaderColumns[CCityEdit::kHeaderNum] = {0, 3};
 constexpr SLayout kRowLayout = {10, 120, 0, 140, 110, 2, 0};
 constexpr SLayout kHeaderLayout = {10, 200, 0, 220, 260, 0, 0};
-constexpr CREGION kMinimap = {600, 40, 380, 260};
+// The minimap at the size its dots are laid out for, left of the governor's portrait.
+constexpr CREGION kMinimap = {580, 40, 206, 172};
 // The governor's large portrait behind the right column, and the separator lines under the header and
 // above the technology markers.
 constexpr CREGION kPortrait = {792, 52, 288, 410};

@@ -40,6 +40,26 @@ TEST_F(CityEditGl, TheMainDialogAndItsPages)
     const auto run = [this] { CCityEditCtrl::DoCommand(&m_Heap, &m_Heap, static_cast<ECity>(m_nCity), 0); };
     const plat::SGx2Frame picture = SteppedPicture(30, 0, run);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "city_editor", picture));
+    // The minimap stands whole beside the governor's portrait: its right side shows the map's own
+    // ground as its left side does (in 1280 x 720 pixels: the map from (708, 144), 206 x 172, the
+    // size its dots are laid out for; the portrait from x 920).
+    {
+        const uint32_t scale = 1280 / picture.uiWidth;
+        const auto pixel = [&](uint32_t x, uint32_t y) {
+            const uint8_t* p = &picture.Pixels[(size_t{y / scale} * picture.uiWidth + x / scale) * 4];
+            return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+        };
+        const uint32_t ground = pixel(712, 300);
+        uint32_t same = 0;
+        uint32_t all = 0;
+        for (uint32_t y = 150; y < 310; y += scale) {
+            for (uint32_t x = 860; x < 912; x += scale) {
+                same += pixel(x, y) == ground ? 1 : 0;
+                ++all;
+            }
+        }
+        EXPECT_GT(same * 10, all * 7) << "the minimap's right side shows the map";
+    }
 
     // The sliders each page shows: "都市" three, "兵器" two, "兵装" five.
     static int32_t s_nPage;
