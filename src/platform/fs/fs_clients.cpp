@@ -24,6 +24,9 @@ struct SClientSlot {
 
 std::mutex g_lock;
 SClientSlot g_clients[kMaxClients];
+// Each slot's client again, written under g_lock with the slot and read without it: whether a client
+// is registered is asked by every call, and needs no other field of its slot.
+std::atomic<const FSClient*> g_registered[kMaxClients];
 std::atomic<int32_t> g_viewerLastCode{0};
 std::atomic<int32_t> g_viewerCode{0};
 
@@ -36,6 +39,23 @@ SClientSlot* pFindSlot(const FSClient* client)
         }
     }
     return nullptr;
+}
+
+// Called with g_lock held: the slot and its registered client together.
+void SetSlot(SClientSlot* slot, const SClientSlot& value)
+{
+    *slot = value;
+    g_registered[slot - g_clients].store(value.pClient, std::memory_order_release);
+}
+
+bool bRegistered(const FSClient* client)
+{
+    for (const std::atomic<const FSClient*>& each : g_registered) {
+        if (each.load(std::memory_order_acquire) == client) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -91,7 +111,7 @@ FSStatus FSAddClient(FSClient* client, FSErrorMask /*mask*/)
     if (slot == nullptr) {
         return FS_STATUS_TOO_MANY_OPEN;
     }
-    *slot = SClientSlot{client, nullptr, nullptr, FS_STATUS_OK, 0};
+    SetSlot(slot, SClientSlot{client, nullptr, nullptr, FS_STATUS_OK, 0});
     return FS_STATUS_OK;
 }
 
@@ -105,7 +125,7 @@ FSStatus FSDelClient(FSClient* client, FSErrorMask /*mask*/)
     if (slot == nullptr) {
         return FS_STATUS_ACCESS;
     }
-    *slot = SClientSlot{};
+    SetSlot(slot, SClientSlot{});
     return FS_STATUS_OK;
 }
 
@@ -208,12 +228,9 @@ FSStatus BeginCall(FSClient* client, FSCmdBlock* block, const char* what)
         OSReport("FS: %s without a client or command block\n", what);
         return FS_STATUS_ACCESS;
     }
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        if (pFindSlot(client) == nullptr) {
-            OSReport("FS: %s on a client that is not registered\n", what);
-            return FS_STATUS_ACCESS;
-        }
+    if (!bRegistered(client)) {
+        OSReport("FS: %s on a client that is not registered\n", what);
+        return FS_STATUS_ACCESS;
     }
     uint32_t expected = kBlockIdle;
     if (!std::atomic_ref<uint32_t>(block->uiState).compare_exchange_strong(expected, kBlockBusy)) {
@@ -251,7 +268,7 @@ void ForgetAllClients()
 {
     std::lock_guard<std::mutex> guard(g_lock);
     for (SClientSlot& slot : g_clients) {
-        slot = SClientSlot{};
+        SetSlot(&slot, SClientSlot{});
     }
 }
 
