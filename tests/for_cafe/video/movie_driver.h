@@ -267,14 +267,15 @@ inline std::string EncodeToString(const movie_builder::SMovieSpec& spec, const s
 // A silent movie of the given length, encoded once for the test program.
 inline const std::string& SilentMovie(uint32_t durationMs)
 {
-    static testsupport::CTempDir* s_pDir = new testsupport::CTempDir("quor_silent_movies");
     static std::map<uint32_t, std::string> s_Movies;
     auto it = s_Movies.find(durationMs);
     if (it == s_Movies.end()) {
         movie_builder::SMovieSpec spec;
         spec.durationMs = durationMs;
         spec.audioChannels = 0;
-        const std::string path = (s_pDir->Path() / ("m" + std::to_string(durationMs) + ".mp4")).string();
+        // The encoder writes a file; its bytes are kept and the folder goes at once.
+        const testsupport::CTempDir dir("quor_silent_movies");
+        const std::string path = (dir.Path() / ("m" + std::to_string(durationMs) + ".mp4")).string();
         it = s_Movies.emplace(durationMs, EncodeToString(spec, path)).first;
     }
     return it->second;

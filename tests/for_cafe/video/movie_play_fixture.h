@@ -58,11 +58,12 @@ inline const char* strPlayMovie(EPlayMovie m)
 // The movies, encoded once for the test program.
 inline const std::string& Movie(EPlayMovie m)
 {
-    static testsupport::CTempDir* s_pDir = new testsupport::CTempDir("quor_movie_play");
     static std::map<EPlayMovie, std::string> s_Movies;
     auto it = s_Movies.find(m);
     if (it == s_Movies.end()) {
-        const std::string path = (s_pDir->Path() / ("m" + std::to_string(m) + ".mp4")).string();
+        // The encoder writes a file; its bytes are kept and the folder goes at once.
+        const testsupport::CTempDir dir("quor_movie_play");
+        const std::string path = (dir.Path() / ("m" + std::to_string(m) + ".mp4")).string();
         it = s_Movies.emplace(m, moviedrv::EncodeToString(PlaySpec(m), path)).first;
     }
     return it->second;
