@@ -99,6 +99,25 @@ bool bGx2SelectBackend(EGx2Backend backend, std::string* error)
     return true;
 }
 
+bool bGx2SwitchBackend(EGx2Backend backend, std::string* error)
+{
+    if (backend == s_eCurrent) {
+        return true;
+    }
+    const bool fromGl = s_eCurrent == GX2_BACKEND_GL && s_pGl != nullptr;
+    IGx2Backend* const earlierGl = s_pGl;
+    if (!bGx2SelectBackend(backend, error)) {
+        return false;
+    }
+    if (fromGl) {
+        earlierGl->Finish();
+    } else if (backend == GX2_BACKEND_GL && earlierGl != nullptr) {
+        // Null and 0xFFFFFFFF: every image it keeps.
+        earlierGl->CpuWrote(nullptr, 0xFFFFFFFFu);
+    }
+    return true;
+}
+
 EGx2Backend eGx2CurrentBackend() { return s_eCurrent; }
 
 IGx2Backend& Gx2Backend()

@@ -135,6 +135,12 @@ enum EGx2Backend : int32_t {
 // Makes the backend current (the null one unless chosen). False, with a one-line reason and the
 // backend unchanged, when it cannot start (the gl backend without an EGL display, for one).
 bool bGx2SelectBackend(EGx2Backend backend, std::string* error);
+// Changes the current backend in the middle of a run (an input script's gpu line): what the gl
+// backend drew reaches memory before another backend takes over, and a gl backend taken up again
+// reads memory afresh before its next use of each image (the processor wrote it meanwhile without
+// telling it); a gl backend made here has read nothing yet. False, with the reason and the backend
+// unchanged, as bGx2SelectBackend. On the main thread only, between commands.
+bool bGx2SwitchBackend(EGx2Backend backend, std::string* error);
 EGx2Backend eGx2CurrentBackend();
 IGx2Backend& Gx2Backend();
 // Gx2Backend().bRenders() without the null backend's virtual call: asked for every picture and

@@ -2,10 +2,12 @@
 // lines.
 #include "ui/framework/input_script.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_frame_dump.h"
 #include "platform/swkbd/swkbd.h"
 #include "platform/swkbd/utf8.h"
@@ -209,6 +211,14 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         action->strDump = w[1];
         return true;
     }
+    if (verb == "gpu") {
+        if (w.size() != 2 || (w[1] != "gl" && w[1] != "null")) {
+            *why = "gpu needs gl or null";
+            return false;
+        }
+        action->strGpu = w[1];
+        return true;
+    }
     if (verb == "await") {
         if (w.size() != 2 ||
             (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots && w[1] != kPointBattle &&
@@ -284,16 +294,19 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
             return false;
         }
         if (!action.strAwait.empty()) {
-            m_Queue.push_back(SQueued{false, {}, {}, action.strAwait, ++awaits[action.strAwait], {}});
+            m_Queue.push_back(SQueued{false, {}, {}, action.strAwait, ++awaits[action.strAwait], {}, {}});
         }
         if (!action.strDump.empty()) {
-            m_Queue.push_back(SQueued{false, {}, {}, {}, 0, action.strDump});
+            m_Queue.push_back(SQueued{false, {}, {}, {}, 0, action.strDump, {}});
+        }
+        if (!action.strGpu.empty()) {
+            m_Queue.push_back(SQueued{false, {}, {}, {}, 0, {}, action.strGpu});
         }
         if (action.bKeyboard) {
-            m_Queue.push_back(SQueued{true, {}, action.keyboard, {}, 0, {}});
+            m_Queue.push_back(SQueued{true, {}, action.keyboard, {}, 0, {}, {}});
         }
         for (const SInputFrame& frame : action.frames) {
-            m_Queue.push_back(SQueued{false, frame, {}, {}, 0, {}});
+            m_Queue.push_back(SQueued{false, frame, {}, {}, 0, {}, {}});
         }
     }
     return true;
@@ -301,10 +314,19 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
 
 void CInputPlayer::TakeUnframed()
 {
-    while (!m_Queue.empty() && (m_Queue.front().bKeyboard || !m_Queue.front().strDump.empty())) {
+    while (!m_Queue.empty() &&
+           (m_Queue.front().bKeyboard || !m_Queue.front().strDump.empty() || !m_Queue.front().strGpu.empty())) {
         const SQueued& front = m_Queue.front();
         if (front.bKeyboard) {
             plat::SwkbdScriptAnswer(front.keyboard.strText.c_str(), front.keyboard.bOk, front.keyboard.uiFrames);
+        } else if (!front.strGpu.empty()) {
+            // In the desktop window the gl backend draws and presents throughout.
+            std::string error;
+            if (plat::pGx2Window() == nullptr &&
+                !plat::bGx2SwitchBackend(front.strGpu == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL,
+                                         &error)) {
+                std::fprintf(stderr, "input script: the gl backend cannot start: %s\n", error.c_str());
+            }
         } else {
             plat::Gx2DumpNextPresentAs(front.strDump);
         }

@@ -15,6 +15,10 @@
 //                                    frame is written as <name>.png into QUOR_GPU_DUMP's folder
 //                                    (letters, digits and underscores); right after an await, the
 //                                    frame in which the point was reached
+//   gpu gl|null                      (takes no frame) the backend draws from this frame on: the gl
+//                                    one takes memory as the processor wrote it, so a run on the null
+//                                    backend can draw and dump a later screen (one drawn afresh);
+//                                    in the desktop window, where gl draws throughout, nothing
 //   await <point>                    nothing held until the program has reached that point once more
 //                                    (the n-th await of a point waits for its n-th reaching); points:
 //                                    title (the title listens for its press), menu (the main menu has
@@ -79,6 +83,8 @@ struct SInputAction {
     SKeyboardAnswer keyboard;
     std::string strAwait;
     std::string strDump;
+    // A backend to switch to ("gl" or "null"; empty: none).
+    std::string strGpu;
 };
 
 // The points a script can wait for, reached by the program as it goes.
@@ -152,8 +158,10 @@ private:
         uint32_t uiAwaitCount = 0;
         // A frame dump's name.
         std::string strDump;
+        // A backend switched to.
+        std::string strGpu;
     };
-    // Takes the keyboard answers and dumps at the queue's head.
+    // Takes the keyboard answers, dumps and backend switches at the queue's head.
     void TakeUnframed();
     std::deque<SQueued> m_Queue;
 };

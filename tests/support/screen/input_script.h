@@ -184,6 +184,10 @@ private:
             *why = "dump belongs to the program's scripts: a screen test reads its frames itself";
             return false;
         }
+        if (!action.strGpu.empty()) {
+            *why = "gpu belongs to the program's scripts: a screen test chooses its backend itself";
+            return false;
+        }
         Enqueue(m_Queue, action, false);
         return true;
     }

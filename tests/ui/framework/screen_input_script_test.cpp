@@ -11,6 +11,7 @@
 
 #include "gfx/device/device_fixture.h"
 #include "platform/fs/fs_client.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_frame_dump.h"
 #include "platform/ngc/ngc.h"
 #include "platform/swkbd/swkbd.h"
@@ -174,6 +175,10 @@ TEST(ScreenInputScriptParse, BadLinesAreRefusedWithTheirNumber) {
         {"dump ../map", "dump needs a name"},
         {"dump a b", "dump needs a name"},
         {"dump map", "dump belongs to the program's scripts"},
+        {"gpu", "gpu needs gl or null"},
+        {"gpu vulkan", "gpu needs gl or null"},
+        {"gpu gl null", "gpu needs gl or null"},
+        {"gpu gl", "gpu belongs to the program's scripts"},
     };
     for (const auto& c : cases) {
         screen_test::CInputScript script;
@@ -256,6 +261,37 @@ TEST(InputPlayerAwait, ADumpTakesTheFrameItIsReachedIn) {
     player.NextSample();
     EXPECT_TRUE(plat::Gx2TakeNextPresentNames().empty());
     input_script::ResetPoints();
+}
+
+// A gpu line takes no frame: the backend changes as the line is reached, between the frames around it,
+// and changes back at the next; in the desktop window, where the gl backend draws and presents
+// throughout, the line changes nothing.
+TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
+    std::string error;
+    if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
+        GTEST_SKIP() << "no gl backend here: " << error;
+    }
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
+    input_script::CInputPlayer player;
+    ASSERT_TRUE(player.bParse("wait 1\ngpu gl\nwait 1\ngpu null\nwait 1\n", &error)) << error;
+    player.NextSample();
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL) << "the wait's frame comes first";
+    player.NextSample();
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_GL);
+    EXPECT_TRUE(plat::bGx2BackendRenders());
+    player.NextSample();
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL);
+    EXPECT_TRUE(player.bDone());
+
+    struct SWindow final : plat::IGx2Window {
+        bool bMakeCurrent(std::string* /*error*/) override { return true; }
+        void Present(const plat::SGx2ScanPicture& /*tv*/, const plat::SGx2ScanPicture& /*drc*/) override {}
+    } window;
+    plat::Gx2SetWindow(&window);
+    ASSERT_TRUE(player.bParse("gpu gl\nwait 1\n", &error)) << error;
+    player.NextSample();
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL);
+    plat::Gx2SetWindow(nullptr);
 }
 
 // Every point the program reaches can be awaited, the battle's end at its result screen, the strategy

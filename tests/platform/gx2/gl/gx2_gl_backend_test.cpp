@@ -1,7 +1,8 @@
 // The gl backend through the GPU calls, rendering headless on Mesa: clears, quads under blend,
 // alpha, depth, stencil and scissor state, texture sampling with component selectors and block
 // decoding, display lists, copies, apertures with CPU writes and read-back, when linear and tiled
-// drawings reach memory, render to texture, many drawings held in GL and frame capture.
+// drawings reach memory, a switch of backend in the middle of a run, render to texture, many drawings
+// held in GL and frame capture.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -467,6 +468,50 @@ TEST_F(Gx2GlBackend, ConvertedDepthIsWhatTheDepthTextureSamples)
         EXPECT_EQ(At(56, 8)[0], 255);
         GX2SetPixelShader(&m_Pixel);
     }
+}
+
+// A switch of backend in the middle of a run keeps memory and GL together: what GL drew into a tiled
+// image and memory had not received reaches memory as the null backend takes over, and a texture GL
+// kept from before reads memory again once the gl backend is taken up again, for what the processor
+// wrote meanwhile was announced to the null backend only. Switching to the backend in use does nothing.
+TEST_F(Gx2GlBackend, ASwitchOfBackendKeepsMemoryAndGlTogether)
+{
+    SImage drawn;
+    MakeImage(&drawn, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+    SImage texture;
+    MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+    const uint32_t bytes = static_cast<uint32_t>(texture.Memory.size());
+    for (uint32_t i = 0; i < kSize * kSize; ++i) {
+        const uint8_t pixel[4] = {10, 20, 30, 40};
+        std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
+    }
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture.Memory.data(), bytes);
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&texture.Texture, 0);
+    DrawAll({0, 0, 0, 0});
+    ASSERT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
+    GX2ClearColor(&drawn.Buffer, 0.0f, 1.0f, 0.0f, 1.0f);
+    GX2Flush();
+    ASSERT_EQ(drawn.Memory[1], 0) << "a tiled drawing stays in GL through a flush";
+
+    std::string error;
+    ASSERT_TRUE(plat::bGx2SwitchBackend(plat::GX2_BACKEND_GL, &error)) << error;
+    EXPECT_EQ(drawn.Memory[1], 0) << "the backend in use: nothing to do";
+    ASSERT_TRUE(plat::bGx2SwitchBackend(plat::GX2_BACKEND_NULL, &error)) << error;
+    EXPECT_FALSE(plat::bGx2BackendRenders());
+    EXPECT_EQ(drawn.Memory[1], 255);
+    EXPECT_EQ(drawn.Memory[0], 0);
+
+    texture.Memory[(3 * texture.Texture.surface.pitch + 3) * 4] = 99;
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture.Memory.data(), bytes);
+    ASSERT_TRUE(plat::bGx2SwitchBackend(plat::GX2_BACKEND_GL, &error)) << error;
+    EXPECT_TRUE(plat::bGx2BackendRenders());
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(3, 3), (SRgba{99, 20, 30, 40}));
+    EXPECT_EQ(At(4, 4), (SRgba{10, 20, 30, 40}));
+    GX2SetPixelShader(&m_Pixel);
 }
 
 TEST_F(Gx2GlBackend, TexturesFollowCpuWritesAndComponentSelectors)

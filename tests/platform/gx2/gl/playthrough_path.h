@@ -140,19 +140,22 @@ inline std::string strRunPart(const std::string& transcript, const std::string& 
     return transcript.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
 }
 
-// The key frames, in the order the path meets them, and whether the id-coded set's frame is listed
-// by its parts: the menus and the strategy screen are drawn from UI parts, the battle's frames
-// mostly from the field's pictures, which are not.
+// The key frames, in the order the path meets them, whether the id-coded set's frame is listed by
+// its parts (the menus and the strategy screen are drawn from UI parts, the battle's frames mostly
+// from the field's pictures, which are not), and whether the window's path dumps it too (not a frame
+// of a run the window leaves to the headless path: the month's duel, drawn there for its key frame
+// alone).
 struct SFrame {
     const char* pszName;
     bool bParts;
+    bool bInWindow = true;
 };
 inline constexpr SFrame kaFrames[] = {
     {"title", true},        {"main_menu", true},    {"scenario", true},     {"sovereign", true},
     {"settings", true},     {"confirm", true},      {"strategy_map", true}, {"army_menu", true},
     {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"research_begun", true}, {"assignment", true},
     {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
-    {"loaded_map", true},   {"council", false},
+    {"loaded_map", true},   {"month_duel", false, false}, {"council", false},
     {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
     {"campaign_cleared", true}, {"campaign_stage_offered", true},
 };

@@ -16,7 +16,8 @@
 //           pointer, the army's movement handed to the battle AI, his second unit's strike, the duel
 //           of its officer that follows played on its screen, the result); the loaded month's
 //           chronicle lists the battle, its battle log the battle's orders, the duel's among them
-//           (too long a run to draw);
+//           (too long a run to draw: its script switches to the gl backend shortly before the strike
+//           and back after the duel screen's key frame, which changes nothing the game does);
 //   battle  the sample's first battle shown (tests/shell/scripts/playthrough_battle.txt, gl): the war
 //           council, the field, the player's units sent against the enemy's headquarters by the
 //           pointer;
@@ -151,7 +152,8 @@ protected:
     void ExpectFrames(const std::string& set, bool idCoded)
     {
         std::string parts;
-        for (const auto& [name, listsParts] : playthrough_path::kaFrames) {
+        for (const playthrough_path::SFrame& key : playthrough_path::kaFrames) {
+            const std::string name = key.pszName;
             SCOPED_TRACE(name);
             plat::SGx2Frame frame = {};
             ASSERT_TRUE(m_pWork->bReadShot(name, &frame))
@@ -160,9 +162,9 @@ protected:
             ASSERT_EQ(frame.uiHeight, 720u);
             playthrough_path::BlankUnrepeated(name, frame);
             EXPECT_TRUE(picture_golden::MatchesGolden(kGolden + "/" + set, name, picture_golden::HalfSize(frame)));
-            if (idCoded && listsParts) {
+            if (idCoded && key.bParts) {
                 const std::map<int32_t, int32_t> pixels = PartPixels(frame);
-                parts += std::string(name) + ":" + strParts(pixels) + "\n";
+                parts += name + ":" + strParts(pixels) + "\n";
                 ExpectShownParts(name, pixels);
             }
         }

@@ -3,8 +3,8 @@
 // without one, or where the window cannot open, the test skips): every run of the headless
 // playthrough's path that a player watches (tests/platform/gx2/gl/playthrough_path.h: the start, the
 // load, the battle, the duel, the campaign taken up; the month, the tactic and the campaign's first
-// stage, which the headless path plays unwatched on the null backend and which dump no key frame, are
-// left to it, the first stage played headless as there for the window to take its campaign up), in
+// stage, which the headless path plays unwatched on the null backend (the month drawn on gl only
+// from its tactic's cast to its duel's key frame, the other two dumping none), are left to it, the first stage played headless as there for the window to take its campaign up), in
 // its order, with its script and options and the one save folder; then the path's step that is a test
 // of its own (the edit mode's new officer's face page). A run of the player's --input script has its
 // script end with a dump of its own, `<run>_end`, some frames after its last line: once that is
@@ -297,8 +297,9 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
     }
     for (const playthrough_path::SRun& run : runs) {
         // The runs the headless path plays unwatched on the null backend (the month's commands and
-        // computer turns, the tactic's 900 ticks, the campaign's first battle) dump no key frame; in
-        // the window every one of their frames is drawn, the month alone about twenty-five minutes on
+        // computer turns, the tactic's 900 ticks, the campaign's first battle) dump no key frame but
+        // the month's duel, which the headless month draws on gl for it alone; in the window every one
+        // of their frames is drawn, the month alone about twenty-five minutes on
         // a loaded machine, more than the suite's budget on two cores. The window plays the runs a
         // player watches; one whose save a later run takes up (the sortie's campaign) is played
         // headless as in the headless path, into the same save folder.
@@ -346,7 +347,9 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
                                              playthrough_path::strRunPart(transcript, name)));
     }
     for (const playthrough_path::SFrame& frame : playthrough_path::kaFrames) {
-        ExpectGolden(frame.pszName);
+        if (frame.bInWindow) {
+            ExpectGolden(frame.pszName);
+        }
     }
     for (const SShown& at : kaShown) {
         ExpectShown(at.pszFrame);
