@@ -6,8 +6,9 @@
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
 // new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B. The
-// campaign's card dialog and the new officer's editor cannot be left with B, so their own guides
-// leave B out; the house and candidate choices decide with X too.
+// campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
+// so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
+// candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -64,6 +65,11 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7143, {kKeyA, kKeyX}, {kKeyB}},
         {7138, {kKeyA, kKeyX, kKeyPlus}, {kKeyB}},
         {7145, {kKeyA, kKeyX}, {kKeyB}},
+        // the review of the promoted officer's tactic and troop arm; its sheets of results
+        {7147, {kKeyA, kKeyX, kKeyZL}, {kKeyB}},
+        {7165, {kKeyA, kKeyX, kKeyB}, {}},
+        // an officer's sheet to acknowledge (one who comes forward, one taken in)
+        {7225, {kKeyA, kKeyX}, {kKeyB}},
     };
     for (const SCase& c : cases) {
         const msgc::SMessage* found = nullptr;
