@@ -5,7 +5,8 @@
 // game's confirmation and the game configuration share another, and only the configuration turns tabs
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
-// new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B. The
+// new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B, and
+// the corps' permission dialogs they open take a guide of their own. The
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
 // candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
@@ -29,6 +30,7 @@ constexpr uint32_t kKeyR = 0x8762;
 constexpr uint32_t kKeyX = 0x8769;
 constexpr uint32_t kKeyZL = 0x8760;
 constexpr uint32_t kKeyPlus = 0x8761;
+constexpr uint32_t kKeyLeftRight = 0x876E;
 
 // The key pictures of every text of a message.
 std::set<uint32_t> KeysOf(const msgc::SMessage& message)
@@ -70,6 +72,8 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7165, {kKeyA, kKeyX, kKeyB}, {}},
         // an officer's sheet to acknowledge (one who comes forward, one taken in)
         {7225, {kKeyA, kKeyX}, {kKeyB}},
+        // the corps' permission dialogs (the cross keys' left and right turn a row)
+        {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight}, {}},
     };
     for (const SCase& c : cases) {
         const msgc::SMessage* found = nullptr;

@@ -6,6 +6,7 @@
 // new-corps and corps-policy dialogs' key guides, as the player's content words them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc_city_graph.h"
 #include "shell/game_system.h"
+#include "strategy/commands/dialogs/gundan_houshin_cmd_dialog.h"
 #include "strategy/commands/dialogs/hensei_cmd_dialog.h"
 #include "strategy/commands/dialogs/idou_cmd_dialog.h"
 #include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
@@ -219,8 +221,8 @@ const char* pszContentText(int32_t number)
 }  // namespace
 
 // The new-corps and the corps-policy dialogs decide on X (besides A on their decide button) and go
-// back on B: the key guide the narration bar shows while each is open names A, X and B in the
-// player's content. Each dialog is opened and left with B.
+// back on B, as the facility-permission dialog they open does: the key guide the narration bar shows
+// while each is open names A, X and B in the player's content. Each dialog is opened and left with B.
 TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
@@ -229,13 +231,24 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     const std::string kKeyA = "\x87\x6A";
     const std::string kKeyB = "\x87\x68";
     const std::string kKeyX = "\x87\x69";
+    const auto permissions = [this] {
+        CGundanShisetsuHoushinCmdDialog dialog;
+        SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.ReadFrom(*pcDistrict(kCorps));
+        dialog.DoModal();
+    };
     struct SCase {
         const char* pszName;
-        void (*pRun)(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, EForce);
+        std::function<void()> run;
     };
+    const EForce force = static_cast<EForce>(kForce);
+    ovra::IMemoryAllocator* heap = m_Screen.pHeap();
     const SCase cases[] = {
-        {"new corps", &CStrategyShinsetsuCmdCtrl::DoCommand},
-        {"corps policy", &CStrategyHoushinCmdCtrl::DoCommand},
+        {"new corps", [&] { CStrategyShinsetsuCmdCtrl::DoCommand(heap, heap, force); }},
+        {"corps policy", [&] { CStrategyHoushinCmdCtrl::DoCommand(heap, heap, force); }},
+        {"facility permissions", permissions},
     };
     ASSERT_TRUE(CStrategyShinsetsuCmdCtrl().IsDoCommand(static_cast<EForce>(kForce)));
     ASSERT_TRUE(CStrategyHoushinCmdCtrl().IsDoCommand(static_cast<EForce>(kForce)));
@@ -248,7 +261,7 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
             }
         });
         m_Screen.Play("wait 4\npress B\nwait 6\n", [&] {
-            c.pRun(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<EForce>(kForce));
+            c.run();
             return 0;
         });
         m_Screen.EveryFrame(nullptr);
