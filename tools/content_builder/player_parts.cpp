@@ -667,6 +667,22 @@ constexpr SPartColour kLetterOff{150, 150, 150, 255};
 // The captions lettered on a panel beside the numbers the program draws: a muted gold, so that the
 // numbers (light) stand out from them.
 constexpr SPartColour kCaptionLetter{214, 188, 128, 255};
+// A button's cursor frame by its state: the frames of the focused states (parts 360-368 focused,
+// 5270-5278 pushed and focused, 387-395 off and focused) shine; a pushed button's frame (369-377) is
+// gold and a plain one's (351-359, drawn on every button the focus is not on) a dim bronze, so that
+// the focus stands out among a row of framed buttons over its whole pulse.
+constexpr SPartColour kCursorPlain{72, 56, 34, 255};
+
+SPartColour CursorBandColour(int32_t part)
+{
+    if (part >= 351 && part <= 359) {
+        return kCursorPlain;
+    }
+    if (part >= 369 && part <= 377) {
+        return kGold;
+    }
+    return kGoldLight;
+}
 
 // A button's face by state: its fill at the top and at the bottom.
 struct SFace {
@@ -2028,7 +2044,7 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     // with a dark outline, so that it frames what it lies over.
     if (IdCodedPartPixel(part, size, size.uiWidth / 2, size.uiHeight / 2).a == 0) {
         const bool outer = x == 0 || y == 0 || x == size.uiWidth - 1 || y == size.uiHeight - 1;
-        return outer ? kOutline : kGoldLight;
+        return outer ? kOutline : CursorBandColour(part);
     }
     // A pixel the id-coded set draws otherwise (black windows, compass tiles) keeps its look.
     bool rim = false;

@@ -38,9 +38,8 @@ constexpr CQuorDialog::E_DECIDEBTN kDecideKind = static_cast<CQuorDialog::E_DECI
 constexpr int32_t kaGroup[] = {95, 325, 93, 336, 68};
 constexpr int32_t kaDirectionPart[CCampaignCardGetCmdDialog::kDirectionNum] = {5842, 5845, 5841, 5844};
 constexpr int32_t kCentrePart = 5843;
-// The key-guide lines: while a direction is chosen, and once the cards are open.
-constexpr uint32_t kMsgKeyGuideChoose = 7120;
-constexpr uint32_t kMsgKeyGuideCards = 7119;
+constexpr uint32_t kMsgKeyGuideChoose = CCampaignCardGetCmdDialog::kKeyGuideChoose;
+constexpr uint32_t kMsgKeyGuideCards = CCampaignCardGetCmdDialog::kKeyGuideCards;
 constexpr int32_t kStarPart = 5817;
 constexpr int32_t kStarFramePart = 5818;
 constexpr CREGION kCentre = CCampaignCardGetCmdDialog::kCentre;

@@ -24,6 +24,10 @@ public:
     static constexpr int32_t kFadeMs = 165;
     static constexpr int32_t kPictureMs = 231;
     static constexpr int32_t kSeFound = 35;
+    // The key-guide lines: while a direction is chosen, and once the cards are open. The dialog
+    // cannot be left with B, so neither names it.
+    static constexpr uint32_t kKeyGuideChoose = 7143;
+    static constexpr uint32_t kKeyGuideCards = 7138;
 
     CCampaignCardGetCmdDialog() = default;
     ~CCampaignCardGetCmdDialog() override;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int32_t kEdCaption = 63;
 constexpr int32_t kEdHelpTopic = 432;
-constexpr uint32_t kEdKeyGuide = 7120;
+constexpr uint32_t kEdKeyGuide = CBattekiPersonEditDialog::kKeyGuide;
 
 }  // namespace
 

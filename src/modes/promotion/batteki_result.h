@@ -47,6 +47,8 @@ struct SBattekiResultInput {
 class CBattekiResultDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr uint32_t kHelpTopic = 432;
+    // The review's key guide: the review has no way back, so it names no B.
+    static constexpr uint32_t kKeyGuideReview = 7147;
     static constexpr int32_t kPhaseDone = 4;
     static constexpr int32_t kSkillNum = 20;
     static constexpr int32_t kOverlayMax = 4;

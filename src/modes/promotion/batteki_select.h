@@ -232,6 +232,8 @@ private:
 class CBattekiPersonEditDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr uint32_t kViewId = 0x1000;
+    // The key guide: the dialog has no way back, so it names A and X only.
+    static constexpr uint32_t kKeyGuide = 7145;
 
     CBattekiPersonEditDialog() = default;
     ~CBattekiPersonEditDialog() override;

@@ -1,11 +1,12 @@
 // The card acquisition dialog on the screen: no decide before a direction is chosen and none while the
 // presentation runs, no cancel at all, the chosen tile's way to the centre, the cards dealt and
 // opened, the end by itself; the decide buttons on the bottom plate; the rank stars (none on stage 0);
-// everything it made given back.
+// its key guides; everything it made given back.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamedata/campaign_stage.h"
 #include "gamedata/game_data.h"
@@ -13,6 +14,7 @@
 #include "modes/campaign/campaign_data.h"
 #include "platform/kernel/os_time.h"
 #include "rules/realm_fixture.h"
+#include "text/msg_args.h"
 #include "support/campaign_data_scope.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/quor_frame_buffer.h"
@@ -186,6 +188,68 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
     // State 10 ends the dialog in the frame it is reached.
     EXPECT_EQ(states, "0 1 2 3 4 5 6 7 9 ");
     // The cards' portraits stay in the portrait cache; everything else is given back.
+    if (quorframebuffer* faces = GetQuorFrameBuffer()) {
+        faces->ClearKaoCach(static_cast<enDiffSize>(quorframebuffer::kClearAll));
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The key guide names no B, since B never leaves the dialog: the dialog shows its own guide while it
+// waits for a direction and another once its cards are open, in that order, and B (the pad's, through
+// the dialog) changes nothing in either.
+TEST_F(CampaignCardGetTest, ItsKeyGuidesLeaveOutTheBThatDoesNothing)
+{
+    std::vector<uint32_t> guides;
+    std::vector<std::string> afterB;
+    uint32_t seen = 0;
+    bool backInOpenCards = false;
+    m_Screen.m_nBudget = 400;
+    m_Screen.m_EveryFrame = [&] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        for (; const SCreatedMessage* m = pGetCreatedMessage(seen); ++seen) {
+            const uint32_t n = m->args.uiGetMessageNumber();
+            if (n >= 7115 && n <= 7330) {
+                guides.push_back(n);
+            }
+        }
+        D* dialog = Dialog();
+        CCardGetDirectionView* view = dialog != nullptr ? dialog->pcGetView() : nullptr;
+        if (view == nullptr) {
+            return;
+        }
+        // The open cards wait a frame for the dialog to see them (and switch its guide), then B, then the
+        // confirm.
+        if (view->nGetState() == 8 && !backInOpenCards) {
+            backInOpenCards = true;
+            return;
+        }
+        if (view->nGetState() == 8) {
+            dialog->on_rd_up(nullptr);
+            afterB.push_back(std::to_string(dialog->nGetState()) + " " + std::to_string(view->nGetState()) +
+                             (Dialog() == dialog ? " open" : " gone"));
+        }
+        if (view->nGetState() == 4 || view->nGetState() == 8) {
+            view->EnterDecideButton();
+        }
+    };
+    ClearCreatedMessages();
+    const bool decided = m_Screen.Run("wait 300\n", [&] {
+        return D::bRun(m_Screen.pHeap(), m_Screen.pHeap(), Cards(2));
+    }, {{3, [&] {
+        D* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->on_rd_up(nullptr);
+        afterB.push_back(std::to_string(dialog->nGetState()) + (Dialog() == dialog ? " open" : " gone"));
+        SEventRecord push{};
+        push.nType = SEventRecord::kTypePush;
+        push.uiId = D::kButtonIdFirst + 1;
+        dialog->EventHandle(push);
+        dialog->EnterDecideButton();
+    }}});
+    m_Screen.m_EveryFrame = nullptr;
+    EXPECT_TRUE(decided);
+    EXPECT_EQ(guides, (std::vector<uint32_t>{D::kKeyGuideChoose, D::kKeyGuideCards}));
+    EXPECT_EQ(afterB, (std::vector<std::string>{"0 open", "9 8 open"}));
     if (quorframebuffer* faces = GetQuorFrameBuffer()) {
         faces->ClearKaoCach(static_cast<enDiffSize>(quorframebuffer::kClearAll));
     }

@@ -14,6 +14,7 @@
 #include "batteki_life_fixture.h"
 #include "promotion_parts_support.h"
 #include "scripted_run.h"
+#include "content_builder/part_look.h"
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/foreigner_gunzei.h"
@@ -57,7 +58,9 @@ namespace {
 class CSelectGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
-    void Start() {
+    // look: how the sample's groups are drawn (id-coded, or as the player's set draws them).
+    void Start(content_builder::EPartLook look = content_builder::EPartLook::ID_CODED) {
+        m_eLook = look;
         WidgetGlFixture::SetUp();
         WritePromotionParts(m_Resources);
         StartScreenWithFaces({22, 23, 24, 26, 38, 50, 53, 79, 83, 101, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
@@ -83,6 +86,7 @@ public:
         Frame();
         return HalfSize(Frame());
     }
+    using WidgetGlFixture::Frame;
 };
 
 std::string strMessage(uint32_t n) { return CreateMessage(CMsgArgs(n)); }
@@ -253,6 +257,70 @@ TEST_F(CBattekiSelectTest, HouseCancelAnsweredYes) {
     });
     EXPECT_EQ(kind, -1);
     EXPECT_EQ(Messages(), (std::vector<int32_t>{11102}));
+}
+
+// The house choice on the player's set shows its focus from its first frame: the focused house's
+// cursor frame is lighter than every other house's over a whole pulse of the focus, first on the first
+// house (where the dialog puts the focus) and, after RIGHT, on the second. The row holds free and
+// locked houses alike.
+TEST_F(CBattekiSelectTest, TheFocusedHouseStandsOutFromItsFirstFrame) {
+    m_pScreen->Stop();
+    m_pScreen = std::make_unique<CSelectGlScreen>();
+    m_pScreen->Start(content_builder::EPartLook::PLAYER);
+    AddHouse(kCity, 1, 7, 2);
+    for (int32_t k = 0; k < 18; ++k) {
+        TakeSlot(batteki::kSlotFirst + k, batteki::kFaceFirst + k);
+    }
+    Rebuild();
+    CBattekiSelectHouseDialog dialog;
+    dialog.Setup(nullptr, SBattekiSelectHouseParam{static_cast<EForce>(kForce), -1});
+    // The mean level of the three channels over the ring of width 3 along a house button's edges.
+    const auto ring = [&dialog](const plat::SGx2Frame& frame, int32_t i) {
+        const CButton* button = dialog.pcGetButton(i);
+        const CNPOINT at = button->ptGetAreaPosAbs();
+        const CREGION& area = button->rcGetArea();
+        uint64_t sum = 0;
+        uint32_t n = 0;
+        for (int32_t y = 0; y < area.height; ++y) {
+            for (int32_t x = 0; x < area.width; ++x) {
+                const bool edge = x < 3 || y < 3 || x >= area.width - 3 || y >= area.height - 3;
+                const bool corner = (x < 12 || x >= area.width - 12) && (y < 12 || y >= area.height - 12);
+                if (!edge || corner) {
+                    continue;
+                }
+                const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(at.x + x),
+                                                           static_cast<uint32_t>(at.y + y));
+                sum += uint64_t{p[0]} + p[1] + p[2];
+                n += 3;
+            }
+        }
+        return n != 0 ? static_cast<double>(sum) / n : 0.0;
+    };
+    // From the first frame for a whole pulse (one second), then again after the move.
+    std::vector<std::string> faults;
+    int32_t looked = 0;
+    const auto seen = [&](int32_t frame) {
+        const int32_t focused = frame <= 32 ? 0 : frame >= 40 && frame <= 72 ? 1 : -1;
+        if (focused < 0) {
+            return;
+        }
+        ASSERT_EQ(dialog.nGetFocusedButton(), focused) << "frame " << frame;
+        const plat::SGx2Frame picture = CSelectGlScreen::Frame();
+        const double lit = ring(picture, focused);
+        for (int32_t i = 0; i < CBattekiSelectDialogBase::kButtonNum; ++i) {
+            if (i != focused && lit < ring(picture, i) + 12.0) {
+                faults.push_back("frame " + std::to_string(frame) + ": house " + std::to_string(focused) + " at " +
+                                 std::to_string(lit) + ", house " + std::to_string(i) + " at " +
+                                 std::to_string(ring(picture, i)));
+            }
+        }
+        ++looked;
+    };
+    yes_no_script::PushAnswer(true);
+    CScriptedRun run("wait 34\npress RIGHT\nwait 40\npress B\n", 120, seen);
+    run([&] { return dialog.DoModal(nullptr); });
+    EXPECT_EQ(looked, 65);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " frames, first: " << faults.front();
 }
 
 // ======== the information shortcut ========

@@ -3,7 +3,13 @@
 // and the unit placing's field previews and the results pane share one guide, and of them only the
 // information window turns pages on L and R (its tab row shows the two buttons' pictures); the new
 // game's confirmation and the game configuration share another, and only the configuration turns tabs
-// on L and R (its tab row shows them too).
+// on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
+// scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
+// new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B, and
+// the corps' permission dialogs they open take a guide of their own. The
+// campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
+// so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
+// candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +27,10 @@ constexpr uint32_t kKeyA = 0x876A;
 constexpr uint32_t kKeyB = 0x8768;
 constexpr uint32_t kKeyL = 0x875F;
 constexpr uint32_t kKeyR = 0x8762;
+constexpr uint32_t kKeyX = 0x8769;
+constexpr uint32_t kKeyZL = 0x8760;
+constexpr uint32_t kKeyPlus = 0x8761;
+constexpr uint32_t kKeyLeftRight = 0x876E;
 
 // The key pictures of every text of a message.
 std::set<uint32_t> KeysOf(const msgc::SMessage& message)
@@ -44,11 +54,26 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
     struct SCase {
         uint32_t uiMessage;
         std::set<uint32_t> named;    // answered by every screen that shows it
-        std::set<uint32_t> unnamed;  // answered by some of them only
+        std::set<uint32_t> unnamed;  // answered by some of them only, or by none
     };
     const SCase cases[] = {
         {7124, {kKeyA, kKeyB}, {kKeyL, kKeyR}},
         {7139, {kKeyA, kKeyB}, {kKeyL, kKeyR}},
+        {7116, {kKeyA, kKeyB}, {kKeyX}},
+        {7119, {kKeyA, kKeyX, kKeyB}, {}},
+        {7120, {kKeyA, kKeyX, kKeyB}, {}},
+        {7121, {kKeyA, kKeyX, kKeyB, kKeyZL}, {}},
+        // the card dialog waiting for a direction, then with its cards open; the new officer's editor
+        {7143, {kKeyA, kKeyX}, {kKeyB}},
+        {7138, {kKeyA, kKeyX, kKeyPlus}, {kKeyB}},
+        {7145, {kKeyA, kKeyX}, {kKeyB}},
+        // the review of the promoted officer's tactic and troop arm; its sheets of results
+        {7147, {kKeyA, kKeyX, kKeyZL}, {kKeyB}},
+        {7165, {kKeyA, kKeyX, kKeyB}, {}},
+        // an officer's sheet to acknowledge (one who comes forward, one taken in)
+        {7225, {kKeyA, kKeyX}, {kKeyB}},
+        // the corps' permission dialogs (the cross keys' left and right turn a row)
+        {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight}, {}},
     };
     for (const SCase& c : cases) {
         const msgc::SMessage* found = nullptr;

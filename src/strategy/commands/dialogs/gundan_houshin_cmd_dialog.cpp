@@ -19,7 +19,7 @@ namespace gundan_houshin_cmd_dialog_cpp {
 constexpr int32_t kFrameGroup = 69;
 constexpr int32_t kFrameFirst = 676;
 constexpr int32_t kFrameLast = 684;
-constexpr uint32_t kMsgKeyGuide = 7116;
+constexpr uint32_t kMsgKeyGuide = CGundanHoushinCmdDialog::kKeyGuide;
 constexpr int32_t kRowY = 48;
 constexpr int32_t kRowStep = 44;
 const char* const kChoices[2] = {"\x8b\x96\x89\xc2", "\x95\x73\x89\xc2"};  // 許可, 不可

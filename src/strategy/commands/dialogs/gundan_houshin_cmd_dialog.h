@@ -14,6 +14,8 @@ class CParamView2;
 
 class CGundanHoushinCmdDialog : public CSimpleDialog {
 public:
+    // The key guide: A and X decide, B goes back, the cross keys' left and right allow or forbid.
+    static constexpr uint32_t kKeyGuide = 7149;
     static constexpr int32_t kRowMax = 7;
     static constexpr int32_t kWidth = 440;
     static constexpr int32_t kHeight = 404;

@@ -1,9 +1,9 @@
 // The lists and the information window of the strategy commands and of a negotiation, reached in the
 // program by the input script tests/strategy/diplomacy/scripts/negotiation_program.txt on the gl
-// backend (a new game, the move dialog's information list, the new-corps dialog's city list, a
-// diplomacy command, the turn's end, and in the envoy's negotiation the list of technologies to demand
-// and the information window). The run is left by the frame limit; nothing comes on standard error.
-// It plays the player's content. The frames its dump lines name, at half size, against
+// backend (a new game, the move dialog's information list, the new-corps dialog with its key guide and
+// its city list, a diplomacy command, the turn's end, and in the envoy's negotiation the list of
+// technologies to demand and the information window). The run is left by the frame limit; nothing
+// comes on standard error. It plays the player's content. The frames its dump lines name, at half size, against
 // tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, and the information
 // window stands over a darkened screen.
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@
 
 namespace negotiation_program_gl_test {
 
-// The script's dump lines name the move dialog's destinations on the middle map, the new-corps city
-// list, the technologies to demand, the negotiation just before the information window and the
-// window over it; the run ends a little after the last (about frame 3,320).
+// The script's dump lines name the move dialog's destinations on the middle map, the new-corps dialog
+// and its city list, the technologies to demand, the negotiation just before the information window
+// and the window over it; the run ends a little after the last (about frame 3,320).
 constexpr int32_t kLastFrame = 3360;
 
 // The mean of the three channels over a region of a picture.
@@ -53,8 +53,8 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     ASSERT_EQ(work.nRun(run), 0) << work.strErrors();
     EXPECT_EQ(work.strErrors(), "");
     const auto frame = [&work](const char* name) { return work.Shot(name); };
-    for (const char* name : {"program_move_list", "program_corps_list", "program_tech_demand_list",
-                             "program_negotiation_info_window"}) {
+    for (const char* name : {"program_move_list", "program_new_corps", "program_corps_list",
+                             "program_tech_demand_list", "program_negotiation_info_window"}) {
         const plat::SGx2Frame picture = frame(name);
         ASSERT_EQ(picture.uiWidth, 1280u) << name;
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));

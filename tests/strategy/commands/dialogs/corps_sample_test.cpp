@@ -2,9 +2,12 @@
 // player's: the sovereign's district 0 with cities 0 and 1, the corps 3 with city 4) founds a corps for
 // city 1 under its mayor, gives city 1 to corps 3 on the reorganisation map, and sends an officer from
 // city 0 to city 4 of corps 3, where the sovereign may not go. Each session is a transcript golden with
-// what the player was told and the commit journal, followed by the records the commit changed.
+// what the player was told and the commit journal, followed by the records the commit changed. The
+// new-corps and corps-policy dialogs' key guides, as the player's content words them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,17 +22,22 @@
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc_city_graph.h"
 #include "shell/game_system.h"
+#include "strategy/commands/dialogs/gundan_houshin_cmd_dialog.h"
 #include "strategy/commands/dialogs/hensei_cmd_dialog.h"
 #include "strategy/commands/dialogs/idou_cmd_dialog.h"
 #include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
 #include "strategy/commands/strategy_hensei_cmd_ctrl.h"
+#include "strategy/commands/strategy_houshin_cmd_ctrl.h"
 #include "strategy/commands/strategy_idou_cmd_ctrl.h"
 #include "strategy/commands/strategy_shinsetsu_cmd_ctrl.h"
 #include "strategy/screen/sample_scenario_load.h"
+#include "support/content_messages.h"
 #include "support/made_messages.h"
 #include "support/text_golden.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
+#include "text/one_narration_view_manager.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
 
@@ -193,6 +201,77 @@ TEST_F(CorpsSampleTest, AMovementOnTheSample) {
     m_Screen.Note(SText::strJournal());
     EXPECT_TRUE(text_golden::MatchesGolden(SText::strGolden("corps_sample_idou"), m_Screen.strLog()));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+namespace {
+
+// The dialogs' own texts served from the player's content while a test runs them.
+const content_messages::CContentMessages* s_pContent = nullptr;
+
+const char* pszContentText(int32_t number)
+{
+    static std::map<int32_t, std::string> s_Texts;
+    if (s_pContent == nullptr) {
+        return nullptr;
+    }
+    const CMsgArgs args(static_cast<uint32_t>(number));
+    return s_Texts.insert_or_assign(number, s_pContent->strShown(&args)).first->second.c_str();
+}
+
+}  // namespace
+
+// The new-corps and the corps-policy dialogs decide on X (besides A on their decide button) and go
+// back on B, as the facility-permission dialog they open does: the key guide the narration bar shows
+// while each is open names A, X and B in the player's content. Each dialog is opened and left with B.
+TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    s_pContent = &content;
+    SetDialogMessageSource(&pszContentText);
+    const std::string kKeyA = "\x87\x6A";
+    const std::string kKeyB = "\x87\x68";
+    const std::string kKeyX = "\x87\x69";
+    const auto permissions = [this] {
+        CGundanShisetsuHoushinCmdDialog dialog;
+        SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.ReadFrom(*pcDistrict(kCorps));
+        dialog.DoModal();
+    };
+    struct SCase {
+        const char* pszName;
+        std::function<void()> run;
+    };
+    const EForce force = static_cast<EForce>(kForce);
+    ovra::IMemoryAllocator* heap = m_Screen.pHeap();
+    const SCase cases[] = {
+        {"new corps", [&] { CStrategyShinsetsuCmdCtrl::DoCommand(heap, heap, force); }},
+        {"corps policy", [&] { CStrategyHoushinCmdCtrl::DoCommand(heap, heap, force); }},
+        {"facility permissions", permissions},
+    };
+    ASSERT_TRUE(CStrategyShinsetsuCmdCtrl().IsDoCommand(static_cast<EForce>(kForce)));
+    ASSERT_TRUE(CStrategyHoushinCmdCtrl().IsDoCommand(static_cast<EForce>(kForce)));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::string guide;
+        m_Screen.EveryFrame([&] {
+            if (g_WindowSystem.pGetModalView() != nullptr && guide.empty()) {
+                guide = pGetOneNarrationViewManager()->pszGetKeyGuide();
+            }
+        });
+        m_Screen.Play("wait 4\npress B\nwait 6\n", [&] {
+            c.run();
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_NE(guide.find(kKeyA), std::string::npos) << guide;
+        EXPECT_NE(guide.find(kKeyX), std::string::npos) << guide;
+        EXPECT_NE(guide.find(kKeyB), std::string::npos) << guide;
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+    }
+    SetDialogMessageSource(nullptr);
+    s_pContent = nullptr;
 }
 
 }  // namespace corps_sample_test
