@@ -266,8 +266,11 @@ void CQuorButton::SetImageID(EButtonState state, ESurfaceParts part, int32_t fra
     }
 }
 
-void CQuorButton::TakeStateImagePart(EButtonState state, ESurfaceParts part)
+void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
 {
+    if (!isState(state)) {
+        return;
+    }
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
         CPartsMgr* parts = pGetPartsMgr();
         m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
@@ -276,14 +279,6 @@ void CQuorButton::TakeStateImagePart(EButtonState state, ESurfaceParts part)
     if (state == m_eLastCursorState) {
         m_eLastCursorState = kNoState;
     }
-}
-
-void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
-{
-    if (!isState(state)) {
-        return;
-    }
-    TakeStateImagePart(state, part);
     if (state == BTN_STATE_NORMAL) {
         MakeFocusAnimeSurface();
     }
@@ -336,13 +331,7 @@ void CQuorButton::MakeButtonSurface(const ESurfaceParts* six, int32_t /*count*/)
         return;
     }
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
-        const EButtonState state = static_cast<EButtonState>(s);
-        TakeStateImagePart(state, six[s]);
-        // The plain image's highlights are rebuilt again below, over the new images: a rebuild that
-        // would only note the copies to make leaves nothing the one below does not set anew.
-        if (state == BTN_STATE_NORMAL && bFocusCopyMadeNow()) {
-            MakeFocusAnimeSurface();
-        }
+        MakeButtonSurface(static_cast<EButtonState>(s), six[s]);
     }
     SetFocusImagesDiffer(six[BTN_STATE_PUSH] != six[BTN_STATE_PUSH_FOCUS], six[BTN_STATE_OFF] != six[BTN_STATE_OFF_FOCUS]);
     MakeFocusAnimeSurface();
@@ -370,59 +359,31 @@ CQuorSurface* CQuorButton::pcGetSurfaceState(EButtonState state, CREGION* region
     return m_apcStateSurface[state];
 }
 
-bool CQuorButton::bFocusCopyOf(E_BTN_FOCUS kind, bool unseen, EButtonState& shown, CQuorSurface*& image) const
+void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
 {
     if (m_nCursorMode != 0 || kind < 0 || kind >= BTN_FOCUS_COUNT) {
-        return false;
+        return;
     }
     // A sprite left to be made has its own surface, also left to be made.
     if (!m_bFocusSpritesOwed && (m_apcFocusSprite[kind] == nullptr || !m_apcFocusSprite[kind]->hasOwnSurface())) {
-        return false;
+        return;
     }
-    shown = BTN_STATE_FOCUS;
+    EButtonState shown = BTN_STATE_FOCUS;
     if (kind == BTN_FOCUS_PUSH && m_nPushFocusDiffers != 0) {
         shown = BTN_STATE_PUSH_FOCUS;
     } else if (kind == BTN_FOCUS_OFF && m_nOffFocusDiffers != 0) {
         shown = BTN_STATE_OFF_FOCUS;
     }
-    image = m_apcStateSurface[shown];
+    SPendingFocus& pending = m_aPendingFocus[kind];
+    pending.pcImage = m_apcStateSurface[shown];
+    pending.rcImage = m_arcStateRegion[shown];
+    pending.bPending = true;
     // With nobody watching, a copy of an image known to be transparent black (a picture made and not
     // yet drawn) leaves the highlight clear, whatever is drawn into the image later: the highlight is
     // cleared when first shown or handed out.
-    if (unseen && image != nullptr && image->isKnownTransparentBlack()) {
-        image = nullptr;
+    if (isZeroNinUnseen() && pending.pcImage != nullptr && pending.pcImage->isKnownTransparentBlack()) {
+        pending.pcImage = nullptr;
     }
-    return true;
-}
-
-bool CQuorButton::bFocusCopyMadeNow() const
-{
-    // Watched, every copy is made at once.
-    const bool unseen = isZeroNinUnseen();
-    if (!unseen) {
-        return true;
-    }
-    for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
-        EButtonState shown = BTN_STATE_FOCUS;
-        CQuorSurface* image = nullptr;
-        if (bFocusCopyOf(static_cast<E_BTN_FOCUS>(kind), unseen, shown, image) && !bFocusCopyMayWait(shown, image)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
-{
-    EButtonState shown = BTN_STATE_FOCUS;
-    CQuorSurface* image = nullptr;
-    if (!bFocusCopyOf(kind, isZeroNinUnseen(), shown, image)) {
-        return;
-    }
-    SPendingFocus& pending = m_aPendingFocus[kind];
-    pending.pcImage = image;
-    pending.rcImage = m_arcStateRegion[shown];
-    pending.bPending = true;
     // With nobody watching, an image that stays as it is (or is drawn first) is copied when the
     // highlight is first shown or handed out; any other image may be drawn over before then, so it
     // is copied now, as is everything while someone watches.

@@ -265,16 +265,6 @@ protected:
     // first shown or handed out: here with nobody watching, when it is a part's picture (which never
     // changes while it is loaded) in surfaces the button does not own.
     virtual bool bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const;
-    // The copy a highlight of kind would take now, unseen telling whether nobody watches: false when
-    // it takes none (cursor-frame mode, or no sprite to copy into); otherwise the state it shows and
-    // that state's image (null: cleared).
-    bool bFocusCopyOf(E_BTN_FOCUS kind, bool unseen, EButtonState& shown, CQuorSurface*& image) const;
-    // Whether rebuilding the highlights now might copy one of them at once rather than note it
-    // (always while watched).
-    bool bFocusCopyMadeNow() const;
-    // Takes the part's picture as the state's image (a button drawing into images of its own keeps
-    // the one it has); no highlight is rebuilt.
-    void TakeStateImagePart(EButtonState state, ESurfaceParts part);
     // Copies a highlight's image that was left to be copied (nothing when none is), the state images
     // drawn first; the second form does so for all three.
     void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;
