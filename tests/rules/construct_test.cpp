@@ -325,6 +325,7 @@ TEST_F(ConstructTest, IconLevelFollowsTheFacilities) {
         int32_t nBuilding;            // the level of one more facility still being built (0 none)
         int32_t nTech;                // the city technology the city holds (-1 none)
         int32_t nExpected;
+        uint32_t uiTechSlot = 0;      // the city's technology slot that holds it
     };
     const SCase cases[] = {
         {"no facility", {}, 0, -1, 1},
@@ -337,6 +338,9 @@ TEST_F(ConstructTest, IconLevelFollowsTheFacilities) {
         {"technology 15's facilities", {2}, 0, 15, 4},
         {"technology 16's facilities", {2}, 0, 16, 1},
         {"technology 12 without its facilities", {1}, 0, 12, 1},
+        {"technology 11's facilities", {2}, 0, 11, 1},
+        {"technology 14's facilities, held in the last slot", {2}, 0, 14, 4, 11},
+        {"technology 13 without its facilities, in slot 5", {1}, 0, 13, 1, 5},
     };
     const ECity city = static_cast<ECity>(8);
     for (const SCase& c : cases) {
@@ -354,7 +358,10 @@ TEST_F(ConstructTest, IconLevelFollowsTheFacilities) {
         }
         Slots(city, slot);
         SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(8);
-        r->SetAt<SCitySaveData::kCityTech>(0, c.nTech);
+        for (uint32_t n = 0; n < 12; ++n) {
+            r->SetAt<SCitySaveData::kCityTech>(n, -1);
+        }
+        r->SetAt<SCitySaveData::kCityTech>(c.uiTechSlot, c.nTech);
         if (c.nTech >= 0) {
             SCityTechSaveData* tech = g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(c.nTech));
             tech->SetAt<SCityTechSaveData::kHouse>(0, kGold);

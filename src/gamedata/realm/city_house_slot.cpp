@@ -22,6 +22,24 @@ bool IsPassHouseFilter(const CHouse& house, int32_t finished, int32_t working, c
     }
     return true;
 }
+// Calls f with each house of the city's slots in slot order, as a walk of pcGetHouseSlot from slot 0
+// would meet them, the city's bounds read once.
+template <class F>
+void ForEachHouseSlot(const CCity& city, F f) {
+    const int32_t slots = FuncMinMax(0, city.nGetHouseSlotNum(), CCity::kHouseSlotMax);
+    const ECity number = city.eGetNumber();
+    if (static_cast<uint32_t>(number) >= 40u) {
+        return;
+    }
+    const CHouseElement* houses = cGetHouseElement();
+    for (int32_t k = 0; k < slots; ++k) {
+        const CHouse* house = houses->pcGetHouse(static_cast<EHouse>(number * CCity::kHouseSlotMax + k));
+        if (house == nullptr) {
+            return;
+        }
+        f(*house);
+    }
+}
 }  // namespace
 
 CHouse* CCity::pcGetHouseSlot(int32_t k) const {
@@ -108,11 +126,11 @@ int32_t CCity::nGetHouseDesignKindNum(EHouseDesignKind kind, int32_t finished, i
 int32_t CCity::nGetHouseDesignKindLv(EHouseDesignKind kind, int32_t finished, int32_t working,
                                      const CSkill* skill) const {
     int32_t sum = 0;
-    for (int32_t k = 0; const CHouse* house = pcGetHouseSlot(k); ++k) {
-        if (house->eGetKind() == kind && IsPassHouseFilter(*house, finished, working, skill)) {
-            sum += house->nGetLevel();
+    ForEachHouseSlot(*this, [&](const CHouse& house) {
+        if (house.eGetKind() == kind && IsPassHouseFilter(house, finished, working, skill)) {
+            sum += house.nGetLevel();
         }
-    }
+    });
     return sum;
 }
 
@@ -141,10 +159,10 @@ int32_t CCity::nGetHouseDesignKindLvMax(EHouseDesignKind kind, EHouse* out, int3
 
 int32_t CCity::nGetHouseDesignLevelSum(int32_t finishedOnly) const {
     int32_t sum = 0;
-    for (int32_t k = 0; const CHouse* house = pcGetHouseSlot(k); ++k) {
-        if (finishedOnly == 0 || house->nGetStatus() != HOUSE_STATUS_BUILDING) {
-            sum += house->nGetDesignLevel();
+    ForEachHouseSlot(*this, [&](const CHouse& house) {
+        if (finishedOnly == 0 || house.nGetStatus() != HOUSE_STATUS_BUILDING) {
+            sum += house.nGetDesignLevel();
         }
-    }
+    });
     return sum;
 }

@@ -131,8 +131,11 @@ int32_t CForceMap::nGetCityIconLevel(ECity city)
     if (handle == nullptr) {
         return 0;
     }
-    for (int32_t tech = kFmIconCityTechFirst; tech <= kFmIconCityTechLast; ++tech) {
-        if (handle->IsEnoughHouseForCityTech(static_cast<ECityTech>(tech))) {
+    // One of technologies 12..15 held with the houses it needs: the city's slots are read once
+    // rather than searched for each of the four.
+    for (uint32_t n = 0; n < static_cast<uint32_t>(CCity::kCityTechSlotNum); ++n) {
+        const ECityTech tech = handle->eGetCityTech(n);
+        if (tech >= kFmIconCityTechFirst && tech <= kFmIconCityTechLast && handle->IsEnoughHouseForCityTech(tech)) {
             return 4;
         }
     }

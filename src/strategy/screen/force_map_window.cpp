@@ -636,8 +636,11 @@ void CForceMap::SetVisible(int32_t visible)
         m_acFlagSprite[c].SetVisible(0);
         m_acIdleBadgeSprite[c].SetVisible(0);
         m_acSoldierPlateSprite[c].SetVisible(0);
-        m_acSoldierNumber[c].SetVisibleFlag(0);
-        m_acSoldierNumber[c].Update(0);
+        // A shown map sets every number anew below.
+        if (visible == 0) {
+            m_acSoldierNumber[c].SetVisibleFlag(0);
+            m_acSoldierNumber[c].Update(0);
+        }
     }
     m_cSovereignSprite.SetVisible(0);
     for (CQuorSprite& sprite : m_acForeignerSprite) {
@@ -675,12 +678,16 @@ void CForceMap::UpdateCityBtnsVisualAll()
                 button.DrawButton(button.isPush() ? 1 : 0);
             }
         }
-        // 2. Everything hidden.
+        // 2. Everything hidden. The number is hidden only when no plate shows it (step 5): showing
+        // it sets every digit.
+        const bool plate = handle != nullptr && plates && realm_lookup::pcValidForce(handle->eGetForce()) != nullptr;
         m_acFlagSprite[c].SetVisible(0);
         m_acIdleBadgeSprite[c].SetVisible(0);
         m_acSoldierPlateSprite[c].SetVisible(0);
-        m_acSoldierNumber[c].SetVisibleFlag(0);
-        m_acSoldierNumber[c].Update(0);
+        if (!plate) {
+            m_acSoldierNumber[c].SetVisibleFlag(0);
+            m_acSoldierNumber[c].Update(0);
+        }
         m_anSoldierValue[c] = 0;
         if (handle == nullptr) {
             continue;
@@ -706,7 +713,7 @@ void CForceMap::UpdateCityBtnsVisualAll()
             m_acFlagSprite[c].SetVisible(0);
         }
         // 5. The soldier plate and number.
-        if (plates && realm_lookup::pcValidForce(handle->eGetForce()) != nullptr) {
+        if (plate) {
             m_acSoldierPlateSprite[c].SetVisible(1);
             m_anSoldierValue[c] = handle->nGetSoldier() / kFmwSoldierUnit;
             m_acSoldierNumber[c].SetVisibleFlag(1);

@@ -7,6 +7,8 @@
 
 #include "core/lowlib/geometry.h"
 
+class CView;
+
 class CField {
 public:
     CField() = default;
@@ -38,6 +40,10 @@ public:
     uint32_t uiGetPriority() const { return m_uiPriority; }
     uint32_t dwGetFlag() const { return m_dwFlags; }
     CField* pGetParent() const { return m_pcParentField; }
+    // The field as a view: the view itself, or null for a field that is none (a sprite). Asked of
+    // every parent as views are taken out of the tree, so a virtual call rather than a cast.
+    virtual CView* pcAsView() { return nullptr; }
+    virtual const CView* pcAsView() const { return nullptr; }
 
 protected:
     void SetFlagBits(uint32_t bits, bool on) {

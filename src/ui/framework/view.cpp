@@ -58,7 +58,7 @@ void CView::Destroy() {
     DestroyBaseSprite();
 }
 
-CView* CView::pcGetParentView() const { return dynamic_cast<CView*>(pGetParent()); }
+CView* CView::pcGetParentView() const { return pGetParent() != nullptr ? pGetParent()->pcAsView() : nullptr; }
 
 // ---- child list ----
 
@@ -178,7 +178,8 @@ bool CView::isOverlapIn(const CView* root, const CNPOINT& point, uint32_t priori
 }
 
 bool CView::isOverlap(const CNPOINT& point) const {
-    const CView* top = dynamic_cast<const CView*>(pcGetTopParentField());
+    const CField* topField = pcGetTopParentField();
+    const CView* top = topField != nullptr ? topField->pcAsView() : nullptr;
     return top != nullptr && isOverlapIn(top, point, m_uiPriority);
 }
 

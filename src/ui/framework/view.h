@@ -58,6 +58,9 @@ public:
     // its parent or the sprite manager.
     ~CView() override;
 
+    CView* pcAsView() override { return this; }
+    const CView* pcAsView() const override { return this; }
+
     // Stores the allocator and the id, then places the field. True.
     bool Create(uint32_t id, uint32_t priority, const CREGION& area, CField* parent,
                 ovra::IMemoryAllocator* allocator);

@@ -40,6 +40,11 @@ TEST_F(CityHouseSlotTest, SlotsPastTwelveNeverReachTheNextCity) {
     EXPECT_EQ(City(0)->nGetHouseNum(0), 0);
     EXPECT_EQ(City(0)->nGetAkichiNum(), 12);
     EXPECT_EQ(City(0)->pcGetHouseSlot(12), nullptr);
+    // The sums stop at the city's twelfth slot too: city 1's house counts for city 1 alone.
+    EXPECT_EQ(City(0)->nGetHouseDesignLevelSum(0), 0);
+    EXPECT_EQ(City(0)->nGetHouseDesignKindLv(Kind(1), 0, 0, nullptr), 0);
+    City(1)->pGetRecord()->Set<SCitySaveData::kHouseSlotNum>(1);
+    EXPECT_GT(City(1)->nGetHouseDesignLevelSum(0), 0);
 }
 
 TEST_F(CityHouseSlotTest, CountsAndSumsFollowStatusLevelAndExtension) {

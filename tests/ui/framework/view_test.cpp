@@ -144,6 +144,46 @@ TEST_F(ViewTest, ChildrenAreRemovedInPlaceAndForgetTheirParent) {
     EXPECT_EQ(c.pGetParent(), nullptr);
 }
 
+// The parent view is the view a field hangs under, whatever its own kind, and none under a field
+// that is not a view (a sprite) or with no parent at all; the view above a view's tree is its top
+// field when that is a view.
+TEST_F(ViewTest, TheParentViewIsTheViewAboveAndNoneAboveAFieldThatIsNoView) {
+    CView plain;
+    CRecordingView derived(9, 0, CREGION(), nullptr, nullptr);
+    CQuorSprite sprite;
+    struct SCase {
+        const char* pName;
+        CField* pParent;
+        const CView* pExpected;
+    };
+    const SCase cases[] = {
+        {"no parent", nullptr, nullptr},
+        {"a plain view", &plain, &plain},
+        {"a derived view", &derived, &derived},
+        {"a sprite", &sprite, nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pName);
+        CView child(1, 1, CREGION(), c.pParent, nullptr);
+        EXPECT_EQ(child.pcGetParentView(), c.pExpected);
+        const CField& asField = child;
+        EXPECT_EQ(asField.pcAsView(), &child);
+        if (c.pParent != nullptr) {
+            const CField& parent = *c.pParent;
+            EXPECT_EQ(parent.pcAsView(), c.pExpected);
+        }
+    }
+    // Up a chain of views under a sprite: each link finds its view, the sprite ends the climb.
+    CView top(1, 1, CREGION(), &sprite, nullptr);
+    CView middle(2, 2, CREGION(), &top, nullptr);
+    CView leaf(3, 3, CREGION(), &middle, nullptr);
+    std::vector<const CView*> climbed;
+    for (const CView* v = &leaf; v != nullptr; v = v->pcGetParentView()) {
+        climbed.push_back(v);
+    }
+    EXPECT_EQ(climbed, (std::vector<const CView*>{&leaf, &middle, &top}));
+}
+
 TEST_F(ViewTest, BaseSpriteComesFromTheAllocatorFollowsTheViewAndGoesBack) {
     const uint32_t used = m_Heap.GetUsedSize();
     CView bare;

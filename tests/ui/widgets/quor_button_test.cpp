@@ -204,6 +204,57 @@ TEST_F(QuorButtonTest, UnwatchedHighlightsAreCopiedWhenFirstShown)
     SetZeroNinMode(false);
 }
 
+// Six images of the parts given to a button whose highlights showed images of its own: the old images
+// are copied into the highlights at once (they may be drawn over later) and the parts' images then
+// wait, with nobody watching, until a highlight is first shown; while watched both are copied at once.
+TEST_F(QuorButtonTest, SixPartsOverImagesOfItsOwnCopyTheOldHighlightsFirst)
+{
+    struct SCase {
+        const char* pszName;
+        bool bUnseen;
+        uint32_t uiCopies;  // copies into each highlight that the six parts make
+        int32_t nLastPart;  // the part whose region the normal highlight copied last
+    };
+    const SCase cases[] = {
+        {"unwatched", true, 1, 355},
+        {"watched", false, 2, 352},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SetZeroNinMode(c.bUnseen);
+        ASSERT_EQ(isZeroNinUnseen(), c.bUnseen);
+        CQuorButton button;
+        button.Create(7, 10, CREGION(100, 50, 40, 20), &m_Root, &m_Heap);
+        m_Root.AddView(&button);
+        LoadGroup22();
+        // The focus states show part 355's picture, taken as a surface of the button's choosing.
+        CREGION region;
+        CQuorSurface* sheet = pGetPartsMgr()->pGetParts(P(355), &region);
+        ASSERT_NE(sheet, nullptr);
+        for (EButtonState state : {BTN_STATE_FOCUS, BTN_STATE_PUSH_FOCUS, BTN_STATE_OFF_FOCUS}) {
+            button.SetImageSurface(state, sheet, &region);
+        }
+        // The highlights' surfaces, held so that reading them hands no highlight out.
+        const CQuorSurface* highlight[BTN_FOCUS_COUNT];
+        uint32_t before[BTN_FOCUS_COUNT];
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            highlight[kind] = button.pcGetFocusSprite(static_cast<E_BTN_FOCUS>(kind))->pGetOwnSurface();
+            before[kind] = highlight[kind]->uiGetDrawCount();
+        }
+        const CQuorSurface* normal = highlight[BTN_FOCUS_NORMAL];
+        ASSERT_EQ(normal->GetLastDraw().rcSource, rcPart(355));
+        button.SetImageID(P(351), P(352), P(353), P(354), P(355), P(356));
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            EXPECT_EQ(highlight[kind]->uiGetDrawCount(), before[kind] + c.uiCopies) << "kind " << kind;
+        }
+        EXPECT_EQ(normal->GetLastDraw().rcSource, rcPart(c.nLastPart));
+        FocusFor(button, 0.0f);
+        EXPECT_EQ(normal->GetLastDraw().rcSource, rcPart(352));
+        Drop(button);
+    }
+    SetZeroNinMode(false);
+}
+
 // With nobody watching, a highlight's surface is made only when the highlight is first shown, handed
 // out or drawn as a cursor frame; the highlights reached then stand as those of a button made while
 // watched after the same steps, surface and pixels, and the others have no surface.
