@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ struct SEntryReturn {
     bool bFailStartup;  // the base scenario removed: start-up fails at the scenario's load
     int32_t nStatus;
 };
+
+void PrintTo(const SEntryReturn& c, std::ostream* out) { *out << c.pszName; }
 
 class EntryReturn : public InputScriptRun, public ::testing::WithParamInterface<SEntryReturn> {};
 
