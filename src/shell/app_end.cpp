@@ -13,7 +13,9 @@
 
 #include "battle/field/btl_map_manager.h"
 #include "core/file/err_log_file.h"
+#include "core/fs/cafe_file_system.h"
 #include "core/resource/archives_mgr.h"
+#include "core/system/cafe_system.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
 #include "modes/promotion/batteki_bg.h"
@@ -40,6 +42,7 @@
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
 #include "ui/framework/bg_loader.h"
+#include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -83,6 +86,56 @@ void FreeHeap(EGlobalHeap heap)
 {
     if (bReached(3)) {
         FreeGlobalHeap(heap);
+    }
+}
+
+// A save job under way finishes first, so that its file is either written whole or left as it was;
+// a job that does not finish in time is cut off by what follows, which removes its temporary file.
+void WaitForTheSaveJob()
+{
+    if (!CSaveLoad::bWaitWhileBusy(CSaveLoad::kExitWaitMs)) {
+        g_ErrLogFile.Write("a save job was still busy at the end\n");
+    }
+}
+
+// The movie manager, whose player holds the sound device.
+void EndMovies()
+{
+    if (bReached(13)) {
+        if (CMovieManager* movies = CMovieManager::GetInstance()) {
+            movies->Term();
+        }
+        CMovieManager::ReleaseMovieManager();
+    }
+}
+
+// The loading strip's drawing thread (when one was started) reads the strip's parts, so it ends and
+// is joined before they go: the exit flag may be set, so its own end would not be waited for.
+void EndLoadingStripThread()
+{
+    if (bReached(11)) {
+        GetUpdateLoadingThread()->StopAndJoin();
+    }
+}
+
+// The sound manager and its device live in the sound heap: they go before the heap does, and the
+// audio output is quit once nothing plays on it. Their threads are joined on the way.
+void EndSound()
+{
+    if (bReached(12)) {
+        DiscardSNDMGR();
+        TermSNDMGR(pGetGlobalHeap(GLOBAL_HEAP_SOUND));
+        WaitAudioTermThread();
+    }
+}
+
+// The save-and-load service, and with it the save worker.
+void DeleteSaveLoad()
+{
+    if (bReached(6)) {
+        if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+            CSaveLoad::DeleteInstance(system->pGetAllocator());
+        }
     }
 }
 
@@ -130,12 +183,7 @@ bool AppNormalEnd()
     // A computer-only run cut short writes its chronicle's last line (a failure to write it sets the
     // end status through a nested AppErrorEnd, which returns at once).
     headless_game::RunStopped();
-    // A save job under way finishes first, so that its file is either written whole or left as it
-    // was; a job that does not finish in time is cut off by the teardown, which removes its
-    // temporary file.
-    if (!CSaveLoad::bWaitWhileBusy(CSaveLoad::kExitWaitMs)) {
-        g_ErrLogFile.Write("a save job was still busy at the end\n");
-    }
+    WaitForTheSaveJob();
     // The census a test asked for (QUOR_CENSUS) goes out before the teardown, which notes nothing of it.
     if (!census_file::bWrite()) {
         plat::FsReportLine("the census file cannot be written");
@@ -174,12 +222,7 @@ void TerminateSystem()
 {
     // 1. The movie manager.
     BeginTeardownStep(1);
-    if (bReached(13)) {
-        if (CMovieManager* movies = CMovieManager::GetInstance()) {
-            movies->Term();
-        }
-        CMovieManager::ReleaseMovieManager();
-    }
+    EndMovies();
     // 2. The strategy screens a run ended within a turn left up (their pictures, the balloon, the
     // city animations and the static force map, while the managers they live in still exist), the
     // one-line narration bar and the message window; the title's backdrop when the run ended on the
@@ -239,9 +282,7 @@ void TerminateSystem()
     // started) reads those parts, so it ends and is joined first: the exit flag is set, so its own
     // end would not be waited for.
     BeginTeardownStep(7);
-    if (bReached(11)) {
-        GetUpdateLoadingThread()->StopAndJoin();
-    }
+    EndLoadingStripThread();
     if (bReached(23)) {
         UnloadLoadingParts();
     }
@@ -251,13 +292,7 @@ void TerminateSystem()
     FreeHeap(GLOBAL_HEAP_ARCHIVE);
     // 8. Sound.
     BeginTeardownStep(8);
-    if (bReached(12)) {
-        // The manager and its device live in the sound heap: they go before the heap does, and the
-        // audio output is quit once nothing plays on it.
-        DiscardSNDMGR();
-        TermSNDMGR(pGetGlobalHeap(GLOBAL_HEAP_SOUND));
-        WaitAudioTermThread();
-    }
+    EndSound();
     FreeHeap(GLOBAL_HEAP_SOUND);
     // 9. The loading screen (its drawing thread was joined at step 7).
     BeginTeardownStep(9);
@@ -320,11 +355,7 @@ void TerminateSystem()
     FreeHeap(GLOBAL_HEAP_NETWORK);
     // 16. The save-and-load service.
     BeginTeardownStep(16);
-    if (bReached(6)) {
-        if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
-            CSaveLoad::DeleteInstance(system->pGetAllocator());
-        }
-    }
+    DeleteSaveLoad();
     FreeHeap(GLOBAL_HEAP_MESSAGE_WINDOW);
 
     // 17. The engine system; its file system stops and joins its device workers. What the program
@@ -335,6 +366,24 @@ void TerminateSystem()
         TermOVRASystemForCafe();
     }
     ReleaseKeptAfterSystemEnd();
+}
+
+void EndHostThreadsWithoutTeardown()
+{
+    WaitForTheSaveJob();
+    EndMovies();
+    EndLoadingStripThread();
+    EndSound();
+    // The platform libraries' end (the teardown's TermOVRA) ends the keyboard's workers.
+    CCafeSwkbdManager::TermInstance();
+    DeleteSaveLoad();
+    if (bReached(2)) {
+        if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+            if (ovra::CCafeFileSystem* files = system->pGetFileSystem()) {
+                files->StopDevices();
+            }
+        }
+    }
 }
 
 void SetAppProcessEnd(AppProcessEnd end) { s_pProcessEnd.store(end); }

@@ -21,6 +21,15 @@ bool CheckExitGame();
 // Releases what start-up brought up, in the fixed order (only AppNormalEnd calls it). Parts that
 // start-up never reached are skipped, so an exit asked for during start-up tears down what exists.
 void TerminateSystem();
+// A failed start-up and the mode loop's return leave the entry without the teardown, and the C
+// library's exit then destroys the static objects the host threads still use. This ends and joins
+// those threads in the teardown's order, after a save job under way (waited for as AppNormalEnd
+// waits): the movie manager (its player holds the sound device), the loading strip's drawing thread,
+// the sound's threads (the sound manager goes with them),
+// the software keyboard's workers, the save worker (the save-and-load service goes with it) and the
+// file system's device workers (the devices stay, refusing requests, until the teardown). Whatever
+// start-up never reached is skipped; the teardown may still follow and finds them ended.
+void EndHostThreadsWithoutTeardown();
 
 // The backstop of a signal's exit, installed at start-up when the process ends through the C
 // library (not in a test that replaced the end): should the program not have ended within

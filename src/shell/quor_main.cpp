@@ -50,7 +50,6 @@
 #include "strategy/screen/tac_main_base.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
-#include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/input_script.h"
 #include "ui/lists/list_run_log.h"
 
@@ -283,11 +282,6 @@ bool bWindowOpens()
 #endif
 }
 
-// A failed start-up and the mode loop's return leave the entry without the teardown, and the C
-// library's exit then destroys the static objects: the software keyboard's two workers, which wait on
-// the keyboard's static queues and signal its static condition, are ended and joined first.
-void EndKeyboardWorkersBeforeTheExit() { CCafeSwkbdManager::TermInstance(); }
-
 // The entry as the game knows it: 0 when the start-up failed, 1 when the mode loop returned, 2 when
 // it could not go on.
 int32_t nQuorEntry()
@@ -299,7 +293,7 @@ int32_t nQuorEntry()
             return kQuorMainExecuted;
         }
         plat::FsReportLine("start-up failed: " + strGetStartupFailure());
-        EndKeyboardWorkersBeforeTheExit();
+        EndHostThreadsWithoutTeardown();
         return kQuorMainStartupFailed;
     }
     if (s_uiExitAfterFrames != 0) {
@@ -309,7 +303,7 @@ int32_t nQuorEntry()
     game->ReadArchives();
     const bool executed = game->bExecute();
     g_ErrLogFile.Write("CRC error\n");
-    EndKeyboardWorkersBeforeTheExit();
+    EndHostThreadsWithoutTeardown();
     return executed ? kQuorMainExecuted : kQuorMainModeLoopFailed;
 }
 

@@ -18,7 +18,7 @@ await_a 'p2p-open 0' || fail "A's star socket did not open"
 await_a 'p2p-send 0x80501006' || fail "a send to a slot without a member did not fail as such"
 await_a 'event p2p 2 0 0' || fail "the star socket's close did not end in event 2"
 await_a 'p2p-close 0' || fail "A did not close the star socket"
-printf 'p2p-open dgram mesh\np2p-chat hello\np2p-recv\np2p-close\n' >&5
+printf 'p2p-open dgram mesh\np2p-chat hello\np2p-recv 625\np2p-close\n' >&5
 await_a 'p2p-open 0' || fail "A's datagram socket did not open"
 await_a 'p2p-chat 0' || fail "a chat to nobody did not store nothing and succeed"
 await_a 'p2p-recv none' || fail "A heard something nobody sent"

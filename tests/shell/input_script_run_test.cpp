@@ -1,14 +1,18 @@
 // The program with a player's input script (--input): a script that presses the title, walks over the
 // main menu's rooms and quits ends in order with status 0, no game played and the software keyboard's
 // workers ended; a script that cannot be read, or holds a line it cannot read, ends the program with
-// one line on standard error and status 2 before anything runs.
+// one line on standard error and status 2 before anything runs; the entry's return, after the mode
+// loop or a failed start-up, leaves none of the host threads the program started running.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/config/run_script.h"
+#include "platform/kernel/os_thread.h"
 #include "platform/swkbd/swkbd.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
@@ -100,6 +104,38 @@ TEST_F(InputScriptRun, AScriptPressesTheTitleWalksTheRoomsAndQuits)
     EXPECT_EQ(CCafeSwkbdManager::pGetInstance(), nullptr);
     EXPECT_FALSE(plat::GetSwkbdJournal().bCreated);
 }
+
+// The entry returns without the teardown, and in the program the C library's exit then destroys the
+// static objects: the sound's threads, the keyboard's workers, the save worker and the file system's
+// device workers (a dozen threads at the title) are ended and joined before it returns.
+struct SEntryReturn {
+    const char* pszName;
+    bool bFailStartup;  // the base scenario removed: start-up fails at the scenario's load
+    int32_t nStatus;
+};
+
+void PrintTo(const SEntryReturn& c, std::ostream* out) { *out << c.pszName; }
+
+class EntryReturn : public InputScriptRun, public ::testing::WithParamInterface<SEntryReturn> {};
+
+TEST_P(EntryReturn, LeavesNoHostThreadOfTheProgramRunning)
+{
+    const SEntryReturn& c = GetParam();
+    if (c.bFailStartup) {
+        std::filesystem::remove(ContentFile("Ux\\Scenario\\Scenario0.dat"));
+    }
+    const uint32_t threadsBefore = plat::uiThreadRunningCount();
+    const std::string script = strWrite("walk.txt", kWalkAndQuit);
+    std::string err;
+    EXPECT_EQ(nRun({"--input=" + script, "--clock=stepped", "--exit-after-frames=5000"}, &err), c.nStatus) << err;
+    EXPECT_EQ(err.find("start-up failed") != std::string::npos, c.bFailStartup) << err;
+    EXPECT_EQ(plat::uiThreadRunningCount(), threadsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, EntryReturn,
+                         ::testing::Values(SEntryReturn{"ModeLoop", false, kQuorExitOk},
+                                           SEntryReturn{"FailedStartup", true, kQuorExitStartupFailed}),
+                         [](const ::testing::TestParamInfo<SEntryReturn>& info) { return info.param.pszName; });
 
 // The reinforcements and interceptions a player's districts answer open his formation dialog wherever
 // his input drives the game: a headless run with an input script installs the forms (a computer-only

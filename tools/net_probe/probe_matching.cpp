@@ -15,8 +15,7 @@ namespace probe {
 
 namespace {
 
-// Frames to wait for a request's event (about a minute), and the probe's game mode.
-constexpr uint32_t kEventFrames = 3750;
+// The probe's game mode.
 constexpr uint32_t kGameMode = 1;
 
 // The events seen so far by kind, and the last value of each.
@@ -36,10 +35,8 @@ int32_t nAwait(int32_t queued, NuroNexEvent kind, const SServiceHooks& hooks)
         return queued;
     }
     const uint32_t before = g_Counts[kind];
-    for (uint32_t i = 0; i < kEventFrames && g_Counts[kind] == before; ++i) {
-        hooks.pfnFrame();
-    }
-    return g_Counts[kind] != before ? g_Values[kind] : static_cast<int32_t>(0x80200003u);
+    FramesUntil(hooks.pfnFrame, [kind, before] { return g_Counts[kind] != before; });
+    return g_Values[kind];
 }
 
 bool bNumber(std::istringstream& words, uint32_t max, uint32_t* out)
@@ -183,12 +180,7 @@ EServiceCommand eRunMatchingCommand(const std::string& command, std::istringstre
         if (!bNumber(words, 0xFFFF, &number)) {
             return SERVICE_BAD;
         }
-        for (uint32_t i = 0; i < kEventFrames && g_Counts[number] <= g_Awaited[number]; ++i) {
-            hooks.pfnFrame();
-        }
-        if (g_Counts[number] <= g_Awaited[number]) {
-            hooks.pfnResult("await", static_cast<int32_t>(0x80200003u));
-        }
+        FramesUntil(hooks.pfnFrame, [number] { return g_Counts[number] > g_Awaited[number]; });
         g_Awaited[number] = g_Counts[number];
     } else if (command == "send-all" || command == "send-to") {
         if (command == "send-to" && !bNumber(words, Nuro::NexMemberTable::kSlotCapacity, &number)) {
@@ -205,13 +197,7 @@ EServiceCommand eRunMatchingCommand(const std::string& command, std::istringstre
                                                         command == "send-all" ? 1 : 2);
         hooks.pfnResult(command.c_str(), sent == static_cast<int32_t>(text.size()) ? 0 : sent);
     } else if (command == "recv") {
-        for (uint32_t i = 0; i < kEventFrames && g_Received.empty(); ++i) {
-            hooks.pfnFrame();
-        }
-        if (g_Received.empty()) {
-            hooks.pfnResult("recv", static_cast<int32_t>(0x80200003u));
-            return SERVICE_DONE;
-        }
+        FramesUntil(hooks.pfnFrame, [] { return !g_Received.empty(); });
         const auto [slot, bytes] = g_Received.front();
         g_Received.pop_front();
         hooks.pfnPrint("recv module 32 from slot " + std::to_string(slot) + " " + std::to_string(bytes.size()) +

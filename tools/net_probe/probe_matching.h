@@ -12,13 +12,11 @@
 //   match-delete         ends the gathering (its owner)                 -> "match-delete CODE"
 //   match-lock 0|1       opens or closes the gathering for participation -> "match-lock CODE"
 //   match-kick SLOT      removes the member of SLOT                     -> "match-kick CODE"
-//   await KIND           polls until an adapter event of KIND comes that no await took yet (about
-//                        a minute at most, else "await 0x80200003")
+//   await KIND           polls until an adapter event of KIND comes that no await took yet
 //   members              "members N", then per slot "slot N owner|member active|inactive pid P rtt R"
 //   send-all TEXT        sends TEXT as a gathering message to every other member -> "send-all CODE"
 //   send-to SLOT TEXT    sends TEXT to the member of SLOT (this console's own too)  -> "send-to CODE"
-//   recv                 polls until a gathering message has come that no recv took yet (about a
-//                        minute at most, else "recv 0x80200003")
+//   recv                 polls until a gathering message has come that no recv took yet
 //                        -> "recv module 32 from slot S N bytes "TEXT"" (unprintable bytes as '.')
 #pragma once
 

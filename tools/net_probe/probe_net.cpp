@@ -2,7 +2,6 @@
 #include "tools/net_probe/probe_net.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +20,6 @@ namespace probe {
 
 namespace {
 
-// Frames to wait for a connection or for messages (about a minute).
-constexpr uint32_t kWaitFrames = 3750;
 // The online manager's socket: a reliable stream cut into chunks, its unit sizes and options.
 constexpr uint32_t kStreamType = NURO_NET_FLAG_CHUNK | NURO_NET_TYPE_STREAM;
 constexpr uint32_t kSendSize = 1024;
@@ -35,9 +32,6 @@ constexpr uint32_t kThreadPriority = 17;
 constexpr int32_t kKindData = 1;
 constexpr uint32_t kMaxMessage = 16384;
 constexpr int32_t kKindChat = 4;
-// An echo or a ping gives up after this long without an answer; a net-recv after this long in all.
-constexpr auto kAnswerTimeout = std::chrono::seconds(10);
-constexpr auto kReceiveTimeout = std::chrono::seconds(60);
 
 struct SNetProbe {
     bool started = false;
@@ -175,23 +169,21 @@ bool bNumber(std::istringstream& words, uint32_t max, uint32_t* out)
     return true;
 }
 
-// Frames until done() holds or the wait runs out; whether it held.
+// Frames until done() holds, the transport's events read after each.
 template <typename Done>
-bool bFramesUntil(const SServiceHooks& hooks, Done done)
+void FramesUntilSeen(const SServiceHooks& hooks, Done done)
 {
-    for (uint32_t i = 0; i < kWaitFrames && !done(); ++i) {
-        hooks.pfnFrame();
+    FramesUntil(hooks.pfnFrame, [&done] {
         Drain();
-    }
-    return done();
+        return done();
+    });
 }
 
 // Quick polls until the connection holds a message (read into buffer): its size, or -1 when the
-// connection ends or nothing comes in time.
+// connection ends.
 int32_t nNextMessage(std::vector<uint8_t>* buffer)
 {
-    const auto since = std::chrono::steady_clock::now();
-    while (bOpen(g_Net.connection) && std::chrono::steady_clock::now() - since < kAnswerTimeout) {
+    while (bOpen(g_Net.connection)) {
         const int32_t got = nuroNetReceive(&g_Net.connection, buffer->data(), static_cast<uint32_t>(buffer->size()), kKindData);
         if (got > 0) {
             return got;
@@ -204,8 +196,7 @@ int32_t nNextMessage(std::vector<uint8_t>* buffer)
 // Sends one message, polling quickly while the connection's buffers are full; whether it went.
 bool bSendQuick(const uint8_t* data, uint32_t size)
 {
-    const auto since = std::chrono::steady_clock::now();
-    while (bOpen(g_Net.connection) && std::chrono::steady_clock::now() - since < kAnswerTimeout) {
+    while (bOpen(g_Net.connection)) {
         if (nuroNetSend(&g_Net.connection, data, size, kKindData) >= 0) {
             QuickFrame();
             return true;
@@ -307,20 +298,19 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         g_Net.accepted = false;
         int32_t code = nuroNetOpen(&param, &g_Net.connection);
         if (code == 0) {
-            code = bFramesUntil(hooks, [] { return g_Net.opened; }) ? g_Net.openError : NURO_NET_ERROR_NOT_ESTABLISHED;
+            FramesUntilSeen(hooks, [] { return g_Net.opened; });
+            code = g_Net.openError;
         }
         hooks.pfnResult("net-connect", code);
     } else if (command == "net-accept") {
-        const bool accepted = bFramesUntil(hooks, [] { return g_Net.accepted; });
-        hooks.pfnResult("net-accept", accepted ? 0 : NURO_NET_ERROR_NOT_ESTABLISHED);
+        FramesUntilSeen(hooks, [] { return g_Net.accepted; });
+        hooks.pfnResult("net-accept", 0);
     } else if (command == "net-await") {
         if (!bNumber(words, NURO_NET_EV_LOST, &number)) {
             return SERVICE_BAD;
         }
         const int32_t kind = static_cast<int32_t>(number);
-        if (!bFramesUntil(hooks, [kind] { return g_Net.counts[kind] > g_Net.awaited[kind]; })) {
-            hooks.pfnResult("net-await", NURO_NET_ERROR_NOT_ESTABLISHED);
-        }
+        FramesUntilSeen(hooks, [kind] { return g_Net.counts[kind] > g_Net.awaited[kind]; });
         g_Net.awaited[kind] = g_Net.counts[kind];
     } else if (command == "net-send") {
         uint32_t size = 0;
@@ -332,11 +322,13 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         if (!bNumber(words, 1000000, &number)) {
             return SERVICE_BAD;
         }
-        // Quick polls: the connection holds a couple of messages at a time.
-        const auto since = std::chrono::steady_clock::now();
-        for (Drain(); g_Net.received < number && std::chrono::steady_clock::now() - since < kReceiveTimeout; Drain()) {
-            QuickFrame();
-        }
+        // Quick polls: the connection holds a couple of messages at a time; a connection that ends
+        // ends the wait.
+        FramesUntil(&QuickFrame, [number] {
+            Drain();
+            return g_Net.received >= number || !bOpen(g_Net.connection);
+        });
+        Drain();
         const bool all = g_Net.received >= number;
         hooks.pfnPrint("net recv " + std::to_string(g_Net.received) + (all ? " ok" : " short") + " checksum " +
                        strHex(g_Net.receivedCrc));
@@ -359,8 +351,8 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         param.options = 0;
         g_Net.datagramOpened = false;
         int32_t code = nuroNetOpen(&param, &g_Net.datagram);
-        if (code == 0 && !bFramesUntil(hooks, [] { return g_Net.datagramOpened; })) {
-            code = NURO_NET_ERROR_NOT_ESTABLISHED;
+        if (code == 0) {
+            FramesUntilSeen(hooks, [] { return g_Net.datagramOpened; });
         }
         hooks.pfnResult("net-dgram-open", code);
     } else if (command == "net-dgram") {
@@ -381,11 +373,7 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
                                            channel.empty() ? kKindData : kKindChat, &to, &toPort);
         hooks.pfnResult("net-dgram", sent == static_cast<int32_t>(text.size()) ? 0 : _nuroGetLastError());
     } else if (command == "net-dgram-recv") {
-        (void)bFramesUntil(hooks, [] { return !g_Net.datagrams.empty(); });
-        if (g_Net.datagrams.empty()) {
-            hooks.pfnResult("net-dgram-recv", NURO_NET_ERROR_NOT_ESTABLISHED);
-            return SERVICE_DONE;
-        }
+        FramesUntilSeen(hooks, [] { return !g_Net.datagrams.empty(); });
         const auto [slot, kind, text] = g_Net.datagrams.front();
         g_Net.datagrams.erase(g_Net.datagrams.begin());
         hooks.pfnPrint("net dgram from slot " + std::to_string(slot) + (kind == kKindChat ? " chat " : " data ") + text);

@@ -5,28 +5,27 @@
 //   net-startup          the transport (module 40)                     -> "net-startup CODE"
 //   net-addr             this console's own address -> "net addr slot-bit 0xB id 0xI mac 0xH:0xL"
 //   net-listen PORT      a listening stream socket on PORT             -> "net-listen CODE"
-//   net-connect SLOT PORT  a stream connection to the member of SLOT on PORT; waits for it (about
-//                        a minute at most)                            -> "net-connect CODE"
-//   net-accept           waits for the listening socket to accept one (about a minute at most)
+//   net-connect SLOT PORT  a stream connection to the member of SLOT on PORT; waits for it
+//                                                                      -> "net-connect CODE"
+//   net-accept           waits for the listening socket to accept one
 //                                                                      -> "net-accept CODE"
 //   net-await KIND       polls until a transport event of KIND comes that no net-await took yet
-//                        (about a minute at most, else "net-await 0x80281003")
 //   net-send N SIZE      N messages of SIZE pseudo-random bytes on the connection, waiting while its
 //                        buffers are full -> "net sent N checksum 0xC" (CRC-32 over every payload in
 //                        order), or "net-send CODE" when one is refused
-//   net-recv N           waits until N messages have arrived since the last net-recv (about a
-//                        minute at most) -> "net recv N ok checksum 0xC" (CRC-32 over what arrived,
+//   net-recv N           waits until N messages have arrived since the last net-recv or the
+//                        connection ends -> "net recv N ok checksum 0xC" (CRC-32 over what arrived,
 //                        in order), or "net recv M short checksum 0xC" with the M that came
 //   net-echo N           sends each of the next N messages back as it arrives, polling without the
 //                        frame's sleep -> "net echo N ok", or "net echo M short" when the connection
-//                        ends or stays silent for 10 s
+//                        ends
 //   net-ping N SIZE      N round trips of SIZE-byte messages, each sent once the last came back the
 //                        same (the peer runs net-echo) -> "net ping N ok" or "net ping M short"
 //   net-dgram-open PORT  an unreliable datagram socket (with its chat channel) on PORT; waits for it
 //                                                                      -> "net-dgram-open CODE"
 //   net-dgram SLOT PORT WORD [chat]  WORD as one datagram (on the chat channel) to the member of SLOT
 //                                                                      -> "net-dgram CODE"
-//   net-dgram-recv       waits for a datagram not yet printed (about a minute at most)
+//   net-dgram-recv       waits for a datagram not yet printed
 //                        -> "net dgram from slot S data|chat TEXT"
 //   net-close            closes the connection, the listening and the datagram socket
 //                                                                      -> "net-close CODE"

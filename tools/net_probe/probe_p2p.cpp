@@ -18,8 +18,6 @@ namespace probe {
 
 namespace {
 
-constexpr uint32_t kEventFrames = 3750;
-constexpr uint32_t kReceiveFrames = 625;
 constexpr uint32_t kLockstepPacket = 800;
 
 const SServiceHooks* g_pHooks = nullptr;
@@ -58,19 +56,19 @@ int ProbeP2pCallback(int event, int result, const void* data)
 // The transport's owner: nothing of the probe's own goes over it.
 int32_t ProbeNetCallback(int32_t /*event*/, int32_t /*result*/, const void* /*record*/) { return 0; }
 
-// Waits for one of the events; its result, or -1 when none came.
+// Waits for one of the events; its result.
 int32_t nAwaitEvent(int32_t a, int32_t b, const SServiceHooks& hooks)
 {
-    const size_t before = g_Events.size();
-    for (uint32_t i = 0; i < kEventFrames; ++i) {
-        for (size_t e = before; e < g_Events.size(); ++e) {
+    size_t e = g_Events.size();
+    FramesUntil(hooks.pfnFrame, [&e, a, b] {
+        for (; e < g_Events.size(); ++e) {
             if (g_Events[e] == a || g_Events[e] == b) {
-                return g_EventResults[e];
+                return true;
             }
         }
-        hooks.pfnFrame();
-    }
-    return -1;
+        return false;
+    });
+    return g_EventResults[e];
 }
 
 // Event 8 since the run began, or no other member left in the session (a star's owner hears of a
@@ -257,9 +255,19 @@ EServiceCommand eRunP2pCommand(const std::string& command, std::istringstream& w
         hooks.pfnFrame();
         hooks.pfnResult("p2p-send", code);
     } else if (command == "p2p-recv") {
+        // Without a number of frames it waits for the message that comes; with one, for a message
+        // that may rightly never come.
+        uint32_t frames = 0;
+        if (words >> text) {
+            char* end = nullptr;
+            frames = static_cast<uint32_t>(std::strtoul(text.c_str(), &end, 10));
+            if (*end != '\0' || frames == 0) {
+                return SERVICE_BAD;
+            }
+        }
         char buffer[1024];
         uint32_t from = 0;
-        for (uint32_t i = 0; i < kReceiveFrames; ++i) {
+        for (uint32_t i = 0; frames == 0 || i < frames; ++i) {
             const int32_t count = nuroP2pReceiveFrom(&g_Socket, buffer, sizeof(buffer), &from);
             if (count > 0) {
                 hooks.pfnPrint("p2p-recv " + strHex(from, true) + " " + std::string(buffer, static_cast<size_t>(count)));
@@ -284,19 +292,13 @@ EServiceCommand eRunP2pCommand(const std::string& command, std::istringstream& w
             return SERVICE_BAD;
         }
         size_t& from = g_AwaitFrom[static_cast<int32_t>(kind)];
-        bool found = false;
-        for (uint32_t i = 0; !found; ++i) {
+        FramesUntil(hooks.pfnFrame, [&from, kind] {
+            bool found = false;
             for (; from < g_Events.size() && !found; ++from) {
                 found = g_Events[from] == kind;
             }
-            if (found || i == kEventFrames) {
-                break;
-            }
-            hooks.pfnFrame();
-        }
-        if (!found) {
-            hooks.pfnResult("p2p-await", NURO_P2P_ERROR_NOT_CONNECTED);
-        }
+            return found;
+        });
     } else if (command == "p2p-close") {
         int32_t code = nuroP2pClose(&g_Socket);
         if (code == 0) {

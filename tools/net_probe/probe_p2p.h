@@ -10,13 +10,14 @@
 //                                    for event 1 -> "p2p-open CODE"
 //   p2p-send MASK TEXT               TEXT to the members of MASK, then one frame (whose poll lets
 //                                    the transport's threads send it) -> "p2p-send CODE"
-//   p2p-recv                         waits (about 10 s) for one message -> "p2p-recv FROM TEXT" or
+//   p2p-recv [FRAMES]                waits for one message (at most FRAMES frames, for a message
+//                                    that may rightly not come) -> "p2p-recv FROM TEXT" or
 //                                    "p2p-recv none"
 //   p2p-chat TEXT                    TEXT as chat to every other member (datagram socket), then
 //                                    one frame
 //                                                            -> "p2p-chat CODE"
 //   p2p-await E                      polls until an event E of the layer comes that no p2p-await
-//                                    took yet (about a minute at most, else "p2p-await CODE")
+//                                    took yet
 //   p2p-close                        closes the socket and waits for its end -> "p2p-close CODE"
 //   lockstep N                       N steps of 800-byte packets with the other member over the
 //                                    socket: step S goes out once S - 1 came in; each packet holds
@@ -24,7 +25,7 @@
 //                                    the hash of every packet of the steps before (both members'
 //                                    packets in slot order, so both ends hold the same hash).
 //                                    "lockstep step S hash H" every 100 steps, then "lockstep done N
-//                                    hash H"; a peer silent for 10 s, lost (event 8) or gone from
+//                                    hash H"; a peer lost (event 8) or gone from
 //                                    the session: "lockstep lost", exit 1
 #pragma once
 

@@ -20,9 +20,6 @@ namespace probe {
 
 namespace {
 
-// Frames to wait for a request's event (about a minute).
-constexpr uint32_t kEventFrames = 3750;
-
 uint32_t g_uiEvents = 0;
 int32_t g_nLastValue = 0;
 uint64_t g_ullLastDataId = 0;
@@ -34,10 +31,8 @@ int32_t nAwait(int32_t queued, const SServiceHooks& hooks)
         return queued;
     }
     const uint32_t before = g_uiEvents;
-    for (uint32_t i = 0; i < kEventFrames && g_uiEvents == before; ++i) {
-        hooks.pfnFrame();
-    }
-    return g_uiEvents != before ? g_nLastValue : static_cast<int32_t>(0x80200003u);
+    FramesUntil(hooks.pfnFrame, [before] { return g_uiEvents != before; });
+    return g_nLastValue;
 }
 
 std::string strSha256(const uint8_t* data, size_t size)

@@ -34,13 +34,25 @@ struct SServiceHooks {
     void (*pfnPrint)(const std::string& line);
 };
 
+// Frames (the probe's frame, or a quick poll) until done() holds. Every wait of the probe is for
+// something that comes: a request's event (the library's own time limits answer a request nobody
+// replies to) or what the other probe does. The host's load only makes a wait longer; a hang is
+// ended by the test's time limit of the probe's process.
+template <typename Done>
+void FramesUntil(void (*frame)(), Done done)
+{
+    while (!done()) {
+        frame();
+    }
+}
+
 // One poll of the library without the frame's sleep (a short yield instead), so an exchange that
 // waits for each answer costs a round trip, not a frame.
 void QuickFrame();
 
 // The probe's callback tells every adapter event here.
 void NoteEvent(NuroNexEvent event, int32_t value, const void* data);
-// Waits for the event of the request just queued (about a minute); its value, or the queue's refusal.
+// Waits for the event of the request just queued; its value, or the queue's refusal.
 int32_t nAwaitEvent(int32_t queued, const SServiceHooks& hooks);
 
 enum EServiceCommand : int32_t {

@@ -16,8 +16,6 @@ namespace probe {
 
 namespace {
 
-// Frames to wait for a request's event (about a minute).
-constexpr uint32_t kEventFrames = 3750;
 constexpr int32_t kTimeoutMs = 20000;
 
 const SServiceHooks* g_pHooks = nullptr;
@@ -59,10 +57,8 @@ int32_t nAwait(int32_t made, int32_t event, const SServiceHooks& hooks)
         return made;
     }
     const uint32_t before = g_Counts[event];
-    for (uint32_t i = 0; i < kEventFrames && g_Counts[event] == before; ++i) {
-        hooks.pfnFrame();
-    }
-    return g_Counts[event] != before ? g_Results[event] : static_cast<int32_t>(NURO_SESSION_ERROR_BUSY);
+    FramesUntil(hooks.pfnFrame, [event, before] { return g_Counts[event] != before; });
+    return g_Results[event];
 }
 
 bool bNumber(const std::string& text, uint32_t* out)

@@ -27,6 +27,9 @@ public:
     // and hands back the unaligned work pointer given to CreateInstance (null for a null instance).
     static void* DeleteInstance(CCafeFileSystem* instance);
 
+    // The device workers stopped and joined ahead of the teardown.
+    using _CCafeSystemCore::StopDevices;
+
     // Mount points and directories.
     using _CCafeSystemCore::CreateMountPoint;
     using _CCafeSystemCore::GetCurrentDirectory;

@@ -230,21 +230,37 @@ int32_t _CCafeSystemCore::Init(const S_PD_FS_INIT_PARAMS& params, void* context)
     return OVRA_FS_OK;
 }
 
+void _CCafeSystemCore::StopDevices()
+{
+    plat::CMutexLock lock(&m_Lock);
+    if (m_nState == 1) {
+        StopDevicesLocked();
+    }
+}
+
+void _CCafeSystemCore::StopDevicesLocked()
+{
+    // A device that refuses because its queues are not yet empty is asked again until it stops, so
+    // that no worker outlives the memory it uses; a device stopped already answers at once.
+    for (_CCafeDevice* created : m_apDevices) {
+        if (created != nullptr) {
+            while (created->Term() == OVRA_FS_E_BUSY) {
+                std::this_thread::yield();
+            }
+        }
+    }
+}
+
 void _CCafeSystemCore::TearDownLocked()
 {
     // Stop the devices. The file objects are torn down already, so a worker ends every request
-    // still queued at once, without a platform call; a device that refuses because its queues are
-    // not yet empty is asked again until it stops, so that no worker outlives the memory it uses.
+    // still queued at once, without a platform call.
+    StopDevicesLocked();
     for (uint32_t device = 0; device < kDeviceCount; ++device) {
-        _CCafeDevice* created = m_apDevices[device];
-        if (created == nullptr) {
-            continue;
+        if (_CCafeDevice* created = m_apDevices[device]) {
+            created->~_CCafeDevice();
+            m_apDevices[device] = nullptr;
         }
-        while (created->Term() == OVRA_FS_E_BUSY) {
-            std::this_thread::yield();
-        }
-        created->~_CCafeDevice();
-        m_apDevices[device] = nullptr;
     }
     m_pnWaiters = nullptr;
     if (m_pFiles != nullptr) {

@@ -47,6 +47,9 @@ public:
 
     int32_t Init(const S_PD_FS_INIT_PARAMS& params, void* context);
     int32_t Term();
+    // Stops and joins every created device's worker, each after the requests queued on it; the
+    // devices stay, refusing new requests, until Term destroys them. Nothing before Init or after Term.
+    void StopDevices();
 
     // Device index 0 to 8 of the volume the path begins with (plain prefix test), 9 for none.
     static uint32_t GetPDDeviceTypeFromName(const char* path);
@@ -175,6 +178,7 @@ private:
     _CMountPoint* pFindMountPoint(const char* name) const;
     // Stops and destroys every created device; then destroys the pools, records and the cache.
     void TearDownLocked();
+    void StopDevicesLocked();
 
     int32_t m_nState;  // 0 not initialised, 1 initialised
     _CCafeRawFileObject* m_pRawFiles;

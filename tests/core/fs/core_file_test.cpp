@@ -8,6 +8,7 @@
 
 #include "core_fs_fixture.h"
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 
 namespace {
@@ -375,6 +376,33 @@ TEST_F(FileOps, DeletingTheInstanceWithARequestInFlightStopsEveryWorkerFirst)
     deleter.join();
     EXPECT_EQ(returned, m_pWork->pGet());
     EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+}
+
+// Stopping the devices ahead of the teardown (the program's return without it): the request a
+// worker serves is finished first, every worker is joined, a later request is refused rather than
+// left waiting, and the instance still goes in order.
+TEST_F(FileOps, StoppedDevicesFinishTheRequestUnderWayJoinTheirWorkersAndRefuseLaterOnes)
+{
+    uint64_t handle = Open("/vol/content/data/a.bin", kRead);
+    std::vector<char> buffer(m_Data.size());
+    uint64_t done = 0;
+    SReadGate gate;
+    gate.Arm();
+    ASSERT_EQ(m_pFs->ReadFile(handle, buffer.data(), buffer.size(), &done, 1), ovra::OVRA_FS_OK);
+    plat::EventWait(&gate.entered);
+    EXPECT_GT(plat::uiThreadRunningCount(), 0u);
+
+    std::thread stopper([this] { m_pFs->StopDevices(); });
+    plat::EventSignal(&gate.release);
+    stopper.join();
+    EXPECT_EQ(plat::uiThreadRunningCount(), 0u);
+    EXPECT_EQ(done, m_Data.size());
+    EXPECT_EQ(std::memcmp(buffer.data(), m_Data.data(), m_Data.size()), 0);
+
+    uint64_t later = 0;
+    EXPECT_NE(m_pFs->OpenFile("/vol/content/data/a.bin", kRead, kPrio, &later, nullptr, 0), ovra::OVRA_FS_OK);
+    m_pFs->StopDevices();  // stopped already: answers at once
+    m_pFs->CloseFile(handle, 0);
 }
 
 TEST_F(FileOps, ThreadsOpeningAndClosingTogetherNeverWaitForEachOthersSlot)
