@@ -53,8 +53,8 @@ constexpr uint32_t kPrioritySubCursor = 0x8a5;
 constexpr uint32_t kPrioritySub = 0x8e6;
 constexpr uint32_t kSubBaseId = 100000;
 
-// The heap screens not deleted yet (NoteHeapScreen): a turn holds two at most, the pass's and the
-// one a step puts in its place.
+// The heap screens not deleted yet (NoteHeapScreen): a turn holds few at once (the pass's and those
+// its steps put in its place); past the table's end a screen goes unnoted.
 constexpr int32_t kHeapScreenNum = 8;
 CTacMainBase* s_apHeapScreens[kHeapScreenNum] = {};
 
