@@ -230,6 +230,7 @@ void TerminateSystem()
     // promotion screens' backgrounds when it ended inside them (their sprites would otherwise be
     // dropped by their static objects' destructors, after the engine system had gone).
     BeginTeardownStep(2);
+    ReleaseTurnScreensLeftUp();
     ReleaseStaticForceMap();
     batteki::CBattekiBg::TakeDownAll();
     if (CShowTitle::nGetOpenFlag() != 0) {

@@ -60,6 +60,7 @@
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/turn/tacs_init.h"
 #include "strategy/screen/tac_kinou_win.h"
+#include "strategy/turn/tacs_screen.h"
 #include "strategy/turn/tutorial_jogen.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
@@ -488,6 +489,13 @@ void ReleaseGraphicsDeviceBeforeHeapEnd()
         // that memory is there (the display, torn down later with the window system, finds it gone).
         CCafeSurfaceUtil::TermDummySurface();
         ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
+    }
+}
+
+void ReleaseTurnScreensLeftUp()
+{
+    if (s_Config.bReleaseEverythingAtEnd) {
+        DeleteTacsScreensLeftUp();
     }
 }
 

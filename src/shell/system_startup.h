@@ -58,3 +58,6 @@ void ReleaseKeptAfterSystemEnd();
 // Used by the teardown just before the graphics heap goes: the device lives in that heap, so a run
 // that releases everything deletes it here, while its memory is still its own.
 void ReleaseGraphicsDeviceBeforeHeapEnd();
+// Used by the teardown's second step, while the managers the strategy screens live in still exist:
+// a run that releases everything gives back the screens the turns left up when it ended within one.
+void ReleaseTurnScreensLeftUp();

@@ -23,6 +23,7 @@
 #include "core/lowlib/census.h"
 #include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
+#include "platform/kernel/os_heap_checker.h"
 #include "platform/proc/proc_exit.h"
 #include "platform/vpad/vpad.h"
 #include "shell/app_end.h"
@@ -31,9 +32,31 @@
 #include "shell/quor_main.h"
 #include "shell/startup_test_support.h"
 #include "shell/system_startup.h"
+#include "strategy/screen/tac_main_base.h"
 #include "text/yes_no_narration.h"
 
 #ifdef QUOR_PROGRAM
+
+#ifdef QUOR_HEAP_CHECKER
+// The leak check at this process's end, told of the blocks the runs above keep to the end of the
+// process they stand for. A run ends as the program does, from inside its frame pump, and comes back
+// here by a jump past the frames between (EndByJump): the locals of those frames are never destroyed,
+// as they would not be when the process ends. Each entry is one such local's memory:
+extern "C" const char* __lsan_default_suppressions()
+{
+    return
+        // the entry's options (nQuorMain's parsed configuration: the content, save and script paths);
+        "leak:plat::bParseHostConfig\n"
+        // the entry's online settings, and the copy of them it keeps to give back when it returns;
+        "leak:plat::nex::bReadOnlineSettings\n"
+        "leak:plat::nex::GetOnlineSettings\n"
+        // the shown battle run's log: the name of its file and the outcome line it keeps;
+        "leak:plat::CFsHostOut::nOpen\n"
+        "leak:battle_log::strOutcome\n"
+        // the shown battle run's input player (its queue of script lines).
+        "leak:std::_Deque_base<input_script::CInputPlayer::SQueued\n";
+}
+#endif
 
 namespace {
 
@@ -374,6 +397,9 @@ TEST_F(Subsystems, EveryObjectOfTheTableComesUpWhereItSaysInThePlayedProgram)
                      "--slot=0", "--chronicle=" + m_Work.str() + "/chronicle.txt"}),
               kQuorExitOk)
         << m_strErr;
+    // That run ended within the player's turn, his force map up: the end of a run in this process
+    // gives it back with everything else the process would have kept to its end.
+    EXPECT_EQ(CTacMainBase::pFirstHeapScreen(), nullptr) << "a strategy screen the run left up outlived its end";
     Restart();
     ASSERT_EQ(nPlay({"--battle=first", "--battle-shown", "--battle-ticks=600", "--battle-log=" + m_Work.str() + "/battle.txt"}),
               kQuorExitOk)

@@ -47,6 +47,9 @@ public:
     {
         CSymbolNode::Clear();
         m_pContext = nullptr;
+#ifdef QUOR_HEAP_CHECKER
+        symbol_pool_watch::ForbidIfPooled(this, sizeof(CBtlSymbolNode));
+#endif
     }
     void SetContext(const CBtlSymbolExpression* context) { m_pContext = context; }
     // The length of a vector: halved while a component reaches 32,767, the integer root shifted back.

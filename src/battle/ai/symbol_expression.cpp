@@ -42,7 +42,62 @@ void CSymbolNode::Clear()
     m_uiSymbol = kInvalid;
     m_nDepth = -1;
     m_pNext = nullptr;
+#ifdef QUOR_HEAP_CHECKER
+    symbol_pool_watch::ForbidIfPooled(this, sizeof(CSymbolNode));
+#endif
 }
+
+#ifdef QUOR_HEAP_CHECKER
+namespace symbol_pool_watch {
+namespace {
+
+struct SPool {
+    const char* pcNodes = nullptr;
+    size_t uiSize = 0;
+    int32_t nCount = 0;
+};
+// Pools in use at once: the battle's, the general one and a test's few; past that a pool goes unwatched.
+SPool s_aPools[8];
+
+}  // namespace
+
+void NotePool(const void* nodes, size_t size, int32_t count)
+{
+    ForgetPool(nodes);
+    for (SPool& pool : s_aPools) {
+        if (pool.pcNodes == nullptr) {
+            pool = SPool{static_cast<const char*>(nodes), size, count};
+            return;
+        }
+    }
+}
+
+void ForgetPool(const void* nodes)
+{
+    for (SPool& pool : s_aPools) {
+        if (pool.pcNodes == nodes) {
+            pool = SPool{};
+        }
+    }
+}
+
+void ForbidIfPooled(const void* node, size_t size)
+{
+    const char* at = static_cast<const char*>(node);
+    for (const SPool& pool : s_aPools) {
+        if (pool.pcNodes == nullptr || pool.uiSize != size || at < pool.pcNodes ||
+            at >= pool.pcNodes + pool.uiSize * static_cast<size_t>(pool.nCount)) {
+            continue;
+        }
+        if (static_cast<size_t>(at - pool.pcNodes) % size == 0) {
+            plat::HeapCheckerForbid(node, size);
+        }
+        return;
+    }
+}
+
+}  // namespace symbol_pool_watch
+#endif
 
 CSymbolNode* CSymbolNode::pcGetChild(int32_t k) const
 {

@@ -9,6 +9,18 @@
 #include "core/memory/memory_allocator_if.h"
 #include "platform/kernel/os_heap_checker.h"
 
+#ifdef QUOR_HEAP_CHECKER
+// Where the address checker watches the pools (no code elsewhere): the node arrays of the pools in
+// use, so that a node cleared on its own, which knows no pool, is out of bounds again until a pool's
+// search hands it out. A node of size bytes at node is forbidden when it is one of a pool of nodes of
+// that size (a node cleared by its base class's Clear is left to the derived class's).
+namespace symbol_pool_watch {
+void NotePool(const void* nodes, size_t size, int32_t count);
+void ForgetPool(const void* nodes);
+void ForbidIfPooled(const void* node, size_t size);
+}  // namespace symbol_pool_watch
+#endif
+
 class CSymbolNode {
 public:
     // The invalid value: an evaluation with nothing to evaluate, a missing operand, a free node.
@@ -109,6 +121,9 @@ public:
         m_nCursor = 0;
         m_pAllocator = allocator;
         plat::HeapCheckerForbid(block, sizeof(TNode) * N);
+#ifdef QUOR_HEAP_CHECKER
+        symbol_pool_watch::NotePool(block, sizeof(TNode), N);
+#endif
         return true;
     }
     // A node becomes usable as the search looks at it: one in use is usable already, and the first
@@ -132,6 +147,9 @@ public:
     void Destroy()
     {
         if (m_pNodes != nullptr && m_pAllocator != nullptr) {
+#ifdef QUOR_HEAP_CHECKER
+            symbol_pool_watch::ForgetPool(m_pNodes);
+#endif
             plat::HeapCheckerAllow(m_pNodes, sizeof(TNode) * N);
             for (int32_t i = 0; i < m_nMade; ++i) {
                 m_pNodes[i].~TNode();

@@ -53,6 +53,11 @@ constexpr uint32_t kPrioritySubCursor = 0x8a5;
 constexpr uint32_t kPrioritySub = 0x8e6;
 constexpr uint32_t kSubBaseId = 100000;
 
+// The heap screens not deleted yet (NoteHeapScreen): a turn holds few at once (the pass's and those
+// its steps put in its place); past the table's end a screen goes unnoted.
+constexpr int32_t kHeapScreenNum = 8;
+CTacMainBase* s_apHeapScreens[kHeapScreenNum] = {};
+
 constexpr int32_t kForceMapStripShift = 71;
 constexpr int32_t kOtherScreenButtonShift = 70;
 constexpr int32_t kOtherScreenMenuShift = 35;
@@ -122,7 +127,35 @@ CTacMainBase::CTrace::CTrace(CTacMainBase& screen, const char* name, int32_t a, 
 
 CTacMainBase::CTacMainBase() = default;
 
-CTacMainBase::~CTacMainBase() { CTacMainBase::Destroy(); }
+CTacMainBase::~CTacMainBase()
+{
+    for (CTacMainBase*& kept : s_apHeapScreens) {
+        if (kept == this) {
+            kept = nullptr;
+        }
+    }
+    CTacMainBase::Destroy();
+}
+
+void CTacMainBase::NoteHeapScreen(CTacMainBase* screen)
+{
+    for (CTacMainBase*& kept : s_apHeapScreens) {
+        if (kept == nullptr || kept == screen) {
+            kept = screen;
+            return;
+        }
+    }
+}
+
+CTacMainBase* CTacMainBase::pFirstHeapScreen()
+{
+    for (CTacMainBase* kept : s_apHeapScreens) {
+        if (kept != nullptr) {
+            return kept;
+        }
+    }
+    return nullptr;
+}
 
 uint32_t CTacMainBase::uiMaskLow(const int32_t* flags)
 {

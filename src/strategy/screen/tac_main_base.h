@@ -451,6 +451,13 @@ public:
     // The source of a run without a player: every frame it ends the turn (true).
     static bool bEndTurnAtOnce(CTacMainBase& screen);
 
+    // The screens the turns made on the heap and have not deleted yet. A run that ends within a turn
+    // leaves them up (the turn that holds one never returns); a run inside a test process, whose end
+    // gives back everything the process would, finds them here. Noted by their maker; a screen leaves
+    // the list when it is deleted, by whatever path. Null when none is left.
+    static void NoteHeapScreen(CTacMainBase* screen);
+    static CTacMainBase* pFirstHeapScreen();
+
     // ---- read by the derived screens and tests ----
 
     int32_t nGetMode() const { return m_nMode; }

@@ -32,6 +32,7 @@ CTacMainBase* pCreateTacsScreen(int32_t kind, ECity city, int32_t userTurn) {
         delete screen;
         return nullptr;
     }
+    CTacMainBase::NoteHeapScreen(screen);
     return screen;
 }
 
@@ -43,6 +44,12 @@ void DeleteTacsScreen(CTacMainBase*& screen) {
     screen->Destroy();
     delete screen;
     screen = nullptr;
+}
+
+void DeleteTacsScreensLeftUp() {
+    while (CTacMainBase* screen = CTacMainBase::pFirstHeapScreen()) {
+        DeleteTacsScreen(screen);
+    }
 }
 
 void SetTacsWatchScreen(CTacMainBase* screen, bool setActive) {

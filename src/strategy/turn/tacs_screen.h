@@ -14,6 +14,9 @@ class CTacMainBase;
 CTacMainBase* pCreateTacsScreen(int32_t kind, ECity city, int32_t userTurn);
 // Closes, destroys and deletes the screen; the pointer is null afterwards. Nothing for null.
 void DeleteTacsScreen(CTacMainBase*& screen);
+// Closes, destroys and deletes every screen pCreateTacsScreen made that is not deleted yet: those a
+// run ended within a turn left up, which the turns holding them never give back.
+void DeleteTacsScreensLeftUp();
 // The screen settings while the computer acts: in the no-player mode the interface with its
 // watching parts (1, 0, 1, 0, 1) and the key guide of message 7136, otherwise (1, 0, 0, 0, 0) and
 // message 7135. With setActive the screen is also made active in the no-player mode and inactive

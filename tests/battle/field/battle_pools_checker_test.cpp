@@ -1,8 +1,8 @@
 // The address checker's view of the battle's node pools (the path lists' elements, the object lists'
 // nodes, the expression nodes): a node the pool has not handed out, a node read after its list gave it
-// back and a node of a pool destroyed are each reported; every node handed out, a given-back one taken
-// again among them, is usable whole, and the heap's memory is whole again after the pool. The reports
-// are checked only in the builds with the checker.
+// back, an expression node cleared on its own and a node of a pool destroyed are each reported; every
+// node handed out, a given-back or cleared one taken again among them, is usable whole, and the heap's
+// memory is whole again after the pool. The reports are checked only in the builds with the checker.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -164,6 +164,27 @@ TEST(BattlePoolCheckerDeath, ANodeNotHandedOutOrUsedAfterItsReturnIsReported)
              pools.Symbols().Destroy();
              ReadNode(node);
          }},
+        {"a battle expression node read after it was cleared on its own",
+         [] {
+             CBattlePools pools;
+             CBtlSymbolNode* node = pools.Symbols().GetFreeNode();
+             node->SetSymbol(1);
+             pools.Symbols().GetFreeNode()->SetSymbol(2);
+             node->Clear();
+             ReadNode(node);
+         }},
+        {"a general expression node read after it was cleared on its own",
+         [] {
+             CBattlePools pools;
+             CSymbolNodePool general;
+             if (!general.bCreate(&pools.Heap())) {
+                 return;
+             }
+             CSymbolNode* node = general.GetFreeNode();
+             node->SetSymbol(1);
+             node->Clear();
+             ReadNode(node);
+         }},
     });
 }
 
@@ -211,12 +232,34 @@ TEST(BattlePoolChecker, EveryNodeHandedOutIsUsableAndTheHeapIsWholeAgainAfterThe
         EXPECT_EQ(objects.nGetCount(), 160);
         EXPECT_EQ(pools.Nodes().nGetUsedCount(), 160);
         // Expression nodes: 500 handed out and written.
+        CBtlSymbolNode* taken[500] = {};
         for (int32_t i = 0; i < 500; ++i) {
             CBtlSymbolNode* node = pools.Symbols().GetFreeNode();
             ASSERT_NE(node, nullptr);
             node->SetSymbol(static_cast<uint32_t>(i));
             EXPECT_EQ(node->nGetDepth(), -1);
+            taken[i] = node;
         }
+        // Ten of them cleared on their own and the rest of the pool taken: after the wrap the cleared
+        // ones come again, each usable whole.
+        for (int32_t i = 10; i < 20; ++i) {
+            taken[i]->Clear();
+        }
+        for (int32_t i = 500; i < CBtlSymbolNodePool::kNodeNum; ++i) {
+            CBtlSymbolNode* node = pools.Symbols().GetFreeNode();
+            ASSERT_NE(node, nullptr);
+            node->SetSymbol(1);
+        }
+        for (int32_t i = 10; i < 20; ++i) {
+            CBtlSymbolNode* node = pools.Symbols().GetFreeNode();
+            ASSERT_EQ(node, taken[i]);
+            EXPECT_EQ(node->nGetDepth(), -1);
+            EXPECT_EQ(node->pcGetNext(), nullptr);
+            node->SetSymbol(7);
+            node->SetNext(node);
+            node->SetContext(nullptr);
+        }
+        EXPECT_EQ(pools.Symbols().GetFreeNode(), nullptr);
         paths.ClearAll();
         again.ClearAll();
         objects.ClearAll();

@@ -575,6 +575,8 @@ TEST_F(TacsTurnMainTest, TheGamesOwnStepsRunAPass) {
     EXPECT_GT(g_StandInJournal.nFind("CStrategyAlgoManager::Update"), player);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CForceMap::Create"), g_StandInJournal.uiCountOf("CForceMap::~CForceMap"));
     EXPECT_EQ(pGetForceMap(), nullptr);
+    // Every screen the pass made left the list of those still up as it was deleted.
+    EXPECT_EQ(CTacMainBase::pFirstHeapScreen(), nullptr);
     EXPECT_EQ(pGetGame()->nGetGameEndState(), 0);
 }
 
