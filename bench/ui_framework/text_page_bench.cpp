@@ -1,23 +1,19 @@
 // A 2,000-character page of mixed text (half-width letters and kana, composed voiced kana,
 // full-width characters and punctuation, line feeds; 40 lines) laid out and drawn into a
-// 1,280 x 1,024 surface by a text area with the synthetic fonts: plain (argument 0) and outlined
-// (argument 1), and both in turn in each iteration.
+// 1,280 x 1,024 surface by a text area with the player's fonts (the sample content's, lettered from
+// the outline font, as the program reads them): plain (argument 0) and outlined (argument 1), and
+// both in turn in each iteration.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/memory/memory_allocator.h"
 #include "core/system/cafe_system.h"
-#include "font_builder/font_files.h"
 #include "font_builder/font_glyph_set.h"
-#include "font_builder/glyph_painter.h"
 #include "platform/fs/fs_client.h"
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/text_area.h"
@@ -69,24 +65,16 @@ std::string MakePage()
     return page;
 }
 
-// The synthetic fonts written to a temporary content folder, an engine system with its file system,
-// the fonts loaded (the folder is removed once they are) and the scratch surfaces made. Made once
-// for the process and kept to its end: an engine system is started once per process.
+// An engine system with its file system over the player's content folder, the fonts loaded from it
+// and the scratch surfaces made. Made once for the process and kept to its end: an engine system is
+// started once per process.
 class CFontWorld {
 public:
     CFontWorld()
         : m_System(new uint8_t[kSystemBytes]), m_Read(new uint8_t[kReadHeapBytes]),
           m_Surfaces(new uint8_t[kSurfaceHeapBytes])
     {
-        const stdfs::path root =
-            stdfs::temp_directory_path() /
-            ("quor_text_page_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        if (bWriteFonts(root / "content")) {
-            m_bReady = bStart(root / "content");
-        }
-        plat::FsResetVolumes();
-        std::error_code ignored;
-        stdfs::remove_all(root, ignored);
+        m_bReady = bStart(QUOR_BENCH_PLAYER_CONTENT);
     }
     CFontWorld(const CFontWorld&) = delete;
     CFontWorld& operator=(const CFontWorld&) = delete;
@@ -94,32 +82,16 @@ public:
     bool bReady() const { return m_bReady; }
 
 private:
-    static bool bWriteFonts(const stdfs::path& content)
+    bool bStart(const char* content)
     {
-        font_builder::CSyntheticPainter painter;
-        std::vector<content_builder::SContentFile> files;
-        std::string error;
-        if (!font_builder::bBuildFontFiles(painter, &files, error)) {
-            return false;
-        }
-        for (const auto& f : files) {
-            const stdfs::path path = content / f.strName;
-            stdfs::create_directories(path.parent_path());
-            std::ofstream out(path, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(f.data.data()), static_cast<std::streamsize>(f.data.size()));
-        }
-        return true;
-    }
-
-    bool bStart(const stdfs::path& content)
-    {
-        plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, content.c_str());
+        plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, content);
         const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(kProgramFsFlags, 24, 0, 16, 0, 4));
         if (ovra::CCafeSystem::CreateSystem(m_System.get(), kSystemBytes, &params) == nullptr ||
             ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content") != ovra::OVRA_FS_OK ||
             !m_ReadHeap.Init(m_Read.get(), kReadHeapBytes, 4, 4, 16) ||
             !m_SurfaceHeap.Init(m_Surfaces.get(), kSurfaceHeapBytes, 4, 4, 16) ||
-            !m_Fonts.bInitialize(&m_ReadHeap, &m_SurfaceHeap) || m_Fonts.uiGetHalfPageCount() == 0) {
+            !m_Fonts.bInitialize(&m_ReadHeap, &m_SurfaceHeap) || m_Fonts.uiGetCodeCount() == 0 ||
+            m_Fonts.uiGetFullPageCount() == 0 || m_Fonts.uiGetHalfPageCount() == 0) {
             return false;
         }
         CFontMgr::SetInstance(&m_Fonts);
@@ -155,7 +127,7 @@ double dThreadCpuMs()
 bool bReadyPage(benchmark::State& state, CQuorSurface* target)
 {
     if (!World().bReady()) {
-        state.SkipWithError("the synthetic fonts did not load");
+        state.SkipWithError("the player's fonts did not load from " QUOR_BENCH_PLAYER_CONTENT);
         return false;
     }
     if (!target->bCreateEmptyImage(1280, 1024, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {

@@ -202,7 +202,9 @@ void BuildSightTiles(float mapWidth, float mapHeight, SViewConstants* constants)
                 }
             }
             if (covering >= 0) {
-                left = ~(1u << covering);
+                // Its sight is 1 over the whole tile, which the shader then takes without measuring.
+                out[4 + tile * 2] = kSightTileWithin;
+                continue;
             }
         }
         out[4 + tile * 2] = static_cast<float>(left & 0xFFFFu);

@@ -49,6 +49,9 @@ inline constexpr int32_t kSightTileNum = kSightTileColumns * kSightTileRows;
 // The tile block's floats: the grid (x, y of its origin in map texels, tiles per texel along x and
 // y), then the tiles' masks of circles left out, two floats each (bits 0-15, bits 16-31).
 inline constexpr uint32_t kSightTileFloats = 4 + kSightTileNum * 2;
+// A tile's first float when the tile lies wholly within one circle's inner disc: its sight is 1
+// throughout, and no circle is measured there.
+inline constexpr float kSightTileWithin = -1.0f;
 
 // The shader's constant blocks.
 struct SViewConstants {
@@ -80,7 +83,7 @@ void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, cons
 // The tile block of the circles built (constants->aafCircle), over the field the view shows: the map
 // picture's texels (mapWidth x mapHeight) under constants->afView's origin and span. A circle is left
 // out of a tile only where, by a margin, its sight is 0 over the whole tile; where one circle's inner
-// disc covers a bounded tile, every other circle is left out of it (its sight is 1 there). The tiles
+// disc covers a bounded tile, the tile is marked kSightTileWithin (its sight is 1 there). The tiles
 // of the grid's outer rows and columns reach on without bound, so that every field point has a tile.
 // Places past the count and circles with values that are not finite are never left out.
 void BuildSightTiles(float mapWidth, float mapHeight, SViewConstants* constants);

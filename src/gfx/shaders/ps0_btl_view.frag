@@ -9,7 +9,8 @@ const vec3 kTacticTint = vec3(1.0, 0.55, 0.1);
 
 // How much of the circles' sight reaches field point p: 1 inside an inner radius, 0 beyond every
 // outer radius, falling linearly in squared distance across each band. Only the circles the point's
-// tile does not leave out are measured; the loop ends once none is left.
+// tile does not leave out are measured; the loop ends once none is left. A tile that lies wholly
+// within one circle's inner disc is marked by a negative first half: its sight is 1 throughout.
 float fSight(vec2 p)
 {
     vec4 grid = tile_params(0);
@@ -17,6 +18,9 @@ float fSight(vec2 p)
     int tile = (int(at.y) & 15) * kTileColumns + (int(at.x) & 15);
     vec4 pair = tile_params(1 + tile / 2);
     vec2 halves = (tile & 1) == 0 ? pair.xy : pair.zw;
+    if (halves.x < 0.0) {
+        return 1.0;
+    }
     uint left = ~(uint(halves.x) | (uint(halves.y) << 16u));
     float sight = 0.0;
     while (left != 0u) {

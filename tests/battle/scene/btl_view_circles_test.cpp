@@ -168,16 +168,35 @@ float fSightOver(const SViewConstants& c, float px, float py, uint32_t mask)
     return sight;
 }
 
-// The circles the shader measures at field point p: those its tile does not leave out.
-uint32_t uiMeasured(const SViewConstants& c, float px, float py)
+// The tile the shader finds field point p in.
+int32_t nTileAt(const SViewConstants& c, float px, float py)
 {
     const float* grid = c.afTiles;
     const float ax = std::clamp(std::floor((px - grid[0]) * grid[2]), 0.0f, static_cast<float>(kSightTileColumns - 1));
     const float ay = std::clamp(std::floor((py - grid[1]) * grid[3]), 0.0f, static_cast<float>(kSightTileRows - 1));
-    const int32_t tile = (static_cast<int32_t>(ay) & 15) * kSightTileColumns + (static_cast<int32_t>(ax) & 15);
-    const uint32_t lo = static_cast<uint32_t>(grid[4 + tile * 2]);
-    const uint32_t hi = static_cast<uint32_t>(grid[4 + tile * 2 + 1]);
+    return (static_cast<int32_t>(ay) & 15) * kSightTileColumns + (static_cast<int32_t>(ax) & 15);
+}
+
+// Whether p's tile is marked as lying within an inner disc, where the shader takes sight 1.
+bool isWithinTile(const SViewConstants& c, float px, float py) { return c.afTiles[4 + nTileAt(c, px, py) * 2] < 0.0f; }
+
+// The circles the shader measures at field point p: those its tile does not leave out (none in a
+// tile marked as within an inner disc).
+uint32_t uiMeasured(const SViewConstants& c, float px, float py)
+{
+    if (isWithinTile(c, px, py)) {
+        return 0;
+    }
+    const int32_t tile = nTileAt(c, px, py);
+    const uint32_t lo = static_cast<uint32_t>(c.afTiles[4 + tile * 2]);
+    const uint32_t hi = static_cast<uint32_t>(c.afTiles[4 + tile * 2 + 1]);
     return ~(lo | hi << 16);
+}
+
+// The sight the shader gives at field point p.
+float fShaderSight(const SViewConstants& c, float px, float py)
+{
+    return isWithinTile(c, px, py) ? 1.0f : fSightOver(c, px, py, uiMeasured(c, px, py));
 }
 
 // A view of 1,280 x 720 texels at (x0, y0) of a map picture of 2,560 x 1,440 texels.
@@ -200,10 +219,12 @@ void PutCircle(SViewConstants* c, int32_t n, float x, float y, float inner, floa
     std::copy(circle, circle + 4, c->aafCircle[n]);
 }
 
-// Over the texel centres of the view (every row beside a tile's edge) and beyond its edges, the sight measured over
-// the tile's circles equals the sight over all circles, bit for bit, for circles of every kind: fog
-// circles across tile borders and off the view, a circle whose inner disc covers tiles, one without a
-// band, and the open circles of a field without fog; and the tiles do leave circles out.
+// Over the texel centres of the view (every row beside a tile's edge) and beyond its edges, the sight the
+// shader gives from the tiles (1 in a tile marked as within an inner disc, else measured over the tile's
+// circles) equals the sight over all circles, bit for bit, for circles of every kind: fog circles across
+// tile borders and off the view, a circle whose inner disc covers tiles, one without a band, and the
+// open circles of a field without fog; the tiles do leave circles out, and mark tiles as within a disc
+// where one covers them.
 TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
 {
     struct SCase {
@@ -212,6 +233,7 @@ TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
         float fY0;
         std::vector<std::array<float, 4>> aCircles;  // x, y, inner, outer
         bool bSomeLeftOut;
+        bool bSomeWithin;
     };
     const SCase cases[] = {
         {"fog circles", 640.0f, 360.0f,
@@ -221,17 +243,17 @@ TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
           {720.0f, 1000.0f, 90.0f * 90.0f, 90.0f * 90.0f},
           {300.0f, 200.0f, 0.0f, 200.0f * 200.0f},
           {1600.0f, 500.0f, 600.0f * 600.0f, 700.0f * 700.0f}},
-         true},
+         true, true},
         {"a circle over the view", 0.0f, 0.0f,
          {{640.0f, 360.0f, 1000.0f * 1000.0f, 1100.0f * 1100.0f}, {300.0f, 300.0f, 0.0f, 80.0f * 80.0f}},
-         true},
+         true, true},
         {"open field", 100.0f, 50.0f,
          {{500.0f, 500.0f, 32'667.0f * 32'667.0f, 32'767.0f * 32'767.0f},
           {900.0f, 300.0f, 32'667.0f * 32'667.0f, 32'767.0f * 32'767.0f}},
-         true},
+         true, true},
         // Reaching only the points beyond the view's left and right edges.
         {"circles beside the view", 640.0f, 360.0f,
-         {{490.0f, 660.0f, 0.0f, 120.0f * 120.0f}, {2070.0f, 760.0f, 0.0f, 120.0f * 120.0f}}, true},
+         {{490.0f, 660.0f, 0.0f, 120.0f * 120.0f}, {2070.0f, 760.0f, 0.0f, 120.0f * 120.0f}}, true, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pcName);
@@ -244,6 +266,7 @@ TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
         const uint32_t all = c.aCircles.size() == 32 ? ~0u : (1u << c.aCircles.size()) - 1u;
         int32_t mismatches = 0;
         uint32_t leftOut = 0;
+        bool within = false;
         for (int32_t y = -40; y < 760; ++y) {
             // Every fifth row, and every row beside a tile's edge (80 texels a tile).
             if (y % 5 != 0 && (y + 82) % 80 >= 4) {
@@ -254,13 +277,15 @@ TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
                 const float py = c.fY0 + static_cast<float>(y) + 0.5f;
                 const uint32_t measured = uiMeasured(view, px, py);
                 leftOut |= all & ~measured;
-                if (fSightOver(view, px, py, measured) != fSightOver(view, px, py, all) && ++mismatches <= 3) {
+                within = within || isWithinTile(view, px, py);
+                if (fShaderSight(view, px, py) != fSightOver(view, px, py, all) && ++mismatches <= 3) {
                     ADD_FAILURE() << "sight differs at texel " << x << ", " << y;
                 }
             }
         }
         EXPECT_EQ(mismatches, 0);
         EXPECT_EQ(leftOut != 0, c.bSomeLeftOut);
+        EXPECT_EQ(within, c.bSomeWithin);
     }
 }
 

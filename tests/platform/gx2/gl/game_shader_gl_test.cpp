@@ -1,18 +1,21 @@
 // The game's packed shaders on the gl backend, each drawn from fixed inputs behind the device's 2-D
 // vertex shader and compared with its golden, with the properties the drawing code relies on checked
-// pixel by pixel: the battle view shows inside the sight circles and darkens beyond them; the depth
-// source's depth reaches the depth test (and a transparent texel none); the stencil pass encodes
-// depth plus offset and leaves uncovered texels alone; unit-alpha drawing halves the alpha behind a
-// nearer stencil depth; and the movie shader matches full-range BT.601 computed here within 1.
+// pixel by pixel: the battle view shows inside the sight circles and darkens beyond them, and its
+// sight tiles change none of its pixels; the depth source's depth reaches the depth test (and a
+// transparent texel none); the stencil pass encodes depth plus offset and leaves uncovered texels
+// alone; unit-alpha drawing halves the alpha behind a nearer stencil depth; and the movie shader
+// matches full-range BT.601 computed here within 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "battle/scene/btl_view_circles.h"
 #include "gfx/shaders/game_shader_images.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/sprite_2d_gl_fixture.h"
@@ -174,6 +177,79 @@ TEST_F(GameShaderGl, BattleViewShowsInsideTheCirclesDarkensBeyondThemAndOverlays
     EXPECT_LE(nMaxDiff(At(f, 2, 2), fogged(PictureTexel(2, 2))), 1);
     EXPECT_LE(nMaxDiff(At(f, 48, 10), SRgba{255, 40, 64, 255}), 1);
     EXPECT_NE(At(f, 48, 36), fogged(SRgba{255, 144, 64, 255}));
+}
+
+// The sight tiles change no pixel: the view drawn with the tile block built for its circles is the
+// view drawn with every circle measured everywhere (a block of zeros), byte for byte, with circles
+// whose inner discs cover tiles, whose bands cross tile borders and overlap, and one with no band;
+// and a tile marked as within an inner disc shows exactly what a circle over the whole view shows.
+TEST_F(GameShaderGl, BattleViewSightTilesChangeNoPixelAtTheCirclesEdges)
+{
+    SImage sprites;
+    SImage map;
+    Texture(&sprites, 0, kWidth, kHeight, [](uint32_t x, uint32_t y) {
+        return x < kWidth / 2 ? SRgba{0, 0, 0, 0} : SRgba{255, static_cast<uint8_t>(y * 4), 64, 255};
+    });
+    Texture(&map, 1, kWidth, kHeight, PictureTexel);
+    // The view is the map picture itself: one field point a texel, tiles 4 by 5 1/3 texels.
+    auto view = [](const std::vector<std::array<float, 4>>& circles) {
+        btl_view::SViewConstants c{};
+        const float head[8] = {0, 0, 1, 1, 0.75f, 0.65625f, 0, 0};
+        std::copy(std::begin(head), std::end(head), c.afView);
+        for (int32_t n = 0; n < btl_view::kShaderCircleNum; ++n) {
+            float* circle = c.aafCircle[n];
+            if (n >= static_cast<int32_t>(circles.size())) {
+                std::fill(circle, circle + 4, -1.0f);
+                continue;
+            }
+            const auto& [x, y, inner, outer] = circles[static_cast<size_t>(n)];
+            const float placed[4] = {x, y, inner, 1.0f / std::max(outer - inner, 1.0f)};
+            std::copy(placed, placed + 4, circle);
+        }
+        return c;
+    };
+    auto draw = [&](const btl_view::SViewConstants& c) {
+        const float* floats = c.afView;
+        std::vector<float> registers(floats, floats + sizeof(c) / sizeof(float));
+        Use(0, registers);
+        FullSprite({255, 255, 255, 255});
+        return Picture();
+    };
+    struct SCase {
+        const char* pcName;
+        std::vector<std::array<float, 4>> aCircles;  // x, y, inner, outer (squared, in texels)
+    };
+    const SCase cases[] = {
+        {"a disc over tiles with a wide band", {{20.5f, 24.0f, 14.0f * 14.0f, 22.0f * 22.0f}}},
+        {"overlapping bands",
+         {{18.0f, 20.0f, 12.0f * 12.0f, 15.0f * 15.0f},
+          {40.0f, 28.0f, 9.5f * 9.5f, 16.0f * 16.0f},
+          {58.0f, 6.0f, 0.0f, 10.0f * 10.0f}}},
+        {"a disc without a band", {{33.0f, 25.0f, 13.0f * 13.0f, 13.0f * 13.0f}, {8.0f, 40.0f, 4.0f, 49.0f}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        btl_view::SViewConstants measured = view(c.aCircles);
+        btl_view::SViewConstants tiled = measured;
+        btl_view::BuildSightTiles(kWidth, kHeight, &tiled);
+        int32_t within = 0;
+        for (int32_t tile = 0; tile < btl_view::kSightTileNum; ++tile) {
+            within += tiled.afTiles[4 + tile * 2] == btl_view::kSightTileWithin ? 1 : 0;
+        }
+        EXPECT_GT(within, 0) << "some tile lies within an inner disc";
+        const plat::SGx2Frame all = draw(measured);
+        const plat::SGx2Frame fromTiles = draw(tiled);
+        EXPECT_TRUE(all.Pixels == fromTiles.Pixels);
+    }
+
+    btl_view::SViewConstants everywhere = view({{32.0f, 24.0f, 1000.0f * 1000.0f, 1001.0f * 1001.0f}});
+    btl_view::SViewConstants marked = view({{32.0f, 24.0f, 0.0f, 1.0f}});
+    for (int32_t tile = 0; tile < btl_view::kSightTileNum; ++tile) {
+        marked.afTiles[4 + tile * 2] = btl_view::kSightTileWithin;
+    }
+    marked.afTiles[2] = 16.0f / kWidth;
+    marked.afTiles[3] = 9.0f / kHeight;
+    EXPECT_TRUE(draw(everywhere).Pixels == draw(marked).Pixels);
 }
 
 // The depth source's depth (left half 0.25, right 0.75, plus the Z offset) is written for every
