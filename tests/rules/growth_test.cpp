@@ -248,7 +248,7 @@ TEST_F(GrowUpTest, TheContentsTextsNameTheAbilityAndItsNewValue) {
         {0, 2, -1, 1, "My lord " + sovereign + ", this battle has taught me much.",
          officer + "'s leadership has grown to 62."},
         {1, 3, -1, 2, "My lord " + sovereign + ", the work of production has taught me much.",
-         officer + "'s war has grown to 43."},
+         officer + "'s skill in war has grown to 43."},
         {2, 1, -1, 3, "My lord " + sovereign + ", our research has taught me much.",
          officer + "'s intelligence has grown to 31."},
         {3, 1, -1, 5, "My lord " + sovereign + ", my mission abroad has taught me much.",
