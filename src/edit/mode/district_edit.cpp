@@ -27,7 +27,8 @@ constexpr int32_t kColumnFood = 14;
 // The information rows' columns (-1: a row of its own).
 constexpr int32_t kColumns[CDistrictEdit::kRowNum] = {-1, 3, -1, 4, 5, 7, 8, 9, 14};
 constexpr SLayout kRowLayout = {10, 160, 0, 180, 260, 2, 0};
-constexpr CREGION kMinimap = {600, 40, 380, 300};
+// The minimap at the size its dots are laid out for.
+constexpr CREGION kMinimap = {600, 40, 206, 172};
 // The separator lines under the ruler's rows and above the money rows.
 constexpr CREGION kSeparators[2] = {{40, 168, 520, 4}, {40, 344, 520, 4}};
 

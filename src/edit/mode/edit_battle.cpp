@@ -191,8 +191,8 @@ void CEditBattleDialog::MakeButton(int32_t n, const CREGION& region, const char*
     view->AddView(button);
     m_apcButton[n] = button;
     SetText(n, text);
-    const CNPOINT corner = view->ptGetAreaPosAbs();
-    m_aFocus[n] = LayoutHelper::SLayout{corner.x + region.x, corner.y + region.y, region.width, region.height};
+    // The focus frame is a child of the dialog's view: it stands where the button does in it.
+    m_aFocus[n] = LayoutHelper::SLayout{region.x, region.y, region.width, region.height};
 }
 
 void CEditBattleDialog::CreateButton()

@@ -74,8 +74,8 @@ CQuorStrButton* CEditFrameDlg::pcMakePageButton(int32_t n, uint32_t id, uint32_t
     button->SetString(label, nullptr, TEXT_LOCATE_CENTER);
     view->AddView(button);
     if (focus != nullptr) {
-        const CNPOINT corner = view->ptGetAreaPosAbs();
-        *focus = LayoutHelper::SLayout{corner.x + region.x, corner.y + region.y, region.width, region.height};
+        // The focus frame is a child of the dialog's view: it stands where the button does in it.
+        *focus = LayoutHelper::SLayout{region.x, region.y, region.width, region.height};
         AddFocusList(button, focus);
     }
     m_ppPage[n] = button;

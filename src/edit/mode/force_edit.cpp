@@ -59,7 +59,8 @@ constexpr int32_t kTechnologyMarkers = 17;
 constexpr SLayout kRowLayout = {10, 150, 0, 170, 180, 2, 0};
 // The plan row's two appended cells over its value's place: the active plan and its remaining term.
 constexpr CParamView2::SAppendLayoutParam kPlanAppends[2] = {{170, 120, 0, 0}, {290, 60, 0, 0}};
-constexpr CREGION kMinimap = {600, 40, 380, 260};
+// The minimap at the size its dots are laid out for.
+constexpr CREGION kMinimap = {600, 40, 206, 172};
 // The main dialog's separator lines under the header and above the technology markers.
 constexpr CREGION kSeparators[2] = {{40, 58, 540, 4}, {40, 334, 540, 4}};
 

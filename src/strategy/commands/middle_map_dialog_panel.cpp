@@ -806,9 +806,11 @@ void CMiddleMapDialog::CreateTabs(const char* const* words, const int32_t* parts
         DeleteWidgetObject(m_pcTabBase, pcAllocator());
         m_pcTabBase = nullptr;
     }
+    // The group stands in the base over the row and the tabs in the group, each at its place in the row.
     m_pcTabGroup = pNewWidgetObject<CGroupButton>(pcAllocator());
     if (m_pcTabGroup != nullptr) {
         m_pcTabGroup->Create(uiDialogPriority() + 2, row, m_nTabNum, static_cast<eGBMODE>(0), base, pcAllocator());
+        base->AddView(m_pcTabGroup);
     }
     for (int32_t t = 0; t < m_nTabNum; ++t) {
         CQuorStrButton* tab = pNewWidgetObject<CQuorStrButton>(pcAllocator());
@@ -817,8 +819,10 @@ void CMiddleMapDialog::CreateTabs(const char* const* words, const int32_t* parts
         if (tab == nullptr) {
             continue;
         }
-        tab->Create(kTabIdBase + static_cast<uint32_t>(t), uiDialogPriority() + 3,
-                    CREGION(row.x + t * kTabWidth, row.y, kTabWidth, kTabHeight), base, pcAllocator());
+        const CREGION place = m_pcTabGroup != nullptr ? CREGION(t * kTabWidth, 0, kTabWidth, kTabHeight)
+                                                      : CREGION(row.x + t * kTabWidth, row.y, kTabWidth, kTabHeight);
+        tab->Create(kTabIdBase + static_cast<uint32_t>(t), uiDialogPriority() + 3, place,
+                    m_pcTabGroup != nullptr ? static_cast<CField*>(m_pcTabGroup) : base, pcAllocator());
         LayoutHelper::SetButtonMultiParts(tab, static_cast<ESurfaceParts>(parts[t]));
         tab->SetString(words[t], nullptr, TEXT_LOCATE_CENTER);
         if (m_pcTabGroup != nullptr) {
@@ -861,9 +865,11 @@ void CMiddleMapDialog::SelectTab(int32_t tab)
     if (tab < 0 || tab >= m_nTabNum) {
         return;
     }
+    // The tabs take no press: each is repainted here as its selection changes.
     for (int32_t t = 0; t < m_nTabNum; ++t) {
-        if (m_apcTab[t] != nullptr) {
-            static_cast<CButton*>(m_apcTab[t])->SetToggle(t == tab);
+        if (CButton* button = m_apcTab[t]; button != nullptr && button->isToggle() != (t == tab)) {
+            button->SetToggle(t == tab);
+            button->DrawView();
         }
     }
     m_nPushedTab = tab;
@@ -890,11 +896,7 @@ void CMiddleMapDialog::DeleteButton()
         }
         DeleteChildView(tab);
     }
-    if (m_pcTabGroup != nullptr) {
-        m_pcTabGroup->Destroy();
-        DeleteWidgetObject(m_pcTabGroup, pcAllocator());
-        m_pcTabGroup = nullptr;
-    }
+    DeleteChildView(m_pcTabGroup);
     DeleteWidgetObject(m_pcTabBase, pcAllocator());
     m_pcTabBase = nullptr;
     m_nTabNum = 0;

@@ -42,12 +42,12 @@ constexpr uint32_t kDataKindOfficers = 78;
 constexpr int32_t kRelatedTabCandidates = 19;
 constexpr int32_t kDividerY = 214;
 constexpr EFontColor kHighlight = static_cast<EFontColor>(2);
-// The list guide over each image list: the list-button symbol and the word for list.
-constexpr char kListGuide[] = "\x87\x60\x88\xea\x97\x97";  // 一覧
+// The key guides over the image lists, each showing the list guide (the list-button symbol and the
+// word for list): the one place that letters it.
 constexpr CREGION kGuideArea[2] = {{892, 20, 108, 36}, {892, 224, 108, 36}};
-// The three list buttons (the targets' map, the targets' list, the candidates' list) and their pictures.
+// The three list buttons (the targets' detail list, the targets' list, the candidates' list): pointer
+// targets over the guides, with no picture or lettering of their own.
 constexpr CREGION kListButtonArea[3] = {{868, 35, 64, 36}, {936, 35, 64, 36}, {936, 236, 64, 36}};
-constexpr int32_t kListButtonPart = 327;
 
 CParamView2::SLayoutParam ViewLayout(int32_t /*row*/, const CParamView2::SLayoutParamBase& region) {
     return dialog_rows::CaptionValueLayout(region);
@@ -312,8 +312,6 @@ void CEnvoyCmdDialog::CreateButton() {
         }
         button->Create(rGetParam().uiDialogId + kTargetMapId + static_cast<uint32_t>(i), rGetParam().uiPriority + 1,
                        kListButtonArea[i], view, allocator);
-        facility_dialog_parts::SetThreePartImages(*button, kListButtonPart);
-        button->SetString(kListGuide, nullptr, TEXT_LOCATE_CENTER);
         view->AddView(button);
         m_apcListButton[i] = button;
     }
@@ -348,7 +346,7 @@ void CEnvoyCmdDialog::CreateSprite() {
             m_apcGuide[i] = cmd_dialog_key_guide::pcCreate(kGuideArea[i], rGetParam().uiPriority + 2,
                                                            pcGetDialogView(), pAllocator());
             if (m_apcGuide[i] != nullptr) {
-                m_apcGuide[i]->SetText(kListGuide, kGuideArea[i].width, nullptr, 0, 0);
+                m_apcGuide[i]->SetText(LISTTYPE_NORMAL);
             }
         }
     }

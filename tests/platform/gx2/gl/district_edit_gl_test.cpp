@@ -39,6 +39,7 @@ TEST_F(DistrictEditGl, TheMainDialogAndItsPage)
     const auto run = [this] { CDistrictEditCtrl::DoCommand(&m_Heap, &m_Heap, static_cast<EDistrict>(m_nDistrict), 0); };
     const plat::SGx2Frame picture = SteppedPicture(30, 0, run);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "district_editor", picture));
+    EXPECT_TRUE(person_edit_gl_fixture::bMinimapAsLargeAsItsMap(picture, 600, 40));
 
     static bool s_bPage;
     s_bPage = false;

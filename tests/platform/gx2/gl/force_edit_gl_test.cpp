@@ -43,6 +43,7 @@ TEST_F(ForceEditGl, TheMainDialogAndItsPages)
     const auto run = [this] { CForceEditCtrl::DoCommand(&m_Heap, &m_Heap, static_cast<EForce>(m_nForce), 0); };
     const plat::SGx2Frame picture = SteppedPicture(30, 0, run);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "force_editor", picture));
+    EXPECT_TRUE(person_edit_gl_fixture::bMinimapAsLargeAsItsMap(picture, 600, 40));
 
     // What each page shows: "勢力" its base-fame slider, "軍略" nine rows, "政略" eight.
     static int32_t s_nPage;

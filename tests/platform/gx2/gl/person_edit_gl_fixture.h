@@ -137,4 +137,20 @@ protected:
     bool m_bUp = false;
 };
 
+// Whether a record editor's minimap is no larger than the map its dots are laid out for (206 x 172):
+// 40 pixels right of that map, mid-height, the dialog shows, not the minimap's ground. mapX, mapY: the
+// minimap's place in the editor (1,024 x 512, centred on the 1,280 x 720 screen); the picture may be
+// at half size.
+inline bool bMinimapAsLargeAsItsMap(const plat::SGx2Frame& picture, int32_t mapX, int32_t mapY)
+{
+    const uint32_t scale = 1280 / picture.uiWidth;
+    const auto pixel = [&](int32_t x, int32_t y) {
+        const uint32_t sx = static_cast<uint32_t>(128 + mapX + x) / scale;
+        const uint32_t sy = static_cast<uint32_t>(104 + mapY + y) / scale;
+        const uint8_t* p = &picture.Pixels[(size_t{sy} * picture.uiWidth + sx) * 4];
+        return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    };
+    return pixel(4, 156) != pixel(246, 86);
+}
+
 }  // namespace person_edit_gl_fixture

@@ -244,8 +244,10 @@ protected:
          {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
         {"army_menu", "the strategy screen under the menu (as strategy_map)",
          {4829, 4746, 4747, 4749, 4825, 4943, 4953, 4954, 4971, 4974}},
-        {"sortie_target", "the dialog's title plate, the middle map's background and ring (any of its frames), the tab buttons",
-         {995, 1130, 1181, 725, 728, 731}},
+        {"sortie_target",
+         "the dialog's title plate, the middle map's background and ring (any of its frames), the page tabs (the first "
+         "pushed, the second not)",
+         {995, 1130, 1181, 322, 340}},
         {"sortie_formation", "the dialog's title plate, the decide strip, the workplace icons, the key guide's plate",
          {995, 739, 1473, 5253, 5256, 5259}},
         {"city_view", "the force bar, the city panel's tabs and background", {4829, 4746, 4747, 4749, 4825}},
