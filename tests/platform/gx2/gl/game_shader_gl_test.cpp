@@ -120,6 +120,10 @@ protected:
         return d;
     }
 
+    // The battle view's two inputs: sprites over the right half only (the map is seen through the
+    // left) on unit 0, the map picture on unit 1.
+    void BattleViewTextures(SImage* sprites, SImage* map);
+
     SShader m_Fill;
     SShader m_Game[6];
     GX2Sampler m_Sampler = {};
@@ -131,15 +135,19 @@ SRgba PictureTexel(uint32_t x, uint32_t y)
     return {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(255 - x * 2 - y), 255};
 }
 
+void GameShaderGl::BattleViewTextures(SImage* sprites, SImage* map)
+{
+    Texture(sprites, 0, kWidth, kHeight, [](uint32_t x, uint32_t y) {
+        return x < kWidth / 2 ? SRgba{0, 0, 0, 0} : SRgba{255, static_cast<uint8_t>(y * 4), 64, 255};
+    });
+    Texture(map, 1, kWidth, kHeight, PictureTexel);
+}
+
 TEST_F(GameShaderGl, BattleViewShowsInsideTheCirclesDarkensBeyondThemAndOverlaysTheTactic)
 {
     SImage sprites;
     SImage map;
-    // Sprites cover the right half only; the map is seen through the left.
-    Texture(&sprites, 0, kWidth, kHeight, [](uint32_t x, uint32_t y) {
-        return x < kWidth / 2 ? SRgba{0, 0, 0, 0} : SRgba{255, static_cast<uint8_t>(y * 4), 64, 255};
-    });
-    Texture(&map, 1, kWidth, kHeight, PictureTexel);
+    BattleViewTextures(&sprites, &map);
     std::vector<float> registers = {0, 0, 1, 1, 0.75f, 0.65625f, 0, 0};
     // Circle 0 at (16, 24) shows fully within 6 and nothing beyond 10; circle 1 at (48, 10) within
     // 4 to 8; the places beyond the count are -1.
@@ -187,10 +195,7 @@ TEST_F(GameShaderGl, BattleViewSightTilesChangeNoPixelAtTheCirclesEdges)
 {
     SImage sprites;
     SImage map;
-    Texture(&sprites, 0, kWidth, kHeight, [](uint32_t x, uint32_t y) {
-        return x < kWidth / 2 ? SRgba{0, 0, 0, 0} : SRgba{255, static_cast<uint8_t>(y * 4), 64, 255};
-    });
-    Texture(&map, 1, kWidth, kHeight, PictureTexel);
+    BattleViewTextures(&sprites, &map);
     // The view is the map picture itself: one field point a texel, tiles 4 by 5 1/3 texels.
     auto view = [](const std::vector<std::array<float, 4>>& circles) {
         btl_view::SViewConstants c{};

@@ -103,8 +103,24 @@ protected:
 
     SRgba At(uint32_t x, uint32_t y) { return Pixel(m_Target.Buffer.surface, x, y); }
 
+    // Every texel of the texture one colour (10, 20, 30, 40), written by the processor and announced
+    // to the caches, then the whole target drawn sampling it (the sampling shader stays set).
+    void DrawSampledOneColour(SImage* texture)
+    {
+        for (uint32_t i = 0; i < kSize * kSize; ++i) {
+            const uint8_t pixel[4] = {10, 20, 30, 40};
+            std::memcpy(texture->Memory.data() + i * 4, pixel, 4);
+        }
+        GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture->Memory.data(),
+                      static_cast<uint32_t>(texture->Memory.size()));
+        GX2SetPixelShader(&m_Sampling);
+        GX2SetPixelTexture(&texture->Texture, 0);
+        DrawAll({0, 0, 0, 0});
+    }
+
     GX2VertexShader m_Vertex = {};
     GX2PixelShader m_Pixel = {};
+    GX2PixelShader m_Sampling = {0, nullptr, kTexturePixel};
     GX2FetchShader m_Fetch = {};
     std::array<SVertex, 4> m_Quad = {};
 };
@@ -481,15 +497,7 @@ TEST_F(Gx2GlBackend, ASwitchOfBackendKeepsMemoryAndGlTogether)
     SImage texture;
     MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
     const uint32_t bytes = static_cast<uint32_t>(texture.Memory.size());
-    for (uint32_t i = 0; i < kSize * kSize; ++i) {
-        const uint8_t pixel[4] = {10, 20, 30, 40};
-        std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
-    }
-    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture.Memory.data(), bytes);
-    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
-    GX2SetPixelShader(&sampling);
-    GX2SetPixelTexture(&texture.Texture, 0);
-    DrawAll({0, 0, 0, 0});
+    DrawSampledOneColour(&texture);
     ASSERT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
     GX2ClearColor(&drawn.Buffer, 0.0f, 1.0f, 0.0f, 1.0f);
     GX2Flush();
@@ -518,16 +526,7 @@ TEST_F(Gx2GlBackend, TexturesFollowCpuWritesAndComponentSelectors)
 {
     SImage texture;
     MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
-    for (uint32_t i = 0; i < kSize * kSize; ++i) {
-        const uint8_t pixel[4] = {10, 20, 30, 40};
-        std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
-    }
-    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture.Memory.data(),
-                  static_cast<uint32_t>(texture.Memory.size()));
-    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
-    GX2SetPixelShader(&sampling);
-    GX2SetPixelTexture(&texture.Texture, 0);
-    DrawAll({0, 0, 0, 0});
+    DrawSampledOneColour(&texture);
     EXPECT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
 
     // A CPU write announced through the cache call is uploaded before the next draw.
@@ -554,15 +553,7 @@ TEST_F(Gx2GlBackend, OnlyProcessorFlushesAndTextureInvalidationsReachTextures)
     SImage texture;
     MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, GX2_TILE_MODE_LINEAR_ALIGNED);
     const uint32_t bytes = static_cast<uint32_t>(texture.Memory.size());
-    for (uint32_t i = 0; i < kSize * kSize; ++i) {
-        const uint8_t pixel[4] = {10, 20, 30, 40};
-        std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
-    }
-    GX2Invalidate(GX2_INVALIDATE_MODE_CPU | GX2_INVALIDATE_MODE_TEXTURE, texture.Memory.data(), bytes);
-    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
-    GX2SetPixelShader(&sampling);
-    GX2SetPixelTexture(&texture.Texture, 0);
-    DrawAll({0, 0, 0, 0});
+    DrawSampledOneColour(&texture);
     ASSERT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
 
     struct SCase {
