@@ -16,7 +16,7 @@
 //           pointer, the army's movement handed to the battle AI, his second unit's strike, the duel
 //           of its officer that follows played on its screen, the result); the loaded month's
 //           chronicle lists the battle, its battle log the battle's orders, the duel's among them
-//           (too long a run to draw: its script switches to the gl backend shortly before the strike
+//           (too long a run to draw: its script switches to the gl backend as the strike is cast
 //           and back after the duel screen's key frame, which changes nothing the game does);
 //   battle  the sample's first battle shown (tests/shell/scripts/playthrough_battle.txt, gl): the war
 //           council, the field, the player's units sent against the enemy's headquarters by the
