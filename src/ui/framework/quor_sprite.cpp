@@ -7,6 +7,7 @@
 
 #include "ui/framework/quor_sprite_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/quor_surface_gpu.h"
 #include "ui/framework/sprite_pass_calls.h"
 
 CQuorSprite CQuorSprite::s_EmptyNode;
@@ -264,6 +265,16 @@ void CQuorSprite::ManagedDrawToOffScreen() {
 
 void CQuorSprite::DrawLineToOffScreen() {
     sprite_pass::DrawLineToOffScreen(m_ptLineStart, m_ptLineEnd, m_DrawParam.dwColour, m_DrawParam.eDrawType);
+}
+
+bool CQuorSprite::isReadingStencil() const {
+    if (!isDrawn()) {
+        return false;
+    }
+    // The parameters as the draw will take them: at the sprite's place now.
+    CQuorSurface::SDrawParameter param = m_DrawParam;
+    param.rcDestination = rcGetAreaAbs();
+    return quor_surface_gpu::isStencilReader(param, static_cast<int32_t>(m_uiTargetIndex));
 }
 
 void CQuorSprite::PrepareDrawToOffScreen() {

@@ -88,6 +88,10 @@ public:
     virtual bool bStepsUndrawn() const { return false; }
     // Draws the sprite's Z source into the stencil pass (registered, visible, with surface and Z source).
     virtual void PrepareDrawToOffScreen();
+    // Whether the sprite's draw in the screen pass samples the stencil picture (its surface at a
+    // tested or written depth value, no side colour). A kind that draws otherwise than through its
+    // draw parameters answers for what it draws.
+    virtual bool isReadingStencil() const;
     // Draws the line from line start to line end in the sprite's colour and draw type.
     void DrawLineToOffScreen();
 

@@ -38,7 +38,9 @@ public:
 
     // One frame into the off-screen picture: the clear pass, the stencil pass of the sprites inside
     // the batch, the main pass in draw order broken at every visible sprite drawn outside the batch,
-    // the movie's pass while a movie plays, each followed by a wait for the GPU.
+    // the movie's pass while a movie plays, each followed by a wait for the GPU. The stencil pass
+    // reaches the device only in a frame where a visible sprite's draw samples the stencil picture:
+    // in another frame nothing reads that picture before the next pass clears it again.
     void ManagedDrawToOffScreen();
     // A frame nobody sees: every visible sprite that steps in such a frame (bStepsUndrawn) steps what
     // its draw would change besides the picture, in the order they registered (each step touches
@@ -247,6 +249,8 @@ private:
     static void ClearPass();
     void PreparePass();
     void MainPass();
+    // Whether a visible sprite's draw in this frame's main pass samples the stencil picture.
+    bool isStencilRead() const;
 
     // Never drawn: its link is the list's anchor and its left child the tree's root.
     CQuorSprite m_Header;

@@ -1,5 +1,6 @@
-// The sprite manager's frame: the clear pass, the stencil pass, the main pass in draw order broken at
-// the sprites drawn outside the 2-D batch, and the movie's pass, each followed by a wait for the GPU.
+// The sprite manager's frame: the clear pass, the stencil pass (on the device only when a draw of the
+// frame reads its picture), the main pass in draw order broken at the sprites drawn outside the 2-D
+// batch, and the movie's pass, each followed by a wait for the GPU.
 #include "ui/framework/quor_sprite_manager.h"
 
 #include "ui/framework/sprite_pass_calls.h"
@@ -35,9 +36,21 @@ void CQuorSpriteManager::ClearPass() {
     sprite_pass::WaitDrawDone();
 }
 
+bool CQuorSpriteManager::isStencilRead() const {
+    for (const CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
+        if (sprite->isVisible() && sprite->isReadingStencil()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CQuorSpriteManager::PreparePass() {
-    sprite_pass::ClearStencil();
-    if (sprite_pass::bBeginStencilScene()) {
+    // The pass keeps its steps either way (a sprite's preparation may draw into its own surfaces);
+    // only the stencil picture's clear and draws are left out when no draw of the frame reads it.
+    const bool read = isStencilRead();
+    sprite_pass::ClearStencil(read);
+    if (sprite_pass::bBeginStencilScene(read)) {
         if (sprite_pass::bBegin2D()) {
             for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
                 if (sprite->isVisible() && sprite->m_nOutsideBatch == 0) {

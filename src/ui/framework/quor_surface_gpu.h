@@ -17,6 +17,11 @@ namespace quor_surface_gpu {
 void SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
                           const SSurfaceZEnv& env, ovra::CCafeTexture* zTexture);
 
+// Whether a screen draw of param into the screen's picture samples the stencil picture: a draw that
+// shows, in the Z value mode (a depth value tested or written) without a side colour, which takes the
+// unit-alpha shader. No other draw reads that picture.
+bool isStencilReader(const CQuorSurface::SDrawParameter& param, int32_t screen);
+
 // The record's quad over its regions, or the two triangles through its corners for access mode 4.
 void QueueRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
                  const ovra::S_FLOAT_RECT& uv, const ovra::S_FLOAT_RECT& position, ovra::S_RGBA8 colour, float z);

@@ -69,6 +69,25 @@ bool isOutside(const ovra::S_FLOAT_RECT& position, int32_t width, int32_t height
 
 bool hasArea(const CREGION& region) { return region.width != 0 && region.height != 0; }
 
+// Whether a screen draw of param puts anything on the picture (a source with pixels or a Z/alpha
+// texture, areas on both sides, a quad not wholly beside the screen, a vertex alpha above 0), with
+// its texture coordinates, quad and vertex colour.
+bool bScreenDrawShows(const SDrawParameter& param, int32_t screen, ovra::S_FLOAT_RECT* uv, ovra::S_FLOAT_RECT* position,
+                      ovra::S_RGBA8* colour)
+{
+    const CQuorSurface* source = param.pSource;
+    if (source == nullptr || (!source->isImage() && !source->hasZAlpha()) || !hasArea(param.rcSource) ||
+        !hasArea(param.rcDestination)) {
+        return false;
+    }
+    SurfaceDrawRect(param.rcSource, source->nGetWidth(), source->nGetHeight(), param.rcDestination, uv, position);
+    int32_t width = 0;
+    int32_t height = 0;
+    ScreenSize(screen, &width, &height);
+    *colour = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
+    return !isOutside(*position, width, height) && colour->a != 0;
+}
+
 }  // namespace quor_surface_screen_draw
 
 void quor_surface_gpu::SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
@@ -123,6 +142,18 @@ void quor_surface_gpu::SelectPixelOperation(ovra::CCafeGraphicsDevice* device, c
     device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_MODULATE_2X, nullptr);
 }
 
+bool quor_surface_gpu::isStencilReader(const CQuorSurface::SDrawParameter& param, int32_t screen)
+{
+    using namespace quor_surface_screen_draw;
+    // The Z value mode as the draw's set-up takes it; a side colour's shader reads no depth picture.
+    const bool zValueMode = param.dwZValue != 0 && (param.isZTest != 0 || param.isZWrite != 0);
+    const bool sideColour = param.nSideColour >= 0 && param.nSideColour < 4;
+    ovra::S_FLOAT_RECT uv = {};
+    ovra::S_FLOAT_RECT position = {};
+    ovra::S_RGBA8 colour = {};
+    return zValueMode && !sideColour && bScreenDrawShows(param, screen, &uv, &position, &colour);
+}
+
 void quor_surface_gpu::QueueRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
                                    const ovra::S_FLOAT_RECT& uv, const ovra::S_FLOAT_RECT& position, ovra::S_RGBA8 colour,
                         float z)
@@ -141,21 +172,13 @@ void CQuorSurface::DrawToOffScreen(const SDrawParameter& param, int32_t screen)
 {
     using namespace quor_surface_screen_draw;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    CQuorSurface* source = param.pSource;
-    if (device == nullptr || !device->is2DOpen() || source == nullptr || (!source->isImage() && !source->hasZAlpha()) ||
-        !hasArea(param.rcSource) || !hasArea(param.rcDestination)) {
-        return;
-    }
     ovra::S_FLOAT_RECT uv = {};
     ovra::S_FLOAT_RECT position = {};
-    SurfaceDrawRect(param.rcSource, source->nGetWidth(), source->nGetHeight(), param.rcDestination, &uv, &position);
-    int32_t width = 0;
-    int32_t height = 0;
-    ScreenSize(screen, &width, &height);
-    const ovra::S_RGBA8 colour = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
-    if (isOutside(position, width, height) || colour.a == 0) {
+    ovra::S_RGBA8 colour = {};
+    if (device == nullptr || !device->is2DOpen() || !bScreenDrawShows(param, screen, &uv, &position, &colour)) {
         return;
     }
+    CQuorSurface* source = param.pSource;
     ovra::CCafeTexture* texture = source->pGetDeviceTextureToDraw();
     if (texture == nullptr) {
         return;

@@ -119,10 +119,10 @@ void EndScreenScene() {
     sprite_pass_calls::EndDeviceScene(sprite_pass_calls::EScene::SCREEN);
 }
 
-void ClearStencil() {
+void ClearStencil(bool onDevice) {
     using namespace sprite_pass_calls;
     g_StandInJournal.Record("sprite_pass::ClearStencil");
-    if (ovra::CCafeGraphicsDevice* device = pFrameDevice()) {
+    if (ovra::CCafeGraphicsDevice* device = onDevice ? pFrameDevice() : nullptr) {
         if (bBeginDeviceScene(device, pTargetOf(CCafeSurfaceUtil::pGetStencilTexture()), kStencilClearFlags,
                               kStencilClearColour, EScene::STENCIL)) {
             device->EndScene(kEndColour);
@@ -131,13 +131,13 @@ void ClearStencil() {
     }
 }
 
-bool bBeginStencilScene() {
+bool bBeginStencilScene(bool onDevice) {
     using namespace sprite_pass_calls;
     g_StandInJournal.Record("sprite_pass::bBeginStencilScene");
     if (g_StandInJournal.bTakeFailure("sprite_pass::bBeginStencilScene")) {
         return false;
     }
-    ovra::CCafeGraphicsDevice* device = pFrameDevice();
+    ovra::CCafeGraphicsDevice* device = onDevice ? pFrameDevice() : nullptr;
     if (device == nullptr) {
         return true;
     }

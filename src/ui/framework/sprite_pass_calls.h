@@ -23,10 +23,12 @@ void AfterDrawToOffScreen();
 // when no scene can begin (nothing may be drawn then). Ended with flags 0x40000001.
 bool bBeginScreenScene(bool clear);
 void EndScreenScene();
-// Clears the stencil target (a scene on it begun with its clear and ended at once).
-void ClearStencil();
-// A scene on the stencil target without clearing; ended with flags 0x40000001.
-bool bBeginStencilScene();
+// Clears the stencil target (a scene on it begun with its clear and ended at once). With onDevice
+// false the call is noted and the device left alone.
+void ClearStencil(bool onDevice);
+// A scene on the stencil target without clearing; ended with flags 0x40000001. With onDevice false
+// the scene begins without the device, as without a device: its batch and draws reach nothing.
+bool bBeginStencilScene(bool onDevice);
 void EndStencilScene();
 // The 2-D batch inside a scene; false when it cannot begin.
 bool bBegin2D();

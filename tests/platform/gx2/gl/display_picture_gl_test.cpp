@@ -540,6 +540,91 @@ TEST_F(DisplayShaderGl, AUnitBehindAStencilDepthShowsThroughItAtHalfAlpha)
     EXPECT_TRUE(picture_golden::MatchesGolden("display_unit_behind_stencil", picture_golden::Crop(frame, 4 * kCell, kCell)));
 }
 
+// A wall drawn against a near depth source (0.1) puts its depth into the stencil picture. Each case
+// starts from a frame whose unit (white, depth value 0.75, tested) reads that picture with the wall at
+// x 4; then the wall moves to x 84 and a frame is drawn with the unit set as the case says. A frame
+// in which some draw samples the stencil picture makes it again: the wall's depth at its new place,
+// its old place cleared, and a reading unit over the wall at half alpha. A frame in which no draw
+// samples it leaves it as the frame before made it (its clear and draws are not made).
+TEST_F(DisplayShaderGl, TheStencilPictureIsMadeAgainExactlyInAFrameWhoseDrawsReadIt)
+{
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_STENCIL_PASS), nullptr);
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_Z_VALUE), nullptr);
+    pSprite(pSurface(8, 8, kBackdrop), 1, CREGION(0, 0, 4 * kCell, kCell), 0);
+    CQuorSprite* wall = pSprite(pSurface(kSide, kSide, 0xFF00FF00u), 10, CREGION(4, 4, kSide, kSide), 0);
+    CQuorSurface::SDrawParameter& wallParam = wall->rGetDrawParameter();
+    wallParam.pZSource = pSurface(kSide, kSide, 0xFF19999Au);
+    wallParam.rcZSource = CREGION(0, 0, kSide, kSide);
+    wallParam.isZTest = 1;
+    CQuorSprite* unit = pSprite(pSurface(kSide, 16, 0xFFFFFFFFu), 20, CREGION(4, 12, kSide, 16), 2);
+    CQuorSurface::SDrawParameter& unitParam = unit->rGetDrawParameter();
+
+    const std::array<uint8_t, 4> kWallTexel = {0x19, 0x99, 0x9A, 255};
+    const std::array<uint8_t, 4> kNothingInFront = {255, 255, 255, 0};
+    const auto stencilAt = [](int32_t x) {
+        plat::SGx2Frame stencil = {};
+        EXPECT_TRUE(plat::bGx2CaptureColorBuffer(
+            CCafeSurfaceUtil::pGetStencilTexture()->pGetSurfaces()->surface.rtData->colorBuffer, &stencil));
+        const uint8_t* p = picture_golden::pcPixel(stencil, static_cast<uint32_t>(x), 20);
+        return std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]};
+    };
+    const struct {
+        const char* pszCase;
+        uint32_t uiZValue;
+        int32_t nZTest;
+        int32_t nZWrite;
+        int32_t nSideColour;
+        int32_t nX;  // the unit's left edge
+        int32_t nVisible;
+        uint8_t byAlpha;  // draw type 3 draws nothing at alpha 0
+        int32_t nDrawType;
+        bool bReads;
+    } cases[] = {
+        {"a tested depth value", 0xC00000u, 1, 0, -1, 84, 1, 255, 2, true},
+        {"a written depth value", 0xC00000u, 0, 1, -1, 84, 1, 255, 2, true},
+        {"no side colour of the four", 0xC00000u, 1, 0, 4, 84, 1, 255, 2, true},
+        {"over the screen's right edge", 0xC00000u, 1, 0, -1, 1270, 1, 255, 2, true},
+        {"no depth value", 0u, 1, 1, -1, 84, 1, 255, 2, false},
+        {"a depth value neither tested nor written", 0xC00000u, 0, 0, -1, 84, 1, 255, 2, false},
+        {"a side colour", 0xC00000u, 1, 0, 2, 84, 1, 255, 2, false},
+        {"beside the screen", 0xC00000u, 1, 0, -1, 1290, 1, 255, 2, false},
+        {"hidden", 0xC00000u, 1, 0, -1, 84, 0, 255, 2, false},
+        {"at alpha 0 in an odd draw type", 0xC00000u, 1, 0, -1, 84, 1, 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        wall->SetArea(CREGION(4, 4, kSide, kSide));
+        unit->SetArea(CREGION(4, 12, kSide, 16));
+        unit->SetVisible(1);
+        unit->SetAlpha(255);
+        unitParam.eDrawType = static_cast<DRAW_TYPE>(2);
+        unitParam.dwZValue = 0xC00000u;
+        unitParam.isZTest = 1;
+        unitParam.isZWrite = 0;
+        unitParam.nSideColour = -1;
+        Frame();
+        ASSERT_EQ(stencilAt(20), kWallTexel);
+
+        wall->SetArea(CREGION(84, 4, kSide, kSide));
+        unit->SetArea(CREGION(c.nX, 12, kSide, 16));
+        unit->SetVisible(c.nVisible);
+        unit->SetAlpha(c.byAlpha);
+        unitParam.eDrawType = static_cast<DRAW_TYPE>(c.nDrawType);
+        unitParam.dwZValue = c.uiZValue;
+        unitParam.isZTest = c.nZTest;
+        unitParam.isZWrite = c.nZWrite;
+        unitParam.nSideColour = c.nSideColour;
+        EXPECT_EQ(unit->isReadingStencil(), c.bReads);
+        const plat::SGx2Frame frame = Frame();
+        EXPECT_EQ(stencilAt(100), c.bReads ? kWallTexel : kNothingInFront);
+        EXPECT_EQ(stencilAt(20), c.bReads ? kNothingInFront : kWallTexel);
+        ExpectNear(frame, 90, 8, {0, 255, 0}, "the wall at its new place");
+        if (c.bReads && c.nX == 84 && c.nZTest != 0) {
+            ExpectNear(frame, 100, 20, {128, 255, 128}, "the unit behind the wall");
+        }
+    }
+}
+
 // A test screen: a portrait from the portrait cache, over the sample content's faces, and an effect of
 // the effect manager, over the sample's effect archives, running above it.
 class DisplayPortraitEffectGl : public DisplayPictureGl {
