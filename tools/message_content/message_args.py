@@ -335,6 +335,8 @@ BY_HAND = [
      'BoostEffectKensaku through ReportOutcomeKensaku: MakeSpeechArgs(proposer, ruler)'),
     ([10436, 10439, 10442, 10451, 10461],
      'WarnForceKensaku: MakeSpeechArgs(adviser, the warned ruler), SetBase(2, the proposer)'),
+    ([11067, 11070], 'jogen_topics.cpp nAdviseAbout: MakeSpeechArgs(adviser, ruler), SetBase(2, the officer advised '
+                     'about)'),
     (range(11121, 11131), 'CBattekiSelectPersonButton::DrawText: SetStr(0-1, the abilities uiTextMessage counts)'),
     ([11134, 11135, 11138, 11145, 11211, 11212, 11260], 'batteki::Say(speaker, n, first, second): officers 0 and 1'),
     (range(11228, 11256), 'batteki_expedition.cpp: Args(officer, ruler), officer 2 the one met, SetBase(0, the city), '

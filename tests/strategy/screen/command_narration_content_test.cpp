@@ -67,6 +67,24 @@ TEST(CommandNarrationContent, SubCommandsAndTheirRefusalsHaveTexts)
     }
 }
 
+// The city view's windows speak of its buildings as its other texts do, as facilities: "house" is the
+// word the player's texts keep for a ruling family. The facility choice's headers: assigning,
+// building, extending.
+TEST(CommandNarrationContent, TheCityWindowsCallTheirBuildingsFacilities)
+{
+    std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
+    const struct {
+        int32_t nMessage;
+        const char* szWord;  // the word the header asks for
+    } cases[] = {{7238, "facility"}, {7259, "build"}, {7260, "extend"}};
+    for (const auto& c : cases) {
+        const auto found = texts.find(c.nMessage);
+        ASSERT_NE(found, texts.end()) << "message " << c.nMessage;
+        EXPECT_NE(found->second.find(c.szWord), std::string::npos) << found->second;
+        EXPECT_EQ(found->second.find("house"), std::string::npos) << found->second;
+    }
+}
+
 // The cells a key guide's source text takes in the bar: a letter one, a button picture ({key NNNN})
 // the half-width cells its picture in the sample covers (two times its width over its height).
 int32_t nGuideCells(const std::string& text)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foreigner_test_support.h"
+#include "support/content_messages.h"
 #include "rules/quorfunc.h"
 #include "strategy/turn/foreigner_city_action_util.h"
 
@@ -520,6 +521,68 @@ TEST_F(CForeignerCityActionTest, DestructionNeedsAFinishedFacility) {
         ForeignerActionProcess_ChoiceAction(Army());
         EXPECT_EQ(pcHouse(kCompSeat, 0)->eGetDesign(), finished ? 1 : 2);
         EXPECT_EQ(ShownLines(), Lines({finished ? "N 11346" : "N 11345"}));
+    }
+}
+
+// The raid's notice as the player's set reads it: it names what was taken and lost, and leaves out a
+// loss of nothing (a city without soldiers, a district without food, a low-order raid that takes one
+// or the other).
+TEST_F(CForeignerCityActionTest, TheRaidsNoticeNamesOnlyWhatWasLost) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const auto notice = [&content]() {
+        for (uint32_t i = 0; i < uiGetCreatedMessageCount(); ++i) {
+            const SCreatedMessage* made = pGetCreatedMessage(i);
+            const uint32_t number = made != nullptr ? made->args.uiGetMessageNumber() : 0;
+            if (number == 11345 || number == 11346) {
+                return content.strShown(made);
+            }
+        }
+        return std::string("<none>");
+    };
+    const struct {
+        const char* pszName;
+        int32_t nSecurity;
+        int32_t nFood;
+        int32_t nSoldiers;
+        bool bFacility;
+        std::vector<std::string> named;
+        std::vector<std::string> unnamed;
+    } cases[] = {
+        {"both taken", 700, 30'000, 10'000, false, {"3600 food", "2200 soldiers"}, {"wrecked"}},
+        {"no soldiers to lose", 700, 30'000, 0, false, {"3600 food was taken."}, {"soldiers"}},
+        {"no food to take", 700, 0, 10'000, false, {"2200 soldiers were lost."}, {"food"}},
+        {"a low-order raid wrecks and takes one", 200, 30'000, 10'000, true, {"wrecked"}, {" 0 food", " 0 soldiers"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Renew();
+        if (c.bFacility) {
+            for (int32_t d = 1; d <= 2; ++d) {
+                Design(d, 0, d);
+            }
+            SetParam(967, 100);
+            SetParam(666 + 7, 1);
+        }
+        ArmyAt(kCompSeat);
+        pcCity(kCompSeat)->SetSecurity(c.nSecurity);
+        pcCity(kCompSeat)->SetSoldier(c.nSoldiers);
+        pcDistrict(kCompDistrict)->SetFood(c.nFood);
+        if (c.bFacility) {
+            Facilities(kCompSeat, {{2, 1}});
+        }
+        ResetShown();
+        ForeignerActionProcess_ChoiceAction(Army());
+        const std::string shown = notice();
+        ASSERT_NE(shown, "<none>");
+        for (const std::string& word : c.named) {
+            EXPECT_NE(shown.find(word), std::string::npos) << word << " in: " << shown;
+        }
+        for (const std::string& word : c.unnamed) {
+            EXPECT_EQ(shown.find(word), std::string::npos) << word << " in: " << shown;
+        }
+        // Food or soldiers, at least one of them, and never a count of nothing.
+        EXPECT_TRUE(shown.find("food") != std::string::npos || shown.find("soldiers") != std::string::npos) << shown;
     }
 }
 

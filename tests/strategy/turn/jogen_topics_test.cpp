@@ -20,6 +20,7 @@
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/turn/jogen.h"
 #include "text/yes_no_narration.h"
+#include "support/content_messages.h"
 #include "turn_tacs_fixture.h"
 
 namespace jogen_topics_test {
@@ -43,6 +44,19 @@ struct SVariant {
 // to the computer's seat (so that city is on the front line); no union, no object advised yet.
 class CJogenTopicsTest : public CTurnTacsTest {
 protected:
+    // The advice the topic just gave, as the player's set reads it with the officer the code put in
+    // the advice's officer slot 2: it names him and says what to do (the word).
+    static void ExpectTheAdviceNames(int32_t message, int32_t officer, const char* word) {
+        ASSERT_EQ(nArgObject(message, OBJECT_KIND_PERSON, 2), officer);
+        const content_messages::CContentMessages content;
+        ASSERT_TRUE(content.bReady());
+        CMsgArgs args(static_cast<uint32_t>(message));
+        args.SetBase(2, pcPerson(officer));
+        const std::string shown = content.strShown(&args);
+        EXPECT_NE(shown.find(word), std::string::npos) << shown;
+        EXPECT_NE(shown.find(pcPerson(officer)->strGetFullName()), std::string::npos) << shown;
+    }
+
     void SetUp() override {
         CTurnTacsTest::SetUp();
         Link(kPlayerCity, kCompSeat);
@@ -237,6 +251,12 @@ TEST_F(CJogenKazouTest, AdvisesTheUnderpaidFrontLineOfficer) {
     EXPECT_EQ(pBlock()->nGet<SGameBlock::kJogenKazouGate>(), kMonth + 6);
 }
 
+// The player's set reads the advice as the topic means it: whose stipend to raise.
+TEST_F(CJogenKazouTest, TheAdviceNamesTheOfficerWhoseStipendToRaise) {
+    ASSERT_EQ(nTry(DoJogenTurnBeginning_kazou), 1);
+    ExpectTheAdviceNames(11070, kOfficer, "stipend");
+}
+
 // Loyalty below 95, salary below 5,000 and a treatment of 1 (paid what he wants) or 2 (less).
 TEST_F(CJogenKazouTest, LoyaltySalaryAndTreatmentFilters) {
     struct SCase {
@@ -320,6 +340,12 @@ TEST_F(CJogenTouyouTest, AdvisesTheEnemyOfficerWithAChance) {
     EXPECT_EQ(nArgObject(11067, OBJECT_KIND_PERSON, 2), kTarget);
     EXPECT_EQ(pBlock()->nGet<SGameBlock::kJogenTouyouPerson>(), kTarget);
     EXPECT_EQ(pBlock()->nGet<SGameBlock::kJogenTouyouGate>(), kMonth + 6);
+}
+
+// The player's set names the enemy officer the adviser would win over.
+TEST_F(CJogenTouyouTest, TheAdviceNamesTheOfficerToWinOver) {
+    ASSERT_EQ(nTry(DoJogenTurnBeginning_touyou), 1);
+    ExpectTheAdviceNames(11067, kTarget, "win");
 }
 
 // The sovereign and his close kin are never advised, whatever their chance; nor one with a chance
