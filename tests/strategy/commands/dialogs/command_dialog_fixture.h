@@ -74,6 +74,12 @@ inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, 
     return cmd_dialog_frame::MakeParam(heap, height, decideY, static_cast<E_DLGCAPTION>(caption));
 }
 
+// A view's area on the screen.
+inline CREGION rgOnScreen(const CView& view) {
+    const CNPOINT at = view.ptGetAreaPosAbs();
+    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
+}
+
 // The gl screen of the pictures, with the groups the dialogs load.
 class CCommandGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:

@@ -145,11 +145,6 @@ TEST_F(EnvoyDialogTest, AForeignTribeSessionSendsTheEnvoyAndExplainsOnce) {
 
 // The value plates stand clear of the decide button: in each dialog, every frame it is open, no
 // parameter view's area on the screen meets the button's.
-CREGION rgOnScreen(const CView& view) {
-    const CNPOINT at = view.ptGetAreaPosAbs();
-    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
-}
-
 TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
     m_Screen.Start(kDialogGroups);
     g_GameData.SetSenryakuKaisetsu2(2, 0);
