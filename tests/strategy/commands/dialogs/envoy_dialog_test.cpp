@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "ui/lists/image_list_kinds.h"
 #include "officer_list_tabs.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
@@ -191,6 +192,62 @@ TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
         m_Screen.EveryFrame(nullptr);
         EXPECT_GT(frames, 0);
         EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    }
+}
+
+// The focus frame of each image list lies on the list's panel: the focus piece's layout is the list's
+// own area (the list sizes its panel by the cards it shows, not by the place it was given).
+TEST_F(EnvoyDialogTest, TheListsFocusFrameLiesOnTheirPanels) {
+    m_Screen.Start(kDialogGroups);
+    g_GameData.SetSenryakuKaisetsu2(2, 0);
+    struct SCase {
+        const char* pszName;
+        void (*pfnRun)(ovra::IMemoryAllocator*);
+    };
+    const SCase cases[] = {
+        {"diplomacy",
+         [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+        {"tribes",
+         [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        int32_t checked = 0;
+        std::vector<std::string> misplaced;
+        m_Screen.EveryFrame([&] {
+            const CEnvoyCmdDialog* dialog = pcOpen();
+            if (dialog == nullptr) {
+                return;
+            }
+            for (const CView* list : {static_cast<const CView*>(dialog->pcGetTargetList()),
+                                      static_cast<const CView*>(dialog->pcGetPersonList())}) {
+                if (list == nullptr) {
+                    continue;
+                }
+                for (int32_t i = 0; i < dialog->nGetFocusCount(); ++i) {
+                    const S_FOCUSDATA& piece = dialog->rGetFocusData(i);
+                    if (piece.pView != list || piece.pLayout == nullptr) {
+                        continue;
+                    }
+                    ++checked;
+                    const CREGION& area = list->rcGetArea();
+                    const LayoutHelper::SLayout& frame = *piece.pLayout;
+                    if (frame.x != area.x || frame.y != area.y || frame.width != area.width ||
+                        frame.height != area.height) {
+                        misplaced.push_back("frame " + std::to_string(frame.width) + "x" +
+                                            std::to_string(frame.height) + " over a panel of " +
+                                            std::to_string(area.width) + "x" + std::to_string(area.height));
+                    }
+                }
+            }
+        });
+        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
+            c.pfnRun(m_Screen.pHeap());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_GT(checked, 0);
+        EXPECT_TRUE(misplaced.empty()) << misplaced.front();
     }
 }
 
