@@ -15,21 +15,6 @@ using namespace ai_realm_fixture::realm;
 using command_dialog_fixture::CCommandDialogTest;
 using command_dialog_fixture::rgOnScreen;
 
-class CPlayerScreen : public command_dialog_fixture::CCommandGlScreen {
-public:
-    CPlayerScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
-    void StartPlayer() {
-        WidgetGlFixture::SetUp();
-        const auto kPlayer = content_builder::EPartLook::PLAYER;
-        const auto kRows = content_builder::EIdCodedLayout::ROWS;
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 68, 69, 79, 82, 83, 95,
-                              225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
-                             {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
-                              {153, 386, 3044, 3044, {{16, 16}}, kRows, kPlayer}},
-                             true);
-    }
-};
-
 class TouyouDialogPictureTest : public CCommandDialogTest {
 protected:
     static SStrategyTouyouCmdParam Record() {
@@ -63,8 +48,8 @@ TEST_F(TouyouDialogPictureTest, TheSheetsPlatesAndMarkersStandClearOfEachOther) 
         {"recruitment", CTouyouCmdDialog::kModeRecruit, 500, nullptr},
         {"prisoner", CTouyouCmdDialog::kModePrisoner, 426, nullptr},
     };
-    CPlayerScreen screen;
-    screen.StartPlayer();
+    command_dialog_fixture::CPlayerGlScreen screen;
+    screen.Start();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         SQuorDialogParam param = command_dialog_fixture::MakeParam(screen.pHeap(), c.nHeight, 437, 41);
