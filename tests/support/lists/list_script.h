@@ -13,6 +13,7 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/lists/sel_data.h"
+#include "ui/framework/view.h"
 #include "ui/framework/window_system.h"
 
 namespace list_ctrl_script {
