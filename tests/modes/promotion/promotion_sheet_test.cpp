@@ -452,6 +452,15 @@ TEST_F(CBattekiSheetTest, IncreaseByKind) {
     EXPECT_EQ(final.GetIncrease().anAbility[3], 21);
 }
 
+// The review of tactic and troop arm (kind 3) of the officer in slot 0, opened.
+void OpenReview(CBattekiResultDialog& review, ovra::IMemoryAllocator* heap) {
+    review.SetKind(BATTEKI_RESULT_REVIEW);
+    review.SetCaption(68);
+    review.SetInput(SBattekiResultInput{0, -1, -1, {}});
+    review.Setup(heap);
+    review.Open();
+}
+
 TEST_F(CBattekiSheetTest, SheetPresentationSkipAndPadByKind) {
     Person(kOfficer).Put<SPersonSaveData::kFace>(3);
     PutTraining(4, 0, {{0, 5, -1, 90}, {4, 0, 6, 60}});
@@ -518,11 +527,7 @@ TEST_F(CBattekiSheetTest, SheetPresentationSkipAndPadByKind) {
     }
     {
         CBattekiResultDialog review;
-        review.SetKind(BATTEKI_RESULT_REVIEW);
-        review.SetCaption(68);
-        review.SetInput(SBattekiResultInput{0, -1, -1, {}});
-        review.Setup(screen.pHeap());
-        review.Open();
+        OpenReview(review, screen.pHeap());
         EXPECT_EQ(nPressZl(review), 0);
         EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
         EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
@@ -542,11 +547,7 @@ TEST_F(CBattekiSheetTest, TheReviewsListsStandInTheSheetsPlace) {
     screen.Start();
     {
         CBattekiResultDialog review;
-        review.SetKind(BATTEKI_RESULT_REVIEW);
-        review.SetCaption(68);
-        review.SetInput(SBattekiResultInput{0, -1, -1, {}});
-        review.Setup(screen.pHeap());
-        review.Open();
+        OpenReview(review, screen.pHeap());
         ASSERT_EQ(g_WindowSystem.pGetModalView(), &review);
         for (int32_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(i == 0 ? "tactics" : "troop arms");

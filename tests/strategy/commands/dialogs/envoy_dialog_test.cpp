@@ -37,8 +37,28 @@ namespace envoy_dialog_test {
 using namespace command_dialog_fixture;
 using namespace ai_realm_fixture::realm;
 
+// The two envoy commands, each opened from the player's city 0.
+struct SEnvoyCommand {
+    const char* pszName;
+    void (*pfnRun)(ovra::IMemoryAllocator*);
+};
+const SEnvoyCommand kEnvoyCommands[] = {
+    {"diplomacy",
+     [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+    {"tribes",
+     [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+};
+
 class EnvoyDialogTest : public CCommandDialogTest {
 protected:
+    // The command run on the screen and left with B; the frame hook set before it is cleared after.
+    void PlayLeftWithB(const SEnvoyCommand& command) {
+        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
+            command.pfnRun(m_Screen.pHeap());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+    }
     void SetUp() override {
         CCommandDialogTest::SetUp();
         quorfunc::CalcCityCostData();
@@ -149,17 +169,7 @@ TEST_F(EnvoyDialogTest, AForeignTribeSessionSendsTheEnvoyAndExplainsOnce) {
 TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
     m_Screen.Start(kDialogGroups);
     g_GameData.SetSenryakuKaisetsu2(2, 0);
-    struct SCase {
-        const char* pszName;
-        void (*pfnRun)(ovra::IMemoryAllocator*);
-    };
-    const SCase cases[] = {
-        {"diplomacy",
-         [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
-        {"tribes",
-         [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
-    };
-    for (const SCase& c : cases) {
+    for (const SEnvoyCommand& c : kEnvoyCommands) {
         SCOPED_TRACE(c.pszName);
         int32_t frames = 0;
         std::vector<std::string> overlaps;
@@ -185,11 +195,7 @@ TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
             }
             EXPECT_GE(rows.size(), 6u);
         });
-        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
-            c.pfnRun(m_Screen.pHeap());
-            return 0;
-        });
-        m_Screen.EveryFrame(nullptr);
+        PlayLeftWithB(c);
         EXPECT_GT(frames, 0);
         EXPECT_TRUE(overlaps.empty()) << overlaps.front();
     }
@@ -200,17 +206,7 @@ TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
 TEST_F(EnvoyDialogTest, TheListsFocusFrameLiesOnTheirPanels) {
     m_Screen.Start(kDialogGroups);
     g_GameData.SetSenryakuKaisetsu2(2, 0);
-    struct SCase {
-        const char* pszName;
-        void (*pfnRun)(ovra::IMemoryAllocator*);
-    };
-    const SCase cases[] = {
-        {"diplomacy",
-         [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
-        {"tribes",
-         [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
-    };
-    for (const SCase& c : cases) {
+    for (const SEnvoyCommand& c : kEnvoyCommands) {
         SCOPED_TRACE(c.pszName);
         int32_t checked = 0;
         std::vector<std::string> misplaced;
@@ -241,11 +237,7 @@ TEST_F(EnvoyDialogTest, TheListsFocusFrameLiesOnTheirPanels) {
                 }
             }
         });
-        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
-            c.pfnRun(m_Screen.pHeap());
-            return 0;
-        });
-        m_Screen.EveryFrame(nullptr);
+        PlayLeftWithB(c);
         EXPECT_GT(checked, 0);
         EXPECT_TRUE(misplaced.empty()) << misplaced.front();
     }
