@@ -22,6 +22,7 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/window_system.h"
 
 namespace {
 
@@ -50,11 +51,22 @@ CTactics* pcOfferedTactic(int32_t t) {
 
 int32_t nTacticNumber(const CTactics* tactic) { return tactic->pGetRecord()->nGet<STacticsSaveData::kNumber>(); }
 
-// The modal list over rows; the chosen row, negative when backed out.
+// The modal list over rows; the chosen row, negative when backed out. The list stands in the place of
+// the sheet that opens it and shows the same caption: the sheet is hidden while the list is open, since
+// its caption plate, which stands lower than a list's, would show a second caption under the list's.
 int32_t nOpenList(EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice, LIST_TAB_PARAM* tabs) {
+    CView* sheet = g_WindowSystem.pGetModalView();
+    const bool hide = sheet != nullptr && sheet->isVisible();
+    if (hide) {
+        sheet->SetVisible(0);
+    }
     CListCtrl list;
-    return list.nOpen(LISTTYPE_NORMAL, kind, rows, count, minChoice, 1, LBMODE_NORMAL, nullptr, tabs, kListPriority,
-                      CANCEL_CLOSE, batteki::pGetAllocator(), nullptr, -1, 0, nullptr, 0);
+    const int32_t choice = list.nOpen(LISTTYPE_NORMAL, kind, rows, count, minChoice, 1, LBMODE_NORMAL, nullptr, tabs,
+                                      kListPriority, CANCEL_CLOSE, batteki::pGetAllocator(), nullptr, -1, 0, nullptr, 0);
+    if (hide) {
+        sheet->SetVisible(1);
+    }
+    return choice;
 }
 
 }  // namespace

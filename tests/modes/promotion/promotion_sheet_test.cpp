@@ -19,6 +19,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "shell/headless/sjis_text.h"
+#include "support/lists/list_script.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/parts_mgr.h"
@@ -451,6 +452,15 @@ TEST_F(CBattekiSheetTest, IncreaseByKind) {
     EXPECT_EQ(final.GetIncrease().anAbility[3], 21);
 }
 
+// The review of tactic and troop arm (kind 3) of the officer in slot 0, opened.
+void OpenReview(CBattekiResultDialog& review, ovra::IMemoryAllocator* heap) {
+    review.SetKind(BATTEKI_RESULT_REVIEW);
+    review.SetCaption(68);
+    review.SetInput(SBattekiResultInput{0, -1, -1, {}});
+    review.Setup(heap);
+    review.Open();
+}
+
 TEST_F(CBattekiSheetTest, SheetPresentationSkipAndPadByKind) {
     Person(kOfficer).Put<SPersonSaveData::kFace>(3);
     PutTraining(4, 0, {{0, 5, -1, 90}, {4, 0, 6, 60}});
@@ -517,11 +527,7 @@ TEST_F(CBattekiSheetTest, SheetPresentationSkipAndPadByKind) {
     }
     {
         CBattekiResultDialog review;
-        review.SetKind(BATTEKI_RESULT_REVIEW);
-        review.SetCaption(68);
-        review.SetInput(SBattekiResultInput{0, -1, -1, {}});
-        review.Setup(screen.pHeap());
-        review.Open();
+        OpenReview(review, screen.pHeap());
         EXPECT_EQ(nPressZl(review), 0);
         EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
         EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
@@ -529,6 +535,39 @@ TEST_F(CBattekiSheetTest, SheetPresentationSkipAndPadByKind) {
         review.Close();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+}
+
+// The review's tactic and troop-arm buttons open their lists in the sheet's place: the sheet is hidden
+// while a list is open (its caption would stand under the list's own), and shown again with its buttons
+// as they were once the list is closed.
+TEST_F(CBattekiSheetTest, TheReviewsListsStandInTheSheetsPlace) {
+    Person(kOfficer).Put<SPersonSaveData::kFace>(3);
+    CSheetGlScreen screen;
+    screen.Start();
+    {
+        CBattekiResultDialog review;
+        OpenReview(review, screen.pHeap());
+        ASSERT_EQ(g_WindowSystem.pGetModalView(), &review);
+        for (int32_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "tactics" : "troop arms");
+            ASSERT_NE(review.pcGetKindButton(i), nullptr);
+            list_ctrl_script::Clear();
+            SEventRecord record{};
+            record.nType = SEventRecord::kTypePush;
+            record.uiId = review.pcGetKindButton(i)->uiGetId();
+            review.EventHandle(record);
+            ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
+            EXPECT_FALSE(list_ctrl_script::pGetOpenCall(0)->bUnderShown);
+            EXPECT_TRUE(review.isVisible());
+            EXPECT_TRUE(review.pcGetKindButton(0)->isVisible());
+            EXPECT_TRUE(review.pcGetKindButton(1)->isVisible());
+            ASSERT_NE(review.pcGetDecide(), nullptr);
+            EXPECT_FALSE(review.pcGetDecide()->isVisible()) << "the review's decide button stays hidden";
+        }
+        list_ctrl_script::Stop();
+        review.Close();
+    }
     screen.Stop();
 }
 

@@ -13,6 +13,8 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/lists/sel_data.h"
+#include "ui/framework/view.h"
+#include "ui/framework/window_system.h"
 
 namespace list_ctrl_script {
 
@@ -30,6 +32,7 @@ struct SOpenCall {
     const LIST_TAB_PARAM* pcTabs;  // the tab record the list was opened on; null without one
     E_DLGCAPTION eCaption;         // the caption on top while the list was open
     int32_t nResult;
+    bool bUnderShown;  // the modal view the list stood over was shown while it was open (false: none or hidden)
 };
 
 namespace detail {
@@ -45,6 +48,12 @@ inline SState& State()
     return state;
 }
 
+inline bool bUnderShown()
+{
+    const CView* under = g_WindowSystem.pGetModalView();
+    return under != nullptr && under->isVisible();
+}
+
 inline bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
 {
     SState& state = State();
@@ -53,7 +62,7 @@ inline bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
         call, state.uiNext < state.script.size() ? state.script[state.uiNext++] : list_run_log::nPlayerlessChoice(call));
     state.calls.push_back(SOpenCall{call.eType, call.eKind, call.uiCount, call.nMinChoice, call.nMaxChoice, call.eMode,
                                     call.pParent != nullptr, call.eCancel, call.bHasAllocator, call.bHasWorkAllocator,
-                                    call.pTabs, call.eCaption, choice});
+                                    call.pTabs, call.eCaption, choice, bUnderShown()});
     *result = choice;
     // A row of an editing list opens its editor, as the list does.
     if (choice >= 0 && call.eMode == LBMODE_JUMP_EDIT) {

@@ -71,7 +71,7 @@ CREGION rcFrom(const CREGION& region, const CNPOINT& origin) {
 
 }  // namespace
 
-CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
+CImageListCtrl* pNewCandidateList(uint32_t priority, LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
                                   CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
                                   ovra::IMemoryAllocator* allocator, CListCtrl& control) {
     if (allocator == nullptr || parent == nullptr) {
@@ -86,6 +86,8 @@ CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout
         list->SetBalloonPos(1);
         list->SetBtnBalloonVisible(0);
         control.SetImageList(list);
+        layout.width = list->rcGetArea().width;
+        layout.height = list->rcGetArea().height;
     }
     return list;
 }

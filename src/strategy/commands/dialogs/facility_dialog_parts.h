@@ -30,7 +30,9 @@ namespace facility_dialog_parts {
 // The officer image list over rows[0..count) at the layout's place, one choice, its balloons (type 0
 // at position 1) hidden, showing the two columns of columnsA and the markers of the two of columnsB
 // (both kept by the caller while the list lives), handed to control; null when it cannot be made.
-CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
+// The list sizes its panel by the cards it shows: the layout, which the dialog's focus frame follows,
+// takes the panel's width and height, so that the frame lies on the panel.
+CImageListCtrl* pNewCandidateList(uint32_t priority, LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
                                   CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
                                   ovra::IMemoryAllocator* allocator, CListCtrl& control);
 // The candidates' columns for a facility design: its related ability's column, and the marker columns

@@ -67,7 +67,8 @@ constexpr CREGION kListButtonRegion{936, 35, 64, 36};
 // further right.
 constexpr int32_t kPolicyMarkerPart = 996;
 constexpr CREGION kPolicyMarkerAreas[2] = {{20, 8, 20, 20}, {40, 8, 20, 20}};
-constexpr CREGION kKeyGuideArea{812, 35, 108, 36};
+// The list guide's plate, under the list button as in the other facility dialogs.
+constexpr CREGION kKeyGuideArea{892, 35, 108, 36};
 // The switch base under the policy buttons.
 constexpr CREGION kPolicyBase{44, 315, 550, 36};
 // The current worker's card: the face frame of parts 640 to 648, his face with the icon of his
@@ -113,8 +114,6 @@ constexpr CParamView2::SLayoutParamBase kPaneRegions[2] = {{24, 250, 300, 32}, {
 // The policy pane's appended field after a divider: "詳細" and what the policy does.
 constexpr CParamView2::SAppendLayoutParam kDetailField{200, 463, TEXT_LOCATE_LEFT, 1};
 constexpr char kDetailWord[] = "\x8f\xda\x8d\xd7";
-// The L2 glyph and "一覧" (list).
-constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
 
 // The likelihood texts: "（見込 0%%）", "（見込10%%未満）", "（見込10%%以上）" ... "（見込90%%以上）",
 // "（見込−%%）", each "%%" drawn as one percent sign.
@@ -277,11 +276,11 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
             view->AddView(button);
             m_apcPolicy[i] = button;
         }
+        // The list button is the pointer's target over the key guide, which letters the list guide: it
+        // has no picture or lettering of its own.
         m_pcList = pNewWidgetObject<CQuorStrNarButton>(allocator);
         if (m_pcList != nullptr) {
             m_pcList->Create(rGetParam().uiDialogId + kListIdOffset, priority, kListButtonRegion, view, allocator);
-            facility_dialog_parts::SetThreePartImages(*m_pcList, kPolicyParts[1]);
-            m_pcList->SetString(kListWord, nullptr, TEXT_LOCATE_CENTER);
             view->AddView(m_pcList);
         }
     }

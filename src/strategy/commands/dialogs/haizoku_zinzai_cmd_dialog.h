@@ -77,6 +77,7 @@ public:
     const char* strGetPolicyText() const { return m_szPolicy; }
     // The current worker's card (null without a worker) and the markers of skills 5 and 6.
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
+    CQuorStrNarButton* pcGetListButton() const { return m_pcList; }
     CMarkerView* pcGetSkillMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
 
 private:

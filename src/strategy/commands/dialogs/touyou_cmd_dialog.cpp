@@ -68,10 +68,15 @@ constexpr int32_t kColumnSalary = 27;
 constexpr CREGION kPortrait{44, 6, 290, 412};
 constexpr CREGION kNameText[2] = {{371, 63, 160, 22}, {551, 63, 200, 22}};
 constexpr CREGION kExtraRegion{524, 437, 140, 56};
+// The rows of three and four columns stand 140 apart, so each plate is 136 wide and leaves a 4-pixel
+// gap: a wider plate would lie under its right neighbour's label with its value running into it. The
+// troop-arm row stands below the abilities' (at 186, clear of their 182) and above the tactics' 226.
+constexpr int32_t kColumnPlate = 136;
 constexpr CParamView2::SLayoutParamBase kRowRegions[CTouyouCmdDialog::kRowNum] = {
-    {361, 56, 400, 36},  {761, 56, 120, 36},  {361, 96, 150, 36},  {501, 96, 150, 36},
-    {641, 96, 150, 36},  {361, 146, 150, 36}, {501, 146, 150, 36}, {641, 146, 150, 36},
-    {781, 146, 150, 36}, {361, 176, 150, 36}, {481, 226, 500, 36}, {361, 376, 600, 36}};
+    {361, 56, 400, 36},          {761, 56, 120, 36},          {361, 96, kColumnPlate, 36},
+    {501, 96, kColumnPlate, 36}, {641, 96, kColumnPlate, 36}, {361, 146, kColumnPlate, 36},
+    {501, 146, kColumnPlate, 36}, {641, 146, kColumnPlate, 36}, {781, 146, kColumnPlate, 36},
+    {361, 186, kColumnPlate, 36}, {481, 226, 500, 36},        {361, 376, 600, 36}};
 constexpr CREGION kHealthMarker{881, 60, 80, 28};
 constexpr CREGION kTacticsMarker{361, 230, 120, 28};
 // "仕官先", "秘策", "－", "登用" is the decide button's; "否", "処断".

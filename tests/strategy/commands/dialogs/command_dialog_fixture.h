@@ -74,6 +74,12 @@ inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, 
     return cmd_dialog_frame::MakeParam(heap, height, decideY, static_cast<E_DLGCAPTION>(caption));
 }
 
+// A view's area on the screen.
+inline CREGION rgOnScreen(const CView& view) {
+    const CNPOINT at = view.ptGetAreaPosAbs();
+    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
+}
+
 // The gl screen of the pictures, with the groups the dialogs load.
 class CCommandGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
@@ -143,6 +149,24 @@ public:
     plat::SGx2Frame Picture() {
         Frame();
         return HalfSize(Frame());
+    }
+};
+
+// The gl screen in the player's look: the sample's groups the dialogs load drawn as the player's set
+// draws them (the frame's end caps and the marker, which the sample keeps elsewhere, as the test's own
+// archives in that look), the officers' faces painted.
+class CPlayerGlScreen : public CCommandGlScreen {
+public:
+    CPlayerGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
+    void Start() {
+        WidgetGlFixture::SetUp();
+        const auto kPlayer = content_builder::EPartLook::PLAYER;
+        const auto kRows = content_builder::EIdCodedLayout::ROWS;
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 68, 69, 79, 82, 83,
+                              95, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
+                             {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
+                              {153, 386, 3044, 3044, {{16, 16}}, kRows, kPlayer}},
+                             true);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "ui/lists/image_list_kinds.h"
 #include "officer_list_tabs.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
@@ -36,8 +37,28 @@ namespace envoy_dialog_test {
 using namespace command_dialog_fixture;
 using namespace ai_realm_fixture::realm;
 
+// The two envoy commands, each opened from the player's city 0.
+struct SEnvoyCommand {
+    const char* pszName;
+    void (*pfnRun)(ovra::IMemoryAllocator*);
+};
+const SEnvoyCommand kEnvoyCommands[] = {
+    {"diplomacy",
+     [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+    {"tribes",
+     [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
+};
+
 class EnvoyDialogTest : public CCommandDialogTest {
 protected:
+    // The command run on the screen and left with B; the frame hook set before it is cleared after.
+    void PlayLeftWithB(const SEnvoyCommand& command) {
+        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
+            command.pfnRun(m_Screen.pHeap());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+    }
     void SetUp() override {
         CCommandDialogTest::SetUp();
         quorfunc::CalcCityCostData();
@@ -145,25 +166,10 @@ TEST_F(EnvoyDialogTest, AForeignTribeSessionSendsTheEnvoyAndExplainsOnce) {
 
 // The value plates stand clear of the decide button: in each dialog, every frame it is open, no
 // parameter view's area on the screen meets the button's.
-CREGION rgOnScreen(const CView& view) {
-    const CNPOINT at = view.ptGetAreaPosAbs();
-    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
-}
-
 TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
     m_Screen.Start(kDialogGroups);
     g_GameData.SetSenryakuKaisetsu2(2, 0);
-    struct SCase {
-        const char* pszName;
-        void (*pfnRun)(ovra::IMemoryAllocator*);
-    };
-    const SCase cases[] = {
-        {"diplomacy",
-         [](ovra::IMemoryAllocator* heap) { CStrategyGaikouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
-        {"tribes",
-         [](ovra::IMemoryAllocator* heap) { CStrategyIminzokuCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); }},
-    };
-    for (const SCase& c : cases) {
+    for (const SEnvoyCommand& c : kEnvoyCommands) {
         SCOPED_TRACE(c.pszName);
         int32_t frames = 0;
         std::vector<std::string> overlaps;
@@ -189,13 +195,51 @@ TEST_F(EnvoyDialogTest, NoValuePlateStandsOverTheDecideButton) {
             }
             EXPECT_GE(rows.size(), 6u);
         });
-        m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
-            c.pfnRun(m_Screen.pHeap());
-            return 0;
-        });
-        m_Screen.EveryFrame(nullptr);
+        PlayLeftWithB(c);
         EXPECT_GT(frames, 0);
         EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    }
+}
+
+// The focus frame of each image list lies on the list's panel: the focus piece's layout is the list's
+// own area (the list sizes its panel by the cards it shows, not by the place it was given).
+TEST_F(EnvoyDialogTest, TheListsFocusFrameLiesOnTheirPanels) {
+    m_Screen.Start(kDialogGroups);
+    g_GameData.SetSenryakuKaisetsu2(2, 0);
+    for (const SEnvoyCommand& c : kEnvoyCommands) {
+        SCOPED_TRACE(c.pszName);
+        int32_t checked = 0;
+        std::vector<std::string> misplaced;
+        m_Screen.EveryFrame([&] {
+            const CEnvoyCmdDialog* dialog = pcOpen();
+            if (dialog == nullptr) {
+                return;
+            }
+            for (const CView* list : {static_cast<const CView*>(dialog->pcGetTargetList()),
+                                      static_cast<const CView*>(dialog->pcGetPersonList())}) {
+                if (list == nullptr) {
+                    continue;
+                }
+                for (int32_t i = 0; i < dialog->nGetFocusCount(); ++i) {
+                    const S_FOCUSDATA& piece = dialog->rGetFocusData(i);
+                    if (piece.pView != list || piece.pLayout == nullptr) {
+                        continue;
+                    }
+                    ++checked;
+                    const CREGION& area = list->rcGetArea();
+                    const LayoutHelper::SLayout& frame = *piece.pLayout;
+                    if (frame.x != area.x || frame.y != area.y || frame.width != area.width ||
+                        frame.height != area.height) {
+                        misplaced.push_back("frame " + std::to_string(frame.width) + "x" +
+                                            std::to_string(frame.height) + " over a panel of " +
+                                            std::to_string(area.width) + "x" + std::to_string(area.height));
+                    }
+                }
+            }
+        });
+        PlayLeftWithB(c);
+        EXPECT_GT(checked, 0);
+        EXPECT_TRUE(misplaced.empty()) << misplaced.front();
     }
 }
 
