@@ -298,9 +298,13 @@ bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size) { return bTake
 bool bPassReads(CBtlResPassStream* stream, uint32_t headerBytes, uint32_t bodyBytes)
 {
     uint8_t header[kBmp2MeterHeaderBytes];
-    char piece[kReadPiece];
     return stream != nullptr && headerBytes <= sizeof(header) && bReadBytes(stream, header, headerBytes) &&
-           stream->PassPieces(piece, bodyBytes, kReadPiece) == bodyBytes;
+           bPassPieces(stream, bodyBytes);
+}
+bool bPassPieces(CBtlResPassStream* stream, uint32_t size)
+{
+    char piece[kReadPiece];
+    return stream != nullptr && stream->PassPieces(piece, size, kReadPiece) == size;
 }
 bool bPassGridsRenderd(CBtlResPassStream* stream, EGridType type)
 {

@@ -169,6 +169,9 @@ bool bReadPieces(ovra::IInputStream* stream, uint32_t size, TTake take)
     return true;
 }
 
+// Passes size bytes of a pass stream in the pieces bReadPieces reads them in; false when they come short.
+bool bPassPieces(CBtlResPassStream* stream, uint32_t size);
+
 // Reads count big-endian 32-bit words and hands each to put (index, value).
 template <class TPut>
 bool bReadBeWords(ovra::IInputStream* stream, uint32_t count, TPut put)
