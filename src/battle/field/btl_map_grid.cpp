@@ -293,19 +293,25 @@ bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size) { return bTakeCel
 bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size) { return bTakeBmp2MeterTbl(stream, size); }
 
 // A held file's reads, in the reader's order and sizes, each into room nobody looks at (a pass stream
-// fills its buffer only where a read must reach the bundle, so nothing read is looked at).
-bool bPassReads(ovra::IInputStream* stream, uint32_t headerBytes, uint32_t bodyBytes)
+// fills its buffer only where a read must reach the bundle, so nothing read is looked at): the header,
+// then the body's pieces passed in one go.
+bool bPassReads(CBtlResPassStream* stream, uint32_t headerBytes, uint32_t bodyBytes)
 {
     uint8_t header[kBmp2MeterHeaderBytes];
     return stream != nullptr && headerBytes <= sizeof(header) && bReadBytes(stream, header, headerBytes) &&
-           bReadPieces(stream, bodyBytes, [](const uint8_t*, uint32_t, uint32_t) {});
+           bPassPieces(stream, bodyBytes);
 }
-bool bPassGridsRenderd(ovra::IInputStream* stream, EGridType type)
+bool bPassPieces(CBtlResPassStream* stream, uint32_t size)
+{
+    char piece[kReadPiece];
+    return stream != nullptr && stream->PassPieces(piece, size, kReadPiece) == size;
+}
+bool bPassGridsRenderd(CBtlResPassStream* stream, EGridType type)
 {
     return type >= 0 && type < kGridTypeNum && bPassReads(stream, kRenderdHeaderBytes, s_auiRenderdPointBytes[type]);
 }
-bool bPassCellDepth(ovra::IInputStream* stream) { return bPassReads(stream, kCellDepthHeaderBytes, kSquareNum * 4u); }
-bool bPassBmp2MeterTbl(ovra::IInputStream* stream)
+bool bPassCellDepth(CBtlResPassStream* stream) { return bPassReads(stream, kCellDepthHeaderBytes, kSquareNum * 4u); }
+bool bPassBmp2MeterTbl(CBtlResPassStream* stream)
 {
     return bPassReads(stream, kBmp2MeterHeaderBytes, kBmp2MeterNum * 4u);
 }

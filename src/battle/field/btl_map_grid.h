@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "battle/field/btl_res_pass_stream.h"
 #include "core/fs/input_stream.h"
 #include "core/lowlib/big_endian.h"
 #include "core/lowlib/geometry.h"
@@ -143,16 +144,19 @@ bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size);
 bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size);
 // A held file's reads alone (bStageTablesHeld), in the reader's order and sizes, from a pass stream,
 // the tables untouched: false when a read comes short.
-bool bPassGridsRenderd(ovra::IInputStream* stream, EGridType type);
-bool bPassCellDepth(ovra::IInputStream* stream);
-bool bPassBmp2MeterTbl(ovra::IInputStream* stream);
+bool bPassGridsRenderd(CBtlResPassStream* stream, EGridType type);
+bool bPassCellDepth(CBtlResPassStream* stream);
+bool bPassBmp2MeterTbl(CBtlResPassStream* stream);
+
+// The size of the pieces the tables are read in.
+constexpr uint32_t kReadPiece = 4096;
 
 // Reads size bytes from the stream in pieces and hands each to take (bytes, count, offset of its
 // first byte); false when the stream gives fewer bytes.
 template <class TTake>
 bool bReadPieces(ovra::IInputStream* stream, uint32_t size, TTake take)
 {
-    constexpr uint32_t kPiece = 4096;
+    constexpr uint32_t kPiece = kReadPiece;
     uint8_t piece[kPiece];
     for (uint32_t done = 0; done < size;) {
         const uint32_t count = size - done < kPiece ? size - done : kPiece;
@@ -164,6 +168,9 @@ bool bReadPieces(ovra::IInputStream* stream, uint32_t size, TTake take)
     }
     return true;
 }
+
+// Passes size bytes of a pass stream in the pieces bReadPieces reads them in; false when they come short.
+bool bPassPieces(CBtlResPassStream* stream, uint32_t size);
 
 // Reads count big-endian 32-bit words and hands each to put (index, value).
 template <class TPut>

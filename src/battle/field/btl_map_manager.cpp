@@ -321,7 +321,7 @@ bool CBtlMapManager::bLoadStageTables(uint32_t stage, int32_t readMode)
             bool passed = true;
             for (int32_t t = 0; t < kGridTypeNum && passed; ++t) {
                 passed = pass(files.auiRenderd[t],
-                              [t](ovra::IInputStream* s) { return bPassGridsRenderd(s, static_cast<EGridType>(t)); });
+                              [t](CBtlResPassStream* s) { return bPassGridsRenderd(s, static_cast<EGridType>(t)); });
             }
             passed = passed && pass(files.uiCellDepth, bPassCellDepth) && pass(files.uiBmp2Meter, bPassBmp2MeterTbl);
             // Passed whole, the tables are what the clear asked for since and the reads would leave.

@@ -11,6 +11,7 @@
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_obj_shot.h"
+#include "battle/field/btl_res_pass_stream.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/file/file_res_man_stream.h"
 #include "core/file/resource_piece.h"
@@ -130,6 +131,9 @@ bool CBtlObjManager::bReadArrData(ovra::IInputStream* stream, uint32_t size, SBt
 
 bool CBtlObjManager::ReadArrData(uint32_t stage, int32_t city, int32_t flag)
 {
+    if (city != 0 && bPassKeptCityArrData(stage)) {
+        return true;
+    }
     CResManFileInputStream stream;
     if (!stream.Open(GetArrDataFileID(stage), flag)) {
         return false;
@@ -142,6 +146,52 @@ bool CBtlObjManager::ReadArrData(uint32_t stage, int32_t city, int32_t flag)
     m_bCityMode = city != 0;
     m_uiStageID = stage;
     DeriveGeometry();
+    if (m_bCityMode) {
+        KeepCityArrData();
+    }
+    return true;
+}
+
+int64_t CBtlObjManager::nCityLayoutScale()
+{
+    const CBtlMapManager* map = g_pBtlMapManager;
+    return map != nullptr ? map->nGetMapBmpWidth() : CBtlMapManager::kCityLayoutWidth;
+}
+
+void CBtlObjManager::KeepCityArrData()
+{
+    SKeptCityArr& kept = m_KeptCityArr;
+    kept.uiOpening = CBtlResPassStream::uiGetBundleOpening();
+    kept.uiStage = m_uiStageID;
+    kept.nScale = nCityLayoutScale();
+    kept.nCount = m_nArrDataNum;
+    std::copy(m_aArrData, m_aArrData + m_nArrDataNum, kept.aRecords);
+}
+
+bool CBtlObjManager::bPassKeptCityArrData(uint32_t stage)
+{
+    const SKeptCityArr& kept = m_KeptCityArr;
+    const uint32_t opening = CBtlResPassStream::uiGetBundleOpening();
+    if (opening == 0 || kept.uiOpening != opening || kept.uiStage != stage || kept.nScale != nCityLayoutScale()) {
+        return false;
+    }
+    // The same file of the same opening: its reads passed as bReadArrData makes them (the header, then
+    // the records in one read) give what they gave when the records were kept.
+    CBtlResPassStream stream;
+    static SBtlArrData s_aScratch[kArrDataMax];
+    char* const scratch = reinterpret_cast<char*>(s_aScratch);
+    const uint32_t bytes = static_cast<uint32_t>(kept.nCount) * kArrRecordBytes;
+    const bool passed = stream.Open(GetArrDataFileID(stage)) &&
+                        stream.Read(scratch, 0, kArrHeaderBytes) == kArrHeaderBytes &&
+                        (bytes == 0 || stream.Read(scratch, 0, bytes) == bytes);
+    stream.Close();
+    if (!passed) {
+        return false;
+    }
+    std::copy(kept.aRecords, kept.aRecords + kept.nCount, m_aArrData);
+    m_nArrDataNum = kept.nCount;
+    m_bCityMode = true;
+    m_uiStageID = stage;
     return true;
 }
 
@@ -160,7 +210,7 @@ void CBtlObjManager::DeriveGeometry()
         return;
     }
     const uint32_t cityMap = CBtlMapManager::uiCityMapIndex(m_uiStageID);
-    const int64_t width = map != nullptr ? map->nGetMapBmpWidth() : CBtlMapManager::kCityLayoutWidth;
+    const int64_t width = nCityLayoutScale();
     for (int32_t i = 0; i < m_nArrDataNum; ++i) {
         SBtlArrData& r = m_aArrData[i];
         // 64 bits, then back to 32 (a coordinate far off the map wraps rather than overflows).

@@ -273,12 +273,29 @@ private:
     bool bSetSpriteParts(uint32_t n, uint32_t colour, uint32_t depth);
     bool isFocused(int32_t n) const;
 
+    // The map's width the city records are placed by (the layout's own without a map manager).
+    static int64_t nCityLayoutScale();
+    // The city records just read and placed, kept with what they were made from; a later read of the
+    // same city file from the same opening of the bundles at the same width passes the file's reads
+    // (their wait passes and cached pieces as a read's) and takes the kept records (false: nothing
+    // kept for it, or a read came short, nothing changed).
+    void KeepCityArrData();
+    bool bPassKeptCityArrData(uint32_t stage);
+    struct SKeptCityArr {
+        uint32_t uiOpening = 0;  // 0: nothing kept
+        uint32_t uiStage = 0;
+        int64_t nScale = 0;
+        int32_t nCount = 0;
+        SBtlArrData aRecords[kArrDataMax];
+    };
+
     bool m_bCityMode = false;
     EZoomMode m_eZoomMode;
     uint32_t m_uiStageID = 0xFFFFFFFFu;
     uint32_t m_uiPriority = 0;
     SBtlArrData m_aArrData[kArrDataMax];
     int32_t m_nArrDataNum = 0;
+    SKeptCityArr m_KeptCityArr;
     int32_t m_nCityDepthBias = 0;
     CBtlBaseObj* m_apObj[kArrDataMax] = {};
     int32_t m_nObjNum = 0;

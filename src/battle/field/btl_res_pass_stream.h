@@ -17,6 +17,9 @@ public:
     // the bundle (elsewhere it is left as it was). The count a read would give, 0 on failure.
     uint32_t Read(char* buffer, uint32_t offset, uint32_t size) override;
     uint32_t Read(char* c) override { return Read(c, 0, 1) == 1 ? 1 : 0; }
+    // Passes size bytes as reads of piece bytes each (the last one what is left) would pass them, one
+    // after the other, into scratch (piece bytes); the bytes passed until a read would come short.
+    uint32_t PassPieces(char* scratch, uint32_t size, uint32_t piece);
     // Moves on n bytes as the resource stream's skip does; n.
     uint32_t Skip(uint32_t n) override;
     // Size of the resource; 0 when closed.

@@ -50,10 +50,23 @@ void ErrLog(const char* what, uint32_t resource, uint32_t size, uint32_t expecte
     g_ErrLogFile.Write(line);
 }
 
-// A table of words read whole into a copy first, so that a short read changes nothing. Without a
-// table the reads are taken for their count and the bytes not looked at (the pass of a held file).
-bool bReadWords(ovra::IInputStream* stream, uint32_t size, int32_t* table, uint32_t count, const char* what,
-                uint32_t resource)
+// The words of a table read into words; through a pass stream (the pass of a held file) the reads
+// are taken for their count and the bytes not looked at.
+bool bTakeWords(ovra::IInputStream* stream, std::vector<int32_t>& words, uint32_t count)
+{
+    words.resize(count);
+    return btl_map_grid::bReadBeWords(stream, count,
+                                      [&](uint32_t i, uint32_t v) { words[i] = static_cast<int32_t>(v); });
+}
+bool bTakeWords(CBtlResPassStream* stream, std::vector<int32_t>&, uint32_t count)
+{
+    return btl_map_grid::bPassPieces(stream, count * 4);
+}
+
+// A table of words read whole into a copy first, so that a short read changes nothing (a pass stream
+// leaves the table untouched).
+template <class TStream>
+bool bReadWords(TStream* stream, uint32_t size, int32_t* table, uint32_t count, const char* what, uint32_t resource)
 {
     if (stream == nullptr) {
         return false;
@@ -62,17 +75,15 @@ bool bReadWords(ovra::IInputStream* stream, uint32_t size, int32_t* table, uint3
         ErrLog(what, resource, size, count * 4);
         return false;
     }
-    std::vector<int32_t> words(table != nullptr ? count : 0);
-    const bool read = table != nullptr ? btl_map_grid::bReadBeWords(stream, count,
-                                                                     [&](uint32_t i, uint32_t v) {
-                                                                         words[i] = static_cast<int32_t>(v);
-                                                                     })
-                                       : btl_map_grid::bReadPieces(stream, size, [](const uint8_t*, uint32_t, uint32_t) {});
+    std::vector<int32_t> words;
+    const bool read = bTakeWords(stream, words, count);
     if (!read) {
         ErrLog(what, resource, 0, count * 4);
         return false;
     }
-    std::copy(words.begin(), words.end(), table);
+    if (table != nullptr) {
+        std::copy(words.begin(), words.end(), table);
+    }
     return true;
 }
 

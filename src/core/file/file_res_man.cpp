@@ -51,6 +51,22 @@ bool CFileResMan::bRead(void* buffer, uint32_t size, uint32_t* got, int32_t /*pu
 
 bool CFileResMan::bPass(void* scratch, uint32_t size, uint32_t* got) const { return bRequest(scratch, size, got, false); }
 
+bool CFileResMan::bPassPieces(void* scratch, uint32_t size, uint32_t piece, uint32_t* got) const
+{
+    CResManager* manager = pGetResManager();
+    if (manager == nullptr || m_uiResourceId >= kNoResourceId) {
+        return false;
+    }
+    uint32_t count = 0;
+    const bool whole =
+        manager->PassPieces(m_uiResourceId, m_uiPosition, size, piece, static_cast<uint8_t*>(scratch), &count);
+    m_uiPosition += count;
+    if (got != nullptr) {
+        *got = count;
+    }
+    return whole;
+}
+
 bool CFileResMan::bRequest(void* buffer, uint32_t size, uint32_t* got, bool deliver) const
 {
     CResManager* manager = pGetResManager();

@@ -35,6 +35,10 @@ public:
     // passes and cached pieces, but a piece of a member kept in memory or of the piece cache is not
     // copied; scratch (size bytes) receives bytes only where they must be read (CResManager::PassPart).
     bool bPass(void* scratch, uint32_t size, uint32_t* got) const;
+    // bPass over size bytes in pieces of piece bytes, one after the other as that many bPass calls
+    // would go (CResManager::PassPieces), the position moved on by what they passed (through got when
+    // given); true only when all size bytes passed. scratch holds piece bytes.
+    bool bPassPieces(void* scratch, uint32_t size, uint32_t piece, uint32_t* got) const;
     // Opening by name or for writing is refused.
     virtual bool bOpenToRead(const char* name);
     virtual bool bOpenToWrite(const char* name);

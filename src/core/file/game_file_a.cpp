@@ -21,6 +21,16 @@ bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int3
 
 namespace {
 
+// Whether a read takes no wait pass: off the stepped clock, off the main thread, or (answeredUnseen) a
+// read answered from memory while nobody watches.
+bool bPassLeftOut(bool answeredUnseen)
+{
+    // Unseen and unscripted, no frame count or clock reading depends on an answered read's pass: the
+    // bytes are in memory and wait for nothing.
+    return !plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread() ||
+           (answeredUnseen && g_CoreHooks.pfnIsUnseen());
+}
+
 // The wait pass of a main-thread read on the stepped clock, left out when answeredUnseen and nobody
 // watches (a read answered from memory). False when the pass ended the file system.
 bool bTakePass(int32_t pump, bool answeredUnseen)
@@ -29,9 +39,7 @@ bool bTakePass(int32_t pump, bool answeredUnseen)
     if (fs == nullptr) {
         return false;
     }
-    // Unseen and unscripted, no frame count or clock reading depends on an answered read's pass: the
-    // bytes are in memory and wait for nothing.
-    if (!plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread() || (answeredUnseen && g_CoreHooks.pfnIsUnseen())) {
+    if (bPassLeftOut(answeredUnseen)) {
         return true;
     }
     g_nReadWaitFlag = 1;
@@ -43,6 +51,8 @@ bool bTakePass(int32_t pump, bool answeredUnseen)
 }  // namespace
 
 bool CAFile::bTakeAnsweredReadPass(int32_t pump) { return bTakePass(pump, true); }
+
+bool CAFile::bAnsweredReadPassFree() { return CFile::pGetFileSystem() != nullptr && bPassLeftOut(true); }
 
 bool CAFile::bTakeReadsPass(int32_t pump) { return bTakePass(pump, false); }
 

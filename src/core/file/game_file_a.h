@@ -27,6 +27,8 @@ public:
     // nothing counts those frames. False when the pass ended the file system, or there is none (the
     // read then fails, as bRead's would).
     static bool bTakeAnsweredReadPass(int32_t pump);
+    // Whether bTakeAnsweredReadPass would answer true now without a pass.
+    static bool bAnsweredReadPassFree();
     // The wait pass alone that bRead with pump takes for its request on the stepped clock, watched or
     // not: one on the main thread, none elsewhere or off the stepped clock. False when the pass ended
     // the file system (the read then fails, as bRead's would).

@@ -71,6 +71,24 @@ std::shared_ptr<const uint8_t[]> CKeptBytes::pShare(uint32_t id, uint32_t openin
     return m_aEntries[e].pData;
 }
 
+std::shared_ptr<const uint8_t[]> CKeptBytes::pPeek(uint32_t id, uint32_t opening, uint32_t size) const
+{
+    CHold hold(&m_Lock);
+    const int32_t e = nFindLocked(id, opening);
+    return e >= 0 && m_aEntries[e].uiSize == size ? m_aEntries[e].pData : nullptr;
+}
+
+bool CKeptBytes::bNoteUse(uint32_t id, uint32_t opening, uint32_t size)
+{
+    CHold hold(&m_Lock);
+    const int32_t e = nFindLocked(id, opening);
+    if (e < 0 || m_aEntries[e].uiSize != size) {
+        return false;
+    }
+    m_aEntries[e].ullLastUse = ++m_ullUseClock;
+    return true;
+}
+
 bool CKeptBytes::bKeepable(uint32_t opening, uint32_t size) const
 {
     return size != 0 && opening != 0 && size <= m_uiLimitBytes / 4;

@@ -23,6 +23,11 @@ public:
     // The kept block of id itself, shared: it stays alive for the holder when the store gives it
     // back; marked as just used, its size through size when given. Null when no block is kept.
     std::shared_ptr<const uint8_t[]> pShare(uint32_t id, uint32_t opening, uint32_t* size);
+    // The kept block of id when it holds size bytes, not marked as used; null otherwise.
+    std::shared_ptr<const uint8_t[]> pPeek(uint32_t id, uint32_t opening, uint32_t size) const;
+    // Marks the kept block of id as just used, as pShare marks it, when it holds size bytes: true
+    // then; false, nothing marked, otherwise.
+    bool bNoteUse(uint32_t id, uint32_t opening, uint32_t size);
     // Keeps a copy of the bytes, making room by giving back the least recently used. Nothing is kept
     // for an empty or too large block, an opening of 0, or when the copy cannot be had.
     void Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint32_t size);

@@ -298,18 +298,93 @@ bool CResManager::PassPart(uint32_t id, uint32_t offset, uint32_t size, uint8_t*
 bool CResManager::bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
                                 int32_t noCache, bool deliver)
 {
-    IResourceCache* cache = g_CoreHooks.pResourceCache;
-    // A caller that wants no bytes is answered by the piece cache without their copy.
-    if (buffer != nullptr && cache != nullptr &&
-        (deliver ? cache->bCopyFromPartCache(id, offset, size, buffer, size, got)
-                 : cache->pFindInPartCache(id, offset, size, size, got) != nullptr)) {
+    if (bPieceCacheAnswers(id, offset, size, buffer, got, deliver)) {
         return true;
     }
-    uint32_t bundle = 0;
-    uint64_t start = 0;
-    uint32_t memberSize = 0;
-    if (buffer == nullptr || id >= m_uiTotal || !bGetResource(id, &bundle, &start, &memberSize) ||
-        size > memberSize) {
+    SMemberPlace place;
+    return buffer != nullptr && bFindMember(id, &place) &&
+           bRequireMemberPiece(id, place, offset, size, buffer, got, noCache, deliver);
+}
+
+bool CResManager::bPieceCacheAnswers(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
+                                     bool deliver) const
+{
+    IResourceCache* cache = g_CoreHooks.pResourceCache;
+    // A caller that wants no bytes is answered by the piece cache without their copy.
+    return buffer != nullptr && cache != nullptr &&
+           (deliver ? cache->bCopyFromPartCache(id, offset, size, buffer, size, got)
+                    : cache->pFindInPartCache(id, offset, size, size, got) != nullptr);
+}
+
+bool CResManager::bFindMember(uint32_t id, SMemberPlace* place) const
+{
+    return id < m_uiTotal && bGetResource(id, &place->uiBundle, &place->ullStart, &place->uiSize);
+}
+
+bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32_t piece, uint8_t* scratch,
+                             uint32_t* passed)
+{
+    // Each piece goes as its own PassPart would go; only the member's place is looked up once for
+    // each opening of the bundles (it cannot change while they stay open). While an answered read
+    // takes no wait pass, a piece of the member kept whole is answered here as bRequireMemberPiece
+    // answers it: the member's use marked, the piece entered in the piece cache.
+    uint32_t done = 0;
+    uint32_t lookedUp = 0;
+    bool found = false;
+    SMemberPlace place;
+    bool free = CAFile::bAnsweredReadPassFree();
+    std::shared_ptr<const uint8_t[]> member;  // the member kept whole, once found (while free)
+    bool whole = piece != 0 || size == 0;
+    while (whole && done < size) {
+        const uint32_t count = size - done < piece ? size - done : piece;
+        const uint32_t at = offset + done;
+        uint32_t got = 0;
+        bool answered = bPieceCacheAnswers(id, at, count, scratch, &got, false);
+        if (!answered && scratch != nullptr) {
+            if (!found || lookedUp != m_uiOpening) {
+                lookedUp = m_uiOpening;
+                found = bFindMember(id, &place);
+                member.reset();
+            }
+            const bool inKept = found && m_uiOpening != 0 && place.uiSize != 0 && place.uiSize <= kKeptMemberBytes &&
+                                at <= place.uiSize && count <= place.uiSize - at;
+            if (free && inKept && member == nullptr) {
+                member = m_pKeptMembers->pPeek(id, m_uiOpening, place.uiSize);
+            }
+            if (free && inKept && member != nullptr && m_pKeptMembers->bNoteUse(id, m_uiOpening, place.uiSize)) {
+                if (IResourceCache* cache = g_CoreHooks.pResourceCache) {
+                    cache->EntryToPartCacheHeld(id, at, count, member, member.get() + at, count);
+                }
+                got = count;
+                answered = true;
+            } else {
+                answered = found && bRequireMemberPiece(id, place, at, count, scratch, &got, 0, false);
+                // A read of the bundle may have run frames: what holds is looked at anew.
+                free = CAFile::bAnsweredReadPassFree();
+                member.reset();
+            }
+        }
+        if (!answered) {
+            whole = false;
+            break;
+        }
+        done += got;
+        whole = got == count;
+    }
+    if (passed != nullptr) {
+        *passed = done;
+    }
+    return whole;
+}
+
+bool CResManager::bRequireMemberPiece(uint32_t id, const SMemberPlace& place, uint32_t offset, uint32_t size,
+                                      uint8_t* buffer, uint32_t* got, int32_t noCache, bool deliver)
+{
+    IResourceCache* cache = g_CoreHooks.pResourceCache;
+    const uint32_t bundle = place.uiBundle;
+    const uint64_t start = place.ullStart;
+    const uint32_t memberSize = place.uiSize;
+    if (size > memberSize) {
         return false;
     }
     const uint8_t* piece = nullptr;

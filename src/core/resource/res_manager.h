@@ -77,6 +77,12 @@ public:
     // or asked with noCache, the piece above what the piece cache takes) is not read at all: its
     // read's one wait pass is taken alone (CAFile::bTakeReadsPass).
     bool PassPart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* scratch, uint32_t* got, int32_t noCache);
+    // PassPart over size bytes from offset, in pieces of piece bytes (the last one what is left), one
+    // after the other as that many PassPart calls (noCache 0) would pass them: the same wait passes,
+    // piece-cache entries, reads and members kept. Stops at the first piece that fails or comes
+    // short; passed receives the bytes the pieces passed before. True when all size bytes passed.
+    // scratch holds piece bytes.
+    bool PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32_t piece, uint8_t* scratch, uint32_t* passed);
     // Size of resource id in bytes; 0 for an id not below the total.
     uint32_t unGetSize(uint32_t id) const;
 
@@ -106,9 +112,22 @@ private:
     // Positions the bundle file at an absolute offset; false when the offset is beyond the 31 bits a
     // seek takes or the file refuses.
     bool bSeekBundle(uint32_t bundle, uint64_t position) const;
+    // Where a member lies (bGetResource's answer for an id below the total).
+    struct SMemberPlace {
+        uint32_t uiBundle = 0;
+        uint64_t ullStart = 0;
+        uint32_t uiSize = 0;
+    };
+    bool bFindMember(uint32_t id, SMemberPlace* place) const;
     // RequirePart; deliver false is PassPart.
     bool bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got, int32_t noCache,
                        bool deliver);
+    // The piece cache's answer to a piece request (the bytes copied only when deliver is set).
+    bool bPieceCacheAnswers(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
+                            bool deliver) const;
+    // The rest of bRequirePiece once the piece cache has not answered, for the member at place.
+    bool bRequireMemberPiece(uint32_t id, const SMemberPlace& place, uint32_t offset, uint32_t size, uint8_t* buffer,
+                             uint32_t* got, int32_t noCache, bool deliver);
     // The piece of a member from the member kept whole (taking the wait pass the piece's read would
     // take), with keep reading and keeping it first when it is not kept: 1 when the piece is at
     // *piece inside the kept member, which *hold keeps alive (and copied to the buffer when deliver

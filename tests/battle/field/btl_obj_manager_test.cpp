@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/field/btl_map_stage_ids.h"
@@ -17,6 +20,8 @@
 #include "content_builder/btl_stage_content.h"
 #include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_time.h"
+#include "shell/shell_services.h"
 
 namespace btl_obj_manager_test {
 
@@ -106,6 +111,84 @@ TEST_F(BtlObjManagerTest, TheArrangementFileIsReadOrRefusedWhole)
         EXPECT_EQ(m_Objects.ReadArrData(kCastle, 0, 0), c.bRead);
         EXPECT_EQ(m_Objects.nGetArrDataNum(), c.nRecords);
     }
+}
+
+// A city's arrangement read again from the same opening of the bundles goes as the read it stands for,
+// with or without its pieces still in the piece cache: the same records in the same places, the same
+// wait passes on the stepped clock and reads of the bundle, and the same pieces left behind (what they
+// cost asked again). Bundles opened anew with another file read the new file.
+TEST_F(BtlObjManagerTest, ACityArrangementReadAgainGoesAsItsRead)
+{
+    constexpr uint32_t kCity = 54;
+    const uint32_t city = CBtlObjManager::GetArrDataFileID(kCity);
+    m_Resources[city] = BuildArrDataFile(Scenery(200));
+    m_Resources[CBtlObjManager::GetArrDataFileID(kCastle)] = BuildArrDataFile(Scenery(7));
+    constexpr uint32_t kFiller = 63;
+    m_Resources[kFiller] = Bytes(64, 1);
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    struct SOutcome {
+        bool read = false;
+        int64_t ticks = 0;
+        uint32_t reads = 0;
+        std::vector<SBtlArrData> records;
+        std::vector<int64_t> againTicks;
+    };
+    // The city, a battle's stage, then the city again by the same manager or by a fresh one (which
+    // reads the file itself).
+    auto run = [&](bool pushOut, bool sameManager) {
+        SOutcome out;
+        StartResources();
+        CResManager* rm = pGetResManager();
+        EXPECT_TRUE(m_Objects.ReadArrData(kCity, 1, 0));
+        EXPECT_TRUE(m_Objects.ReadArrData(kCastle, 0, 0));
+        Bytes scratch(200 * CBtlObjManager::kArrRecordBytes);
+        uint32_t got = 0;
+        for (uint32_t i = 0; pushOut && i < CCafeCacheManager::kPartSlotCount; ++i) {
+            EXPECT_TRUE(rm->RequirePart(kFiller, i, 1, scratch.data(), &got, 0));
+        }
+        auto fresh = std::make_unique<CBtlObjManager>();
+        CBtlObjManager& reader = sameManager ? m_Objects : *fresh;
+        {
+            restest::CReadCounter reads;
+            const int64_t before = OSGetTime();
+            out.read = reader.ReadArrData(kCity, 1, 0);
+            out.ticks = OSGetTime() - before;
+            out.reads = reads.uiReads();
+        }
+        for (int32_t n = 0; n < reader.nGetArrDataNum(); ++n) {
+            out.records.push_back(*reader.pcGetArrData(n));
+        }
+        for (const auto& [offset, size] : {std::pair<uint32_t, uint32_t>{0, CBtlObjManager::kArrHeaderBytes},
+                                           {CBtlObjManager::kArrHeaderBytes, 200 * CBtlObjManager::kArrRecordBytes}}) {
+            const int64_t before = OSGetTime();
+            EXPECT_TRUE(rm->RequirePart(city, offset, size, scratch.data(), &got, 0));
+            out.againTicks.push_back(OSGetTime() - before);
+        }
+        return out;
+    };
+    for (const bool pushOut : {false, true}) {
+        SCOPED_TRACE(pushOut ? "the pieces pushed out of the piece cache" : "the pieces in the piece cache");
+        const SOutcome read = run(pushOut, false);
+        const SOutcome again = run(pushOut, true);
+        EXPECT_TRUE(read.read);
+        EXPECT_EQ(again.read, read.read);
+        EXPECT_EQ(again.ticks, read.ticks);
+        EXPECT_EQ(read.ticks != 0, pushOut);
+        EXPECT_EQ(again.reads, read.reads);
+        EXPECT_EQ(again.againTicks, read.againTicks);
+        ASSERT_EQ(again.records.size(), 200u);
+        ASSERT_EQ(read.records.size(), 200u);
+        for (size_t n = 0; n < read.records.size(); ++n) {
+            EXPECT_EQ(std::memcmp(&again.records[n], &read.records[n], sizeof(SBtlArrData)), 0) << n;
+        }
+    }
+    // Another file, the bundles opened anew: the manager that kept the old records reads it.
+    m_Resources[city] = BuildArrDataFile(Scenery(30));
+    StartResources();
+    ASSERT_TRUE(m_Objects.ReadArrData(kCity, 1, 0));
+    EXPECT_EQ(m_Objects.nGetArrDataNum(), 30);
+    plat::SteppedClockStop();
 }
 
 // A stage without an arrangement file: the read fails (it used to answer true), the battle's objects

@@ -556,6 +556,126 @@ TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
     plat::SteppedClockStop();
 }
 
+// Pieces passed in one go go as the same pieces passed one by one: from every state the member and its
+// pieces can be in, watched (every read taking its wait pass) or unseen (a piece answered from memory
+// taking none), the same result and bytes passed, the same wait passes on the stepped clock and reads
+// of the bundle, and the same state behind (what each piece asked again then costs).
+TEST_F(ResManagerTest, PiecesPassedInOneGoGoAsPassedOneByOne)
+{
+    constexpr uint32_t kSmall = 60;   // 3,000 bytes
+    constexpr uint32_t kLarge = 62;   // above the limit of a kept member
+    constexpr uint32_t kFiller = 63;  // pieces that push others out of the piece cache
+    constexpr uint32_t kLast = 552;   // the last member of its bundle
+    m_Resources[kSmall] = Pattern(3000, 60);
+    m_Resources[kLarge] = Pattern(CResManager::kKeptMemberBytes + 16, 62);
+    m_Resources[kFiller] = Pattern(64, 63);
+    m_Resources[kLast] = Pattern(3000, 52);
+    WriteBundles();
+
+    struct SPiece {
+        uint32_t id, offset, size;
+    };
+    std::vector<SPiece> pushOut;
+    for (uint32_t i = 0; i + 2 < CCafeCacheManager::kPartSlotCount; ++i) {
+        pushOut.push_back({kFiller, i, 1});
+    }
+    struct SCase {
+        const char* name;
+        std::vector<SPiece> before;  // read before, from the same opening
+        uint32_t id, offset, size, piece;
+        bool ok;
+        uint32_t passed;
+    };
+    const SCase cases[] = {
+        {"fresh: the member read whole at the first piece", {}, kSmall, 0, 3000, 700, true, 3000},
+        {"the member kept, two pieces in the piece cache", {{kSmall, 700, 700}, {kSmall, 2100, 700}}, kSmall, 0, 3000,
+         700, true, 3000},
+        {"a piece cached, then pushed out by the pieces before it", [&] {
+             std::vector<SPiece> b = {{kSmall, 2800, 200}};
+             b.insert(b.end(), pushOut.begin(), pushOut.end());
+             return b;
+         }(),
+         kSmall, 0, 3000, 200, true, 3000},
+        {"from an offset, the last pieces running past the member", {{kSmall, 0, 10}}, kSmall, 1500, 2500, 1000, true,
+         2500},
+        {"a member above the kept limit", {{kLarge, 4096, 4096}}, kLarge, 0, 5 * 4096 + 100, 4096, true, 5 * 4096 + 100},
+        {"a piece larger than the member", {}, kSmall, 0, 6000, 3001, false, 0},
+        {"the pieces reaching past the bundle's end", {}, kLast, 0, 4000, 1000, false, 3000},
+        {"nothing to pass", {}, kSmall, 0, 0, 700, true, 0},
+    };
+    const int64_t pass = OSMillisecondsToTicks(16);
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    struct SOutcome {
+        bool ok = false;
+        uint32_t passed = 0;
+        int64_t ticks = 0;
+        uint32_t reads = 0;
+        std::vector<int64_t> againTicks;
+        std::vector<uint32_t> againReads;
+    };
+    bool (*const installed)() = g_CoreHooks.pfnIsUnseen;
+    auto run = [&](const SCase& c, bool inOneGo, bool unseen) {
+        SOutcome out;
+        g_CoreHooks.pfnIsUnseen = installed;
+        EXPECT_TRUE(InitResManager(&m_Heap));
+        CResManager* rm = pGetResManager();
+        uint32_t got = 0;
+        for (const SPiece& p : c.before) {
+            Bytes scratch(p.size);
+            EXPECT_TRUE(rm->RequirePart(p.id, p.offset, p.size, scratch.data(), &got, 0)) << c.name;
+        }
+        Bytes scratch(c.piece);
+        {
+            g_CoreHooks.pfnIsUnseen = unseen ? [] { return true; } : installed;
+            restest::CReadCounter reads;
+            const int64_t before = OSGetTime();
+            if (inOneGo) {
+                out.ok = rm->PassPieces(c.id, c.offset, c.size, c.piece, scratch.data(), &out.passed);
+            } else {
+                out.ok = true;
+                while (out.ok && out.passed < c.size) {
+                    const uint32_t count = std::min(c.piece, c.size - out.passed);
+                    got = 0;
+                    out.ok = rm->PassPart(c.id, c.offset + out.passed, count, scratch.data(), &got, 0);
+                    out.passed += out.ok ? got : 0;
+                    out.ok = out.ok && got == count;
+                }
+            }
+            out.ticks = OSGetTime() - before;
+            out.reads = reads.uiReads();
+        }
+        // Asked again watched: a piece left in the piece cache takes no pass, one of the kept member one.
+        g_CoreHooks.pfnIsUnseen = installed;
+        for (uint32_t at = 0; at < c.size; at += c.piece) {
+            restest::CReadCounter reads;
+            const int64_t before = OSGetTime();
+            rm->RequirePart(c.id, c.offset + at, std::min(c.piece, c.size - at), scratch.data(), &got, 0);
+            out.againTicks.push_back(OSGetTime() - before);
+            out.againReads.push_back(reads.uiReads());
+        }
+        return out;
+    };
+    for (const bool unseen : {false, true}) {
+        SCOPED_TRACE(unseen ? "unseen" : "watched");
+        for (const SCase& c : cases) {
+            const SOutcome oneByOne = run(c, false, unseen);
+            const SOutcome inOneGo = run(c, true, unseen);
+            EXPECT_EQ(oneByOne.ok, c.ok) << c.name;
+            EXPECT_EQ(oneByOne.passed, c.passed) << c.name;
+            EXPECT_EQ(inOneGo.ok, oneByOne.ok) << c.name;
+            EXPECT_EQ(inOneGo.passed, oneByOne.passed) << c.name;
+            EXPECT_EQ(inOneGo.ticks, oneByOne.ticks) << c.name;
+            EXPECT_EQ(inOneGo.ticks % pass, 0) << c.name;
+            EXPECT_EQ(inOneGo.reads, oneByOne.reads) << c.name;
+            EXPECT_EQ(inOneGo.againTicks, oneByOne.againTicks) << c.name;
+            EXPECT_EQ(inOneGo.againReads, oneByOne.againReads) << c.name;
+        }
+    }
+    g_CoreHooks.pfnIsUnseen = installed;
+    plat::SteppedClockStop();
+}
+
 // What is read from the bundles may be kept while their opening number stays: every opening has a
 // new one, and a manager whose bundles are closed has none.
 TEST_F(ResManagerTest, EveryOpeningOfTheBundlesHasItsOwnNumber)
