@@ -9,7 +9,8 @@
 # taps on a face button of the touch script select its unit for the next order; the tactic and plan script gives the player's tactic and plan orders; the plan gauge script fills his plan button's gauge to 100 and darkens its name at the plan's end; the route script's unit, selected alone and sent on, shows route arrows; the defender's deployment script
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
-# battle;
+# battle; the first battle played to its end is the attacker's win with the orders its tutorial teaches, and
+# the defender's with none or with the attacker's army left at the defender's fort;
 # arrows fly in the shown battle and none in the map war;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450 on, every fiftieth tick;
@@ -350,6 +351,41 @@ if(NOT t_status EQUAL 0 OR NOT t_err STREQUAL "" OR tactic_orders STREQUAL "" OR
   set(keep_work ON)
 endif()
 
+# The first battle as a player meets it, fought to its end (the time limit lies within the bound): his
+# army sent at the enemy with a tactic and the plan, the orders the battle's tutorial teaches, fights
+# the defender's unit down to less than half its soldiers and wins before the time runs out; given no
+# orders, or sent at the defender's fort and left there once the defender has withdrawn into it, his
+# army loses at the time limit (reason 2), the defender's win.
+file(WRITE "${work}/first_no_orders.txt" "await council\npress X\n")
+set(first_cases
+  "taught|${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/tactic_and_plan.txt|winner 1,0 reason [01] "
+  "idle|${work}/first_no_orders.txt|winner 0,1 reason 2 "
+  "fort|${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/attack_fort.txt|winner 0,1 reason 2 ")
+foreach(case IN LISTS first_cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 first_script)
+  list(GET fields 2 first_end)
+  run(fb --battle=first --battle-shown --battle-ticks=${war_bound} --battle-units "--battle-input=${first_script}"
+    "--battle-log=${work}/first_${name}_log.txt")
+  file(STRINGS "${work}/first_${name}_log.txt" first_end_line REGEX "^end ")
+  file(STRINGS "${work}/first_${name}_log.txt" first_defender REGEX "^unit 16 ")
+  set(first_defender_last "")
+  if(first_defender)
+    list(GET first_defender -1 first_defender_last)
+  endif()
+  string(REGEX REPLACE "^unit 16 state [0-9]+ pos [-0-9]+,[-0-9]+ troops ([0-9]+) .*" "\\1" first_defender_troops
+    "${first_defender_last}")
+  set(first_fought ON)
+  if(name STREQUAL "taught" AND (first_defender_last STREQUAL "" OR NOT first_defender_troops LESS 2500))
+    set(first_fought OFF)
+  endif()
+  if(NOT fb_status EQUAL 0 OR NOT fb_err STREQUAL "" OR NOT first_end_line MATCHES "^end ${first_end}" OR NOT first_fought)
+    set(failures "${failures}\n  the first battle played '${name}' (status ${fb_status}) ends '${first_end_line}', the defender's unit at ${first_defender_troops} soldiers")
+    set(keep_work ON)
+  endif()
+endforeach()
+
 # The plan gauge script: the player's plan invoked early; his command bar's plan button fills its gauge
 # tick by tick through the plan's time (the log's plan lines, written as the button changes) and shows
 # the plan's name dark once the plan has ended, with the gauge full.
@@ -379,7 +415,7 @@ if(NOT pg_status EQUAL 0 OR NOT pg_err STREQUAL "" OR gauge_steps LESS 50 OR NOT
   set(keep_work ON)
 endif()
 
-# The route script: the player's first unit, selected alone and sent up the field, shows its route as
+# The route script: the player's second unit, selected alone and sent up the field, shows its route as
 # route arrows (the log's route arrows started and in flight), with no move of another unit. The
 # frame on which the player decides falls anywhere between two order steps (six frames apart; the gl
 # backend's run lands a frame later than this one): the script is played as written and with its
@@ -391,7 +427,7 @@ foreach(shift RANGE 0 6)
   file(WRITE "${work}/route_script_${shift}.txt" "${shifted}")
   run(ra --battle=first --battle-shown --battle-ticks=60 "--battle-input=${work}/route_script_${shift}.txt"
     "--battle-log=${work}/route_${shift}.txt")
-  file(STRINGS "${work}/route_${shift}.txt" route_moves REGEX "^order [0-9]+ 0 m 1 1 ")
+  file(STRINGS "${work}/route_${shift}.txt" route_moves REGEX "^order [0-9]+ 0 m 1 2 ")
   file(STRINGS "${work}/route_${shift}.txt" route_shown REGEX "^tick .* route [1-9][0-9]*,[1-9][0-9]*$")
   if(NOT ra_status EQUAL 0 OR NOT ra_err STREQUAL "" OR route_moves STREQUAL "" OR route_shown STREQUAL "" OR
      (shift GREATER 0 AND shifted STREQUAL route_script))

@@ -127,6 +127,18 @@ constexpr int32_t kAbilitySpread = 55;
 constexpr int32_t kBorderChampion = 93;
 constexpr int32_t kChampionWar = 90;
 constexpr size_t kWarAbility = 1;
+constexpr size_t kLeadership = 0;
+// The first war of a new game: the small town of city 4 (the first force's) against its neighbour,
+// city 5. With the made leadership (the attacker's 38 and 51 against the defender's 76) every strike
+// of the attacker's units stayed at the least a normal hit gives, one soldier, and the defender routed
+// its army whatever it was ordered. The attacker's cavalry leader leads better and city 5's best
+// commander worse (the town then sends its next, of 62), so that the army sent at the enemy with a
+// tactic and the plan fights the defender's unit down and wins, while one given no orders loses at
+// the time limit.
+constexpr int32_t kFirstWarCavalry = 37;
+constexpr int32_t kFirstWarCavalryLeadership = 65;
+constexpr int32_t kFirstWarDefender = 84;
+constexpr int32_t kFirstWarDefenderLeadership = 60;
 
 // A small mixing function: the same abilities every run, spread over the officers.
 uint32_t uiMix(uint32_t a, uint32_t b)
@@ -167,6 +179,8 @@ public:
         // (or keep them where no enemy comes), so that no unit of the first months could duel; this
         // officer of city 37, brave by his number, stands at war 90.
         Get(kBorderChampion).anAbility[kWarAbility] = kChampionWar;
+        Get(kFirstWarCavalry).anAbility[kLeadership] = kFirstWarCavalryLeadership;
+        Get(kFirstWarDefender).anAbility[kLeadership] = kFirstWarDefenderLeadership;
         return m_People;
     }
 
