@@ -36,7 +36,8 @@ void EndHostThreadsWithoutTeardown();
 // kAppExitBackstopMs of real time after SIGINT or SIGTERM (its main thread waiting on something that
 // never comes, or computing for long), the backstop ends it from a thread of its own, the chronicle
 // of a computer-only run with its stop line when the orderly end never began (an orderly end under way
-// gets kAppExitGraceMs more for its teardown), with one line on standard error and status 1.
+// gets kAppExitGraceMs more for its teardown), with one line on standard error and status 1. The
+// entry's return ends it (plat::ProcEndExitBackstop) once nothing is left to wait on.
 constexpr uint32_t kAppExitBackstopMs = 1500;
 constexpr uint32_t kAppExitGraceMs = 400;
 void InstallAppExitBackstop();

@@ -400,6 +400,9 @@ int32_t nQuorMain(int argc, const char* const* argv)
 #ifdef QUOR_HAVE_DESKTOP
     plat::DesktopClose();
 #endif
+    // Nothing is left to wait on: the C library's exit follows, destroying the static objects the
+    // backstop's end would use. A signal from here on asks for an exit already under way.
+    plat::ProcEndExitBackstop();
     return status;
 }
 

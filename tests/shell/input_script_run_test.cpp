@@ -2,7 +2,8 @@
 // main menu's rooms and quits ends in order with status 0, no game played and the software keyboard's
 // workers ended; a script that cannot be read, or holds a line it cannot read, ends the program with
 // one line on standard error and status 2 before anything runs; the entry's return, after the mode
-// loop or a failed start-up, leaves none of the host threads the program started running.
+// loop or a failed start-up, leaves none of the host threads the program started running (the
+// signal backstop's among them).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "platform/config/run_script.h"
 #include "platform/kernel/os_thread.h"
+#include "platform/proc/proc_exit.h"
 #include "platform/swkbd/swkbd.h"
 #include "shell/frame_pump.h"
 #include "shell/quor_main.h"
@@ -107,7 +109,8 @@ TEST_F(InputScriptRun, AScriptPressesTheTitleWalksTheRoomsAndQuits)
 
 // The entry returns without the teardown, and in the program the C library's exit then destroys the
 // static objects: the sound's threads, the keyboard's workers, the save worker and the file system's
-// device workers (a dozen threads at the title) are ended and joined before it returns.
+// device workers (a dozen threads at the title) and the signal backstop's thread are ended and joined
+// before it returns.
 struct SEntryReturn {
     const char* pszName;
     bool bFailStartup;  // the base scenario removed: start-up fails at the scenario's load
@@ -125,11 +128,16 @@ TEST_P(EntryReturn, LeavesNoHostThreadOfTheProgramRunning)
         std::filesystem::remove(ContentFile("Ux\\Scenario\\Scenario0.dat"));
     }
     const uint32_t threadsBefore = plat::uiThreadRunningCount();
+    // The signal backstop as the program sets it up (a test's run, which ends through the fixture,
+    // sets none itself): its thread ends too, so a signal during the exit cannot fire it there.
+    plat::ProcSetExitBackstop([] {}, 3600000);
     const std::string script = strWrite("walk.txt", kWalkAndQuit);
     std::string err;
     EXPECT_EQ(nRun({"--input=" + script, "--clock=stepped", "--exit-after-frames=5000"}, &err), c.nStatus) << err;
     EXPECT_EQ(err.find("start-up failed") != std::string::npos, c.bFailStartup) << err;
     EXPECT_EQ(plat::uiThreadRunningCount(), threadsBefore);
+    EXPECT_FALSE(plat::bProcExitBackstopRunning());
+    plat::ProcEndExitBackstop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Entry, EntryReturn,

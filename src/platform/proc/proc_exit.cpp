@@ -10,6 +10,7 @@
 #include <csignal>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace plat {
 
@@ -27,17 +28,30 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<uint32_t> s_uiFramesLeft{0};
 
 // The backstop: the signal handler posts the semaphore (safe in a handler); the backstop's thread
-// then waits for the orderly end until the time is up.
+// then waits for the orderly end until the time is up. The block is made once and kept for the
+// process's life (the handler may post to it at any time); its thread runs from the program's set-up
+// to its end, and again from a later set-up (a test's run).
 struct SBackstop {
     sem_t signalled;
     std::mutex lock;
     std::condition_variable ended;
     bool bEnded = false;
+    bool bQuit = false;  // the thread is to end
     std::atomic<ProcExitBackstop> pfnEnd{nullptr};
     std::atomic<uint32_t> uiMs{0};
-    bool bThread = false;
+    std::thread thread;
 };
 std::atomic<SBackstop*> s_pBackstop{nullptr};
+
+SBackstop& Backstop()
+{
+    static SBackstop* const s_pMade = [] {
+        SBackstop* b = new SBackstop;
+        sem_init(&b->signalled, 0, 0);
+        return b;
+    }();
+    return *s_pMade;
+}
 
 void BackstopMain(SBackstop* b)
 {
@@ -45,7 +59,11 @@ void BackstopMain(SBackstop* b)
         while (sem_wait(&b->signalled) != 0 && errno == EINTR) {
         }
         std::unique_lock<std::mutex> hold(b->lock);
-        const bool ended = b->ended.wait_for(hold, std::chrono::milliseconds(b->uiMs.load()), [b] { return b->bEnded; });
+        if (b->bQuit) {
+            return;
+        }
+        const bool ended = b->ended.wait_for(hold, std::chrono::milliseconds(b->uiMs.load()),
+                                             [b] { return b->bEnded || b->bQuit; });
         hold.unlock();
         if (!ended) {
             if (ProcExitBackstop end = b->pfnEnd.load()) {
@@ -69,23 +87,46 @@ void OnExitSignal(int signal)
 
 void ProcSetExitBackstop(ProcExitBackstop end, uint32_t ms)
 {
-    // Made once and kept for the process's life: the handler may post to it at any time.
-    static SBackstop* const s_pMade = [] {
-        SBackstop* b = new SBackstop;
-        sem_init(&b->signalled, 0, 0);
-        return b;
-    }();
-    s_pMade->pfnEnd.store(end);
-    s_pMade->uiMs.store(ms);
+    SBackstop& b = Backstop();
+    b.pfnEnd.store(end);
+    b.uiMs.store(ms);
     {
-        const std::lock_guard<std::mutex> hold(s_pMade->lock);
-        s_pMade->bEnded = false;
-        if (!s_pMade->bThread && end != nullptr) {
-            s_pMade->bThread = true;
-            std::thread(&BackstopMain, s_pMade).detach();
+        const std::lock_guard<std::mutex> hold(b.lock);
+        b.bEnded = false;
+        if (!b.thread.joinable() && end != nullptr) {
+            // A post left over from an ended thread's time is no signal for this one.
+            while (sem_trywait(&b.signalled) == 0) {
+            }
+            b.bQuit = false;
+            b.thread = std::thread(&BackstopMain, &b);
         }
     }
-    s_pBackstop.store(end != nullptr ? s_pMade : nullptr);
+    s_pBackstop.store(end != nullptr ? &b : nullptr);
+}
+
+void ProcEndExitBackstop()
+{
+    // A signal from now on only asks for the exit.
+    s_pBackstop.store(nullptr);
+    SBackstop& b = Backstop();
+    std::thread thread;
+    {
+        const std::lock_guard<std::mutex> hold(b.lock);
+        b.bQuit = true;
+        thread = std::move(b.thread);
+    }
+    b.ended.notify_all();
+    if (thread.joinable()) {
+        sem_post(&b.signalled);
+        thread.join();
+    }
+}
+
+bool bProcExitBackstopRunning()
+{
+    SBackstop& b = Backstop();
+    const std::lock_guard<std::mutex> hold(b.lock);
+    return b.thread.joinable();
 }
 
 void ProcNoteOrderlyEnd()

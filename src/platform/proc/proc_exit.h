@@ -25,10 +25,18 @@ void ProcResetExit();
 // The backstop of a signal's exit: the program ends in order at its next frame, but a main thread
 // that waits on something that never comes (or computes for long) reaches no frame. When the
 // program has not ended within ms of real time after a signal asked for the exit, end() is called
-// on the backstop's own thread (it ends the process). Set once by the program (a second call only
-// changes the callback and the time); null leaves the signals to the frames alone.
+// on the backstop's own thread (it ends the process). Set by the program on its main thread (a
+// second call only changes the callback and the time); null leaves the signals to the frames alone.
 using ProcExitBackstop = void (*)();
 void ProcSetExitBackstop(ProcExitBackstop end, uint32_t ms);
+// The program is past its last wait (its entry returns to the C library's exit, which destroys the
+// static objects the backstop's end uses): a pending backstop does not fire, the backstop's thread
+// ends and is joined, and a signal from now on only asks for the exit, so the exit goes on to its
+// end. A backstop that has fired already ends the process first. Main thread; a later
+// ProcSetExitBackstop sets the backstop up again.
+void ProcEndExitBackstop();
+// Whether the backstop's thread runs.
+bool bProcExitBackstopRunning();
 // The program's orderly end is over (the process ends now, or a test's run returns): a pending
 // backstop does not fire.
 void ProcNoteOrderlyEnd();

@@ -122,9 +122,11 @@ TEST_F(Gx2HeldState, ASetterIsHeldOnceRunAndAnyChangedKeptArgumentIsAChangeAgain
             changed.aullArg[arg] ^= 1u;
             const bool kept = (row.uiKeptMask >> arg & 1u) != 0;
             EXPECT_EQ(plat::bGx2CommandHeld(changed), !kept);
-            // An argument past 32 bits is never what the state keeps.
+            // Nor one that differs past its low 32 bits: a word the state keeps has no such bits, and
+            // a pointer so changed is another pointer. (Flipped, not set: an address may have that
+            // bit already, as every one of the thread checker's heap has.)
             changed = command;
-            changed.aullArg[arg] |= uint64_t{1} << 40;
+            changed.aullArg[arg] ^= uint64_t{1} << 40;
             EXPECT_EQ(plat::bGx2CommandHeld(changed), !kept);
             // The changed command, run, is what the state holds; the first one is a change again
             // unless the two set different slots. (A context state one byte off is not read for
