@@ -23,6 +23,10 @@ scenes 'leave\n'
 expected=$'scene 40 open\nscene 40 close\nscene 1 open\nscene 1 close\nmode result 0'
 [ "$(cat "$work/scenes.txt")" = "$expected" ] || fail "not the announcements, then the home scene left"
 
+# The gain battle (mock 1) is won on its field: the card it gains is shown before the menu.
+won=("" "scene 37 open
+scene 37 close
+")
 for mock in 0 1; do
     scenes "mock$mock\\nleave\\n" "$work/save$mock"
     expected="scene 40 open
@@ -32,7 +36,7 @@ scene 1 close
 scene 34 open
 scene 34 close
 mode result $((mock + 2))
-scene 34 open
+${won[$mock]}scene 34 open
 scene 34 close
 scene 1 open
 scene 1 close

@@ -7,6 +7,7 @@
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/archive_writer.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/btl_stage_design.h"
 #include "content_builder/city_house_pictures.h"
 #include "content_builder/g1t_writer.h"
 
@@ -235,8 +236,8 @@ std::vector<SContentResource> BuildSampleArrangements()
 {
     using namespace btl_map_stage_ids;
     std::vector<SContentResource> out;
-    // The castle: both camps, a special fort (four images) and an effect fort, its three gates, and
-    // scenery.
+    // The castle (and the siege practice): both camps, a special fort (four images) and an effect fort,
+    // its three gates, and scenery.
     const SSampleCastleObjects& o = GetSampleCastleObjects();
     std::vector<SArrRecord> castle;
     Append(castle, Drawn(ArrHeadQuarters(o.aHeadQuarters[0]), kHeadQuartersPicture));
@@ -248,9 +249,8 @@ std::vector<SContentResource> BuildSampleArrangements()
     Append(castle, Drawn(ArrGate(o.aGates[2], true), kGatePicture));
     Append(castle, ArrObject({12}, CNPOINT(40, 110), 2, kTreesPicture));
     Append(castle, ArrObject({44}, CNPOINT(100, 100), 1, kTreesPicture));
-    out.push_back({uiArrDataFileID(kSampleCastleStage), BuildArrDataFile(castle)});
-    // The field: both camps, a neutral fort and an effect fort, two gates facing south (the second the
-    // map's barrier gate), scenery.
+    // The field (and the defence practice): both camps, a neutral fort and an effect fort, two gates
+    // facing south (the second the map's barrier gate), scenery.
     std::vector<SArrRecord> field;
     Append(field, Drawn(ArrHeadQuarters(CNPOINT(60, 110)), kHeadQuartersPicture));
     Append(field, Drawn(ArrHeadQuarters(CNPOINT(60, 70)), kHeadQuartersPicture));
@@ -259,14 +259,24 @@ std::vector<SContentResource> BuildSampleArrangements()
     Append(field, Drawn(ArrGate(CNPOINT(70, 100), true), kGatePicture));
     Append(field, Drawn(ArrGate(CNPOINT(74, 100), true), kGatePicture));
     Append(field, ArrObject({48}, CNPOINT(90, 80), 1, kTreesPicture));
-    out.push_back({uiArrDataFileID(kSampleFieldStage), BuildArrDataFile(field)});
-    // The versus stage: both camps and two forts, neutral on a versus stage.
-    std::vector<SArrRecord> versus;
-    Append(versus, Drawn(ArrHeadQuarters(CNPOINT(64, 110)), kHeadQuartersPicture));
-    Append(versus, Drawn(ArrHeadQuarters(CNPOINT(64, 70)), kHeadQuartersPicture));
-    Append(versus, Drawn(ArrFort(CNPOINT(50, 90), false), kFortPicture));
-    Append(versus, Drawn(ArrFort(CNPOINT(80, 90), false), kFortPicture));
-    out.push_back({uiArrDataFileID(kSampleVsStage), BuildArrDataFile(versus)});
+    for (uint32_t stage : {kSampleCastleStage, kSampleSiegeStage}) {
+        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(castle)});
+    }
+    for (uint32_t stage : {kSampleFieldStage, kSampleDefenceStage}) {
+        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(field)});
+    }
+    // The versus stages: both camps and two forts of each stage's layout, neutral on a versus stage.
+    for (uint32_t stage = kFirstVsStage; stage < kFirstCityStage; ++stage) {
+        const SVersusLayout& layout = GetVersusLayout(stage);
+        std::vector<SArrRecord> versus;
+        for (const CNPOINT& camp : layout.aHeadQuarters) {
+            Append(versus, Drawn(ArrHeadQuarters(camp), kHeadQuartersPicture));
+        }
+        for (const CNPOINT& fort : layout.aForts) {
+            Append(versus, Drawn(ArrFort(fort, false), kFortPicture));
+        }
+        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(versus)});
+    }
     // The city maps: every house slot's buildings in a block of the town.
     for (uint32_t stage : kSampleCityStages) {
         out.push_back({uiArrDataFileID(stage), BuildArrDataFile(CityHouseRecords(uiCityMapOf(stage)))});
@@ -276,10 +286,14 @@ std::vector<SContentResource> BuildSampleArrangements()
     std::vector<std::vector<int32_t>> directions(32, std::vector<int32_t>{6, 2});
     out.push_back({669, BuildWordRows(directions)});
     // Fort effect kinds per stage (50 stages): the castle's special fort 0 and effect fort 6; the field's
-    // neutral fort and effect fort 7; none elsewhere.
+    // neutral fort and effect fort 7 (on the practice stages drawn as they are too); none elsewhere.
     std::vector<std::vector<int32_t>> kinds(50, std::vector<int32_t>(6, -1));
-    kinds[kSampleCastleStage] = {0, 6, -1, -1, -1, -1};
-    kinds[kSampleFieldStage] = {9, 7, -1, -1, -1, -1};
+    for (uint32_t stage : {kSampleCastleStage, kSampleSiegeStage}) {
+        kinds[stage] = {0, 6, -1, -1, -1, -1};
+    }
+    for (uint32_t stage : {kSampleFieldStage, kSampleDefenceStage}) {
+        kinds[stage] = {9, 7, -1, -1, -1, -1};
+    }
     out.push_back({673, BuildWordRows(kinds)});
     return out;
 }

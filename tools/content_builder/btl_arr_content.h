@@ -1,8 +1,8 @@
 // Writers of the object arrangement files of battle and city maps ("70QV", version "2001", 64-byte
 // records), the headquarters directions per map row and the fort effect kinds per stage, and the
-// sample's arrangements: headquarters, forts and gates of the castle stage, a neutral fort, an effect
-// fort and a barrier gate on the field stage, the neutral forts of the versus stage, and buildings on
-// both city maps.
+// sample's arrangements: headquarters, forts and gates of the castle stage and the siege practice, a
+// neutral fort, an effect fort and a barrier gate on the field stage and the defence practice, the
+// camps and neutral forts of the versus stages, and buildings on the city maps.
 #pragma once
 
 #include <cstdint>

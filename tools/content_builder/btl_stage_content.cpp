@@ -441,7 +441,7 @@ std::vector<SContentResource> BuildSampleStageResources(uint32_t stage, bool wit
 std::vector<SContentResource> BuildSampleStages()
 {
     std::vector<SContentResource> out;
-    for (uint32_t stage : {kSampleCastleStage, kSampleFieldStage, kSampleVsStage}) {
+    for (uint32_t stage : kSampleBattleStages) {
         for (SContentResource& r : BuildSampleStageResources(stage, true)) {
             out.push_back(std::move(r));
         }

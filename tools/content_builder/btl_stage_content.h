@@ -1,7 +1,8 @@
 // Writers of the battle and city maps' files (the height and square-attribute file, the rendered
 // grids, the cell depths, the bitmap-to-metre table and the path finder's map-info file, in their real
-// formats) and the sample's stages: a castle stage, an open field stage, a versus stage (its height
-// file of version "2001") and two city maps, each with its map, depth and position pictures.
+// formats) and the sample's stages: the castle and the open field (each drawn for two stages), the five
+// versus stages (their height files of version "2001") and the drawn city maps, each with its map,
+// depth and position pictures.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,13 @@ Bytes BuildMapInfoFile(const SMapInfo& info);
 inline constexpr uint32_t kSampleCastleStage = 0;
 inline constexpr uint32_t kSampleFieldStage = 14;
 inline constexpr uint32_t kSampleVsStage = 45;
+// The battle practice's siege and defence stages, fought at the castle and on the field.
+inline constexpr uint32_t kSampleSiegeStage = 9;
+inline constexpr uint32_t kSampleDefenceStage = 15;
+// Every battle and versus stage the sample draws: the campaign's battlefields (the castle and the
+// field), the battle practice's three stages and the five versus stages of the online matches.
+inline constexpr uint32_t kSampleBattleStages[] = {kSampleCastleStage, kSampleFieldStage, kSampleVsStage,
+                                                   kSampleSiegeStage, kSampleDefenceStage, 46, 47, 48, 49};
 // The drawn towns' city maps: 0 (stage 54, which the strategy screen's start measures its depths
 // against), 2 (stage 50) and 4 (stage 62); every other city map shows one of them (town_layouts.h),
 // its files the same members of the bundle.

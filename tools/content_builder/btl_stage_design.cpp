@@ -1,9 +1,10 @@
 // The sample stages' designs: a castle with its walls, gates, keep, rampart, moat and bridge in open
-// country; an open field between two camps; a versus field written in the old kinds; and two city
+// country; an open field between two camps; the versus fields written in the old kinds; and the city
 // maps of streets and houses. Everything is drawn in node coordinates of the path grid (square - 64).
 #include "content_builder/btl_stage_design.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_stage_ids.h"
@@ -151,19 +152,38 @@ SStageDesign Field()
     return d;
 }
 
-// The versus field uses only kinds an old file can carry.
-SStageDesign Versus()
+// The versus fields' layouts, stage 45 on: the river, its ford and bridge, the woods and the walled
+// yards; the camps and forts stand on open ground, and the ford and bridge join the banks.
+constexpr SVersusLayout kVersusLayouts[] = {
+    {62, 30, 90, {{10, 20, 40, 40}, {80, 80, 110, 100}}, {{60, 30, 66, 36}, {20, 90, 24, 94}},
+     {CNPOINT(64, 110), CNPOINT(64, 70)}, {CNPOINT(50, 90), CNPOINT(80, 90)}},
+    {58, 24, 96, {{4, 70, 30, 96}, {88, 18, 118, 40}}, {{36, 28, 42, 34}, {84, 80, 90, 86}},
+     {CNPOINT(112, 162), CNPOINT(112, 84)}, {CNPOINT(140, 140), CNPOINT(150, 108)}},
+    {66, 100, 40, {{60, 84, 84, 100}, {10, 20, 34, 44}}, {{100, 40, 106, 46}, {20, 80, 26, 86}},
+     {CNPOINT(96, 166), CNPOINT(150, 80)}, {CNPOINT(110, 150), CNPOINT(130, 100)}},
+    {50, 60, 110, {{30, 60, 56, 80}, {70, 90, 100, 112}}, {{90, 20, 96, 26}, {10, 100, 16, 106}},
+     {CNPOINT(110, 172), CNPOINT(104, 78)}, {CNPOINT(150, 126), CNPOINT(96, 104)}},
+    {74, 16, 70, {{20, 30, 50, 50}, {84, 84, 116, 104}}, {{64, 40, 70, 46}, {40, 96, 46, 102}},
+     {CNPOINT(124, 172), CNPOINT(124, 76)}, {CNPOINT(90, 130), CNPOINT(160, 120)}},
+};
+
+// A versus field, in the kinds an old file can carry: the river across the field, crossed at a ford
+// (tier 1 then tier 2) and a bridge; two woods, two walled yards, a road and a path.
+SStageDesign Versus(const SVersusLayout& layout)
 {
     SStageDesign d = Country(kPlain);
     d.bOldKinds = true;
-    Fill(d, 0, 62, 127, 63, kWater);
-    Fill(d, 30, 62, 31, 62, kTier1);
-    Fill(d, 30, 63, 31, 63, kTier2);
-    Fill(d, 90, 62, 91, 63, kGate);
-    Fill(d, 10, 20, 40, 40, kForest);
-    Fill(d, 80, 80, 110, 100, kForest);
-    Fill(d, 60, 30, 66, 36, kWall);
-    Fill(d, 20, 90, 24, 94, kWall);
+    const int32_t river = layout.nRiverRow;
+    Fill(d, 0, river, 127, river + 1, kWater);
+    Fill(d, layout.nFordColumn, river, layout.nFordColumn + 1, river, kTier1);
+    Fill(d, layout.nFordColumn, river + 1, layout.nFordColumn + 1, river + 1, kTier2);
+    Fill(d, layout.nBridgeColumn, river, layout.nBridgeColumn + 1, river + 1, kGate);
+    for (const auto& r : layout.anWoods) {
+        Fill(d, r[0], r[1], r[2], r[3], kForest);
+    }
+    for (const auto& r : layout.anYards) {
+        Fill(d, r[0], r[1], r[2], r[3], kWall);
+    }
     Fill(d, 5, 10, 5, 120, kRoad);
     Fill(d, 120, 10, 120, 120, kPath);
     return d;
@@ -247,16 +267,23 @@ SStageDesign City(uint32_t cityMap)
 
 SSampleCastleObjects SampleCastleObjects() { return btl_stage_design::CastleObjects(); }
 
+const SVersusLayout& GetVersusLayout(uint32_t stage)
+{
+    return btl_stage_design::kVersusLayouts[(stage - btl_map_stage_ids::kFirstVsStage) % std::size(btl_stage_design::kVersusLayouts)];
+}
+
 SStageDesign SampleStageDesign(uint32_t stage)
 {
     using namespace btl_stage_design;
     if (btl_map_stage_ids::isCity(stage)) {
         return City(btl_map_stage_ids::uiCityMapOf(stage));
     }
-    if (stage == kSampleFieldStage) {
-        return Field();
+    if (btl_map_stage_ids::isVs(stage)) {
+        return Versus(GetVersusLayout(stage));
     }
-    return stage == kSampleVsStage ? Versus() : Castle();
+    // The defence practice is fought on the open field, the siege practice (and every other battle
+    // stage) at the castle.
+    return stage == kSampleFieldStage || stage == kSampleDefenceStage ? Field() : Castle();
 }
 
 uint32_t dwTerrainColour(uint8_t kind)

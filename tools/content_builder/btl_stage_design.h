@@ -61,7 +61,22 @@ struct SStageDesign {
     std::function<uint8_t(int32_t sx, int32_t sy)> region = [](int32_t, int32_t) { return uint8_t{1}; };
 };
 
-// The design of a sample stage (the castle, the field, the versus stage, a city map).
+// A versus field's layout: the node row of the river (two nodes wide), the node columns of its ford and
+// its bridge (two nodes wide each), two woods and two walled yards (node rectangles x0, y0, x1, y1),
+// and the top-left squares of both camps (side 0's, side 1's) and of the two forts.
+struct SVersusLayout {
+    int32_t nRiverRow;
+    int32_t nFordColumn;
+    int32_t nBridgeColumn;
+    int32_t anWoods[2][4];
+    int32_t anYards[2][4];
+    CNPOINT aHeadQuarters[2];
+    CNPOINT aForts[2];
+};
+// The layout of a versus stage (45 to 49).
+const SVersusLayout& GetVersusLayout(uint32_t stage);
+
+// The design of a sample stage (the castle, the field, a versus field, a city map).
 SStageDesign SampleStageDesign(uint32_t stage);
 SSampleCastleObjects SampleCastleObjects();
 

@@ -32,6 +32,8 @@ int32_t eDoBattleOnline(CBtlSceneManager::SInitParam param, int32_t* out, _SNetE
 // band's cost): the user's main deck against it. When it was fought, *out (when not null) becomes 1
 // when the user won, else 0. Recorded ("doBattleMimic": type, the value written or -1).
 void doBattleMimic(int32_t type, int32_t* out);
+// The stage of each tutorial battle type 0..2.
+inline constexpr int32_t kTutorialStage[] = {45, 9, 15};
 // Plays tutorial battle type 0..2 (online non-zero: the online tutorial); no settlement. Recorded
 // ("doBattleTutorial": type, online, tutorialArg).
 void doBattleTutorial(int32_t type, int32_t online, int32_t tutorialArg);

@@ -65,7 +65,6 @@ constexpr STutorialArmy kTutorialArmies2[] = {
     {10, {{1367, 6, 6000}, {1368, 5, 5000}, {1369, 7, 5000}}},
     {11, {{1370, 10, 5000}, {1372, 11, 5000}, {1371, 8, 5000}}},
 };
-constexpr int32_t kTutorialStage[] = {45, 9, 15};
 constexpr int32_t kTutorialReserve = 4000;
 constexpr int32_t kTutorialStrategist = 1409;
 // "Ally" and "enemy".

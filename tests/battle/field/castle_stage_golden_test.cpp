@@ -1,7 +1,8 @@
 // The sample castle stage against its goldens: its path grid as one character per node and flag class
 // with three units' paths drawn in (two A* paths through way-points and gates, one straight path),
 // its map drawn through the map manager on the gl backend at zoom levels 0 and 10, its field objects
-// with arrows in flight over it, and a city map with its buildings.
+// with arrows in flight over it, a city map with its buildings, and a practice stage's and a versus
+// stage's land seen whole.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -208,6 +209,37 @@ TEST_F(CastleStagePictureGl, TheCastleAtZoomLevelsZeroAndTen)
     frame = Frame();
     EXPECT_TRUE(picture_golden::MatchesGolden("castle_stage_zoom10", frame));
 }
+
+// A practice stage's and an online stage's land seen whole at zoom level 10, as the map manager draws
+// it from the stage's own files: the defence practice's field (its river crossed by the road between
+// the camps and at two wooded fords, the woods, hill, marsh, rocks and forts) and a versus field (its
+// river with a ford and a bridge, its woods, walled yards, road and path). The map's picture is not the black of a stage without land.
+struct SLandCase {
+    uint32_t uiStage;
+    const char* pcGolden;
+};
+
+class StageLandPictureGl : public CastleStagePictureGl, public ::testing::WithParamInterface<SLandCase> {
+protected:
+    uint32_t uiStage() const override { return GetParam().uiStage; }
+};
+
+TEST_P(StageLandPictureGl, TheStagesLandSeenWhole)
+{
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), uiStage(), m_Surfaces.pGet(), nullptr, 1, 1));
+    ASSERT_NE(m_Map.pGetMapBmp(), nullptr);
+    // The middle of the squares a battle covers.
+    m_Map.Update(CNPOINT(128 * 12, 128 * 21 / 2));
+    m_Map.ChangeZoom(static_cast<EZoomLevel>(0), static_cast<EZoomLevel>(10));
+    const plat::SGx2Frame frame = Frame();
+    const display_gl_fixture::SRgb middle = At(frame, 640, 360);
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 120) << "the field's middle is drawn, not black";
+    EXPECT_TRUE(picture_golden::MatchesGolden(GetParam().pcGolden, frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeAndOnline, StageLandPictureGl,
+                         ::testing::Values(SLandCase{content_builder::kSampleDefenceStage, "defence_practice_stage_zoom10"},
+                                           SLandCase{47, "versus_stage47_zoom10"}));
 
 // The stage's field objects over its map: the sample arrangement on the sample object pictures (the
 // object groups are loaded from those archives before the manager takes its own references).
