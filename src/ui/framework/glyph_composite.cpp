@@ -1,7 +1,7 @@
-// Processor composition of glyph draws: vertex colour, nearest-texel scaling, modulation and the
-// blends of the draw types the text areas use, worked in runs of texels (two at a time for the
-// alpha blends, transparent runs passed over), several stamps of one source in one pass, and an
-// outline's ring raised from a glyph's alphas.
+// Processor composition of glyph draws: vertex colour, scaling (filtered between the four nearest
+// texels), modulation and the blends of the draw types the text areas use, worked in runs of
+// texels (two at a time for the alpha blends, transparent runs passed over), several stamps of one
+// source in one pass, and an outline's ring raised from a glyph's alphas.
 #include "ui/framework/glyph_composite.h"
 
 #include <algorithm>
@@ -370,12 +370,122 @@ inline void GatherRow(const uint8_t* srcRow, const int32_t* columns, int32_t cou
     }
 }
 
+// The two source texels (columns or rows) a linear sample of destination step k reads and the
+// weight of the second in 256ths: the step's centre mapped into the source rectangle's span,
+// half a texel back; a texel beyond the span reads the span's edge (no texel of a neighbouring
+// glyph bleeds in), one outside the image none (-1).
+struct STaps {
+    int32_t nFirst;
+    int32_t nSecond;
+    uint32_t uiWeight;
+};
+
+STaps TapsOf(int32_t k, int32_t start, int32_t span, int32_t steps, int32_t limit)
+{
+    const int64_t position = ((2 * static_cast<int64_t>(k) + 1) * span * 256) / (2 * static_cast<int64_t>(steps)) - 128;
+    const int64_t first = position >= 0 ? position / 256 : -((-position + 255) / 256);
+    const auto inside = [&](int64_t i) {
+        const int64_t at = start + std::clamp<int64_t>(i, 0, span - 1);
+        return at >= 0 && at < limit ? static_cast<int32_t>(at) : -1;
+    };
+    return {inside(first), inside(first + 1), static_cast<uint32_t>(position - first * 256)};
+}
+
+// The texel of four weighted ones (weights summing to 65,536): the alpha is the weighted alpha,
+// the colour the alpha-weighted colour, so that a glyph's transparent surround (all 0) fades the
+// edge's alpha without darkening its colour. A result of alpha 0 is all 0.
+uint32_t uiFiltered(const uint32_t (&texels)[4], const uint32_t (&weights)[4])
+{
+    uint64_t coverage = 0;
+    uint64_t colour[3] = {0, 0, 0};
+    for (uint32_t i = 0; i < 4; ++i) {
+        uint8_t t[4];
+        std::memcpy(t, &texels[i], 4);
+        const uint64_t w = static_cast<uint64_t>(weights[i]) * t[3];
+        coverage += w;
+        for (uint32_t c = 0; c < 3; ++c) {
+            colour[c] += w * t[c];
+        }
+    }
+    const uint32_t alpha = static_cast<uint32_t>((coverage + 32768) >> 16);
+    if (alpha == 0) {
+        return 0;
+    }
+    uint8_t out[4];
+    for (uint32_t c = 0; c < 3; ++c) {
+        out[c] = static_cast<uint8_t>((colour[c] + coverage / 2) / coverage);
+    }
+    out[3] = static_cast<uint8_t>(alpha);
+    uint32_t texel;
+    std::memcpy(&texel, out, 4);
+    return texel;
+}
+
+// The filtered texels of destination row y, columns x0 to x0 + count, into row.
+void FilterRow(const CLockedPixels& pixels, const CREGION& from, const CREGION& to, int32_t sourceHeight,
+               const STaps* columns, int32_t y, int32_t count, uint32_t* row)
+{
+    const STaps rows = TapsOf(y - to.y, from.y, from.height, to.height, sourceHeight);
+    const uint8_t* lines[2] = {rows.nFirst >= 0 ? pixels.pbySourceRow(rows.nFirst) : nullptr,
+                               rows.nSecond >= 0 ? pixels.pbySourceRow(rows.nSecond) : nullptr};
+    const uint32_t down[2] = {256 - rows.uiWeight, rows.uiWeight};
+    for (int32_t i = 0; i < count; ++i) {
+        const STaps& c = columns[i];
+        const int32_t at[2] = {c.nFirst, c.nSecond};
+        const uint32_t across[2] = {256 - c.uiWeight, c.uiWeight};
+        uint32_t texels[4] = {0, 0, 0, 0};
+        uint32_t weights[4];
+        for (uint32_t j = 0; j < 4; ++j) {
+            const uint8_t* line = lines[j / 2];
+            const int32_t x = at[j % 2];
+            if (line != nullptr && x >= 0) {
+                std::memcpy(&texels[j], line + 4u * static_cast<uint32_t>(x), 4);
+            }
+            weights[j] = down[j / 2] * across[j % 2];
+        }
+        row[i] = uiFiltered(texels, weights);
+    }
+}
+
 template <EBlend B>
 void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
                    int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4], SGlyphGather* kept)
 {
     const CLockedPixels pixels(source, target);
     const int32_t sourceWidth = source->nGetWidth();
+    constexpr int32_t kMaxGathered = 1024;
+    const CREGION clipped(x0, y0, x1 - x0, y1 - y0);
+    if (source != target && x1 - x0 <= kMaxGathered && (from.width != to.width || from.height != to.height)) {
+        // Scaled: the texels filtered as the device samples the font pages and pictures (textures
+        // with its default sampler, linear both ways), each row's worked out (or taken from an
+        // earlier draw of the same rectangles) and blended as a run.
+        const bool keep = kept != nullptr && clipped.width * clipped.height <= SGlyphGather::kMaxTexels;
+        const bool reuse = keep && kept->bValid && kept->pSource == source && kept->rcFrom == from &&
+                           kept->rcTo == to && kept->rcClipped == clipped;
+        if (keep && !reuse) {
+            kept->bValid = true;
+            kept->pSource = source;
+            kept->rcFrom = from;
+            kept->rcTo = to;
+            kept->rcClipped = clipped;
+        }
+        STaps columns[kMaxGathered];
+        uint32_t scratch[kMaxGathered];
+        if (!reuse) {
+            for (int32_t x = x0; x < x1; ++x) {
+                columns[x - x0] = TapsOf(x - to.x, from.x, from.width, to.width, sourceWidth);
+            }
+        }
+        for (int32_t y = y0; y < y1; ++y) {
+            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : scratch;
+            if (!reuse) {
+                FilterRow(pixels, from, to, source->nGetHeight(), columns, y, clipped.width, row);
+            }
+            BlendRun<B>(reinterpret_cast<const uint8_t*>(row), pixels.pbyTargetRow(y) + 4u * static_cast<uint32_t>(x0),
+                        clipped.width, v);
+        }
+        return;
+    }
     // Unscaled across: destination column x reads source column x + shift, inside the source from
     // column xa to xb.
     const bool unscaled = from.width == to.width;
@@ -385,12 +495,10 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
     // Scaled across into another image: each row's texels gathered in destination order once the
     // columns are known (a column outside the source gathers a transparent texel, which these
     // blends leave alone), then blended as a run.
-    constexpr int32_t kMaxGathered = 1024;
     int32_t columns[kMaxGathered];
     uint32_t scratch[kMaxGathered];
     const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
     // Texels gathered by an earlier draw of the same rectangles, or to be kept for a later one.
-    const CREGION clipped(x0, y0, x1 - x0, y1 - y0);
     const bool keep = gather && kept != nullptr && clipped.width * clipped.height <= SGlyphGather::kMaxTexels;
     const bool reuse = keep && kept->bValid && kept->pSource == source && kept->rcFrom == from && kept->rcTo == to &&
                        kept->rcClipped == clipped;

@@ -1,5 +1,6 @@
 // Puts a surface draw of the text areas' glyphs and layers into the destination's pixels on the
-// processor: the source rectangle scaled (nearest texel) to the destination rectangle, clipped to
+// processor: the source rectangle scaled to the destination rectangle (each pixel filtered between
+// the four nearest texels, as the device samples with its default linear filter), clipped to
 // both images, each texel modulated by the draw's vertex colour (as the device's draws fold it)
 // and blended by its draw type.
 #pragma once

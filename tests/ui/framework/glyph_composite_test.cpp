@@ -1,5 +1,5 @@
-// The processor composition of glyph draws against a texel-by-texel model of it (nearest texel,
-// modulation by the vertex colour, the blend of the draw type): unscaled and scaled draws, clipped
+// The processor composition of glyph draws against a texel-by-texel model of it (the texel
+// filtered from the four nearest in a scaled draw, modulation by the vertex colour, the blend of the draw type): unscaled and scaled draws, clipped
 // at both images, over transparent runs, into cleared pixels, with gathered texels used again,
 // several stamps of one source in one pass, two draws in one pass, and a ring from gathered alphas.
 #include <gtest/gtest.h>
@@ -58,7 +58,55 @@ std::vector<uint8_t> Glyphish(int32_t width, int32_t height, uint32_t seed)
     return bytes;
 }
 
-// The model: every destination pixel in turn, its source texel by the nearest-texel scaling.
+// A scaled draw's source position of destination step k, in 256ths of a texel: the step's centre
+// mapped into the span, half a texel back.
+int64_t llSamplePosition(int32_t k, int32_t span, int32_t steps)
+{
+    return ((2 * static_cast<int64_t>(k) + 1) * span * 256) / (2 * static_cast<int64_t>(steps)) - 128;
+}
+
+// The filtered texel of a scaled draw at destination (x, y): the four texels around the sample
+// position (a position beyond the source rectangle reads its edge, one outside the image reads
+// nothing), weighted by their distance and by their alpha.
+std::vector<uint8_t> FilteredTexel(const std::vector<uint8_t>& src, int32_t sw, int32_t sh, const CREGION& f,
+                                   const CREGION& t, int32_t x, int32_t y)
+{
+    const int64_t px = llSamplePosition(x - t.x, f.width, t.width);
+    const int64_t py = llSamplePosition(y - t.y, f.height, t.height);
+    const int64_t ix = px >= 0 ? px / 256 : -((255 - px) / 256);
+    const int64_t iy = py >= 0 ? py / 256 : -((255 - py) / 256);
+    const int64_t fx = px - 256 * ix;
+    const int64_t fy = py - 256 * iy;
+    uint64_t coverage = 0;
+    uint64_t colour[3] = {0, 0, 0};
+    for (int64_t j = 0; j < 2; ++j) {
+        for (int64_t i = 0; i < 2; ++i) {
+            const int64_t sx = f.x + std::clamp<int64_t>(ix + i, 0, f.width - 1);
+            const int64_t sy = f.y + std::clamp<int64_t>(iy + j, 0, f.height - 1);
+            if (sx < 0 || sx >= sw || sy < 0 || sy >= sh) {
+                continue;
+            }
+            const uint8_t* texel = &src[(static_cast<size_t>(sy) * sw + static_cast<size_t>(sx)) * 4];
+            const uint64_t w = static_cast<uint64_t>((i == 0 ? 256 - fx : fx) * (j == 0 ? 256 - fy : fy)) * texel[3];
+            coverage += w;
+            for (int c = 0; c < 3; ++c) {
+                colour[c] += w * texel[c];
+            }
+        }
+    }
+    std::vector<uint8_t> out(4, 0);
+    const uint64_t alpha = (coverage + 32768) / 65536;
+    if (alpha != 0) {
+        for (int c = 0; c < 3; ++c) {
+            out[c] = static_cast<uint8_t>((colour[c] + coverage / 2) / coverage);
+        }
+        out[3] = static_cast<uint8_t>(alpha);
+    }
+    return out;
+}
+
+// The model: every destination pixel in turn, its source texel the one at the same place in an
+// unscaled draw, the filtered one in a scaled draw.
 std::vector<uint8_t> Model(std::vector<uint8_t> dst, int32_t dw, int32_t dh, const std::vector<uint8_t>& src,
                            int32_t sw, int32_t sh, const CQuorSurface::SDrawParameter& p)
 {
@@ -66,15 +114,17 @@ std::vector<uint8_t> Model(std::vector<uint8_t> dst, int32_t dw, int32_t dh, con
     const uint32_t v[4] = {vc.r, vc.g, vc.b, vc.a};
     const CREGION& f = p.rcSource;
     const CREGION& t = p.rcDestination;
+    const bool scaled = f.width != t.width || f.height != t.height;
     const auto over = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
     for (int32_t y = std::max(t.y, 0); y < std::min(t.y + t.height, dh); ++y) {
-        const int32_t sy = f.y + static_cast<int32_t>(static_cast<int64_t>(y - t.y) * f.height / t.height);
-        for (int32_t x = std::max(t.x, 0); x < std::min(t.x + t.width, dw) && sy >= 0 && sy < sh; ++x) {
-            const int32_t sx = f.x + static_cast<int32_t>(static_cast<int64_t>(x - t.x) * f.width / t.width);
-            if (sx < 0 || sx >= sw) {
+        const int32_t sy = f.y + (y - t.y);
+        for (int32_t x = std::max(t.x, 0); x < std::min(t.x + t.width, dw); ++x) {
+            const int32_t sx = f.x + (x - t.x);
+            if (!scaled && (sx < 0 || sx >= sw || sy < 0 || sy >= sh)) {
                 continue;
             }
-            const uint8_t* s = &src[(static_cast<size_t>(sy) * sw + sx) * 4];
+            const std::vector<uint8_t> filtered = scaled ? FilteredTexel(src, sw, sh, f, t, x, y) : std::vector<uint8_t>();
+            const uint8_t* s = scaled ? filtered.data() : &src[(static_cast<size_t>(sy) * sw + sx) * 4];
             uint8_t* d = &dst[(static_cast<size_t>(y) * dw + x) * 4];
             uint32_t m[4];
             for (int c = 0; c < 4; ++c) {

@@ -98,7 +98,8 @@ TEST(CouncilBalloonGl, TheOfficersNamesReadOnTheirCards)
             for (uint32_t x = left + 6; x < left + 90; ++x) {
                 const uint8_t* p = picture_golden::pcPixel(frame, x, y);
                 dark += std::max({p[0], p[1], p[2]}) < 90 ? 1 : 0;
-                light += std::min({p[0], p[1], p[2]}) >= 180 ? 1 : 0;
+                // (The letters are grey near 200 at full coverage, their filtered edges less.)
+                light += std::min({p[0], p[1], p[2]}) >= 140 ? 1 : 0;
                 ++count;
             }
         }

@@ -153,7 +153,8 @@ TEST(EnvoysAndCityEditorProgramGl, TheListGuidesTabsAndTheEditorsButtonsStandOnc
 
     // The city choice's tabs between the L and R pictures (the dialog's base from (124, 141), the row
     // at (8, 396) in it, 105 x 36 a tab): each lettered (dark strokes on its face), and R repaints
-    // both, the pushed look moving from the first to the second.
+    // both, the pushed look moving from the first to the second. (The small font's filtered strokes
+    // stand more than 30 off the face's colour.)
     const plat::SGx2Frame first = work.Shot("city_choice");
     const plat::SGx2Frame second = work.Shot("city_choice_second");
     ASSERT_EQ(first.uiWidth, 1280u);
@@ -162,7 +163,7 @@ TEST(EnvoysAndCityEditorProgramGl, TheListGuidesTabsAndTheEditorsButtonsStandOnc
     for (int32_t t = 0; t < 2; ++t) {
         SCOPED_TRACE(t);
         const CREGION letters(tabs[t].x + 30, tabs[t].y + 6, 45, 24);
-        EXPECT_GT(uiOffColour(first, letters, 40), 60u) << "the tab is lettered";
+        EXPECT_GT(uiOffColour(first, letters, 30), 60u) << "the tab is lettered";
         EXPECT_GT(uiChanged(first, second, tabs[t]), 500u) << "R repaints the tab";
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "city_choice_player", picture_golden::HalfSize(first)));

@@ -65,13 +65,14 @@ TEST(MapWarClashProgramGl, TheBattlesNameStandsOnItsPlate)
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     const plat::SGx2Frame name = picture_golden::CropAt(frame, kNameX, kNameY, kNameWidth, kNameHeight);
-    // The plate's body is a dark red; the lettering light, almost white.
+    // The plate's body is a dark red; the lettering light, almost white (its filtered strokes at
+    // least 180 in every channel).
     SBox plate;
     SBox letters;
     for (uint32_t y = 0; y < name.uiHeight; ++y) {
         for (uint32_t x = 0; x < name.uiWidth; ++x) {
             const uint8_t* p = picture_golden::pcPixel(name, x, y);
-            if (std::min({p[0], p[1], p[2]}) >= 200) {
+            if (std::min({p[0], p[1], p[2]}) >= 180) {
                 letters.Add(x, y);
             } else if (p[0] >= 60 && p[0] >= p[1] + 30 && p[0] >= p[2] + 30) {
                 plate.Add(x, y);

@@ -110,12 +110,13 @@ TEST(NewOfficerProgramGl, TheCreationDialogsTitleLeavesItsFirstRowInSight)
     ASSERT_EQ(dialog.uiWidth, 1280u) << "the creation dialog was not dumped";
     // The first row's label of the officer's sex (its second column, where the decoration's right half
     // reaches down to row 122), its rows above the decoration's bottom edge: gold letters on the
-    // dialog's dark field.
+    // dialog's dark field (the small font's filtered strokes at least 120 in their brightest
+    // channel).
     int32_t light = 0;
     for (uint32_t y = 104; y < 119; ++y) {
         for (uint32_t x = 770; x < 830; ++x) {
             const uint8_t* p = picture_golden::pcPixel(dialog, x, y);
-            light += std::max({p[0], p[1], p[2]}) >= 180 ? 1 : 0;
+            light += std::max({p[0], p[1], p[2]}) >= 120 ? 1 : 0;
         }
     }
     EXPECT_GE(light, 40) << "the first row is covered";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -362,11 +363,14 @@ TEST_F(MapWarEffectsGl, PictureOfTheClash)
     int32_t edge = 0;
     for (int32_t y = 0; y < count->nGetHeight(); ++y) {
         for (int32_t x = 0; x < count->nGetWidth(); ++x) {
+            // The edge colour's hue, darkened as the ring's alpha darkens it (the small font's
+            // filtered strokes reach their cells' pixels at part of their coverage): red about
+            // twice green, no blue.
             const uint32_t p = count->dwGetPixel(x, y);
-            const auto near = [](uint32_t v, uint32_t want) { return (v > want ? v - want : want - v) <= 12; };
-            edge += (p >> 24) != 0 && near(p & 0xFF, 0x99) && near((p >> 8) & 0xFF, 0x4C) && near((p >> 16) & 0xFF, 0)
-                        ? 1
-                        : 0;
+            const int32_t r = static_cast<int32_t>(p & 0xFF);
+            const int32_t g = static_cast<int32_t>((p >> 8) & 0xFF);
+            const int32_t b = static_cast<int32_t>((p >> 16) & 0xFF);
+            edge += (p >> 24) >= 128 && r >= 0x40 && b <= 12 && std::abs(r * 0x4C / 0x99 - g) <= 12 ? 1 : 0;
         }
     }
     EXPECT_GT(edge, 0);
