@@ -358,18 +358,6 @@ private:
     int32_t m_nDen;
 };
 
-// A row's texels at the gathered columns (-1: outside the source, a transparent texel).
-inline void GatherRow(const uint8_t* srcRow, const int32_t* columns, int32_t count, uint32_t* row)
-{
-    for (int32_t i = 0; i < count; ++i) {
-        uint32_t texel = 0;
-        if (columns[i] >= 0) {
-            std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(columns[i]), 4);
-        }
-        row[i] = texel;
-    }
-}
-
 // The two source texels (columns or rows) a linear sample of destination step k reads and the
 // weight of the second in 256ths: the step's centre mapped into the source rectangle's span,
 // half a texel back; a texel beyond the span reads the span's edge (no texel of a neighbouring
@@ -486,50 +474,13 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
         }
         return;
     }
-    // Unscaled across: destination column x reads source column x + shift, inside the source from
-    // column xa to xb.
+    // Unscaled, or a picture drawn into itself or wider than the filtered rows take (each texel
+    // then the nearest): unscaled across, destination column x reads source column x + shift,
+    // inside the source from column xa to xb.
     const bool unscaled = from.width == to.width;
     const int32_t shift = from.x - to.x;
     const int32_t xa = std::max(x0, -shift);
     const int32_t xb = std::min(x1, sourceWidth - shift);
-    // Scaled across into another image: each row's texels gathered in destination order once the
-    // columns are known (a column outside the source gathers a transparent texel, which these
-    // blends leave alone), then blended as a run.
-    int32_t columns[kMaxGathered];
-    uint32_t scratch[kMaxGathered];
-    const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
-    // Texels gathered by an earlier draw of the same rectangles, or to be kept for a later one.
-    const bool keep = gather && kept != nullptr && clipped.width * clipped.height <= SGlyphGather::kMaxTexels;
-    const bool reuse = keep && kept->bValid && kept->pSource == source && kept->rcFrom == from && kept->rcTo == to &&
-                       kept->rcClipped == clipped;
-    if (keep && !reuse) {
-        kept->bValid = true;
-        kept->pSource = source;
-        kept->rcFrom = from;
-        kept->rcTo = to;
-        kept->rcClipped = clipped;
-    }
-    if (gather && !reuse) {
-        CScaleSteps steps(x0 - to.x, from.width, to.width);
-        for (int32_t x = x0; x < x1; ++x, steps.Next()) {
-            const int64_t sx = from.x + steps.llValue();
-            columns[x - x0] = sx >= 0 && sx < sourceWidth ? static_cast<int32_t>(sx) : -1;
-        }
-    }
-    // Texels to keep are gathered for every row before any is blended: a glyph's rows lie a font
-    // page's width apart, and read in one loop their cache misses overlap, where a blend between
-    // two rows would make them wait one after the other.
-    if (keep && !reuse) {
-        CScaleSteps rows(y0 - to.y, from.height, to.height);
-        for (int32_t y = y0; y < y1; ++y, rows.Next()) {
-            const int64_t sy = from.y + rows.llValue();
-            if (sy >= 0 && sy < source->nGetHeight()) {
-                GatherRow(pixels.pbySourceRow(sy), columns, clipped.width,
-                          kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width);
-            }
-        }
-    }
-    const bool gathered = reuse || keep;
     CScaleSteps rows(y0 - to.y, from.height, to.height);
     for (int32_t y = y0; y < y1; ++y, rows.Next()) {
         const int64_t sy = from.y + rows.llValue();
@@ -543,14 +494,6 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
                 BlendRun<B>(srcRow + 4u * static_cast<uint32_t>(xa + shift), dstRow + 4u * static_cast<uint32_t>(xa),
                             xb - xa, v);
             }
-            continue;
-        }
-        if (gather) {
-            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : scratch;
-            if (!gathered) {
-                GatherRow(srcRow, columns, clipped.width, row);
-            }
-            BlendRun<B>(reinterpret_cast<const uint8_t*>(row), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
             continue;
         }
         for (int32_t x = x0; x < x1; ++x) {
