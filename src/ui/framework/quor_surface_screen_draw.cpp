@@ -69,6 +69,9 @@ bool isOutside(const ovra::S_FLOAT_RECT& position, int32_t width, int32_t height
 
 bool hasArea(const CREGION& region) { return region.width != 0 && region.height != 0; }
 
+// Whether the draw is coloured by one of the four side colours (its shader reads no depth picture).
+bool hasSideColour(const SDrawParameter& param) { return param.nSideColour >= 0 && param.nSideColour < 4; }
+
 // Whether a screen draw of param puts anything on the picture (a source with pixels or a Z/alpha
 // texture, areas on both sides, a quad not wholly beside the screen, a vertex alpha above 0), with
 // its texture coordinates, quad and vertex colour.
@@ -113,7 +116,7 @@ void quor_surface_gpu::SelectPixelOperation(ovra::CCafeGraphicsDevice* device, c
             return;
         }
     } else if (env.bUseZValue) {
-        if (param.nSideColour >= 0 && param.nSideColour < 4) {
+        if (hasSideColour(param)) {
             if (bUseGameShader(device, PIXELSHADER_SIDE_COLOUR, kSideColours[param.nSideColour], 4)) {
                 return;
             }
@@ -146,8 +149,8 @@ bool quor_surface_gpu::isStencilReader(const CQuorSurface::SDrawParameter& param
 {
     using namespace quor_surface_screen_draw;
     // The Z value mode as the draw's set-up takes it; a side colour's shader reads no depth picture.
-    const bool zValueMode = param.dwZValue != 0 && (param.isZTest != 0 || param.isZWrite != 0);
-    const bool sideColour = param.nSideColour >= 0 && param.nSideColour < 4;
+    const bool zValueMode = bSurfaceUsesZValue(param.dwZValue, param.isZTest != 0, param.isZWrite != 0);
+    const bool sideColour = hasSideColour(param);
     ovra::S_FLOAT_RECT uv = {};
     ovra::S_FLOAT_RECT position = {};
     ovra::S_RGBA8 colour = {};

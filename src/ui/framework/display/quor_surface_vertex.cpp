@@ -80,7 +80,7 @@ SSurfaceZEnv SetupSurfaceZEnv(ovra::CCafeGraphicsDevice* device, uint32_t zValue
         device->SetDepthWriteEnable(false);
         return env;
     }
-    if (zValue != 0) {
+    if (bSurfaceUsesZValue(zValue, zTest, zWrite)) {
         env.fZ = static_cast<float>(zValue & kSurfaceMaxZ) / static_cast<float>(kSurfaceMaxZ);
         env.bUseZValue = true;
     } else {

@@ -55,6 +55,10 @@ struct SSurfaceZEnv {
     bool bUseZSource;   // a depth picture is read through the depth shader
 };
 
+// Whether a draw with depth value zValue (low 24 bits; 0: none) and these test and write flags writes
+// its own depth value through the unit-picture shader (SetupSurfaceZEnv's bUseZValue).
+inline bool bSurfaceUsesZValue(uint32_t zValue, bool zTest, bool zWrite) { return zValue != 0 && (zTest || zWrite); }
+
 // Depth and alpha-test set-up of a draw with depth value zValue (low 24 bits; 0: none), a depth
 // source or not, and its test and write flags. Without either depth the alpha test, depth test and
 // depth write go off; without test or write the depth test and write go off; otherwise the depth
