@@ -271,6 +271,14 @@ void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
     if (!isState(state)) {
         return;
     }
+    SetStatePart(state, part);
+    if (state == BTN_STATE_NORMAL) {
+        MakeFocusAnimeSurface();
+    }
+}
+
+void CQuorButton::SetStatePart(EButtonState state, ESurfaceParts part)
+{
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
         CPartsMgr* parts = pGetPartsMgr();
         m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
@@ -278,9 +286,6 @@ void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
     }
     if (state == m_eLastCursorState) {
         m_eLastCursorState = kNoState;
-    }
-    if (state == BTN_STATE_NORMAL) {
-        MakeFocusAnimeSurface();
     }
 }
 
@@ -331,7 +336,13 @@ void CQuorButton::MakeButtonSurface(const ESurfaceParts* six, int32_t /*count*/)
         return;
     }
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
-        MakeButtonSurface(static_cast<EButtonState>(s), six[s]);
+        SetStatePart(static_cast<EButtonState>(s), six[s]);
+        // The plain image is set before the others: highlights made now would take the images they
+        // show from before this call, and are made again below once all six are set. When each
+        // would only note its copy for later, the making below notes it in full instead.
+        if (s == BTN_STATE_NORMAL && !bFocusCopiesAllWait()) {
+            MakeFocusAnimeSurface();
+        }
     }
     SetFocusImagesDiffer(six[BTN_STATE_PUSH] != six[BTN_STATE_PUSH_FOCUS], six[BTN_STATE_OFF] != six[BTN_STATE_OFF_FOCUS]);
     MakeFocusAnimeSurface();
@@ -359,31 +370,54 @@ CQuorSurface* CQuorButton::pcGetSurfaceState(EButtonState state, CREGION* region
     return m_apcStateSurface[state];
 }
 
-void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
+bool CQuorButton::bFocusCopyOf(E_BTN_FOCUS kind, EButtonState* shown, CQuorSurface** image) const
 {
     if (m_nCursorMode != 0 || kind < 0 || kind >= BTN_FOCUS_COUNT) {
-        return;
+        return false;
     }
     // A sprite left to be made has its own surface, also left to be made.
     if (!m_bFocusSpritesOwed && (m_apcFocusSprite[kind] == nullptr || !m_apcFocusSprite[kind]->hasOwnSurface())) {
-        return;
+        return false;
     }
-    EButtonState shown = BTN_STATE_FOCUS;
+    *shown = BTN_STATE_FOCUS;
     if (kind == BTN_FOCUS_PUSH && m_nPushFocusDiffers != 0) {
-        shown = BTN_STATE_PUSH_FOCUS;
+        *shown = BTN_STATE_PUSH_FOCUS;
     } else if (kind == BTN_FOCUS_OFF && m_nOffFocusDiffers != 0) {
-        shown = BTN_STATE_OFF_FOCUS;
+        *shown = BTN_STATE_OFF_FOCUS;
     }
-    SPendingFocus& pending = m_aPendingFocus[kind];
-    pending.pcImage = m_apcStateSurface[shown];
-    pending.rcImage = m_arcStateRegion[shown];
-    pending.bPending = true;
+    *image = m_apcStateSurface[*shown];
     // With nobody watching, a copy of an image known to be transparent black (a picture made and not
     // yet drawn) leaves the highlight clear, whatever is drawn into the image later: the highlight is
     // cleared when first shown or handed out.
-    if (isZeroNinUnseen() && pending.pcImage != nullptr && pending.pcImage->isKnownTransparentBlack()) {
-        pending.pcImage = nullptr;
+    if (isZeroNinUnseen() && *image != nullptr && (*image)->isKnownTransparentBlack()) {
+        *image = nullptr;
     }
+    return true;
+}
+
+bool CQuorButton::bFocusCopiesAllWait() const
+{
+    for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+        EButtonState shown = BTN_STATE_FOCUS;
+        CQuorSurface* image = nullptr;
+        if (bFocusCopyOf(static_cast<E_BTN_FOCUS>(kind), &shown, &image) && !bFocusCopyMayWait(shown, image)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
+{
+    EButtonState shown = BTN_STATE_FOCUS;
+    CQuorSurface* image = nullptr;
+    if (!bFocusCopyOf(kind, &shown, &image)) {
+        return;
+    }
+    SPendingFocus& pending = m_aPendingFocus[kind];
+    pending.pcImage = image;
+    pending.rcImage = m_arcStateRegion[shown];
+    pending.bPending = true;
     // With nobody watching, an image that stays as it is (or is drawn first) is copied when the
     // highlight is first shown or handed out; any other image may be drawn over before then, so it
     // is copied now, as is everything while someone watches.

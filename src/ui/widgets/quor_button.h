@@ -265,6 +265,13 @@ protected:
     // first shown or handed out: here with nobody watching, when it is a part's picture (which never
     // changes while it is loaded) in surfaces the button does not own.
     virtual bool bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const;
+    // What a highlight made now copies: the state it shows and that state's image (null: a clear
+    // highlight); false when it copies nothing (cursor-frame mode, or no sprite surface of its own).
+    bool bFocusCopyOf(E_BTN_FOCUS kind, EButtonState* shown, CQuorSurface** image) const;
+    // Whether the three highlights made now would each copy nothing or leave their copy for later.
+    bool bFocusCopiesAllWait() const;
+    // A state's image from a part (an image of its own kept), no highlight made.
+    void SetStatePart(EButtonState state, ESurfaceParts part);
     // Copies a highlight's image that was left to be copied (nothing when none is), the state images
     // drawn first; the second form does so for all three.
     void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;
