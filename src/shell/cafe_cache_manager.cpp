@@ -228,6 +228,29 @@ CCafeCacheManager::SPartSlot* CCafeCacheManager::pNextPartSlot(uint32_t id, uint
 
 bool CCafeCacheManager::bKeepsPiece(uint32_t got) const { return m_pBlock != nullptr && got != 0 && got <= kPartSlotSize; }
 
+uint32_t CCafeCacheManager::uiLatestPiecesHeld(uint32_t id) const
+{
+    return id == kKaoMId || id == kKaoItemId ? 0 : kPartSlotCount;
+}
+
+void CCafeCacheManager::EntryPiecesToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t piece, uint32_t count,
+                                                   uint32_t last, const std::shared_ptr<const uint8_t[]>& block,
+                                                   const uint8_t* data)
+{
+    // Every piece of the run enters a slot when the whole pieces and the last are kept; then the last
+    // kPartSlotCount entries overwrite every slot, those before them included.
+    uint32_t first = 0;
+    if (block != nullptr && data != nullptr && count > kPartSlotCount && bKeepsPiece(piece) && bKeepsPiece(last) &&
+        last <= piece) {
+        first = count - kPartSlotCount;
+        m_uiNextPartSlot = (m_uiNextPartSlot + first) % kPartSlotCount;
+    }
+    for (uint32_t n = first; n < count; ++n) {
+        const uint32_t size = n + 1 < count ? piece : last;
+        EntryToPartCacheHeld(id, offset + n * piece, size, block, data + n * piece, size);
+    }
+}
+
 void CCafeCacheManager::EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got)
 {
     if (SPartSlot* slot = pNextPartSlot(id, offset, size, data, got)) {

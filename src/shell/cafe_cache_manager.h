@@ -81,6 +81,12 @@ public:
                               const uint8_t* data, uint32_t got) override;
     // Pieces of 1 to 131,072 bytes while the cache has its buffers.
     bool bKeepsPiece(uint32_t got) const override;
+    // The ring's slots, for every id the faces' and item images' buffers do not answer.
+    uint32_t uiLatestPiecesHeld(uint32_t id) const override;
+    // Only the last ring's worth of the pieces is written: the ones before would each be overwritten
+    // by one of those, and the ring moves on past them as their entries would move it.
+    void EntryPiecesToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t piece, uint32_t count, uint32_t last,
+                                    const std::shared_ptr<const uint8_t[]>& block, const uint8_t* data) override;
 
     // Reads resource id whole into the face (item) buffer through the resource manager; true when it
     // was read. Until then, and after a failed read, the buffer answers nothing.

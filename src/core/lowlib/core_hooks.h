@@ -35,6 +35,22 @@ public:
     // Whether EntryToPartCache would keep a piece of got bytes now; a cache that cannot tell keeps it
     // (so that its bytes are read).
     virtual bool bKeepsPiece(uint32_t got) const { return got != 0; }
+    // How many of the latest pieces entered the cache holds when it answers pieces of id from those
+    // alone, each entry pushing out the oldest: once that many pieces of a run were entered, no other
+    // piece is held. 0 when it cannot tell (a cache that answers id from elsewhere too).
+    virtual uint32_t uiLatestPiecesHeld(uint32_t /*id*/) const { return 0; }
+    // EntryToPartCacheHeld for count pieces of id one after the other from offset, each of piece bytes
+    // but the last (last bytes), their bytes in block at data onwards: the cache then stands as after
+    // the entries one by one.
+    virtual void EntryPiecesToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t piece, uint32_t count,
+                                            uint32_t last, const std::shared_ptr<const uint8_t[]>& block,
+                                            const uint8_t* data)
+    {
+        for (uint32_t n = 0; n < count; ++n) {
+            const uint32_t size = n + 1 < count ? piece : last;
+            EntryToPartCacheHeld(id, offset + n * piece, size, block, data + n * piece, size);
+        }
+    }
 
 protected:
     ~IResourceCache() = default;

@@ -328,20 +328,37 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
     // each opening of the bundles (it cannot change while they stay open). While an answered read
     // takes no wait pass, a piece of the member kept whole is answered here as bRequireMemberPiece
     // answers it: the member's use marked, the piece entered in the piece cache.
+    // Once the run has entered as many pieces in the piece cache as it holds of the latest, each of
+    // them of a lower offset than the pieces still to come, the cache answers none of those: they are
+    // not asked, and their entries (made in one go when the run leaves that way) are owed meanwhile.
+    IResourceCache* cache = g_CoreHooks.pResourceCache;
+    const uint32_t latestHeld = cache != nullptr && scratch != nullptr ? cache->uiLatestPiecesHeld(id) : 0;
+    uint32_t entered = 0;
+    uint32_t owedAt = 0;
+    uint32_t owedCount = 0;
+    uint32_t owedLast = 0;
     uint32_t done = 0;
     uint32_t lookedUp = 0;
     bool found = false;
     SMemberPlace place;
     bool free = CAFile::bAnsweredReadPassFree();
     std::shared_ptr<const uint8_t[]> member;  // the member kept whole, once found (while free)
+    const auto enterOwed = [&] {
+        if (owedCount != 0) {
+            cache->EntryPiecesToPartCacheHeld(id, owedAt, piece, owedCount, owedLast, member, member.get() + owedAt);
+            owedCount = 0;
+        }
+    };
     bool whole = piece != 0 || size == 0;
     while (whole && done < size) {
         const uint32_t count = size - done < piece ? size - done : piece;
         const uint32_t at = offset + done;
         uint32_t got = 0;
-        bool answered = bPieceCacheAnswers(id, at, count, scratch, &got, false);
+        const bool cacheFull = latestHeld != 0 && entered >= latestHeld;
+        bool answered = !cacheFull && bPieceCacheAnswers(id, at, count, scratch, &got, false);
         if (!answered && scratch != nullptr) {
             if (!found || lookedUp != m_uiOpening) {
+                enterOwed();
                 lookedUp = m_uiOpening;
                 found = bFindMember(id, &place);
                 member.reset();
@@ -352,12 +369,23 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
                 member = m_pKeptMembers->pPeek(id, m_uiOpening, place.uiSize);
             }
             if (free && inKept && member != nullptr && m_pKeptMembers->bNoteUse(id, m_uiOpening, place.uiSize)) {
-                if (IResourceCache* cache = g_CoreHooks.pResourceCache) {
+                const bool kept = cache != nullptr && cache->bKeepsPiece(count);
+                if (cacheFull && kept) {
+                    owedAt = owedCount == 0 ? at : owedAt;
+                    ++owedCount;
+                    owedLast = count;
+                } else if (cache != nullptr) {
+                    enterOwed();
                     cache->EntryToPartCacheHeld(id, at, count, member, member.get() + at, count);
                 }
+                entered += kept ? 1 : 0;
                 got = count;
                 answered = true;
             } else {
+                // The general way may ask the piece cache and run frames: the owed entries first, and
+                // what the cache holds is no longer known.
+                enterOwed();
+                entered = 0;
                 answered = found && bRequireMemberPiece(id, place, at, count, scratch, &got, 0, false);
                 // A read of the bundle may have run frames: what holds is looked at anew.
                 free = CAFile::bAnsweredReadPassFree();
@@ -371,6 +399,7 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
         done += got;
         whole = got == count;
     }
+    enterOwed();
     if (passed != nullptr) {
         *passed = done;
     }

@@ -443,6 +443,7 @@ TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
         uint32_t id, offset, size;
         int32_t noCache;
     };
+    constexpr uint32_t kRing = CCafeCacheManager::kPartSlotCount;
     std::vector<SPiece> pushOut;
     for (uint32_t i = 0; i < CCafeCacheManager::kPartSlotCount; ++i) {
         pushOut.push_back({kFiller, i, 1, 0});
@@ -575,6 +576,7 @@ TEST_F(ResManagerTest, PiecesPassedInOneGoGoAsPassedOneByOne)
     struct SPiece {
         uint32_t id, offset, size;
     };
+    constexpr uint32_t kRing = CCafeCacheManager::kPartSlotCount;
     std::vector<SPiece> pushOut;
     for (uint32_t i = 0; i + 2 < CCafeCacheManager::kPartSlotCount; ++i) {
         pushOut.push_back({kFiller, i, 1});
@@ -585,6 +587,9 @@ TEST_F(ResManagerTest, PiecesPassedInOneGoGoAsPassedOneByOne)
         uint32_t id, offset, size, piece;
         bool ok;
         uint32_t passed;
+        // Asked again from the last piece back: a run longer than the piece cache leaves its last
+        // pieces there, which pieces asked again in order would push out before they are reached.
+        bool backwards = false;
     };
     const SCase cases[] = {
         {"fresh: the member read whole at the first piece", {}, kSmall, 0, 3000, 700, true, 3000},
@@ -602,6 +607,15 @@ TEST_F(ResManagerTest, PiecesPassedInOneGoGoAsPassedOneByOne)
         {"a piece larger than the member", {}, kSmall, 0, 6000, 3001, false, 0},
         {"the pieces reaching past the bundle's end", {}, kLast, 0, 4000, 1000, false, 3000},
         {"nothing to pass", {}, kSmall, 0, 0, 700, true, 0},
+        {"more pieces than the piece cache holds", {}, kSmall, 0, 3000, 20, true, 3000, true},
+        {"a piece cached before, still held when its turn comes",
+         {{kSmall, 0, 10}, {kSmall, 20 * (kRing - 1), 20}}, kSmall, 0, 20 * (kRing + 1), 20, true, 20 * (kRing + 1),
+         true},
+        {"a piece cached before, pushed out by the run when its turn comes",
+         {{kSmall, 0, 10}, {kSmall, 20 * kRing, 20}}, kSmall, 0, 3000, 20, true, 3000, true},
+        {"many pieces, the last running past the member", {{kSmall, 0, 10}}, kSmall, 1000, 2500, 20, true, 2500, true},
+        {"many pieces of a member above the kept limit", {{kLarge, 0, 10}}, kLarge, 0, 60 * 512, 512, true, 60 * 512,
+         true},
     };
     const int64_t pass = OSMillisecondsToTicks(16);
     plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
@@ -647,7 +661,14 @@ TEST_F(ResManagerTest, PiecesPassedInOneGoGoAsPassedOneByOne)
         }
         // Asked again watched: a piece left in the piece cache takes no pass, one of the kept member one.
         g_CoreHooks.pfnIsUnseen = installed;
+        std::vector<uint32_t> again;
         for (uint32_t at = 0; at < c.size; at += c.piece) {
+            again.push_back(at);
+        }
+        if (c.backwards) {
+            std::reverse(again.begin(), again.end());
+        }
+        for (const uint32_t at : again) {
             restest::CReadCounter reads;
             const int64_t before = OSGetTime();
             rm->RequirePart(c.id, c.offset + at, std::min(c.piece, c.size - at), scratch.data(), &got, 0);
