@@ -78,14 +78,18 @@ std::shared_ptr<const uint8_t[]> CKeptBytes::pPeek(uint32_t id, uint32_t opening
     return e >= 0 && m_aEntries[e].uiSize == size ? m_aEntries[e].pData : nullptr;
 }
 
-bool CKeptBytes::bNoteUse(uint32_t id, uint32_t opening, uint32_t size)
+bool CKeptBytes::bNoteUse(uint32_t id, uint32_t opening, uint32_t size) { return bNoteUses(id, opening, size, 1); }
+
+bool CKeptBytes::bNoteUses(uint32_t id, uint32_t opening, uint32_t size, uint32_t uses)
 {
     CHold hold(&m_Lock);
     const int32_t e = nFindLocked(id, opening);
-    if (e < 0 || m_aEntries[e].uiSize != size) {
+    if (e < 0 || m_aEntries[e].uiSize != size || uses == 0) {
         return false;
     }
-    m_aEntries[e].ullLastUse = ++m_ullUseClock;
+    // Each use steps the clock; the block's last use is the last of them.
+    m_ullUseClock += uses;
+    m_aEntries[e].ullLastUse = m_ullUseClock;
     return true;
 }
 

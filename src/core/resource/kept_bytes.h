@@ -28,6 +28,8 @@ public:
     // Marks the kept block of id as just used, as pShare marks it, when it holds size bytes: true
     // then; false, nothing marked, otherwise.
     bool bNoteUse(uint32_t id, uint32_t opening, uint32_t size);
+    // bNoteUse made uses times one after the other (at least once).
+    bool bNoteUses(uint32_t id, uint32_t opening, uint32_t size, uint32_t uses);
     // Keeps a copy of the bytes, making room by giving back the least recently used. Nothing is kept
     // for an empty or too large block, an opening of 0, or when the copy cannot be had.
     void Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint32_t size);

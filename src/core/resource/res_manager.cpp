@@ -368,6 +368,21 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
             if (free && inKept && member == nullptr) {
                 member = m_pKeptMembers->pPeek(id, m_uiOpening, place.uiSize);
             }
+            // With the cache full, the pieces left that lie in the kept member all go this way, one
+            // like the other: their uses are marked and their entries owed together.
+            const uint32_t rest = size - done;
+            const uint32_t inMember = inKept ? place.uiSize - at : 0;
+            const uint32_t runPieces = rest <= inMember ? (rest + piece - 1) / piece : inMember / piece;
+            const uint32_t runLast = rest <= inMember ? rest - (runPieces - 1) * piece : piece;
+            if (cacheFull && free && inKept && member != nullptr && runPieces > 1 && cache->bKeepsPiece(piece) &&
+                cache->bKeepsPiece(runLast) && m_pKeptMembers->bNoteUses(id, m_uiOpening, place.uiSize, runPieces)) {
+                owedAt = owedCount == 0 ? at : owedAt;
+                owedCount += runPieces;
+                owedLast = runLast;
+                entered += runPieces;
+                done += (runPieces - 1) * piece + runLast;
+                continue;
+            }
             if (free && inKept && member != nullptr && m_pKeptMembers->bNoteUse(id, m_uiOpening, place.uiSize)) {
                 const bool kept = cache != nullptr && cache->bKeepsPiece(count);
                 if (cacheFull && kept) {

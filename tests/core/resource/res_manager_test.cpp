@@ -443,7 +443,6 @@ TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
         uint32_t id, offset, size;
         int32_t noCache;
     };
-    constexpr uint32_t kRing = CCafeCacheManager::kPartSlotCount;
     std::vector<SPiece> pushOut;
     for (uint32_t i = 0; i < CCafeCacheManager::kPartSlotCount; ++i) {
         pushOut.push_back({kFiller, i, 1, 0});
