@@ -85,7 +85,9 @@ constexpr const char* kRowLabels[7] = {
 constexpr const char* kAverageLabels[5] = {"\x95\xbd\x8b\xcf\x93\x9d\x97\xa6", "\x95\xbd\x8b\xcf\x95\x90\x97\xcd",
                                            "\x95\xbd\x8b\xcf\x92\x6d\x97\xcd", "\x95\xbd\x8b\xcf\x90\xad\x8e\xa1",
                                            "\x95\x73\x96\xbe"};
-constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 280, 36},  {294, 15, 190, 36}, {474, 15, 210, 36},
+// The top line's three rows start 270 and 180 apart: the first two end 4 short of the next one's start
+// rather than 10 under it, where each value ran into its neighbour's label.
+constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 266, 36},  {294, 15, 176, 36}, {474, 15, 210, 36},
                                                           {24, 55, 400, 36},  {434, 55, 260, 36}, {24, 111, 360, 36},
                                                           {384, 111, 150, 36}, {534, 111, 160, 36}};
 // The requirements row and the officers row show two values: the right side and one appended field

@@ -377,4 +377,72 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
     screen.Stop();
 }
 
+// Both research dialogs in the player's set: every plate and button holds a place of its own, none drawn
+// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint; on the
+// officer dialog its eight rows, the key guide and the two officer cards.
+TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
+    using meeting_areas::SNamedArea;
+    // Two rows of the board open: technologies 0 to 5.
+    for (int32_t t = 3; t < 6; ++t) {
+        pcForce(kPlayer)->SetMaxTechnologyLevel(t, 3);
+    }
+    CPlayerGlScreen screen;
+    screen.Start();
+    {
+        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog->bAddToManager());
+        dialog->Open();
+        std::vector<SNamedArea> areas;
+        for (int32_t t = 0; t < CStrategyKenkyuuCmdDialog::kTechnologyNum; ++t) {
+            if (const CTechnoButton* button = dialog->pcGetButton(t); button != nullptr && button->isVisible()) {
+                areas.push_back({"technology " + std::to_string(t), rgOnScreen(*button)});
+            }
+        }
+        for (int32_t r = 0; r < 4; ++r) {
+            if (const CParamView2* row = dialog->pcGetRow(r); row != nullptr && row->isVisible()) {
+                areas.push_back({"row " + std::to_string(r), rgOnScreen(*row)});
+            }
+        }
+        EXPECT_EQ(areas.size(), 9u) << "six buttons and three rows";
+        EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_board_player", screen.Picture()));
+        dialog->EnterCancelButton();
+        dialog->Close();
+        dialog->bRemoveFromManager();
+    }
+    {
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog->bAddToManager());
+        dialog->Open();
+        std::vector<SNamedArea> areas;
+        for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
+            ASSERT_NE(dialog->pcGetRow(r), nullptr) << r;
+            areas.push_back({"row " + std::to_string(r), rgOnScreen(*dialog->pcGetRow(r))});
+        }
+        for (int32_t p = 0; p < 2; ++p) {
+            ASSERT_NE(dialog->pcGetPlaceWidget(p), nullptr) << p;
+            areas.push_back({"officer " + std::to_string(p), rgOnScreen(*dialog->pcGetPlaceWidget(p))});
+        }
+        ASSERT_NE(dialog->pcGetKeyGuide(), nullptr);
+        const CREGION guide = dialog->pcGetKeyGuide()->rcGetArea();
+        const CNPOINT base = dialog->ptGetAreaPosAbs();
+        areas.push_back({"key guide", CREGION(base.x + guide.x, base.y + guide.y, guide.width, guide.height)});
+        EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_officers_player", screen.Picture()));
+        dialog->EnterCancelButton();
+        dialog->Close();
+        dialog->bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
 }  // namespace kenkyuu_dialog_test
