@@ -190,9 +190,9 @@ TEST_F(StartupNewGameGl, TheNewOfficerManagement)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_officer_manage", picture));
 }
 
-// The player's set on the 720-high screen: the country map stands clear of every command button under
-// it, so that no button lies over the map's foot.
-TEST_F(StartupNewGamePlayerGl, TheNewOfficerManagementsMapStandsClearOfItsCommands)
+// The player's set on the 720-high screen: the country map and the command buttons under it each hold a
+// place of their own, so that no button lies over the map's foot or over its neighbour's caption.
+TEST_F(StartupNewGamePlayerGl, TheNewOfficerManagementsMapAndCommandsStandApart)
 {
     LoadRealm();
     FoundSlotZero(&m_Heap);
@@ -217,11 +217,7 @@ TEST_F(StartupNewGamePlayerGl, TheNewOfficerManagementsMapStandsClearOfItsComman
                     areas.push_back({"button " + std::to_string(k), meeting_areas::rgOnScreen(*button)});
                 }
             }
-            for (const std::string& meeting : meeting_areas::MeetingPairs(areas)) {
-                if (meeting.rfind("map", 0) == 0) {
-                    meetings.push_back(meeting);
-                }
-            }
+            meetings = meeting_areas::MeetingPairs(areas);
         });
     EXPECT_TRUE(seen);
     EXPECT_EQ(meetings, std::vector<std::string>{});
