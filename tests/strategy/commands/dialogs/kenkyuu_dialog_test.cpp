@@ -82,6 +82,26 @@ protected:
         }
     }
     std::string m_strLast;
+
+    // The technology board over the player's city, made and initialised, not opened.
+    static std::unique_ptr<CStrategyKenkyuuCmdDialog> pNewBoard(ovra::IMemoryAllocator* heap) {
+        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
+        SQuorDialogParam param = MakeParam(heap, 434, 0, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        return dialog;
+    }
+    // The officer dialog of technology 0 over the player's city, made and initialised, not opened.
+    static std::unique_ptr<CStrategyKenkyuuSelectBushouCmdDialog> pNewOfficers(ovra::IMemoryAllocator* heap) {
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(heap, 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        return dialog;
+    }
 };
 
 // Technology 2 (past technology 1 at its maximum, refused with 11041), the officers, back to the
@@ -134,11 +154,7 @@ TEST_F(KenkyuuDialogTest, TheButtonsDrawLevelsAndMarkers) {
     screen.Start(own);
     std::vector<int32_t> seen;
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        auto dialog = pNewBoard(screen.pHeap());
         dialog->Open();
         for (int32_t t = 0; t < 2; ++t) {
             const CTechnoButton* button = dialog->pcGetButton(t);
@@ -166,12 +182,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         dialog->Open();
         for (int32_t place = 0; place < 2; ++place) {
             const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
@@ -244,17 +255,13 @@ TEST_F(KenkyuuDialogTest, TheBoardHasItsBackgroundAndHint) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        auto dialog = pNewBoard(screen.pHeap());
         dialog->Open();
         ASSERT_NE(dialog->pcGetBackSprite(), nullptr);
         ASSERT_NE(dialog->pcGetHint(), nullptr);
         EXPECT_NE(dialog->pcGetBackSprite()->pGetOwnSurface(), nullptr);
         // Over the dialog's own base, not over the buttons.
-        EXPECT_GT(dialog->pcGetBackSprite()->uiGetPriority(), param.uiPriority);
+        EXPECT_GT(dialog->pcGetBackSprite()->uiGetPriority(), MakeParam(screen.pHeap(), 434, 0, 13).uiPriority);
         EXPECT_LE(dialog->pcGetBackSprite()->uiGetPriority(), dialog->pcGetButton(0)->uiGetPriority());
         dialog->SetVisible(0);
         EXPECT_FALSE(dialog->pcGetBackSprite()->isVisible());
@@ -290,12 +297,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     std::vector<bool> hints;
     for (const int32_t margin : {-1000, 1000}) {
         SetParam(34, margin);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         dialog->Open();
         hints.push_back(dialog->isReachedHintShown());
         s_First.clear();
@@ -353,12 +355,7 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         record->SetAt<STechnologySaveData::kParamVal>(1, 40);
         record->Set<STechnologySaveData::kHeika>(c.nHeika);
         SetParam(34, c.nMargin);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         dialog->Open();
         EXPECT_EQ(dialog->strGetRowText(3, 0), c.right);
         EXPECT_EQ(dialog->strGetRowText(3, 1), c.append);
@@ -389,11 +386,7 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
     CPlayerGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        auto dialog = pNewBoard(screen.pHeap());
         ASSERT_TRUE(dialog->bAddToManager());
         dialog->Open();
         std::vector<SNamedArea> areas;
@@ -415,12 +408,7 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         dialog->bRemoveFromManager();
     }
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         ASSERT_TRUE(dialog->bAddToManager());
         dialog->Open();
         std::vector<SNamedArea> areas;

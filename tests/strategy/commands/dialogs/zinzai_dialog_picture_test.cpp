@@ -2,7 +2,6 @@
 // list guide lettered once, by the key guide, with the list button a bare pointer target over it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "command_dialog_fixture.h"
@@ -20,6 +19,15 @@ constexpr int32_t kTalentSlot = 4;
 constexpr int32_t kTalentKind = 6;
 
 class ZinzaiDialogPictureTest : public CCommandDialogTest {};
+
+// A facility dialog over the facility, initialised with param.
+template <class TDialog>
+std::unique_ptr<CQuorDialog> pNewFacilityDialog(SQuorDialogParam& param, EHouse house) {
+    auto dialog = std::make_unique<TDialog>();
+    dialog->Initialize(param);
+    dialog->SetHouse(house);
+    return dialog;
+}
 
 TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
     Slots(0, kTalentSlot + 1);
@@ -65,30 +73,19 @@ TEST_F(ZinzaiDialogPictureTest, NineCandidatesStayInsideTheDialog) {
         int32_t nDecideY;
         int32_t nCaption;
         const char* pszGolden;
-        std::function<std::unique_ptr<CQuorDialog>(SQuorDialogParam&)> make;
+        int32_t nSlot;
+        std::unique_ptr<CQuorDialog> (*make)(SQuorDialogParam&, EHouse);
     };
     const SCase cases[] = {
-        {"production", 418, 355, 0, "seizou_nine_player",
-         [](SQuorDialogParam& param) {
-             auto dialog = std::make_unique<CHaizokuSeizouCmdDialog>();
-             dialog->Initialize(param);
-             dialog->SetHouse(pcHouse(0, kWorkshopSlot)->eGetNumber());
-             return std::unique_ptr<CQuorDialog>(std::move(dialog));
-         }},
-        {"talent", 436, 373, 1, "zinzai_nine_player",
-         [](SQuorDialogParam& param) {
-             auto dialog = std::make_unique<CHaizokuZinzaiCmdDialog>();
-             dialog->Initialize(param);
-             dialog->SetHouse(pcHouse(0, kTalentSlot)->eGetNumber());
-             return std::unique_ptr<CQuorDialog>(std::move(dialog));
-         }},
+        {"production", 418, 355, 0, "seizou_nine_player", kWorkshopSlot, &pNewFacilityDialog<CHaizokuSeizouCmdDialog>},
+        {"talent", 436, 373, 1, "zinzai_nine_player", kTalentSlot, &pNewFacilityDialog<CHaizokuZinzaiCmdDialog>},
     };
     command_dialog_fixture::CPlayerGlScreen screen;
     screen.Start();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         SQuorDialogParam param = command_dialog_fixture::MakeParam(screen.pHeap(), c.nHeight, c.nDecideY, c.nCaption);
-        std::unique_ptr<CQuorDialog> dialog = c.make(param);
+        std::unique_ptr<CQuorDialog> dialog = c.make(param, pcHouse(0, c.nSlot)->eGetNumber());
         dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         ASSERT_TRUE(dialog->bAddToManager());
         dialog->Open();
