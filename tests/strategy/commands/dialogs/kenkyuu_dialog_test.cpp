@@ -425,6 +425,12 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         const CNPOINT base = dialog->ptGetAreaPosAbs();
         areas.push_back({"key guide", CREGION(base.x + guide.x, base.y + guide.y, guide.width, guide.height)});
         EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        // Each row's label slot holds its label whole: "研究技法", "研究費用", "金残り", "研究武将条件",
+        // "技法所効果", "研究武将", "研究期間" and the average's ("不明" here, four letters by ability).
+        constexpr int32_t kLetters[CStrategyKenkyuuSelectBushouCmdDialog::kRowNum] = {4, 4, 3, 6, 5, 4, 4, 4};
+        for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
+            EXPECT_GE(dialog->pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
+        }
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_officers_player", screen.Picture()));
         dialog->EnterCancelButton();
         dialog->Close();
