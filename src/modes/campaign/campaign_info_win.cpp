@@ -10,10 +10,10 @@
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_list_tabs.h"
-#include "modes/campaign/campaign_sprites.h"
 #include "modes/wrapped_modal.h"
 #include "rules/sort_func.h"
 #include "sound/sound_manager.h"
+#include "strategy/screen/info_win.h"
 #include "strategy/screen/tac_kinou_win.h"
 #include "text/help_ctrl.h"
 #include "text/msg_args.h"
@@ -35,9 +35,6 @@ namespace campaign_info_win_impl {
 
 constexpr int32_t kWinScreenWidth = 1280;
 constexpr int32_t kWinScreenHeight = 720;
-constexpr int32_t kFrameGroup = 101;
-constexpr int32_t kFrameFirst = 1582;
-constexpr int32_t kFrameLast = 1590;
 constexpr int32_t kButtonPart = 303;
 constexpr int32_t kButtonTop = 52;
 constexpr int32_t kButtonStep = 40;
@@ -100,14 +97,10 @@ int32_t CCampaignMenuWin::DoModal()
 void CCampaignMenuWin::CreateBase()
 {
     m_bDimmed = CWrappedModal::bBeginDim(m_uiPriority + m_uiExtraPriority - 1);
-    Create(m_uiId, m_uiPriority + m_uiExtraPriority, m_rgWindow, nullptr, m_pAllocator);
-    LoadDialogParts(kFrameGroup, 1);
-    m_pcBase = campaign_sprites::pMakePartSprite(this, m_pAllocator, CREGION(0, 0, m_rgWindow.width, m_rgWindow.height),
-                                                 m_uiPriority + m_uiExtraPriority, kFrameFirst, kFrameLast);
-    LoadDialogParts(kFrameGroup, 0);
-    if (m_pcBase != nullptr) {
-        m_pcBase->SetVisible(1);
-    }
+    // The frame is the window's own base sprite, so that the window hidden while an entry runs takes
+    // its frame with it.
+    CreateFramedWindowBase(*this, m_pcBackground, m_uiId, m_uiPriority + m_uiExtraPriority, m_rgWindow, m_pAllocator);
+    SetVisible(1);
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
     SetFlagBits(kWindowFlag, true);
 }
@@ -179,16 +172,14 @@ void CCampaignMenuWin::Close()
         return;
     }
     CWrappedModal::CloseWindow(*this, m_bDimmed, m_pcPrevModal);
-    campaign_sprites::Drop(m_pcBase, m_pAllocator);
+    SetBaseSpriteSurface(nullptr);
+    if (m_pcBackground != nullptr) {
+        m_pcBackground->Clear();
+        m_pcBackground = nullptr;
+    }
 }
 
-bool CCampaignMenuWin::bAddToManager()
-{
-    if (m_pcBase != nullptr) {
-        m_pcBase->bAddToManager();
-    }
-    return CWindow::bAddToManager();
-}
+bool CCampaignMenuWin::bAddToManager() { return CWindow::bAddToManager(); }
 
 bool CCampaignMenuWin::bRemoveFromManager()
 {

@@ -8,7 +8,7 @@
 
 #include "ui/framework/window.h"
 
-class CImageSprite;
+class CQuorSurface;
 class CQuorStrButton;
 namespace ovra {
 class IMemoryAllocator;
@@ -64,7 +64,7 @@ private:
     const char* const* m_ppszCaption = nullptr;
     int32_t m_nButtonNum = 0;
     CQuorStrButton* m_apcButton[kButtonMax] = {};
-    CImageSprite* m_pcBase = nullptr;
+    CQuorSurface* m_pcBackground = nullptr;
     CView* m_pcPrevModal = nullptr;
     bool m_bDimmed = false;
 };

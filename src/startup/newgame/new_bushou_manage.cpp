@@ -43,9 +43,12 @@ constexpr int32_t kButtonGroup = 86;
 constexpr EFontColor kFontColours[6] = {static_cast<EFontColor>(58), static_cast<EFontColor>(60),
                                          static_cast<EFontColor>(61), static_cast<EFontColor>(59),
                                          static_cast<EFontColor>(59), static_cast<EFontColor>(61)};
+// The caption's place in a button, centred across it (17 from the left of a 164-wide button).
 constexpr CREGION kCaptionRegion{17, 39, 130, 44};
-// Button 0's region in the three layouts (1,200 high or more; 1,000 to 1,199; below).
-constexpr CREGION kButton0[3] = {{584, 827, 164, 116}, {424, 674, 164, 116}, {276, 506, 180, 128}};
+// Button 0's region in the three layouts (1,200 high or more; 1,000 to 1,199; below). Below 1,000 the
+// buttons stand 140 apart: each is 136 wide, centred where a 180-wide one would stand over its plate,
+// rather than 40 under its right neighbour (which cut the caption).
+constexpr CREGION kButton0[3] = {{584, 827, 164, 116}, {424, 674, 164, 116}, {298, 506, 136, 128}};
 constexpr uint32_t kTitleCaption = 83;
 constexpr uint32_t kKeyGuideMessage = 7120;
 constexpr uint32_t kNoticeMessage = 30000;
@@ -120,7 +123,9 @@ void CNewBushouManageDlg::CreateStrButton()
         LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kButtonPart));
         button->SetFontColor(kFontColours[0], kFontColours[1], kFontColours[2], kFontColours[3], kFontColours[4],
                              kFontColours[5]);
-        button->SetString(kButtonTexts[k], &kCaptionRegion, TEXT_LOCATE_CENTER);
+        const CREGION caption((region.width - kCaptionRegion.width) / 2, kCaptionRegion.y, kCaptionRegion.width,
+                              kCaptionRegion.height);
+        button->SetString(kButtonTexts[k], &caption, TEXT_LOCATE_CENTER);
         parent->AddView(button);
         m_apcButton[k] = button;
     }

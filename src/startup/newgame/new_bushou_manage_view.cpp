@@ -37,7 +37,10 @@ constexpr STable kPanels[2] = {
 constexpr STable kPlate0 = {{603, 926, 128, 72}, {443, 773, 128, 72}, {301, 613, 140, 72}};
 constexpr STable kFace0 = {{1010, 583, 96, 96}, {850, 483, 96, 96}, {690, 388, 96, 96}};
 constexpr STable kDate = {{1020, 392, 252, 24}, {860, 292, 252, 24}, {700, 197, 252, 24}};
-constexpr STable kMap = {{514, 379, 308, 400}, {354, 279, 308, 400}, {194, 184, 308, 400}};
+// On a screen below 1,000 high the map's 400 rows, from the caption band's height, would run 78 rows
+// into the command buttons at 506: the map stands higher, its foot 4 above them, and a little to the
+// left, clear of the title's ribbon.
+constexpr STable kMap = {{514, 379, 308, 400}, {354, 279, 308, 400}, {170, 102, 308, 400}};
 constexpr int32_t kFaceStep = 98;
 constexpr int32_t kFaceInset = 3;
 constexpr int32_t kFaceSize = 96;

@@ -23,6 +23,8 @@
 #include "gamedata/kizuna.h"
 #include "shell/campaign_flag.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/framework/quor_sprite_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/quor_str_button.h"
 #include "text/one_narration_view_manager.h"
@@ -698,6 +700,62 @@ TEST_F(CampaignMapScreenTest, TheInformationRowsCarryTheAcquiredBonds)
     EXPECT_EQ(flags, "10");
 }
 
+// The function window's entries as the player reaches them (START, the pad to the entry, A): while an
+// entry's own screen runs the window is hidden whole, its frame with its buttons, so that nothing of it
+// stands behind that screen (the drills' menu, the help, the start menu's question); once the entry is
+// left the window shows again.
+TEST_F(CampaignMapScreenTest, TheFunctionWindowHidesWithItsFrameWhileAnEntryRuns)
+{
+    struct SCase {
+        const char* pszName;
+        const char* pszScript;
+    };
+    const SCase cases[] = {
+        {"battle drills", "wait 4\npress DOWN\nwait 4\npress A\nwait 10\npress B\nwait 6\npress B\nwait 6\n"},
+        {"help", "wait 4\npress UP\nwait 4\npress UP\nwait 4\npress A\nwait 10\npress B\nwait 6\npress B\nwait 6\n"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CCampaignKinouWin window;
+        window.Initialize(SCampaignKinouWinParam{m_Screen.pHeap(), m_Screen.pHeap(), 4096, 0x50000});
+        // The window's visible sprites (the window or one of its views their parent).
+        const auto shown = [&window] {
+            int32_t count = 0;
+            const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+            const CQuorSpriteManager* sprites = screen != nullptr ? screen->pcGetSpriteManager() : nullptr;
+            for (const CQuorSprite* s = sprites != nullptr ? sprites->pcGetFirstSprite() : nullptr; s != nullptr;
+                 s = sprites->pcGetNextSprite(s)) {
+                for (const CField* f = s->pGetParent(); f != nullptr; f = f->pGetParent()) {
+                    if (f == &window) {
+                        count += s->isVisible() ? 1 : 0;
+                        break;
+                    }
+                }
+            }
+            return count;
+        };
+        int32_t before = -1;
+        int32_t during = -1;
+        int32_t after = -1;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal == &window) {
+                (during < 0 ? before : after) = shown();
+            } else if (modal != nullptr && during < 0) {
+                during = shown();
+            }
+        };
+        const int32_t result = m_Screen.Run(c.pszScript, [&] { return window.DoModal(); });
+        m_Screen.m_EveryFrame = nullptr;
+        EXPECT_EQ(result, CCampaignKinouWin::kRetNone);
+        EXPECT_GT(before, CCampaignKinouWin::kButtonNum) << "the frame and the buttons show";
+        EXPECT_EQ(during, 0);
+        EXPECT_EQ(after, before);
+        window.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
 // The function window: the start-menu question declined leaves it open without a result; yes ends it
 // with the way back. The battle drills cancelled leave it open too, its focus given back.
 TEST_F(CampaignMapScreenTest, TheFunctionWindowStaysOpenWhenItsChoicesAreDeclined)
@@ -979,7 +1037,7 @@ public:
                                                                 {51, 1841, 580, 582, {{10, 8}, {10, 8}, {10, 8}}}};
         if (players) {
             m_eLook = content_builder::EPartLook::PLAYER;
-            StartScreenWithFaces({22, 23, 24, 26, 38, 68, 69, 293, 325, 326, 327}, band, true);
+            StartScreenWithFaces({6, 7, 8, 9, 22, 23, 24, 26, 38, 68, 69, 79, 101, 265, 271, 293, 325, 326, 327}, band, true);
             return;
         }
         std::vector<widget_gl_fixture::SOwnGroup> own = band;
@@ -1142,6 +1200,34 @@ TEST_F(CampaignMapGlPlayerTest, TheMissionWindowMarksTheAchievedMissions)
                                                   m_Screen.Picture()));
         CInpEvent::s_bCancel = 0;
         window.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The player's set: the function window over the stage map, its frame round its four entries; hidden
+// as for an entry's screen, nothing of it is left over the map.
+TEST_F(CampaignMapGlPlayerTest, TheFunctionWindowStandsFramedOverTheMapAndLeavesNothingWhenHidden)
+{
+    {
+        D map;
+        map.SetViewAllocator(m_Screen.pHeap());
+        map.SetParam(SCampaignMenuCmdParam{});
+        ASSERT_TRUE(map.bAddToManager());
+        map.Open();
+        CCampaignKinouWin window;
+        window.Initialize(SCampaignKinouWinParam{m_Screen.pHeap(), m_Screen.pHeap(), 4096, 0x50000});
+        ASSERT_TRUE(window.bAddToManager());
+        window.Open();
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_functions_player",
+                                                  m_Screen.Picture()));
+        window.SetVisible(0);
+        const plat::SGx2Frame hidden = m_Screen.Picture();
+        window.Close();
+        window.bRemoveFromManager();
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_functions_hidden_player",
+                                                  hidden));
+        map.Close();
+        map.bRemoveFromManager();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }

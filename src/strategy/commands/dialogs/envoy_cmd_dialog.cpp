@@ -362,11 +362,13 @@ void CEnvoyCmdDialog::CreateImageList() {
     const uint32_t priority = rGetParam().uiPriority + 2;
     if (m_pcTargetList == nullptr) {
         m_pcTargetList = facility_dialog_parts::pNewCandidateList(priority, m_TargetLayout, m_nTarget, kTargetMax,
+                                                                  facility_dialog_parts::kCandidateCardsAcross,
                                                                   m_aTargetRows, nullptr, nullptr, pcGetDialogView(),
                                                                   pAllocator(), m_TargetListCtrl);
     }
     if (m_pcPersonList == nullptr) {
         m_pcPersonList = facility_dialog_parts::pNewCandidateList(priority, m_PersonLayout, m_nPerson, kPersonMax,
+                                                                  facility_dialog_parts::kCandidateCardsAcross,
                                                                   m_aPersonRows, nullptr, nullptr, pcGetDialogView(),
                                                                   pAllocator(), m_PersonListCtrl);
     }

@@ -72,14 +72,14 @@ CREGION rcFrom(const CREGION& region, const CNPOINT& origin) {
 }  // namespace
 
 CImageListCtrl* pNewCandidateList(uint32_t priority, LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
-                                  CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
-                                  ovra::IMemoryAllocator* allocator, CListCtrl& control) {
+                                  int32_t visible, CSelData* rows, const int32_t* columnsA, const int32_t* columnsB,
+                                  CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control) {
     if (allocator == nullptr || parent == nullptr) {
         return nullptr;
     }
     CImageListCtrl* list = pNewWidgetObject<CPersonImageListCtrl>(
         allocator, priority, CREGION(layout.x, layout.y, layout.width, layout.height),
-        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, columnsA, columnsB, 9,
+        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, columnsA, columnsB, visible,
         CImageListPersonBtn::MARKER_WORKPLACE, parent, allocator, 0U);
     if (list != nullptr) {
         list->SetBalloonType(0);

@@ -30,11 +30,16 @@ namespace facility_dialog_parts {
 // The officer image list over rows[0..count) at the layout's place, one choice, its balloons (type 0
 // at position 1) hidden, showing the two columns of columnsA and the markers of the two of columnsB
 // (both kept by the caller while the list lives), handed to control; null when it cannot be made.
-// The list sizes its panel by the cards it shows: the layout, which the dialog's focus frame follows,
-// takes the panel's width and height, so that the frame lies on the panel.
+// The list sizes its panel by the cards it shows at once (visible): the layout, which the dialog's
+// focus frame follows, takes the panel's width and height, so that the frame lies on the panel.
 CImageListCtrl* pNewCandidateList(uint32_t priority, LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
-                                  CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
-                                  ovra::IMemoryAllocator* allocator, CListCtrl& control);
+                                  int32_t visible, CSelData* rows, const int32_t* columnsA, const int32_t* columnsB,
+                                  CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control);
+// The cards a candidate list shows at once: nine across the dialog from its left panel edge (x 24, the
+// panel 976 wide), seven from beside the current worker's face (x 220, 780 wide); either panel ends at
+// the dialog's inner edge (x 1000).
+inline constexpr int32_t kCandidateCardsAcross = 9;
+inline constexpr int32_t kCandidateCardsBesideFace = 7;
 // The candidates' columns for a facility design: its related ability's column, and the marker columns
 // of its two skills below 20 (116 + skill), the valid ones first; -1 for the rest.
 void DesignColumns(int32_t ability, int32_t skill0, int32_t skill1, int32_t (&columnsA)[2], int32_t (&columnsB)[2]);

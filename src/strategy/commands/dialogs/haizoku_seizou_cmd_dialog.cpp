@@ -410,7 +410,9 @@ void CHaizokuSeizouCmdDialog::CreatePersonImageList() {
                                              m_anColumnA, m_anColumnB);
     }
     m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
-                                                             kCandidateMax, m_aRows, m_anColumnA, m_anColumnB,
+                                                             kCandidateMax,
+                                                             facility_dialog_parts::kCandidateCardsBesideFace,
+                                                             m_aRows, m_anColumnA, m_anColumnB,
                                                              pcGetDialogView(), pAllocator(), m_ListCtrl);
 }
 

@@ -418,7 +418,9 @@ void CHaizokuZinzaiCmdDialog::CreateParam() {
 void CHaizokuZinzaiCmdDialog::CreatePersonImageList() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
     m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
-                                                             kCandidateMax, m_aRows, kListColumnsA, kListColumnsB,
+                                                             kCandidateMax,
+                                                             facility_dialog_parts::kCandidateCardsBesideFace,
+                                                             m_aRows, kListColumnsA, kListColumnsB,
                                                              pcGetDialogView(), pAllocator(), m_ListCtrl);
 }
 

@@ -78,6 +78,7 @@ public:
     // The current worker's card (null without a worker) and the markers of skills 5 and 6.
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
     CQuorStrNarButton* pcGetListButton() const { return m_pcList; }
+    CImageListCtrl* pcGetImageList() const { return m_pcImageList; }
     CMarkerView* pcGetSkillMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
 
 private:

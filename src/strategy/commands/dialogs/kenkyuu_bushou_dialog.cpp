@@ -85,9 +85,14 @@ constexpr const char* kRowLabels[7] = {
 constexpr const char* kAverageLabels[5] = {"\x95\xbd\x8b\xcf\x93\x9d\x97\xa6", "\x95\xbd\x8b\xcf\x95\x90\x97\xcd",
                                            "\x95\xbd\x8b\xcf\x92\x6d\x97\xcd", "\x95\xbd\x8b\xcf\x90\xad\x8e\xa1",
                                            "\x95\x73\x96\xbe"};
-constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 280, 36},  {294, 15, 190, 36}, {474, 15, 210, 36},
+// The top line's three rows start 270 and 180 apart: the first two end 4 short of the next one's start
+// rather than 10 under it, where each value ran into its neighbour's label.
+constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 266, 36},  {294, 15, 176, 36}, {474, 15, 210, 36},
                                                           {24, 55, 400, 36},  {434, 55, 260, 36}, {24, 111, 360, 36},
                                                           {384, 111, 150, 36}, {534, 111, 160, 36}};
+// A row's label takes half the row, and at least room for a four-letter label ("研究期間", "平均統率")
+// in the row's font within its margins: half of the 150- and 160-wide rows cut the fourth letter.
+constexpr int32_t kCaptionLeast = 4 + 4 * kFontSize + 4;
 // The requirements row and the officers row show two values: the right side and one appended field
 // after a divider.
 constexpr int32_t kRequirementRow = 3;
@@ -333,7 +338,7 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
             continue;
         }
         const CParamView2::SLayoutParamBase& region = kRowRegions[i];
-        const int32_t caption = std::min(region.w / 2, 140);
+        const int32_t caption = std::min(std::max(region.w / 2, kCaptionLeast), 140);
         // The rows of two values keep the first half of the value area for the right side.
         const bool twoValues = i == kRequirementRow || i == kOfficerRow;
         const int32_t values = region.w - caption - 4;

@@ -98,6 +98,7 @@ public:
     int32_t nGetRowColour(int32_t row) const;
     // The key guide of the officer list's key.
     const CKeyGuideHelper* pcGetKeyGuide() const { return m_pcKeyGuide; }
+    const CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
 
 private:
     void CreatePart();

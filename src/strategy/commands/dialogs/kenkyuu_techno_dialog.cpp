@@ -29,7 +29,7 @@
 namespace kenkyuu_techno_dialog_cpp {
 
 constexpr int32_t kFramePart[3] = {1489, 1490, 1491};
-constexpr CREGION kInnerRegion{3, 3, 210, 66};
+constexpr CREGION kInnerRegion{3, 3, CTechnoButton::kWidth - 6, CTechnoButton::kHeight - 6};
 constexpr int32_t kPipEmpty = 1500;
 constexpr int32_t kPipFilled = 1501;
 constexpr int32_t kPipX = 96;

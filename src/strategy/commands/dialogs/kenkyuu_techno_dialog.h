@@ -26,8 +26,10 @@ class CTechnology;
 // technology closed to the force.
 class CTechnoButton : public CQuorStrNarButton {
 public:
-    static constexpr int32_t kWidth = 216;
-    static constexpr int32_t kHeight = 72;
+    // The board lays the buttons 214 apart across and 70 down: each button is 2 less both ways, so that
+    // neighbours' plates and cursor frames stand apart instead of one under the other's edge.
+    static constexpr int32_t kWidth = 212;
+    static constexpr int32_t kHeight = 68;
 
     ~CTechnoButton() override;
     void Destroy() override;
@@ -90,6 +92,8 @@ public:
     // The background with the panels and the divider, and the hint line; null before Open.
     CImageSprite* pcGetBackSprite() const { return m_pcBack; }
     CFontSprite* pcGetHint() const { return m_pcHint; }
+    // Title row 0 (gold), 1 and 2 (the groups), 3 (the special place).
+    const CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < 4 ? m_apcRow[row] : nullptr; }
 
 private:
     void CreateTechnoButton();

@@ -703,7 +703,8 @@ void CYusouCmdDialog::CreateImageList() {
         return;
     }
     m_pcPersonList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_PersonLayout, m_nPerson,
-                                                              kPersonMax, m_aRows, nullptr, nullptr, pcGetDialogView(),
+                                                              kPersonMax, facility_dialog_parts::kCandidateCardsAcross,
+                                                              m_aRows, nullptr, nullptr, pcGetDialogView(),
                                                               pAllocator(), m_PersonListCtrl);
     if (m_pcPersonList != nullptr) {
         m_pcPersonList->SetBalloonType(6);

@@ -21,6 +21,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
+#include "support/screen/meeting_areas.h"
 #include "startup/newgame/newgame_parts.h"
 #include "startup/newgame/new_bushou_manage.h"
 #include "startup/newgame/new_force_manage.h"
@@ -41,6 +42,9 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
+        if (bPlayers()) {
+            m_eLook = content_builder::EPartLook::PLAYER;
+        }
         // Besides the maps' groups, the panels' frames (44) and the shuffle strip's bar (68).
         // The registries' besides: the general buttons, the cursor frames, the face panel (65) and the
         // name plates (52).
@@ -77,8 +81,16 @@ protected:
         return SteppedPicture(kPictureFrame, kPictureFrame - 1, run, before);
     }
 
+    // Whether the screen shows the player's set.
+    virtual bool bPlayers() const { return false; }
+
     content_builder::Bytes m_PictureArchive;
     bool m_bUp = false;
+};
+
+class StartupNewGamePlayerGl : public StartupNewGameGl {
+protected:
+    bool bPlayers() const override { return true; }
 };
 
 // The realm loaded is the one the start-up loads before the menus: the country map's cities are
@@ -176,6 +188,40 @@ TEST_F(StartupNewGameGl, TheNewOfficerManagement)
         dialog.DoModal(nullptr);
     });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_officer_manage", picture));
+}
+
+// The player's set on the 720-high screen: the country map and the command buttons under it each hold a
+// place of their own, so that no button lies over the map's foot or over its neighbour's caption.
+TEST_F(StartupNewGamePlayerGl, TheNewOfficerManagementsMapAndCommandsStandApart)
+{
+    LoadRealm();
+    FoundSlotZero(&m_Heap);
+    std::vector<std::string> meetings;
+    bool seen = false;
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            CNewBushouManageDlg dialog;
+            SQuorDialogParam param = STARTUP_UTIL::RegistryDialogParam(&m_Heap);
+            dialog.Initialize(param);
+            dialog.DoModal(nullptr);
+        },
+        [&] {
+            const auto* dialog = dynamic_cast<const CNewBushouManageDlg*>(g_WindowSystem.pGetModalView());
+            if (dialog == nullptr || dialog->pcGetMap() == nullptr) {
+                return;
+            }
+            seen = true;
+            std::vector<meeting_areas::SNamedArea> areas = {{"map", meeting_areas::rgOnScreen(*dialog->pcGetMap())}};
+            for (int32_t k = 0; k < CNewBushouManageDlg::kButtonNum; ++k) {
+                if (const CView* button = dialog->pcGetButton(k); button != nullptr) {
+                    areas.push_back({"button " + std::to_string(k), meeting_areas::rgOnScreen(*button)});
+                }
+            }
+            meetings = meeting_areas::MeetingPairs(areas);
+        });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(meetings, std::vector<std::string>{});
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_officer_manage_player", picture));
 }
 
 }  // namespace startup_newgame_gl_test

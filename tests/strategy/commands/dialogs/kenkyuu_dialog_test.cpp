@@ -82,6 +82,26 @@ protected:
         }
     }
     std::string m_strLast;
+
+    // The technology board over the player's city, made and initialised, not opened.
+    static std::unique_ptr<CStrategyKenkyuuCmdDialog> pNewBoard(ovra::IMemoryAllocator* heap) {
+        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
+        SQuorDialogParam param = MakeParam(heap, 434, 0, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        return dialog;
+    }
+    // The officer dialog of technology 0 over the player's city, made and initialised, not opened.
+    static std::unique_ptr<CStrategyKenkyuuSelectBushouCmdDialog> pNewOfficers(ovra::IMemoryAllocator* heap) {
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(heap, 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        return dialog;
+    }
 };
 
 // Technology 2 (past technology 1 at its maximum, refused with 11041), the officers, back to the
@@ -134,11 +154,7 @@ TEST_F(KenkyuuDialogTest, TheButtonsDrawLevelsAndMarkers) {
     screen.Start(own);
     std::vector<int32_t> seen;
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        auto dialog = pNewBoard(screen.pHeap());
         dialog->Open();
         for (int32_t t = 0; t < 2; ++t) {
             const CTechnoButton* button = dialog->pcGetButton(t);
@@ -166,12 +182,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         dialog->Open();
         for (int32_t place = 0; place < 2; ++place) {
             const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
@@ -244,17 +255,13 @@ TEST_F(KenkyuuDialogTest, TheBoardHasItsBackgroundAndHint) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        auto dialog = pNewBoard(screen.pHeap());
         dialog->Open();
         ASSERT_NE(dialog->pcGetBackSprite(), nullptr);
         ASSERT_NE(dialog->pcGetHint(), nullptr);
         EXPECT_NE(dialog->pcGetBackSprite()->pGetOwnSurface(), nullptr);
         // Over the dialog's own base, not over the buttons.
-        EXPECT_GT(dialog->pcGetBackSprite()->uiGetPriority(), param.uiPriority);
+        EXPECT_GT(dialog->pcGetBackSprite()->uiGetPriority(), MakeParam(screen.pHeap(), 434, 0, 13).uiPriority);
         EXPECT_LE(dialog->pcGetBackSprite()->uiGetPriority(), dialog->pcGetButton(0)->uiGetPriority());
         dialog->SetVisible(0);
         EXPECT_FALSE(dialog->pcGetBackSprite()->isVisible());
@@ -290,12 +297,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     std::vector<bool> hints;
     for (const int32_t margin : {-1000, 1000}) {
         SetParam(34, margin);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         dialog->Open();
         hints.push_back(dialog->isReachedHintShown());
         s_First.clear();
@@ -353,12 +355,7 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         record->SetAt<STechnologySaveData::kParamVal>(1, 40);
         record->Set<STechnologySaveData::kHeika>(c.nHeika);
         SetParam(34, c.nMargin);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        auto dialog = pNewOfficers(screen.pHeap());
         dialog->Open();
         EXPECT_EQ(dialog->strGetRowText(3, 0), c.right);
         EXPECT_EQ(dialog->strGetRowText(3, 1), c.append);
@@ -373,6 +370,71 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         EXPECT_TRUE(dialog->pcGetKeyGuide()->isVisible());
         dialog->EnterCancelButton();
         dialog->Close();
+    }
+    screen.Stop();
+}
+
+// Both research dialogs in the player's set: every plate and button holds a place of its own, none drawn
+// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint; on the
+// officer dialog its eight rows, the key guide and the two officer cards.
+TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
+    using meeting_areas::SNamedArea;
+    // Two rows of the board open: technologies 0 to 5.
+    for (int32_t t = 3; t < 6; ++t) {
+        pcForce(kPlayer)->SetMaxTechnologyLevel(t, 3);
+    }
+    CPlayerGlScreen screen;
+    screen.Start();
+    {
+        auto dialog = pNewBoard(screen.pHeap());
+        ASSERT_TRUE(dialog->bAddToManager());
+        dialog->Open();
+        std::vector<SNamedArea> areas;
+        for (int32_t t = 0; t < CStrategyKenkyuuCmdDialog::kTechnologyNum; ++t) {
+            if (const CTechnoButton* button = dialog->pcGetButton(t); button != nullptr && button->isVisible()) {
+                areas.push_back({"technology " + std::to_string(t), rgOnScreen(*button)});
+            }
+        }
+        for (int32_t r = 0; r < 4; ++r) {
+            if (const CParamView2* row = dialog->pcGetRow(r); row != nullptr && row->isVisible()) {
+                areas.push_back({"row " + std::to_string(r), rgOnScreen(*row)});
+            }
+        }
+        EXPECT_EQ(areas.size(), 9u) << "six buttons and three rows";
+        EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_board_player", screen.Picture()));
+        dialog->EnterCancelButton();
+        dialog->Close();
+        dialog->bRemoveFromManager();
+    }
+    {
+        auto dialog = pNewOfficers(screen.pHeap());
+        ASSERT_TRUE(dialog->bAddToManager());
+        dialog->Open();
+        std::vector<SNamedArea> areas;
+        for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
+            ASSERT_NE(dialog->pcGetRow(r), nullptr) << r;
+            areas.push_back({"row " + std::to_string(r), rgOnScreen(*dialog->pcGetRow(r))});
+        }
+        for (int32_t p = 0; p < 2; ++p) {
+            ASSERT_NE(dialog->pcGetPlaceWidget(p), nullptr) << p;
+            areas.push_back({"officer " + std::to_string(p), rgOnScreen(*dialog->pcGetPlaceWidget(p))});
+        }
+        ASSERT_NE(dialog->pcGetKeyGuide(), nullptr);
+        const CREGION guide = dialog->pcGetKeyGuide()->rcGetArea();
+        const CNPOINT base = dialog->ptGetAreaPosAbs();
+        areas.push_back({"key guide", CREGION(base.x + guide.x, base.y + guide.y, guide.width, guide.height)});
+        EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        // Each row's label slot holds its label whole: "研究技法", "研究費用", "金残り", "研究武将条件",
+        // "技法所効果", "研究武将", "研究期間" and the average's ("不明" here, four letters by ability).
+        constexpr int32_t kLetters[CStrategyKenkyuuSelectBushouCmdDialog::kRowNum] = {4, 4, 3, 6, 5, 4, 4, 4};
+        for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
+            EXPECT_GE(dialog->pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_officers_player", screen.Picture()));
+        dialog->EnterCancelButton();
+        dialog->Close();
+        dialog->bRemoveFromManager();
     }
     screen.Stop();
 }

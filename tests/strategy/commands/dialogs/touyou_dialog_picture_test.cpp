@@ -28,11 +28,6 @@ protected:
     }
 };
 
-std::string strRegion(const CREGION& r) {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
-}
-
 // In each of the sheet's kinds every parameter plate and every marker holds a place of its own: no two
 // of their areas on the screen meet (a plate laid under its neighbour shows the neighbour's value over
 // its own label). The confirmation sheet of the new year's officers is the player's picture golden.
@@ -60,23 +55,17 @@ TEST_F(TouyouDialogPictureTest, TheSheetsPlatesAndMarkersStandClearOfEachOther) 
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
         const plat::SGx2Frame picture = screen.Picture();
-        std::vector<CREGION> areas;
+        std::vector<meeting_areas::SNamedArea> areas;
         for (int32_t r = 0; r < CTouyouCmdDialog::kRowNum; ++r) {
             ASSERT_NE(dialog.pcGetRow(r), nullptr) << r;
-            areas.push_back(rgOnScreen(*dialog.pcGetRow(r)));
+            areas.push_back({"row " + std::to_string(r), rgOnScreen(*dialog.pcGetRow(r))});
         }
         for (int32_t m = 0; m < CTouyouCmdDialog::kMarkerNum; ++m) {
             ASSERT_NE(dialog.pcGetMarker(m), nullptr) << m;
-            areas.push_back(rgOnScreen(*dialog.pcGetMarker(m)));
+            areas.push_back({"marker " + std::to_string(m), rgOnScreen(*dialog.pcGetMarker(m))});
         }
-        for (size_t i = 0; i < areas.size(); ++i) {
-            for (size_t j = i + 1; j < areas.size(); ++j) {
-                const CREGION& a = areas[i];
-                const CREGION& b = areas[j];
-                EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-                             b.y < a.y + a.height)
-                    << strRegion(a) << " meets " << strRegion(b);
-            }
+        for (const std::string& meeting : meeting_areas::MeetingPairs(areas)) {
+            ADD_FAILURE() << meeting;
         }
         if (c.pszGolden != nullptr) {
             EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, picture));
