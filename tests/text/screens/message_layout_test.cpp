@@ -62,7 +62,9 @@ constexpr SWindow kWindows[] = {
     {7236, 7236, 25, 2, true},
     {7238, 7238, 25, 2, true},
     {7259, 7260, 25, 2, true},
-    // The promoted officer's questions: the yes and no buttons stand over the window's third line.
+    // Questions whose yes and no buttons stand over the window's third line: the extension's
+    // confirmations, the promoted officer's questions.
+    {10484, 10489, kMessageWindowCells, 2},
     {11094, 11096, kMessageWindowCells, 2},
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
