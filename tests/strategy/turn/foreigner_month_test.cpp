@@ -325,12 +325,7 @@ TEST_F(CForeignerMonthTest, TheShakenCitysNoticeNeverTellsOfAFallByNothing) {
         pcCity(kCompSeat)->SetSecurity(c.nSecurity);
         ResetShown();
         ForeignerDropSecurity();
-        std::string shown = "<none>";
-        for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
-            if (m->args.uiGetMessageNumber() == 11340) {
-                shown = content.strShown(m);
-            }
-        }
+        const std::string shown = content.strShownMade({11340});
         EXPECT_NE(shown.find(c.pszSaid), std::string::npos) << shown;
         EXPECT_EQ(shown.find(c.pszUnsaid), std::string::npos) << shown;
     }

@@ -15,6 +15,7 @@
 #include "gamedata/realm/kingdom.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
+#include "support/blank_person.h"
 #include "support/content_messages.h"
 
 namespace foreigner_visit_test {
@@ -162,16 +163,6 @@ TEST_F(CForeignerVisitTest, OverchargeHaggleAndTheComputersAcceptance) {
 TEST_F(CForeignerVisitTest, TheDealsNoticeNamesTheBuyerAndTheTribe) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    const auto notice = [&content]() {
-        for (uint32_t i = 0; i < uiGetCreatedMessageCount(); ++i) {
-            const SCreatedMessage* made = pGetCreatedMessage(i);
-            const uint32_t number = made != nullptr ? made->args.uiGetMessageNumber() : 0;
-            if (number == 11427 || number == 11428) {
-                return content.strShown(made);
-            }
-        }
-        return std::string("<none>");
-    };
     const struct {
         const char* pszName;
         EPerson eBuyer;
@@ -191,16 +182,13 @@ TEST_F(CForeignerVisitTest, TheDealsNoticeNamesTheBuyerAndTheTribe) {
         ASSERT_NE(kingdom, nullptr);
         std::snprintf(reinterpret_cast<char*>(kingdom->pbyGet<SKingdomSaveData::kName>()),
                       SKingdomSaveData::kName.uiLength, "%s", "Wei");
-        SPersonSaveData* buyer = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(kCompSovereign));
-        std::snprintf(reinterpret_cast<char*>(buyer->pbyGet<SPersonSaveData::kSeiName>()),
-                      SPersonSaveData::kSeiName.uiLength, "%s", "Kou");
-        std::snprintf(reinterpret_cast<char*>(buyer->pbyGet<SPersonSaveData::kMeiName>()),
-                      SPersonSaveData::kMeiName.uiLength, "%s", "Hei");
+        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(kCompSovereign)),
+                                 "Kou", "Hei");
         yes_no_script::PushAnswer(true);
         const int32_t made = c.bSale ? ForeignerVisitProcess_Visit_Sale(Ff(), c.eBuyer, kPrice, kAmount)
                                      : ForeignerVisitProcess_Visit_Enlistment(Ff(), c.eBuyer, kPrice, kAmount);
         ASSERT_EQ(made, 1);
-        const std::string shown = notice();
+        const std::string shown = content.strShownMade({11427, 11428});
         for (const std::string& words : c.named) {
             EXPECT_NE(shown.find(words), std::string::npos) << words << " in: " << shown;
         }

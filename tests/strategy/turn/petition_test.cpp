@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "gamedata/realm/force.h"
 #include "params/param_petition.h"
 #include "rules/quorfunc.h"
+#include "support/blank_person.h"
 #include "support/content_messages.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/turn_scratch_heap.h"
@@ -259,27 +259,16 @@ TEST_F(CPetitionTest, DrawingComesInJanuaryAndJulyFromMonthSixWithTheChance) {
 TEST_F(CPetitionTest, TheAdviserTellsTheRulerOfThePetitions) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    const auto name = [](int32_t person, const char* family, const char* given) {
-        SPersonSaveData* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person));
-        std::snprintf(reinterpret_cast<char*>(r->pbyGet<SPersonSaveData::kSeiName>()),
-                      SPersonSaveData::kSeiName.uiLength, "%s", family);
-        std::snprintf(reinterpret_cast<char*>(r->pbyGet<SPersonSaveData::kMeiName>()),
-                      SPersonSaveData::kMeiName.uiLength, "%s", given);
-    };
     Petition(1, {.nRaised = 0, .nIncrease = 1});
     Turn(6);
     SetParam(509, 0);
     ASSERT_NE(nAdviser(), kSovereign);
-    name(kSovereign, "Ryo", "Ou");
-    name(nAdviser(), "Sai", "Ken");
+    CPersonElement* persons = g_GameData.cGetPersonElement();
+    blank_person::NamePerson(persons->pGetRecord(static_cast<uint32_t>(kSovereign)), "Ryo", "Ou");
+    blank_person::NamePerson(persons->pGetRecord(static_cast<uint32_t>(nAdviser())), "Sai", "Ken");
     ResetShown();
     DoPetitionBeginning(pcForce(kPlayer));
-    std::string speech = "<none>";
-    for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
-        if (m->args.uiGetMessageNumber() == kMsgArrived) {
-            speech = content.strShown(m);
-        }
-    }
+    const std::string speech = content.strShownMade({kMsgArrived});
     EXPECT_NE(speech.find("RyoOu"), std::string::npos) << speech;
     EXPECT_EQ(speech.find("Sai"), std::string::npos) << speech;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
+#include "support/blank_person.h"
 #include "support/content_messages.h"
 #include "support/made_messages.h"
 #include "support/test_music.h"
@@ -376,11 +376,8 @@ TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
     const auto name = [](int32_t person, const char* family, const char* given) {
-        SPersonSaveData* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person));
-        std::snprintf(reinterpret_cast<char*>(r->pbyGet<SPersonSaveData::kSeiName>()),
-                      SPersonSaveData::kSeiName.uiLength, "%s", family);
-        std::snprintf(reinterpret_cast<char*>(r->pbyGet<SPersonSaveData::kMeiName>()),
-                      SPersonSaveData::kMeiName.uiLength, "%s", given);
+        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family,
+                                 given);
     };
     for (const int32_t officer : {kRetainer, kWife}) {
         SCOPED_TRACE(officer);
@@ -395,12 +392,7 @@ TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
         name(officer, "Sai", "Ken");
         TurnBushouShibou();
         ASSERT_TRUE(pcPerson(officer)->IsShibou());
-        std::string speech = "<none>";
-        for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
-            if (m->args.uiGetMessageNumber() == 10029) {
-                speech = content.strShown(m);
-            }
-        }
+        const std::string speech = content.strShownMade({10029});
         EXPECT_EQ(speech.rfind("My lord RyoOu,", 0), 0u) << speech;
         for (const char* word : {"Sai", " him", " her", "died"}) {
             EXPECT_EQ(speech.find(word), std::string::npos) << word << " in: " << speech;
