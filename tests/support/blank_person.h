@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "gamedata/person.h"
 
@@ -31,6 +32,14 @@ inline void BlankPersonLinks(SPersonSaveData* r, int32_t number)
     r->Set<S::kRefusalForce>(-1);
     r->Set<S::kForeignerDistrict>(-1);
     r->Set<S::kEdition>(100);
+}
+
+// Gives an officer record a family and a given name (short Latin ones, as a test reads them back).
+inline void NamePerson(SPersonSaveData* r, const char* family, const char* given)
+{
+    using S = SPersonSaveData;
+    std::snprintf(reinterpret_cast<char*>(r->pbyGet<S::kSeiName>()), S::kSeiName.uiLength, "%s", family);
+    std::snprintf(reinterpret_cast<char*>(r->pbyGet<S::kMeiName>()), S::kMeiName.uiLength, "%s", given);
 }
 
 }  // namespace blank_person

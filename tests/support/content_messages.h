@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -84,6 +85,17 @@ public:
 
     // The same for a message the code made; "<none>" when it made none.
     std::string strShown(const SCreatedMessage* made) const { return strShown(made != nullptr ? &made->args : nullptr); }
+
+    // The first message the code made since the record was cleared whose number is one of numbers,
+    // as strShown gives it; "<none>" when it made none.
+    std::string strShownMade(std::initializer_list<uint32_t> numbers) const {
+        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+            if (std::find(numbers.begin(), numbers.end(), made->args.uiGetMessageNumber()) != numbers.end()) {
+                return strShown(made);
+            }
+        }
+        return "<none>";
+    }
 
 private:
     msg_test::CTestHeap m_Heap;

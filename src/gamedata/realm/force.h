@@ -324,7 +324,15 @@ public:
     // Counts the active plan down by a month and ends it at 0, with its side effects.
     void ReduceHisakuCounter();
 
-    // The order template of the secret-plan command (six words).
+    // The order template of the secret-plan command (six words, in this order).
+    enum ETemplateHisaku : uint32_t {
+        kTemplateTarget = 0,  // the target force
+        kTemplatePlan,
+        kTemplateOfficer,  // the executing officer
+        kTemplateGuard,    // the guard officer
+        kTemplateTried,    // the guard was tried
+        kTemplateBlocked,
+    };
     int32_t nGetTemplateHisaku(uint32_t i) const { return i < 6 ? m_anTemplateHisaku[i] : 0; }
     void SetTemplateHisaku(uint32_t i, int32_t v) {
         if (i < 6) {

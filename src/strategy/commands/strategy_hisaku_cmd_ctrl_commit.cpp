@@ -225,11 +225,12 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
     const int64_t left = static_cast<int64_t>(force->nGetHisakuPoint()) - param.nHisakuPoint;
     force->SetHisakuPoint(static_cast<int32_t>(FuncMinMax<int64_t>(0, left, CForce::kHisakuPointMax)));
     if (players) {
-        const int32_t words[6] = {param.eTargetForce, param.eHisaku, param.ePerson, guardNumber, tried ? 1 : 0,
-                                  blocked ? 1 : 0};
-        for (uint32_t i = 0; i < 6; ++i) {
-            force->SetTemplateHisaku(i, words[i]);
-        }
+        force->SetTemplateHisaku(CForce::kTemplateTarget, param.eTargetForce);
+        force->SetTemplateHisaku(CForce::kTemplatePlan, param.eHisaku);
+        force->SetTemplateHisaku(CForce::kTemplateOfficer, param.ePerson);
+        force->SetTemplateHisaku(CForce::kTemplateGuard, guardNumber);
+        force->SetTemplateHisaku(CForce::kTemplateTried, tried ? 1 : 0);
+        force->SetTemplateHisaku(CForce::kTemplateBlocked, blocked ? 1 : 0);
     }
     if (tried) {
         target->SetHisakuPoint(targetPoints - guardPoint);

@@ -429,6 +429,9 @@ public:
     ECity eGetRequestCity() const { return m_eRequestCity; }
     // Word i of the secret-plan request (EHisakuRequest); 0 outside 0..5.
     int32_t nGetHisakuRequest(int32_t i) const;
+    // Takes the plan the secret-plan command left in the force's template into request (the opening
+    // effect's words) and clears the template.
+    static void TakeHisakuTemplate(CForce& force, int32_t (&request)[HISAKU_REQUEST_NUM]);
     // Forgets any pending request.
     void ClearRequest();
 

@@ -299,6 +299,17 @@ void CTacMainBase::HisakuCommand()
     }
 }
 
+void CTacMainBase::TakeHisakuTemplate(CForce& force, int32_t (&request)[HISAKU_REQUEST_NUM]) {
+    // The template keeps the target force before the plan; the request names the plan first.
+    request[HISAKU_REQUEST_PLAN] = force.nGetTemplateHisaku(CForce::kTemplatePlan);
+    request[HISAKU_REQUEST_FORCE] = force.nGetTemplateHisaku(CForce::kTemplateTarget);
+    request[HISAKU_REQUEST_PERSON1] = force.nGetTemplateHisaku(CForce::kTemplateOfficer);
+    request[HISAKU_REQUEST_PERSON2] = force.nGetTemplateHisaku(CForce::kTemplateGuard);
+    request[HISAKU_REQUEST_FLAG1] = force.nGetTemplateHisaku(CForce::kTemplateTried);
+    request[HISAKU_REQUEST_FLAG2] = force.nGetTemplateHisaku(CForce::kTemplateBlocked);
+    force.ClearTemplateHisaku();
+}
+
 void CTacMainBase::HisakuSubCmd(CView* parent)
 {
     CForce* force = quorfunc::pGetUserForce();
@@ -317,10 +328,7 @@ void CTacMainBase::HisakuSubCmd(CView* parent)
         // 3. A plan started: the screen is left for its opening presentation.
         DrawAll();
         UpdateUI();
-        for (int32_t i = 0; i < HISAKU_REQUEST_NUM; ++i) {
-            m_anHisakuRequest[i] = force->nGetTemplateHisaku(static_cast<uint32_t>(i));
-        }
-        force->ClearTemplateHisaku();
+        TakeHisakuTemplate(*force, m_anHisakuRequest);
         m_eRequestCity = m_eCity;
         m_bLeave = 1;
         if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr && bar->isInManager()) {

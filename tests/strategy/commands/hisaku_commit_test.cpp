@@ -4,6 +4,7 @@
 // techniques, the computer's silence without a screen, and the plan areas and the overlap question.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "strategy/commands/hisaku_cities.h"
 #include "strategy/commands/hisaku_outcome_journal.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
+#include "strategy/screen/tac_main_base.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "text/mes_transcript.h"
@@ -240,6 +242,35 @@ TEST_F(CHisakuCommitTest, ThePlayersPlanBlockedOrNot) {
         EXPECT_EQ(words, (V{kNeighbour, kAimed, kPlayerRuler, kNeighbourSovereign, 1, blocked ? 1 : 0}));
         EXPECT_EQ(AnimeActions().size(), 2u);
         EXPECT_TRUE(Told().empty());
+    }
+}
+
+// The plan the player started is the one his opening effect presents, against the force it was
+// aimed at: the strategy screen takes the template into its request by what each word holds, and
+// the template is cleared. An own plan is presented on his own force.
+TEST_F(CHisakuCommitTest, TheOpeningEffectPresentsThePlanThePlayerStarted) {
+    const struct {
+        const char* pszName;
+        int32_t nPlan;
+        int32_t nTarget;
+        int32_t nGuard;
+    } cases[] = {
+        {"a plan against a neighbour", kAimed, kNeighbour, kNeighbourSovereign},
+        {"an own plan", kHaste, kPlayer, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        Guard(kNeighbour, kNeighbourSovereign, 0);
+        SStrategyHisakuCmdParam param = Param(c.nPlan, kPlayer, c.nTarget, kPlayerRuler);
+        CStrategyHisakuCmdCtrl::PostProcess(param, nullptr);
+        int32_t request[CTacMainBase::HISAKU_REQUEST_NUM] = {};
+        CTacMainBase::TakeHisakuTemplate(*pcForce(kPlayer), request);
+        EXPECT_EQ(V(std::begin(request), std::end(request)), (V{c.nPlan, c.nTarget, kPlayerRuler, c.nGuard,
+                                                                 c.nGuard != -1 ? 1 : 0, 0}));
+        EXPECT_EQ(pcForce(kPlayer)->nGetTemplateHisaku(CForce::kTemplatePlan), -1);
+        EXPECT_EQ(pcForce(kPlayer)->nGetTemplateHisaku(CForce::kTemplateTarget), -1);
     }
 }
 

@@ -530,16 +530,6 @@ TEST_F(CForeignerCityActionTest, DestructionNeedsAFinishedFacility) {
 TEST_F(CForeignerCityActionTest, TheRaidsNoticeNamesOnlyWhatWasLost) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    const auto notice = [&content]() {
-        for (uint32_t i = 0; i < uiGetCreatedMessageCount(); ++i) {
-            const SCreatedMessage* made = pGetCreatedMessage(i);
-            const uint32_t number = made != nullptr ? made->args.uiGetMessageNumber() : 0;
-            if (number == 11345 || number == 11346) {
-                return content.strShown(made);
-            }
-        }
-        return std::string("<none>");
-    };
     const struct {
         const char* pszName;
         int32_t nSecurity;
@@ -573,7 +563,7 @@ TEST_F(CForeignerCityActionTest, TheRaidsNoticeNamesOnlyWhatWasLost) {
         }
         ResetShown();
         ForeignerActionProcess_ChoiceAction(Army());
-        const std::string shown = notice();
+        const std::string shown = content.strShownMade({11345, 11346});
         ASSERT_NE(shown, "<none>");
         for (const std::string& word : c.named) {
             EXPECT_NE(shown.find(word), std::string::npos) << word << " in: " << shown;

@@ -14,6 +14,7 @@
 #include "core/resource/resource_fixture.h"
 #include "foreigner_month_support.h"
 #include "rules/quorfunc.h"
+#include "support/content_messages.h"
 #include "strategy/turn/foreigner_initialise.h"
 
 namespace foreigner_month_test {
@@ -303,6 +304,31 @@ TEST_F(CForeignerMonthTest, ArmiesCostTheirCitySecurity) {
     ResetShown();
     ForeignerDropSecurity();
     EXPECT_TRUE(ShownLines().empty());
+}
+
+// The drop's narration as the player's set reads it: a city whose order is already gone loses none,
+// and the notice says so instead of a fall by 0.
+TEST_F(CForeignerMonthTest, TheShakenCitysNoticeNeverTellsOfAFallByNothing) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const struct {
+        int32_t nSecurity;
+        const char* pszSaid;
+        const char* pszUnsaid;
+    } cases[] = {
+        {500, "order fell by ", "no order"},
+        {0, "no order is left there to lose.", "fell by"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nSecurity);
+        TribeArmy(kCompSeat, {{kTribeLeader, 2000}});
+        pcCity(kCompSeat)->SetSecurity(c.nSecurity);
+        ResetShown();
+        ForeignerDropSecurity();
+        const std::string shown = content.strShownMade({11340});
+        EXPECT_NE(shown.find(c.pszSaid), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(c.pszUnsaid), std::string::npos) << shown;
+    }
 }
 
 // In January, officers not yet in play whose year has come and who stand in a foreign city enter the

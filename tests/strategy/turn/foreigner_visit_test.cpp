@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "foreigner_month_support.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/kingdom.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 
 namespace foreigner_visit_test {
 
@@ -150,6 +155,45 @@ TEST_F(CForeignerVisitTest, OverchargeHaggleAndTheComputersAcceptance) {
     EXPECT_EQ(pcDistrict(kCompDistrict)->nGetGold(), kGold - kPrice);
     EXPECT_EQ(ShownLines(), std::vector<std::string>{"N 11428"});
     EXPECT_EQ(Sounds(), std::vector<int32_t>{21});
+}
+
+// The deal's closing narration as the player's set reads it: it is shown for a computer's deal too,
+// so it names the buyer, the tribe and what was bought, and a player reading it during another force's
+// turn is not told that he bought anything.
+TEST_F(CForeignerVisitTest, TheDealsNoticeNamesTheBuyerAndTheTribe) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const struct {
+        const char* pszName;
+        EPerson eBuyer;
+        bool bSale;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"a computer's food", Computer(), true, {"Kou", "Hei", "bought 5000 food from Wei for 1000 gold."}},
+        {"a computer's men", Computer(), false, {"Kou", "Hei", "enlisted 5000 of Wei's men for 1000 gold."}},
+        {"the player's food", Player(), true, {"bought 5000 food from Wei"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Renew();
+        g_GameData.cGetKingdomElement()->Bind();
+        SKingdomSaveData* kingdom = g_GameData.cGetKingdomElement()->pGetRecord(
+            static_cast<uint32_t>(pcTribeForce()->eGetKingdom()));
+        ASSERT_NE(kingdom, nullptr);
+        std::snprintf(reinterpret_cast<char*>(kingdom->pbyGet<SKingdomSaveData::kName>()),
+                      SKingdomSaveData::kName.uiLength, "%s", "Wei");
+        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(kCompSovereign)),
+                                 "Kou", "Hei");
+        yes_no_script::PushAnswer(true);
+        const int32_t made = c.bSale ? ForeignerVisitProcess_Visit_Sale(Ff(), c.eBuyer, kPrice, kAmount)
+                                     : ForeignerVisitProcess_Visit_Enlistment(Ff(), c.eBuyer, kPrice, kAmount);
+        ASSERT_EQ(made, 1);
+        const std::string shown = content.strShownMade({11427, 11428});
+        for (const std::string& words : c.named) {
+            EXPECT_NE(shown.find(words), std::string::npos) << words << " in: " << shown;
+        }
+        EXPECT_EQ(shown.find("the tribe"), std::string::npos) << shown;
+    }
 }
 
 // The tribe raises its price only as far as the payer can pay, by the chance of the friendship band

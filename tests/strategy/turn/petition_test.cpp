@@ -16,11 +16,14 @@
 
 #include "core/file/err_log_file.h"
 #include "engine_block_support.h"
+#include "gamedata/person.h"
 #include "gamedata/petition.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "params/param_petition.h"
 #include "rules/quorfunc.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/turn_scratch_heap.h"
 #include "text/yes_no_narration.h"
@@ -249,6 +252,25 @@ TEST_F(CPetitionTest, DrawingComesInJanuaryAndJulyFromMonthSixWithTheChance) {
         }
     }
     DoPetitionBeginning(nullptr);
+}
+
+// The adviser who tells of the half-year's petitions speaks to the ruler, in the player's set too:
+// the speech addresses the ruler and does not name the adviser as the one who came.
+TEST_F(CPetitionTest, TheAdviserTellsTheRulerOfThePetitions) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    Petition(1, {.nRaised = 0, .nIncrease = 1});
+    Turn(6);
+    SetParam(509, 0);
+    ASSERT_NE(nAdviser(), kSovereign);
+    CPersonElement* persons = g_GameData.cGetPersonElement();
+    blank_person::NamePerson(persons->pGetRecord(static_cast<uint32_t>(kSovereign)), "Ryo", "Ou");
+    blank_person::NamePerson(persons->pGetRecord(static_cast<uint32_t>(nAdviser())), "Sai", "Ken");
+    ResetShown();
+    DoPetitionBeginning(pcForce(kPlayer));
+    const std::string speech = content.strShownMade({kMsgArrived});
+    EXPECT_NE(speech.find("RyoOu"), std::string::npos) << speech;
+    EXPECT_EQ(speech.find("Sai"), std::string::npos) << speech;
 }
 
 // One petition from each of the leadership, war, intelligence and politics lists and from the skill

@@ -11,11 +11,14 @@
 
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/object.h"
+#include "gamedata/person.h"
 #include "rules/death_fixture.h"
 #include "rules/quorfunc.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "support/made_messages.h"
 #include "support/test_music.h"
 #include "support/touyou_answer_script.h"
@@ -363,6 +366,37 @@ TEST_F(CBushouLifeTest, EachDeathIsPresentedByWhoTheOfficerWas) {
         });
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(Said(10023, 10030), c.said);
+    }
+}
+
+// A member of the player's force who dies speaks his last words to his ruler before the narration
+// tells of his death (a woman as a man): in the player's set the speech addresses the ruler and
+// does not tell of the speaker in the third person.
+TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const auto name = [](int32_t person, const char* family, const char* given) {
+        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family,
+                                 given);
+    };
+    for (const int32_t officer : {kRetainer, kWife}) {
+        SCOPED_TRACE(officer);
+        CRealmTest::TearDown();
+        SetUp();
+        BuildFamily(true);
+        SetParam(444, 100);
+        g_GameData.SetCurrentTurn(12);
+        Person(1350);
+        Person(officer).Health(1).DeathYear(190);
+        name(kSovereign, "Ryo", "Ou");
+        name(officer, "Sai", "Ken");
+        TurnBushouShibou();
+        ASSERT_TRUE(pcPerson(officer)->IsShibou());
+        const std::string speech = content.strShownMade({10029});
+        EXPECT_EQ(speech.rfind("My lord RyoOu,", 0), 0u) << speech;
+        for (const char* word : {"Sai", " him", " her", "died"}) {
+            EXPECT_EQ(speech.find(word), std::string::npos) << word << " in: " << speech;
+        }
     }
 }
 

@@ -62,6 +62,10 @@ constexpr SWindow kWindows[] = {
     {7236, 7236, 25, 2, true},
     {7238, 7238, 25, 2, true},
     {7259, 7260, 25, 2, true},
+    // Questions whose yes and no buttons stand over the window's third line: the extension's
+    // confirmations, the promoted officer's questions.
+    {10484, 10489, kMessageWindowCells, 2},
+    {11094, 11096, kMessageWindowCells, 2},
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
     {7278, 7285, 0, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
