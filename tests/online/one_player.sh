@@ -2,6 +2,8 @@
 # stand-in, sourced by them: the work folder and its clean-up, the failure report, the server started
 # on a fresh data folder (it makes its certificate and key there), and the program's online run.
 # usage (after setting quor, server and content): source one_player.sh NAME
+# With server_time set (YYYY-MM-DDTHH:MM:SS) the server answers with that fixed time instead of the
+# real one, so that what a run writes does not hang on the hour it runs at.
 # As every test of the program run as a child process: no leak reports (the program leaves what the
 # process end releases), no folder variables (the options alone decide).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -17,7 +19,7 @@ finish() {
 trap finish EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-coproc SERVER { exec "$server" --data "$work/server" 2>&1; }
+coproc SERVER { exec "$server" --data "$work/server" ${server_time:+--time "$server_time"} 2>&1; }
 pid=$SERVER_PID
 read -r -t "$hang_limit" line <&"${SERVER[0]}" || fail "the server wrote nothing"
 while [[ "$line" != listening\ 127.0.0.1:* ]]; do

@@ -4,11 +4,16 @@
 # leaves the mode; the transcript names each scene opened and closed and the mode result, and the
 # program exits 0. Then each mock battle of the battle-type menu: the run books the battle, plays it
 # (nobody at the pad: the council decides at once), comes back to the menu and the home, and leaves.
-# usage: quor_online_scenes_test.sh QUOR GAME_SERVER CONTENT
+# The gain battle's transcript and the save it leaves are the golden ones.
+# usage: quor_online_scenes_test.sh QUOR GAME_SERVER CONTENT GOLDEN_DIR
+# With QUOR_UPDATE_GOLDEN=1 in the environment the golden is written instead of compared.
 set -u
 quor=$1
 server=$2
 content=$3
+golden=$4
+# The server's clock is fixed, so that the card data's writes do not hang on the hour of the run.
+server_time=2027-01-01T03:00:00
 # shellcheck source=one_player.sh
 source "$(dirname "$0")/one_player.sh" quor_online_scenes
 
@@ -23,18 +28,13 @@ scenes 'leave\n'
 expected=$'scene 40 open\nscene 40 close\nscene 1 open\nscene 1 close\nmode result 0'
 [ "$(cat "$work/scenes.txt")" = "$expected" ] || fail "not the announcements, then the home scene left"
 
-# A gain battle (mock 1) that is won shows the card it gains before the menu, once its end is booked;
-# one that is lost goes back to the menu. Which of the two it is has varied between runs on a loaded
-# machine (not traced yet: the same script and a fresh server each time), so each is checked on its own path.
+# The gain battle (mock 1) is won on its field: the card it gains is shown before the menu, once its
+# end is booked.
 won=("" "scene 37 open
 scene 37 close
 ")
 for mock in 0 1; do
     scenes "mock$mock\\nleave\\n" "$work/save$mock"
-    if [ "$mock" -eq 1 ] && ! grep -q '^card request EndCpuGainBattle 1' "$work/online.log"; then
-        grep -q '^scene 37' "$work/scenes.txt" && fail "mock1: the gained card shown without the battle's end booked"
-        won[1]=""
-    fi
     expected="scene 40 open
 scene 40 close
 scene 1 open
@@ -53,4 +53,19 @@ mode result 0"
         grep -q "^card request $request 1" "$work/online.log" || fail "mock$mock: no $request before the battle"
     done
 done
+grep -q '^card request EndCpuGainBattle 1' "$work/online.log" || fail "mock1: the gain battle's end not booked"
+
+# The gain battle is fought the same way in every run, on a busy host as on a quiet one (its random
+# deck is drawn at a time of the program's clock, which waits on the server's answers): the whole
+# transcript of its run, the card data's digests included, and each file of the save it leaves.
+{
+    cat "$work/online.log"
+    (cd "$work/save1" && find . -type f | LC_ALL=C sort | xargs md5sum)
+} >"$work/gain_battle.txt"
+if [ "${QUOR_UPDATE_GOLDEN:-}" = 1 ]; then
+    cp "$work/gain_battle.txt" "$golden/online_gain_battle.txt" || fail "cannot write $golden/online_gain_battle.txt"
+    echo "wrote $golden/online_gain_battle.txt"
+elif ! diff -u "$golden/online_gain_battle.txt" "$work/gain_battle.txt"; then
+    fail "mock1: the gain battle's run is not the golden one"
+fi
 echo PASS

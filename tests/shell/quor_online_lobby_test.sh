@@ -3,12 +3,13 @@
 # --online and a scene script that leaves at once, the program signs in, opens the service, reaches
 # the lobby (state 3) and comes back to offline (-1), linking to the server and unlinking; its online
 # transcript is the golden one, the same in two runs. A battle asked for enters a room through the
-# session, finds no opponent and leaves it (its own golden). With no server listening the service does not
-# open: the transcript goes from state 2 through the error state and the lobby's exit to -1, never
-# reaching 3, and the program still exits 0. A scene script or option the program cannot take exits
+# session, finds no opponent and leaves it (its own golden, and one of the card data it leaves in the
+# save and on the server). With no server listening the service does not open: the transcript goes
+# from state 2 through the error state and the lobby's exit to -1, never reaching 3, and the program
+# still exits 0. A scene script or option the program cannot take exits
 # 2 with one line on standard error and writes no transcript.
 # usage: quor_online_lobby_test.sh QUOR GAME_SERVER CONTENT GOLDEN_DIR
-# With QUOR_UPDATE_GOLDEN=1 in the environment the golden transcripts are written instead of compared.
+# With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
 set -u
 # As every test of the program run as a child process: no leak reports (the program leaves what the
 # process end releases), no folder variables (the options alone decide).
@@ -39,17 +40,20 @@ run() {
         >"$work/$name.out" 2>"$work/$name.err"
     rc=$?
 }
-# compare LOG GOLDEN [writes]: with "writes", the card data's writes are compared as lines without
-# their digests (the battle-type menu's write is not the same block in every run).
+# compare FILE GOLDEN: the file of the work folder is the golden one.
 compare() {
-    local mask='s/^card srv [0-9a-f]\{8\}$/card srv (written)/'
-    [ "${3:-}" = writes ] || mask=''
     if [ "${QUOR_UPDATE_GOLDEN:-}" = 1 ]; then
-        cp "$work/$1.log" "$golden/$2" || fail "cannot write $golden/$2"
+        cp "$work/$1" "$golden/$2" || fail "cannot write $golden/$2"
         echo "wrote $golden/$2"
-    elif ! diff -u <(sed "$mask" "$golden/$2") <(sed "$mask" "$work/$1.log"); then
-        fail "the transcript $1 is not $2"
+    elif ! diff -u "$golden/$2" "$work/$1"; then
+        fail "$1 is not $2"
     fi
+}
+# card_data SAVE: the md5 of each file of the save folder, then of the card data the server stores
+# (its certificate, key and port are made afresh in every run).
+card_data() {
+    (cd "$work/$1" && find . -type f | LC_ALL=C sort | xargs md5sum)
+    (cd "$work/server" && md5sum datastore)
 }
 
 printf 'leave\n' >"$work/leave.txt"
@@ -85,7 +89,7 @@ cmp -s <(grep -v '^card ' "$work/lobby_a.log") <(grep -v '^card ' "$work/lobby_b
     fail "two online runs wrote different transcripts"
 grep -qx 'online state 2 -> 3' "$work/lobby_a.log" || fail "the lobby (state 3) was not reached"
 [ "$(tail -n 1 "$work/lobby_a.log")" = 'online state 24 -> -1' ] || fail "the transcript does not end offline"
-compare lobby_a online_lobby.txt
+compare lobby_a.log online_lobby.txt
 
 # 2. A battle asked for, then leave: the room is entered through the session and the peer-to-peer
 # layer (their handlers made), the automatic match opens a gathering on the server, both sockets open
@@ -104,7 +108,12 @@ grep -qx 'online state 15 -> 16' "$work/room.log" || fail "the sockets were not 
 grep -qx 'online handler p2p destroyed' "$work/room.log" || fail "the peer-to-peer layer was not let go"
 grep -qx 'online handler session destroyed' "$work/room.log" || fail "the session was not ended"
 [ "$(tail -n 1 "$work/room.log")" = 'online state 24 -> -1' ] || fail "the room's run does not end offline"
-compare room online_room.txt writes
+# The card data the menus write, digests and all, and what the run leaves in the save and on the
+# server are the same in every run, on a busy host as on a quiet one: the program's clock waits on
+# the server's answers, and the server's own time is fixed.
+compare room.log online_room.txt
+card_data save_room >"$work/room_card_data.txt"
+compare room_card_data.txt online_room_card_data.txt
 
 # 3. No server listening: the service does not open, the program leaves the online mode and exits 0.
 kill "$pid" 2>/dev/null
@@ -115,7 +124,7 @@ cat "$work/refused.log"
 [ "$rc" -eq 0 ] || fail "the online run without a server exited $rc: $(cat "$work/refused.err")"
 grep -q -- '-> 3$' "$work/refused.log" && fail "the lobby was reached without a server"
 [ "$(tail -n 1 "$work/refused.log")" = 'online state 24 -> -1' ] || fail "the run without a server does not end offline"
-compare refused online_no_server.txt
+compare refused.log online_no_server.txt
 
 # 4. What the program cannot take: one line on standard error, status 2, no transcript.
 printf 'leave\nfight\n' >"$work/bad.txt"

@@ -16,6 +16,7 @@
 #include "online/nex/nex_thread.h"
 #include "online/nex/nuro_nex.h"
 #include "platform/act/act.h"
+#include "platform/kernel/os_paced_group.h"
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_basic_memory.h"
 #include "platform/nex/nex_ngs_facade.h"
@@ -60,6 +61,14 @@ void EnqueueEvent(NuroNexEvent kind, uint32_t code, uintptr_t data)
 }
 
 int32_t nPostBusy(NexMessageType type) { return Nex::postBusy(type, 0); }
+
+// The worker among the threads the program's stepped clock paces: what it does with a request between
+// two of the program's frames (the server's answer included) does not hang on the host's load.
+plat::CPacedThreadGroup& WorkerPaced()
+{
+    static plat::CPacedThreadGroup s_group;
+    return s_group;
+}
 
 // Stops and joins the worker whatever the queue can still take.
 void StopWorker()
@@ -397,8 +406,10 @@ int32_t Nex::createThread()
         return NURO_NEX_ERROR_THREAD_EXISTS;
     }
     void* stackTop = static_cast<uint8_t*>(context->stackBase) + context->stackSize;
+    WorkerPaced().Expect();
     if (!plat::bThreadCreate(&context->thread, &Nex::threadMainFunc, 0, nullptr, stackTop, context->stackSize,
                              context->threadPriority, _nurocafeGetUseCoreNo())) {
+        WorkerPaced().Unexpect();
         context->state = NEX_STATE_THREAD_ERROR;
         return NURO_NEX_ERROR_INVALID_PARAM;
     }
@@ -416,6 +427,7 @@ int32_t Nex::deleteThread()
 
 int Nex::threadMainFunc(int /*argc*/, void* /*argv*/)
 {
+    const plat::CPacedThreadGroup::CMember pace(WorkerPaced());
     if (NexThread* worker = NexThread::getInstance()) {
         worker->main(0);
     }

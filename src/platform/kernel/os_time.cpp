@@ -665,6 +665,8 @@ void SteppedClockPaceThisThread(bool bPaced)
     }
 }
 
+bool bSteppedClockPacesThisThread() { return bPacedWaitNow(); }
+
 void SteppedClockPaceEventWaitsOfThisThread(bool bPaced) { t_bPacedEvents = bPaced; }
 
 bool bSteppedClockPacesEventWaitsOfThisThread() { return t_bPacedEvents; }

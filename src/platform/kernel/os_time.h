@@ -102,6 +102,10 @@ bool bSteppedClockDriven();
 // then does not hang on the host's load. The hooks are installed by the floors that make the threads.
 constexpr int64_t kPaceHangMs = 120000;
 void SteppedClockPaceThisThread(bool bPaced);
+// Whether the calling thread is paced on the program's stepped clock now (kept to its owner, not
+// driven by a test): the owner waits for it at each of its steps, so a wait of its own for an answer
+// that comes at once may last until it is in.
+bool bSteppedClockPacesThisThread();
 // A paced thread whose event waits count as paced waits as well (the timed waits of os_event and its
 // plain waits, while the clock is kept to its owner): asleep in one, it counts among the waiters of each
 // round the owner lets the paced threads look in, as long as its event is not signalled and its

@@ -522,7 +522,29 @@ int CNexServerLink::nDispatchWaitMs(uint32_t budgetMs, bool awaiting)
     return !awaiting || budgetMs >= static_cast<uint32_t>(INT32_MAX) ? 0 : static_cast<int>(budgetMs);
 }
 
+bool CNexServerLink::isAwaiting() const
+{
+    return m_uiPending > 0 || m_eState != STATE_READY || m_bWantsWrite || m_uiOutput > 0;
+}
+
 void CNexServerLink::DispatchLoopback(uint32_t budgetMs)
+{
+    // On the program's stepped clock a paced thread's dispatch waits for what it awaits (the server
+    // answers each request at once): the frames the program runs before an answer is in then do not
+    // hang on how soon the host runs the server. Only a server that never answers ends the wait, after
+    // the clock's own limit for a thread that makes no progress.
+    if (!plat::bSteppedClockPacesThisThread()) {
+        StepLoopback(nDispatchWaitMs(budgetMs, isAwaiting()));
+        return;
+    }
+    const int64_t giveUp = plat::nPaceGuardNowMs() + plat::kPaceHangMs;
+    StepLoopback(nDispatchWaitMs(budgetMs, isAwaiting()));
+    while (m_nFd >= 0 && isAwaiting() && plat::nPaceGuardNowMs() < giveUp) {
+        StepLoopback(kAwaitSliceMs);
+    }
+}
+
+void CNexServerLink::StepLoopback(int waitMs)
 {
     short events = POLLIN;
     if (m_eState == STATE_CONNECTING || m_bWantsWrite || m_uiOutput > 0) {
@@ -532,8 +554,7 @@ void CNexServerLink::DispatchLoopback(uint32_t budgetMs)
         events = POLLOUT;
     }
     pollfd wait{m_nFd, events, 0};
-    const bool awaiting = m_uiPending > 0 || m_eState != STATE_READY || m_bWantsWrite || m_uiOutput > 0;
-    if (::poll(&wait, 1, nDispatchWaitMs(budgetMs, awaiting)) <= 0) {
+    if (::poll(&wait, 1, waitMs) <= 0) {
         return;
     }
     if (m_eState == STATE_CONNECTING) {

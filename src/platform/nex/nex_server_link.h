@@ -108,6 +108,8 @@ private:
         std::vector<uint8_t> nullBody;
     };
     static constexpr uint32_t kMaxPending = 8;
+    // A paced dispatch's look at the socket while it waits for an answer.
+    static constexpr int kAwaitSliceMs = 100;
 
     bool bAddPending(uint16_t op, nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out, uint32_t* id);
     void CompletePending(uint32_t index, nn::nex::qResult outcome);
@@ -117,7 +119,11 @@ private:
     void Close();
     void DispatchNull();
     void CompleteFamily(uint32_t index, uint32_t status, const uint8_t* body, size_t size);
+    // Whether a call of this link awaits its answer, or the link is being made, or bytes wait to go.
+    bool isAwaiting() const;
     void DispatchLoopback(uint32_t budgetMs);
+    // One look at the socket, waiting at most waitMs for it, and what it has advanced.
+    void StepLoopback(int waitMs);
     bool bStartLoopback(std::string* reason, nn::nex::qResult* outcome);
     bool bAdvanceHandshake();
     bool bFlush();

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gameserver/gameserver_frame.h"
@@ -18,6 +19,7 @@
 #include "platform/gameserver/gameserver_ranking_wire.h"
 #include "platform/gameserver/gameserver_session.h"
 #include "platform/gameserver/gameserver_tls.h"
+#include "platform/kernel/os_time.h"
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_server_link.h"
 #include "support/online/game_server_fixture.h"
@@ -259,6 +261,51 @@ TEST(GameServerLink, ADispatchWaitsWithinItsBudgetOnlyForAnAwaitedAnswer)
     for (const auto& c : cases) {
         EXPECT_EQ(plat::nex::CNexServerLink::nDispatchWaitMs(c.budget, c.awaiting), c.wait)
             << c.budget << (c.awaiting ? " awaiting" : " idle");
+    }
+}
+
+// On the program's stepped clock a thread its frames wait for (a paced one) does not end a dispatch
+// before what its link awaits is in, whatever the budget: one dispatch without a budget makes the link
+// and brings the server's time, so the frames a run takes do not hang on how soon the host runs the
+// server. Another thread's dispatch without a budget still waits for nothing.
+TEST(GameServerLink, APacedDispatchOnTheSteppedClockEndsOnlyWithTheAnswer)
+{
+    online_support::CGameServerFixture server;
+    ASSERT_TRUE(server.bStart());
+    const struct {
+        bool paced;
+        bool answered;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        plat::SteppedClockStart(0);
+        plat::SteppedClockKeepToOwner();
+        plat::nex::CNexServerLink link;
+        nn::nex::ProtocolCallContext connect;
+        nn::nex::ProtocolCallContext ask;
+        nn::nex::DateTime time;
+        bool started = false;
+        nn::nex::CallContext::State linked = nn::nex::CallContext::CallInProgress;
+        nn::nex::CallContext::State told = nn::nex::CallContext::CallInProgress;
+        std::thread worker([&] {
+            plat::SteppedClockPaceThisThread(c.paced);
+            started = link.bConnect(&connect);
+            link.Dispatch(0);
+            linked = connect.GetState();
+            if (linked == nn::nex::CallContext::CallSuccess && link.bGetServerTime(&ask, &time)) {
+                link.Dispatch(0);
+                told = ask.GetState();
+            }
+            plat::SteppedClockPaceThisThread(false);
+        });
+        worker.join();
+        plat::SteppedClockStop();
+        ASSERT_TRUE(started) << link.strGetLastError();
+        EXPECT_EQ(linked == nn::nex::CallContext::CallSuccess, c.answered) << (c.paced ? "paced" : "not paced");
+        EXPECT_EQ(told == nn::nex::CallContext::CallSuccess, c.answered) << (c.paced ? "paced" : "not paced");
+        if (c.answered) {
+            EXPECT_EQ(time.GetYear(), 2026u);
+        }
+        link.Disconnect();
     }
 }
 
