@@ -257,11 +257,11 @@ if(NOT algo_lines MATCHES "^ai 10 side 0 algo 10 line [-0-9]+ active [0-9]+ held
   set(failures "${failures}\n  --battle-algo=10:2 gives: ${algo_lines}")
   set(keep_work ON)
 endif()
-# The defender held at the counter defence (1) from the start; the change of strategy, first at tick
-# 450 and then every fiftieth tick, writes a line for each side whose index it changes (on the sample
-# castle, whose gates and forts stand, the attacker turns to the waiting attack at tick 1,250).
-run(r --battle=first --battle-ticks=1300 --battle-ai-log --battle-algo=-:1 "--battle-log=${work}/change.txt")
-file(STRINGS "${work}/change.txt" held_lines REGEX "^ai [0-9]+ side 1 algo 1 ")
+# The defender set at strategy 3 from the start; the change of strategy, first at tick 450 and then
+# every fiftieth tick, writes a line for each side whose index it changes (on the sample castle, the
+# attacker's army through the west gate, the defender turns to strategy 4 at tick 750).
+run(r --battle=first --battle-ticks=1300 --battle-ai-log --battle-algo=-:3 "--battle-log=${work}/change.txt")
+file(STRINGS "${work}/change.txt" held_lines REGEX "^ai [0-9]+ side 1 algo 3 ")
 file(STRINGS "${work}/change.txt" change_lines REGEX "^algo ")
 file(STRINGS "${work}/change.txt" change_good REGEX "^algo (450|[5-9][05]0|1[0-2][05]0|1300) side [01] ([0-9]|1[0-2]) ([0-9]|1[0-2])$")
 list(LENGTH change_lines change_count)
@@ -353,12 +353,14 @@ endif()
 
 # The first battle as a player meets it, fought to its end (the time limit lies within the bound): his
 # army sent at the enemy with a tactic and the plan, the orders the battle's tutorial teaches, fights
-# the defender's unit down to less than half its soldiers and wins before the time runs out; given no
-# orders, or sent at the defender's fort and left there once the defender has withdrawn into it, his
-# army loses at the time limit (reason 2), the defender's win.
+# the defender's unit down to less than half its soldiers and wins before the time runs out; his
+# cavalry sent alone at the enemy's headquarters breaks the closed west gate on its way and takes the
+# headquarters; given no orders, or sent at the defender's fort and left there once the defender has
+# withdrawn into it, his army loses at the time limit (reason 2), the defender's win.
 file(WRITE "${work}/first_no_orders.txt" "await council\npress X\n")
 set(first_cases
   "taught|${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/tactic_and_plan.txt|winner 1,0 reason [01] "
+  "alone|${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/alone_at_headquarters.txt|winner 1,0 reason [01] "
   "idle|${work}/first_no_orders.txt|winner 0,1 reason 2 "
   "fort|${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/attack_fort.txt|winner 0,1 reason 2 ")
 foreach(case IN LISTS first_cases)

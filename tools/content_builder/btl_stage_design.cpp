@@ -1,4 +1,4 @@
-// The sample stages' designs: a castle with its walls, gates, keep, rampart, moat and bridge in open
+// The sample stages' designs: a castle with its walls, gates, keep, rampart, moat and causeway in open
 // country; an open field between two camps; the versus fields written in the old kinds; and the city
 // maps of streets and houses. Everything is drawn in node coordinates of the path grid (square - 64).
 #include "content_builder/btl_stage_design.h"
@@ -89,12 +89,13 @@ SStageDesign Castle()
     Fill(d, 18, 104, 85, 104, kRoad);
     Fill(d, 84, 64, 85, 104, kRoad);
     Fill(d, 22, 46, 22, 103, kPath);
-    // The moat before the west wall, its ends deep, and the bridge into it: tier 1 then tier 2.
+    // The moat before the west wall, its ends deep, and the causeway across it to the west gate: plain
+    // ground, not the tier squares of a ford, on which a lone fast unit's figures, trailing its head by
+    // more than its rows reach, would be left standing once its head had passed.
     Fill(d, 56, 14, 57, 65, kWater);
     Fill(d, 56, 14, 57, 14, kDeepWater);
     Fill(d, 56, 65, 57, 65, kDeepWater);
-    Fill(d, 56, 38, 56, 39, kTier1);
-    Fill(d, 57, 38, 57, 39, kTier2);
+    Fill(d, 56, 38, 57, 39, kPlain);
     // The castle: its outer wall with two gates and a barred one, the rampart along the north wall with
     // its ramp, a tower, a storehouse, brambles, and the keep with its own gate around side 1's camp.
     Walls(d, 60, 16, 109, 63);

@@ -470,8 +470,12 @@ void CBtlSingleCombatUI::UpdateUseCardKind(int32_t stopOnly)
                 for (CQuorSprite* sprite : {&m_aaLamp[side][kind], &m_aaGlow[side][kind]}) {
                     CREGION region;
                     if (CQuorSurface* picture = pcPart(kPartLampComplete[kind], &region)) {
+                        // The new part shows where the lamp stands: a sprite made anew would cover
+                        // its whole sheet.
+                        const CREGION area = sprite->rcGetArea();
                         bRepicture(*sprite, picture, sprite->uiGetPriority(), this, static_cast<DRAW_TYPE>(2));
                         sprite->SetSrcRegion(region);
+                        sprite->SetArea(CREGION(area.x, area.y, region.width, region.height));
                     }
                 }
             }

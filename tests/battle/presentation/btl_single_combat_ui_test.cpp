@@ -377,10 +377,22 @@ TEST_F(DuelScreenTest, TheKindLampsLightAndPulse)
 
     duel.Use(0, 1);
     duel.Use(0, 2);
+    CREGION lit[3];
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        lit[kind] = duel.rGetLamp(0, kind).rcGetArea();
+    }
     duel.UpdateUseCardKind(0);
     EXPECT_EQ(Sounds(), (std::vector<int32_t>{150, 152}));
+    // The complete side's lamps take their new pictures where they stand, at the lamps' size.
     for (int32_t kind = 0; kind < 3; ++kind) {
-        EXPECT_TRUE(duel.rGetLamp(0, kind).isVisible()) << kind;
+        const CQuorSprite& sprite = duel.rGetLamp(0, kind);
+        EXPECT_TRUE(sprite.isVisible()) << kind;
+        const CREGION area = sprite.rcGetArea();
+        EXPECT_EQ(area.x, lit[kind].x) << kind;
+        EXPECT_EQ(area.y, lit[kind].y) << kind;
+        EXPECT_EQ(area.width, sprite.rcGetSrcRegion().width) << kind;
+        EXPECT_EQ(area.height, sprite.rcGetSrcRegion().height) << kind;
+        EXPECT_LE(area.width, 2 * lamp) << kind;
     }
     ASSERT_EQ(duel.isKindLoopActive(0), 1);
     const CQuorSprite& glow = duel.rGetGlow(0, 1);

@@ -23,7 +23,7 @@
 //           pointer;
 //   tactic  the same battle, his army sent at the enemy, with a tactic of one of his units and his
 //           side's plan (tests/battle/scripts/tactic_and_plan.txt), on the null backend: it waits some
-//           50 seconds of battle, too long a run to draw;
+//           60 seconds of battle, too long a run to draw;
 //   duel    the first duel on the duel screen, the player's cards played
 //           (tests/battle/scripts/duel_first_card.txt, gl);
 //   sortie  the campaign's first stage from the main menu (tests/modes/campaign/scripts/
