@@ -1,6 +1,7 @@
 // The sample stages' designs: a castle with its walls, gates, keep, rampart, moat and bridge in open
 // country; an open field between two camps; the versus fields; and the city maps of streets and
-// houses. The camps' and forts' ground is drawn where each stage's arrangement places them. Everything is drawn in node coordinates of the path grid (square - 64).
+// houses. The camps' and forts' ground is drawn where each stage's arrangement places them. Everything
+// is drawn in node coordinates of the path grid (square - 64).
 #include "content_builder/btl_stage_design.h"
 
 #include <algorithm>
