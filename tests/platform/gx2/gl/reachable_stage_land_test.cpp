@@ -18,6 +18,8 @@
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_stage_ids.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/btl_path_node.h"
 #include "battle/scene/btl_entry.h"
@@ -169,15 +171,15 @@ std::vector<SObject> Objects(const Bytes& file)
 constexpr uint32_t kCampKind = 0;
 constexpr uint32_t kFortKinds[] = {2, 83};
 
-// The ground of camps (terrain kinds 1 and 2, a block of 8 x 8 squares from the camp's top-left
-// square) and of forts (kind 3, 6 x 6).
+// The ground of camps (terrain kinds 1 and 2, under the camp's block of squares from its top-left
+// square) and of forts (kind 3, under the fort's block).
 struct SObjectGround {
     const char* pcName;
     uint32_t auiKinds[2];
     int32_t nSquares;
 };
-constexpr SObjectGround kCampGround = {"camp", {1, 2}, 8};
-constexpr SObjectGround kFortGround = {"fort", {3, 3}, 6};
+constexpr SObjectGround kCampGround = {"camp", {1, 2}, CBtlObjHeadQuarters::kSquareSide};
+constexpr SObjectGround kFortGround = {"fort", {3, 3}, CBtlObjFort::kSquareSide};
 
 // Where the height file's ground of one kind of object lies apart from the objects the arrangement
 // places: the objects whose block leaves the path grid's squares, the squares of that ground outside
