@@ -251,11 +251,14 @@ std::vector<SContentResource> BuildSampleArrangements()
     Append(castle, ArrObject({44}, CNPOINT(100, 100), 1, kTreesPicture));
     // The field (and the defence practice): both camps, a neutral fort and an effect fort, two gates
     // facing south (the second the map's barrier gate), scenery.
+    const SStageObjects fieldObjects = SampleStageObjects(kSampleFieldStage);
     std::vector<SArrRecord> field;
-    Append(field, Drawn(ArrHeadQuarters(CNPOINT(60, 110)), kHeadQuartersPicture));
-    Append(field, Drawn(ArrHeadQuarters(CNPOINT(60, 70)), kHeadQuartersPicture));
-    Append(field, Drawn(ArrFort(CNPOINT(80, 90), false), kFortPicture));
-    Append(field, Drawn(ArrFort(CNPOINT(40, 90), false), kFortPicture));
+    for (const CNPOINT& camp : fieldObjects.aHeadQuarters) {
+        Append(field, Drawn(ArrHeadQuarters(camp), kHeadQuartersPicture));
+    }
+    for (const CNPOINT& fort : fieldObjects.aForts) {
+        Append(field, Drawn(ArrFort(fort, false), kFortPicture));
+    }
     Append(field, Drawn(ArrGate(CNPOINT(70, 100), true), kGatePicture));
     Append(field, Drawn(ArrGate(CNPOINT(74, 100), true), kGatePicture));
     Append(field, ArrObject({48}, CNPOINT(90, 80), 1, kTreesPicture));
@@ -267,12 +270,12 @@ std::vector<SContentResource> BuildSampleArrangements()
     }
     // The versus stages: both camps and two forts of each stage's layout, neutral on a versus stage.
     for (uint32_t stage = kFirstVsStage; stage < kFirstCityStage; ++stage) {
-        const SVersusLayout& layout = GetVersusLayout(stage);
+        const SStageObjects objects = SampleStageObjects(stage);
         std::vector<SArrRecord> versus;
-        for (const CNPOINT& camp : layout.aHeadQuarters) {
+        for (const CNPOINT& camp : objects.aHeadQuarters) {
             Append(versus, Drawn(ArrHeadQuarters(camp), kHeadQuartersPicture));
         }
-        for (const CNPOINT& fort : layout.aForts) {
+        for (const CNPOINT& fort : objects.aForts) {
             Append(versus, Drawn(ArrFort(fort, false), kFortPicture));
         }
         out.push_back({uiArrDataFileID(stage), BuildArrDataFile(versus)});

@@ -219,7 +219,7 @@ std::vector<SStageSquare> MakeSquares(const SStageDesign& design)
     for (int32_t sx = 0; sx < kSquareSide; ++sx) {
         for (int32_t sy = 0; sy < kSquareSide; ++sy) {
             const uint8_t kind = design.terrain[static_cast<size_t>(sx) * kSquareSide + sy];
-            squares.push_back({design.bOldKinds ? byOldTerrainKind(kind) : kind, (sx * 7 + sy * 3) % 5 == 0});
+            squares.push_back({kind, (sx * 7 + sy * 3) % 5 == 0});
         }
     }
     return squares;
@@ -243,7 +243,7 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
     using namespace btl_map_stage_ids;
     std::vector<SContentResource> out;
     out.push_back({uiStageDataFileID(stage),
-                   BuildStageDataFile(design.bOldKinds ? kVersion2001 : kVersion2002, kGridSide, kGridSide,
+                   BuildStageDataFile(kVersion2002, kGridSide, kGridSide,
                                       MakeHeights(design), kSquareSide, kSquareSide, MakeSquares(design))});
     for (int32_t t = 0; t < kGridTypeNum; ++t) {
         std::vector<CNPOINT> points;

@@ -1,8 +1,8 @@
 // Writers of the battle and city maps' files (the height and square-attribute file, the rendered
 // grids, the cell depths, the bitmap-to-metre table and the path finder's map-info file, in their real
 // formats) and the sample's stages: the castle and the open field (each drawn for two stages), the five
-// versus stages (their height files of version "2001") and the drawn city maps, each with its map,
-// depth and position pictures.
+// versus stages and the drawn city maps, each with its map, depth and position pictures; every battle
+// stage's camps and forts stand on their own ground.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The sample stages' designs: a castle with its walls, gates, keep, rampart, moat and causeway in open
-// country; an open field between two camps; the versus fields written in the old kinds; and the city
-// maps of streets and houses. Everything is drawn in node coordinates of the path grid (square - 64).
+// country; an open field between two camps; the versus fields; and the city maps of streets and
+// houses. The camps' and forts' ground is drawn where each stage's arrangement places them. Everything
+// is drawn in node coordinates of the path grid (square - 64).
 #include "content_builder/btl_stage_design.h"
 
 #include <algorithm>
@@ -112,11 +113,6 @@ SStageDesign Castle()
         Fill(d, gate.x - kNodeOrigin, gate.y - kNodeOrigin, gate.x - kNodeOrigin + 1, gate.y - kNodeOrigin + 1, kGate);
         d.gates.push_back(gate);
     }
-    // The camps and forts.
-    Fill(d, 10, 100, 17, 107, kCampB);
-    Fill(d, 90, 24, 97, 31, kCampA);
-    Fill(d, 66, 80, 71, 85, kFort);
-    Fill(d, 20, 40, 25, 45, kFort);
     // Regions: the keep 2, the rampart 3, the rest of the castle 1.
     d.region = [](int32_t sx, int32_t sy) -> uint8_t {
         const int32_t nx = sx - kNodeOrigin;
@@ -132,10 +128,6 @@ SStageDesign Castle()
 SStageDesign Field()
 {
     SStageDesign d = Country(kPlain);
-    Fill(d, 8, 56, 15, 63, kCampB);
-    Fill(d, 112, 56, 119, 63, kCampA);
-    Fill(d, 60, 20, 65, 25, kFort);
-    Fill(d, 60, 100, 65, 105, kFort);
     // A river down the middle with two fords, woods, marsh, hills and rocks.
     Fill(d, 50, 0, 51, 127, kWater);
     Fill(d, 50, 30, 51, 33, kForest);
@@ -154,10 +146,11 @@ SStageDesign Field()
 }
 
 // The versus fields' layouts, stage 45 on: the river, its ford and bridge, the woods and the walled
-// yards; the camps and forts stand on open ground, and the ford and bridge join the banks.
+// yards; the camps and forts stand on open ground inside the squares a battle reaches, and the ford
+// and bridge join the banks.
 constexpr SVersusLayout kVersusLayouts[] = {
     {62, 30, 90, {{10, 20, 40, 40}, {80, 80, 110, 100}}, {{60, 30, 66, 36}, {20, 90, 24, 94}},
-     {CNPOINT(64, 110), CNPOINT(64, 70)}, {CNPOINT(50, 90), CNPOINT(80, 90)}},
+     {CNPOINT(64, 110), CNPOINT(64, 70)}, {CNPOINT(66, 90), CNPOINT(80, 90)}},
     {58, 24, 96, {{4, 70, 30, 96}, {88, 18, 118, 40}}, {{36, 28, 42, 34}, {84, 80, 90, 86}},
      {CNPOINT(112, 162), CNPOINT(112, 84)}, {CNPOINT(140, 140), CNPOINT(150, 108)}},
     {66, 100, 40, {{60, 84, 84, 100}, {10, 20, 34, 44}}, {{100, 40, 106, 46}, {20, 80, 26, 86}},
@@ -168,12 +161,11 @@ constexpr SVersusLayout kVersusLayouts[] = {
      {CNPOINT(124, 172), CNPOINT(124, 76)}, {CNPOINT(90, 130), CNPOINT(160, 120)}},
 };
 
-// A versus field, in the kinds an old file can carry: the river across the field, crossed at a ford
-// (tier 1 then tier 2) and a bridge; two woods, two walled yards, a road and a path.
+// A versus field: the river across the field, crossed at a ford (tier 1 then tier 2) and a bridge; two
+// woods, two walled yards, a road and a path.
 SStageDesign Versus(const SVersusLayout& layout)
 {
     SStageDesign d = Country(kPlain);
-    d.bOldKinds = true;
     const int32_t river = layout.nRiverRow;
     Fill(d, 0, river, 127, river + 1, kWater);
     Fill(d, layout.nFordColumn, river, layout.nFordColumn + 1, river, kTier1);
@@ -264,6 +256,27 @@ SStageDesign City(uint32_t cityMap)
     return d;
 }
 
+// The open field's camps, west and east of the river at the road's ends, and its forts north and south
+// of the road by the river.
+constexpr SStageObjects kFieldObjects = {{CNPOINT(72, 120), CNPOINT(176, 120)}, {CNPOINT(124, 84), CNPOINT(124, 164)}};
+
+// The camps' ground (side 0's camp kind B, side 1's kind A) and the forts' under a stage's objects.
+void CampAndFortGround(SStageDesign& d, const SStageObjects& objects)
+{
+    constexpr int32_t kCampSquares = 8;
+    constexpr int32_t kFortSquares = 6;
+    const auto block = [&d](const CNPOINT& square, int32_t squares, uint8_t kind) {
+        const int32_t nx = square.x - kNodeOrigin;
+        const int32_t ny = square.y - kNodeOrigin;
+        Fill(d, nx, ny, nx + squares - 1, ny + squares - 1, kind);
+    };
+    block(objects.aHeadQuarters[0], kCampSquares, kCampB);
+    block(objects.aHeadQuarters[1], kCampSquares, kCampA);
+    for (const CNPOINT& fort : objects.aForts) {
+        block(fort, kFortSquares, kFort);
+    }
+}
+
 }  // namespace btl_stage_design
 
 SSampleCastleObjects SampleCastleObjects() { return btl_stage_design::CastleObjects(); }
@@ -279,12 +292,27 @@ SStageDesign SampleStageDesign(uint32_t stage)
     if (btl_map_stage_ids::isCity(stage)) {
         return City(btl_map_stage_ids::uiCityMapOf(stage));
     }
-    if (btl_map_stage_ids::isVs(stage)) {
-        return Versus(GetVersusLayout(stage));
-    }
     // The defence practice is fought on the open field, the siege practice (and every other battle
     // stage) at the castle.
-    return stage == kSampleFieldStage || stage == kSampleDefenceStage ? Field() : Castle();
+    SStageDesign d = btl_map_stage_ids::isVs(stage)                                  ? Versus(GetVersusLayout(stage))
+                     : stage == kSampleFieldStage || stage == kSampleDefenceStage ? Field()
+                                                                                    : Castle();
+    CampAndFortGround(d, SampleStageObjects(stage));
+    return d;
+}
+
+SStageObjects SampleStageObjects(uint32_t stage)
+{
+    using namespace btl_stage_design;
+    if (btl_map_stage_ids::isVs(stage)) {
+        const SVersusLayout& layout = GetVersusLayout(stage);
+        return {{layout.aHeadQuarters[0], layout.aHeadQuarters[1]}, {layout.aForts[0], layout.aForts[1]}};
+    }
+    if (stage == kSampleFieldStage || stage == kSampleDefenceStage) {
+        return kFieldObjects;
+    }
+    const SSampleCastleObjects o = CastleObjects();
+    return {{o.aHeadQuarters[0], o.aHeadQuarters[1]}, {o.aForts[0], o.aForts[1]}};
 }
 
 uint32_t dwTerrainColour(uint8_t kind)

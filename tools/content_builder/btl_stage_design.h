@@ -53,8 +53,6 @@ enum : uint8_t {
 
 struct SStageDesign {
     std::vector<uint8_t> terrain;  // 256 x 256 squares, index sx x 256 + sy
-    // Written with the old terrain kinds (a version "2001" height file).
-    bool bOldKinds = false;
     // The gates' top-left squares, in gate order (their castle-mask bits).
     std::vector<CNPOINT> gates;
     // The region byte of a square the ground outside does not reach.
@@ -76,6 +74,14 @@ struct SVersusLayout {
 // The layout of a versus stage (45 to 49).
 const SVersusLayout& GetVersusLayout(uint32_t stage);
 
+// Where a battle or versus stage's camps (8 x 8 squares, side 0's first) and forts (6 x 6) stand, by
+// their top-left squares: its arrangement places them there and its ground is drawn under them.
+struct SStageObjects {
+    CNPOINT aHeadQuarters[2];
+    CNPOINT aForts[2];
+};
+SStageObjects SampleStageObjects(uint32_t stage);
+
 // The design of a sample stage (the castle, the field, a versus field, a city map).
 SStageDesign SampleStageDesign(uint32_t stage);
 SSampleCastleObjects SampleCastleObjects();
@@ -83,7 +89,8 @@ SSampleCastleObjects SampleCastleObjects();
 // The map colour (0xRRGGBB) and the height in metres of a terrain kind.
 uint32_t dwTerrainColour(uint8_t kind);
 float fTerrainHeight(uint8_t kind);
-// The old kind that a version "2001" file writes for a kind of today (the kinds the versus design uses).
+// The old kind that a version "2001" file writes for a kind of today (the kind itself when no old kind
+// becomes it: camps and forts).
 uint8_t byOldTerrainKind(uint8_t kind);
 
 }  // namespace content_builder

@@ -13,6 +13,7 @@
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/btl_stage_design.h"
 #include "core/resource/resource_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
@@ -205,20 +206,53 @@ TEST_F(MapManagerTest, ABattleStageLoadsItsTablesInOrderAndStopsAtAMissingFile)
     EXPECT_EQ(m_Map.pGetMapBmp(), nullptr) << "no pictures asked for";
 }
 
-// Stage 14 reads its files from the ids of its own; a versus stage's "2001" heights come converted.
+// A stage's files with its height file written again in the old kinds (version "2001"); a kind no old
+// kind becomes (a camp's, a fort's) is written as it stands.
+std::vector<SContentResource> WithOldKinds(uint32_t stage)
+{
+    using namespace btl_map_grid;
+    std::vector<SContentResource> files = content_builder::BuildSampleStageResources(stage, false);
+    for (SContentResource& r : files) {
+        if (r.uiId == M::GetStageDataFileID(stage) && r.data.size() >= kSqrAttrAt + kSquareNum * 4u) {
+            const uint8_t version[] = {'2', '0', '0', '1'};
+            std::copy(std::begin(version), std::end(version), r.data.begin() + 4);
+            for (size_t i = 0; i < static_cast<size_t>(kSquareNum); ++i) {
+                uint8_t& kind = r.data[kSqrAttrAt + 4 * i + 2];
+                kind = content_builder::byOldTerrainKind(kind);
+            }
+        }
+    }
+    return files;
+}
+
+// Stage 14 reads its files from the ids of its own, and so does a versus stage; "2001" heights come
+// converted.
 TEST_F(MapManagerTest, SpecialAndVersusStagesReadTheirOwnFiles)
 {
     std::vector<SContentResource> files = content_builder::BuildSampleStageResources(14, false);
     for (SContentResource& r : content_builder::BuildSampleStageResources(45, false)) {
         files.push_back(std::move(r));
     }
+    for (SContentResource& r : WithOldKinds(46)) {
+        files.push_back(std::move(r));
+    }
     Start(files);
     EXPECT_TRUE(bLoad(14, static_cast<EZoomMode>(0), 0));
     EXPECT_FALSE(bLoad(13, static_cast<EZoomMode>(0), 0)) << "stage 13's files are not there";
-    ASSERT_TRUE(bLoad(45, static_cast<EZoomMode>(0), 0));
-    const std::vector<uint8_t> terrain = content_builder::BuildSampleStageTerrain(45);
-    for (int32_t i = 0; i < btl_map_grid::kSquareNum; i += 97) {
-        ASSERT_EQ(btl_map_grid::GetSqrAttrTable()[i].uiGetTerrain(), terrain[static_cast<size_t>(i)]) << i;
+    for (uint32_t stage : {45u, 46u}) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(bLoad(stage, static_cast<EZoomMode>(0), 0));
+        const std::vector<uint8_t> terrain = content_builder::BuildSampleStageTerrain(stage);
+        int32_t converted = 0;
+        for (int32_t i = 0; i < btl_map_grid::kSquareNum; i += 97) {
+            const uint8_t kind = terrain[static_cast<size_t>(i)];
+            if (stage == 46 && kind < 18 && content_builder::byOldTerrainKind(kind) == kind) {
+                continue;  // no old kind for it
+            }
+            converted += kind != content_builder::byOldTerrainKind(kind) ? 1 : 0;
+            ASSERT_EQ(btl_map_grid::GetSqrAttrTable()[i].uiGetTerrain(), kind) << i;
+        }
+        EXPECT_GT(converted, 0);
     }
 }
 
@@ -244,7 +278,7 @@ TEST_F(MapManagerTest, AHeightFileLoadedAgainGivesWhatItsFirstReadGave)
 {
     using namespace btl_map_grid;
     std::vector<SContentResource> files = content_builder::BuildSampleStageResources(0, false);
-    for (SContentResource& r : content_builder::BuildSampleStageResources(45, false)) {
+    for (SContentResource& r : WithOldKinds(45)) {
         files.push_back(std::move(r));
     }
     Start(files);

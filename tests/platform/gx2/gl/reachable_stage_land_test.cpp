@@ -2,7 +2,9 @@
 // battle settings name, the battle practice's three stages and the online matches' versus stages each
 // have their map picture, mini-map, height file, arrangement and path finder's map info; and on each
 // the camps and forts of its arrangement stand on ground its height file lets units stand on, with
-// side 0's camp joined to side 1's over passable squares, so that the armies can meet.
+// side 0's camp joined to side 1's over passable squares, so that the armies can meet; and the ground
+// of camps and forts (what the picture draws and the path grid marks) lies under the arrangement's
+// camps and forts and nowhere else, each of them inside the squares the path grid covers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +13,14 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_stage_ids.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/btl_path_node.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_init_param.h"
@@ -83,24 +89,32 @@ std::set<uint32_t> ReachableStages(const fs::path& content)
     return stages;
 }
 
-// Whether units may stand on each square (index sx x 256 + sy), by the height file's terrain kinds as
-// the path grid reads them; empty for a file of another shape.
-std::vector<bool> PassableSquares(const Bytes& file)
+// Each square's attribute (index sx x 256 + sy) as the game reads it from the height file, old kinds
+// converted; empty for a file of another shape.
+std::vector<SSqrAttr> SquareAttributes(const Bytes& file)
 {
     using namespace btl_map_grid;
     if (file.size() < kSqrAttrAt + kSquareNum * 4u || uiReadBe32(file.data()) != kMagic70QV) {
         return {};
     }
     const bool old = uiReadBe32(file.data() + 4) == kVersion2001;
-    std::vector<bool> passable(kSquareNum);
+    std::vector<SSqrAttr> attrs(kSquareNum);
     for (int32_t i = 0; i < kSquareNum; ++i) {
-        SSqrAttr attr;
-        std::memcpy(attr.aby, file.data() + kSqrAttrAt + 4u * i, sizeof attr.aby);
+        std::memcpy(attrs[i].aby, file.data() + kSqrAttrAt + 4u * i, sizeof attrs[i].aby);
         if (old) {
-            attr.aby[2] = byConvertToNewVersion(attr.aby[2]);
+            attrs[i].aby[2] = byConvertToNewVersion(attrs[i].aby[2]);
         }
+    }
+    return attrs;
+}
+
+// Whether units may stand on each square, by its kind as the path grid reads it.
+std::vector<bool> PassableSquares(const std::vector<SSqrAttr>& attrs)
+{
+    std::vector<bool> passable(attrs.size());
+    for (size_t i = 0; i < attrs.size(); ++i) {
         SBtlPathNode node;
-        node.CreateFromSqrAttr(attr);
+        node.CreateFromSqrAttr(attrs[i]);
         passable[i] = !node.isImpassable();
     }
     return passable;
@@ -157,6 +171,55 @@ std::vector<SObject> Objects(const Bytes& file)
 constexpr uint32_t kCampKind = 0;
 constexpr uint32_t kFortKinds[] = {2, 83};
 
+// The ground of camps (terrain kinds 1 and 2, under the camp's block of squares from its top-left
+// square) and of forts (kind 3, under the fort's block).
+struct SObjectGround {
+    const char* pcName;
+    uint32_t auiKinds[2];
+    int32_t nSquares;
+};
+constexpr SObjectGround kCampGround = {"camp", {1, 2}, CBtlObjHeadQuarters::kSquareSide};
+constexpr SObjectGround kFortGround = {"fort", {3, 3}, CBtlObjFort::kSquareSide};
+
+// Where the height file's ground of one kind of object lies apart from the objects the arrangement
+// places: the objects whose block leaves the path grid's squares, the squares of that ground outside
+// every object's block, and the squares of a block that are not that ground (at most a few named).
+std::vector<std::string> GroundApart(const std::vector<SSqrAttr>& attrs, const std::vector<SObject>& objects,
+                                     const SObjectGround& ground)
+{
+    constexpr int32_t kSide = btl_map_grid::kSquareSide;
+    constexpr size_t kShown = 4;
+    std::vector<std::string> out;
+    const auto note = [&out](const char* what, int32_t x, int32_t y) {
+        if (out.size() < kShown) {
+            out.push_back(std::string(what) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        }
+    };
+    const auto isGround = [&](int32_t x, int32_t y) {
+        const uint32_t kind = attrs[static_cast<size_t>(x) * kSide + y].uiGetTerrain();
+        return kind == ground.auiKinds[0] || kind == ground.auiKinds[1];
+    };
+    constexpr int32_t kGridFirst = CBtlPathFinder::kFirstSquare;
+    constexpr int32_t kGridEnd = kGridFirst + CBtlPathFinder::kNodeSide;
+    for (const SObject& o : objects) {
+        if (o.sx < kGridFirst || o.sy < kGridFirst || o.sx + ground.nSquares > kGridEnd || o.sy + ground.nSquares > kGridEnd) {
+            note("outside the path grid's squares: the block from", o.sx, o.sy);
+        }
+    }
+    for (int32_t x = 0; x < kSide; ++x) {
+        for (int32_t y = 0; y < kSide; ++y) {
+            bool inBlock = false;
+            for (const SObject& o : objects) {
+                inBlock = inBlock || (x >= o.sx && x < o.sx + ground.nSquares && y >= o.sy && y < o.sy + ground.nSquares);
+            }
+            if (inBlock != isGround(x, y)) {
+                note(inBlock ? "not drawn under its object:" : "drawn where no object stands:", x, y);
+            }
+        }
+    }
+    return out;
+}
+
 class ReachableStageLand : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReachableStageLand, EveryReachableStageHasItsLandAndItsArmiesCanMeet)
@@ -181,8 +244,9 @@ TEST_P(ReachableStageLand, EveryReachableStageHasItsLandAndItsArmiesCanMeet)
         for (const SFile& f : files) {
             EXPECT_FALSE(Member(content, f.uiId).empty()) << "its " << f.pcName << " (resource " << f.uiId << ")";
         }
-        const std::vector<bool> passable = PassableSquares(Member(content, uiStageDataFileID(stage)));
-        ASSERT_EQ(passable.size(), static_cast<size_t>(btl_map_grid::kSquareNum));
+        const std::vector<SSqrAttr> attrs = SquareAttributes(Member(content, uiStageDataFileID(stage)));
+        ASSERT_EQ(attrs.size(), static_cast<size_t>(btl_map_grid::kSquareNum));
+        const std::vector<bool> passable = PassableSquares(attrs);
         std::vector<SObject> camps;
         std::vector<SObject> forts;
         for (const SObject& o : Objects(Member(content, uiArrDataFileID(stage)))) {
@@ -193,6 +257,14 @@ TEST_P(ReachableStageLand, EveryReachableStageHasItsLandAndItsArmiesCanMeet)
             }
         }
         ASSERT_EQ(camps.size(), 2u) << "both sides' camps";
+        for (const auto& [objects, ground] : {std::pair{&camps, &kCampGround}, std::pair{&forts, &kFortGround}}) {
+            std::string apart;
+            for (const std::string& square : GroundApart(attrs, *objects, *ground)) {
+                apart += "\n  " + square;
+            }
+            EXPECT_TRUE(apart.empty()) << ground->pcName << " ground lies apart from the arrangement's " << ground->pcName
+                                       << "s, first squares:" << apart;
+        }
         const std::vector<bool> reached = Reached(passable, camps[0].sx, camps[0].sy);
         for (const std::vector<SObject>* objects : {&camps, &forts}) {
             for (const SObject& o : *objects) {
