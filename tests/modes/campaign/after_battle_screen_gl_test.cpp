@@ -68,6 +68,44 @@ public:
     }
 };
 
+// The gl screen in the player's look: the sample's groups the dialog loads drawn as the player's set
+// draws them (the value plates and the column pictures, which the sample keeps elsewhere, as the
+// test's own archives in that look), the commanders' faces painted.
+class CPlayerResultGlScreen : public CResultGlScreen {
+public:
+    CPlayerResultGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
+    void Start()
+    {
+        WidgetGlFixture::SetUp();
+        const auto kPlayer = content_builder::EPartLook::PLAYER;
+        const auto kRows = content_builder::EIdCodedLayout::ROWS;
+        StartScreenWithFaces({22, 23, 24, 26, 38, 50, 53, 68, 69, 79, 83, 141, 225, 226, 227, 228, 229, 235, 276, 293,
+                              295},
+                             {{93, 1843, 667, 675, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8}), kRows, kPlayer},
+                              {124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}, kRows, kPlayer}},
+                             true);
+    }
+};
+
+// The area a sprite or a view covers on the screen.
+template <class T>
+CREGION rgOnScreen(const T& shown)
+{
+    const CNPOINT at = shown.ptGetAreaPosAbs();
+    return CREGION(at.x, at.y, shown.rcGetArea().width, shown.rcGetArea().height);
+}
+
+std::string strRegion(const CREGION& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+bool bMeet(const CREGION& a, const CREGION& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // The player of the result run: on the result screen's n-th showing the n-th of the presses (L, R,
 // confirm); in a list, the list's caption noted and the list closed. Every step goes to the log.
 struct SResultPlayer {
@@ -191,7 +229,7 @@ TEST_F(AfterBattleScreenGlTest, AStrategyBattleShowsFourColumnsAndThePrisonersGu
         ASSERT_TRUE(dialog.bAddToManager());
         ClearDrawCalls();
         dialog.Open();
-        // Every commander's portrait in the large size, fitted to its 240 x 342 frame.
+        // Every commander's portrait in the large size, fitted to its place above the caption.
         const std::vector<std::pair<int32_t, int32_t>> large = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
         EXPECT_EQ(FacesAsked(), large);
         EXPECT_EQ(dialog.nGetPutIndex(0), 2);
@@ -263,6 +301,99 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
         dialog.bRemoveFromManager();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+    campaign.reset();
+}
+
+// As the player sees the screen, in a strategy battle of two and of four columns and in a campaign
+// battle: no commander's portrait lies under a shown row, an army's caption, the campaign's plates or
+// another portrait, and no caption lies over a row. The two kinds' screens are the player's goldens.
+TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
+{
+    struct SCase {
+        const char* pszName;
+        bool bCampaign;
+        bool bReinforced;
+        const char* pszGolden;
+    };
+    const SCase cases[] = {
+        {"two columns", false, false, "after_battle_strategy_player"},
+        {"four columns", false, true, nullptr},
+        {"campaign", true, false, "after_battle_campaign_player"},
+    };
+    std::optional<CCampaignDataScope> campaign;
+    campaign.emplace();
+    campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
+    CPlayerResultGlScreen screen;
+    screen.Start();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SAfterBattleDlgParam param{};
+        param.anWinner[0] = 1;
+        param.anReinforced[0] = c.bReinforced ? 1 : 0;
+        param.anReinforced[1] = c.bReinforced ? 1 : 0;
+        for (int32_t j = 0; j < 4; ++j) {
+            if (c.bReinforced || j % 2 == 0) {
+                Army(param, j, 5000 + 1000 * j, 3000 + 500 * j);
+            }
+        }
+        CAfterBattleDialog dialog(param, c.bCampaign);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const plat::SGx2Frame picture = screen.Picture();
+        std::vector<CREGION> portraits;
+        for (int32_t side = 0; side < CAfterBattleDialog::kSideNum; ++side) {
+            for (int32_t k = 2; k < CAfterBattleDialog::kColumnSpriteNum; ++k) {
+                if (const CImageSprite* portrait = dialog.pcGetColumnSprite(side, k)) {
+                    portraits.push_back(rgOnScreen(*portrait));
+                }
+            }
+        }
+        EXPECT_EQ(portraits.size(), c.bReinforced ? 4u : 2u);
+        std::vector<CREGION> captions;
+        for (int32_t j = 0; j < CAfterBattleDialog::kRecordNum; ++j) {
+            if (const CParamView2* view = dialog.pcGetArmyView(j)) {
+                captions.push_back(rgOnScreen(*view));
+            }
+        }
+        EXPECT_EQ(captions.size(), portraits.size());
+        std::vector<CREGION> rows;
+        for (int32_t row = 0; row < CAfterBattleDialog::kRowNum; ++row) {
+            if (bShown(dialog.pcGetRowSprite(row))) {
+                rows.push_back(rgOnScreen(*dialog.pcGetRowSprite(row)));
+            }
+        }
+        EXPECT_EQ(rows.size(), c.bCampaign ? 3u : 5u);
+        std::vector<CREGION> plates;
+        for (int32_t i = 0; i < 3; ++i) {
+            if (const CImageSprite* plate = dialog.pcGetDecoration(i)) {
+                plates.push_back(rgOnScreen(*plate));
+            }
+        }
+        EXPECT_EQ(plates.size(), c.bCampaign ? 3u : 0u);
+        for (size_t i = 0; i < portraits.size(); ++i) {
+            const CREGION& face = portraits[i];
+            for (const std::vector<CREGION>* others : {&rows, &captions, &plates}) {
+                for (const CREGION& other : *others) {
+                    EXPECT_FALSE(bMeet(face, other)) << "portrait " << strRegion(face) << " meets " << strRegion(other);
+                }
+            }
+            for (size_t j = i + 1; j < portraits.size(); ++j) {
+                EXPECT_FALSE(bMeet(face, portraits[j])) << strRegion(face) << " meets " << strRegion(portraits[j]);
+            }
+        }
+        for (const CREGION& caption : captions) {
+            for (const CREGION& row : rows) {
+                EXPECT_FALSE(bMeet(caption, row)) << "caption " << strRegion(caption) << " meets " << strRegion(row);
+            }
+        }
+        if (c.pszGolden != nullptr) {
+            EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, c.pszGolden, picture));
+        }
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
     screen.Stop();
     campaign.reset();
 }
