@@ -16,6 +16,11 @@
 #include "gamedata/campaign_stage.h"
 #include "modes/campaign/after_battle_dialog.h"
 #include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_mission_info_win.h"
+#include "shell/startup_memory.h"
+#include "strategy/commands/dialogs/touyou_cmd_dialog.h"
+#include "strategy/commands/strategy_touyou_cmd_ctrl.h"
+#include "ui/framework/bg_loader.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_fixture.h"
@@ -68,9 +73,10 @@ public:
     }
 };
 
-// The gl screen in the player's look: the sample's groups the dialog loads drawn as the player's set
-// draws them (the value plates and the column pictures, which the sample keeps elsewhere, as the
-// test's own archives in that look), the commanders' faces painted.
+// The gl screen in the player's look: the sample's groups the dialog (and the recruitment sheet over
+// it) loads drawn as the player's set draws them (the rows' plates, the value plates and the column
+// pictures, which the sample keeps elsewhere, as the test's own archives in that look), the
+// commanders' faces painted.
 class CPlayerResultGlScreen : public CResultGlScreen {
 public:
     CPlayerResultGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
@@ -79,9 +85,11 @@ public:
         WidgetGlFixture::SetUp();
         const auto kPlayer = content_builder::EPartLook::PLAYER;
         const auto kRows = content_builder::EIdCodedLayout::ROWS;
-        StartScreenWithFaces({22, 23, 24, 26, 38, 50, 53, 68, 69, 79, 83, 141, 225, 226, 227, 228, 229, 235, 276, 293,
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 44, 50, 53, 68, 69, 79,
+                              82, 83, 95, 141, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 237, 276, 293,
                               295},
-                             {{93, 1843, 667, 675, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8}), kRows, kPlayer},
+                             {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
+                              {93, 1843, 667, 675, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8}), kRows, kPlayer},
                               {124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}, kRows, kPlayer}},
                              true);
     }
@@ -129,6 +137,36 @@ struct SResultPlayer {
         case 0: s_Log.push_back("L"); dialog->on_l1_up(nullptr); break;
         case 1: s_Log.push_back("R"); dialog->on_r1_up(nullptr); break;
         default: s_Log.push_back("confirm"); dialog->on_rr_up(nullptr); break;
+        }
+        return 0;
+    }
+};
+
+// The player of the joining officer's sheet: once the sheet waits, whether it stands on a panel of
+// its own and at what priority, and its picture; then the wait ended.
+struct SSheetPlayer {
+    static inline int32_t s_nFrames = 0;
+    static inline CResultGlScreen* s_pScreen = nullptr;
+    static inline bool s_bPanel = false;
+    static inline uint32_t s_uiPriority = 0;
+    static inline plat::SGx2Frame s_Picture = {};
+    static int32_t Frame()
+    {
+        ++s_nFrames;
+        auto* sheet = dynamic_cast<CTouyouCmdDialog*>(g_WindowSystem.pGetModalView());
+        if (sheet == nullptr || s_nFrames > 40) {
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        }
+        // A few frames in, once the screen has settled.
+        if (s_Picture.Pixels.empty() && s_nFrames >= 4) {
+            const CQuorSprite* panel = sheet->pcGetBaseSprite();
+            s_bPanel = panel != nullptr && panel->isVisible() && sheet->pcGetBaseSpriteSurface() != nullptr;
+            s_uiPriority = panel != nullptr ? panel->uiGetPriority() : 0;
+            s_Picture = s_pScreen->Picture();
+        }
+        if (!s_Picture.Pixels.empty()) {
+            CInpEvent::s_bCancel = 1;
         }
         return 0;
     }
@@ -394,6 +432,66 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
         dialog.Close();
         dialog.bRemoveFromManager();
     }
+    screen.Stop();
+    campaign.reset();
+}
+
+// The officer a mission brings, presented over the result and the mission window as the window's
+// confirmation presents him, with the still surfaces made over a heap of the program's size for them:
+// the sheet stands on a panel of its own above both, which hides them. The screen is a player's golden.
+TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissionWindow)
+{
+    std::optional<CCampaignDataScope> campaign;
+    campaign.emplace();
+    campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
+    SAfterBattleDlgParam param{};
+    param.anWinner[0] = 1;
+    Army(param, 0, 1000, 500);
+    Army(param, 2, 2000, 500);
+    CPlayerResultGlScreen screen;
+    screen.Start();
+    // Kept past the test, so that the screen's end gives the surfaces back into a heap that is there.
+    static std::vector<uint8_t> stillMemory;
+    static ovra::CMemoryAllocator stillHeap;
+    stillMemory.assign(GetGlobalHeapSize(GLOBAL_HEAP_LOADER), 0);
+    ASSERT_TRUE(stillHeap.Init(stillMemory.data(), static_cast<uint32_t>(stillMemory.size()), 4, 4, 16));
+    CBgLoader::Init(&stillHeap);
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    {
+        CAfterBattleDialog dialog(param, true);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        constexpr uint32_t kWindowPriority = 0x58000;
+        CCampaignMissionInfoWin window;
+        window.Initialize(SCampaignMissionInfoWinParam{screen.pHeap(), 0, 0x1000, kWindowPriority,
+                                                       static_cast<ECampaignStage>(kStage), {1, 0, 0}});
+        window.Open();
+        SStrategyTouyouCmdParam record{};
+        record.pPerson = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(0));
+        record.pTarget = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(2));
+        record.eHouse = static_cast<EHouse>(-1);
+        record.anDialog[0] = kStage;
+        SSheetPlayer::s_nFrames = 0;
+        SSheetPlayer::s_pScreen = &screen;
+        SSheetPlayer::s_bPanel = false;
+        SSheetPlayer::s_Picture = {};
+        CInpEvent::SetFrame(&SSheetPlayer::Frame);
+        CStrategyTouyouCmdCtrl::DoKakuninCampaign(screen.pHeap(), record);
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_TRUE(SSheetPlayer::s_bPanel) << "the sheet is drawn without its panel";
+        EXPECT_GT(SSheetPlayer::s_uiPriority, kWindowPriority);
+        EXPECT_FALSE(SSheetPlayer::s_Picture.Pixels.empty()) << "the sheet never waited";
+        if (!SSheetPlayer::s_Picture.Pixels.empty()) {
+            EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "joining_officer_sheet_player",
+                                                      SSheetPlayer::s_Picture));
+        }
+        window.Close();
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    g_SystemManager.Term();
+    CBgLoader::Term();
     screen.Stop();
     campaign.reset();
 }
