@@ -26,6 +26,7 @@
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
 #include "support/refusing_heap.h"
+#include "support/screen/screen_regions.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/after_battle_ctrl.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -95,24 +96,9 @@ public:
     }
 };
 
-// The area a sprite or a view covers on the screen.
-template <class T>
-CREGION rgOnScreen(const T& shown)
-{
-    const CNPOINT at = shown.ptGetAreaPosAbs();
-    return CREGION(at.x, at.y, shown.rcGetArea().width, shown.rcGetArea().height);
-}
-
-std::string strRegion(const CREGION& r)
-{
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
-}
-
-bool bMeet(const CREGION& a, const CREGION& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using screen_regions::bMeet;
+using screen_regions::rgOnScreen;
+using screen_regions::strRegion;
 
 // The player of the result run: on the result screen's n-th showing the n-th of the presses (L, R,
 // confirm); in a list, the list's caption noted and the list closed. Every step goes to the log.
@@ -233,6 +219,15 @@ protected:
     {
         return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(army));
     }
+    // A campaign battle the player won: his army kept 500 of 1,000, the enemy's 500 of 2,000.
+    static SAfterBattleDlgParam WonCampaignRecord()
+    {
+        SAfterBattleDlgParam param{};
+        param.anWinner[0] = 1;
+        Army(param, 0, 1000, 500);
+        Army(param, 2, 2000, 500);
+        return param;
+    }
     static void Army(SAfterBattleDlgParam& p, int32_t j, int32_t initial, int32_t remaining)
     {
         p.aeGunzei[j] = static_cast<EGunzei>(j);
@@ -297,10 +292,7 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
     std::optional<CCampaignDataScope> campaign;
     campaign.emplace();
     campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
-    SAfterBattleDlgParam param{};
-    param.anWinner[0] = 1;
-    Army(param, 0, 1000, 500);
-    Army(param, 2, 2000, 500);
+    const SAfterBattleDlgParam param = WonCampaignRecord();
     CResultGlScreen screen;
     screen.Start();
     const uint32_t before = screen.uiHeapUsed();
@@ -444,10 +436,7 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
     std::optional<CCampaignDataScope> campaign;
     campaign.emplace();
     campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
-    SAfterBattleDlgParam param{};
-    param.anWinner[0] = 1;
-    Army(param, 0, 1000, 500);
-    Army(param, 2, 2000, 500);
+    const SAfterBattleDlgParam param = WonCampaignRecord();
     CPlayerResultGlScreen screen;
     screen.Start();
     // Kept past the test, so that the screen's end gives the surfaces back into a heap that is there.

@@ -15,6 +15,7 @@
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_screen_fixture.h"
+#include "support/screen/screen_regions.h"
 #include "gamedata/stand_in_journal.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
@@ -75,10 +76,7 @@ inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, 
 }
 
 // A view's area on the screen.
-inline CREGION rgOnScreen(const CView& view) {
-    const CNPOINT at = view.ptGetAreaPosAbs();
-    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
-}
+using screen_regions::rgOnScreen;
 
 // The gl screen of the pictures, with the groups the dialogs load.
 class CCommandGlScreen : public widget_gl_fixture::WidgetGlFixture {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "support/screen/screen_regions.h"
 #include "strategy/commands/dialogs/touyou_cmd_dialog.h"
 
 namespace touyou_dialog_picture_test {
@@ -27,11 +28,6 @@ protected:
         return record;
     }
 };
-
-std::string strRegion(const CREGION& r) {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
-}
 
 // In each of the sheet's kinds every parameter plate and every marker holds a place of its own: no two
 // of their areas on the screen meet (a plate laid under its neighbour shows the neighbour's value over
@@ -73,9 +69,8 @@ TEST_F(TouyouDialogPictureTest, TheSheetsPlatesAndMarkersStandClearOfEachOther) 
             for (size_t j = i + 1; j < areas.size(); ++j) {
                 const CREGION& a = areas[i];
                 const CREGION& b = areas[j];
-                EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-                             b.y < a.y + a.height)
-                    << strRegion(a) << " meets " << strRegion(b);
+                EXPECT_FALSE(screen_regions::bMeet(a, b))
+                    << screen_regions::strRegion(a) << " meets " << screen_regions::strRegion(b);
             }
         }
         if (c.pszGolden != nullptr) {
