@@ -16,7 +16,7 @@ constexpr uint32_t kGlobalHeapSizes[GLOBAL_HEAP_COUNT] = {
     0x2600000,   // general work
     0x40000,     // UI parts
     0x100000,    // link files
-    0x800,       // background loader
+    0x1000,      // background loader: its three full-screen still surfaces' objects
     0x8000,      // loading screen
     0x10A0070,   // scenes and modes
     0x700000,    // effects

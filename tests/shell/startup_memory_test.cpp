@@ -105,10 +105,10 @@ TEST_F(StartupMemory, CarvesTheTwentyThreeHeapsWithTagFortyAndStaysSmallInMemory
         sum += size;
     }
     EXPECT_EQ(GetGlobalHeapSize(GLOBAL_HEAP_GRAPHICS), 0x11400000u);
-    EXPECT_EQ(GetGlobalHeapSize(GLOBAL_HEAP_LOADER), 0x800u);
+    EXPECT_EQ(GetGlobalHeapSize(GLOBAL_HEAP_LOADER), 0x1000u);
     EXPECT_EQ(GetGlobalHeapSize(GLOBAL_HEAP_MOVIE), 0xB200000u);
     EXPECT_EQ(GetGlobalHeapSize(GLOBAL_HEAP_NETWORK), 0x80000u);
-    EXPECT_EQ(sum, 0x24075870u);
+    EXPECT_EQ(sum, 0x24076070u);
     EXPECT_EQ(engine->GetUsedSize(ovra::kAllocTagGame), usedBefore + sum);
     EXPECT_EQ(GetGlobalHeapSize(GLOBAL_HEAP_COUNT), 0u);
     EXPECT_EQ(pGetGlobalHeap(GLOBAL_HEAP_COUNT), nullptr);

@@ -29,6 +29,7 @@
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/framework/bg_loader.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/parts_mgr.h"
@@ -181,6 +182,11 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         case 12:
             expect(g_pFileLayerAllocator == pGetGlobalHeap(GLOBAL_HEAP_LINK_FILE), step, "link-file heap installed");
             expect(pGetViewLoading() != nullptr, step, "loading screen made");
+            // The dialogs' backgrounds are drawn into these: each of the three is there.
+            for (const CBgLoader::E_STILL_TYPE still :
+                 {CBgLoader::STILL_TYPE_0, CBgLoader::STILL_TYPE_1, CBgLoader::STILL_TYPE_2}) {
+                expect(CBgLoader::pGetStillSurface(still) != nullptr, step, "still surface made");
+            }
             break;
         case 19:
             expect(g_SystemManager.pGetWindowSystem()->isPanEnable() == 0, step, "pan switched off");

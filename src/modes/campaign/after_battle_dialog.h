@@ -82,6 +82,14 @@ public:
     const CParamView2* pcGetArmyView(int32_t record) const {
         return record >= 0 && record < kRecordNum ? m_apcArmyView[record] : nullptr;
     }
+    // Side's column picture k: 0 banner, 1 badge, 2 and 3 its first and second army's portrait.
+    const CImageSprite* pcGetColumnSprite(int32_t side, int32_t k) const {
+        return side >= 0 && side < kSideNum && k >= 0 && k < kColumnSpriteNum ? m_apcColumn[side][k] : nullptr;
+    }
+    // The campaign's decorations: 0 the title plate, 1 and 2 the value plates, 3 the rule.
+    const CImageSprite* pcGetDecoration(int32_t i) const {
+        return i >= 0 && i < kDecorationNum ? m_apcDecoration[i] : nullptr;
+    }
     const CParamView2* pcGetTotalView() const { return m_pcTotalView; }
     const CParamView2* pcGetBonusView() const { return m_pcBonusView; }
     // The figures' layer: the values of every column and the campaign texts.

@@ -62,14 +62,19 @@ constexpr EFontColor kColourPoints = static_cast<EFontColor>(114);
 constexpr int32_t kCampaignFirstRow = 5;
 constexpr int32_t kStrategyRowNum = 5;
 
-// The columns' frames: 0 and 1 of the two-column layout, 2..5 of the four-column one.
-constexpr CREGION kFrame[6] = {{202, 24, 240, 342}, {742, 24, 240, 342}, {317, 24, 240, 342},
-                               {80, 14, 240, 342},  {627, 24, 240, 342}, {857, 24, 240, 342}};
+// The tops of the columns' portraits: 0 and 1 of the two-column layout, 2..5 of the four-column one.
+// Each portrait stands from there down to above the army's caption, which stands above the first row:
+// the rows, the caption and the campaign's plates never lie over a face.
+constexpr int32_t kPortraitTop[6] = {24, 24, 24, 14, 24, 24};
 constexpr CREGION kBanner[2] = {{80, 14, 96, 36}, {912, 14, 96, 36}};
 constexpr CREGION kBadge[2] = {{176, 6, 96, 52}, {1008, 6, 96, 52}};
 constexpr int32_t kRowX = 112;
-// The commanders' portraits come in the large size (360 x 512) and are fitted to their frames.
+// The commanders' portraits come in the large size (360 x 512) and are fitted, in their proportions,
+// to a place centred on the column's figures and narrow enough to leave the campaign's title plate
+// between the two columns clear.
 constexpr enDiffSize kPortraitSize = static_cast<enDiffSize>(0);
+constexpr int32_t kPortraitWidth = 120;
+constexpr int32_t kPortraitHeight = 171;
 constexpr int32_t kRowY = 236;
 constexpr int32_t kRowPitch = 30;
 constexpr int32_t kRowWidth = 960;
@@ -94,9 +99,12 @@ constexpr CParamView2::SLayoutParamBase kTotalView{443, 384, 278, 36};
 constexpr CParamView2::SLayoutParamBase kBonusView{746, 384, 326, 36};
 constexpr CParamView2::SLayoutParam kTotalLayout{10, 170, 0, 180, 90, 1, 0};
 constexpr CParamView2::SLayoutParam kBonusLayout{10, 210, 0, 220, 100, 1, 0};
-// An army's caption over the top of its frame.
+// An army's caption, centred under its portrait and over the first row; as wide as the four-column
+// layout's pitch leaves it.
 constexpr int32_t kArmyViewHeight = 36;
-constexpr CParamView2::SLayoutParam kArmyLayout{8, 224, 0, 0, 0, 0, 0};
+constexpr int32_t kArmyViewWidth = 230;
+constexpr int32_t kArmyViewY = kRowY - kArmyViewHeight;
+constexpr CParamView2::SLayoutParam kArmyLayout{0, kArmyViewWidth, TEXT_LOCATE_CENTER, 0, 0, 0, 0};
 constexpr CREGION kKeyGuide[2] = {{502, 388, 180, 36}, {538, 388, 108, 36}};
 constexpr int32_t kKeyGuideBoth = 130;
 constexpr int32_t kKeyGuideOne = 60;
@@ -167,6 +175,14 @@ void DropView(CParamView2*& view, ovra::IMemoryAllocator* allocator)
         DeleteWidgetObject(view, allocator);
         view = nullptr;
     }
+}
+
+// The middle of a column: that of its figures' cells.
+int32_t nColumnCentre(int32_t column) { return kCellFirstX[column] + kCellFirstWidth / 2; }
+
+CREGION rgPortrait(int32_t column)
+{
+    return CREGION(nColumnCentre(column) - kPortraitWidth / 2, kPortraitTop[column], kPortraitWidth, kPortraitHeight);
 }
 
 const CGunzei* pcArmy(EGunzei army) { return pcBound(g_GameData.cGetGunzeiElement()->pcGetGunzei(army)); }
@@ -357,13 +373,14 @@ void CAfterBattleDialog::CreateBaseSurface()
             if (column < 0) {
                 continue;
             }
-            CImageSprite* frame = pMakeSprite(kFrame[column], kPriorityPicture);
+            const CREGION portrait = rgPortrait(column);
+            CImageSprite* frame = pMakeSprite(portrait, kPriorityPicture);
             m_apcColumn[side][2 + k] = frame;
             const CPerson* commander = pcCommander(pcArmy(m_Param.aeGunzei[first + k]));
             if (frame != nullptr && frame->pGetOwnSurface() != nullptr && commander != nullptr) {
                 CQuorSurface* surface = frame->pGetOwnSurface();
                 LayoutHelper::CopyKaoSurface(surface, commander->nGetFace(), kPortraitSize,
-                                             CREGION(0, 0, kFrame[column].width, kFrame[column].height), allocator);
+                                             CREGION(0, 0, portrait.width, portrait.height), allocator);
                 surface->SetFlag(CQuorSurface::kFlagUpdate);
             }
         }
@@ -405,9 +422,8 @@ void CAfterBattleDialog::CreateParamView()
         if (column < 0 || army == nullptr) {
             continue;
         }
-        const CREGION& frame = kFrame[column];
-        const CParamView2::SLayoutParamBase region{frame.x, frame.y + frame.height - 4 * kRowPitch - kArmyViewHeight,
-                                                   frame.width, kArmyViewHeight};
+        const CParamView2::SLayoutParamBase region{nColumnCentre(column) - kArmyViewWidth / 2, kArmyViewY,
+                                                   kArmyViewWidth, kArmyViewHeight};
         CParamView2* army2 = make(region, kArmyLayout, 0x100 + static_cast<uint32_t>(record));
         m_apcArmyView[record] = army2;
         if (army2 == nullptr) {

@@ -16,11 +16,17 @@
 #include "gamedata/campaign_stage.h"
 #include "modes/campaign/after_battle_dialog.h"
 #include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_mission_info_win.h"
+#include "shell/startup_memory.h"
+#include "strategy/commands/dialogs/touyou_cmd_dialog.h"
+#include "strategy/commands/strategy_touyou_cmd_ctrl.h"
+#include "ui/framework/bg_loader.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
 #include "support/refusing_heap.h"
+#include "support/screen/screen_regions.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/after_battle_ctrl.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -68,6 +74,32 @@ public:
     }
 };
 
+// The gl screen in the player's look: the sample's groups the dialog (and the recruitment sheet over
+// it) loads drawn as the player's set draws them (the rows' plates, the value plates and the column
+// pictures, which the sample keeps elsewhere, as the test's own archives in that look), the
+// commanders' faces painted.
+class CPlayerResultGlScreen : public CResultGlScreen {
+public:
+    CPlayerResultGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
+    void Start()
+    {
+        WidgetGlFixture::SetUp();
+        const auto kPlayer = content_builder::EPartLook::PLAYER;
+        const auto kRows = content_builder::EIdCodedLayout::ROWS;
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 44, 50, 53, 68, 69, 79,
+                              82, 83, 95, 141, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 237, 276, 293,
+                              295},
+                             {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
+                              {93, 1843, 667, 675, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8}), kRows, kPlayer},
+                              {124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}, kRows, kPlayer}},
+                             true);
+    }
+};
+
+using screen_regions::bMeet;
+using screen_regions::rgOnScreen;
+using screen_regions::strRegion;
+
 // The player of the result run: on the result screen's n-th showing the n-th of the presses (L, R,
 // confirm); in a list, the list's caption noted and the list closed. Every step goes to the log.
 struct SResultPlayer {
@@ -91,6 +123,36 @@ struct SResultPlayer {
         case 0: s_Log.push_back("L"); dialog->on_l1_up(nullptr); break;
         case 1: s_Log.push_back("R"); dialog->on_r1_up(nullptr); break;
         default: s_Log.push_back("confirm"); dialog->on_rr_up(nullptr); break;
+        }
+        return 0;
+    }
+};
+
+// The player of the joining officer's sheet: once the sheet waits, whether it stands on a panel of
+// its own and at what priority, and its picture; then the wait ended.
+struct SSheetPlayer {
+    static inline int32_t s_nFrames = 0;
+    static inline CResultGlScreen* s_pScreen = nullptr;
+    static inline bool s_bPanel = false;
+    static inline uint32_t s_uiPriority = 0;
+    static inline plat::SGx2Frame s_Picture = {};
+    static int32_t Frame()
+    {
+        ++s_nFrames;
+        auto* sheet = dynamic_cast<CTouyouCmdDialog*>(g_WindowSystem.pGetModalView());
+        if (sheet == nullptr || s_nFrames > 40) {
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        }
+        // A few frames in, once the screen has settled.
+        if (s_Picture.Pixels.empty() && s_nFrames >= 4) {
+            const CQuorSprite* panel = sheet->pcGetBaseSprite();
+            s_bPanel = panel != nullptr && panel->isVisible() && sheet->pcGetBaseSpriteSurface() != nullptr;
+            s_uiPriority = panel != nullptr ? panel->uiGetPriority() : 0;
+            s_Picture = s_pScreen->Picture();
+        }
+        if (!s_Picture.Pixels.empty()) {
+            CInpEvent::s_bCancel = 1;
         }
         return 0;
     }
@@ -157,6 +219,15 @@ protected:
     {
         return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(army));
     }
+    // A campaign battle the player won: his army kept 500 of 1,000, the enemy's 500 of 2,000.
+    static SAfterBattleDlgParam WonCampaignRecord()
+    {
+        SAfterBattleDlgParam param{};
+        param.anWinner[0] = 1;
+        Army(param, 0, 1000, 500);
+        Army(param, 2, 2000, 500);
+        return param;
+    }
     static void Army(SAfterBattleDlgParam& p, int32_t j, int32_t initial, int32_t remaining)
     {
         p.aeGunzei[j] = static_cast<EGunzei>(j);
@@ -191,7 +262,7 @@ TEST_F(AfterBattleScreenGlTest, AStrategyBattleShowsFourColumnsAndThePrisonersGu
         ASSERT_TRUE(dialog.bAddToManager());
         ClearDrawCalls();
         dialog.Open();
-        // Every commander's portrait in the large size, fitted to its 240 x 342 frame.
+        // Every commander's portrait in the large size, fitted to its place above the caption.
         const std::vector<std::pair<int32_t, int32_t>> large = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
         EXPECT_EQ(FacesAsked(), large);
         EXPECT_EQ(dialog.nGetPutIndex(0), 2);
@@ -221,10 +292,7 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
     std::optional<CCampaignDataScope> campaign;
     campaign.emplace();
     campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
-    SAfterBattleDlgParam param{};
-    param.anWinner[0] = 1;
-    Army(param, 0, 1000, 500);
-    Army(param, 2, 2000, 500);
+    const SAfterBattleDlgParam param = WonCampaignRecord();
     CResultGlScreen screen;
     screen.Start();
     const uint32_t before = screen.uiHeapUsed();
@@ -263,6 +331,156 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
         dialog.bRemoveFromManager();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+    campaign.reset();
+}
+
+// As the player sees the screen, in a strategy battle of two and of four columns and in a campaign
+// battle: no commander's portrait lies under a shown row, an army's caption, the campaign's plates or
+// another portrait, and no caption lies over a row. The two kinds' screens are the player's goldens.
+TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
+{
+    struct SCase {
+        const char* pszName;
+        bool bCampaign;
+        bool bReinforced;
+        const char* pszGolden;
+    };
+    const SCase cases[] = {
+        {"two columns", false, false, "after_battle_strategy_player"},
+        {"four columns", false, true, nullptr},
+        {"campaign", true, false, "after_battle_campaign_player"},
+    };
+    std::optional<CCampaignDataScope> campaign;
+    campaign.emplace();
+    campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
+    CPlayerResultGlScreen screen;
+    screen.Start();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SAfterBattleDlgParam param{};
+        param.anWinner[0] = 1;
+        param.anReinforced[0] = c.bReinforced ? 1 : 0;
+        param.anReinforced[1] = c.bReinforced ? 1 : 0;
+        for (int32_t j = 0; j < 4; ++j) {
+            if (c.bReinforced || j % 2 == 0) {
+                Army(param, j, 5000 + 1000 * j, 3000 + 500 * j);
+            }
+        }
+        CAfterBattleDialog dialog(param, c.bCampaign);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const plat::SGx2Frame picture = screen.Picture();
+        std::vector<CREGION> portraits;
+        for (int32_t side = 0; side < CAfterBattleDialog::kSideNum; ++side) {
+            for (int32_t k = 2; k < CAfterBattleDialog::kColumnSpriteNum; ++k) {
+                if (const CImageSprite* portrait = dialog.pcGetColumnSprite(side, k)) {
+                    portraits.push_back(rgOnScreen(*portrait));
+                }
+            }
+        }
+        EXPECT_EQ(portraits.size(), c.bReinforced ? 4u : 2u);
+        std::vector<CREGION> captions;
+        for (int32_t j = 0; j < CAfterBattleDialog::kRecordNum; ++j) {
+            if (const CParamView2* view = dialog.pcGetArmyView(j)) {
+                captions.push_back(rgOnScreen(*view));
+            }
+        }
+        EXPECT_EQ(captions.size(), portraits.size());
+        std::vector<CREGION> rows;
+        for (int32_t row = 0; row < CAfterBattleDialog::kRowNum; ++row) {
+            if (bShown(dialog.pcGetRowSprite(row))) {
+                rows.push_back(rgOnScreen(*dialog.pcGetRowSprite(row)));
+            }
+        }
+        EXPECT_EQ(rows.size(), c.bCampaign ? 3u : 5u);
+        std::vector<CREGION> plates;
+        for (int32_t i = 0; i < 3; ++i) {
+            if (const CImageSprite* plate = dialog.pcGetDecoration(i)) {
+                plates.push_back(rgOnScreen(*plate));
+            }
+        }
+        EXPECT_EQ(plates.size(), c.bCampaign ? 3u : 0u);
+        for (size_t i = 0; i < portraits.size(); ++i) {
+            const CREGION& face = portraits[i];
+            for (const std::vector<CREGION>* others : {&rows, &captions, &plates}) {
+                for (const CREGION& other : *others) {
+                    EXPECT_FALSE(bMeet(face, other)) << "portrait " << strRegion(face) << " meets " << strRegion(other);
+                }
+            }
+            for (size_t j = i + 1; j < portraits.size(); ++j) {
+                EXPECT_FALSE(bMeet(face, portraits[j])) << strRegion(face) << " meets " << strRegion(portraits[j]);
+            }
+        }
+        for (const CREGION& caption : captions) {
+            for (const CREGION& row : rows) {
+                EXPECT_FALSE(bMeet(caption, row)) << "caption " << strRegion(caption) << " meets " << strRegion(row);
+            }
+        }
+        if (c.pszGolden != nullptr) {
+            EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, c.pszGolden, picture));
+        }
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+    campaign.reset();
+}
+
+// The officer a mission brings, presented over the result and the mission window as the window's
+// confirmation presents him, with the still surfaces made over a heap of the program's size for them:
+// the sheet stands on a panel of its own above both, which hides them. The screen is a player's golden.
+TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissionWindow)
+{
+    std::optional<CCampaignDataScope> campaign;
+    campaign.emplace();
+    campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
+    const SAfterBattleDlgParam param = WonCampaignRecord();
+    CPlayerResultGlScreen screen;
+    screen.Start();
+    // Kept past the test, so that the screen's end gives the surfaces back into a heap that is there.
+    static std::vector<uint8_t> stillMemory;
+    static ovra::CMemoryAllocator stillHeap;
+    stillMemory.assign(GetGlobalHeapSize(GLOBAL_HEAP_LOADER), 0);
+    ASSERT_TRUE(stillHeap.Init(stillMemory.data(), static_cast<uint32_t>(stillMemory.size()), 4, 4, 16));
+    CBgLoader::Init(&stillHeap);
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    {
+        CAfterBattleDialog dialog(param, true);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        constexpr uint32_t kWindowPriority = 0x58000;
+        CCampaignMissionInfoWin window;
+        window.Initialize(SCampaignMissionInfoWinParam{screen.pHeap(), 0, 0x1000, kWindowPriority,
+                                                       static_cast<ECampaignStage>(kStage), {1, 0, 0}});
+        window.Open();
+        SStrategyTouyouCmdParam record{};
+        record.pPerson = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(0));
+        record.pTarget = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(2));
+        record.eHouse = static_cast<EHouse>(-1);
+        record.anDialog[0] = kStage;
+        SSheetPlayer::s_nFrames = 0;
+        SSheetPlayer::s_pScreen = &screen;
+        SSheetPlayer::s_bPanel = false;
+        SSheetPlayer::s_Picture = {};
+        CInpEvent::SetFrame(&SSheetPlayer::Frame);
+        CStrategyTouyouCmdCtrl::DoKakuninCampaign(screen.pHeap(), record);
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_TRUE(SSheetPlayer::s_bPanel) << "the sheet is drawn without its panel";
+        EXPECT_GT(SSheetPlayer::s_uiPriority, kWindowPriority);
+        EXPECT_FALSE(SSheetPlayer::s_Picture.Pixels.empty()) << "the sheet never waited";
+        if (!SSheetPlayer::s_Picture.Pixels.empty()) {
+            EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "joining_officer_sheet_player",
+                                                      SSheetPlayer::s_Picture));
+        }
+        window.Close();
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    g_SystemManager.Term();
+    CBgLoader::Term();
     screen.Stop();
     campaign.reset();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/view.h"
+#include "support/screen/screen_regions.h"
 
 namespace meeting_areas {
 
@@ -14,23 +14,9 @@ struct SNamedArea {
     CREGION rgArea;
 };
 
-inline std::string strRegion(const CREGION& r)
-{
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
-}
-
-inline bool bMeet(const CREGION& a, const CREGION& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-// A view's area on the screen.
-inline CREGION rgOnScreen(const CView& view)
-{
-    const CNPOINT at = view.ptGetAreaPosAbs();
-    return CREGION(at.x, at.y, view.rcGetArea().width, view.rcGetArea().height);
-}
+using screen_regions::bMeet;
+using screen_regions::rgOnScreen;
+using screen_regions::strRegion;
 
 // "a 1,2 3x4 meets b 5,6 7x8" for each pair of areas (i before j) that meet.
 inline std::vector<std::string> MeetingPairs(const std::vector<SNamedArea>& areas)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "support/screen/screen_regions.h"
 #include "strategy/commands/dialogs/touyou_cmd_dialog.h"
 
 namespace touyou_dialog_picture_test {
