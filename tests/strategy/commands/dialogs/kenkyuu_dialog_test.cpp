@@ -309,6 +309,53 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     EXPECT_EQ(hints, (std::vector<bool>{true, false}));
 }
 
+// The officer lists open with columns whatever the technology asks for: the ability tab for a
+// technology asking for an ability, the city's officers' tab for one that asks only for a troop arm
+// (no ability: requirement kind -1), never a list without a tab (the place lists take the same tabs).
+TEST_F(KenkyuuDialogTest, TheOfficerListsHaveColumnsForATechnologyWithoutAnAbility) {
+    static std::vector<std::vector<int32_t>> s_Columns;
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        std::vector<int32_t> columns;
+        for (const int32_t* c = call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr; c != nullptr && *c >= 0;
+             ++c) {
+            columns.push_back(*c);
+        }
+        s_Columns.push_back(columns);
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    });
+    CCommandGlScreen screen;
+    screen.Start();
+    const struct {
+        int32_t nAbility;  // the technology's first requirement kind
+        int32_t nAbilityColumn;  // the column the list shows after the name first; -1: any
+    } cases[] = {{2, 17}, {-1, -1}};
+    for (const auto& c : cases) {
+        g_GameData.cGetTechnologyElement()->pGetRecord(0)->SetAt<STechnologySaveData::kParam>(0, c.nAbility);
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        s_Columns.clear();
+        dialog->ShowInfoList();
+        ASSERT_EQ(s_Columns.size(), 1u) << "ability " << c.nAbility;
+        for (const std::vector<int32_t>& columns : s_Columns) {
+            ASSERT_GE(columns.size(), 2u) << "ability " << c.nAbility;
+            EXPECT_EQ(columns[0], 0) << "the name first, ability " << c.nAbility;
+            if (c.nAbilityColumn >= 0) {
+                EXPECT_EQ(columns[1], c.nAbilityColumn) << "ability " << c.nAbility;
+            }
+        }
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
+    list_run_log::SetListAnswer(nullptr);
+}
+
 // The officer dialog's rows of two values and its colours: the requirements row shows the first
 // requirement and, in its appended field, the second where the technology has one, or with a troop arm
 // the arm's line ("系統：" and its type) and then the first requirement; the officers row names both
