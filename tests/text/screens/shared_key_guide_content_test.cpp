@@ -1,7 +1,7 @@
 // The sample content's key guides that several screens show: each names only the keys every one of
-// those screens answers. The information window, the war council's and the unit placing's field
-// previews and the results pane share one guide, and of them only the information window turns pages
-// on L and R (its tab row shows the two buttons' pictures); the middle map's plain picks move over the
+// those screens answers. The war council's and the unit placing's field previews and the results pane
+// share one guide, which names no L or R (the information window, which turns pages on them, takes a
+// guide of its own); the middle map's plain picks move over the
 // cities with the cross keys and the stick, and only its city and disaster views turn tabs on L and R
 // (the sortie's city map among them), so those two take a guide of their own; the new
 // game's confirmation and the game configuration share another, and only the configuration turns tabs
@@ -66,6 +66,8 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // the middle map's plain picks: any view, then the city and disaster views with their tabs
         {7153, {kKeyA, kKeyB, kKeyCross, kKeyStick}, {kKeyL, kKeyR}},
         {7160, {kKeyA, kKeyB, kKeyL, kKeyR, kKeyCross, kKeyStick}, {}},
+        // the information window's own
+        {7161, {kKeyA, kKeyB, kKeyL, kKeyR}, {}},
         {7116, {kKeyA, kKeyB}, {kKeyX}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
         {7120, {kKeyA, kKeyX, kKeyB}, {}},
