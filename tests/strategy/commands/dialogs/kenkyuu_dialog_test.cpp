@@ -57,6 +57,18 @@ protected:
         }
         pcForce(kPlayer)->SetTechnologyLevel(1, 3);
     }
+    // The officer dialog opened on the player's city for technology 0, with its decide and cancel
+    // buttons.
+    std::unique_ptr<CStrategyKenkyuuSelectBushouCmdDialog> pOpenOfficerDialog(CCommandGlScreen& screen) {
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        return dialog;
+    }
     // A line whenever the modal dialog or what it shows changes.
     void NoteDialog() {
         const CView* modal = g_WindowSystem.pGetModalView();
@@ -166,13 +178,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         for (int32_t place = 0; place < 2; ++place) {
             const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
             ASSERT_NE(card, nullptr);
@@ -290,13 +296,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     std::vector<bool> hints;
     for (const int32_t margin : {-1000, 1000}) {
         SetParam(34, margin);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         hints.push_back(dialog->isReachedHintShown());
         s_First.clear();
         dialog->ShowInfoList();
@@ -332,13 +332,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsHaveColumnsForATechnologyWithoutAnAbili
     } cases[] = {{2, 17}, {-1, -1}};
     for (const auto& c : cases) {
         g_GameData.cGetTechnologyElement()->pGetRecord(0)->SetAt<STechnologySaveData::kParam>(0, c.nAbility);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         s_Columns.clear();
         dialog->ShowInfoList();
         ASSERT_EQ(s_Columns.size(), 1u) << "ability " << c.nAbility;
@@ -400,13 +394,7 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         record->SetAt<STechnologySaveData::kParamVal>(1, 40);
         record->Set<STechnologySaveData::kHeika>(c.nHeika);
         SetParam(34, c.nMargin);
-        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
-        dialog->Initialize(param);
-        dialog->SetCity(pcCity(kCity));
-        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         EXPECT_EQ(dialog->strGetRowText(3, 0), c.right);
         EXPECT_EQ(dialog->strGetRowText(3, 1), c.append);
         ASSERT_NE(dialog->pcGetPlace(0), nullptr);

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -251,23 +250,6 @@ TEST_F(MiddleMapDialogTest, BDecidesOnlyWithMoreThanOneListLevel)
     }
 }
 
-namespace {
-
-// The dialog's texts served from the player's content while a test runs it.
-const content_messages::CContentMessages* s_pContent = nullptr;
-
-const char* pszContentText(int32_t number)
-{
-    static std::map<int32_t, std::string> s_Texts;
-    if (s_pContent == nullptr) {
-        return nullptr;
-    }
-    const CMsgArgs args(static_cast<uint32_t>(number));
-    return s_Texts.insert_or_assign(number, s_pContent->strShown(&args)).first->second.c_str();
-}
-
-}  // namespace
-
 // A plain pick on the map (no list to switch to, one choice): its key guide in the player's content
 // names the cross keys and the stick that move over the cities, and L and R exactly where they turn
 // the view's tabs (the city and the disaster views).
@@ -275,8 +257,8 @@ TEST_F(MiddleMapDialogTest, APlainPicksGuideNamesTheKeysThatMoveAndTurnTheTabs)
 {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    s_pContent = &content;
-    SetDialogMessageSource(&pszContentText);
+    content_messages::ServeDialogTexts(&content);
+    SetDialogMessageSource(&content_messages::pszDialogText);
     const std::string kKeyA = "\x87\x6A";
     const std::string kKeyB = "\x87\x68";
     const std::string kKeyL = "\x87\x5F";
@@ -308,7 +290,7 @@ TEST_F(MiddleMapDialogTest, APlainPicksGuideNamesTheKeysThatMoveAndTurnTheTabs)
         EXPECT_EQ(guide.find(kKeyR) != std::string::npos, c.bTabs);
     }
     SetDialogMessageSource(nullptr);
-    s_pContent = nullptr;
+    content_messages::ServeDialogTexts(nullptr);
 }
 
 // With min 1 and max 1, A decides under the secret-plan caption only while exactly one row is chosen.
