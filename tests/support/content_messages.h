@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -107,6 +108,24 @@ private:
 // Whether text holds a byte outside ASCII: a Japanese word the player's English set would show.
 inline bool bHasJapanese(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The texts a dialog asks for by number (its key guides among them) served from a content while a
+// test runs it: ServeDialogTexts names the content (null: none), and pszDialogText is the source the
+// test hands to SetDialogMessageSource; null for a number while no content is named.
+inline const CContentMessages*& rServedContent() {
+    static const CContentMessages* s_pContent = nullptr;
+    return s_pContent;
+}
+inline void ServeDialogTexts(const CContentMessages* content) { rServedContent() = content; }
+inline const char* pszDialogText(int32_t number) {
+    static std::map<int32_t, std::string> s_Texts;
+    const CContentMessages* content = rServedContent();
+    if (content == nullptr) {
+        return nullptr;
+    }
+    const CMsgArgs args(static_cast<uint32_t>(number));
+    return s_Texts.insert_or_assign(number, content->strShown(&args)).first->second.c_str();
 }
 
 }  // namespace content_messages

@@ -45,7 +45,10 @@ constexpr int32_t kGuideSwitchJump = 7137;
 constexpr int32_t kGuideSwitchMulti = 7163;
 constexpr int32_t kGuideSwitch = 7199;
 constexpr int32_t kGuideMulti = 7162;
-constexpr int32_t kGuidePlain = 7124;
+// A plain pick on the map: the cross keys and the stick move over the cities; the city and disaster
+// views name L and R too, which turn their tabs.
+constexpr int32_t kGuidePlain = 7153;
+constexpr int32_t kGuidePlainTabs = 7160;
 // The caption the secret-plan command pushes while it runs.
 constexpr int32_t kCaptionHisaku = 12;
 // The left stick's speed in pixels per unit of deflection.
@@ -174,8 +177,10 @@ void CMiddleMapDialog::Open()
         guide = kGuideCaption145;
     } else if (CListManager::IsListCtrlKirikae() != 0) {
         guide = lb == LBMODE_JUMP ? kGuideSwitchJump : lb == LBMODE_MULTI ? kGuideSwitchMulti : kGuideSwitch;
+    } else if (lb == LBMODE_MULTI) {
+        guide = kGuideMulti;
     } else {
-        guide = lb == LBMODE_MULTI ? kGuideMulti : kGuidePlain;
+        guide = m_Param.eMode == MIDDLEMAP_CITY || m_Param.eMode == MIDDLEMAP_DISASTER ? kGuidePlainTabs : kGuidePlain;
     }
     SetKeyGuide(guide);
 

@@ -56,7 +56,8 @@ public:
     static constexpr int32_t kHeight = 490;
     static constexpr uint32_t kButtonIdBase = 0x1000;
     static constexpr uint32_t kTabIdBase = 0x2000;
-    static constexpr uint32_t kKeyGuideMessage = 7124;
+    // Its keys: A opens the focused entry, B closes, L and R turn the pages, the cross keys choose.
+    static constexpr uint32_t kKeyGuideMessage = 7161;
     static constexpr int32_t kRowMax = 1500;
 
     CInfoWin();

@@ -201,12 +201,6 @@ void CQuorDisplayManager::FreeSpriteScreen(CQuorSpriteScreen* screen) {
     quor_display_manager::FreeObject(pGetDisplayAllocator(), screen);
 }
 
-void CQuorDisplayManager::ManagedDrawOffScreen() {
-    if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
-        screen->pcGetSpriteManager()->ManagedDrawToOffScreen();
-    }
-}
-
 bool CQuorDisplayManager::bTakeFrameDrawTurn() {
     if (m_dwFrameSkip < kFrameSkipLimit) {
         m_dwFrameSkip = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "strategy/screen/tac_main_base.h"
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/key_guide.h"
 
 namespace command_narration_content_test {
@@ -105,19 +107,22 @@ int32_t nGuideCells(const std::string& text)
 }
 
 // The narration bar letters the narration from x = 120 in a row 600 wide and the key guide
-// right-aligned to x = 1,200, both in the 22-pixel font whose half-width letters are 11 wide. The
+// right-aligned to x = 1,200, both in the bar's 20-dot font, whose half-width letters are 10 wide. The
 // strategy screens' guides stay while a button's narration (or its refusal) fills the left of the row, so
 // each narration and the guide together leave a letter's gap in the 1,080 pixels: the longest narration
 // decides how wide the guide may be. Within that room the force map's guide in the player's turn and the
 // city screen's name, in button pictures, every key they answer: A takes the focused city or button, B
 // goes back (or to the markers), X ends the month, Y switches to the other screen, L and R step through
-// the cities ruled directly, ZR lists them, + the functions, ZL the information and the two stick
-// presses its tabs, - the help, the cross keys and the stick move (their pictures alone).
+// the cities ruled directly and ZR lists them, + the functions, ZL the information and the two stick
+// presses its tabs, - the help, the cross keys and the stick move. Each word stands after its pictures
+// and a blank before them, so that no picture (drawn a little wider than its cells) covers a letter of
+// the word before, and no picture is left without a word.
 // The commands' controllers' own refusals, narrated by a refused button, are measured as the
 // narrations are.
 TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow)
 {
-    constexpr int32_t kLetterWidth = 11;
+    const int32_t kLetterWidth = CFontMgr::ptGetTypeCellSize(FONT_TYPE_20).x;
+    ASSERT_GT(kLetterWidth, 0);
     constexpr int32_t kNarrationRow = 600;
     constexpr int32_t kBarRow = 1200 - 120;
     std::map<int32_t, std::string> texts = ReadSampleTexts();
@@ -186,6 +191,19 @@ TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow
         }
         EXPECT_LE((longest + 1 + nGuideCells(found->second)) * kLetterWidth, kBarRow)
             << "message " << message << " beside a narration of " << longest << " letters: " << found->second;
+        // Every picture stands at the start, after a blank or after another picture, and every run of
+        // pictures is followed by its word.
+        const std::string& text = found->second;
+        const std::regex picture(R"(\{key [0-9A-Fa-f]{4}\})");
+        for (std::sregex_iterator it(text.begin(), text.end(), picture), end; it != end; ++it) {
+            const size_t at = static_cast<size_t>(it->position());
+            const size_t after = at + static_cast<size_t>(it->length());
+            EXPECT_TRUE(at == 0 || text[at - 1] == ' ' || text[at - 1] == '}')
+                << "message " << message << ": a picture right after a letter at " << at;
+            EXPECT_TRUE(after < text.size() && (std::isalpha(static_cast<unsigned char>(text[after])) != 0 ||
+                                                text[after] == '{'))
+                << "message " << message << ": a picture without a word at " << at;
+        }
     }
     // A picture counts the cells of its picture, not the letters of its code.
     EXPECT_EQ(nGuideCells("{key 876A}Decide  {key 875F}{key 8762}Page"), 2 + 6 + 2 + 2 + 2 + 4);

@@ -29,6 +29,7 @@
 #include "strategy/screen/info_win.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/commands/middle_map_dialog.h"
+#include "support/content_messages.h"
 #include "support/lists/list_script.h"
 #include "support/lists/map_to_list.h"
 #include "ui/framework/window_system.h"
@@ -586,6 +587,19 @@ TEST_F(InfoWindow, ABattlefieldPreviewRedrawsTheScreenUnderTheSubWindow)
         EXPECT_EQ(g_StandInJournal.uiCountOf("CTacMainBase::DrawAll"), under != nullptr ? 1u : 0u);
         EXPECT_EQ(g_WindowSystem.pGetFocusView(), sub.pcGetButton(1));
         g_WindowSystem.SetFocusView(nullptr, 0);
+    }
+}
+
+// The window's key guide in the player's content names the keys it answers: A opens the focused
+// entry, B closes it, L and R turn its pages.
+TEST(InfoWinKeyGuide, NamesThePagesKeys)
+{
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const CMsgArgs args(CInfoWin::kKeyGuideMessage);
+    const std::string guide = content.strShown(&args);
+    for (const char* key : {"\x87\x6A", "\x87\x68", "\x87\x5F", "\x87\x62"}) {
+        EXPECT_NE(guide.find(key), std::string::npos) << std::hex << static_cast<uint32_t>(static_cast<uint8_t>(key[1]));
     }
 }
 

@@ -1,7 +1,9 @@
 // The sample content's key guides that several screens show: each names only the keys every one of
-// those screens answers. The information window, the district map's plain choice, the war council's
-// and the unit placing's field previews and the results pane share one guide, and of them only the
-// information window turns pages on L and R (its tab row shows the two buttons' pictures); the new
+// those screens answers. The war council's and the unit placing's field previews and the results pane
+// share one guide, which names no L or R (the information window, which turns pages on them, takes a
+// guide of its own); the middle map's plain picks move over the
+// cities with the cross keys and the stick, and only its city and disaster views turn tabs on L and R
+// (the sortie's city map among them), so those two take a guide of their own; the new
 // game's confirmation and the game configuration share another, and only the configuration turns tabs
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
@@ -31,6 +33,8 @@ constexpr uint32_t kKeyX = 0x8769;
 constexpr uint32_t kKeyZL = 0x8760;
 constexpr uint32_t kKeyPlus = 0x8761;
 constexpr uint32_t kKeyLeftRight = 0x876E;
+constexpr uint32_t kKeyCross = 0x876C;
+constexpr uint32_t kKeyStick = 0x876F;
 
 // The key pictures of every text of a message.
 std::set<uint32_t> KeysOf(const msgc::SMessage& message)
@@ -59,6 +63,11 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
     const SCase cases[] = {
         {7124, {kKeyA, kKeyB}, {kKeyL, kKeyR}},
         {7139, {kKeyA, kKeyB}, {kKeyL, kKeyR}},
+        // the middle map's plain picks: any view, then the city and disaster views with their tabs
+        {7153, {kKeyA, kKeyB, kKeyCross, kKeyStick}, {kKeyL, kKeyR}},
+        {7160, {kKeyA, kKeyB, kKeyL, kKeyR, kKeyCross, kKeyStick}, {}},
+        // the information window's own
+        {7161, {kKeyA, kKeyB, kKeyL, kKeyR}, {}},
         {7116, {kKeyA, kKeyB}, {kKeyX}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
         {7120, {kKeyA, kKeyX, kKeyB}, {}},

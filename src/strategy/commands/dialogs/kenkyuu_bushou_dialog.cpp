@@ -107,8 +107,12 @@ constexpr char kLineFormat[] = "%s\x81\x46%s";
 constexpr char kShortenFormat[] = "\x25\x64\x83\x5e\x81\x5b\x83\x93\x92\x5a\x8f\x6b";
 constexpr char kNoShorten[] = "\x82\xc8\x82\xb5";
 
+// The officer lists' tabs: the one that puts the technology's first ability first, or, for a
+// technology that asks for no ability (a troop arm's only), the city's officers' tab, so that the
+// list never opens without columns.
 LIST_TAB_PARAM* pAbilityTabs(int32_t ability) {
-    return ability >= 0 && ability < 4 ? SParamPerson::pUseRelatedTab(kAbilityTabFirst + ability) : nullptr;
+    return SParamPerson::pUseRelatedTab(ability >= 0 && ability < 4 ? kAbilityTabFirst + ability
+                                                                    : SParamPerson::kRelatedTabCityOfficers);
 }
 
 int32_t nAbility(const CPerson& person, int32_t ability) {

@@ -220,6 +220,27 @@ TEST_F(DisplayPictureGl, TheSecondScreenStartsWithTheFirstScreensPictureAndClosi
     ExpectNear(back, 130, 80, {0, 0, 0}, "without the second screen's sprite");
 }
 
+// The screen's picture drawn between frames, as a list or an event draws it before it takes its
+// snapshot of the screen behind, holds the screen as it stands then, not the last frame: a sprite
+// hidden since that frame is not in the next screen's snapshot, a sprite still shown is.
+TEST_F(DisplayPictureGl, ThePictureDrawnBetweenFramesHoldsTheScreenAsItStandsNow)
+{
+    CQuorSurface* red = pSurface(8, 8, 0xFFFF0000u);
+    CQuorSurface* green = pSurface(8, 8, 0xFF00FF00u);
+    CQuorSprite* hidden = pSprite(red, 10, CREGION(10, 10, 100, 60), 0);
+    pSprite(green, 10, CREGION(200, 10, 100, 60), 0);
+    const plat::SGx2Frame first = Frame();
+    ExpectNear(first, 50, 40, {255, 0, 0}, "the first sprite as the last frame showed it");
+
+    hidden->SetVisible(0);
+    g_WindowSystem.ManagedDrawOffScreen();
+    ASSERT_TRUE(g_WindowSystem.bManagedGenerateSpriteScreen());
+    const plat::SGx2Frame second = Frame();
+    ExpectNear(second, 50, 40, {0, 0, 0}, "the sprite hidden before the picture was drawn");
+    ExpectNear(second, 250, 40, {0, 255, 0}, "the sprite still shown");
+    g_WindowSystem.ManagedDestructSpriteScreen();
+}
+
 TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFrame)
 {
     CQuorSurface* picture = pSurface(16, 16, 0xFF00FF00u);

@@ -203,31 +203,14 @@ TEST_F(CorpsSampleTest, AMovementOnTheSample) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-namespace {
-
-// The dialogs' own texts served from the player's content while a test runs them.
-const content_messages::CContentMessages* s_pContent = nullptr;
-
-const char* pszContentText(int32_t number)
-{
-    static std::map<int32_t, std::string> s_Texts;
-    if (s_pContent == nullptr) {
-        return nullptr;
-    }
-    const CMsgArgs args(static_cast<uint32_t>(number));
-    return s_Texts.insert_or_assign(number, s_pContent->strShown(&args)).first->second.c_str();
-}
-
-}  // namespace
-
 // The new-corps and the corps-policy dialogs decide on X (besides A on their decide button) and go
 // back on B, as the facility-permission dialog they open does: the key guide the narration bar shows
 // while each is open names A, X and B in the player's content. Each dialog is opened and left with B.
 TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    s_pContent = &content;
-    SetDialogMessageSource(&pszContentText);
+    content_messages::ServeDialogTexts(&content);
+    SetDialogMessageSource(&content_messages::pszDialogText);
     const std::string kKeyA = "\x87\x6A";
     const std::string kKeyB = "\x87\x68";
     const std::string kKeyX = "\x87\x69";
@@ -271,7 +254,7 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
         EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
     }
     SetDialogMessageSource(nullptr);
-    s_pContent = nullptr;
+    content_messages::ServeDialogTexts(nullptr);
 }
 
 }  // namespace corps_sample_test

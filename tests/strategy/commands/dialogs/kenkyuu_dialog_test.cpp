@@ -57,6 +57,13 @@ protected:
         }
         pcForce(kPlayer)->SetTechnologyLevel(1, 3);
     }
+    // The officer dialog opened on the player's city for technology 0, with its decide and cancel
+    // buttons.
+    std::unique_ptr<CStrategyKenkyuuSelectBushouCmdDialog> pOpenOfficerDialog(CCommandGlScreen& screen) {
+        auto dialog = pNewOfficers(screen.pHeap());
+        dialog->Open();
+        return dialog;
+    }
     // A line whenever the modal dialog or what it shows changes.
     void NoteDialog() {
         const CView* modal = g_WindowSystem.pGetModalView();
@@ -182,8 +189,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = pNewOfficers(screen.pHeap());
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         for (int32_t place = 0; place < 2; ++place) {
             const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
             ASSERT_NE(card, nullptr);
@@ -297,8 +303,7 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     std::vector<bool> hints;
     for (const int32_t margin : {-1000, 1000}) {
         SetParam(34, margin);
-        auto dialog = pNewOfficers(screen.pHeap());
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         hints.push_back(dialog->isReachedHintShown());
         s_First.clear();
         dialog->ShowInfoList();
@@ -309,6 +314,47 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     screen.Stop();
     list_run_log::SetListAnswer(nullptr);
     EXPECT_EQ(hints, (std::vector<bool>{true, false}));
+}
+
+// The officer lists open with columns whatever the technology asks for: the ability tab for a
+// technology asking for an ability, the city's officers' tab for one that asks only for a troop arm
+// (no ability: requirement kind -1), never a list without a tab (the place lists take the same tabs).
+TEST_F(KenkyuuDialogTest, TheOfficerListsHaveColumnsForATechnologyWithoutAnAbility) {
+    static std::vector<std::vector<int32_t>> s_Columns;
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        std::vector<int32_t> columns;
+        for (const int32_t* c = call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr; c != nullptr && *c >= 0;
+             ++c) {
+            columns.push_back(*c);
+        }
+        s_Columns.push_back(columns);
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    });
+    CCommandGlScreen screen;
+    screen.Start();
+    const struct {
+        int32_t nAbility;  // the technology's first requirement kind
+        int32_t nAbilityColumn;  // the column the list shows after the name first; -1: any
+    } cases[] = {{2, 17}, {-1, -1}};
+    for (const auto& c : cases) {
+        g_GameData.cGetTechnologyElement()->pGetRecord(0)->SetAt<STechnologySaveData::kParam>(0, c.nAbility);
+        auto dialog = pOpenOfficerDialog(screen);
+        s_Columns.clear();
+        dialog->ShowInfoList();
+        ASSERT_EQ(s_Columns.size(), 1u) << "ability " << c.nAbility;
+        for (const std::vector<int32_t>& columns : s_Columns) {
+            ASSERT_GE(columns.size(), 2u) << "ability " << c.nAbility;
+            EXPECT_EQ(columns[0], 0) << "the name first, ability " << c.nAbility;
+            if (c.nAbilityColumn >= 0) {
+                EXPECT_EQ(columns[1], c.nAbilityColumn) << "ability " << c.nAbility;
+            }
+        }
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
+    list_run_log::SetListAnswer(nullptr);
 }
 
 // The officer dialog's rows of two values and its colours: the requirements row shows the first
@@ -355,8 +401,7 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         record->SetAt<STechnologySaveData::kParamVal>(1, 40);
         record->Set<STechnologySaveData::kHeika>(c.nHeika);
         SetParam(34, c.nMargin);
-        auto dialog = pNewOfficers(screen.pHeap());
-        dialog->Open();
+        auto dialog = pOpenOfficerDialog(screen);
         EXPECT_EQ(dialog->strGetRowText(3, 0), c.right);
         EXPECT_EQ(dialog->strGetRowText(3, 1), c.append);
         ASSERT_NE(dialog->pcGetPlace(0), nullptr);

@@ -28,12 +28,14 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "strategy/screen/middle_map_fixture.h"
+#include "support/content_messages.h"
 #include "support/made_messages.h"
 #include "support/text_golden.h"
 #include "text/mes_transcript.h"
 #include "ui/lists/list_run_log.h"
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/panes/part_sprite_check.h"
 #include "ui/widgets/nar_button.h"
@@ -246,6 +248,49 @@ TEST_F(MiddleMapDialogTest, BDecidesOnlyWithMoreThanOneListLevel)
         EXPECT_EQ(result, level > 1 ? 1 : 0);
         EXPECT_EQ(ctrl.eGetListCmd(), level > 1 ? LISTCMD_BACK : LISTCMD_CANCEL);
     }
+}
+
+// A plain pick on the map (no list to switch to, one choice): its key guide in the player's content
+// names the cross keys and the stick that move over the cities, and L and R exactly where they turn
+// the view's tabs (the city and the disaster views).
+TEST_F(MiddleMapDialogTest, APlainPicksGuideNamesTheKeysThatMoveAndTurnTheTabs)
+{
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    content_messages::ServeDialogTexts(&content);
+    SetDialogMessageSource(&content_messages::pszDialogText);
+    const std::string kKeyA = "\x87\x6A";
+    const std::string kKeyB = "\x87\x68";
+    const std::string kKeyL = "\x87\x5F";
+    const std::string kKeyR = "\x87\x62";
+    const std::string kKeyCross = "\x87\x6C";
+    const std::string kKeyStick = "\x87\x6F";
+    const struct {
+        EMiddleMapMode eMode;
+        ELBMode eLbMode;
+        bool bTabs;
+    } cases[] = {
+        {MIDDLEMAP_CITY, LBMODE_NORMAL, true},      // the sortie's and the moves' city maps
+        {MIDDLEMAP_DISASTER, LBMODE_JUMP, true},    // the information window's disasters
+        {MIDDLEMAP_FORCE, LBMODE_NORMAL, false},    // a force picked on the map
+        {MIDDLEMAP_DISTRICT, LBMODE_NORMAL, false},
+        {MIDDLEMAP_DIPLOMACY, LBMODE_JUMP, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.eMode));
+        std::string guide;
+        Run(c.eMode, c.eLbMode, {[&guide](CMiddleMapDialog& d) {
+                guide = d.strGetKeyGuide() != nullptr ? d.strGetKeyGuide() : "";
+                d.on_rd_up(nullptr);
+            }});
+        for (const std::string& key : {kKeyA, kKeyB, kKeyCross, kKeyStick}) {
+            EXPECT_NE(guide.find(key), std::string::npos) << std::hex << (static_cast<uint32_t>(static_cast<uint8_t>(key[1])));
+        }
+        EXPECT_EQ(guide.find(kKeyL) != std::string::npos, c.bTabs);
+        EXPECT_EQ(guide.find(kKeyR) != std::string::npos, c.bTabs);
+    }
+    SetDialogMessageSource(nullptr);
+    content_messages::ServeDialogTexts(nullptr);
 }
 
 // With min 1 and max 1, A decides under the secret-plan caption only while exactly one row is chosen.
