@@ -1005,14 +1005,18 @@ TEST_F(PlayerParts, TheArmsSheetsHoldARoundelInEveryCell)
 
 // The frames drawn over what they frame stay see-through in the middle in the player's look, where
 // the id-coded set leaves them so; a dialog frame's middle piece is filled (its text stands on it).
-TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddles)
+// Every frame's top-left corner piece draws the frame's rim: its outer column differs from its inner
+// corner, and a filled frame's rim is gold inside its outline, so that the window reads as a bordered
+// panel and not as a flat fill.
+TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddlesAndDrawARim)
 {
     const struct {
         int32_t nGroup;
         int32_t nMiddle;
         bool bSeeThrough;
     } cases[] = {
-        {22, 355, true}, {295, 5274, true}, {276, 4681, true}, {79, 728, false}, {33, 442, false},
+        {22, 355, true},   {295, 5274, true}, {276, 4681, true},  {79, 728, false},
+        {33, 442, false},  {78, 719, false},  {101, 1586, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nMiddle));
@@ -1022,6 +1026,18 @@ TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddles)
         ASSERT_FALSE(pixels.empty());
         for (const uint32_t p : pixels) {
             ASSERT_EQ((p >> 24) == 0, c.bSeeThrough);
+        }
+        CREGION corner;
+        const std::vector<uint32_t> cornerPixels = Pixels(c.nMiddle - 4, &corner);
+        ASSERT_EQ(cornerPixels.size(), static_cast<size_t>(corner.width) * corner.height);
+        ASSERT_GE(std::min(corner.width, corner.height), 4);
+        auto at = [&](int32_t x, int32_t y) { return cornerPixels[static_cast<size_t>(y) * corner.width + x]; };
+        const uint32_t outer = at(0, corner.height / 2);
+        EXPECT_NE(outer >> 24, 0u);
+        EXPECT_NE(outer, at(corner.width - 1, corner.height - 1));
+        if (!c.bSeeThrough) {
+            const uint32_t rim = at(1, corner.height / 2);
+            EXPECT_GT(red(rim), blue(rim) + 60);
         }
         pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
     }

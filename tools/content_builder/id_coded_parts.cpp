@@ -164,11 +164,12 @@ SIdCodedPartSize ForceMapPartSize(int32_t part)
     }
 }
 
-// Other nine-part frames of 8 x 8 pieces, sized elsewhere: the dialogs' band (44), the plates (68),
+// Other nine-part frames, sized elsewhere: of 8 x 8 pieces the dialogs' band (44), the plates (68),
 // the panels (69), the menu frame (78), the map war's band (80), the mini-map window's frame, the
-// secret-plan panel (323) and the deployment scene's panels.
+// secret-plan panel (323) and the deployment scene's panels; of the parts' common 16 x 8 the function
+// and information windows' frame (101).
 constexpr SPieceRange kOtherFrameRanges[] = {{537, 545},   {667, 684},   {715, 723},  {799, 816},
-                                             {4620, 4628}, {5793, 5801}, {6006, 6023}};
+                                             {4620, 4628}, {5793, 5801}, {6006, 6023}, {1582, 1590}};
 
 constexpr SPieceRange kButtonStripRanges[] = {{291, 350}, {739, 768}, {4638, 4667}};
 // The campaign stage map's title plate, one picture stretched over its 340 x 80 sprite.
