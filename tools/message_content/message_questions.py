@@ -131,9 +131,9 @@ def scan(src, uses=None):
     for rel, code in sources.items():
         heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
                  if h.group(1) not in ('if', 'for', 'while', 'switch')]
-        bodies = {h.group(1).split('::')[-1]: code[h.start():call_end_brace(code, h.end())] for h in heads
+        bodies = {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
                   if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not ASK.search(
-                      code[h.start():call_end_brace(code, h.end())])}
+                      code[h.start():closing_end(code, h.end(), '{', '}')])}
         for m in ASK.finditer(code):
             place = f'{rel}:{code.count(chr(10), 0, m.start()) + 1}'
             before = [h for h in heads if h.start() < m.start()]
@@ -148,7 +148,7 @@ def scan(src, uses=None):
                 asked |= {n for n in column_numbers(code, ident) if any(w == rel for w, _ in uses.get(n, []))}
             # A question a record holds (decide.anQuestion[i]): the messages given to the functions
             # that store their parameter there.
-            for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():call_end(code, m.end())])):
+            for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
                 asked |= stored(member)
             # A function of the file that names a message and gives the question.
             for ident in argument & set(bodies):
@@ -183,7 +183,7 @@ def argument_names(code, start, at):
     def locals_of(text):
         return set(re.findall(r'\b([a-z]\w*)\b(?!\s*(?:\(|::))', text)) - {'nullptr', 'true', 'false', 'this'}
 
-    argument = code[at:call_end(code, at)]
+    argument = code[at:closing_end(code, at)]
     names = set(IDENTIFIER.findall(argument))
     statements = code[start:at].split(';')
     followed = set()
@@ -211,7 +211,7 @@ def column_numbers(code, field):
             continue
         column = members.index(field)
         for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*=\s*)?\{', code):
-            body = code[table.end():call_end_brace(code, table.end()) - 1]
+            body = code[table.end():closing_end(code, table.end(), '{', '}') - 1]
             rows = re.findall(r'\{([^{}]*)\}', body) or [body]
             for row in rows:
                 cells = [c.strip() for c in row.split(',')]
@@ -220,20 +220,12 @@ def column_numbers(code, field):
     return numbers
 
 
-def call_end(code, at):
-    """The end of the call whose opening parenthesis ends at at: past its closing one."""
+def closing_end(code, at, opening='(', closing=')'):
+    """The end of the bracket whose opening ends at at (a call's parenthesis, a body's brace): past
+    its closing one."""
     depth = 1
     while at < len(code) and depth > 0:
-        depth += {'(': 1, ')': -1}.get(code[at], 0)
-        at += 1
-    return at
-
-
-def call_end_brace(code, at):
-    """The end of the body whose opening brace ends at at: past its closing one."""
-    depth = 1
-    while at < len(code) and depth > 0:
-        depth += {'{': 1, '}': -1}.get(code[at], 0)
+        depth += {opening: 1, closing: -1}.get(code[at], 0)
         at += 1
     return at
 
@@ -249,19 +241,7 @@ def table_text(questions):
 
 def check(questions, table_path):
     """The faults of the table file against the scan (QUOR_UPDATE_GOLDEN=1 rewrites it)."""
-    table = table_text(questions)
-    try:
-        with open(table_path, encoding='utf-8') as f:
-            current = f.read()
-    except OSError:
-        current = None
-    if current == table:
-        return []
-    if os.environ.get('QUOR_UPDATE_GOLDEN') == '1':
-        with open(table_path, 'w', encoding='utf-8') as f:
-            f.write(table)
-        return []
-    return [f'{table_path} is not the table of the sources\' questions (QUOR_UPDATE_GOLDEN=1 rewrites it)']
+    return message_uses.check_table(table_path, table_text(questions), 'the table of the sources\' questions')
 
 
 def main():
