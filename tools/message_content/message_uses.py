@@ -289,20 +289,24 @@ def check(uses, content, table_path, no_placeholders):
     if no_placeholders:
         faults += [f'{places[n][0]}:{places[n][1]}: message {n} is a placeholder'
                    for n in sorted(texts) if any(is_placeholder(t) for t in texts[n])]
-    table = table_text(uses)
+    return faults + check_table(table_path, table_text(uses), 'the table of the sources\' message uses')
+
+
+def check_table(table_path, table, what):
+    """A fault when the file at table_path does not hold table (what names it), none when it does or
+    when QUOR_UPDATE_GOLDEN=1 has rewritten it."""
     try:
         with open(table_path, encoding='utf-8') as f:
             current = f.read()
     except OSError:
         current = None
-    if current != table:
-        if os.environ.get('QUOR_UPDATE_GOLDEN') == '1':
-            with open(table_path, 'w', encoding='utf-8') as f:
-                f.write(table)
-        else:
-            faults.append(f'{table_path} is not the table of the sources\' message uses '
-                          '(QUOR_UPDATE_GOLDEN=1 rewrites it)')
-    return faults
+    if current == table:
+        return []
+    if os.environ.get('QUOR_UPDATE_GOLDEN') == '1':
+        with open(table_path, 'w', encoding='utf-8') as f:
+            f.write(table)
+        return []
+    return [f'{table_path} is not {what} (QUOR_UPDATE_GOLDEN=1 rewrites it)']
 
 
 def main():

@@ -63,7 +63,8 @@ constexpr SWindow kWindows[] = {
     {7238, 7238, 25, 2, true},
     {7259, 7260, 25, 2, true},
     // Questions whose yes and no buttons stand over the window's third line: the extension's
-    // confirmations, the promoted officer's questions.
+    // confirmations, the promoted officer's questions (every question the code asks is held to two
+    // lines as well, by the table of questions).
     {10484, 10489, kMessageWindowCells, 2},
     {11094, 11096, kMessageWindowCells, 2},
     {5202, 5231, 0, 0},    // the options' explanations
@@ -91,6 +92,24 @@ SWindow WindowOf(uint32_t number)
 }
 
 int32_t nCellsOf(uint32_t number) { return WindowOf(number).nCells; }
+
+// The lines a question's text keeps to: its yes and no buttons cover the message window's third.
+constexpr int32_t kQuestionRows = 2;
+
+// The messages the code asks as yes/no questions: the first column of the table the scan of the
+// question window's callers writes (tools/message_content/message_questions.py).
+std::set<uint32_t> Questions()
+{
+    std::set<uint32_t> numbers;
+    std::ifstream in(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_questions.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) != 0) {
+            numbers.insert(static_cast<uint32_t>(std::stoul(line)));
+        }
+    }
+    return numbers;
+}
 
 // The message texts of the content sources, as parsed.
 std::vector<msgc::SMessage> ReadContent()
@@ -281,8 +300,16 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
 TEST(MessageLayout, NoTextRunsPastItsWindow)
 {
     std::vector<std::string> faults;
+    const std::set<uint32_t> questions = Questions();
+    // The table holds the quit question, the promotion's and the extension's.
+    for (const uint32_t number : {5033u, 10484u, 11094u}) {
+        EXPECT_EQ(questions.count(number), 1u) << number;
+    }
     for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
+        SWindow w = WindowOf(t.uiNumber);
+        if (questions.count(t.uiNumber) != 0 && w.nCells == kMessageWindowCells) {
+            w.nRows = w.nRows == 0 ? kQuestionRows : std::min(w.nRows, kQuestionRows);
+        }
         if (w.nCells == 0 || w.nRows == 0) {
             continue;
         }

@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""The message numbers the game asks as yes/no questions, found by a scan of src/ (the callers of the
+question window), and their table message_questions.tsv, which the message layout test reads: a
+question's buttons stand over the message window's third line, so its text keeps to two.
+
+  message_questions.py table [--src DIR]       print the table: number, then the calls that ask it
+  message_questions.py check [--src DIR] [--table FILE]
+                                               fail (status 1) when the table file is not the scan's
+                                               (QUOR_UPDATE_GOLDEN=1 rewrites it)
+
+A call of the question window (bYesNoNarration, bYesNoPersonMes, bInpYesNo) asks the messages its
+argument names, and those the statements of its function before it name where they make the
+argument's locals: the constants and numbers message_uses.py takes for messages (a constant of the
+file or of its header before one of the same name elsewhere), and those a function of the file named
+for messages (uiConfirmMessage) names when the argument calls it, and the column of the file's table
+rows that the argument takes its question from (deal.pForm->nQuestion), and the messages given to
+the functions that store their parameter in the member the argument reads (decide.anQuestion[i]). Where the
+question is a number parameter of that function or of a lambda (or a local made from one), the
+function asks for its callers: the messages named at its calls (in its file and in the files that
+include its header) are asked too. The event scripts' questions are their own texts, not numbered
+messages. A number the rules take wrongly goes into NOT_QUESTIONS.
+"""
+import argparse
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import message_uses  # noqa: E402
+
+ASK = re.compile(r'\b(bYesNoNarration|bYesNoPersonMes|bInpYesNo)\s*\(')
+IDENTIFIER = re.compile(r'\b[A-Za-z_]\w*\b')
+LAMBDA = re.compile(r'\b([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)')
+# The question window's own definitions.
+WINDOW_FILES = {'text/mes_win.h', 'text/mes_win_messages.cpp', 'text/yes_no_narration.h', 'text/yes_no_narration.cpp',
+                'ui/widgets/yn_window.h', 'ui/widgets/yn_window.cpp'}
+# Numbers a function names besides its question: (file, number).
+NOT_QUESTIONS = set()
+
+
+def read_sources(src):
+    """{file: code with comments and strings blanked} of the scanned sources, and {file: its include
+    lines}."""
+    sources = {}
+    includes = {}
+    for root, dirs, files in os.walk(src):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(('.cpp', '.h')):
+                continue
+            path = os.path.join(root, name)
+            rel = os.path.relpath(path, src).replace(os.sep, '/')
+            if rel.startswith(message_uses.SKIPPED_DIRS) or rel in WINDOW_FILES:
+                continue
+            with open(path, encoding='latin-1') as f:
+                text = f.read()
+            sources[rel] = message_uses.strip_code(text)
+            includes[rel] = '\n'.join(line for line in text.splitlines() if line.startswith('#include'))
+    return sources, includes
+
+
+def scan(src, uses=None):
+    """{number: [call places]} of every message asked as a yes/no question."""
+    uses = message_uses.scan(src) if uses is None else uses
+    by_name = {}
+    for number, entries in uses.items():
+        for where, what in entries:
+            by_name.setdefault(what, {}).setdefault(where, set()).add(number)
+    sources, includes = read_sources(src)
+    questions = {}
+
+    def named(rel, text):
+        stem = os.path.splitext(rel)[0]
+        numbers = set()
+        for ident in set(IDENTIFIER.findall(text)):
+            files = by_name.get(ident, {})
+            own = [f for f in files if os.path.splitext(f)[0] == stem]
+            for f in own or files:
+                numbers |= files[f]
+        for m in message_uses.LITERAL.finditer(text):
+            number = int(m.group(1))
+            if any(where == rel for where, _ in uses.get(number, [])):
+                numbers.add(number)
+        return {n for n in numbers if (rel, n) not in NOT_QUESTIONS}
+
+    def calls_of(function, rel):
+        """The statements that call function: in rel and in the files that include a header of rel's
+        declaring it. A name after a type (a word other than return, or * or &) is the function's head,
+        not a call."""
+        call = re.compile(r'(?<![\w.>])(?:\w+::)*' + re.escape(function) + r'\s*\(')
+        headers = [h for h in sources if h.endswith('.h') and f'#include "{h}"' in includes[rel] and
+                   call.search(sources[h])]
+        found = []
+        for f in sorted(sources):
+            if f == rel or any(f'#include "{h}"' in includes[f] for h in headers):
+                code = sources[f]
+                for m in call.finditer(code):
+                    before = code[max(0, m.start() - 80):m.start()].rstrip()
+                    word = re.search(r'(\w+)$', before)
+                    typed = before.endswith(('*', '&')) and not before.endswith('&&')
+                    if (word and word.group(1) != 'return') or typed:
+                        continue
+                    statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
+                    heads = [h.start() for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())]
+                    argument = ' '.join(argument_names(code, heads[-1] if heads else 0, m.end()))
+                    found.append((f, statement + ' ' + argument))
+        return found
+
+    stored_cache = {}
+
+    def stored(field):
+        """The messages at the calls of the functions that store a parameter in member field."""
+        if field in stored_cache:
+            return stored_cache[field]
+        numbers = stored_cache[field] = set()
+        store = re.compile(r'[.>]' + re.escape(field) + r'(?:\[[^\]]*\])?\s*=(?!=)\s*(\w+)\s*;')
+        for f, code in sources.items():
+            for m in store.finditer(code):
+                heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())
+                         if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                if not heads:
+                    continue
+                head = heads[-1].group(0)
+                if m.group(1) not in re.findall(r'\b(?:uint32_t|int32_t)\s*(\w+)', head[head.find('('):]):
+                    continue
+                for g, call in calls_of(heads[-1].group(1).split('::')[-1], f):
+                    numbers |= named(g, call)
+        return numbers
+
+    for rel, code in sources.items():
+        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
+                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
+        bodies = {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
+                  if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not ASK.search(
+                      code[h.start():closing_end(code, h.end(), '{', '}')])}
+        for m in ASK.finditer(code):
+            place = f'{rel}:{code.count(chr(10), 0, m.start()) + 1}'
+            before = [h for h in heads if h.start() < m.start()]
+            start = before[-1].start() if before else 0
+            statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
+            # The call's argument asks, and what its locals are made of.
+            argument = argument_names(code, start, m.end())
+            asked = named(rel, ' '.join(argument))
+            # A question taken from a table's column (deal.pForm->nQuestion): the column of the
+            # file's rows of that struct.
+            for ident in argument:
+                asked |= {n for n in column_numbers(code, ident) if any(w == rel for w, _ in uses.get(n, []))}
+            # A question a record holds (decide.anQuestion[i]): the messages given to the functions
+            # that store their parameter there.
+            for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
+                asked |= stored(member)
+            # A function of the file that names a message and gives the question.
+            for ident in argument & set(bodies):
+                asked |= named(rel, bodies[ident])
+            # A question taken as a parameter: of a lambda in the statement, or of the function.
+            lam = LAMBDA.search(statement)
+            if lam:
+                function, parameters = lam.group(1), lam.group(2)
+            elif before:
+                function = before[-1].group(1).split('::')[-1]
+                head = before[-1].group(0)
+                parameters = head[head.find('(') + 1:head.rfind(')')]
+            else:
+                function, parameters = '', ''
+            # A parameter among the argument's names that is a number is the message.
+            numbers = set(re.findall(r"\b(?:uint32_t|int32_t|CMsgArgs\s*&)\s*(\w+)", parameters))
+            names = numbers & argument
+            if function and names:
+                for f, call in calls_of(function, rel):
+                    asked |= named(f, call)
+                    for member in set(re.findall(r'(?:\.|->)(\w+)', call)):
+                        asked |= stored(member)
+            for number in asked:
+                questions.setdefault(number, []).append(place)
+    return questions
+
+
+def argument_names(code, start, at):
+    """The names of the call's argument (its opening parenthesis ending at at), and those of the
+    statements from start to the call that make or set its locals (CMsgArgs args(message),
+    args.SetNum(...), message = ...)."""
+    def locals_of(text):
+        return set(re.findall(r'\b([a-z]\w*)\b(?!\s*(?:\(|::))', text)) - {'nullptr', 'true', 'false', 'this'}
+
+    argument = code[at:closing_end(code, at)]
+    names = set(IDENTIFIER.findall(argument))
+    statements = code[start:at].split(';')
+    followed = set()
+    pending = locals_of(argument)
+    # The locals of the statements that make them in turn (const uint32_t message = a ? kA : kB).
+    for _ in range(3):
+        found = set()
+        for ident in pending - followed:
+            for statement in statements:
+                if re.search(r'\b' + re.escape(ident) + r'\s*(?:=(?!=)|\(|\{|\.Set)', statement):
+                    names |= set(IDENTIFIER.findall(statement))
+                    found |= locals_of(statement)
+        followed |= pending
+        pending = found
+    return names
+
+
+def column_numbers(code, field):
+    """The numbers in column field of the rows (SForm kRow{...}, SForm kRows[] = {{...}, ...}) of the
+    structs the code declares with that member."""
+    numbers = set()
+    for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', code):
+        members = [IDENTIFIER.findall(m)[-1] for m in struct.group(2).split(';') if IDENTIFIER.findall(m)]
+        if field not in members:
+            continue
+        column = members.index(field)
+        for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*=\s*)?\{', code):
+            body = code[table.end():closing_end(code, table.end(), '{', '}') - 1]
+            rows = re.findall(r'\{([^{}]*)\}', body) or [body]
+            for row in rows:
+                cells = [c.strip() for c in row.split(',')]
+                if column < len(cells) and re.fullmatch(r'\d+', cells[column]):
+                    numbers.add(int(cells[column]))
+    return numbers
+
+
+def closing_end(code, at, opening='(', closing=')'):
+    """The end of the bracket whose opening ends at at (a call's parenthesis, a body's brace): past
+    its closing one."""
+    depth = 1
+    while at < len(code) and depth > 0:
+        depth += {opening: 1, closing: -1}.get(code[at], 0)
+        at += 1
+    return at
+
+
+def table_text(questions):
+    lines = ['# The messages the game asks as yes/no questions: number, then the calls of the question window',
+             '# that ask it (file under src/ and line). Written by message_questions.py (QUOR_UPDATE_GOLDEN=1 on',
+             '# the message_questions test rewrites it); the message layout test holds each text to two lines.']
+    for number in sorted(questions):
+        lines.append(f'{number}\t{" ".join(sorted(set(questions[number])))}')
+    return '\n'.join(lines) + '\n'
+
+
+def check(questions, table_path):
+    """The faults of the table file against the scan (QUOR_UPDATE_GOLDEN=1 rewrites it)."""
+    return message_uses.check_table(table_path, table_text(questions), 'the table of the sources\' questions')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('mode', choices=['table', 'check'])
+    parser.add_argument('--src', default=os.path.join(message_uses.ROOT, 'src'))
+    parser.add_argument('--table', default=os.path.join(HERE, 'message_questions.tsv'))
+    args = parser.parse_args()
+    questions = scan(args.src)
+    if args.mode == 'table':
+        sys.stdout.write(table_text(questions))
+        return 0
+    faults = check(questions, args.table)
+    for fault in faults:
+        print(fault)
+    print(f'{len(questions)} messages asked as questions')
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
