@@ -261,7 +261,7 @@ bool CGaikouKousyouCmdDialog::bCmdBusshi(bool demand, EGaikouNaiyou kind) {
     r.nMax = demand ? std::min(targetStock, limit - envoyStock) : std::min(envoyStock, limit - targetStock);
     r.bAutoTeiji = demand ? 0 : 1;
     SQuorDialogParam frame = MakeGaikouDialogFrame(pGetParamAllocator(), kBusshiHeight,
-                                                   static_cast<E_DLGCAPTION>(kCaptionBusshi));
+                                                   static_cast<E_DLGCAPTION>(kCaptionBusshi), &rGetParam());
     CGaikouBusshiCmdDialog* dialog = pNewWidgetObject<CGaikouBusshiCmdDialog>(frame.pAllocator);
     if (dialog == nullptr) {
         return false;
@@ -289,8 +289,9 @@ bool CGaikouKousyouCmdDialog::bCmdSelect(bool demand, EGaikouNaiyou kind) {
     const bool item = kind == GAIKOU_NAIYOU_MEIHIN;
     CForce* giver = demand ? m_Record.pTargetForce : m_Parties.pEnvoyForce;
     CForce* receiver = demand ? m_Parties.pEnvoyForce : m_Record.pTargetForce;
-    SQuorDialogParam frame = MakeGaikouDialogFrame(
-        pGetParamAllocator(), kSelectHeight, static_cast<E_DLGCAPTION>(item ? kCaptionItem : kCaptionHoryo));
+    SQuorDialogParam frame =
+        MakeGaikouDialogFrame(pGetParamAllocator(), kSelectHeight,
+                              static_cast<E_DLGCAPTION>(item ? kCaptionItem : kCaptionHoryo), &rGetParam());
     CGaikouSelectCmdDialog* dialog = nullptr;
     if (item) {
         dialog = pNewWidgetObject<CGaikouItemCmdDialog>(frame.pAllocator);

@@ -1,9 +1,12 @@
 // The negotiation screens drawn through the display on the gl backend over the AI realm and the
 // sample content, against their golden pictures (half size): the negotiation dialog on its main page
-// (a demand and its answer) and on its demand page, the goods dialog, and the foreign-tribe dialog.
+// (a demand and its answer) and on its demand page, the goods dialog, the goods dialog opened from the
+// tribute page (player's set), and the foreign-tribe dialog.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "content_builder/sample_portraits.h"
 #include "gamedata/game_block.h"
@@ -19,6 +22,7 @@
 #include "strategy/diplomacy/gaikou_busshi_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
 namespace negotiation_gl_test {
@@ -30,8 +34,16 @@ constexpr uint32_t kNegotiationAdvice = 8;  // the advice on negotiating, given 
 class CNegotiationGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
-    void Start() {
+    void Start(content_builder::EPartLook look) {
+        m_eLook = look;
         WidgetGlFixture::SetUp();
+        if (look == content_builder::EPartLook::PLAYER) {
+            // Besides, the dialogs' frame, band, plates and separators, and the faces painted.
+            StartScreenWithFaces({22, 23, 24, 26, 38, 42, 44, 50, 53, 68, 69, 78, 79, 82, 225, 226, 227,
+                                  228, 229, 230, 231, 232, 233, 234, 248, 293, 295},
+                                 {}, true);
+            return;
+        }
         StartScreenWithFaces({22, 23, 24, 26, 38, 42, 53, 79, 82, 225, 226, 227, 228, 229,
                               230, 231, 232, 233, 234, 293, 295},
                              {});
@@ -40,15 +52,16 @@ public:
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     using WidgetGlFixture::Frame;
     using WidgetGlFixture::HalfSize;
+    using WidgetGlFixture::SteppedPicture;
 };
 
-// A realm test TRealm with the screen beside it.
-template <class TRealm>
+// A realm test TRealm with the screen beside it, its parts in the look kLook.
+template <class TRealm, content_builder::EPartLook kLook = content_builder::EPartLook::ID_CODED>
 class TNegotiationGl : public TRealm {
 protected:
     void SetUp() override {
         TRealm::SetUp();
-        m_Screen.Start();
+        m_Screen.Start(kLook);
         // Faces of the sample for the officers; the advice on negotiating already given.
         for (uint32_t p = 0; p < 64; ++p) {
             g_GameData.cGetPersonElement()->pGetRecord(p)->template Set<SPersonSaveData::kFace>(
@@ -74,6 +87,42 @@ protected:
 
 using NegotiationGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest>;
 using ForeignerNegotiationGl = TNegotiationGl<foreigner_month_support::CForeignerMonthTest>;
+using NegotiationPlayerGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest, content_builder::EPartLook::PLAYER>;
+
+// The visible sprites of the active sprite screen.
+std::set<const CQuorSprite*> VisibleSprites() {
+    std::set<const CQuorSprite*> sprites;
+    const CQuorSpriteManager* manager = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()->pcGetSpriteManager();
+    for (const CQuorSprite* s = manager->pcGetFirstSprite(); s != nullptr; s = manager->pcGetNextSprite(s)) {
+        if (s->isVisible()) {
+            sprites.insert(s);
+        }
+    }
+    return sprites;
+}
+
+// The sprites of beneath drawn after the base of the dialog on top and meeting its region, one a line
+// ("priority x,y wxh"); "no base" when the dialog's base is not drawn at all.
+std::string strDrawnOver(const CQuorDialog& top, const std::set<const CQuorSprite*>& beneath) {
+    const CQuorSpriteManager* manager = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()->pcGetSpriteManager();
+    const CREGION& area = top.rcGetDialogRegion();
+    std::string over;
+    bool base = false;
+    for (const CQuorSprite* s = manager->pcGetFirstSprite(); s != nullptr; s = manager->pcGetNextSprite(s)) {
+        base = base || s == top.pcGetBaseSprite();
+        if (!base || !s->isVisible() || beneath.count(s) == 0) {
+            continue;
+        }
+        const CNPOINT at = s->ptGetAreaPosAbs();
+        const CREGION& r = s->rcGetArea();
+        if (at.x < area.x + area.width && area.x < at.x + r.width && at.y < area.y + area.height &&
+            area.y < at.y + r.height) {
+            over += std::to_string(s->uiGetPriority()) + " " + std::to_string(at.x) + "," + std::to_string(at.y) +
+                    " " + std::to_string(r.width) + "x" + std::to_string(r.height) + "\n";
+        }
+    }
+    return base ? over : "no base";
+}
 
 TEST_F(NegotiationGl, TheNegotiationDialogsMainAndDemandPages) {
     using namespace ai_realm_fixture::realm;
@@ -130,6 +179,45 @@ TEST_F(NegotiationGl, TheGoodsDialog) {
     dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
     dialog.SetParam(record);
     EXPECT_TRUE(picture_golden::MatchesGolden("negotiation_goods", Picture(dialog)));
+}
+
+// A gift without a demand: on the tribute page the gold button opens the goods dialog. Nothing of the
+// negotiation (its content buttons, panels, rows and plates) is drawn over the goods dialog: every
+// sprite the negotiation showed comes before the goods dialog's base or lies outside it. The picture
+// of the goods dialog over the darkened negotiation, in the player's set.
+TEST_F(NegotiationPlayerGl, TheGoodsDialogStandsOverTheTributePage) {
+    using namespace ai_realm_fixture::realm;
+    constexpr int32_t kPictureFrame = 40;  // the goods dialog's fog full
+    constexpr int32_t kTributePage = 5;
+    SStrategyGaikouKousyouCmdParam record{};
+    record.eSide = GAIKOUSIDE_SHISHA;
+    record.pEnvoy = pcPerson(kPlayerEnvoy);
+    record.pTargetForce = pcForce(kNeighbour);
+    record.nKousyouCount = 1;
+    record.eState = GAIKOUSTATE_TEIJI;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(
+        m_Screen.pHeap(), CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
+        CStrategyGaikouKousyouCmdCtrl::eGetCaption(GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0));
+    CGaikouKousyouCmdDialog dialog;
+    dialog.Initialize(frame);
+    dialog.SetParam(record);
+    dialog.Open();
+    m_Screen.Frame();
+    ASSERT_EQ(dialog.nGetPage(), kTributePage);
+    const std::set<const CQuorSprite*> negotiation = VisibleSprites();
+    std::string over = "not opened";
+    const plat::SGx2Frame picture = m_Screen.SteppedPicture(
+        kPictureFrame, kPictureFrame, [&] { dialog.bCmdTeijiGOLD(); },
+        [&] {
+            for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
+                if (const auto* goods = dynamic_cast<const CGaikouBusshiCmdDialog*>(v); goods != nullptr) {
+                    over = strDrawnOver(*goods, negotiation);
+                }
+            }
+        });
+    dialog.Close();
+    EXPECT_EQ(over, "");
+    EXPECT_TRUE(picture_golden::MatchesGolden("negotiation_goods_over_tribute_player", picture));
 }
 
 TEST_F(ForeignerNegotiationGl, TheForeignTribeDialog) {
