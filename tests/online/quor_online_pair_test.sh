@@ -6,8 +6,8 @@
 # mode, the program exiting 0. Then: both established the two sockets and went through the matched
 # states to the battle standby and out of the room; each read one match message, the other's, with
 # the name, brave and deck the other's card file holds; both set-ups show the same seed, stage and checksum on opposite
-# sides (the host side 0); each war council received the plan word the other sent; both end lines are the same battle's; the bookings are a win and a loss,
-# or both a draw; each card file's brave moved as the match announced (the booking line's "brave
+# sides (the host side 0); each war council received the plan word the other sent; both end lines are the same battle's; both
+# bookings are a draw; each card file's brave moved as the match announced (the booking line's "brave
 # <before> -> <after>" against the set-up's "brave if won <w> if lost <l>"; a draw keeps it); and both
 # card files pass the validator; and after the battle each ran the after-battle screen, the brave
 # change and the card acquisition in that order, the brave change's run ending at the booked brave,
@@ -111,11 +111,11 @@ for k in 1 2; do
     [ "$received" = "$sent" ] || fail "player $k's council received the plan '$received', player $other sent '$sent'"
 done
 [ "${ending[1]}" = "${ending[2]}" ] || fail "the battles ended differently: '${ending[1]}' and '${ending[2]}'"
-# A win and a loss, or both drawn (results 1, 0, 2).
+# Both drawn (result 2; a win is 1, a loss 0): nobody commands either army, so the time limit ends
+# the battle the same way in every run.
 result_of() { sed -n 's/^result=\([0-9]\) .*/\1/p' <<<"$1"; }
 results="$(result_of "${booked[1]}")$(result_of "${booked[2]}")"
-[ "$results" = "10" ] || [ "$results" = "01" ] || [ "$results" = "22" ] ||
-    fail "the bookings are '${booked[1]}' and '${booked[2]}'"
+[ "$results" = "22" ] || fail "the bookings are '${booked[1]}' and '${booked[2]}', not both a draw"
 # Each brave moved as the match announced, a draw keeping it; the card file holds the new one.
 for k in 1 2; do
     before=$(sed -n 's/.* brave \(-\?[0-9]*\) -> .*/\1/p' <<<"${booked[$k]}")
