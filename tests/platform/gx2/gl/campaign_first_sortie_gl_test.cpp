@@ -21,6 +21,10 @@
 // a favourite chosen, decided, the bonds' windows closed) is saved and read back with all of that and
 // fewer points; the same walk cancelled (training_after_sortie_cancel.txt) leaves the file as the
 // sortie left it but for the flag of the training's explanation, which the first visit sets.
+// Last, the second stage is played from the sortie's campaign on copies of its folder, in the battle's
+// default operation mode: second_stage.txt (all units sent at the enemy's headquarters, decided with X)
+// wins it and saves stage 1 cleared; second_stage_idle.txt (no orders) loses it and leaves the file as
+// the sortie saved it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,12 +113,12 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
                                               picture_golden::HalfSize(map)));
 
     // The sortie's campaign trained: each walk on its own copy of the saved folder.
-    const auto train = [&](const std::string& script) {
+    const auto train = [&](const std::string& script, int32_t frameLimit = 8000) {
         const fs::path folder = work / ("train_" + script);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         fs::copy(work.Save(), folder, fs::copy_options::recursive);
-        const int status = walk(script, folder, 8000);
+        const int status = walk(script, folder, frameLimit);
         return std::make_pair(status, campaign_file::Read(folder));
     };
     const auto [trainedStatus, trainedFile] = train("training_after_sortie.txt");
@@ -164,6 +168,27 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     EXPECT_EQ(equipped, (std::vector<int32_t>{std::min(newPlan, 17), std::max(newPlan, 17)}));
     EXPECT_EQ(sortie.nGetAt<S::kFavorites>(0), -1);
     EXPECT_NE(trained.nGetAt<S::kFavorites>(0), -1);
+
+    // The second stage played from the sortie's campaign, each walk on its own copy of the saved folder,
+    // in the battle's default operation mode: the orders a new player is taught (all his units sent at
+    // the enemy's headquarters) win it with the automatic formation of his companions; left without
+    // orders, his army loses it and the campaign stays as the sortie saved it. The won walk ends by itself
+    // (about 5,000 frames); the idle one at its limit, past the lost battle's result.
+    struct SSecondStage {
+        const char* pcScript;
+        int32_t nFrameLimit;
+        bool bWon;
+    };
+    for (const SSecondStage& second :
+         {SSecondStage{"second_stage.txt", 8000, true}, SSecondStage{"second_stage_idle.txt", 20000, false}}) {
+        const auto [stageStatus, stageFile] = train(second.pcScript, second.nFrameLimit);
+        EXPECT_EQ(stageStatus, 0) << second.pcScript;
+        ASSERT_EQ(stageFile.size(), file.size()) << second.pcScript;
+        const S stage = image(stageFile);
+        EXPECT_NE(stage.nGetAt<S::kClear>(0), 0) << second.pcScript;
+        EXPECT_EQ(stage.nGetAt<S::kClear>(1) != 0, second.bWon) << second.pcScript;
+        EXPECT_EQ(stageFile != file, second.bWon) << second.pcScript;
+    }
 #endif
 }
 
