@@ -135,8 +135,8 @@ def scan(src, uses=None):
                   if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not ASK.search(
                       code[h.start():closing_end(code, h.end(), '{', '}')])}
         for m in ASK.finditer(code):
-            place = f'{rel}:{code.count(chr(10), 0, m.start()) + 1}'
             before = [h for h in heads if h.start() < m.start()]
+            place = f'{rel} {before[-1].group(1).split("::")[-1]}' if before else rel
             start = before[-1].start() if before else 0
             statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
             # The call's argument asks, and what its locals are made of.
@@ -232,10 +232,11 @@ def closing_end(code, at, opening='(', closing=')'):
 
 def table_text(questions):
     lines = ['# The messages the game asks as yes/no questions: number, then the calls of the question window',
-             '# that ask it (file under src/ and line). Written by message_questions.py (QUOR_UPDATE_GOLDEN=1 on',
-             '# the message_questions test rewrites it); the message layout test holds each text to two lines.']
+             '# that ask it (file under src/ and the function holding the call). Written by message_questions.py',
+             '# (QUOR_UPDATE_GOLDEN=1 on the message_questions test rewrites it); the message layout test holds',
+             '# each text to two lines.']
     for number in sorted(questions):
-        lines.append(f'{number}\t{" ".join(sorted(set(questions[number])))}')
+        lines.append(f'{number}\t{"; ".join(sorted(set(questions[number])))}')
     return '\n'.join(lines) + '\n'
 
 

@@ -598,7 +598,8 @@ TEST(InfoWinKeyGuide, NamesThePagesKeys)
     ASSERT_TRUE(content.bReady());
     const CMsgArgs args(CInfoWin::kKeyGuideMessage);
     const std::string guide = content.strShown(&args);
-    for (const char* key : {"\x87\x6A", "\x87\x68", "\x87\x5F", "\x87\x62"}) {
+    for (const char* key : {content_messages::key_mark::kA, content_messages::key_mark::kB, content_messages::key_mark::kL,
+                             content_messages::key_mark::kR}) {
         EXPECT_NE(guide.find(key), std::string::npos) << std::hex << static_cast<uint32_t>(static_cast<uint8_t>(key[1]));
     }
 }

@@ -211,9 +211,9 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     ASSERT_TRUE(content.bReady());
     content_messages::ServeDialogTexts(&content);
     SetDialogMessageSource(&content_messages::pszDialogText);
-    const std::string kKeyA = "\x87\x6A";
-    const std::string kKeyB = "\x87\x68";
-    const std::string kKeyX = "\x87\x69";
+    const std::string kKeyA = content_messages::key_mark::kA;
+    const std::string kKeyB = content_messages::key_mark::kB;
+    const std::string kKeyX = content_messages::key_mark::kX;
     const auto permissions = [this] {
         CGundanShisetsuHoushinCmdDialog dialog;
         SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());

@@ -259,12 +259,12 @@ TEST_F(MiddleMapDialogTest, APlainPicksGuideNamesTheKeysThatMoveAndTurnTheTabs)
     ASSERT_TRUE(content.bReady());
     content_messages::ServeDialogTexts(&content);
     SetDialogMessageSource(&content_messages::pszDialogText);
-    const std::string kKeyA = "\x87\x6A";
-    const std::string kKeyB = "\x87\x68";
-    const std::string kKeyL = "\x87\x5F";
-    const std::string kKeyR = "\x87\x62";
-    const std::string kKeyCross = "\x87\x6C";
-    const std::string kKeyStick = "\x87\x6F";
+    const std::string kKeyA = content_messages::key_mark::kA;
+    const std::string kKeyB = content_messages::key_mark::kB;
+    const std::string kKeyL = content_messages::key_mark::kL;
+    const std::string kKeyR = content_messages::key_mark::kR;
+    const std::string kKeyCross = content_messages::key_mark::kCross;
+    const std::string kKeyStick = content_messages::key_mark::kStick;
     const struct {
         EMiddleMapMode eMode;
         ELBMode eLbMode;

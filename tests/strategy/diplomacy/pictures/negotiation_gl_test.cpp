@@ -23,6 +23,7 @@
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "support/screen/screen_regions.h"
 #include "ui/framework/window_system.h"
 
 namespace negotiation_gl_test {
@@ -113,12 +114,9 @@ std::string strDrawnOver(const CQuorDialog& top, const std::set<const CQuorSprit
         if (!base || !s->isVisible() || beneath.count(s) == 0) {
             continue;
         }
-        const CNPOINT at = s->ptGetAreaPosAbs();
-        const CREGION& r = s->rcGetArea();
-        if (at.x < area.x + area.width && area.x < at.x + r.width && at.y < area.y + area.height &&
-            area.y < at.y + r.height) {
-            over += std::to_string(s->uiGetPriority()) + " " + std::to_string(at.x) + "," + std::to_string(at.y) +
-                    " " + std::to_string(r.width) + "x" + std::to_string(r.height) + "\n";
+        const CREGION shown = screen_regions::rgOnScreen(*s);
+        if (screen_regions::bMeet(shown, area)) {
+            over += std::to_string(s->uiGetPriority()) + " " + screen_regions::strRegion(shown) + "\n";
         }
     }
     return base ? over : "no base";
