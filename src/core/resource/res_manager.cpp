@@ -343,6 +343,12 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
     SMemberPlace place;
     bool free = CAFile::bAnsweredReadPassFree();
     std::shared_ptr<const uint8_t[]> member;  // the member kept whole, once found (while free)
+    // Pieces from "from" on owed to the piece cache, the last of them "last" bytes long.
+    const auto owe = [&](uint32_t from, uint32_t pieces, uint32_t last) {
+        owedAt = owedCount == 0 ? from : owedAt;
+        owedCount += pieces;
+        owedLast = last;
+    };
     const auto enterOwed = [&] {
         if (owedCount != 0) {
             cache->EntryPiecesToPartCacheHeld(id, owedAt, piece, owedCount, owedLast, member, member.get() + owedAt);
@@ -376,9 +382,7 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
             const uint32_t runLast = rest <= inMember ? rest - (runPieces - 1) * piece : piece;
             if (cacheFull && free && inKept && member != nullptr && runPieces > 1 && cache->bKeepsPiece(piece) &&
                 cache->bKeepsPiece(runLast) && m_pKeptMembers->bNoteUses(id, m_uiOpening, place.uiSize, runPieces)) {
-                owedAt = owedCount == 0 ? at : owedAt;
-                owedCount += runPieces;
-                owedLast = runLast;
+                owe(at, runPieces, runLast);
                 entered += runPieces;
                 done += (runPieces - 1) * piece + runLast;
                 continue;
@@ -386,9 +390,7 @@ bool CResManager::PassPieces(uint32_t id, uint32_t offset, uint32_t size, uint32
             if (free && inKept && member != nullptr && m_pKeptMembers->bNoteUse(id, m_uiOpening, place.uiSize)) {
                 const bool kept = cache != nullptr && cache->bKeepsPiece(count);
                 if (cacheFull && kept) {
-                    owedAt = owedCount == 0 ? at : owedAt;
-                    ++owedCount;
-                    owedLast = count;
+                    owe(at, 1, count);
                 } else if (cache != nullptr) {
                     enterOwed();
                     cache->EntryToPartCacheHeld(id, at, count, member, member.get() + at, count);

@@ -9,6 +9,7 @@
 #include "gfx/resources/cafe_texture.h"
 #include "platform/gx2/gx2_calls.h"
 #include "shell/platform_startup.h"
+#include "ui/framework/own_render_pass.h"
 #include "ui/framework/quor_display_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
@@ -21,8 +22,6 @@ namespace quor_display_manager_frame {
 constexpr uint32_t kFrameClearFlags = 0x1F;
 constexpr uint32_t kFrameClearColour = 0x000000FF;
 constexpr uint32_t kFrameEndFlags = 0x11;
-// The end of a pass opened for a draw outside the frame: its colour kept, nothing presented.
-constexpr uint32_t kOwnPassEndFlags = 1u;
 // The picture's quad: the whole texture, white at full alpha (the texel as it is), half depth.
 constexpr ovra::S_FLOAT_RECT kWholeTexture = {0.0f, 0.0f, 1.0f, 1.0f};
 constexpr ovra::S_RGBA8 kWhite = {255, 255, 255, 255};
@@ -95,7 +94,6 @@ void DrawPicture(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* texture,
 }  // namespace quor_display_manager_frame
 
 void CQuorDisplayManager::ManagedDrawOffScreen() {
-    using namespace quor_display_manager_frame;
     CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
     if (screen == nullptr) {
         return;
@@ -103,13 +101,8 @@ void CQuorDisplayManager::ManagedDrawOffScreen() {
     // Outside a frame (a list or an event taking its picture of the screen behind it) the draw opens
     // the device's pass for itself, nothing cleared, and closes it without presenting: the picture
     // then holds the screen as it stands now, not as the last frame showed it.
-    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    const bool opened = device != nullptr && !device->isRendering() && device->bIsCreatorThread() &&
-                        ovra::CCafeRawGraphicsDevice(device).BeginRendering(0, 0, 1.0f, 0);
+    const COwnRenderPass pass(ovra::CCafeGraphicsDevice::GetGraphicsDevice());
     screen->pcGetSpriteManager()->ManagedDrawToOffScreen();
-    if (opened) {
-        device->EndRendering(kOwnPassEndFlags);
-    }
 }
 
 void CQuorDisplayManager::ManagedUpdateOffScreen() {

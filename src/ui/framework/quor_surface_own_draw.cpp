@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "gfx/device/cafe_graphics_device.h"
-#include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_texture.h"
 #include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/display/quor_surface_blend.h"
+#include "ui/framework/own_render_pass.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/quor_surface_gpu.h"
 
@@ -38,7 +38,7 @@ bool bOwnScene(CQuorSurface* target, ovra::CCafeTexture* depthTexture, bool dept
         return false;
     }
     // Outside a frame the draw opens the device's pass for itself (nothing cleared) and closes it.
-    const bool opened = !device->isRendering() && ovra::CCafeRawGraphicsDevice(device).BeginRendering(0, 0, 1.0f, 0);
+    const COwnRenderPass pass(device);
     if (!device->isRendering()) {
         return false;
     }
@@ -64,9 +64,6 @@ bool bOwnScene(CQuorSurface* target, ovra::CCafeTexture* depthTexture, bool dept
     target->MarkDeviceDrawn();
     if (noWait == 0) {
         CCafeSurfaceUtil::WaitDrawDone();
-    }
-    if (opened) {
-        device->EndRendering(kEndColour);
     }
     return drawn;
 }
