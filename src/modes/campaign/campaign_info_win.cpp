@@ -179,8 +179,6 @@ void CCampaignMenuWin::Close()
     }
 }
 
-bool CCampaignMenuWin::bAddToManager() { return CWindow::bAddToManager(); }
-
 bool CCampaignMenuWin::bRemoveFromManager()
 {
     DeleteButton();

@@ -26,7 +26,6 @@ public:
     virtual int32_t DoModal();
     void Open() override;
     void Close() override;
-    bool bAddToManager() override;
     bool bRemoveFromManager() override;
     int32_t on_rd_up(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
