@@ -318,7 +318,7 @@ bool _CCafeDevice::AttachExclusive(_CCafeFileObject* object)
     if (object->m_byExclusive != 0) {
         return true;
     }
-    const uint32_t p = object->m_uiPriority;
+    const uint32_t p = object->GetPriority();
     if (p >= kPriorityCount) {
         return false;
     }

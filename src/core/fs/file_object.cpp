@@ -197,7 +197,7 @@ int32_t _CCafeFileObject::InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVR
     m_ullReqRemaining = 0;
     m_ullReqPosition = 0;
     m_nError = OVRA_FS_OK;
-    m_uiPriority = prio;
+    m_uiPriority.store(prio, std::memory_order_relaxed);
     m_ullHandle.store(MakeHandle(), std::memory_order_release);
     m_Event.Signal();
     return OVRA_FS_OK;
@@ -238,7 +238,7 @@ int32_t _CCafeFileObject::InitFind(_CCafeRawFileObject* raw, OVRA_FS_PRIORITY pr
     m_ullReqRemaining = 0;
     m_ullReqPosition = 0;
     m_pRaw = raw;
-    m_uiPriority = prio;
+    m_uiPriority.store(prio, std::memory_order_relaxed);
     m_nError = OVRA_FS_OK;
     m_ullHandle.store(MakeHandle(), std::memory_order_release);
     m_Event.Signal();
@@ -304,7 +304,7 @@ int32_t _CCafeFileObject::InitRef(_CCafeFileObject* src, uint64_t offset, uint64
     m_ullReqRemaining = 0;
     m_ullReqPosition = 0;
     m_nError = OVRA_FS_OK;
-    m_uiPriority = prio;
+    m_uiPriority.store(prio, std::memory_order_relaxed);
     m_ullHandle.store(MakeHandle(), std::memory_order_release);
     m_Event.Signal();
     return OVRA_FS_OK;
@@ -752,7 +752,7 @@ int32_t _CCafeFileObject::SetPriority(OVRA_FS_PRIORITY prio)
         Unlock();
         return result;
     }
-    m_uiPriority = prio;
+    m_uiPriority.store(prio, std::memory_order_relaxed);
     _CCafeDevice* dev = pDevice();
     Unlock();
     if (dev != nullptr) {
@@ -919,7 +919,7 @@ void _CCafeFileObject::Clear()
     m_ullHandle.store(0, std::memory_order_release);
     m_nKind = FILE_KIND_NONE;
     m_uiStatus = OVRA_FS_STATUS_NONE;
-    m_uiPriority = OVRA_FS_PRIORITY_DEFAULT;
+    m_uiPriority.store(OVRA_FS_PRIORITY_DEFAULT, std::memory_order_relaxed);
     m_nError = OVRA_FS_OK;
     m_uiOpenFlags = 0;
     m_pRaw = nullptr;
@@ -941,8 +941,7 @@ uint64_t _CCafeFileObject::GetHandle()
 
 OVRA_FS_PRIORITY _CCafeFileObject::GetPriority()
 {
-    plat::CMutexLock lock(&m_Lock);
-    return static_cast<OVRA_FS_PRIORITY>(m_uiPriority);
+    return static_cast<OVRA_FS_PRIORITY>(m_uiPriority.load(std::memory_order_relaxed));
 }
 
 char _CCafeFileObject::IsExclusiveMode()

@@ -94,7 +94,7 @@ public:
     // Back to free: handle 0, kind -1, status 0, priority 2, error 0, open flags through is-reference 0.
     void Clear();
 
-    // ---- readers, each under the object's lock (the handle, one word, without it) ----
+    // ---- readers, each under the object's lock (the handle and the priority, one word each, without it) ----
     uint64_t GetHandle();
     OVRA_FS_PRIORITY GetPriority();
     char IsExclusiveMode();
@@ -134,7 +134,10 @@ public:
     int32_t m_nKind;                // FILE_KIND_*
     uint32_t m_uiStatus;            // OVRA_FS_STATUS
     _CMountPoint* m_pOwnerMP;       // set and cleared by the mount point's AddObject / RemoveObject
-    uint32_t m_uiPriority;          // OVRA_FS_PRIORITY, 0 to 7
+    // OVRA_FS_PRIORITY, 0 to 7. Written under m_Lock; read without it by GetPriority, one word that
+    // the device's queueing and re-filing need alone (a change is followed by the device's re-file
+    // note, so a queue that read the value before the change is re-filed).
+    std::atomic<uint32_t> m_uiPriority;
     uint32_t m_uiOpenFlags;
     _CCafeRawFileObject* m_pRaw;    // the shared physical file
     uint64_t m_ullWindowOffset;     // reference file: the window's first byte in the physical file;

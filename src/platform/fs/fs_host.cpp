@@ -2,6 +2,8 @@
 // FSStat, and file-system time as a calendar record.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -20,6 +22,24 @@ constexpr int32_t kUtcOffsetMax = 14 * 60;
 // Seconds from 1970-01-01 to 1980-01-01, and from 1980-01-01 to 2000-01-01.
 constexpr int64_t kUnixTo1980 = 315532800;
 constexpr int64_t k1980To2000 = 631152000;
+
+// Whether the host takes a status of an open descriptor without a path (cleared on the first
+// refusal): the kernel then skips copying and looking up the empty name.
+std::atomic<bool> s_bStatxNoPath{true};
+
+// The status of dirFd itself (name empty) or of name beneath it.
+int nStatx(int dirFd, bool bSelf, const char* name, int flags, struct statx* sx)
+{
+    constexpr unsigned int kMask = STATX_BASIC_STATS | STATX_BTIME;
+    if (bSelf && s_bStatxNoPath.load(std::memory_order_relaxed)) {
+        const long rc = syscall(SYS_statx, dirFd, nullptr, flags, kMask, sx);
+        if (rc == 0 || (errno != EFAULT && errno != EINVAL)) {
+            return static_cast<int>(rc);
+        }
+        s_bStatxNoPath.store(false, std::memory_order_relaxed);
+    }
+    return statx(dirFd, bSelf ? "" : name, flags, kMask, sx);
+}
 
 FSTime FsTimeFromUnix(int64_t sec, int64_t nsec)
 {
@@ -121,7 +141,7 @@ FSStatus HostStat(int dirFd, const char* name, FSStat* stat, bool* pbRegular, bo
     const bool bSelf = name == nullptr || name[0] == '\0';
     struct statx sx {};
     const int flags = AT_SYMLINK_NOFOLLOW | (bSelf ? AT_EMPTY_PATH : 0);
-    int rc = statx(dirFd, bSelf ? "" : name, flags, STATX_BASIC_STATS | STATX_BTIME, &sx);
+    int rc = nStatx(dirFd, bSelf, name, flags, &sx);
     uint32_t mode = 0;
     uint64_t size = 0;
     FSTime ctime = 0;
