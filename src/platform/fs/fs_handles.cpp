@@ -124,12 +124,13 @@ void UnreserveSlot(int32_t slot)
 
 FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch)
 {
-    THostString kept = key != nullptr ? THostString(key) : THostString();
     std::lock_guard<std::mutex> guard(g_lock);
     const int32_t handle = nFill(slot, HANDLE_FILE, fd);
     g_slots[slot].bRead = bRead;
     g_slots[slot].bWrite = bWrite;
-    g_slots[slot].strKey = std::move(kept);
+    // Written into the slot's own string, whose room a freed slot keeps: a slot opened again at a
+    // path no longer than before takes no host memory.
+    g_slots[slot].strKey.assign(key != nullptr ? key : "");
     g_slots[slot].uiKeyEpoch = epoch;
     return handle;
 }
