@@ -400,6 +400,33 @@ TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
     }
 }
 
+// The death's narration is shared by a member of the player's force and a famous officer of another
+// force (both shown before the death takes effect): only the player's own is told as ours; the other
+// is told with his force.
+TEST_F(CBushouLifeTest, OnlyThePlayersOwnOfficerIsToldAsOurs) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    BuildFamily(true);
+    Officer(21, 2, 2).Abilities(95, 10, 10, 10);  // famous, of the other force
+    Rebuild();
+    const auto name = [](int32_t person, const char* family, const char* given) {
+        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family,
+                                 given);
+    };
+    name(kOtherSovereign, "Ryo", "Ou");
+    name(kRetainer, "Sai", "Ken");
+    name(21, "Kan", "Ei");
+    const std::pair<int32_t, const char*> cases[] = {
+        {kRetainer, "Our officer SaiKen has died."},
+        {21, "KanEi of RyoOu's force has died."},
+    };
+    for (const auto& [officer, shown] : cases) {
+        CMsgArgs args(10025);
+        args.SetSp(0, pcPerson(officer));
+        EXPECT_EQ(content.strShown(&args), shown);
+    }
+}
+
 // Candidates die by shown status, sovereigns last; when a death ends the game the step returns at
 // once: the later candidates live and the map is not redrawn.
 TEST_F(CBushouLifeTest, SovereignsDieLastAndADeathThatEndsTheGameStopsTheStep) {
