@@ -488,13 +488,8 @@ TEST_F(CHisakuCommitTest, TheAdviceFlags) {
 TEST_F(CHisakuCommitTest, TheAnnouncementTellsWhatThePlanDoes) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    const auto name = [](int32_t force, const char* family, const char* given) {
-        const int32_t ruler = pcForce(force)->eGetSovereign();
-        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(ruler)), family,
-                                 given);
-    };
-    name(kNeighbour, "Sai", "Ken");
-    name(kDistant, "Ryo", "Ou");
+    blank_person::NameOfficer(pcForce(kNeighbour)->eGetSovereign(), "Sai", "Ken");
+    blank_person::NameOfficer(pcForce(kDistant)->eGetSovereign(), "Ryo", "Ou");
     const std::pair<int32_t, const char*> cases[] = {
         {1, "SaiKen's agents turn the officers of RyoOu against their lord."},
         {2, "SaiKen takes a share of what RyoOu's facilities bring in."},

@@ -226,13 +226,8 @@ TEST_F(CNaiyouHaneiTest, PactsAreNarratedForAnyTwoForcesAndExtensionsNameTheirTe
     ASSERT_TRUE(content.bReady());
     SetParam(538, 12);
     SetParam(539, 4);
-    const auto name = [](int32_t force, const char* family, const char* given) {
-        const int32_t ruler = pcForce(force)->eGetSovereign();
-        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(ruler)), family,
-                                 given);
-    };
-    name(realm::kNeighbour, "Sai", "Ken");
-    name(realm::kDistant, "Ryo", "Ou");
+    blank_person::NameOfficer(pcForce(realm::kNeighbour)->eGetSovereign(), "Sai", "Ken");
+    blank_person::NameOfficer(pcForce(realm::kDistant)->eGetSovereign(), "Ryo", "Ou");
     struct SCase {
         EGaikouNaiyou kind;
         int32_t message;

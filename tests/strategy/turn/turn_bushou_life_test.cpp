@@ -375,10 +375,6 @@ TEST_F(CBushouLifeTest, EachDeathIsPresentedByWhoTheOfficerWas) {
 TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    const auto name = [](int32_t person, const char* family, const char* given) {
-        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family,
-                                 given);
-    };
     for (const int32_t officer : {kRetainer, kWife}) {
         SCOPED_TRACE(officer);
         CRealmTest::TearDown();
@@ -388,8 +384,8 @@ TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
         g_GameData.SetCurrentTurn(12);
         Person(1350);
         Person(officer).Health(1).DeathYear(190);
-        name(kSovereign, "Ryo", "Ou");
-        name(officer, "Sai", "Ken");
+        blank_person::NameOfficer(kSovereign, "Ryo", "Ou");
+        blank_person::NameOfficer(officer, "Sai", "Ken");
         TurnBushouShibou();
         ASSERT_TRUE(pcPerson(officer)->IsShibou());
         const std::string speech = content.strShownMade({10029});
@@ -409,13 +405,9 @@ TEST_F(CBushouLifeTest, OnlyThePlayersOwnOfficerIsToldAsOurs) {
     BuildFamily(true);
     Officer(21, 2, 2).Abilities(95, 10, 10, 10);  // famous, of the other force
     Rebuild();
-    const auto name = [](int32_t person, const char* family, const char* given) {
-        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family,
-                                 given);
-    };
-    name(kOtherSovereign, "Ryo", "Ou");
-    name(kRetainer, "Sai", "Ken");
-    name(21, "Kan", "Ei");
+    blank_person::NameOfficer(kOtherSovereign, "Ryo", "Ou");
+    blank_person::NameOfficer(kRetainer, "Sai", "Ken");
+    blank_person::NameOfficer(21, "Kan", "Ei");
     const std::pair<int32_t, const char*> cases[] = {
         {kRetainer, "Our officer SaiKen has died."},
         {21, "KanEi of RyoOu's force has died."},
