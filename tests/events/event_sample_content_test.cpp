@@ -1,5 +1,6 @@
 // The sample content's event sets as the build writes them: the game's readers gather them (triggers
-// of kinds 0, 3 and 5 from both sets) and their dump gives back the event source they were compiled from.
+// of kinds 0, 3 and 5 from both sets) and their dump gives back the event source they were compiled from;
+// the even months' event played in a player's game.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,9 +9,18 @@
 
 #include "evb_content.h"
 #include "event_builder.h"
+#include "event_script_fixture.h"
 #include "events/event_runtime_data.h"
+#include "events/event_script_file.h"
+#include "text/mes_win.h"
 
 namespace {
+
+// The event source the sample content is compiled from; empty when it cannot be read.
+std::string strEventSource() {
+    std::ifstream in(QUOR_EVENT_SOURCE_FILE, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     evb::CContentMount mount;
@@ -28,10 +38,32 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     std::string dump;
     std::string error;
     ASSERT_TRUE(evb::bDump(dump, error)) << error;
-    std::ifstream in(QUOR_EVENT_SOURCE_FILE, std::ios::binary);
-    ASSERT_TRUE(in.good());
-    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string source = strEventSource();
+    ASSERT_FALSE(source.empty());
     EXPECT_EQ(evb::MeaningfulLines(dump), evb::MeaningfulLines(source));
+}
+
+// The even months' settlement event of every scenario (chunk 1 of ECF00000): after the narration of
+// the granaries, the ruler who bids every store be filled is the player's own, not the ruler of force
+// 0, which in a player's game of another force is a stranger giving orders to the player's stewards.
+class EventSampleContentPlay : public event_test::EventScriptTest {};
+
+TEST_F(EventSampleContentPlay, TheEvenMonthsOrderIsGivenByThePlayersOwnRuler) {
+    AddRealm(0, 9, 10, 40);  // force 0, a computer force, ruled by officer 40
+    Rebuild();
+    const std::string source = strEventSource();
+    ASSERT_FALSE(source.empty());
+    const size_t set = source.find("set ECF00000");
+    ASSERT_NE(set, std::string::npos);
+    Compile(source.substr(set));
+    CScriptFile script;
+    ASSERT_TRUE(script.bRead(GetEventFileIdentify("ECF00000"), 1));
+    const uint32_t shown = pGetMesWin()->uiGetShownCount();
+    CEventScriptPlayer player;
+    player.Play(script.pbyGetChunk(), script.uiGetChunkSize());
+    ASSERT_EQ(pGetMesWin()->uiGetShownCount(), shown + 2);  // the narration, then the order
+    ASSERT_NE(pGetMesWin()->pGetLastShown(), nullptr);
+    EXPECT_EQ(static_cast<int32_t>(pGetMesWin()->pGetLastShown()->ePerson), kSovereign);
 }
 
 }  // namespace

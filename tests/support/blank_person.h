@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "gamedata/game_data.h"
 #include "gamedata/person.h"
 
 namespace blank_person {
@@ -40,6 +41,12 @@ inline void NamePerson(SPersonSaveData* r, const char* family, const char* given
     using S = SPersonSaveData;
     std::snprintf(reinterpret_cast<char*>(r->pbyGet<S::kSeiName>()), S::kSeiName.uiLength, "%s", family);
     std::snprintf(reinterpret_cast<char*>(r->pbyGet<S::kMeiName>()), S::kMeiName.uiLength, "%s", given);
+}
+
+// The same for officer number person of the game's officers.
+inline void NameOfficer(int32_t person, const char* family, const char* given)
+{
+    NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family, given);
 }
 
 }  // namespace blank_person

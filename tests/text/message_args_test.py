@@ -50,6 +50,7 @@ class MessageArgsTest(unittest.TestCase):
              '{num0}, {num2}.', []),
             ('a select reads its operand', 'CMsgArgs a(kMsgSay); a.SetNum(0, n);', None, ['num1']),
             ('a helper of the same file', 'Tell(kMsgSay, who);', '{officer1.name} came.', []),
+            ('the helper a helper hands it to', 'Say(kMsgSay, who);', '{officer1.name} came.', []),
         ]
         for what, body, text, unset in cases:
             with self.subTest(what), tempfile.TemporaryDirectory() as temp:
@@ -60,6 +61,7 @@ class MessageArgsTest(unittest.TestCase):
                 write_tree(src, {'strategy/a.cpp': head + '''
                     CCity* pcSeat(int x) { return nullptr; }
                     void Tell(uint32_t m, const CPerson* p) { CMsgArgs a(m); a.SetBase(0, p); a.SetBase(1, p); }
+                    void Say(uint32_t m, const CPerson* p) { Tell(m, p); }
                     void Run(int c, int n, const char* s, const CPerson* who, SParty& party) {
                         ''' + body + '''
                         Narrate(a);

@@ -269,11 +269,21 @@ def caller_sets(src, uses):
                     start, end, _, params = inside[0]
                     body = code[start:end]
                     found = setters(body, params + body, code)
-                    # The number handed to a function of the same file: that function's setters too.
+                    # The number handed to a function of the same file: that function's setters too,
+                    # and those of the functions of the file it hands its own parameters on to.
                     calls = set(re.findall(r'\b([A-Za-z_]\w*)\s*\(', code[start:m.start()].rsplit(';', 1)[-1]))
-                    for b in bodies:
-                        if b[2] in calls and b[0] != start:
-                            found |= setters(code[b[0]:b[1]], b[3] + code[b[0]:b[1]], code)
+                    seen = {start}
+                    while calls:
+                        reached_bodies = [b for b in bodies if b[2] in calls and b[0] not in seen]
+                        calls = set()
+                        for b in reached_bodies:
+                            seen.add(b[0])
+                            callee = code[b[0]:b[1]]
+                            found |= setters(callee, b[3] + callee, code)
+                            own = set(re.findall(r'\b[A-Za-z_]\w*\b', b[3]))
+                            for call in re.finditer(r'\b([A-Za-z_]\w*)\s*\(([^;]*)', callee):
+                                if own & set(re.findall(r'\b[A-Za-z_]\w*\b', call.group(2))):
+                                    calls.add(call.group(1))
                     if not found and 'CMsgArgs' not in body:
                         continue  # handed on: not read here
                     reached = True

@@ -32,6 +32,7 @@
 #include "platform/vpad/vpad.h"
 #include "shell/frame_pump.h"
 #include "shell/headless/sjis_text.h"
+#include "support/content_messages.h"
 #include "support/screen/input_script.h"
 #include "strategy/screen/info_win.h"
 #include "support/refusing_heap.h"
@@ -575,6 +576,7 @@ constexpr const char* kEventScript =
 TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
     yes_no_script::PushAnswer(true);
     g_StandInJournal.Clear();
+    ClearCreatedMessages();
     CNotesHeard notes;
     CScriptedRun run(kEventScript, 900);
     run([&] {
@@ -611,6 +613,11 @@ TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
                 officer->pGetRecord()->pbyGet<SPersonSaveData::kMeiName>())) +
             "\n";
     EXPECT_TRUE(text_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR "/promotion_event.txt", text));
+    // In the player's set the instructor who brings the candidates addresses the ruler as his lord.
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const std::string brought = content.strShownMade({11117});
+    EXPECT_EQ(brought.rfind("My lord ", 0), 0u) << brought;
     // A promoted officer now exists: the next turn has no event.
     g_GameData.SetCurrentTurn(6);
     EXPECT_TRUE(IsBattekiEventAbsolutelyFail(pcPlayer()));

@@ -16,6 +16,8 @@
 #include "strategy/commands/hisaku_cities.h"
 #include "strategy/commands/hisaku_outcome_journal.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "strategy/screen/tac_main_base.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -476,6 +478,41 @@ TEST_F(CHisakuCommitTest, TheAdviceFlags) {
     EXPECT_FALSE(CStrategyHisakuCmdCtrl::IsFinishedJogen(-1));
     CStrategyHisakuCmdCtrl::SetFinishedJogen(59, 0);
     EXPECT_FALSE(CStrategyHisakuCmdCtrl::IsFinishedJogen(59));
+}
+
+// ---- the announcement ----
+
+// When a plan starts to work its announcement tells, in the player's set, what that plan does: by the
+// plan's line (plans 2 and 3 taking each other's), naming the acting ruler or the target's as the
+// effect falls; a plan without a line of its own is announced by its name.
+TEST_F(CHisakuCommitTest, TheAnnouncementTellsWhatThePlanDoes) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    blank_person::NameOfficer(pcForce(kNeighbour)->eGetSovereign(), "Sai", "Ken");
+    blank_person::NameOfficer(pcForce(kDistant)->eGetSovereign(), "Ryo", "Ou");
+    const std::pair<int32_t, const char*> cases[] = {
+        {1, "SaiKen's agents turn the officers of RyoOu against their lord."},
+        {2, "SaiKen takes a share of what RyoOu's facilities bring in."},
+        {3, "SaiKen's officers now lead more soldiers into the field."},
+        {9, "The fame of SaiKen brings in gold, food and men each month."},
+        {20, "The wounded of RyoOu's force dwindle and no longer heal."},
+        {24, "The city techniques of RyoOu's force are switched off."},
+    };
+    for (const auto& [plan, shown] : cases) {
+        SCOPED_TRACE(plan);
+        PutPlan(plan, HISAKU_TYPE_OTHER, kCost, 6);
+        ClearCreatedMessages();
+        CStrategyHisakuCmdCtrl::ShowHisakuSerifu(hisaku_points_support::pcPlan(plan), pcForce(kNeighbour),
+                                                 pcForce(kDistant), 0, 0);
+        EXPECT_EQ(content.strShownMade({10539}), shown);
+    }
+    // A battle plan has no line of its own.
+    PutPlan(12, HISAKU_TYPE_OTHER, kCost, 6);
+    ClearCreatedMessages();
+    CStrategyHisakuCmdCtrl::ShowHisakuSerifu(hisaku_points_support::pcPlan(12), pcForce(kNeighbour), pcForce(kDistant),
+                                             0, 0);
+    const std::string generic = content.strShownMade({10539});
+    EXPECT_EQ(generic.rfind("SaiKen sets the plan ", 0), 0u) << generic;
 }
 
 }  // namespace hisaku_commit_test

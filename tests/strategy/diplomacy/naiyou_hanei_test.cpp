@@ -10,6 +10,8 @@
 #include "strategy/ai/ai_realm_fixture.h"
 #include "strategy/diplomacy/gaikou_naiyou.h"
 #include "gaikou_screen_fixture.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "text/mes_transcript.h"
 #include "text/person_mes.h"
 
@@ -217,24 +219,33 @@ TEST_F(CNaiyouHaneiTest, ARequestGivesTheTargetASixTurnMissionAndRaisesAShortAll
     EXPECT_TRUE(Shown().empty());
 }
 
-// Alliance and truce terms are narrated between any two forces; the extensions name their term.
+// Alliance and truce terms are narrated between any two forces; the extensions name their term, and
+// in the player's set every narration names the two rulers, the envoy's first.
 TEST_F(CNaiyouHaneiTest, PactsAreNarratedForAnyTwoForcesAndExtensionsNameTheirTerm) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
     SetParam(538, 12);
     SetParam(539, 4);
+    blank_person::NameOfficer(pcForce(realm::kNeighbour)->eGetSovereign(), "Sai", "Ken");
+    blank_person::NameOfficer(pcForce(realm::kDistant)->eGetSovereign(), "Ryo", "Ou");
     struct SCase {
         EGaikouNaiyou kind;
         int32_t message;
         int32_t number;
+        const char* pszShown;
     };
-    const SCase cases[] = {{GAIKOU_NAIYOU_DOUMEI, 10992, -1},
-                           {GAIKOU_NAIYOU_DOUMEI_ENCHOU, 10993, 12},
-                           {GAIKOU_NAIYOU_TEISEN, 10996, -1},
-                           {GAIKOU_NAIYOU_TEISEN_ENCHOU, 10997, 4}};
+    const SCase cases[] = {
+        {GAIKOU_NAIYOU_DOUMEI, 10992, -1, "SaiKen and RyoOu are now allies."},
+        {GAIKOU_NAIYOU_DOUMEI_ENCHOU, 10993, 12, "SaiKen and RyoOu have lengthened their alliance by 12 months."},
+        {GAIKOU_NAIYOU_TEISEN, 10996, -1, "SaiKen and RyoOu have made a truce."},
+        {GAIKOU_NAIYOU_TEISEN_ENCHOU, 10997, 4, "SaiKen and RyoOu have lengthened their truce by 4 months."}};
     for (const SCase& c : cases) {
         mes_transcript::Clear();
+        ClearCreatedMessages();
         HaneiKoushouNaiyou(Envoy(), static_cast<EForce>(realm::kDistant), c.kind, 0, GAIKOU_NAIYOU_NONE, 0, nullptr);
         EXPECT_EQ(Shown(), (std::vector<int32_t>{c.message})) << c.kind;
         EXPECT_EQ(Number0(0), c.number) << c.kind;
+        EXPECT_EQ(content.strShownMade({static_cast<uint32_t>(c.message)}), c.pszShown);
     }
     EXPECT_GT(pcForce(realm::kNeighbour)->nGetAliance(realm::kDistant), 0);
     EXPECT_GT(pcForce(realm::kNeighbour)->nGetNoWarfare(realm::kDistant), 0);

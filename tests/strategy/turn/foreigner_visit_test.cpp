@@ -182,8 +182,7 @@ TEST_F(CForeignerVisitTest, TheDealsNoticeNamesTheBuyerAndTheTribe) {
         ASSERT_NE(kingdom, nullptr);
         std::snprintf(reinterpret_cast<char*>(kingdom->pbyGet<SKingdomSaveData::kName>()),
                       SKingdomSaveData::kName.uiLength, "%s", "Wei");
-        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(kCompSovereign)),
-                                 "Kou", "Hei");
+        blank_person::NameOfficer(kCompSovereign, "Kou", "Hei");
         yes_no_script::PushAnswer(true);
         const int32_t made = c.bSale ? ForeignerVisitProcess_Visit_Sale(Ff(), c.eBuyer, kPrice, kAmount)
                                      : ForeignerVisitProcess_Visit_Enlistment(Ff(), c.eBuyer, kPrice, kAmount);

@@ -18,6 +18,7 @@
 #include "rules/quorfunc.h"
 #include "sound/sound_manager.h"
 #include "strategy/turn/cmd_action_kenkyuu.h"
+#include "support/content_messages.h"
 #include "text/person_mes.h"
 
 namespace kenkyuu_action_test {
@@ -270,6 +271,8 @@ TEST_F(KenkyuuActionTest, TheEndIsAnnouncedToThePlayer) {
 // force exists, every other one is below the level, the technology is not of kind 4 and its record
 // of the highest level is below it. The record follows the level either way.
 TEST_F(KenkyuuActionTest, TheFirstForceToReachALevelEarnsFaith) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
     struct SCase {
         const char* pszName;
         int32_t nKind;
@@ -318,6 +321,10 @@ TEST_F(KenkyuuActionTest, TheFirstForceToReachALevelEarnsFaith) {
             const int32_t told = nFirstMessage(10131);
             ASSERT_GE(told, 0);
             EXPECT_EQ(nMessageNum(static_cast<uint32_t>(told), 0), 2);
+            // The player's set tells what was earned: the first to the level, and fame for it.
+            const std::string shown = content.strShownMade({10131});
+            EXPECT_NE(shown.find(" is the first to reach level 2 in "), std::string::npos) << shown;
+            EXPECT_NE(shown.find("its fame rises."), std::string::npos) << shown;
         }
     }
 }

@@ -375,10 +375,6 @@ TEST_F(CBushouLifeTest, EachDeathIsPresentedByWhoTheOfficerWas) {
 TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    const auto name = [](int32_t person, const char* family, const char* given) {
-        blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(person)), family,
-                                 given);
-    };
     for (const int32_t officer : {kRetainer, kWife}) {
         SCOPED_TRACE(officer);
         CRealmTest::TearDown();
@@ -388,8 +384,8 @@ TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
         g_GameData.SetCurrentTurn(12);
         Person(1350);
         Person(officer).Health(1).DeathYear(190);
-        name(kSovereign, "Ryo", "Ou");
-        name(officer, "Sai", "Ken");
+        blank_person::NameOfficer(kSovereign, "Ryo", "Ou");
+        blank_person::NameOfficer(officer, "Sai", "Ken");
         TurnBushouShibou();
         ASSERT_TRUE(pcPerson(officer)->IsShibou());
         const std::string speech = content.strShownMade({10029});
@@ -397,6 +393,29 @@ TEST_F(CBushouLifeTest, TheLastWordsAreTheDyingOfficersOwn) {
         for (const char* word : {"Sai", " him", " her", "died"}) {
             EXPECT_EQ(speech.find(word), std::string::npos) << word << " in: " << speech;
         }
+    }
+}
+
+// The death's narration is shared by a member of the player's force and a famous officer of another
+// force (both shown before the death takes effect): only the player's own is told as ours; the other
+// is told with his force.
+TEST_F(CBushouLifeTest, OnlyThePlayersOwnOfficerIsToldAsOurs) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    BuildFamily(true);
+    Officer(21, 2, 2).Abilities(95, 10, 10, 10);  // famous, of the other force
+    Rebuild();
+    blank_person::NameOfficer(kOtherSovereign, "Ryo", "Ou");
+    blank_person::NameOfficer(kRetainer, "Sai", "Ken");
+    blank_person::NameOfficer(21, "Kan", "Ei");
+    const std::pair<int32_t, const char*> cases[] = {
+        {kRetainer, "Our officer SaiKen has died."},
+        {21, "KanEi of RyoOu's force has died."},
+    };
+    for (const auto& [officer, shown] : cases) {
+        CMsgArgs args(10025);
+        args.SetSp(0, pcPerson(officer));
+        EXPECT_EQ(content.strShown(&args), shown);
     }
 }
 
