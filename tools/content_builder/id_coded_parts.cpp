@@ -321,6 +321,12 @@ SPartColour PaintIdCodedPixel(int32_t part, const SIdCodedPartSize& size, int32_
     if (white) {
         return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
     }
+    if (bIsNarrationBarPart(part)) {
+        if (y >= kNarrationBarCodedRows) {
+            return SPartColour{0x00, 0x00, 0x00, 0x00};
+        }
+        return IdCodedPartColour(part, x == 0 || y == 0 || x + 1 == size.uiWidth || y + 1 == kNarrationBarCodedRows);
+    }
     if (isSubCommandCursor(part) && x >= kCursorFrameBand && y >= kCursorFrameBand &&
         x < size.uiWidth - kCursorFrameBand && y < size.uiHeight - kCursorFrameBand) {
         return SPartColour{0x00, 0x00, 0x00, 0x00};
@@ -673,6 +679,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 697 && part <= 699) {
         // The value slider's frame: two ends and the middle, as high as the slider.
         return {static_cast<uint16_t>(part == 698 ? 8 : 12), 36};
+    }
+    if (bIsNarrationBarPart(part)) {
+        return {16, kNarrationBarHeight};
+    }
+    if (part == kEventResultFramePart) {
+        return kEventResultFrameSize;
     }
     if (part >= 790 && part <= 792) {
         // The value slider's focus frame, as high as the slider's focus band.

@@ -122,6 +122,17 @@ inline bool bIsLaidDownPart(int32_t part) { return bIsVerticalScrollBarPart(part
 // white square over the button would hide the command it marks).
 inline bool bIsSubCommandCursorPart(int32_t part) { return part == 169 || part == 170 || part == 2171 || part == 2172; }
 
+// The one-line narration bar's background (796 to 798: an end, the middle stretched across the bar
+// and the other end), 16 wide and as high as the bar in both sets. The id-coded set codes only its
+// top kNarrationBarCodedRows, as a band that high, and leaves the rest see-through, so that what lies
+// under the bar's lower rows still decodes.
+inline bool bIsNarrationBarPart(int32_t part) { return part >= 796 && part <= 798; }
+constexpr uint16_t kNarrationBarHeight = 28;
+constexpr uint16_t kNarrationBarCodedRows = 8;
+// The event result window's frame (1603), one picture as large as the window in both sets.
+constexpr int32_t kEventResultFramePart = 1603;
+constexpr SIdCodedPartSize kEventResultFrameSize{522, 438};
+
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures
@@ -130,8 +141,8 @@ inline bool bIsSubCommandCursorPart(int32_t part) { return part == 169 || part =
 // and the title's pictures smaller than they are drawn, the battle's parts as the battle lays them out
 // (BattlePartSize), the card acquisition's compass tiles at half their size, the scroll bars' pieces
 // 16 across the bar (the track's ends 8 and its middle 16 along it, the thumb's ends 5 and its middle
-// 6, so that the three fill its 16 x 16 picture), the online home's parts (OnlineHomePartSize); 16 x 8 for
-// any other part.
+// 6, so that the three fill its 16 x 16 picture), the online home's parts (OnlineHomePartSize), the
+// narration bar's background and the event result window's frame (above); 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The online home's parts in their sizes: the sub-command bar's frame (2170, cut in three by the bar),

@@ -268,6 +268,10 @@ constexpr SPlayerPart kTable[] = {
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
     // The list frame round a list's name column, the help's index and the panes' record lists.
     {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
+    // The one-line narration bar's background (an end, the stretched middle, the other end) and the
+    // event result window's frame, both at their sizes in both sets.
+    {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
+    {kEventResultFramePart, kEventResultFramePart, EPartRole::RESULT_WINDOW, nullptr, nullptr, kNoTableSize},
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
@@ -1158,6 +1162,59 @@ SPartColour ListLinePixel(char piece, bool down, const SIdCodedPartSize& size, i
     return c;
 }
 
+// A narration bar piece's pixel: a light line along the top over a dark one, then a dark blue fill that
+// grows darker and less see-through toward the bottom; every column alike, so that the stretched
+// middle joins its ends without a seam.
+SPartColour NarrationBarPixel(const SIdCodedPartSize& size, int32_t y)
+{
+    if (y == 0) {
+        return SPartColour{104, 120, 156, 255};
+    }
+    if (y == 1) {
+        return SPartColour{10, 12, 20, 255};
+    }
+    const int32_t whole = std::max(size.uiHeight - 3, 1);
+    SPartColour c = Blend(SPartColour{24, 30, 50, 255}, SPartColour{8, 10, 18, 255}, y - 2, whole);
+    c.a = static_cast<uint8_t>(228 + 24 * std::min(y - 2, whole) / whole);
+    return c;
+}
+
+// The event result window's pixel, in the window's own pixels: its title stands centred in (161, 44,
+// 200, 20) and its lines in (61, 122, 400, 254).
+SPartColour ResultWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const auto inside = [x, y](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        return x >= left && y >= top && x < right && y < bottom ? std::min({x - left, y - top, right - 1 - x, bottom - 1 - y})
+                                                                 : -1;
+    };
+    // The title's plate, a deep red in a gold line.
+    if (const int32_t plate = inside(131, 36, 391, 72); plate >= 0) {
+        return plate == 0 ? kOutline : plate == 1 ? kGold : Blend(SPartColour{112, 42, 32, 255}, SPartColour{70, 24, 18, 255}, y - 36, 35);
+    }
+    // The rule under the title, fading toward its ends.
+    if ((y == 96 || y == 97) && x >= 40 && x < size.uiWidth - 40) {
+        SPartColour c = y == 96 ? kGold : kOutline;
+        c.a = static_cast<uint8_t>(std::min(255, 60 + 6 * std::min(x - 40, size.uiWidth - 41 - x)));
+        return c;
+    }
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0 || edge == 4) {
+        return kOutline;
+    }
+    if (edge <= 2) {
+        return edge == 1 ? kGold : kGoldLight;
+    }
+    if (edge == 3) {
+        return Shade(kGold, -70);
+    }
+    const SPartColour fill = Blend(SPartColour{50, 38, 30, 255}, SPartColour{28, 20, 16, 255}, y, size.uiHeight - 1);
+    // The well the lines stand in, a shade darker inside a dark line.
+    if (const int32_t well = inside(45, 112, size.uiWidth - 45, 392); well >= 0) {
+        return well == 0 ? kOutline : Shade(fill, -12);
+    }
+    return fill;
+}
+
 // A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
 // and a gold line inside it round the fill's rows, the ends' outer corners cut.
 SPartColour SliderTrackPixel(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -1696,6 +1753,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CollaborationPicturePixel(part, x, y);
     case EPartRole::LIST_CURSOR_FRAME:
         return ListCursorFramePixel(cStateOf(row, part), size, x, y);
+    case EPartRole::NARRATION_BAR:
+        return NarrationBarPixel(size, y);
+    case EPartRole::RESULT_WINDOW:
+        return ResultWindowPixel(size, x, y);
     case EPartRole::LIST_FRAME:
         return ListFramePixel(part, size, x, y);
     case EPartRole::LIST_LINE:

@@ -235,6 +235,14 @@ enum class EPartRole {
     // A thin line's three pieces, across ('l', 'm', 'r': the line separator under a list line) or down
     // ('t', 'm', 'b': a pane's divider line), see-through beside the line, its ends fading out.
     LIST_LINE,
+    // The one-line narration bar's background, its three pieces (an end, the middle stretched across the
+    // bar, the other end): a dark translucent strip under a light line along its top, so that the bar's
+    // pale letters read over any ground.
+    NARRATION_BAR,
+    // The event result window's frame (one picture as large as the window): a dark panel in a gold rim,
+    // a plate behind the gold title at the window's top, a gold rule under it and a darker well for the
+    // result's lines.
+    RESULT_WINDOW,
 };
 
 // A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large

@@ -53,6 +53,22 @@ protected:
         WidgetGlFixture::TearDown();
     }
     virtual void BeforeScreen() {}
+    // Opens the result window with a title and three lines and lets the dimming behind it fade in over
+    // its second; the frame presented then.
+    plat::SGx2Frame OpenResultWindow(CEvResultWin& result)
+    {
+        SEvResultWinParam param;
+        param.pAllocator = &m_Heap;
+        result.Initialize(param);
+        result.SetTitle("The Council");
+        const char* lines[] = {"Guan Lin joins the force.", "Loyalty of the city rises by 10.", "The harvest is stored."};
+        result.SetText(lines, 3);
+        result.Open();
+        for (int32_t i = 0; i < 70; ++i) {
+            Frame();
+        }
+        return Frame();
+    }
 
     std::vector<std::pair<int32_t, int32_t>> m_Faces;
 };
@@ -101,18 +117,7 @@ TEST_F(EventSceneGl, TwoPortraitsAStillFadingInAndASpeech)
 TEST_F(EventSceneGl, TheResultWindowWithItsTitleAndLines)
 {
     CEvResultWin result;
-    SEvResultWinParam param;
-    param.pAllocator = &m_Heap;
-    result.Initialize(param);
-    result.SetTitle("The Council");
-    const char* lines[] = {"Guan Lin joins the force.", "Loyalty of the city rises by 10.", "The harvest is stored."};
-    result.SetText(lines, 3);
-    result.Open();
-    // The dimming fades in over its second.
-    for (int32_t i = 0; i < 70; ++i) {
-        Frame();
-    }
-    const plat::SGx2Frame frame = Frame();
+    const plat::SGx2Frame frame = OpenResultWindow(result);
     ASSERT_NE(result.pcGetBackground(), nullptr);
     EXPECT_TRUE(result.pcGetFontSprite(0)->isVisible());
     EXPECT_TRUE(result.pcGetFontSprite(1)->isVisible());
@@ -127,6 +132,48 @@ TEST_F(EventSceneGl, TheResultWindowWithItsTitleAndLines)
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
     EXPECT_EQ(result.pcGetFontSprite(0), nullptr);
     EXPECT_EQ(result.pcGetBackground(), nullptr);
+}
+
+// The result window in the player's set: its frame (group 106, part 1603, as the sample paints it) a
+// framed window, not a plain box: a gold rim round it, the title on a plate of its own with a rule
+// under it, the lines in a well; the title's gold and the lines' pale letters on dark ground.
+class PlayersResultWindowGl : public EventSceneGl {
+protected:
+    void SetUp() override
+    {
+        widget_gl_fixture::WidgetGlFixture::SetUp();
+        m_eLook = content_builder::EPartLook::PLAYER;
+        StartScreenWithFaces({82}, {{106, 390, 1603, 1603, {}, content_builder::EIdCodedLayout::ROWS,
+                                      content_builder::EPartLook::PLAYER}});
+    }
+};
+
+TEST_F(PlayersResultWindowGl, TheResultWindowIsFramedWithATitlePlateOverItsLines)
+{
+    CEvResultWin result;
+    const plat::SGx2Frame frame = OpenResultWindow(result);
+    const CREGION& window = CEvResultWin::kRegion;
+    const auto at = [&](int32_t x, int32_t y) {
+        return picture_golden::pcPixel(frame, static_cast<uint32_t>(window.x + x), static_cast<uint32_t>(window.y + y));
+    };
+    const auto sum = [](const uint8_t* p) { return p[0] + p[1] + p[2]; };
+    // A gold rim inside the outline, at the window's side and at its top.
+    for (const auto& [x, y] : {std::pair{1, window.height / 2}, std::pair{window.width / 2, 1}}) {
+        const uint8_t* rim = at(x, y);
+        EXPECT_GT(rim[0], 150) << x << ", " << y;
+        EXPECT_GT(rim[0], rim[2] + 60) << x << ", " << y;
+    }
+    // Behind the title (its area's left end, clear of its letters) a plate of its own, dark; the lines'
+    // well below the rule, dark and of another colour; both differ from the window's fill beside them.
+    const uint8_t* plate = at(CEvResultWin::kTitleRegion.x + 2, CEvResultWin::kTitleRegion.y + 2);
+    const uint8_t* well = at(CEvResultWin::kTextRegion.x + 390, CEvResultWin::kTextRegion.y + 240);
+    const uint8_t* fill = at(20, CEvResultWin::kTitleRegion.y + 2);
+    EXPECT_LT(sum(plate), 330);
+    EXPECT_LT(sum(well), 200);
+    EXPECT_GT(std::abs(plate[0] - fill[0]) + std::abs(plate[1] - fill[1]) + std::abs(plate[2] - fill[2]), 40);
+    EXPECT_NE(sum(well), sum(fill));
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_result_window_player", HalfSize(frame)));
+    result.Close();
 }
 
 // Event 8 asked for by number: its picture commands set the scene (situation 2, officer 0 on the left
