@@ -39,6 +39,7 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/widgets/sprite_kinds.h"
 
@@ -133,6 +134,7 @@ struct SSheetPlayer {
     static inline uint32_t s_uiPriority = 0;
     static inline plat::SGx2Frame s_Picture = {};
     static inline std::vector<CREGION> s_Abilities;
+    static inline std::vector<CREGION> s_Markers;
     static int32_t Frame()
     {
         ++s_nFrames;
@@ -147,10 +149,15 @@ struct SSheetPlayer {
             s_bPanel = panel != nullptr && panel->isVisible() && sheet->pcGetBaseSpriteSurface() != nullptr;
             s_uiPriority = panel != nullptr ? panel->uiGetPriority() : 0;
             s_Picture = s_pScreen->Picture();
-            // The four abilities' rows.
+            // The four abilities' rows, the tactics' marker and the twenty skills' markers.
             for (int32_t row = 5; row <= 8; ++row) {
                 if (const CParamView2* view = sheet->pcGetRow(row); view != nullptr && view->isVisible()) {
                     s_Abilities.push_back(rgOnScreen(*view));
+                }
+            }
+            for (int32_t n = 1; n < 22; ++n) {
+                if (const CMarkerView* marker = sheet->pcGetMarker(n); marker != nullptr && marker->isVisible()) {
+                    s_Markers.push_back(rgOnScreen(*marker));
                 }
             }
         }
@@ -464,7 +471,8 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
 
 // The officer a mission brings, presented over the result and the mission window as the window's
 // confirmation presents him, with the still surfaces made over a heap of the program's size for them:
-// the sheet stands on a panel of its own above both, which hides them. The screen is a player's golden.
+// the sheet stands on a panel of its own above both, which hides them; his abilities, tactics and
+// skills stand on their plates. The screen is a player's golden.
 TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissionWindow)
 {
     std::optional<CCampaignDataScope> campaign;
@@ -501,6 +509,7 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
         SSheetPlayer::s_bPanel = false;
         SSheetPlayer::s_Picture = {};
         SSheetPlayer::s_Abilities.clear();
+        SSheetPlayer::s_Markers.clear();
         CInpEvent::SetFrame(&SSheetPlayer::Frame);
         CStrategyTouyouCmdCtrl::DoKakuninCampaign(screen.pHeap(), record);
         CInpEvent::SetFrame(nullptr);
@@ -513,6 +522,11 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
             for (const CREGION& row : SSheetPlayer::s_Abilities) {
                 EXPECT_LT(BandShare(SSheetPlayer::s_Picture, row, kBandX, kBandY), 0.5)
                     << "ability plate " << strRegion(row) << " undrawn";
+            }
+            EXPECT_EQ(SSheetPlayer::s_Markers.size(), 21u);
+            for (const CREGION& marker : SSheetPlayer::s_Markers) {
+                EXPECT_LT(BandShare(SSheetPlayer::s_Picture, marker, kBandX, kBandY), 0.5)
+                    << "marker " << strRegion(marker) << " undrawn";
             }
             EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "joining_officer_sheet_player",
                                                       SSheetPlayer::s_Picture));
