@@ -115,12 +115,8 @@ void CEditUxMainDlg::Close()
     CWindow::Close();
     AllDeletePadNode();
     DeleteButton();
-    SetBaseSpriteSurface(nullptr);
+    DropFramedWindowBase(*this, m_pcBackground);
     CView::Destroy();
-    if (m_pcBackground != nullptr) {
-        m_pcBackground->Clear();
-        m_pcBackground = nullptr;
-    }
 }
 
 void CEditUxMainDlg::DoModal()

@@ -172,11 +172,7 @@ void CCampaignMenuWin::Close()
         return;
     }
     CWrappedModal::CloseWindow(*this, m_bDimmed, m_pcPrevModal);
-    SetBaseSpriteSurface(nullptr);
-    if (m_pcBackground != nullptr) {
-        m_pcBackground->Clear();
-        m_pcBackground = nullptr;
-    }
+    DropFramedWindowBase(*this, m_pcBackground);
 }
 
 bool CCampaignMenuWin::bRemoveFromManager()

@@ -159,6 +159,15 @@ void CreateFramedWindowBase(CWindow& window, CQuorSurface*& surface, uint32_t id
     }
 }
 
+void DropFramedWindowBase(CWindow& window, CQuorSurface*& surface)
+{
+    window.SetBaseSpriteSurface(nullptr);
+    if (surface != nullptr) {
+        surface->Clear();
+        surface = nullptr;
+    }
+}
+
 // ---- opening and closing ----
 
 void CInfoWin::Open()
@@ -299,12 +308,8 @@ void CInfoWin::Close()
     CWindow::Close();
     DeleteButtons();
     AllDeletePadNode();
-    SetBaseSpriteSurface(nullptr);
+    DropFramedWindowBase(*this, m_pcBackground);
     CView::Destroy();
-    if (m_pcBackground != nullptr) {
-        m_pcBackground->Clear();
-        m_pcBackground = nullptr;
-    }
     pGetBalloonInfo()->SetVisible(0);
     m_bCreated = false;
 }

@@ -34,6 +34,9 @@ void FillInfoPlanRows(const CForce* force);
 // over region with that surface as its base sprite's.
 void CreateFramedWindowBase(CWindow& window, CQuorSurface*& surface, uint32_t id, uint32_t priority,
                             const CREGION& region, ovra::IMemoryAllocator* allocator);
+// Its end at the window's closing: the base sprite left without a surface, then the surface
+// destroyed and given back to its allocator, and forgotten.
+void DropFramedWindowBase(CWindow& window, CQuorSurface*& surface);
 
 struct SInfoWinParam {
     ovra::IMemoryAllocator* pAllocator = nullptr;

@@ -156,12 +156,8 @@ void CTacKinouFrame::Close()
     m_pPrevModal = nullptr;
     CWindow::Close();
     AllDeletePadNode();
-    SetBaseSpriteSurface(nullptr);
+    DropFramedWindowBase(*this, m_pBgSurface);
     CView::Destroy();
-    if (m_pBgSurface != nullptr) {
-        m_pBgSurface->Clear();
-        m_pBgSurface = nullptr;
-    }
 }
 
 void CTacKinouFrame::RunModal()

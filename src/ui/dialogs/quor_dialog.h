@@ -159,6 +159,7 @@ public:
     const CREGION& rcGetDialogRegion() const { return m_rgDialog; }
     const CREGION& rcGetBaseRegion() const { return m_rgBase; }
     const CREGION& rcGetCaptionPlate() const { return m_rgCaptionPlate; }
+    E_DLGCAPTION eGetCaption() const { return m_Param.eCaption; }
     const CREGION& rcGetHelpRegion() const { return m_rgHelp; }
     CQuorSurface* pcGetBackground() const { return m_pcBackground; }
     int32_t nGetSurfaceIndex() const { return m_nSurfaceIndex; }

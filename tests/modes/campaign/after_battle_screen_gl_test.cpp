@@ -5,6 +5,7 @@
 // its frame, the pictures as goldens, and everything the screen made given back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "gamedata/campaign_stage.h"
 #include "modes/campaign/after_battle_dialog.h"
 #include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_menu_cmd_ctrl.h"
 #include "modes/campaign/campaign_mission_info_win.h"
 #include "shell/startup_memory.h"
 #include "strategy/commands/dialogs/touyou_cmd_dialog.h"
@@ -37,6 +39,7 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/widgets/sprite_kinds.h"
 
@@ -74,9 +77,8 @@ public:
     }
 };
 
-// The gl screen in the player's look: the sample's groups the dialog (and the recruitment sheet over
-// it) loads drawn as the player's set draws them (the rows' plates, the value plates and the column
-// pictures, which the sample keeps elsewhere, as the test's own archives in that look), the
+// The gl screen in the player's look with the program's own group table: the sample's groups the
+// dialog and the recruitment sheet over it load, drawn as the player's set draws them, the
 // commanders' faces painted.
 class CPlayerResultGlScreen : public CResultGlScreen {
 public:
@@ -84,15 +86,10 @@ public:
     void Start()
     {
         WidgetGlFixture::SetUp();
-        const auto kPlayer = content_builder::EPartLook::PLAYER;
-        const auto kRows = content_builder::EIdCodedLayout::ROWS;
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 44, 50, 53, 68, 69, 79,
-                              82, 83, 95, 141, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 237, 276, 293,
-                              295},
-                             {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
-                              {93, 1843, 667, 675, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8}), kRows, kPlayer},
-                              {124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}, kRows, kPlayer}},
-                             true);
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 44, 50, 53, 68,
+                              69, 79, 82, 83, 95, 141, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                              237, 276, 293, 295, 325},
+                             {}, true);
     }
 };
 
@@ -136,6 +133,8 @@ struct SSheetPlayer {
     static inline bool s_bPanel = false;
     static inline uint32_t s_uiPriority = 0;
     static inline plat::SGx2Frame s_Picture = {};
+    static inline std::vector<CREGION> s_Abilities;
+    static inline std::vector<CREGION> s_Markers;
     static int32_t Frame()
     {
         ++s_nFrames;
@@ -150,6 +149,17 @@ struct SSheetPlayer {
             s_bPanel = panel != nullptr && panel->isVisible() && sheet->pcGetBaseSpriteSurface() != nullptr;
             s_uiPriority = panel != nullptr ? panel->uiGetPriority() : 0;
             s_Picture = s_pScreen->Picture();
+            // The four abilities' rows, the tactics' marker and the twenty skills' markers.
+            for (int32_t row = 5; row <= 8; ++row) {
+                if (const CParamView2* view = sheet->pcGetRow(row); view != nullptr && view->isVisible()) {
+                    s_Abilities.push_back(rgOnScreen(*view));
+                }
+            }
+            for (int32_t n = 1; n < 22; ++n) {
+                if (const CMarkerView* marker = sheet->pcGetMarker(n); marker != nullptr && marker->isVisible()) {
+                    s_Markers.push_back(rgOnScreen(*marker));
+                }
+            }
         }
         if (!s_Picture.Pixels.empty()) {
             CInpEvent::s_bCancel = 1;
@@ -157,6 +167,26 @@ struct SSheetPlayer {
         return 0;
     }
 };
+
+// The share of the pixels of a screen region, in a half-size picture, that show the colour of the
+// dialog's band at (x, y) of the picture: near 1 where nothing is drawn over the band.
+double BandShare(const plat::SGx2Frame& picture, const CREGION& region, uint32_t x, uint32_t y)
+{
+    const uint8_t* band = picture_golden::pcPixel(picture, x, y);
+    int32_t same = 0;
+    int32_t all = 0;
+    for (int32_t v = region.y / 2; v < (region.y + region.height) / 2; ++v) {
+        for (int32_t u = region.x / 2; u < (region.x + region.width) / 2; ++u) {
+            const uint8_t* p = picture_golden::pcPixel(picture, static_cast<uint32_t>(u), static_cast<uint32_t>(v));
+            same += std::equal(p, p + 3, band) ? 1 : 0;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<double>(same) / all : 1.0;
+}
+// A point of the band that nothing covers, on the result and on the joining officer's sheet.
+constexpr uint32_t kBandX = 320;
+constexpr uint32_t kBandY = 130;
 
 bool bShown(const CQuorSprite* sprite) { return sprite != nullptr && sprite->isVisible(); }
 bool bShown(const CView* view) { return view != nullptr && view->isVisible(); }
@@ -367,6 +397,10 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
                 Army(param, j, 5000 + 1000 * j, 3000 + 500 * j);
             }
         }
+        // A campaign's result stands with the groups the campaign holds while it runs.
+        if (c.bCampaign) {
+            LoadCampaignParts();
+        }
         CAfterBattleDialog dialog(param, c.bCampaign);
         dialog.Setup(screen.pHeap());
         ASSERT_TRUE(dialog.bAddToManager());
@@ -402,6 +436,10 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
             }
         }
         EXPECT_EQ(plates.size(), c.bCampaign ? 3u : 0u);
+        // The campaign's title plate and value plates stand drawn over the band.
+        for (const CREGION& plate : plates) {
+            EXPECT_LT(BandShare(picture, plate, kBandX, kBandY), 0.5) << "plate " << strRegion(plate) << " undrawn";
+        }
         for (size_t i = 0; i < portraits.size(); ++i) {
             const CREGION& face = portraits[i];
             for (const std::vector<CREGION>* others : {&rows, &captions, &plates}) {
@@ -423,6 +461,9 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
         }
         dialog.Close();
         dialog.bRemoveFromManager();
+        if (c.bCampaign) {
+            UnLoadCampaignParts();
+        }
     }
     screen.Stop();
     campaign.reset();
@@ -430,7 +471,8 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
 
 // The officer a mission brings, presented over the result and the mission window as the window's
 // confirmation presents him, with the still surfaces made over a heap of the program's size for them:
-// the sheet stands on a panel of its own above both, which hides them. The screen is a player's golden.
+// the sheet stands on a panel of its own above both, which hides them; his abilities, tactics and
+// skills stand on their plates. The screen is a player's golden.
 TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissionWindow)
 {
     std::optional<CCampaignDataScope> campaign;
@@ -446,6 +488,7 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
     ASSERT_TRUE(stillHeap.Init(stillMemory.data(), static_cast<uint32_t>(stillMemory.size()), 4, 4, 16));
     CBgLoader::Init(&stillHeap);
     ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    LoadCampaignParts();
     {
         CAfterBattleDialog dialog(param, true);
         dialog.Setup(screen.pHeap());
@@ -465,6 +508,8 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
         SSheetPlayer::s_pScreen = &screen;
         SSheetPlayer::s_bPanel = false;
         SSheetPlayer::s_Picture = {};
+        SSheetPlayer::s_Abilities.clear();
+        SSheetPlayer::s_Markers.clear();
         CInpEvent::SetFrame(&SSheetPlayer::Frame);
         CStrategyTouyouCmdCtrl::DoKakuninCampaign(screen.pHeap(), record);
         CInpEvent::SetFrame(nullptr);
@@ -472,6 +517,17 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
         EXPECT_GT(SSheetPlayer::s_uiPriority, kWindowPriority);
         EXPECT_FALSE(SSheetPlayer::s_Picture.Pixels.empty()) << "the sheet never waited";
         if (!SSheetPlayer::s_Picture.Pixels.empty()) {
+            // The abilities stand on their plates.
+            EXPECT_EQ(SSheetPlayer::s_Abilities.size(), 4u);
+            for (const CREGION& row : SSheetPlayer::s_Abilities) {
+                EXPECT_LT(BandShare(SSheetPlayer::s_Picture, row, kBandX, kBandY), 0.5)
+                    << "ability plate " << strRegion(row) << " undrawn";
+            }
+            EXPECT_EQ(SSheetPlayer::s_Markers.size(), 21u);
+            for (const CREGION& marker : SSheetPlayer::s_Markers) {
+                EXPECT_LT(BandShare(SSheetPlayer::s_Picture, marker, kBandX, kBandY), 0.5)
+                    << "marker " << strRegion(marker) << " undrawn";
+            }
             EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "joining_officer_sheet_player",
                                                       SSheetPlayer::s_Picture));
         }
@@ -479,6 +535,7 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
         dialog.Close();
         dialog.bRemoveFromManager();
     }
+    UnLoadCampaignParts();
     g_SystemManager.Term();
     CBgLoader::Term();
     screen.Stop();

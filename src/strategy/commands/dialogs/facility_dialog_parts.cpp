@@ -274,9 +274,11 @@ void DrawPartsPanel(CQuorSurface* background, const CREGION& base, int32_t first
 }
 
 void SetThreePartImages(CQuorStrButton& button, int32_t part) {
-    // Normal, pushed, off, focused, pushed with focus, off with focus.
-    button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
-                      DialogPart(part + 3), DialogPart(part + 9), 3);
+    // The family's looks follow one another three parts apart: normal, focused, pushed, off. The
+    // button takes them in its states' order (normal, focused, pushed, pushed with focus, off, off
+    // with focus), the focused forms of pushed and off as those looks themselves.
+    button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 6), DialogPart(part + 6),
+                      DialogPart(part + 9), DialogPart(part + 9), 3);
 }
 
 CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,

@@ -108,7 +108,8 @@ void DrawPartsPanel(CQuorSurface* background, const CREGION& base, int32_t first
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
 // The same for the row's appended field n.
 void KeepAppendText(CParamView2* row, int32_t n, char* buffer, uint32_t size, const char* text);
-// The button's four state pictures, each three parts of the family that begins at part.
+// The button's state pictures from the family of four looks that begins at part (normal, focused,
+// pushed, off; each three parts), so that a pushed tab reads as pressed and a refused one as greyed.
 void SetThreePartImages(CQuorStrButton& button, int32_t part);
 // Two tabs in a radio group over area (its x and y in view): tab i takes id firstId + i, the pictures
 // of parts[i] and labels[i], and the left or right half of the area (with tabWidth set: tabWidth wide

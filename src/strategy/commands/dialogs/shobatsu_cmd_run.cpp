@@ -13,13 +13,15 @@ constexpr int32_t kDecideY = 284;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(220);
 constexpr int32_t kDecideKind = 7;
 constexpr int32_t kCancelKind = 3;
+// The judgement has no caption of its own: its heading row names what it judges.
+constexpr E_DLGCAPTION kCaption = DLGCAPTION_NONE;
 
 }  // namespace shobatsu_cmd_run_cpp
 
 void CStrategyShobatsuCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* /*allocator2*/,
                                          ECity city) {
     using namespace shobatsu_cmd_run_cpp;
-    SQuorDialogParam param = cmd_dialog_frame::MakeParam(allocator, kHeight, kDecideY, static_cast<E_DLGCAPTION>(0));
+    SQuorDialogParam param = cmd_dialog_frame::MakeParam(allocator, kHeight, kDecideY, kCaption);
     param.ptDecideOffset = CNPOINT(kDecideX, kDecideY);
     CShobatsuCmdDialog dialog;
     dialog.m_eDecideKind = static_cast<CQuorDialog::E_DECIDEBTN>(kDecideKind);

@@ -184,6 +184,9 @@ void CTouyouCmdDialog::CreateMarker() {
         const CREGION region = n == 0 ? kHealthMarker : (n == 1 ? kTacticsMarker : rgSkillMarker(n - 2));
         m_apcMarker[n]->Create(rGetParam().uiDialogId + 0x200 + static_cast<uint32_t>(n), rGetParam().uiPriority + 2,
                                region, static_cast<EG1T>(kPlateLacking), view, allocator);
+        // Made while the dialog opens, after it went to the manager: shown only once there themselves.
+        view->AddView(m_apcMarker[n]);
+        m_apcMarker[n]->bAddToManager();
     }
 }
 

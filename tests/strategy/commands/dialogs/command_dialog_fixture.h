@@ -159,8 +159,8 @@ public:
         WidgetGlFixture::SetUp();
         const auto kPlayer = content_builder::EPartLook::PLAYER;
         const auto kRows = content_builder::EIdCodedLayout::ROWS;
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 68, 69, 79, 82, 83,
-                              95, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 53, 68, 69, 79, 82,
+                              83, 95, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
                              {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
                               {153, 386, 3044, 3044, {{16, 16}}, kRows, kPlayer}},
                              true);

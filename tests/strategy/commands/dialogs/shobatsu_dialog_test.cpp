@@ -1,7 +1,8 @@
 // The judgement command's dialog driven by scripted pad input over the player's own city: the captives'
 // tab first, a captive chosen, the release asked and declined, asked again and accepted, and the commit
 // (a transcript golden); the tabs by what the force holds, the fame previews, the front-line question; the
-// dialog's picture.
+// dialog's picture; the judgement taken from the strategy screen's command bar by a force without
+// captives: no caption, the subordinates' tab pressed and the captives' greyed, the player's picture.
 #include "strategy/commands/dialogs/shobatsu_cmd_dialog.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "gamedata/realm/force.h"
 #include "support/content_messages.h"
 #include "support/screen/screen_test_harness.h"
+#include "strategy/screen/tac_main_sub_cmd_table.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
@@ -198,6 +200,70 @@ TEST_F(ShobatsuDialogTest, TheJudgementDialogPicture) {
         dialog.bRemoveFromManager();
     }
     screen.Stop();
+}
+
+// The judgement as the strategy screen's command bar gives it (its sub-command 27, on the seat city) to
+// a force that holds no captives: the dialog has no caption; it shows the subordinates, their tab
+// pressed and the captives' tab greyed (neither pushable), and the execute button greyed while nobody
+// is chosen. The player's golden shows it so.
+TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinatesTabUnderNoCaption) {
+    for (const int32_t officer : {kCaptive, kPrisoner}) {
+        Person(officer).Mibun(kMibunGeneki).District(kNeighbourDistrict);
+    }
+    RebuildAll();
+    constexpr int32_t kJudge = 27;
+    const tac_sub_cmd::SSubCommand* judge = tac_sub_cmd::pcGetSubCommand(kJudge);
+    ASSERT_NE(judge, nullptr);
+    const int32_t city = tac_sub_cmd::nSubCommandArgument(*judge, static_cast<ECity>(kCity));
+    ASSERT_TRUE(judge->pfnIsDo(city));
+    struct SSeen {
+        bool bOpen = false;
+        int32_t nCaption = 0;
+        int32_t nTab = -1;
+        int32_t nCaptives = -1;
+        int32_t nSubordinates = -1;
+        int32_t anTabPart[2] = {};
+        int32_t anTabPushable[2] = {-1, -1};
+        int32_t nExecutePart = 0;
+    };
+    static SSeen s_Seen;
+    s_Seen = {};
+    const auto shown = [](const CQuorStrButton* button) {
+        return button != nullptr ? static_cast<int32_t>(button->eGetStatePart(button->eGetState())) : -1;
+    };
+    CPlayerGlScreen screen;
+    screen.Start();
+    const plat::SGx2Frame picture = screen.SteppedPicture(
+        12, 11, [&] { judge->pfnDo(screen.pHeap(), nullptr, city); },
+        [&] {
+            const auto* dialog = dynamic_cast<const CShobatsuCmdDialog*>(g_WindowSystem.pGetModalView());
+            if (dialog == nullptr) {
+                return;
+            }
+            s_Seen.bOpen = true;
+            s_Seen.nCaption = static_cast<int32_t>(dialog->eGetCaption());
+            s_Seen.nTab = dialog->nGetTab();
+            s_Seen.nCaptives = dialog->nGetCaptiveCount();
+            s_Seen.nSubordinates = dialog->nGetSubordinateCount();
+            for (int32_t tab = 0; tab < 2; ++tab) {
+                s_Seen.anTabPart[tab] = shown(dialog->pcGetTab(tab));
+                s_Seen.anTabPushable[tab] = dialog->pcGetTab(tab) != nullptr ? dialog->pcGetTab(tab)->isPushable() : -1;
+            }
+            s_Seen.nExecutePart = shown(dialog->pcGetExecute());
+        });
+    screen.Stop();
+    ASSERT_TRUE(s_Seen.bOpen) << "the judgement dialog never opened";
+    EXPECT_EQ(s_Seen.nCaption, -1);
+    EXPECT_EQ(s_Seen.nTab, CShobatsuCmdDialog::kTabSubordinates);
+    EXPECT_EQ(s_Seen.nCaptives, 0);
+    EXPECT_GT(s_Seen.nSubordinates, 0);
+    // The tabs' families begin at 315 (captives) and 339 (subordinates), the execute button's at 739:
+    // each normal, focused, pushed and off three parts apart.
+    EXPECT_EQ(s_Seen.anTabPushable[CShobatsuCmdDialog::kTabCaptives], 0);
+    EXPECT_EQ(s_Seen.anTabPart[CShobatsuCmdDialog::kTabCaptives], 315 + 9) << "the captives' tab is not greyed";
+    EXPECT_EQ(s_Seen.anTabPart[CShobatsuCmdDialog::kTabSubordinates], 339 + 6) << "the subordinates' tab is not pressed";
+    EXPECT_EQ(s_Seen.nExecutePart, 739 + 9) << "the execute button is not greyed";
+    EXPECT_TRUE(picture_golden::MatchesGolden("judgement_without_captives_player", picture));
 }
 
 }  // namespace shobatsu_dialog_test
