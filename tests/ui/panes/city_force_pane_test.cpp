@@ -1,7 +1,8 @@
 // The city and force panes over the pane tests' small realm: the city pane's pages with and without
 // technologies, its technology grid and facility column, the balloon on focus loss, events before it
 // opens, a tab pushed during a slide and the technology shortcut; the force pane's technology boxes
-// with box 17's rewiring, its technology shortcut and its narrow-down kinds.
+// with box 17's rewiring, its technology shortcut and its narrow-down kinds; both panes' arms rows
+// captioned with the arms' names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -250,6 +251,51 @@ TEST_F(CityForcePaneTest, RowsOfTheBasicPage)
     EXPECT_EQ(texts[6], "Bk1 Lv1|");
     EXPECT_EQ(texts[7], "|");
     EXPECT_EQ(texts[8], "6");
+}
+
+// The military page's arms rows carry the arms' names in the arms' order, on the city pane and on the
+// force pane alike (their captions are drawn once, as the pane opens).
+TEST_F(CityForcePaneTest, TheArmsRowsCarryTheArmsNames)
+{
+    const std::vector<std::string> arms = {
+        "\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
+        "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57",
+    };
+    // The captions of the open pane's rows first to first + 6.
+    auto captions = [](CDetailsInfoBase* pane, auto row, int32_t first) {
+        std::vector<std::string> texts;
+        for (int32_t r = first; pane != nullptr && r < first + 7; ++r) {
+            const std::vector<const SDrawCall*> calls = TextsOn(row(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface);
+            texts.push_back(calls.empty() ? std::string() : std::string(calls.front()->szText));
+        }
+        return texts;
+    };
+    std::vector<std::string> city;
+    std::vector<std::string> force;
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    Run("",
+        [&] {
+            ClearDrawCalls();
+            return CDetailsInfoCityCtrl::DoCommand(&m_Heap, m_Cities.data(), static_cast<uint32_t>(m_Cities.size()),
+                                                   nullptr, static_cast<ECity>(kCityA), exit, cancelled, 0);
+        },
+        {{3, [&] {
+              city = captions(pCity(), [](int32_t r) { return pCity()->pcGetRow(r); }, 28);
+              pCity()->on_ru_up(nullptr);
+          }}});
+    Run("",
+        [&] {
+            ClearDrawCalls();
+            return CDetailsInfoForceCtrl::DoCommand(&m_Heap, m_Forces.data(), static_cast<uint32_t>(m_Forces.size()),
+                                                    nullptr, static_cast<EForce>(kForceA), exit, cancelled, 0);
+        },
+        {{3, [&] {
+              force = captions(pForce(), [](int32_t r) { return pForce()->pcGetRow(r); }, 17);
+              pForce()->on_ru_up(nullptr);
+          }}});
+    EXPECT_EQ(city, arms);
+    EXPECT_EQ(force, arms);
 }
 
 // The facility column has a line per facility place: none for a city without places, twelve for a

@@ -3,7 +3,7 @@
 // transcript golden); cancel and an ending of the program during the wait each leave every district
 // and city record as it was; the decide button's reasons and the designated target's fallback. Policy:
 // cancel asks 11037 only after a change and undoes it; the permission dialog writes every flag on
-// decide. And the founding dialog's picture.
+// decide. The goods' step guide naming ZL and ZR. And the founding dialog's picture.
 #include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/dialogs/gundan_houshin_cmd_dialog.h"
 #include "strategy/commands/strategy_houshin_cmd_ctrl.h"
+#include "support/key_marks.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
@@ -287,6 +288,27 @@ TEST_F(ShinsetsuDialogTest, ThePermissionDialogWritesEveryFlagOnDecide) {
         }
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The goods' step guide names the keys that step the amounts: ZL before its word and ZR after the step,
+// from the first drawing of the sliders on.
+TEST_F(ShinsetsuDialogTest, TheStepGuideNamesTheKeysThatStepTheAmounts) {
+    m_Screen.Start(kDialogGroups);
+    const std::string step = std::string(key_mark::kZL) + "\x93\xfc\x97\xcd\x92\x50\x88\xca";
+    const std::string zr = key_mark::kZR;
+    std::vector<std::string> guides;
+    m_Screen.EveryFrame([&] { KeepDrawnTexts(step, guides); });
+    m_Screen.Play("wait 2\npress A\nwait 8\npress A\nwait 4\npress X\nwait 4\npress X\nwait 4\n", [&] {
+        CStrategyShinsetsuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<EForce>(kPlayer));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_FALSE(guides.empty()) << m_Screen.strLog();
+    for (const std::string& guide : guides) {
+        EXPECT_EQ(guide.rfind(step, 0), 0u) << guide;
+        ASSERT_GE(guide.size(), zr.size());
+        EXPECT_EQ(guide.substr(guide.size() - zr.size()), zr) << guide;
+    }
 }
 
 // The founding dialog as the player sees it with city 1 chosen, through the gl backend.
