@@ -139,6 +139,7 @@ protected:
         SResult r;
         r.nRow = Run("",
                      [&] {
+                         ClearDrawCalls();  // the journal then holds what the pane draws as it opens
                          return mode == 0 ? CDetailsInfoCityCtrl::DoCommand(
                                                 &m_Heap, m_Cities.data(), static_cast<uint32_t>(m_Cities.size()),
                                                 nullptr, static_cast<ECity>(city), r.nExit, r.nCancelled, 0)
@@ -154,6 +155,7 @@ protected:
         SResult r;
         r.nRow = Run("",
                      [&] {
+                         ClearDrawCalls();
                          return mode == 0 ? CDetailsInfoForceCtrl::DoCommand(
                                                 &m_Heap, m_Forces.data(), static_cast<uint32_t>(m_Forces.size()),
                                                 nullptr, static_cast<EForce>(force), r.nExit, r.nCancelled, 0)
@@ -261,39 +263,19 @@ TEST_F(CityForcePaneTest, TheArmsRowsCarryTheArmsNames)
         "\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
         "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57",
     };
-    // The captions of the open pane's rows first to first + 6.
-    auto captions = [](CDetailsInfoBase* pane, auto row, int32_t first) {
+    // The captions of the rows first to first + 6 of the open pane.
+    auto captions = [](auto pane, int32_t first) {
         std::vector<std::string> texts;
-        for (int32_t r = first; pane != nullptr && r < first + 7; ++r) {
-            const std::vector<const SDrawCall*> calls = TextsOn(row(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface);
-            texts.push_back(calls.empty() ? std::string() : std::string(calls.front()->szText));
+        for (int32_t r = first; r < first + 7; ++r) {
+            texts.push_back(strFirstTextOn(pane()->pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface));
         }
+        pane()->on_ru_up(nullptr);
         return texts;
     };
     std::vector<std::string> city;
     std::vector<std::string> force;
-    int32_t exit = -1;
-    int32_t cancelled = -1;
-    Run("",
-        [&] {
-            ClearDrawCalls();
-            return CDetailsInfoCityCtrl::DoCommand(&m_Heap, m_Cities.data(), static_cast<uint32_t>(m_Cities.size()),
-                                                   nullptr, static_cast<ECity>(kCityA), exit, cancelled, 0);
-        },
-        {{3, [&] {
-              city = captions(pCity(), [](int32_t r) { return pCity()->pcGetRow(r); }, 28);
-              pCity()->on_ru_up(nullptr);
-          }}});
-    Run("",
-        [&] {
-            ClearDrawCalls();
-            return CDetailsInfoForceCtrl::DoCommand(&m_Heap, m_Forces.data(), static_cast<uint32_t>(m_Forces.size()),
-                                                    nullptr, static_cast<EForce>(kForceA), exit, cancelled, 0);
-        },
-        {{3, [&] {
-              force = captions(pForce(), [](int32_t r) { return pForce()->pcGetRow(r); }, 17);
-              pForce()->on_ru_up(nullptr);
-          }}});
+    OpenCity(kCityA, {{3, [&] { city = captions(&pCity, 28); }}});
+    OpenForce(kForceA, {{3, [&] { force = captions(&pForce, 17); }}});
     EXPECT_EQ(city, arms);
     EXPECT_EQ(force, arms);
 }

@@ -159,6 +159,7 @@ protected:
         result.nRow = Run(
             "",
             [&] {
+                ClearDrawCalls();  // the journal then holds what the pane draws as it opens
                 return campaign != 0 ? CDetailsInfoPersonCtrl::DoCampaignStrategistCommand(
                                            &m_Heap, m_Rows.data(), static_cast<uint32_t>(m_Rows.size()), nullptr,
                                            first, result.nExit, result.nCancelled, 0)
@@ -223,19 +224,10 @@ TEST_F(DetailPaneTest, TheBasicRowsCarryTheirColumnsTitles)
         "\x94\x4e\x97\xee",                                                                   // 年齢
     };
     std::vector<std::string> captions;
-    int32_t exit = -1;
-    int32_t cancelled = -1;
-    Run("",
-        [&] {
-            ClearDrawCalls();
-            return CDetailsInfoPersonCtrl::DoCommand(&m_Heap, m_Rows.data(), static_cast<uint32_t>(m_Rows.size()),
-                                                     nullptr, static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
-        },
-        {{3, [&] {
+    Open(static_cast<EPerson>(kOfficerA),
+         {{3, [&] {
               for (int32_t r = 0; r < static_cast<int32_t>(titles.size()); ++r) {
-                  const std::vector<const SDrawCall*> calls =
-                      TextsOn(pPane()->pcGetBasicRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface);
-                  captions.push_back(calls.empty() ? std::string() : std::string(calls.front()->szText));
+                  captions.push_back(strFirstTextOn(pPane()->pcGetBasicRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface));
               }
               pPane()->on_ru_up(nullptr);
           }}});

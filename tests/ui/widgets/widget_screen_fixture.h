@@ -85,6 +85,12 @@ protected:
         }
         return texts;
     }
+    // The first text drawn into surface since the draw journal was last cleared ("" when none).
+    static std::string strFirstTextOn(const CQuorSurface* surface)
+    {
+        const std::vector<const SDrawCall*> texts = TextsOn(surface);
+        return texts.empty() ? std::string() : std::string(texts.front()->szText);
+    }
     // Whole-surface fills of surface since the draw journal was last cleared.
     static int32_t nFillsOf(const CQuorSurface* surface)
     {
