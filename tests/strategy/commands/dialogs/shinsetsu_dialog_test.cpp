@@ -3,11 +3,13 @@
 // transcript golden); cancel and an ending of the program during the wait each leave every district
 // and city record as it was; the decide button's reasons and the designated target's fallback. Policy:
 // cancel asks 11037 only after a change and undoes it; the permission dialog writes every flag on
-// decide. The goods' step guide naming ZL and ZR. And the founding dialog's picture.
+// decide; the production policy's rows named by the arms. The goods' step guide naming ZL and ZR.
+// And the founding dialog's picture.
 #include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -309,6 +311,29 @@ TEST_F(ShinsetsuDialogTest, TheStepGuideNamesTheKeysThatStepTheAmounts) {
         ASSERT_GE(guide.size(), zr.size());
         EXPECT_EQ(guide.substr(guide.size() - zr.size()), zr) << guide;
     }
+}
+
+// The production-policy dialog names its rows by the arms it makes: 衝車, 投石, 重装, 大盾, 虎鎧, 戦車 and
+// 連弩, each drawn as it stands.
+TEST_F(ShinsetsuDialogTest, TheProductionPolicyRowsNameTheArms) {
+    m_Screen.Start(kDialogGroups);
+    std::vector<std::string> drawn;
+    m_Screen.EveryFrame([&] { KeepDrawnTexts("", drawn); });
+    {
+        CGundanSeizouHoushinCmdDialog dialog;
+        SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.ReadFrom(*pcDistrict(kPlayerAiDistrict));
+        ClearDrawCalls();
+        m_Screen.Play("wait 3\npress B\nwait 2\n", [&] { return dialog.DoModal(); });
+    }
+    m_Screen.EveryFrame(nullptr);
+    for (const char* arm : {"\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
+                            "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57"}) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), arm), drawn.end()) << arm;
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // The founding dialog as the player sees it with city 1 chosen, through the gl backend.
