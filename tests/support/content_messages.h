@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "message_compiler/msg_compiler.h"
+#include "support/key_marks.h"
 #include "text/msg_args.h"
 #include "text/msg_test_manager.h"
 #include "text/quor_message_manager.h"
@@ -128,16 +129,7 @@ inline const char* pszDialogText(int32_t number) {
     return s_Texts.insert_or_assign(number, content->strShown(&args)).first->second.c_str();
 }
 
-// The key pictures a key guide's text holds (the message font's marks), for the tests that check which
-// keys a guide names.
-namespace key_mark {
-inline constexpr const char* kA = "\x87\x6A";
-inline constexpr const char* kB = "\x87\x68";
-inline constexpr const char* kX = "\x87\x69";
-inline constexpr const char* kL = "\x87\x5F";
-inline constexpr const char* kR = "\x87\x62";
-inline constexpr const char* kCross = "\x87\x6C";
-inline constexpr const char* kStick = "\x87\x6F";
-}  // namespace key_mark
+// The key pictures a key guide's text holds, under the name the content tests use.
+namespace key_mark = ::key_mark;
 
 }  // namespace content_messages

@@ -29,7 +29,7 @@ using Layout = CParamView2::SLayoutParam;
 constexpr const char* kPoint = "\x88\xe7\x90\xac\x82\x6f";  // "育成Ｐ"
 constexpr const char* kAbility[4] = {"\x93\x9d\x97\xa6", "\x95\x90\x97\xcd", "\x92\x6d\x97\xcd", "\x90\xad\x8e\xa1"};
 // "新規獲得絆", "育成前", "育成後", "上昇量", "消費育成Ｐ", "合計".
-constexpr const char* kCaptions[6] = {"\x90\x56\x8b\x4b\x8a\x6c\x93\xbe\x8a\x47", "\x88\xe7\x90\xac\x91\x4f",
+constexpr const char* kCaptions[6] = {"\x90\x56\x8b\x4b\x8a\x6c\x93\xbe\xe3\x4a", "\x88\xe7\x90\xac\x91\x4f",
                                       "\x88\xe7\x90\xac\x8c\xe3", "\x8f\xe3\x8f\xb8\x97\xca",
                                       "\x8f\xc1\x94\xef\x88\xe7\x90\xac\x82\x6f", "\x8d\x87\x8c\x76"};
 struct SRow {
@@ -172,7 +172,7 @@ void CCampaignIkuseiAbilityDialog::CreateSlider()
 void CCampaignIkuseiAbilityDialog::CreateKeyGuide()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    static constexpr const char* kText[2] = {"\x87\x5f\x8d\xc5\x8f\xac", "\x87\x60\x8d\xc5\x91\xe5"};
+    static constexpr const char* kText[2] = {"\x87\x5f\x8d\xc5\x8f\xac", "\x87\x62\x8d\xc5\x91\xe5"};
     static constexpr CNPOINT kAt[2] = {{209, 144}, {559, 144}};
     for (int32_t i = 0; i < 2; ++i) {
         auto* guide = pNewWidgetObject<CKeyGuideHelper>(allocator);

@@ -58,6 +58,7 @@ public:
     void EnterCancelButton() override;
 
     CSliderView* pcGetSlider(int32_t k) const { return k >= 0 && k < kAbilityNum ? m_apcSlider[k] : nullptr; }
+    const CKeyGuideHelper* pcGetGuide(int32_t i) const { return i >= 0 && i < 2 ? m_apcGuide[i] : nullptr; }
     int32_t nGetBefore(int32_t k) const { return k >= 0 && k < kAbilityNum ? m_anBefore[k] : 0; }
     int32_t nGetBudget() const { return m_nBudget; }
     // The bonds the pending values complete, as the last drawing counted them, and the first's name.

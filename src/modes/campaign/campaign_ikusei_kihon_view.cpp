@@ -122,10 +122,10 @@ struct SGuide {
 // The first byte pair of each is a key-guide glyph.
 const SGuide kGuide[CCampaignIkuseiKihonView::kGuideNum] = {
     {{-16, -34, 20, 36}, "\x87\x5f", 20},
-    {{202, -34, 20, 36}, "\x87\x60", 20},
-    {{546, 129, 108, 36}, "\x87\x65\x89\xf0\x8f\x9c", 60},
-    {{546, 171, 108, 36}, "\x87\x65\x89\xf0\x8f\x9c", 60},
-    {{546, 213, 108, 36}, "\x87\x65\x89\xf0\x8f\x9c", 60},
+    {{202, -34, 20, 36}, "\x87\x62", 20},
+    {{546, 129, 108, 36}, "\x87\x64\x89\xf0\x8f\x9c", 60},
+    {{546, 171, 108, 36}, "\x87\x64\x89\xf0\x8f\x9c", 60},
+    {{546, 213, 108, 36}, "\x87\x64\x89\xf0\x8f\x9c", 60},
 };
 constexpr const char* kTabCaption[2] = {"\x8a\xee\x96\x7b", "\x8c\xc2\x90\x6c"};  // "基本", "個人"
 constexpr const char* kShinsan = "\x90\x5f\x8e\x5a";                               // "神算"

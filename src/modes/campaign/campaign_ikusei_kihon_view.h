@@ -141,6 +141,7 @@ public:
     CParamView2* pcGetParam2(int32_t i) const { return i >= 0 && i < kParam2Num ? m_apcParam2[i] : nullptr; }
     CMarkerView* pcGetMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
     CQuorStrNarButton* pcGetButton1(int32_t i) const { return i >= 0 && i < kButton1Num ? m_apcButton1[i] : nullptr; }
+    const CKeyGuideHelper* pcGetGuide(int32_t i) const { return i >= 0 && i < kGuideNum ? m_apcGuide[i] : nullptr; }
     CQuorStrNarButton* pcGetButton2(int32_t i) const { return i >= 0 && i < kButton2Num ? m_apcButton2[i] : nullptr; }
     // What the last drawing gave: marker i's plate kind, whether it glows; the colour of a first-tab
     // row's value (E_PARAM0 rows 2..6 and 8..10) and of plan slot 0..4; a row's value text.

@@ -33,7 +33,7 @@ constexpr const char* kAbilityName[4] = {"\x93\x9d\x97\xa6", "\x95\x90\x97\xcd",
 constexpr const char* kPersonsHeading = "\x8e\x67\x97\x70\x89\xc2\x94\x5c\x95\x90\x8f\xab";  // "使用可能武将"
 constexpr const char* kSeparator = "\x81\x41";                                              // "、"
 constexpr const char* kOthers = "\x91\xbc";                                                  // "他"
-constexpr const char* kWinHeading = "\x8a\x6c\x93\xbe\x82\xaa\x8b\xdf\x82\xa2\x8a\x47";      // "獲得が近い絆"
+constexpr const char* kWinHeading = "\x8a\x6c\x93\xbe\x82\xaa\x8b\xdf\x82\xa2\xe3\x4a";      // "獲得が近い絆"
 
 const CKizuna* pcRecord(EKizuna k)
 {

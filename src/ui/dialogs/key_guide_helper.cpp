@@ -91,6 +91,10 @@ void CKeyGuideHelper::SetText(const char* text, int32_t /*unused*/, CREGION regi
 
 void CKeyGuideHelper::Request(const SGuide& guide)
 {
+    m_strText.clear();
+    for (int32_t i = 0; i < 3; ++i) {
+        m_strText += guide.abText[i] ? guide.astrText[i] : std::string();
+    }
     if (m_pSurface == nullptr) {
         return;
     }

@@ -84,6 +84,8 @@ public:
     }
     // Whether a guide is left to draw.
     bool isGuidePending() const { return m_Pending.eForm != EForm::NONE; }
+    // The texts of the guide last asked for, in order, joined (a null text left out).
+    const std::string& strGetText() const { return m_strText; }
     // The screen's passes draw the guide left to draw first.
     void ManagedDrawToOffScreen() override;
     void PrepareDrawToOffScreen() override;
@@ -111,6 +113,7 @@ private:
     int32_t m_nMaster = 1;
     int32_t m_nRequest = 0;
     mutable SGuide m_Pending;
+    std::string m_strText;
 };
 
 class CShopKeyGuide : public CGuideSprite {

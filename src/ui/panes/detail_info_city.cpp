@@ -102,7 +102,7 @@ constexpr SRow kaRow[CDetailsInfoCity::kRowNum] = {
     {&SParamCity::str_ootate, "\x91\xe5\x8f\x82", {170, 296, 160, 36}, kRight, PAGE_M},
     {&SParamCity::str_kogai, "\x8c\xd5\x8a\x5a", {326, 296, 160, 36}, kRight, PAGE_M},
     {&SParamCity::str_sensha, "\x90\xed\x8e\xd4", {482, 296, 160, 36}, kRight, PAGE_M},
-    {&SParamCity::str_rendo, "\x98\x41\x93\x7e", {638, 296, 160, 36}, kRight, PAGE_M},
+    {&SParamCity::str_rendo, "\x98\x41\x9c\x57", {638, 296, 160, 36}, kRight, PAGE_M},
     {nullptr, "\x95\xba\x97\xcd", {170, 206, 270, 36}, kSoldier, PAGE_M},
     {nullptr, "\x8f\x9d\x95\xba", {440, 206, 270, 36}, kSoldier, PAGE_M},
 };

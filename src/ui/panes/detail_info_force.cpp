@@ -77,7 +77,7 @@ const SRow kaRow[CDetailsInfoForce::kRowNum] = {
     {&SParamForce::str_ootate, "\x91\xe5\x8f\x82", {191, 209, 160, 36}, kEngine},
     {&SParamForce::str_kogai, "\x8c\xd5\x8a\x5a", {341, 209, 160, 36}, kEngine},
     {&SParamForce::str_sensha, "\x90\xed\x8e\xd4", {491, 209, 160, 36}, kEngine},
-    {&SParamForce::str_rendo, "\x98\x41\x93\x7e", {641, 209, 160, 36}, kEngine},
+    {&SParamForce::str_rendo, "\x98\x41\x9c\x57", {641, 209, 160, 36}, kEngine},
     {&SParamForce::str_hisaku_point, "\x94\xe9\x8d\xf4\x82\x6f", {191, 251, 210, 36}, {10, 60, 2, 90, 110, 1, 0}},
     {nullptr, "\x94\xad\x93\xae\x92\x86\x94\xe9\x8d\xf4", {391, 251, 410, 36}, {10, 100, 2, 130, 270, 0, 0}},
     {&SParamForce::str_friendship, "\x90\x53\x8f\xd8", {191, 289, 210, 36}, {10, 40, 2, 70, 120, 1, 0}},

@@ -70,7 +70,7 @@ const SRow kaBasic[CDetailsInfoPerson::kBasicRows] = {
     {&SParamPerson::str_mokuhyou, "\x96\xda\x95\x57", {681, 109, 170, 36}, kNameLayout},
     {&SParamPerson::str_kikan, "\x8a\xfa\x8a\xd4", {681, 139, 170, 36}, kRightLayout},
     {&SParamPerson::str_title, "\x8a\xaf\x8e\xdd", {841, 49, 170, 36}, kNameLayout},
-    {&SParamPerson::str_houroku, "\x95\xf5\x98\x5c", {841, 79, 170, 36}, kRightLayout},
+    {&SParamPerson::str_houroku, "\x95\xee\x98\x5c", {841, 79, 170, 36}, kRightLayout},
     {&SParamPerson::str_taiguu, "\x91\xd2\x8b\xf6", {841, 109, 170, 36}, kNameLayout},
     {&SParamPerson::str_shikannen, "\x8e\x64\x8a\xaf", {841, 139, 170, 36}, kRightLayout},
     {&SParamPerson::str_age, "\x94\x4e\x97\xee", {841, 169, 170, 36}, kRightLayout},

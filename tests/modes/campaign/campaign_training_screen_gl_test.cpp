@@ -30,14 +30,17 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "support/campaign_training_realm.h"
+#include "support/key_marks.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_view.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/widget_screen_fixture.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/quor_str_button.h"
 
@@ -428,6 +431,15 @@ TEST_F(CampaignTrainingScreenGlTest, TheClearingKeyClearsOnlyTheFocusedRelation)
         {3,
          [&] {
              view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+             // The guides name the keys: L and R beside the tabs they turn, R3 before each relation's
+             // "clear".
+             namespace key = key_mark;
+             const std::string clear = std::string(key::kR3) + "\x89\xf0\x8f\x9c";
+             const std::string guides[CCampaignIkuseiKihonView::kGuideNum] = {key::kL, key::kR, clear, clear, clear};
+             for (int32_t i = 0; i < CCampaignIkuseiKihonView::kGuideNum; ++i) {
+                 ASSERT_NE(view->pcGetGuide(i), nullptr);
+                 EXPECT_EQ(view->pcGetGuide(i)->strGetText(), guides[i]) << i;
+             }
              g_WindowSystem.SetFocusView(view->pcGetButton1(0), 0);
              view->EnterR3();
              EXPECT_EQ(Work().nGet<S::kAffinityPerson>(), 10);
@@ -623,12 +635,19 @@ TEST_F(CampaignTrainingScreenGlTest, TheAbilitySlidersKeepToTheirFloorAndTheBudg
     Data().InitializeTmpData();
     const uint32_t before = m_Screen.uiHeapUsed();
     plat::SGx2Frame picture;
+    ClearDrawCalls();
     SFrameScript::Start({
         {3,
          [&] {
              auto* dialog = pcModal<CCampaignIkuseiAbilityDialog>();
              ASSERT_NE(dialog, nullptr);
              EXPECT_EQ(dialog->nGetBudget(), 100);
+             // The guides name the keys of the jumps below, L before "least" and R before "most"; the
+             // bonds row is captioned "new bonds".
+             EXPECT_EQ(dialog->pcGetGuide(0)->strGetText(), std::string(key_mark::kL) + "\x8d\xc5\x8f\xac");
+             EXPECT_EQ(dialog->pcGetGuide(1)->strGetText(), std::string(key_mark::kR) + "\x8d\xc5\x91\xe5");
+             EXPECT_EQ(widget_screen_fixture::TextsHolding("\x90\x56\x8b\x4b\x8a\x6c\x93\xbe"),
+                       (std::vector<std::string>{"\x90\x56\x8b\x4b\x8a\x6c\x93\xbe\xe3\x4a"}));
              CSliderView* war = dialog->pcGetSlider(1);
              war->SetValue(40, 50, 100);
              dialog->UpdateSlider(KIZUNA_PARAM_BURYOKU);
@@ -750,9 +769,14 @@ TEST_F(CampaignTrainingScreenGlTest, TheBondCardsAndTheAcquisitionWindow)
         param.aeKizuna[2] = static_cast<EKizuna>(2);
         param.aeKizuna[3] = static_cast<EKizuna>(3);
         CCampaignKizunaWin window;
+        ClearDrawCalls();
         window.Initialize(param);
         SFrameScript::Start({{3,
                               [&] {
+                                  // The window's heading: "bonds close to being gained".
+                                  EXPECT_EQ(widget_screen_fixture::TextsHolding("\x8a\x6c\x93\xbe\x82\xaa"),
+                                            (std::vector<std::string>{
+                                                "\x8a\x6c\x93\xbe\x82\xaa\x8b\xdf\x82\xa2\xe3\x4a"}));
                                   const CCampaignKizunaSprite* card = window.pcGetCard(0);
                                   ASSERT_NE(card, nullptr);
                                   EXPECT_EQ(card->nGetSlotKind(0), KIZUNA_PARAM_SKILL);

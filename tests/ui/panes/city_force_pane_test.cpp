@@ -1,7 +1,8 @@
 // The city and force panes over the pane tests' small realm: the city pane's pages with and without
 // technologies, its technology grid and facility column, the balloon on focus loss, events before it
 // opens, a tab pushed during a slide and the technology shortcut; the force pane's technology boxes
-// with box 17's rewiring, its technology shortcut and its narrow-down kinds.
+// with box 17's rewiring, its technology shortcut and its narrow-down kinds; both panes' arms rows
+// captioned with the arms' names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -138,6 +139,7 @@ protected:
         SResult r;
         r.nRow = Run("",
                      [&] {
+                         ClearDrawCalls();  // the journal then holds what the pane draws as it opens
                          return mode == 0 ? CDetailsInfoCityCtrl::DoCommand(
                                                 &m_Heap, m_Cities.data(), static_cast<uint32_t>(m_Cities.size()),
                                                 nullptr, static_cast<ECity>(city), r.nExit, r.nCancelled, 0)
@@ -153,6 +155,7 @@ protected:
         SResult r;
         r.nRow = Run("",
                      [&] {
+                         ClearDrawCalls();
                          return mode == 0 ? CDetailsInfoForceCtrl::DoCommand(
                                                 &m_Heap, m_Forces.data(), static_cast<uint32_t>(m_Forces.size()),
                                                 nullptr, static_cast<EForce>(force), r.nExit, r.nCancelled, 0)
@@ -250,6 +253,31 @@ TEST_F(CityForcePaneTest, RowsOfTheBasicPage)
     EXPECT_EQ(texts[6], "Bk1 Lv1|");
     EXPECT_EQ(texts[7], "|");
     EXPECT_EQ(texts[8], "6");
+}
+
+// The military page's arms rows carry the arms' names in the arms' order, on the city pane and on the
+// force pane alike (their captions are drawn once, as the pane opens).
+TEST_F(CityForcePaneTest, TheArmsRowsCarryTheArmsNames)
+{
+    const std::vector<std::string> arms = {
+        "\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
+        "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57",
+    };
+    // The captions of the rows first to first + 6 of the open pane.
+    auto captions = [](auto pane, int32_t first) {
+        std::vector<std::string> texts;
+        for (int32_t r = first; r < first + 7; ++r) {
+            texts.push_back(strFirstTextOn(pane()->pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface));
+        }
+        pane()->on_ru_up(nullptr);
+        return texts;
+    };
+    std::vector<std::string> city;
+    std::vector<std::string> force;
+    OpenCity(kCityA, {{3, [&] { city = captions(&pCity, 28); }}});
+    OpenForce(kForceA, {{3, [&] { force = captions(&pForce, 17); }}});
+    EXPECT_EQ(city, arms);
+    EXPECT_EQ(force, arms);
 }
 
 // The facility column has a line per facility place: none for a city without places, twelve for a

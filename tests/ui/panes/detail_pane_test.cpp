@@ -18,6 +18,7 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
@@ -158,6 +159,7 @@ protected:
         result.nRow = Run(
             "",
             [&] {
+                ClearDrawCalls();  // the journal then holds what the pane draws as it opens
                 return campaign != 0 ? CDetailsInfoPersonCtrl::DoCampaignStrategistCommand(
                                            &m_Heap, m_Rows.data(), static_cast<uint32_t>(m_Rows.size()), nullptr,
                                            first, result.nExit, result.nCancelled, 0)
@@ -208,6 +210,28 @@ TEST_F(DetailPaneTest, TheControllerReturnsRowKindAndCancelled)
     EXPECT_EQ(log, (std::vector<std::string>{"pane person: row 1, tab 0, narrow 5, cancelled 0",
                                              "pane person: row 0, tab 0, narrow 5, cancelled 1",
                                              "pane person: row 2, tab 0, narrow 4, cancelled 0"}));
+}
+
+// The basic page's rows are captioned with their columns' titles, in the rows' order (drawn once, as the
+// pane opens).
+TEST_F(DetailPaneTest, TheBasicRowsCarryTheirColumnsTitles)
+{
+    const std::vector<std::string> titles = {
+        "\x90\xa8\x97\xcd", "\x8c\x52\x92\x63", "\x8f\x8a\x91\xae", "\x93\x9d\x97\xa6",  // 勢力 軍団 所属 統率
+        "\x95\x90\x97\xcd", "\x92\x6d\x97\xcd", "\x90\xad\x8e\xa1", "\x92\x89\x90\xbd",  // 武力 知力 政治 忠誠
+        "\x8e\x7b\x90\xdd", "\x96\xbd\x97\xdf", "\x96\xda\x95\x57", "\x8a\xfa\x8a\xd4",  // 施設 命令 目標 期間
+        "\x8a\xaf\x8e\xdd", "\x95\xee\x98\x5c", "\x91\xd2\x8b\xf6", "\x8e\x64\x8a\xaf",  // 官爵 俸禄 待遇 仕官
+        "\x94\x4e\x97\xee",                                                                   // 年齢
+    };
+    std::vector<std::string> captions;
+    Open(static_cast<EPerson>(kOfficerA),
+         {{3, [&] {
+              for (int32_t r = 0; r < static_cast<int32_t>(titles.size()); ++r) {
+                  captions.push_back(strFirstTextOn(pPane()->pcGetBasicRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).pSurface));
+              }
+              pPane()->on_ru_up(nullptr);
+          }}});
+    EXPECT_EQ(captions, titles);
 }
 
 // The three pages by tab: the basic rows on tab 0, the family rows on tab 1, the plates on tab 2, each

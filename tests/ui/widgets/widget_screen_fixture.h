@@ -22,6 +22,19 @@
 
 namespace widget_screen_fixture {
 
+// The texts drawn since the draw journal was last cleared that hold word, on any surface, in order.
+inline std::vector<std::string> TextsHolding(const std::string& word)
+{
+    std::vector<std::string> texts;
+    for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+        const SDrawCall* call = pGetDrawCall(i);
+        if (call != nullptr && call->eCall == EDrawCall::TEXT && std::string(call->szText).find(word) != std::string::npos) {
+            texts.emplace_back(call->szText);
+        }
+    }
+    return texts;
+}
+
 class WidgetScreenFixture : public widget_parts_fixture::WidgetPartsFixture {
 protected:
     // The groups' archives written and the screen started.
@@ -71,6 +84,12 @@ protected:
             }
         }
         return texts;
+    }
+    // The first text drawn into surface since the draw journal was last cleared ("" when none).
+    static std::string strFirstTextOn(const CQuorSurface* surface)
+    {
+        const std::vector<const SDrawCall*> texts = TextsOn(surface);
+        return texts.empty() ? std::string() : std::string(texts.front()->szText);
     }
     // Whole-surface fills of surface since the draw journal was last cleared.
     static int32_t nFillsOf(const CQuorSurface* surface)

@@ -35,7 +35,7 @@ constexpr CGundanHoushinCmdDialog::SRow kShisetsuRows[] = {
 };
 constexpr CGundanHoushinCmdDialog::SRow kSeizouRows[] = {
     {2, "\x8f\xd5\x8e\xd4"},  {3, "\x93\x8a\x90\xce"},  {8, "\x8f\x64\x91\x95"}, {9, "\x91\xe5\x8f\x82"},
-    {10, "\x8c\xd5\x8a\x5a"}, {11, "\x90\xed\x8e\xd4"}, {12, "\x98\x41\x8b\x78"},
+    {10, "\x8c\xd5\x8a\x5a"}, {11, "\x90\xed\x8e\xd4"}, {12, "\x98\x41\x9c\x57"},
 };
 
 }  // namespace gundan_houshin_cmd_dialog_cpp

@@ -95,7 +95,7 @@ const char* const kLabels[CShinsetsuCmdDialog::kParamNum] = {
     "\x91\xe5\x8f\x82",                  // 大盾
     "\x8c\xd5\x8a\x5a",                  // 虎鎧
     "\x90\xed\x8e\xd4",                  // 戦車
-    "\x98\x41\x8b\x78",                  // 連弩
+    "\x98\x41\x9c\x57",                  // 連弩
     "\x8c\x52\x92\x63\x95\xa8\x8e\x91",  // 軍団物資
     "\x8c\x4e\x8e\xe5\x8c\x52\x92\x63",  // 君主軍団
     kNewCorps,
@@ -118,10 +118,10 @@ const char kShisetsuButton[] = "\x8e\x7b\x90\xdd\x95\xcf\x8d\x58";  // 施設変
 const char kSeizouButton[] = "\x90\xbb\x91\xa2\x95\xcf\x8d\x58";    // 製造変更
 const char kChooseShinsetsu[] = "\x90\xdd\x92\xe8";                 // 設定
 const char kChooseHoushin[] = "\x95\xcf\x8d\x58";                   // 変更
-const char kL1Start[] = "\x87\x80\x8d\xc5\x8f\xac";                 // the L1 glyph, 最小
-const char kR1Start[] = "\x87\x82\x8d\xc5\x91\xe5";                 // the R1 glyph, 最大
+const char kL1Start[] = "\x87\x5f\x8d\xc5\x8f\xac";                 // the L1 glyph, 最小
+const char kR1Start[] = "\x87\x62\x8d\xc5\x91\xe5";                 // the R1 glyph, 最大
 const char kUnitFormat[] = "\x87\x60\x93\xfc\x97\xcd\x92\x50\x88\xca%7d%s";  // the glyph, 入力単位 and the step
-const char kUnitGlyph[] = "\x87\x5f";
+const char kUnitGlyph[] = "\x87\x63";
 
 // Where the pieces stand in the 1,024 x 512 dialog.
 CParamView2::SLayoutParamBase ViewRegion(int32_t i) {

@@ -45,8 +45,8 @@ constexpr int32_t kRelatedTabCandidates = 18;
 constexpr int32_t kCityNum = 40;
 // The name plates' divider, at dialog y + 81 and + 276 (the upper one drawn with the background).
 constexpr int32_t kDividerY = 81;
-const char kAllSelect[] = "\x87\x60\x88\xea\x97\x97 \x87\x63\x91\x53\x91\x49\x91\xf0";  // 一覧 全選択
-const char kAllClear[] = "\x87\x60\x88\xea\x97\x97 \x87\x63\x91\x53\x89\xf0\x8f\x9c";   // 一覧 全解除
+const char kAllSelect[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";  // 一覧 全選択
+const char kAllClear[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";   // 一覧 全解除
 const char* const kLabels[CYobiyoseCmdDialog::kViewNum] = {
     "\x88\xda\x93\xae\x90\xe6",          // 移動先
     "\x95\x90\x8f\xab",                  // 武将

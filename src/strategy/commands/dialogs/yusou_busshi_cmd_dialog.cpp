@@ -37,7 +37,7 @@ const char kTurnsAfter[] = "\x83\x5e\x81\x5b\x83\x93\x8c\xe3";  // ターン後
 const char kGoodsTitle[] = "\x97\x41\x91\x97\x95\xa8\x8e\x91";  // 輸送物資
 const char* const kGoods[CYusouBusshiCmdDialog::kGoodsNum] = {
     "\x95\xba\x97\xcd", "\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95",
-    "\x91\xe5\x8f\x82", "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x93\x7c",
+    "\x91\xe5\x8f\x82", "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57",
 };
 // The four rows with a value, then the four captions.
 const char* const kInfoLabels[CYusouBusshiCmdDialog::kInfoRows + CYusouBusshiCmdDialog::kCaptionRows] = {

@@ -80,7 +80,7 @@ const char* const kGoods[CYusouCmdDialog::kGoodsNum] = {
     "\x91\xe5\x8f\x82",  // 大盾
     "\x8c\xd5\x8a\x5a",  // 虎鎧
     "\x90\xed\x8e\xd4",  // 戦車
-    "\x98\x41\x93\x7c",  // 連弩
+    "\x98\x41\x9c\x57",  // 連弩
 };
 const char kSource[] = "\x97\x41\x91\x97\x8c\xb3";  // 輸送元
 const char kCarry[] = "\x97\x41\x91\x97\x97\xca";   // 輸送量

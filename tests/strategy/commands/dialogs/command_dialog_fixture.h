@@ -68,6 +68,16 @@ protected:
         return out.empty() ? "nothing told" : out.substr(0, out.size() - 1);
     }
     static std::string strGolden(const char* name) { return std::string(QUOR_GOLDEN_DIR) + "/" + name + ".txt"; }
+    // Called once a frame: the texts drawn since the last call that hold word, each one kept once in
+    // the order they changed.
+    static void KeepDrawnTexts(const std::string& word, std::vector<std::string>& kept) {
+        for (const std::string& text : widget_screen_fixture::TextsHolding(word)) {
+            if (kept.empty() || kept.back() != text) {
+                kept.push_back(text);
+            }
+        }
+        ClearDrawCalls();
+    }
 };
 
 // The dialogs' creation parameters as their commands fill them.

@@ -3,18 +3,21 @@
 // who governs his district, is deselected with narration 10286) and to another one (no second
 // narration), and decides (a transcript golden with the commit: one movement unit per officer); and
 // the question 10290 before the last orderable officers leave a front-line city of the directly ruled
-// district, "no" keeping the dialog open.
+// district, "no" keeping the dialog open; and the select-all guide naming R3, the key that ticks
+// them all.
 #include "strategy/commands/dialogs/idou_cmd_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "rules/quorfunc_city_graph.h"
+#include "support/key_marks.h"
 #include "support/made_messages.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
@@ -25,6 +28,11 @@ namespace idou_dialog_test {
 
 using namespace command_dialog_fixture;
 using namespace ai_realm_fixture::realm;
+
+// The select-all guide's words: "list" after ZL, then "tick all" or "clear all".
+const std::string kListGuide = std::string(key_mark::kZL) + "\x88\xea\x97\x97 ";
+const std::string kTickAll = "\x91\x53\x91\x49\x91\xf0";
+const std::string kClearAll = "\x91\x53\x89\xf0\x8f\x9c";
 
 class IdouDialogTest : public CCommandDialogTest {
 protected:
@@ -143,6 +151,34 @@ TEST_F(IdouDialogTest, EmptyingAFrontLineCityAsksFirst) {
     EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyIdouCmdCtrl::PostProcess"), 1u);
     EXPECT_NE(pcPerson(14)->pGetLocationActionUnit(), nullptr);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// On the officers, R3 (the right stick pushed) ticks every officer and then clears them: the
+// select-all guide names that key before each of its words, and the word follows the ticks.
+TEST_F(IdouDialogTest, TheSelectAllGuideNamesTheKeyThatTicksEveryOfficer) {
+    m_Screen.Start(kDialogGroups);
+    std::vector<std::string> guides;
+    std::vector<std::string> ticks;
+    m_Screen.EveryFrame([&] {
+        KeepDrawnTexts(kListGuide, guides);
+        if (CIdouCmdDialog* dialog = pcOpen(); dialog != nullptr && dialog->nGetPersonNum() > 0) {
+            const std::string tick = dialog->pGetPersonRows()[0].isSelected() ? "ticked" : "clear";
+            if (ticks.empty() || ticks.back() != tick) {
+                ticks.push_back(tick);
+            }
+        }
+    });
+    m_Screen.Play("wait 2\npress DOWN\nwait 2\npress R3\nwait 2\npress R3\nwait 2\npress B\nwait 4\n", [&] {
+        CStrategyIdouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    const std::string r3 = key_mark::kR3;
+    EXPECT_EQ(ticks, (std::vector<std::string>{"clear", "ticked", "clear"})) << m_Screen.strLog();
+    ASSERT_GE(guides.size(), 2u) << m_Screen.strLog();
+    EXPECT_EQ(guides[guides.size() - 2], kListGuide + r3 + kClearAll);
+    EXPECT_EQ(guides.back(), kListGuide + r3 + kTickAll);
+    EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyIdouCmdCtrl::PostProcess"), 0u);
 }
 
 }  // namespace idou_dialog_test

@@ -3,11 +3,13 @@
 // transcript golden); cancel and an ending of the program during the wait each leave every district
 // and city record as it was; the decide button's reasons and the designated target's fallback. Policy:
 // cancel asks 11037 only after a change and undoes it; the permission dialog writes every flag on
-// decide. And the founding dialog's picture.
+// decide; the production policy's rows named by the arms. The goods' step guide naming ZL and ZR.
+// And the founding dialog's picture.
 #include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/dialogs/gundan_houshin_cmd_dialog.h"
 #include "strategy/commands/strategy_houshin_cmd_ctrl.h"
+#include "support/key_marks.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
@@ -285,6 +288,50 @@ TEST_F(ShinsetsuDialogTest, ThePermissionDialogWritesEveryFlagOnDecide) {
         for (const uint32_t k : {1u, 4u, 5u, 6u, 7u, 2u, 3u}) {
             EXPECT_EQ(district->IsGetNaiseiPlan(k), static_cast<int32_t>(k % 2)) << k;
         }
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The goods' step guide names the keys that step the amounts: ZL before its word and ZR after the step,
+// from the first drawing of the sliders on.
+TEST_F(ShinsetsuDialogTest, TheStepGuideNamesTheKeysThatStepTheAmounts) {
+    m_Screen.Start(kDialogGroups);
+    const std::string step = std::string(key_mark::kZL) + "\x93\xfc\x97\xcd\x92\x50\x88\xca";
+    const std::string zr = key_mark::kZR;
+    std::vector<std::string> guides;
+    m_Screen.EveryFrame([&] { KeepDrawnTexts(step, guides); });
+    m_Screen.Play("wait 2\npress A\nwait 8\npress A\nwait 4\npress X\nwait 4\npress X\nwait 4\n", [&] {
+        CStrategyShinsetsuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<EForce>(kPlayer));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_FALSE(guides.empty()) << m_Screen.strLog();
+    for (const std::string& guide : guides) {
+        EXPECT_EQ(guide.rfind(step, 0), 0u) << guide;
+        ASSERT_GE(guide.size(), zr.size());
+        EXPECT_EQ(guide.substr(guide.size() - zr.size()), zr) << guide;
+    }
+}
+
+// The production-policy dialog names its rows by the arms it makes: 衝車, 投石, 重装, 大盾, 虎鎧, 戦車 and
+// 連弩, each drawn as it stands.
+TEST_F(ShinsetsuDialogTest, TheProductionPolicyRowsNameTheArms) {
+    m_Screen.Start(kDialogGroups);
+    std::vector<std::string> drawn;
+    m_Screen.EveryFrame([&] { KeepDrawnTexts("", drawn); });
+    {
+        CGundanSeizouHoushinCmdDialog dialog;
+        SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.ReadFrom(*pcDistrict(kPlayerAiDistrict));
+        ClearDrawCalls();
+        m_Screen.Play("wait 3\npress B\nwait 2\n", [&] { return dialog.DoModal(); });
+    }
+    m_Screen.EveryFrame(nullptr);
+    for (const char* arm : {"\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
+                            "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57"}) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), arm), drawn.end()) << arm;
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }

@@ -1,13 +1,15 @@
 // The summons dialog driven by scripted pad input over the realm: a session to city 0 that ticks all
 // the candidates with R3, unticks them, ticks the first two and decides (a transcript golden with the
-// commit and one movement unit per officer); and the question 10293 before the summons leaves a
+// commit and one movement unit per officer, the select-all guide naming R3 throughout); and the question 10293 before the summons leaves a
 // front-line city of the directly ruled district without an officer, "no" keeping the dialog open.
 #include "strategy/commands/dialogs/yobiyose_cmd_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "officer_list_tabs.h"
@@ -16,6 +18,7 @@
 #include "gamedata/realm/city.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc_city_graph.h"
+#include "support/key_marks.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
@@ -24,6 +27,11 @@ namespace yobiyose_dialog_test {
 
 using namespace command_dialog_fixture;
 using namespace ai_realm_fixture::realm;
+
+// The select-all guide's words: "list" after ZL, then "tick all" or "clear all".
+const std::string kListGuide = std::string(key_mark::kZL) + "\x88\xea\x97\x97 ";
+const std::string kTickAll = "\x91\x53\x91\x49\x91\xf0";
+const std::string kClearAll = "\x91\x53\x89\xf0\x8f\x9c";
 
 class YobiyoseDialogTest : public CCommandDialogTest {
 protected:
@@ -101,7 +109,9 @@ TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     int32_t first = -1;
     int32_t second = -1;
     int32_t candidates = 0;
+    std::vector<std::string> guides;
     m_Screen.EveryFrame([&] {
+        KeepDrawnTexts(kListGuide, guides);
         NoteDialog();
         if (const CYobiyoseCmdDialog* dialog = pcOpen(); dialog != nullptr) {
             candidates = dialog->nGetCandidateNum();
@@ -118,6 +128,15 @@ TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     m_Screen.EveryFrame(nullptr);
     m_Screen.Note("closed");
     ASSERT_GE(candidates, 2) << m_Screen.strLog();
+    // The select-all guide names R3, the key that ticked and cleared them all, before its word: "clear
+    // all" once all were ticked, "tick all" again once they were cleared.
+    const std::string r3 = key_mark::kR3;
+    const auto cleared = std::find(guides.begin(), guides.end(), kListGuide + r3 + kClearAll);
+    ASSERT_NE(cleared, guides.end()) << ::testing::PrintToString(guides);
+    EXPECT_NE(std::find(cleared, guides.end(), kListGuide + r3 + kTickAll), guides.end());
+    for (const std::string& guide : guides) {
+        EXPECT_EQ(guide.rfind(kListGuide + r3, 0), 0u) << guide;
+    }
     // The nearest cities' officers first.
     const int32_t firstTurns = city_util::nGetIdouNeedTurn(pcCity(pcPerson(first)->eGetLocationCity()), pcCity(0));
     const int32_t secondTurns = city_util::nGetIdouNeedTurn(pcCity(pcPerson(second)->eGetLocationCity()), pcCity(0));

@@ -218,7 +218,10 @@ TEST_F(YusouDialogTest, TheGoodsDialogSetsTheAmountsCarried) {
     uint32_t maximum = 0;
     uint32_t step = 0;
     int32_t carried = -1;
+    // The texts drawn holding 連, the first letter of the last goods' name, each change kept once.
+    std::vector<std::string> rendo;
     m_Screen.EveryFrame([&] {
+        KeepDrawnTexts("\x98\x41", rendo);
         if (auto* goods = dynamic_cast<CYusouBusshiCmdDialog*>(g_WindowSystem.pGetModalView()); goods != nullptr) {
             if (opened++ == 0) {
                 refusedFirst = !goods->pcGetDecide()->isPushable();
@@ -241,6 +244,14 @@ TEST_F(YusouDialogTest, TheGoodsDialogSetsTheAmountsCarried) {
     EXPECT_EQ(maximum, 6000u);
     EXPECT_EQ(step, static_cast<uint32_t>(nGetSliderBaseValue(6000)));
     EXPECT_EQ(carried, static_cast<int32_t>(step));
+    // Both dialogs name the last goods 連弩 (the texts that begin with 連; 関連 is the guide's).
+    std::vector<std::string> goodsNames;
+    for (const std::string& text : rendo) {
+        if (text.rfind("\x98\x41", 0) == 0) {
+            goodsNames.push_back(text);
+        }
+    }
+    EXPECT_EQ(goodsNames, (std::vector<std::string>{"\x98\x41\x9c\x57"}));
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
