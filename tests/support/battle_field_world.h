@@ -211,11 +211,16 @@ public:
     // A sample stage's terrain (its height, square, depth and map-info files) the same way.
     bool bLoadStageTerrain(uint32_t stage)
     {
-        using namespace btl_map_stage_ids;
         std::map<uint32_t, std::vector<uint8_t>> files;
         for (content_builder::SContentResource& r : content_builder::BuildSampleStageResources(stage, false)) {
             files[r.uiId] = std::move(r.data);
         }
+        return bLoadStageFiles(stage, files);
+    }
+    // A stage's terrain from its files by resource id (a built content's, say) the same way.
+    bool bLoadStageFiles(uint32_t stage, std::map<uint32_t, std::vector<uint8_t>>& files)
+    {
+        using namespace btl_map_stage_ids;
         std::vector<uint8_t> work(btl_map_grid::kHeightBytes);
         const bool read =
             bRead(files[uiStageDataFileID(stage)],
