@@ -5,7 +5,8 @@
 # given back with the battle AI off give the same orders, tick, cut-in and end lines, and its cut-ins end
 # with an end reason and then the result before its end line; the player's input script into the
 # shown battle gives his orders, and its log replays alike; the pointer on the enemy's fort (standing at
-# its city's fort endurance) sends his units against it (fort 0: target 38); side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# its city's fort endurance) sends his units against it (fort 0: target 38); side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves,
+# and sent alone at either gate of the open field reaches and strikes it;
 # taps on a face button of the touch script select its unit for the next order; the tactic and plan script gives the player's tactic and plan orders; the plan gauge script fills his plan button's gauge to 100 and darkens its name at the plan's end; the route script's unit, selected alone and sent on, shows route arrows; the defender's deployment script
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
@@ -231,6 +232,21 @@ if(NOT r_status EQUAL 0 OR unit_0_count LESS 3 OR NOT moved)
   set(failures "${failures}\n  side 0's first unit sent at headquarters 1 does not move (status ${r_status}): ${unit_0}")
   set(keep_work ON)
 endif()
+
+# The open field's two gates (campaign stage 1, the field), which stand on plain ground north of side
+# 0's camp: side 0's first unit sent alone at each by an order of the file, the battle AI off, reaches
+# it and strikes it (state 11) before the battle's end.
+foreach(gate 34 35)
+  file(WRITE "${work}/field_gate.txt" "order 0 0 m 5 1 ${gate} 0\n")
+  run(r --battle=campaign:1 --battle-ticks=1200 --battle-units --battle-ai=off "--battle-orders=${work}/field_gate.txt"
+    "--battle-log=${work}/field_gate_${gate}.txt")
+  file(STRINGS "${work}/field_gate_${gate}.txt" gate_strikes REGEX "^unit 0 state 11 ")
+  file(STRINGS "${work}/field_gate_${gate}.txt" gate_order REGEX "^order [0-9]+ 0 m 5 1 ${gate} 0$")
+  if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR gate_order STREQUAL "" OR gate_strikes STREQUAL "")
+    set(failures "${failures}\n  side 0's first unit sent alone at the field's gate ${gate} (status ${r_status}) never strikes it")
+    set(keep_work ON)
+  endif()
+endforeach()
 
 # The battle AI's lines: at each AI step one per side, side 0 with an offence strategy (9 to 12), side
 # 1 with a defence one (0 to 8); the same log twice; --battle-algo sets both indices after the choice.

@@ -207,14 +207,20 @@ public:
         }
     }
     // The castle's terrain with the objects the object manager holds already (made from an arrangement).
-    bool bLoadCastleTerrain()
+    bool bLoadCastleTerrain() { return bLoadStageTerrain(content_builder::kSampleCastleStage); }
+    // A sample stage's terrain (its height, square, depth and map-info files) the same way.
+    bool bLoadStageTerrain(uint32_t stage)
     {
-        using namespace btl_map_stage_ids;
-        const uint32_t stage = content_builder::kSampleCastleStage;
         std::map<uint32_t, std::vector<uint8_t>> files;
         for (content_builder::SContentResource& r : content_builder::BuildSampleStageResources(stage, false)) {
             files[r.uiId] = std::move(r.data);
         }
+        return bLoadStageFiles(stage, files);
+    }
+    // A stage's terrain from its files by resource id (a built content's, say) the same way.
+    bool bLoadStageFiles(uint32_t stage, std::map<uint32_t, std::vector<uint8_t>>& files)
+    {
+        using namespace btl_map_stage_ids;
         std::vector<uint8_t> work(btl_map_grid::kHeightBytes);
         const bool read =
             bRead(files[uiStageDataFileID(stage)],

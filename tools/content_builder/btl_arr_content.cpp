@@ -10,6 +10,7 @@
 #include "content_builder/btl_stage_design.h"
 #include "content_builder/city_house_pictures.h"
 #include "content_builder/g1t_writer.h"
+#include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
 
@@ -174,7 +175,11 @@ Bytes BuildObjectPictureArchive(uint32_t n, bool depth)
     constexpr int32_t kPictures = 4;
     constexpr int32_t kCut = 14;  // the octagon's corners cut off
     constexpr uint8_t kColours[kPictures][3] = {{0xD0, 0x40, 0x30}, {0x30, 0x60, 0xD0}, {0x90, 0x90, 0x90}, {0x80, 0x58, 0x30}};
-    const int32_t drawn = static_cast<int32_t>(std::min<uint32_t>(n, kObjectPictureNum));
+    // The pictures start after the archive's lead: a group of the fewest parts finds them from its first
+    // part on, a larger one (or the larger archive whose last parts a smaller group takes) after as many
+    // parts more as it holds.
+    const int32_t lead = static_cast<int32_t>(uiObjectPictureLead(n));
+    const int32_t drawn = static_cast<int32_t>(std::min<uint32_t>(n - static_cast<uint32_t>(lead), kObjectPictureNum));
     SG1TTexture texture;
     texture.uiLog2Width = drawn > kPictures ? 10 : 8;
     texture.uiLog2Height = 6;
@@ -214,9 +219,10 @@ Bytes BuildObjectPictureArchive(uint32_t n, bool depth)
         return {};
     }
     std::vector<SUiPartRecord> records;
-    for (uint32_t i = 0; i < n; ++i) {
-        records.push_back(static_cast<int32_t>(i) < drawn ? SUiPartRecord{static_cast<uint16_t>(i * kSide), 0, kSide, kSide, 0}
-                                                         : SUiPartRecord{0, 0, 1, 1, 0});
+    for (int32_t i = 0; i < static_cast<int32_t>(n); ++i) {
+        const int32_t k = i - lead;
+        records.push_back(k >= 0 && k < drawn ? SUiPartRecord{static_cast<uint16_t>(k * kSide), 0, kSide, kSide, 0}
+                                              : SUiPartRecord{0, 0, 1, 1, 0});
     }
     return BuildUiPartArchive(records, g1t);
 }
@@ -232,10 +238,35 @@ Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows)
     return out;
 }
 
+uint32_t uiObjectPictureLead(uint32_t parts)
+{
+    return parts > kObjectGroupFewestParts && parts <= kObjectGroupMostParts ? parts - kObjectGroupFewestParts : 0;
+}
+
+uint32_t uiGroupObjectPartLead(uint32_t group)
+{
+    for (const SG1TKnownRow& row : kG1TLoadedDerivedRows) {
+        if (row.uiGroup == group) {
+            return uiObjectPictureLead(row.uiLastPart - row.uiFirstPart + 1);
+        }
+    }
+    return 0;
+}
+
 std::vector<SContentResource> BuildSampleArrangements()
 {
     using namespace btl_map_stage_ids;
     std::vector<SContentResource> out;
+    // A stage's records on the parts of its own map's groups.
+    const auto add = [&out](uint32_t stage, std::vector<SArrRecord> records) {
+        const uint32_t colourLead = uiGroupObjectPartLead(uiObjectColorGroup(stage));
+        const uint32_t depthLead = uiGroupObjectPartLead(uiObjectDepthGroup(stage));
+        for (SArrRecord& r : records) {
+            r.uiColorPart += colourLead;
+            r.uiDepthPart += depthLead;
+        }
+        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(records)});
+    };
     // The castle (and the siege practice): both camps, a special fort (four images) and an effect fort,
     // its three gates, and scenery.
     const SSampleCastleObjects& o = GetSampleCastleObjects();
@@ -263,10 +294,10 @@ std::vector<SContentResource> BuildSampleArrangements()
     Append(field, Drawn(ArrGate(CNPOINT(74, 100), true), kGatePicture));
     Append(field, ArrObject({48}, CNPOINT(90, 80), 1, kTreesPicture));
     for (uint32_t stage : {kSampleCastleStage, kSampleSiegeStage}) {
-        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(castle)});
+        add(stage, castle);
     }
     for (uint32_t stage : {kSampleFieldStage, kSampleDefenceStage}) {
-        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(field)});
+        add(stage, field);
     }
     // The versus stages: both camps and two forts of each stage's layout, neutral on a versus stage.
     for (uint32_t stage = kFirstVsStage; stage < kFirstCityStage; ++stage) {
@@ -278,7 +309,7 @@ std::vector<SContentResource> BuildSampleArrangements()
         for (const CNPOINT& fort : objects.aForts) {
             Append(versus, Drawn(ArrFort(fort, false), kFortPicture));
         }
-        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(versus)});
+        add(stage, versus);
     }
     // The city maps: every house slot's buildings in a block of the town.
     for (uint32_t stage : kSampleCityStages) {

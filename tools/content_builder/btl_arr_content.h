@@ -48,11 +48,21 @@ std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south);
 Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows);
 
 // A decoded UI-part archive of a field-object texture group of n parts, as the sample's records use
-// them: parts 0 to 3 are 64 x 64 pictures of an octagon with transparent corners (colour pictures:
-// red, blue, grey and brown; depth pictures: one grey), parts 4 to 13 (as many as n holds) the drawn
-// objects above at 64 x 64 (their depth pictures one grey where they are opaque), the other parts a
-// pixel of the sheet.
+// them: after the lead of n (uiObjectPictureLead), 4 parts of 64 x 64 pictures of an octagon with
+// transparent corners (colour pictures: red, blue, grey and brown; depth pictures: one grey), then 10
+// (as many as n holds) of the drawn objects above at 64 x 64 (their depth pictures one grey where
+// they are opaque); the other parts a pixel of the sheet.
 Bytes BuildObjectPictureArchive(uint32_t n, bool depth);
+// The battle maps' object groups hold 19 or 20 parts. One archive serves them all, a group taking its
+// last parts: its pictures start after a lead of as many parts as it holds beyond the fewest, and a
+// group of p parts finds them uiObjectPictureLead(p) parts after its first (no lead for a group of
+// another size: a city map's, a test's own). uiGroupObjectPartLead is that of a group of the program's
+// table, by which a stage's arrangement moves its colour parts (its colour group's) and its depth
+// parts (its depth group's: a map's two groups may differ in size).
+inline constexpr uint32_t kObjectGroupFewestParts = 19;
+inline constexpr uint32_t kObjectGroupMostParts = 20;
+uint32_t uiObjectPictureLead(uint32_t parts);
+uint32_t uiGroupObjectPartLead(uint32_t group);
 
 // The arrangement files of the sample stages and the two per-map resources.
 std::vector<SContentResource> BuildSampleArrangements();

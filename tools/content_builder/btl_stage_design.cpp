@@ -161,15 +161,15 @@ constexpr SVersusLayout kVersusLayouts[] = {
      {CNPOINT(124, 172), CNPOINT(124, 76)}, {CNPOINT(90, 130), CNPOINT(160, 120)}},
 };
 
-// A versus field: the river across the field, crossed at a ford (tier 1 then tier 2) and a bridge; two
-// woods, two walled yards, a road and a path.
+// A versus field: the river across the field, crossed at a ford and a bridge; two woods, two walled
+// yards, a road and a path. The ford is plain ground: tier squares (one bank's tier 1, the other's tier
+// 2) joined neither bank for the path finder, so that a unit beside the ford went round by the road.
 SStageDesign Versus(const SVersusLayout& layout)
 {
     SStageDesign d = Country(kPlain);
     const int32_t river = layout.nRiverRow;
     Fill(d, 0, river, 127, river + 1, kWater);
-    Fill(d, layout.nFordColumn, river, layout.nFordColumn + 1, river, kTier1);
-    Fill(d, layout.nFordColumn, river + 1, layout.nFordColumn + 1, river + 1, kTier2);
+    Fill(d, layout.nFordColumn, river, layout.nFordColumn + 1, river + 1, kPlain);
     Fill(d, layout.nBridgeColumn, river, layout.nBridgeColumn + 1, river + 1, kGate);
     for (const auto& r : layout.anWoods) {
         Fill(d, r[0], r[1], r[2], r[3], kForest);

@@ -1,5 +1,6 @@
-// The sample content's field-object pictures: the colour and depth groups of the castle stage, whose
-// gates, forts and headquarters the shown battle draws and the pointer finds.
+// The sample content's field-object pictures: the colour and depth groups of every battle and versus
+// stage the sample draws, whose gates, forts and headquarters the shown battle draws and the pointer
+// finds.
 #pragma once
 
 #include <vector>

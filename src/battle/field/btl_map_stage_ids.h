@@ -124,6 +124,22 @@ constexpr uint32_t uiArrDataFileID(uint32_t stage)
            : isFirstVs(stage) ? 86 + uiMapOf(stage)
                               : 741 + uiMapOf(stage);
 }
+// The texture groups of a stage's field-object pictures, colour and depth: by map for the battle maps
+// and the versus maps, one pair for every city map.
+inline constexpr uint32_t kBattleColorGroup = 164;
+inline constexpr uint32_t kBattleDepthGroup = 196;
+inline constexpr uint32_t kVsColorGroup = 159;
+inline constexpr uint32_t kVsDepthGroup = 191;
+inline constexpr uint32_t kCityColorGroup = 223;
+inline constexpr uint32_t kCityDepthGroup = 224;
+constexpr uint32_t uiObjectColorGroup(uint32_t stage)
+{
+    return isCity(stage) ? kCityColorGroup : (isVs(stage) ? kVsColorGroup : kBattleColorGroup) + uiMapOf(stage);
+}
+constexpr uint32_t uiObjectDepthGroup(uint32_t stage)
+{
+    return isCity(stage) ? kCityDepthGroup : (isVs(stage) ? kVsDepthGroup : kBattleDepthGroup) + uiMapOf(stage);
+}
 // The path finder's map-info file of a battle or versus stage.
 constexpr uint32_t uiMapInfoFileID(uint32_t stage)
 {

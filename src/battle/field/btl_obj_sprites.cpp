@@ -10,13 +10,6 @@
 
 namespace btl_obj_sprites {
 
-// The texture groups of the battle maps (by map), of the versus maps (by map) and of the city maps.
-constexpr int32_t kBattleColorGroup = 164;
-constexpr int32_t kBattleDepthGroup = 196;
-constexpr int32_t kVsColorGroup = 159;
-constexpr int32_t kVsDepthGroup = 191;
-constexpr int32_t kCityColorGroup = 223;
-constexpr int32_t kCityDepthGroup = 224;
 // The city view's preload reads the first city map's stage; the city stages of their own colour.
 constexpr uint32_t kPreLoadCityStage = 54;
 constexpr uint32_t kOwnColorCityStageEnd = 53;
@@ -45,21 +38,9 @@ CQuorSurface* pGroupPart(int32_t group, uint32_t n, CREGION* region)
 
 using namespace btl_obj_sprites;
 
-EG1T CBtlObjManager::GetColorG1TID(uint32_t stage)
-{
-    const uint32_t map = btl_map_stage_ids::uiMapOf(stage);
-    return static_cast<EG1T>(btl_map_stage_ids::isCity(stage)   ? kCityColorGroup
-                             : btl_map_stage_ids::isVs(stage) ? kVsColorGroup + static_cast<int32_t>(map)
-                                                              : kBattleColorGroup + static_cast<int32_t>(map));
-}
+EG1T CBtlObjManager::GetColorG1TID(uint32_t stage) { return static_cast<EG1T>(btl_map_stage_ids::uiObjectColorGroup(stage)); }
 
-EG1T CBtlObjManager::GetZG1TID(uint32_t stage)
-{
-    const uint32_t map = btl_map_stage_ids::uiMapOf(stage);
-    return static_cast<EG1T>(btl_map_stage_ids::isCity(stage)   ? kCityDepthGroup
-                             : btl_map_stage_ids::isVs(stage) ? kVsDepthGroup + static_cast<int32_t>(map)
-                                                              : kBattleDepthGroup + static_cast<int32_t>(map));
-}
+EG1T CBtlObjManager::GetZG1TID(uint32_t stage) { return static_cast<EG1T>(btl_map_stage_ids::uiObjectDepthGroup(stage)); }
 
 CQuorSprite* CBtlObjManager::pcGetRecordSprite(uint32_t n) const
 {
@@ -98,7 +79,8 @@ void CBtlObjManager::DestroyObjSurface()
     // after each battle: with nobody watching they keep their pictures for that load.
     for (int32_t* group : {&m_nColorGroup, &m_nDepthGroup}) {
         if (*group != EG1T_COUNT && parts != nullptr) {
-            const bool city = *group == kCityColorGroup || *group == kCityDepthGroup;
+            const bool city = *group == static_cast<int32_t>(btl_map_stage_ids::kCityColorGroup) ||
+                              *group == static_cast<int32_t>(btl_map_stage_ids::kCityDepthGroup);
             parts->GiveBack(static_cast<EG1T>(*group), city && isZeroNinUnseen());
         }
         *group = EG1T_COUNT;

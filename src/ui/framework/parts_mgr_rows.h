@@ -250,14 +250,22 @@ constexpr SG1TKnownRow KeptWidgetRow(SG1TKnownRow row)
 }
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
-// sample content writes for them: the battle's groups 286 and 46 and the castle stage's field
+// sample content writes for them: the battle's groups 286 and 46 and the battle maps' field
 // objects. Their ranges are the derived ones, written out for the content builder; the table checks
 // that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     {286, 1772, 5247, 5251},  {46, 1774, 617, 618},
 
-    // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
-    {165, 1775, 3445, 3463},  {197, 1650, 4064, 4082},
+    // The field-object pictures of every map the sample's battles are fought on, colour and depth: the
+    // castle (165, 197), the siege practice's map (164, 196), the field and the defence practice's map
+    // (177, 209; 178, 210) and the five versus maps (159-163, 191-195). A battle loads one map's
+    // groups, so all colour groups share one archive and all depth groups another, of as many parts as
+    // the largest group (groups of fewer take its last ones).
+    {165, 1775, 3445, 3463},  {197, 1650, 4064, 4082},  {164, 1775, 3425, 3444},  {196, 1650, 4044, 4063},
+    {177, 1775, 3677, 3695},  {209, 1650, 4296, 4314},  {178, 1775, 3696, 3715},  {210, 1650, 4315, 4333},
+    {159, 1775, 3329, 3347},  {191, 1650, 3948, 3966},  {160, 1775, 3348, 3366},  {192, 1650, 3967, 3985},
+    {161, 1775, 3367, 3386},  {193, 1650, 3986, 4005},  {162, 1775, 3387, 3405},  {194, 1650, 4006, 4024},
+    {163, 1775, 3406, 3424},  {195, 1650, 4025, 4043},
     // The city view's buildings in depth (224); their colour group (223) is a named row.
     {224, 1691, 4592, 4601},
     // The groups the online caches keep loaded for the whole online mode, which the customisation

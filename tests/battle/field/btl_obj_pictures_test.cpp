@@ -17,6 +17,7 @@
 #include "battle/field/focusable_obj_node_pool.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/sample_field_objects.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -144,6 +145,41 @@ TEST_F(BtlObjPicturesTest, EveryRecordGetsASpriteOnItsParts)
     EXPECT_EQ(nRefs(colour), 1);
     EXPECT_EQ(nRefs(depth), 1);
     EXPECT_FALSE(m_Objects.isSurfaceLoaded());
+}
+
+// Every battle and versus stage the sample draws shows its camps, forts and gates on their drawn
+// pictures, as the program loads them: the stage's map groups name the sample's archives, whose
+// parts at the arrangement's parts are the 64 x 64 pictures of the objects (past the four octagons),
+// whichever of the two group sizes the stage's map has. (Groups without an archive left every stage
+// but the castle's without them: only the ground beneath showed.)
+TEST_F(BtlObjPicturesTest, EverySampleStageShowsItsObjectsOnTheirPictures)
+{
+    for (std::vector<SContentResource> part : {BuildSampleArrangements(), SampleFieldObjectResources()}) {
+        for (SContentResource& r : part) {
+            m_Resources[r.uiId] = std::move(r.data);
+        }
+    }
+    StartArchives();
+    for (uint32_t stage : kSampleBattleStages) {
+        ASSERT_TRUE(m_Objects.CreateBtlObj(kZoom0, stage, 40, &m_Heap, &m_Heap, 1, 0)) << stage;
+        EXPECT_TRUE(m_Objects.isSurfaceLoaded()) << stage;
+        int32_t objects = 0;
+        for (int32_t n = 0; n < m_Objects.nGetArrDataNum(); ++n) {
+            const CBtlBaseObj* object = m_Objects.pcGetRecordObj(n);
+            if (object == nullptr) {
+                continue;  // scenery
+            }
+            ++objects;
+            const CQuorSprite* sprite = m_Objects.pcGetRecordSprite(static_cast<uint32_t>(n));
+            ASSERT_NE(sprite, nullptr) << "stage " << stage << " record " << n;
+            const CREGION source = sprite->rcGetSrcRegion();
+            EXPECT_EQ(source.width, kPicture) << "stage " << stage << " record " << n;
+            EXPECT_GE(source.x, 4 * kPicture) << "stage " << stage << " record " << n << " shows a drawn object";
+            EXPECT_EQ(sprite->rGetDrawParameter().rcZSource, source) << "stage " << stage << " record " << n;
+        }
+        EXPECT_GE(objects, 8) << "stage " << stage << ": two camps of two records, two forts of three";
+        m_Objects.DestroyBtlObj();
+    }
 }
 
 // The top record's transparent corner lets the point through to the record beneath; its opaque pixel

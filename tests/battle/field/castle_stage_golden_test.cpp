@@ -1,8 +1,8 @@
 // The sample castle stage against its goldens: its path grid as one character per node and flag class
 // with three units' paths drawn in (two A* paths through way-points and gates, one straight path),
 // its map drawn through the map manager on the gl backend at zoom levels 0 and 10, its field objects
-// with arrows in flight over it, a city map with its buildings, and a practice stage's and a versus
-// stage's land seen whole.
+// with arrows in flight over it, a city map with its buildings, a practice stage's and a versus
+// stage's land seen whole, and the defence practice's camp, gates and fort.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/btl_stage_design.h"
 #include "content_builder/city_house_pictures.h"
 #include "core/fs/input_stream.h"
 #include "ui/framework/parts_mgr.h"
@@ -327,6 +328,30 @@ TEST_F(StageObjectsPictureGl, TheCastlesObjectsWithArrowsInFlight)
         m_Arrows.Update(50u, 50u);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("castle_objects", Frame()));
+}
+
+// The defence practice's field (a map whose colour group holds a part more than its depth group): side
+// 0's camp in its colour under its two gates facing south, the road east to the river; the camps
+// shown as a battle shows them, in their sides' colours.
+class DefenceObjectsPictureGl : public StageObjectsPictureGl {
+protected:
+    uint32_t uiStage() const override { return content_builder::kSampleDefenceStage; }
+};
+
+TEST_F(DefenceObjectsPictureGl, TheFieldsCampGatesAndFort)
+{
+    const uint32_t stage = uiStage();
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), stage, m_Surfaces.pGet(), nullptr, 1, 1));
+    const content_builder::SStageObjects o = content_builder::SampleStageObjects(stage);
+    // Above side 0's camp, where its gates stand.
+    m_Map.Update(CNPOINT((o.aHeadQuarters[0].x + 8) * 12, (o.aHeadQuarters[0].y - 6) * 21 / 2));
+    ASSERT_TRUE(m_Objects.CreateBtlObj(static_cast<EZoomMode>(0), stage, 20, m_ObjectHeap.pGet(), m_Surfaces.pGet(), 1, 0));
+    for (int32_t side = 0; side < 2; ++side) {
+        m_Objects.pcGetHeadQuartersBySide(side)->ChangeBattleSide(static_cast<EBTL_SIDE>(side));
+    }
+    m_Objects.UpdateBtlObjs();
+    m_Objects.Update(CNPOINT(), 0);
+    EXPECT_TRUE(picture_golden::MatchesGolden("defence_practice_objects", Frame()));
 }
 
 // A city map's buildings as the city view shows them: the preload's groups, then the city entered

@@ -1,16 +1,18 @@
 // The land of every stage the program can reach, in both built content sets: the stages the campaign's
 // battle settings name, the battle practice's three stages and the online matches' versus stages each
-// have their map picture, mini-map, height file, arrangement and path finder's map info; and on each
-// the camps and forts of its arrangement stand on ground its height file lets units stand on, with
-// side 0's camp joined to side 1's over passable squares, so that the armies can meet; and the ground
-// of camps and forts (what the picture draws and the path grid marks) lies under the arrangement's
-// camps and forts and nowhere else, each of them inside the squares the path grid covers.
+// have their map picture, mini-map, height file, arrangement and path finder's map info; on each every
+// camp, fort and gate of its arrangement is reached from each side's camp by an ordinary unit of that
+// side, searched by the path finder over the stage's own grid (a tier crossing an ordinary unit may not
+// take does not join the land), so that the armies can meet and reach what they fight for; and the
+// ground of camps and forts (what the picture draws and the path grid marks) lies under the
+// arrangement's camps and forts and nowhere else, each of them inside the squares the path grid covers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,13 +23,15 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
-#include "battle/field/btl_path_node.h"
+#include "battle/field/btl_path_list.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/campaign_config.h"
+#include "content_builder/btl_stage_design.h"
 #include "core/lowlib/big_endian.h"
 #include "core/resource/knil_bundle.h"
 #include "core/resource/res_manager.h"
+#include "support/battle_field_world.h"
 
 namespace reachable_stage_land_test {
 
@@ -108,43 +112,6 @@ std::vector<SSqrAttr> SquareAttributes(const Bytes& file)
     return attrs;
 }
 
-// Whether units may stand on each square, by its kind as the path grid reads it.
-std::vector<bool> PassableSquares(const std::vector<SSqrAttr>& attrs)
-{
-    std::vector<bool> passable(attrs.size());
-    for (size_t i = 0; i < attrs.size(); ++i) {
-        SBtlPathNode node;
-        node.CreateFromSqrAttr(attrs[i]);
-        passable[i] = !node.isImpassable();
-    }
-    return passable;
-}
-
-// The squares reached from start over passable squares, a side at a time.
-std::vector<bool> Reached(const std::vector<bool>& passable, int32_t sx, int32_t sy)
-{
-    constexpr int32_t kSide = btl_map_grid::kSquareSide;
-    std::vector<bool> reached(passable.size(), false);
-    std::vector<int32_t> queue;
-    const auto visit = [&](int32_t x, int32_t y) {
-        const int32_t i = x * kSide + y;
-        if (x >= 0 && y >= 0 && x < kSide && y < kSide && passable[i] && !reached[i]) {
-            reached[i] = true;
-            queue.push_back(i);
-        }
-    };
-    visit(sx, sy);
-    for (size_t at = 0; at < queue.size(); ++at) {
-        const int32_t x = queue[at] / kSide;
-        const int32_t y = queue[at] % kSide;
-        visit(x + 1, y);
-        visit(x - 1, y);
-        visit(x, y + 1);
-        visit(x, y - 1);
-    }
-    return reached;
-}
-
 struct SObject {
     uint32_t uiKind;
     int32_t sx;
@@ -167,9 +134,26 @@ std::vector<SObject> Objects(const Bytes& file)
     return out;
 }
 
-// Record kinds of a camp's first record and of the forts' first records.
+// Record kinds of a camp's first record, of the forts' and of the gates' first records.
 constexpr uint32_t kCampKind = 0;
 constexpr uint32_t kFortKinds[] = {2, 83};
+constexpr uint32_t kGateKinds[] = {22, 25};
+
+// Whether an ordinary unit of the side standing at square from finds a way to square to by the path
+// finder's own rules (the tiers' steps, the step levels, the camps and restricted ground), gates left
+// open: a gate is a thing to break, not the land's end.
+bool bOrdinaryUnitReaches(battle_field_world::CBattleFieldWorld& world, int32_t side, const SObject& from,
+                          const SObject& to)
+{
+    using W = battle_field_world::CBattleFieldWorld;
+    SBtlPath path;
+    const bool found = world.Finder().bMakePath(&path, W::ptCentre(from.sx - W::kNodeOrigin, from.sy - W::kNodeOrigin),
+                                                W::ptCentre(to.sx - W::kNodeOrigin, to.sy - W::kNodeOrigin),
+                                                &world.Unit(side == 0 ? 0 : CUnitManager::kUnitNum / 2),
+                                                CBtlPathFinder::kPathStepLevels, nullptr);
+    path.Clear();
+    return found;
+}
 
 // The ground of camps (terrain kinds 1 and 2, under the camp's block of squares from its top-left
 // square) and of forts (kind 3, under the fort's block).
@@ -220,6 +204,60 @@ std::vector<std::string> GroundApart(const std::vector<SSqrAttr>& attrs, const s
     return out;
 }
 
+// A stage's camps, forts and gates by the first records of the arrangement's objects.
+struct SStageObjects {
+    std::vector<SObject> camps;
+    std::vector<SObject> forts;
+    std::vector<SObject> gates;
+};
+SStageObjects SortedObjects(const Bytes& arrangement)
+{
+    SStageObjects out;
+    for (const SObject& o : Objects(arrangement)) {
+        if (o.uiKind == kCampKind) {
+            out.camps.push_back(o);
+        } else if (o.uiKind == kFortKinds[0] || o.uiKind == kFortKinds[1]) {
+            out.forts.push_back(o);
+        } else if (o.uiKind == kGateKinds[0] || o.uiKind == kGateKinds[1]) {
+            out.gates.push_back(o);
+        }
+    }
+    return out;
+}
+
+// The files a stage's path grid is built from, by resource id, from the content folder.
+std::map<uint32_t, Bytes> GridFiles(const fs::path& content, uint32_t stage)
+{
+    using namespace btl_map_stage_ids;
+    std::map<uint32_t, Bytes> files;
+    for (uint32_t id : {uiStageDataFileID(stage), uiCellDepthFileID(stage), uiMapInfoFileID(stage)}) {
+        files[id] = Member(content, id);
+    }
+    return files;
+}
+
+// The camps, forts and gates an ordinary unit of either side does not reach from its own camp on the
+// path grid built from the stage's files; a grid that is not built is named as such.
+std::vector<std::string> Unreached(std::map<uint32_t, Bytes> files, uint32_t stage, const SStageObjects& objects)
+{
+    battle_field_world::CBattleFieldWorld world;
+    if (objects.camps.size() != 2 || !world.bLoadStageFiles(stage, files)) {
+        return {"no path grid with both camps"};
+    }
+    std::vector<std::string> out;
+    for (int32_t side = 0; side < 2; ++side) {
+        for (const std::vector<SObject>* kind : {&objects.camps, &objects.forts, &objects.gates}) {
+            for (const SObject& o : *kind) {
+                if (!bOrdinaryUnitReaches(world, side, objects.camps[side], o)) {
+                    out.push_back("by side " + std::to_string(side) + ": the object of kind " + std::to_string(o.uiKind) +
+                                  " at square (" + std::to_string(o.sx) + ", " + std::to_string(o.sy) + ")");
+                }
+            }
+        }
+    }
+    return out;
+}
+
 class ReachableStageLand : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReachableStageLand, EveryReachableStageHasItsLandAndItsArmiesCanMeet)
@@ -246,16 +284,9 @@ TEST_P(ReachableStageLand, EveryReachableStageHasItsLandAndItsArmiesCanMeet)
         }
         const std::vector<SSqrAttr> attrs = SquareAttributes(Member(content, uiStageDataFileID(stage)));
         ASSERT_EQ(attrs.size(), static_cast<size_t>(btl_map_grid::kSquareNum));
-        const std::vector<bool> passable = PassableSquares(attrs);
-        std::vector<SObject> camps;
-        std::vector<SObject> forts;
-        for (const SObject& o : Objects(Member(content, uiArrDataFileID(stage)))) {
-            if (o.uiKind == kCampKind) {
-                camps.push_back(o);
-            } else if (o.uiKind == kFortKinds[0] || o.uiKind == kFortKinds[1]) {
-                forts.push_back(o);
-            }
-        }
+        const SStageObjects objects = SortedObjects(Member(content, uiArrDataFileID(stage)));
+        const std::vector<SObject>& camps = objects.camps;
+        const std::vector<SObject>& forts = objects.forts;
         ASSERT_EQ(camps.size(), 2u) << "both sides' camps";
         for (const auto& [objects, ground] : {std::pair{&camps, &kCampGround}, std::pair{&forts, &kFortGround}}) {
             std::string apart;
@@ -265,14 +296,11 @@ TEST_P(ReachableStageLand, EveryReachableStageHasItsLandAndItsArmiesCanMeet)
             EXPECT_TRUE(apart.empty()) << ground->pcName << " ground lies apart from the arrangement's " << ground->pcName
                                        << "s, first squares:" << apart;
         }
-        const std::vector<bool> reached = Reached(passable, camps[0].sx, camps[0].sy);
-        for (const std::vector<SObject>* objects : {&camps, &forts}) {
-            for (const SObject& o : *objects) {
-                EXPECT_TRUE(reached[static_cast<size_t>(o.sx) * btl_map_grid::kSquareSide + o.sy])
-                    << "the object of kind " << o.uiKind << " at square (" << o.sx << ", " << o.sy
-                    << ") is not reached over passable ground from side 0's camp";
-            }
+        std::string unreached;
+        for (const std::string& object : Unreached(GridFiles(content, stage), stage, objects)) {
+            unreached += "\n  " + object;
         }
+        EXPECT_TRUE(unreached.empty()) << "not reached by an ordinary unit from a side's camp:" << unreached;
     }
 #endif
 }
@@ -281,5 +309,64 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReachableStageLand);
 #ifdef QUOR_PROGRAM
 INSTANTIATE_TEST_SUITE_P(BothContentSets, ReachableStageLand, ::testing::Values(QUOR_PLAYER_CONTENT_DIR, QUOR_CONTENT_DIR));
 #endif
+
+}  // namespace reachable_stage_land_test
+
+namespace reachable_stage_land_test {
+
+// A crossing of tier squares joins the land for an ordinary unit only as the path finder lets it: a
+// versus field's river between the camps crossed nowhere but at its ford, the ford tier 1 on the north bank's row and
+// tier 2 on the south's as the fords once were, is a way south only: the north bank's camp and fort
+// are not reached from the camp south of the river, while the same ford of plain ground reaches every object.
+TEST(ReachableStageLandFixture, ATierFordIsNoWayAcrossForAnOrdinaryUnit)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no built content";
+#else
+    namespace cb = content_builder;
+    namespace kind = content_builder::btl_stage_design;
+    const fs::path content = QUOR_PLAYER_CONTENT_DIR;
+    // The second versus field: its camps on the river's two banks.
+    const uint32_t stage = btl_map_stage_ids::kFirstVsStage + 1;
+    const cb::SVersusLayout& layout = cb::GetVersusLayout(stage);
+    const SStageObjects objects = SortedObjects(Member(content, btl_map_stage_ids::uiArrDataFileID(stage)));
+    const std::map<uint32_t, Bytes> files = GridFiles(content, stage);
+    ASSERT_EQ(SquareAttributes(files.at(btl_map_stage_ids::uiStageDataFileID(stage))).size(),
+              static_cast<size_t>(btl_map_grid::kSquareNum));
+    const auto with = [&](uint8_t northBank, uint8_t southBank) {
+        std::map<uint32_t, Bytes> changed = files;
+        Bytes& file = changed.at(btl_map_stage_ids::uiStageDataFileID(stage));
+        const bool old = uiReadBe32(file.data() + 4) == btl_map_grid::kVersion2001;
+        // Nodes x0..x1 of one row, of one kind, in the file's own numbering.
+        const auto put = [&](int32_t x0, int32_t x1, int32_t row, uint8_t terrain) {
+            for (int32_t x = x0; x <= x1; ++x) {
+                const int32_t sx = CBtlPathFinder::kFirstSquare + x;
+                const int32_t sy = CBtlPathFinder::kFirstSquare + row;
+                file[btl_map_grid::kSqrAttrAt + 4u * static_cast<uint32_t>(sx * btl_map_grid::kSquareSide + sy) + 2] =
+                    old ? cb::byOldTerrainKind(terrain) : terrain;
+            }
+        };
+        for (int32_t row = layout.nRiverRow; row <= layout.nRiverRow + 1; ++row) {
+            put(0, CBtlPathFinder::kNodeSide - 1, row, kind::kWater);
+        }
+        put(layout.nFordColumn, layout.nFordColumn + 1, layout.nRiverRow, northBank);
+        put(layout.nFordColumn, layout.nFordColumn + 1, layout.nRiverRow + 1, southBank);
+        return Unreached(changed, stage, objects);
+    };
+    ASSERT_EQ(objects.camps.size(), 2u);
+    const auto southOfTheRiver = [&](int32_t side) {
+        return objects.camps[side].sy - CBtlPathFinder::kFirstSquare > layout.nRiverRow + 1;
+    };
+    ASSERT_NE(southOfTheRiver(0), southOfTheRiver(1)) << "the camps on the river's two banks";
+    const std::string kept = "by side " + std::to_string(southOfTheRiver(0) ? 0 : 1);
+    const std::vector<std::string> plain = with(kind::kPlain, kind::kPlain);
+    EXPECT_TRUE(plain.empty()) << "the ford of plain ground, first: " << (plain.empty() ? "" : plain[0]);
+    const std::vector<std::string> tiers = with(kind::kTier1, kind::kTier2);
+    EXPECT_FALSE(tiers.empty()) << "the ford of tier squares";
+    for (const std::string& object : tiers) {
+        EXPECT_EQ(object.rfind(kept, 0), 0u) << object << ": only the south bank's side is kept from the other bank";
+    }
+#endif
+}
 
 }  // namespace reachable_stage_land_test
