@@ -34,6 +34,7 @@
 #include "rules/cmd_ctrl_util.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/dialogs/marker_view.h"
@@ -1131,6 +1132,40 @@ TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
         dialog.UpdateAll();
         EXPECT_STREQ(dialog.strGetHeader(7), c.pszLine);
     }
+}
+
+// Each header row letters its whole text: the soldiers sent and the target's soldiers ("兵力" and a
+// figure of eight places) in a five-figure count, the army captions and the cities' names. In the
+// caption half of the row the figures lost their last two places ("兵力 145" for 14532).
+TEST_F(ShutsujinDialogTest, TheHeaderRowsHoldTheirWholeTexts) {
+    m_Screen.Start(kGroups);
+    pcCity(kSource)->SetSoldier(30000);
+    pcCity(kTarget)->SetSoldier(14532);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 12000, 0};
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                       CShutsujinCmdDialog::kFrameDecideY, 4);
+    CShutsujinCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetParam(record);
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    dialog.UpdateAll();
+    EXPECT_STREQ(dialog.strGetHeader(2), "\x95\xba\x97\xcd    12000");
+    EXPECT_STREQ(dialog.strGetHeader(6), "\x95\xba\x97\xcd    14532");
+    constexpr int32_t kHalfCell = 10;  // a half-width letter of the rows' 20-dot font
+    int32_t rows = 0;
+    for (int32_t i = 0; const CParamView2* row = dialog.pcGetHeaderRow(i); ++i, ++rows) {
+        SCOPED_TRACE(i);
+        const CQuorSurface* caption = row->rGetSlot(CParamView2::SPRITE_LEFT).pSurface;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(caption->nGetWidth(), CTextAreaBase::nStrLen(dialog.strGetHeader(i)) * kHalfCell)
+            << dialog.strGetHeader(i);
+    }
+    EXPECT_EQ(rows, 8);
+    dialog.Close();
+    dialog.bRemoveFromManager();
 }
 
 // A pad walk from unit 4 down to the decide button and up again comes back into unit 4's column:
