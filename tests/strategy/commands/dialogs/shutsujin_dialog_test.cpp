@@ -960,11 +960,7 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
                                        CShutsujinCmdDialog::kFrameDecideY, 4);
     {
         CShutsujinCmdDialog dialog;
-        dialog.Initialize(param);
-        dialog.SetParam(record);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
         const CShutsujinPersonView* full = dialog.pcGetPersonView(0);
         const CShutsujinPersonView* empty = dialog.pcGetPersonView(1);
         ASSERT_NE(full, nullptr);
@@ -1143,14 +1139,8 @@ TEST_F(ShutsujinDialogTest, TheHeaderRowsHoldTheirWholeTexts) {
     pcCity(kTarget)->SetSoldier(14532);
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
     record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 12000, 0};
-    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
-                                       CShutsujinCmdDialog::kFrameDecideY, 4);
     CShutsujinCmdDialog dialog;
-    dialog.Initialize(param);
-    dialog.SetParam(record);
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-    ASSERT_TRUE(dialog.bAddToManager());
-    dialog.Open();
+    ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
     dialog.UpdateAll();
     EXPECT_STREQ(dialog.strGetHeader(2), "\x95\xba\x97\xcd    12000");
     EXPECT_STREQ(dialog.strGetHeader(6), "\x95\xba\x97\xcd    14532");
@@ -1280,13 +1270,8 @@ TEST_F(ShutsujinDialogTest, TheBalloonBesideTheFocusedOfficer) {
         record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
         record.sUnit[5] = SShutsujinUnitParam{pcPerson(15), pcPerson(15)->eGetHeika(), 1000, 0};
         record.eStrategist = static_cast<EPerson>(16);
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
-        dialog.Initialize(param);
-        dialog.SetParam(record);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
         g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(0), 0);
         EXPECT_FALSE(balloon->isVisible());
         dialog.on_st_up(nullptr);
