@@ -2,6 +2,7 @@
 (tools/message_content/message_questions.py) against its table, and the ways the code asks."""
 import os
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,6 +32,7 @@ class MessageQuestionsTest(unittest.TestCase):
             (10531, 'a helper of another file, declared in its header (the plan guard\'s question)'),
             (5018, 'a helper that asks the message arguments it is given'),
             (5376, 'a function of the file that gives the message (the plan choice\'s confirmation)'),
+            (5370, 'a range a function of the file computes from its base (the battle plans\' confirmations)'),
             (10945, 'a member that asks the number it is given, called from another file of its class'),
             (11413, 'a column of the file\'s table rows (the tribe\'s deal asked with its form)'),
             (10943, 'a record\'s member a function stores its parameter in (the negotiation\'s warnings)'),
@@ -38,6 +40,29 @@ class MessageQuestionsTest(unittest.TestCase):
         for number, how in cases:
             with self.subTest(number=number, how=how):
                 self.assertIn(number, self.questions)
+
+    def test_an_event_scripts_question_asks_the_messages_its_text_inserts(self):
+        # The question mode (2) asks; a speech or narration shown (0) or not waited for (1) does not.
+        script = '\n'.join((
+            'set EC000000',
+            'chunk 0',
+            '  converse 2 1500 1501 \\%0259',
+            '  converse 0 1500 1501 \\%025A',
+            'end',
+            'set ECF00000',
+            'chunk 3',
+            '  narration 2 \\%0264 and \\%0265',
+            '  narration 1 \\%0266',
+            '  soliloquy 2 \\%0267',
+            'end',
+        ))
+        with tempfile.TemporaryDirectory() as events:
+            with open(os.path.join(events, 'events.txt'), 'w', encoding='utf-8') as f:
+                f.write(script + '\n')
+            found = message_questions.event_questions(events)
+        self.assertEqual(sorted(found), [25601, 25612, 25613, 25615])
+        self.assertEqual(found[25601], ['event_content/events.txt set EC000000 chunk 0'])
+        self.assertEqual(found[25615], ['event_content/events.txt set ECF00000 chunk 3'])
 
     def test_what_is_said_after_the_answer_is_not_a_question(self):
         # The campaign guide's reply after a yes, and the envoy turned away after a no.

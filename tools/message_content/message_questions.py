@@ -3,8 +3,9 @@
 question window), and their table message_questions.tsv, which the message layout test reads: a
 question's buttons stand over the message window's third line, so its text keeps to two.
 
-  message_questions.py table [--src DIR]       print the table: number, then the calls that ask it
-  message_questions.py check [--src DIR] [--table FILE]
+  message_questions.py table [--src DIR] [--events DIR]
+                                               print the table: number, then the calls that ask it
+  message_questions.py check [--src DIR] [--events DIR] [--table FILE]
                                                fail (status 1) when the table file is not the scan's
                                                (QUOR_UPDATE_GOLDEN=1 rewrites it)
 
@@ -17,8 +18,10 @@ rows that the argument takes its question from (deal.pForm->nQuestion), and the 
 the functions that store their parameter in the member the argument reads (decide.anQuestion[i]). Where the
 question is a number parameter of that function or of a lambda (or a local made from one), the
 function asks for its callers: the messages named at its calls (in its file and in the files that
-include its header) are asked too. The event scripts' questions are their own texts, not numbered
-messages. A number the rules take wrongly goes into NOT_QUESTIONS.
+include its header) are asked too. The event scripts (tools/event_content/) ask too: a speech, a
+monologue or a narration in the question mode (converse 2 ..., masked 2 ..., soliloquy 2 ...,
+narration 2 ...) asks the messages its text inserts (\\%XXXX, message 25000 + hex XXXX). A number the
+rules take wrongly goes into NOT_QUESTIONS.
 """
 import argparse
 import os
@@ -37,6 +40,36 @@ WINDOW_FILES = {'text/mes_win.h', 'text/mes_win_messages.cpp', 'text/yes_no_narr
                 'ui/widgets/yn_window.h', 'ui/widgets/yn_window.cpp'}
 # Numbers a function names besides its question: (file, number).
 NOT_QUESTIONS = set()
+EVENTS = os.path.join(message_uses.ROOT, 'tools', 'event_content')
+# An event script's command that asks in its question mode, and the message a text inserts.
+EVENT_ASK = re.compile(r'^\s*(converse|masked|soliloquy|narration)\s+2\s')
+EVENT_SET = re.compile(r'^set\s+(\S+)')
+EVENT_CHUNK = re.compile(r'^\s*chunk\s+(\d+)\s*$')
+EVENT_MESSAGE = re.compile(r'\\%([0-9A-Fa-f]{4})')
+EVENT_MESSAGE_BASE = 25000
+
+
+def event_questions(events):
+    """{number: [places]} of the messages the event scripts' questions insert, the place the source
+    file, the set and the chunk of the command."""
+    questions = {}
+    if not os.path.isdir(events):
+        return questions
+    for name in sorted(os.listdir(events)):
+        if not name.endswith('.txt'):
+            continue
+        where, chunk = '', ''
+        with open(os.path.join(events, name), encoding='utf-8') as f:
+            for line in f:
+                if EVENT_SET.match(line):
+                    where, chunk = EVENT_SET.match(line).group(1), ''
+                elif EVENT_CHUNK.match(line):
+                    chunk = EVENT_CHUNK.match(line).group(1)
+                elif EVENT_ASK.match(line):
+                    place = f'event_content/{name} set {where}' + (f' chunk {chunk}' if chunk else '')
+                    for m in EVENT_MESSAGE.finditer(line):
+                        questions.setdefault(EVENT_MESSAGE_BASE + int(m.group(1), 16), []).append(place)
+    return questions
 
 
 def read_sources(src):
@@ -60,13 +93,19 @@ def read_sources(src):
     return sources, includes
 
 
-def scan(src, uses=None):
-    """{number: [call places]} of every message asked as a yes/no question."""
+def scan(src, uses=None, events=EVENTS):
+    """{number: [call places]} of every message asked as a yes/no question, by the code and by the
+    event scripts."""
     uses = message_uses.scan(src) if uses is None else uses
     by_name = {}
     for number, entries in uses.items():
         for where, what in entries:
             by_name.setdefault(what, {}).setdefault(where, set()).add(number)
+    # A range the code computes in a function of its own ("uiConfirmMessage()"): a call of the
+    # function names the range.
+    for numbers, where, what in message_uses.RANGES:
+        if what.endswith('()'):
+            by_name.setdefault(what[:-2], {}).setdefault(where, set()).update(numbers)
     sources, includes = read_sources(src)
     questions = {}
 
@@ -173,6 +212,8 @@ def scan(src, uses=None):
                         asked |= stored(member)
             for number in asked:
                 questions.setdefault(number, []).append(place)
+    for number, places in event_questions(events).items():
+        questions.setdefault(number, []).extend(places)
     return questions
 
 
@@ -232,7 +273,8 @@ def closing_end(code, at, opening='(', closing=')'):
 
 def table_text(questions):
     lines = ['# The messages the game asks as yes/no questions: number, then the calls of the question window',
-             '# that ask it (file under src/ and the function holding the call). Written by message_questions.py',
+             '# that ask it (file under src/ and the function holding the call, or the event script\'s file, set',
+             '# and chunk under tools/). Written by message_questions.py',
              '# (QUOR_UPDATE_GOLDEN=1 on the message_questions test rewrites it); the message layout test holds',
              '# each text to two lines.']
     for number in sorted(questions):
@@ -250,8 +292,9 @@ def main():
     parser.add_argument('mode', choices=['table', 'check'])
     parser.add_argument('--src', default=os.path.join(message_uses.ROOT, 'src'))
     parser.add_argument('--table', default=os.path.join(HERE, 'message_questions.tsv'))
+    parser.add_argument('--events', default=EVENTS)
     args = parser.parse_args()
-    questions = scan(args.src)
+    questions = scan(args.src, events=args.events)
     if args.mode == 'table':
         sys.stdout.write(table_text(questions))
         return 0

@@ -110,6 +110,7 @@ RANGES = [
     (list(range(11228, 11228 + 15)) + list(range(11243, 11243 + 6)), 'modes/promotion/batteki_expedition.cpp',
      'uiEventMessage()'),
     (range(30038, 30038 + 3), 'modes/campaign/campaign_ikusei_lists.cpp', 'kMsgExplainFirst + the line'),
+    (range(5366, 5366 + 10), 'strategy/commands/strategy_hisaku_select.cpp', 'uiConfirmMessage()'),
     # Rows of tables whose declarations do not say they hold messages.
     (range(5326, 5326 + 8), 'startup/startup_collabo.cpp', 'kPages: the introduction and character texts'),
     ([6714, 6715, 6743, 6744, 6746, 6747, 6748], 'online/scenes/online_tutorial.cpp', 'kLines'),

@@ -39,6 +39,9 @@ constexpr uint32_t kKinouEffectLayer = 1;
 constexpr int32_t kKinouEffectLevel = 178;
 constexpr int32_t kKinouMsgStartMenu = 5029;
 constexpr int32_t kKinouMsgDemoPlay = 5032;
+// The menu's own key guide while it is open: A pushes the focused entry, B closes, the cross keys
+// move up and down the column.
+constexpr uint32_t kKinouKeyGuide = 7171;
 constexpr uint32_t kKinouBarPriority = 0xFFFFE;
 constexpr int32_t kKinouConfigModeInGame = 1;
 
@@ -290,6 +293,7 @@ void CTacKinouWin::Open()
         bar->SetOneNarration("");
         bar->SetKeyGuide("");
     }
+    DrawKeyGuide(CreateMessage(CMsgArgs(kKinouKeyGuide)));
 }
 
 void CTacKinouWin::Close()

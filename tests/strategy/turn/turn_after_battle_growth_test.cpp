@@ -10,6 +10,8 @@
 #include "gamedata/game_block.h"
 #include "rules/quorfunc.h"
 #include "strategy/turn/turn_after_battle_growth.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "turn_battle_support.h"
 
 namespace turn_after_battle_growth_test {
@@ -91,6 +93,32 @@ TEST_F(TurnAfterBattleGrowthTest, TheTopAttackerGrowsAndThePlayersOfficerKeepsAT
             EXPECT_EQ(nGrown(p) > 0, p == c.nGrows) << p;
         }
         EXPECT_EQ(bShown(5408), c.nGrows == 11);
+    }
+}
+
+// The narration of the player's officer's growth, in the player's set, names him and asks the player
+// to choose nothing: the ability that grows is drawn (it said "Choose what to strengthen", and the
+// growth came with no choice offered).
+TEST_F(TurnAfterBattleGrowthTest, TheGrowthNarrationNamesTheOfficerAndOffersNoChoice) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    SetParam(kGrowthRange, 10);
+    SetParam(kGrowthCap, 100);
+    MonthWithGrowth({11}, 10);
+    CBtlRecord::Initialize();
+    mes_transcript::Clear();
+    ClearCreatedMessages();
+    Person(11).Abilities(60, 60, 60, 60).Grow(0, 0, 0, 0);
+    blank_person::NamePerson(g_GameData.cGetPersonElement()->pGetRecord(11), "Sai", "Ken");
+    MakeArmy(5, kPlayerDistrict, kPlayerSeat, kEnemySeat, {{11}});
+    Attack(0, 0, 11, 30);
+    TArmyList list = List({{0, 5}});
+    AfterBattle_Growing(list.data(), kBattleSideAttacker);
+    ASSERT_GT(nGrown(11), 0);
+    const std::string narration = content.strShownMade({5408});
+    EXPECT_EQ(narration.rfind("SaiKen ", 0), 0u) << narration;
+    for (const char* word : {"Choose", "choose", "?"}) {
+        EXPECT_EQ(narration.find(word), std::string::npos) << word << " in: " << narration;
     }
 }
 

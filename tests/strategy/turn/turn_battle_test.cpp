@@ -19,6 +19,7 @@
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/turn_after_battle.h"
 #include "strategy/turn/turn_battle.h"
+#include "support/content_messages.h"
 #include "turn_battle_support.h"
 
 namespace turn_battle_test {
@@ -400,7 +401,8 @@ protected:
 
 // The facility and security step over the last-line flag, the chance, the security and whether the
 // player rules the attacker's district: completed facilities break, those under construction and empty
-// plots do not, the loss is held to the security, the narration fits what happened, the flag is spent.
+// plots do not, the loss is held to the security, the narration fits what happened (in the player's
+// set too), the flag is spent.
 TEST_F(TurnAfterBattleStepTest, FacilitiesAndSecurityWhenTheLastLineFell) {
     struct SCase {
         const char* pszName;
@@ -423,10 +425,13 @@ TEST_F(TurnAfterBattleStepTest, FacilitiesAndSecurityWhenTheLastLineFell) {
     };
     SetParam(982, 50);
     SetParam(983, 50);
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
         SetUpHouses();
         mes_transcript::Clear();
+        ClearCreatedMessages();
         CBtlRecord::Initialize();
         if (c.bFallen) {
             CBtlRecord::SetLastLineFallen();
@@ -449,6 +454,14 @@ TEST_F(TurnAfterBattleStepTest, FacilitiesAndSecurityWhenTheLastLineFell) {
         EXPECT_EQ(shown[0].nMessage, c.nMessage);
         if (c.nMessage != 5411) {
             EXPECT_EQ(shown[0].nNum(0), c.nLossShown);
+        }
+        // The player's text gives the number as the fall of the order (it read "damaged 50 houses"),
+        // and none where no order was lost.
+        const std::string text = content.strShownMade({5411, 5412, 5413});
+        if (c.nMessage == 5411) {
+            EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find("order fell by " + std::to_string(c.nLossShown)), std::string::npos) << text;
         }
     }
 }

@@ -132,6 +132,16 @@ CParamView2::SLayoutParam RowLayout(const CParamView2::SLayoutParamBase& region)
                                      TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
 }
 
+// A header row holds one text (a caption, a city's name, or a label and a figure of eight places,
+// "%8d"), lettered across the whole row: in the caption half of the row it lost the figure's last
+// places.
+CParamView2::SLayoutParam HeaderLayout(const CParamView2::SLayoutParamBase& region) {
+    CParamView2::SLayoutParam layout = RowLayout(region);
+    layout.nCaptionWidth = region.w - 16;
+    layout.nValueWidth = 0;
+    return layout;
+}
+
 const CHeika* pcHeika(EHeika arm) { return arm >= 0 ? cGetHeikaElement()->pcGetHeika(arm) : nullptr; }
 
 int32_t nCategoryOf(const CHeika* heika) {
@@ -375,10 +385,10 @@ void CShutsujinCmdDialog::CreateRows() {
     const uint32_t priority = rGetParam().uiPriority + 2;
     const uint32_t id = rGetParam().uiDialogId + 0x100;
     const auto make = [&](CParamView2*& row, uint32_t rowId, const CParamView2::SLayoutParamBase& region,
-                          const char* label, int32_t valueWidth = 0) {
+                          const char* label, int32_t valueWidth = 0, bool header = false) {
         row = pNewWidgetObject<CParamView2>(allocator);
         if (row != nullptr) {
-            CParamView2::SLayoutParam layout = RowLayout(region);
+            CParamView2::SLayoutParam layout = header ? HeaderLayout(region) : RowLayout(region);
             layout.nValueWidth = valueWidth > 0 ? valueWidth : layout.nValueWidth;
             row->Create(rowId, priority, &region, &layout, view, allocator, kFontSize);
             row->set_left(label);
@@ -390,7 +400,7 @@ void CShutsujinCmdDialog::CreateRows() {
     }
     for (int32_t i = 0; i < kHeaderNum; ++i) {
         make(m_apcHeader[i], id + 0x20 + static_cast<uint32_t>(i),
-             CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "");
+             CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "", 0, true);
     }
     // The effect's word in a narrower value, its amount in an append just after it.
     make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect, kEffectValueWidth);

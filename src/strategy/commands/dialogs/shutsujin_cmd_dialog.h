@@ -182,6 +182,7 @@ public:
     const CShutsujinStrategistView* pcGetStrategistView() const { return m_pcStrategistView; }
     // The strategist-effect row: "統率" and the effect as its append.
     const CParamView2* pcGetEffectRow() const { return m_pcEffect; }
+    const CParamView2* pcGetHeaderRow(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_apcHeader[i] : nullptr; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 

@@ -85,6 +85,22 @@ inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, 
     return cmd_dialog_frame::MakeParam(heap, height, decideY, static_cast<E_DLGCAPTION>(caption));
 }
 
+// A formation dialog (the sortie's or the subjugation's) made over record with its decide and cancel
+// buttons as the command makes it (caption 4), entered into the view manager and opened; false when
+// it could not be entered.
+template <class TDialog, class TRecord>
+bool bOpenFormation(TDialog& dialog, const TRecord& record, ovra::IMemoryAllocator* heap) {
+    SQuorDialogParam param = MakeParam(heap, TDialog::kFrameHeight, TDialog::kFrameDecideY, 4);
+    dialog.Initialize(param);
+    dialog.SetParam(record);
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    if (!dialog.bAddToManager()) {
+        return false;
+    }
+    dialog.Open();
+    return true;
+}
+
 using meeting_areas::rgOnScreen;
 
 // The gl screen of the pictures, with the groups the dialogs load.

@@ -102,14 +102,8 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
              record.eTargetCity = static_cast<ECity>(kSource);
              record.eType = SHUTSUZIN_GEIGEKI;
              record.eTargetGunzei = static_cast<EForeignerGunzei>(kForeignArmy);
-             SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
-                                                CShutsujinCmdDialog::kFrameDecideY, 4);
              CToubatsuCmdDialog dialog;
-             dialog.Initialize(param);
-             dialog.SetParam(record);
-             dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-             ASSERT_TRUE(dialog.bAddToManager());
-             dialog.Open();
+             ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
              dialog.on_l2_up(nullptr);
              dialog.Close();
              dialog.bRemoveFromManager();

@@ -34,6 +34,7 @@
 #include "rules/cmd_ctrl_util.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/dialogs/marker_view.h"
@@ -959,11 +960,7 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
                                        CShutsujinCmdDialog::kFrameDecideY, 4);
     {
         CShutsujinCmdDialog dialog;
-        dialog.Initialize(param);
-        dialog.SetParam(record);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
         const CShutsujinPersonView* full = dialog.pcGetPersonView(0);
         const CShutsujinPersonView* empty = dialog.pcGetPersonView(1);
         ASSERT_NE(full, nullptr);
@@ -1133,6 +1130,34 @@ TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
     }
 }
 
+// Each header row letters its whole text: the soldiers sent and the target's soldiers ("兵力" and a
+// figure of eight places) in a five-figure count, the army captions and the cities' names. In the
+// caption half of the row the figures lost their last two places ("兵力 145" for 14532).
+TEST_F(ShutsujinDialogTest, TheHeaderRowsHoldTheirWholeTexts) {
+    m_Screen.Start(kGroups);
+    pcCity(kSource)->SetSoldier(30000);
+    pcCity(kTarget)->SetSoldier(14532);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 12000, 0};
+    CShutsujinCmdDialog dialog;
+    ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
+    dialog.UpdateAll();
+    EXPECT_STREQ(dialog.strGetHeader(2), "\x95\xba\x97\xcd    12000");
+    EXPECT_STREQ(dialog.strGetHeader(6), "\x95\xba\x97\xcd    14532");
+    constexpr int32_t kHalfCell = 10;  // a half-width letter of the rows' 20-dot font
+    int32_t rows = 0;
+    for (int32_t i = 0; const CParamView2* row = dialog.pcGetHeaderRow(i); ++i, ++rows) {
+        SCOPED_TRACE(i);
+        const CQuorSurface* caption = row->rGetSlot(CParamView2::SPRITE_LEFT).pSurface;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(caption->nGetWidth(), CTextAreaBase::nStrLen(dialog.strGetHeader(i)) * kHalfCell)
+            << dialog.strGetHeader(i);
+    }
+    EXPECT_EQ(rows, 8);
+    dialog.Close();
+    dialog.bRemoveFromManager();
+}
+
 // A pad walk from unit 4 down to the decide button and up again comes back into unit 4's column:
 // through the reserve and request buttons in a sortie, straight in a reinforcement.
 TEST_F(ShutsujinDialogTest, APadWalkFromUnitFourToDecideAndBack) {
@@ -1245,13 +1270,8 @@ TEST_F(ShutsujinDialogTest, TheBalloonBesideTheFocusedOfficer) {
         record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
         record.sUnit[5] = SShutsujinUnitParam{pcPerson(15), pcPerson(15)->eGetHeika(), 1000, 0};
         record.eStrategist = static_cast<EPerson>(16);
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
-        dialog.Initialize(param);
-        dialog.SetParam(record);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenFormation(dialog, record, m_Screen.pHeap()));
         g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(0), 0);
         EXPECT_FALSE(balloon->isVisible());
         dialog.on_st_up(nullptr);
