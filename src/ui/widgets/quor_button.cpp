@@ -271,22 +271,30 @@ void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
     if (!isState(state)) {
         return;
     }
-    SetStatePart(state, part);
+    bSetStatePart(state, part);
     if (state == BTN_STATE_NORMAL) {
         MakeFocusAnimeSurface();
     }
 }
 
-void CQuorButton::SetStatePart(EButtonState state, ESurfaceParts part)
+bool CQuorButton::bSetStatePart(EButtonState state, ESurfaceParts part, const SStatePicture* same)
 {
+    bool given = false;
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
-        CPartsMgr* parts = pGetPartsMgr();
-        m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
+        if (same != nullptr) {
+            m_apcStateSurface[state] = same->pcSurface;
+            m_arcStateRegion[state] = same->rcRegion;
+        } else {
+            CPartsMgr* parts = pGetPartsMgr();
+            m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
+        }
         m_abStateFromParts[state] = !isOwnSurfaces();
+        given = m_apcStateSurface[state] != nullptr;
     }
     if (state == m_eLastCursorState) {
         m_eLastCursorState = kNoState;
     }
+    return given;
 }
 
 void CQuorButton::MakeButtonSurface(EButtonState state, CQuorSurface* surface, const CREGION* region)
@@ -335,8 +343,17 @@ void CQuorButton::MakeButtonSurface(const ESurfaceParts* six, int32_t /*count*/)
     if (six == nullptr) {
         return;
     }
+    // A part named for several states (a button's six are mostly two or three parts) is looked up
+    // once: the parts manager gives the same picture for it each time.
+    SStatePicture given[BTN_STATE_COUNT];
+    bool known[BTN_STATE_COUNT] = {};
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
-        SetStatePart(static_cast<EButtonState>(s), six[s]);
+        const SStatePicture* same = nullptr;
+        for (int32_t k = 0; k < s && same == nullptr; ++k) {
+            same = known[k] && six[k] == six[s] ? &given[k] : nullptr;
+        }
+        known[s] = bSetStatePart(static_cast<EButtonState>(s), six[s], same);
+        given[s] = SStatePicture{m_apcStateSurface[s], m_arcStateRegion[s]};
         // The plain image is set before the others: highlights made now would take the images they
         // show from before this call, and are made again below once all six are set. When each
         // would only note its copy for later, the making below notes it in full instead.
