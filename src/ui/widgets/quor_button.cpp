@@ -277,13 +277,13 @@ void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
     }
 }
 
-bool CQuorButton::bSetStatePart(EButtonState state, ESurfaceParts part, const SStatePicture* same)
+bool CQuorButton::bSetStatePart(EButtonState state, ESurfaceParts part, int32_t same)
 {
     bool given = false;
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
-        if (same != nullptr) {
-            m_apcStateSurface[state] = same->pcSurface;
-            m_arcStateRegion[state] = same->rcRegion;
+        if (same >= 0) {
+            m_apcStateSurface[state] = m_apcStateSurface[same];
+            m_arcStateRegion[state] = m_arcStateRegion[same];
         } else {
             CPartsMgr* parts = pGetPartsMgr();
             m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
@@ -343,17 +343,18 @@ void CQuorButton::MakeButtonSurface(const ESurfaceParts* six, int32_t /*count*/)
     if (six == nullptr) {
         return;
     }
-    // A part named for several states (a button's six are mostly two or three parts) is looked up
-    // once: the parts manager gives the same picture for it each time.
-    SStatePicture given[BTN_STATE_COUNT];
+    // A part named again for the next state or again for the plain image's (a button's six are
+    // mostly runs of two or three parts) is not looked up again: the parts manager gives the same
+    // picture for it each time.
     bool known[BTN_STATE_COUNT] = {};
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
-        const SStatePicture* same = nullptr;
-        for (int32_t k = 0; k < s && same == nullptr; ++k) {
-            same = known[k] && six[k] == six[s] ? &given[k] : nullptr;
+        int32_t same = -1;
+        if (s > 0 && known[s - 1] && six[s - 1] == six[s]) {
+            same = s - 1;
+        } else if (s > 1 && known[0] && six[0] == six[s]) {
+            same = 0;
         }
         known[s] = bSetStatePart(static_cast<EButtonState>(s), six[s], same);
-        given[s] = SStatePicture{m_apcStateSurface[s], m_arcStateRegion[s]};
         // The plain image is set before the others: highlights made now would take the images they
         // show from before this call, and are made again below once all six are set. When each
         // would only note its copy for later, the making below notes it in full instead.
