@@ -1,5 +1,4 @@
-// Surface layout: element sizes of the platform formats, level sizes, pitches, offsets, Hi-Z sizes, and
-// the last layouts each thread worked out kept beside their inputs.
+// Surface layout: element sizes of the platform formats, level sizes, pitches, offsets, Hi-Z sizes.
 #include "platform/gx2/gx2_surface_layout.h"
 
 #include <cstring>
@@ -87,11 +86,12 @@ uint32_t uiGx2MaxLevels(uint32_t dim, uint32_t width, uint32_t height, uint32_t 
     return levels < kGx2MaxLevels ? levels : kGx2MaxLevels;
 }
 
-namespace {
-
-bool bLayOutSurface(uint32_t dim, uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, uint32_t format,
-                    uint32_t aaMode, SGx2SurfaceLayout* out)
+bool bGx2CalcSurfaceLayout(uint32_t dim, uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                           uint32_t format, uint32_t aaMode, SGx2SurfaceLayout* out)
 {
+    if (out == nullptr) {
+        return false;
+    }
     std::memset(out, 0, sizeof(*out));
     SGx2FormatInfo info = {};
     if (!bGx2FormatInfo(format, &info) || dim > GX2_SURFACE_DIM_LAST || aaMode > GX2_AA_MODE_LAST) {
@@ -159,52 +159,6 @@ bool bLayOutSurface(uint32_t dim, uint32_t width, uint32_t height, uint32_t dept
     out->uiImageSize = static_cast<uint32_t>(image);
     out->uiMipSize = static_cast<uint32_t>(mips);
     return true;
-}
-
-// The last layouts a thread worked out, with the inputs they were worked out from: a surface is
-// laid out again for each view of it and for each image of the same size and format made after it.
-constexpr uint32_t kKeptLayouts = 4;
-constexpr uint32_t kLayoutInputs = 7;
-
-struct SKeptLayout {
-    uint32_t auiInput[kLayoutInputs];
-    bool bLaidOut;
-    SGx2SurfaceLayout Layout;
-};
-
-struct SKeptLayouts {
-    SKeptLayout aEntry[kKeptLayouts];
-    uint32_t uiFilled = 0;
-    uint32_t uiNext = 0;
-};
-
-thread_local SKeptLayouts t_KeptLayouts;
-
-}  // namespace
-
-bool bGx2CalcSurfaceLayout(uint32_t dim, uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
-                           uint32_t format, uint32_t aaMode, SGx2SurfaceLayout* out)
-{
-    if (out == nullptr) {
-        return false;
-    }
-    const uint32_t input[kLayoutInputs] = {dim, width, height, depth, levels, format, aaMode};
-    SKeptLayouts& kept = t_KeptLayouts;
-    for (uint32_t i = 0; i < kept.uiFilled; ++i) {
-        const SKeptLayout& entry = kept.aEntry[i];
-        if (std::memcmp(entry.auiInput, input, sizeof(input)) == 0) {
-            *out = entry.Layout;
-            return entry.bLaidOut;
-        }
-    }
-    const bool laidOut = bLayOutSurface(dim, width, height, depth, levels, format, aaMode, out);
-    SKeptLayout& entry = kept.aEntry[kept.uiNext];
-    std::memcpy(entry.auiInput, input, sizeof(input));
-    entry.bLaidOut = laidOut;
-    entry.Layout = *out;
-    kept.uiNext = (kept.uiNext + 1) % kKeptLayouts;
-    kept.uiFilled = kept.uiFilled < kKeptLayouts ? kept.uiFilled + 1 : kKeptLayouts;
-    return laidOut;
 }
 
 bool bGx2LevelSliceOffset(const SGx2SurfaceLayout& layout, uint32_t level, uint32_t slice, uint32_t* offset)

@@ -1,12 +1,7 @@
-// The shared surface layout: pitches, level offsets and sizes, tiny mips, refusals, Hi-Z sizes, and
-// the layouts a thread keeps answering only their own inputs.
+// The shared surface layout: pitches, level offsets and sizes, tiny mips, refusals and Hi-Z sizes.
 #include "platform/gx2/gx2_surface_layout.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -158,65 +153,6 @@ TEST(Gx2SurfaceLayout, HiZOnlyForDepthFormats)
     EXPECT_EQ(size, 256u);
     EXPECT_FALSE(plat::bGx2CalcHiZSize(8, 8, 1, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, &size, &alignment));
     EXPECT_FALSE(plat::bGx2CalcHiZSize(0, 8, 1, GX2_SURFACE_FORMAT_D_D24_S8_UNORM, &size, &alignment));
-}
-
-struct SLayoutInput {
-    const char* pszName;
-    uint32_t auiInput[7];  // dimension, width, height, depth, levels, format, anti-aliasing
-};
-
-struct SLaidOut {
-    bool bLaidOut = false;
-    SGx2SurfaceLayout Layout{};
-};
-
-SLaidOut LaidOut(const SLayoutInput& in)
-{
-    SLaidOut result;
-    const uint32_t* v = in.auiInput;
-    result.bLaidOut = plat::bGx2CalcSurfaceLayout(v[0], v[1], v[2], v[3], v[4], v[5], v[6], &result.Layout);
-    return result;
-}
-
-bool bSame(const SLaidOut& a, const SLaidOut& b)
-{
-    return a.bLaidOut == b.bLaidOut && std::memcmp(&a.Layout, &b.Layout, sizeof(a.Layout)) == 0;
-}
-
-// Inputs that differ from the first in one value each, every one giving another layout or a refusal,
-// asked for in turns (more of them than a thread keeps): each answer is the one a thread that asked
-// nothing before works out.
-TEST(Gx2SurfaceLayout, AKeptLayoutAnswersOnlyItsOwnInputs)
-{
-    constexpr uint32_t k2D = GX2_SURFACE_DIM_2D;
-    constexpr uint32_t kRgba = GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM;
-    constexpr uint32_t k1X = GX2_AA_MODE_1X;
-    const SLayoutInput inputs[] = {
-        {"the first", {k2D, 64, 32, 1, 1, kRgba, k1X}},
-        {"a cube of it (refused: not square)", {GX2_SURFACE_DIM_CUBE, 64, 32, 1, 1, kRgba, k1X}},
-        {"wider", {k2D, 128, 32, 1, 1, kRgba, k1X}},
-        {"lower", {k2D, 64, 16, 1, 1, kRgba, k1X}},
-        {"two deep (refused)", {k2D, 64, 32, 2, 1, kRgba, k1X}},
-        {"two levels", {k2D, 64, 32, 1, 2, kRgba, k1X}},
-        {"one byte a pixel", {k2D, 64, 32, 1, 1, GX2_SURFACE_FORMAT_TC_R8_UNORM, k1X}},
-        {"two samples (refused)", {k2D, 64, 32, 1, 1, kRgba, GX2_AA_MODE_2X}},
-    };
-    std::vector<SLaidOut> fresh;
-    for (const SLayoutInput& in : inputs) {
-        std::thread([&] { fresh.push_back(LaidOut(in)); }).join();
-    }
-    for (size_t i = 1; i < fresh.size(); ++i) {
-        SCOPED_TRACE(inputs[i].pszName);
-        ASSERT_FALSE(bSame(fresh[i], fresh[0]));
-    }
-    for (int32_t round = 0; round < 3; ++round) {
-        for (size_t i = 0; i < fresh.size(); ++i) {
-            for (const size_t asked : {size_t{0}, i, i, size_t{0}}) {
-                SCOPED_TRACE(testing::Message() << "round " << round << ", " << inputs[asked].pszName);
-                EXPECT_TRUE(bSame(LaidOut(inputs[asked]), fresh[asked]));
-            }
-        }
-    }
 }
 
 }  // namespace
