@@ -3,6 +3,7 @@
 // the record-only switch, the one static map and its per-settlement update.
 #include "strategy/screen/force_map.h"
 
+#include <array>
 #include <new>
 
 #include "gamedata/game_block.h"
@@ -83,14 +84,30 @@ SColor sGetForceMapColour(int32_t colourIndex, int32_t which)
     return sScaledColour(word.dwColour);
 }
 
+SCityColor sGetCityColourOfIndex(int32_t colourIndex)
+{
+    // The colours follow from the index alone, and the map asks for them for every city at each
+    // redraw: they are worked out once for the whole table.
+    static const std::array<SCityColor, kForceColourCount> s_table = [] {
+        std::array<SCityColor, kForceColourCount> table{};
+        for (int32_t i = 0; i < kForceColourCount; ++i) {
+            table[static_cast<size_t>(i)] = SCityColor{sGetForceMapColour(i, 0), sGetForceMapColour(i, 2)};
+        }
+        return table;
+    }();
+    if (colourIndex < 0 || colourIndex >= kForceColourCount) {
+        return SCityColor{kNoOwnerColour, kNoOwnerColour};
+    }
+    return s_table[static_cast<size_t>(colourIndex)];
+}
+
 SCityColor GetForceCityColour(EForce force)
 {
     const CForce* record = realm_lookup::pcValidForce(force);
     if (record == nullptr) {
         return SCityColor{kNoOwnerColour, kNoOwnerColour};
     }
-    const int32_t index = static_cast<int8_t>(record->nGetColor());
-    return SCityColor{sGetForceMapColour(index, 0), sGetForceMapColour(index, 2)};
+    return sGetCityColourOfIndex(static_cast<int8_t>(record->nGetColor()));
 }
 
 // ---- layout ----

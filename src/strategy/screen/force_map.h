@@ -30,6 +30,8 @@ uint32_t dwColourWord(const SColor& colour);
 // a grey [1] and a light colour [2], converted; an index outside the table, like a city without a
 // force, takes the no-owner colour (A 1, R G B 64).
 SColor sGetForceMapColour(int32_t colourIndex, int32_t which);
+// A city's piece and layer colours of a colour index: its main and light force map colours.
+SCityColor sGetCityColourOfIndex(int32_t colourIndex);
 // The no-owner colour and the neutral colour.
 inline constexpr SColor kNoOwnerColour{1, 64, 64, 64};
 inline constexpr SColor kNeutralColour{64, 64, 64, 64};

@@ -271,22 +271,30 @@ void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
     if (!isState(state)) {
         return;
     }
-    SetStatePart(state, part);
+    bSetStatePart(state, part);
     if (state == BTN_STATE_NORMAL) {
         MakeFocusAnimeSurface();
     }
 }
 
-void CQuorButton::SetStatePart(EButtonState state, ESurfaceParts part)
+bool CQuorButton::bSetStatePart(EButtonState state, ESurfaceParts part, int32_t same)
 {
+    bool given = false;
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
-        CPartsMgr* parts = pGetPartsMgr();
-        m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
+        if (same >= 0) {
+            m_apcStateSurface[state] = m_apcStateSurface[same];
+            m_arcStateRegion[state] = m_arcStateRegion[same];
+        } else {
+            CPartsMgr* parts = pGetPartsMgr();
+            m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
+        }
         m_abStateFromParts[state] = !isOwnSurfaces();
+        given = m_apcStateSurface[state] != nullptr;
     }
     if (state == m_eLastCursorState) {
         m_eLastCursorState = kNoState;
     }
+    return given;
 }
 
 void CQuorButton::MakeButtonSurface(EButtonState state, CQuorSurface* surface, const CREGION* region)
@@ -335,8 +343,18 @@ void CQuorButton::MakeButtonSurface(const ESurfaceParts* six, int32_t /*count*/)
     if (six == nullptr) {
         return;
     }
+    // A part named again for the next state or again for the plain image's (a button's six are
+    // mostly runs of two or three parts) is not looked up again: the parts manager gives the same
+    // picture for it each time.
+    bool known[BTN_STATE_COUNT] = {};
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
-        SetStatePart(static_cast<EButtonState>(s), six[s]);
+        int32_t same = -1;
+        if (s > 0 && known[s - 1] && six[s - 1] == six[s]) {
+            same = s - 1;
+        } else if (s > 1 && known[0] && six[0] == six[s]) {
+            same = 0;
+        }
+        known[s] = bSetStatePart(static_cast<EButtonState>(s), six[s], same);
         // The plain image is set before the others: highlights made now would take the images they
         // show from before this call, and are made again below once all six are set. When each
         // would only note its copy for later, the making below notes it in full instead.

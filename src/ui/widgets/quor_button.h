@@ -270,8 +270,10 @@ protected:
     bool bFocusCopyOf(E_BTN_FOCUS kind, EButtonState* shown, CQuorSurface** image) const;
     // Whether the three highlights made now would each copy nothing or leave their copy for later.
     bool bFocusCopiesAllWait() const;
-    // A state's image from a part (an image of its own kept), no highlight made.
-    void SetStatePart(EButtonState state, ESurfaceParts part);
+    // A state's image from a part (an image of its own kept), no highlight made; true when the parts
+    // manager gave a picture for it. With a state (same) whose picture the same part gave in this
+    // setting, that state's picture and region are taken rather than asked for again.
+    bool bSetStatePart(EButtonState state, ESurfaceParts part, int32_t same = -1);
     // Copies a highlight's image that was left to be copied (nothing when none is), the state images
     // drawn first; the second form does so for all three.
     void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;

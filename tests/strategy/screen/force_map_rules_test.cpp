@@ -203,5 +203,26 @@ TEST_F(ForceMapFlagColour, UnionAllianceAndTruceInTheirOrder)
     }
 }
 
+class ForceMapCityColour : public realm_test::CRealmTest {};
+
+// A force's city colours are its record's colour index converted (the main colour for the piece, the
+// light one for the layer), for every index a signed byte holds; a missing force shows no owner.
+TEST_F(ForceMapCityColour, EachIndexGivesItsOwnMainAndLightColours)
+{
+    CForce* force = AddForce(0, 10);
+    for (int32_t index = -128; index < 128; ++index) {
+        SCOPED_TRACE(index);
+        force->pGetRecord()->Set<SForceSaveData::kColor>(index);
+        const SCityColor colour = GetForceCityColour(force->eGetNumber());
+        EXPECT_TRUE(colour.cPiece == sGetForceMapColour(index, 0));
+        EXPECT_TRUE(colour.cLayer == sGetForceMapColour(index, 2));
+    }
+    // Neighbouring indices differ, so an entry taken from its neighbour shows.
+    EXPECT_FALSE(sGetCityColourOfIndex(1).cPiece == sGetCityColourOfIndex(2).cPiece);
+    const SCityColor none = GetForceCityColour(static_cast<EForce>(-1));
+    EXPECT_TRUE(none.cPiece == kNoOwnerColour);
+    EXPECT_TRUE(none.cLayer == kNoOwnerColour);
+}
+
 }  // namespace
 }  // namespace force_map_rules_test

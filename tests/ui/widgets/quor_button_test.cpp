@@ -146,6 +146,40 @@ TEST_F(QuorButtonTest, HighlightImagesFollowThePartsThatDiffer)
     }
 }
 
+// Six parts naming some parts for several states, in any order, and a part no loaded group holds:
+// each state shows its own part's picture and region (none for the missing part), as a lookup of
+// that part alone gives them.
+TEST_F(QuorButtonTest, EachStateShowsItsOwnPartWhereTheSixRepeatParts)
+{
+    constexpr int32_t kMissing = 1;  // a part of a group the screen does not load
+    const int32_t cases[][BTN_STATE_COUNT] = {
+        {351, 352, 352, 352, 351, 351},
+        {351, 352, 352, 351, 353, 352},
+        {353, 353, 353, 353, 353, 353},
+        {351, kMissing, 352, kMissing, 351, 352},
+        {kMissing, 351, kMissing, 352, 351, 353},
+    };
+    ASSERT_EQ(pGetPartsMgr()->pGetParts(P(kMissing), nullptr), nullptr);
+    for (const auto& parts : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int32_t>(parts, parts + BTN_STATE_COUNT)));
+        CQuorButton button;
+        Make(button);
+        button.SetImageID(P(parts[0]), P(parts[1]), P(parts[2]), P(parts[3]), P(parts[4]), P(parts[5]));
+        for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+            SCOPED_TRACE(s);
+            CREGION region;
+            CQuorSurface* shown = button.pcGetSurfaceState(static_cast<EButtonState>(s), &region);
+            CREGION expected;
+            CQuorSurface* own = pGetPartsMgr()->pGetParts(P(parts[s]), &expected);
+            EXPECT_EQ(shown, own);
+            if (own != nullptr) {
+                EXPECT_EQ(region, expected);
+            }
+        }
+        Drop(button);
+    }
+}
+
 // With nobody watching, the highlights' images of parts are copied only when a highlight is first
 // shown or handed out, and then are those a button copies at once; an image of the parts turned into
 // a cursor frame is not copied over the frame afterwards.
