@@ -6,10 +6,9 @@
 # two sockets, each reads the other's match message (the other's slot), both see the session locked
 # (battle standby, state 20) and their matching screens write the match into the card data, and both
 # fight the battle and leave the room and the online mode, the program exiting 0.
-# Both run on the stepped clock; a scripted program's matching waits for its opponent in real time
-# too (30 s of its clock), while the second program's start-up takes what the host gives it: the
-# first is held from its wait until the second begins its matching. Every wait is for a line of a
-# transcript or of the server (the time limits only turn a hang into a failure).
+# Both run on the stepped clock, and each one's matching awaits the other program (a player's search
+# gives up after 30 s, which a loaded host's start-up of the second program outlasts). Every wait is
+# for a line of a transcript or of the server (the time limits only turn a hang into a failure).
 # usage: quor_online_meet_test.sh QUOR GAME_SERVER CONTENT
 set -u
 quor=$1
@@ -20,12 +19,8 @@ source "$(dirname "$0")/two_players.sh" quor_online_meet
 start 1
 first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
-# The first is held while the second starts, until the second begins its matching.
-hold "$first"
 start 2
 second=$player_pid
-await_line 2 "$second" 'online state 12 -> 13' || { release "$first"; fail "the second player did not begin its matching"; }
-release "$first"
 wait "$second"
 rc2=$?
 wait "$first"
@@ -43,13 +38,10 @@ for k in 1 2; do
     done
     [ "$(grep -c '^match message from slot ' "$log")" = 1 ] || fail "player $k did not read exactly one match message"
     # The matching screen saw the pair ready: it marked the match in progress in the card data and
-    # wrote it before anything else happened in the room. On a machine so loaded that the first
-    # player's time limit (30 seconds) passes before the second program has come, its search ends
-    # as a search that found no one, the user match cancelled.
+    # wrote it before anything else happened in the room.
     after=$(grep -A1 -xF 'online state 19 -> 20' "$log" | tail -n 1)
-    case "$k:$after" in
-    *":card srv "*) ;;
-    "1:card request CancelUserMatch 1") echo "note: the first player's search ran out of time before the pair was ready" ;;
+    case "$after" in
+    "card srv "*) ;;
     *) fail "player $k's matching did not write the card data once the consoles were ready" ;;
     esac
     grep -q "^match message from slot $other: name=" "$log" || fail "player $k's match message is not from slot $other"

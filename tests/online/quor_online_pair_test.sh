@@ -19,7 +19,7 @@
 # The second comes late to the battle: it is held after the match messages until the first has sent
 # its handshake, which must still reach it (the session's lock reaches the two at different moments).
 # Both programs run on the stepped clock (the battle's 5,000 ticks take seconds): the first opens a
-# gathering and waits in it (its matching waits in real time, so it is held while the second starts),
+# gathering and waits in it (its matching awaits the other program however long that takes to come),
 # then the second starts and joins it.
 # Every wait is for a line of a transcript or the programs' end (the time limits only turn a hang
 # into a failure).
@@ -37,14 +37,8 @@ source "$(dirname "$0")/two_players.sh" quor_online_pair
 start 1
 first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
-# The first's matching gives up after 30 s of its clock, which its waits pace at real time, while the
-# second's start-up takes what the host gives it (more than that under load or the thread checker):
-# the first is held until the second begins its matching (the join then needs the first awake).
-hold "$first"
 start 2
 second=$player_pid
-await_line 2 "$second" 'online state 12 -> 13' || { release "$first"; fail "the second player did not begin its matching"; }
-release "$first"
 # The second program comes late to the battle: it is held between the exchange of the match messages
 # and the session's lock until the first has sent its handshake, which waits on the stream for it.
 await_line 2 "$second" 'online state 17 -> 18' || fail "the second player did not exchange the match messages"

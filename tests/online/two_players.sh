@@ -45,7 +45,9 @@ await_server() {
     return 1
 }
 await_server "listening 127.0.0.1:*" || fail "the server named no listening address"
-printf 'battle\nleave\n' >"$work/battle.txt"
+# A battle whose matching awaits its opponent, the other program, however long the host takes to
+# bring it (a player's search gives up after its time limit), then leave.
+printf 'battle 1\nleave\n' >"$work/battle.txt"
 # start K [OPTIONS...]: player K's program headless under account K with the script above (battle,
 # then leave), registering the name PLAYERK on its first entry, in the background (its pid in
 # player_pid). With script=NAME set, the script is $work/NAME.txt and the transcript

@@ -12,6 +12,7 @@
 #include "online/core/quor_net.h"
 #include "online/core/srv_data_request.h"
 #include "online/scenes/connect_anime.h"
+#include "online/scenes/online_run_answers.h"
 #include "platform/kernel/os_time.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
@@ -240,7 +241,9 @@ void COnlineBtlMatchingUI::Poll()
     g_WindowSystem.KillTimer(this, kPollTimer);
     const uint32_t elapsed = uiOSGetTimeMs32() - m_uiStartMs;
     const uint32_t limit = uiParam(kParamTimeLimit);
-    if (elapsed > limit && (!bSessionRefusesCancel() || elapsed > limit + kCannotCancelGraceMs)) {
+    // A run's script may say the opponent is another program on its way: the wait is then for it.
+    if (!online_run_answers::bOpponentAwaited() && elapsed > limit &&
+        (!bSessionRefusesCancel() || elapsed > limit + kCannotCancelGraceMs)) {
         if (m_nStopped == 0 && m_nTimedOut == 0) {
             m_nTimedOut = 1;
             CInpEvent::s_dwValue = 1;

@@ -1,7 +1,7 @@
 // The matching screen: a full-screen window with the connecting indicator and one narration line
 // while the online state machine enters a room, finds an opponent and connects the two consoles. A
 // repeating timer polls the state machine; the modal wait ends when the consoles are ready, when the
-// time limit passes or when the player cancels with B.
+// time limit passes (never while a run's script awaits its opponent) or when the player cancels with B.
 #pragma once
 
 #include <cstdint>

@@ -70,4 +70,10 @@ int32_t nLastArg(int32_t k)
     return s_nLast >= 0 && k >= 0 && k < s_aLine[s_nLast].nArgs ? s_aLine[s_nLast].anArg[k] : 0;
 }
 
+bool bOpponentAwaited()
+{
+    return s_nLast >= 0 && s_aLine[s_nLast].eAnswer == ONLINE_RUN_ANSWER_BATTLE && s_aLine[s_nLast].nArgs > 0 &&
+           s_aLine[s_nLast].anArg[0] == 1;
+}
+
 }  // namespace online_run_answers

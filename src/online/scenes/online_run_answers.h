@@ -8,7 +8,7 @@
 enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_NONE = -1,    // no script, or none left
     ONLINE_RUN_ANSWER_LEAVE = 0,    // leave the mode from the home scene
-    ONLINE_RUN_ANSWER_BATTLE = 1,   // the official battle of the battle-type menu
+    ONLINE_RUN_ANSWER_BATTLE = 1,   // the official battle of the battle-type menu; 1 after it: the opponent awaited
     ONLINE_RUN_ANSWER_MIMIC_0 = 2,  // the mock battle
     ONLINE_RUN_ANSWER_MIMIC_1 = 3,  // the mock gain battle
     ONLINE_RUN_ANSWER_DECK = 4,       // store a main deck: six card ids
@@ -45,4 +45,8 @@ int32_t nTaken();
 // The numbers of the line last taken (none before the first take or once the script has run out).
 int32_t nLastArgs();
 int32_t nLastArg(int32_t k);
+// The line last taken is a battle whose opponent is on its way (`battle 1`: another program the run's
+// test starts, however long the host takes to bring it): its matching waits for the pair without the
+// time limit, which only a player's wait for a stranger has; a hang is the test's own limit to end.
+bool bOpponentAwaited();
 }  // namespace online_run_answers

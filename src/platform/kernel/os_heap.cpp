@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <sys/mman.h>
 
+#include "platform/kernel/os_heap_checker.h"
+
 namespace plat {
 
 namespace {
@@ -73,6 +75,7 @@ void* pHeapAllocAligned(uint32_t size, uint32_t align)
             munmap(p, size);
             return nullptr;
         }
+        HeapCheckerWatchMapping(p, size);
         return p;
     }
     void* p = nullptr;
@@ -89,6 +92,7 @@ void HeapFree(void* p)
     }
     const size_t mapped = TakeMapping(p);
     if (mapped != 0) {
+        HeapCheckerForgetMapping(p, mapped);
         munmap(p, mapped);
     } else {
         std::free(p);

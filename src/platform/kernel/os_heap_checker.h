@@ -14,6 +14,7 @@
 
 #ifdef QUOR_HEAP_CHECKER
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 // A heap's own code reads and writes its headers and free lists, which the checker is told are out
 // of bounds: such a function is not checked itself.
 #define QUOR_HEAP_INTERNALS __attribute__((no_sanitize("address")))
@@ -51,6 +52,33 @@ inline void HeapCheckerAllow(const void* p, size_t size)
 #ifdef QUOR_HEAP_CHECKER
     if (p != nullptr && size != 0) {
         __asan_unpoison_memory_region(p, size);
+    }
+#else
+    (void)p;
+    (void)size;
+#endif
+}
+
+// Memory the program maps for its heaps holds blocks the program keeps, and their pointers to other
+// blocks: the leak search at the end of a checked run looks through it as through the checker's own
+// heap (it does not look into mappings on its own). A mapping so watched is forgotten before it goes.
+inline void HeapCheckerWatchMapping(const void* p, size_t size)
+{
+#ifdef QUOR_HEAP_CHECKER
+    if (p != nullptr && size != 0) {
+        __lsan_register_root_region(p, size);
+    }
+#else
+    (void)p;
+    (void)size;
+#endif
+}
+
+inline void HeapCheckerForgetMapping(const void* p, size_t size)
+{
+#ifdef QUOR_HEAP_CHECKER
+    if (p != nullptr && size != 0) {
+        __lsan_unregister_root_region(p, size);
     }
 #else
     (void)p;

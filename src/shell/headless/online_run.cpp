@@ -24,7 +24,7 @@ struct SSceneWord {
 };
 constexpr SSceneWord kSceneWords[] = {
     {"leave", ONLINE_RUN_ANSWER_LEAVE, 0, 0},
-    {"battle", ONLINE_RUN_ANSWER_BATTLE, 0, 0},
+    {"battle", ONLINE_RUN_ANSWER_BATTLE, 0, 1},
     {"mock0", ONLINE_RUN_ANSWER_MIMIC_0, 0, 0},
     {"mock1", ONLINE_RUN_ANSWER_MIMIC_1, 0, 0},
     {"deck", ONLINE_RUN_ANSWER_DECK, 6, 6},

@@ -20,7 +20,8 @@
 
 namespace online_run {
 
-// The lines of a script's text, a word and the numbers it takes a line (leave, battle, mock0, mock1;
+// The lines of a script's text, a word and the numbers it takes a line (leave, battle with 1 after it
+// when the opponent is another program the test starts, mock0, mock1;
 // deck with six card ids; compose with the base card's id and one to a hundred materials' ids; ranking;
 // customize with background, avatar and plate; save; empty lines and lines starting with '#' are
 // skipped).

@@ -1,8 +1,9 @@
 // The matching screen over the online layer on the library's null backend, frame by frame on the
 // stepped clock: each way out of the wait (a match, the time limit, B, matching not allowed, the
-// other end lost) with what the player is told, what is asked of the card layer and the room, and
-// the card data's match-in-progress flag. A matched pair needs two consoles, so the readiness of the
-// pair and the session's refusal to be cancelled are the test's answers.
+// other end lost, a run's awaited opponent past the limit) with what the player is told, what is
+// asked of the card layer and the room, and the card data's match-in-progress flag. A matched pair
+// needs two consoles, so the readiness of the pair and the session's refusal to be cancelled are the
+// test's answers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_btl_matching.h"
 #include "online/scenes/online_btl_matching_ui.h"
+#include "online/scenes/online_run_answers.h"
 #include "shell/frame_pump.h"
 #include "support/online/srv_data_fake_port.h"
 #include "support/screen/screen_test_harness.h"
@@ -262,33 +264,38 @@ TEST_F(OnlineBtlMatchingTest, EachWayOutOfTheWaitTellsThePlayerAndLeavesTheRoom)
         bool bCancelAsked;
         bool bFlag;
         std::vector<int32_t> writes;
+        bool bOpponentAwaited;      // the run's script took `battle 1`
     };
     const SCase cases[] = {
         // The pair ready at the third poll: matched and marked; the start record cannot be filled on
         // one console (no opponent's account id), so the room is left without a battle.
         {"matched", 1, 30000, 1900, false, {}, kNever, false,
-         1, false, false, 1900, 2100, {6536, 6536, 6538}, 0, false, true, {0}},
+         1, false, false, 1900, 2100, {6536, 6536, 6538}, 0, false, true, {0}, false},
         {"time limit", 1, 3000, kNever, false, {}, kNever, false,
-         0, true, false, 3001, 3550, {6536, 6536, 6527}, 1, true, false, {}},
+         0, true, false, 3001, 3550, {6536, 6536, 6527}, 1, true, false, {}, false},
         // While the session refuses cancelling, the limit is 10 seconds later and B does nothing.
         {"limit stretched, B refused", 1, 3000, kNever, true, {7000}, kNever, false,
-         0, true, false, 13001, 13550, {6536, 6536, 6527}, 1, true, false, {}},
+         0, true, false, 13001, 13550, {6536, 6536, 6527}, 1, true, false, {}, false},
         // B within the first six seconds does nothing; after them it stops the search.
         {"player cancels", 1, 30000, kNever, false, {3000, 6000}, kNever, false,
-         0, false, true, 6000, 6040, {6536, 6536, 6699}, 0, true, false, {}},
+         0, false, true, 6000, 6040, {6536, 6536, 6699}, 0, true, false, {}, false},
         // Not allowed: no room is entered, nothing is cancelled, leaving is still asked.
         {"matching not allowed", 0, 30000, 1000, false, {}, kNever, false,
-         0, false, false, 0, 0, {6536, 6527}, 1, false, false, {}},
+         0, false, false, 0, 0, {6536, 6527}, 1, false, false, {}, false},
         // The other end vanishes while the match messages are shared: the error ends the wait.
         {"other end lost", 1, 30000, kNever, false, {}, 2200, false,
-         0, false, false, 2200, 2270, {6536, 6536, 6527}, 1, true, false, {}},
+         0, false, false, 2200, 2270, {6536, 6536, 6527}, 1, true, false, {}, false},
         // Connected, but the card data cannot be written: no battle, the flag stays for the caller.
         {"write fails", 1, 30000, 900, false, {}, kNever, true,
-         0, false, false, 1000, 1060, {6536, 6536, 6527}, 1, false, true, {0}},
+         0, false, false, 1000, 1060, {6536, 6536, 6527}, 1, false, true, {0}, false},
         // The limit passes at the poll that finds the pair ready: the match is marked and written,
         // but refused.
         {"ready as the limit passes", 1, 1000, 900, false, {}, kNever, false,
-         1, true, false, 1001, 1060, {6536, 6536, 6527}, 1, false, true, {0}},
+         1, true, false, 1001, 1060, {6536, 6536, 6527}, 1, false, true, {0}, false},
+        // The run's script awaits its opponent, another program: the limit passes and the search goes
+        // on until the pair stands ready, as matched.
+        {"opponent awaited past the limit", 1, 3000, 5000, false, {}, kNever, false,
+         1, false, false, 5000, 5400, {6536, 6536, 6538}, 0, false, true, {0}, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -308,6 +315,12 @@ TEST_F(OnlineBtlMatchingTest, EachWayOutOfTheWaitTellsThePlayerAndLeavesTheRoom)
         mes_transcript::Clear();
         g_StandInJournal.Clear();
         const int32_t opensBefore = nGetConnectAnimeOpenCount();
+        online_run_answers::Clear();
+        if (c.bOpponentAwaited) {
+            const online_run_answers::SLine battle{ONLINE_RUN_ANSWER_BATTLE, 1, {1}};
+            online_run_answers::SetLines(&battle, 1);
+            online_run_answers::eTake();
+        }
 
         // The screen as doMatching runs it, looked at after its wait.
         COnlineBtlMatchingUI screen;
@@ -360,6 +373,7 @@ TEST_F(OnlineBtlMatchingTest, EachWayOutOfTheWaitTellsThePlayerAndLeavesTheRoom)
         EXPECT_EQ(COnlineError::GetAppError(), 0) << "a failed matching clears the error";
         EXPECT_FALSE(bOpenConnectAnime());
         EXPECT_FALSE(pGetMesWin()->IsOpen());
+        online_run_answers::Clear();
     }
 }
 

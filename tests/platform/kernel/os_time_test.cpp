@@ -1,6 +1,7 @@
 // Host kernel stand-ins: platform ticks, calendar conversion, sleep and the stepped clock.
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_heap_checker.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
@@ -19,6 +20,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef QUOR_HEAP_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -592,6 +597,36 @@ TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)
     plat::HeapFree(nullptr);
     EXPECT_EQ(plat::pHeapAllocAligned(16, 48), nullptr);  // not a power of two
 }
+
+#ifdef QUOR_HEAP_CHECKER
+// A large block is mapped; the program's heaps inside it hold C heap blocks. The leak search of the
+// address checker's build takes a block held only there for one in use, and one held nowhere for a
+// leak (which shows the search is on). Each case in a fresh process: the block is taken on a thread
+// of its own, so that no stack holds a copy of its address.
+void* volatile g_pMappedHeap = nullptr;
+
+int nLeakCheckAfterBlock(bool bHeldInMappedHeap)
+{
+    g_pMappedHeap = plat::pHeapAllocAligned(32u << 20, 64);
+    std::thread([bHeldInMappedHeap] {
+        void** heap = static_cast<void**>(g_pMappedHeap);
+        heap[1000] = std::malloc(64);
+        if (!bHeldInMappedHeap) {
+            heap[1000] = nullptr;
+        }
+    }).join();
+    return __lsan_do_recoverable_leak_check();
+}
+
+TEST(OsHeap, TheLeakSearchLooksIntoMappedBlocks)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(nLeakCheckAfterBlock(true)), ::testing::ExitedWithCode(0), "")
+        << "a block held only in a mapped heap was taken for a leak";
+    EXPECT_EXIT(std::_Exit(nLeakCheckAfterBlock(false)), ::testing::ExitedWithCode(1), "")
+        << "a block held nowhere was not found";
+}
+#endif
 
 TEST(OsReport, SinkCapturesDebugOutput)
 {

@@ -79,9 +79,10 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
 {
     std::vector<online_run_answers::SLine> lines;
     std::string why;
-    ASSERT_TRUE(online_run::bParseLines("deck 1 2 3 4 5 6\ncompose 1 7 8\nranking\ncustomize 2 5 1\nleave\n", &lines, &why))
+    ASSERT_TRUE(online_run::bParseLines("deck 1 2 3 4 5 6\ncompose 1 7 8\nranking\ncustomize 2 5 1\nleave\nbattle 1\nbattle\n",
+                                        &lines, &why))
         << why;
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0].eAnswer, ONLINE_RUN_ANSWER_DECK);
     EXPECT_EQ(std::vector<int32_t>(lines[0].anArg, lines[0].anArg + lines[0].nArgs), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(lines[1].eAnswer, ONLINE_RUN_ANSWER_COMPOSE);
@@ -96,10 +97,18 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
     EXPECT_EQ(online_run_answers::nLastArgs(), 6);
     EXPECT_EQ(online_run_answers::nLastArg(5), 6);
     EXPECT_EQ(online_run_answers::nLastArg(6), 0) << "past the line's numbers";
-    for (int32_t i = 0; i < 5; ++i) {
+    EXPECT_FALSE(online_run_answers::bOpponentAwaited()) << "a deck's numbers await no one";
+    for (int32_t i = 0; i < 4; ++i) {
         online_run_answers::eTake();
     }
+    // The battle with 1 after it awaits its opponent; the plain one, and a run out script, do not.
+    EXPECT_EQ(online_run_answers::eTake(), ONLINE_RUN_ANSWER_BATTLE);
+    EXPECT_TRUE(online_run_answers::bOpponentAwaited());
+    EXPECT_EQ(online_run_answers::eTake(), ONLINE_RUN_ANSWER_BATTLE);
+    EXPECT_FALSE(online_run_answers::bOpponentAwaited());
+    online_run_answers::eTake();
     EXPECT_EQ(online_run_answers::nLastArgs(), 0);
+    EXPECT_FALSE(online_run_answers::bOpponentAwaited());
     online_run_answers::Clear();
 
     std::string materials = "compose 1";
@@ -112,6 +121,7 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
         {materials + "\n", "line 1: compose takes 2 to 101 numbers"},
         {"customize 1 2 x\n", "line 1: not a scene answer"},
         {"ranking 3 4\n", "line 1: ranking takes 0 to 1 numbers"},
+        {"battle 1 1\n", "line 1: battle takes 0 to 1 numbers"},
         {"deck 1 2 3 4 5 99999999999\n", "line 1: not a scene answer"},
     };
     for (const auto& [text, named] : bad) {

@@ -9,6 +9,8 @@
 
 #include "core/memory/memory_pool.h"
 #include "core/system/cafe_system.h"
+#include "platform/kernel/os_heap_checker.h"
+#include "support/heap_checker_death.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ void DropSystem()
     }
 }
 
+// An engine system over a pool of its own, whose allocator then serves the global operators.
+CCafeSystem* pCreateEngineSystem()
+{
+    ovra::S_PD_FS_INIT_PARAMS fs;
+    fs.uiFlags = 0;
+    const ovra::S_PD_SYS_INIT_PARAMS params(fs, nullptr);
+    return CCafeSystem::CreateSystem(pNewEnginePool(), kPoolSize, &params);
+}
+
 class GlobalOperators : public ::testing::Test {
 protected:
     void SetUp() override { DropSystem(); }
@@ -48,10 +59,7 @@ protected:
 
     CCafeSystem* pCreateSystem()
     {
-        ovra::S_PD_FS_INIT_PARAMS fs;
-        fs.uiFlags = 0;
-        const ovra::S_PD_SYS_INIT_PARAMS params(fs, nullptr);
-        m_pSystem = CCafeSystem::CreateSystem(pNewEnginePool(), kPoolSize, &params);
+        m_pSystem = pCreateEngineSystem();
         return m_pSystem;
     }
 
@@ -252,6 +260,58 @@ TEST_F(GlobalOperators, ConcurrentUseKeepsPoolAndEngineSound)
     }
     EXPECT_EQ(pEngine()->AsCMemoryAllocator()->nCheckHeap(), 0);
     EXPECT_EQ(uiGameUsed(), used);
+}
+
+// In the address checker's build the blocks of operator new are watched where they lie, in the
+// small-object pool and the engine heap: one byte past a block, or a block after its delete, is out
+// of bounds there as it would be in the checker's own heap.
+TEST_F(GlobalOperators, TheAddressCheckerReportsAWrongAccessToAnOperatorNewBlock)
+{
+    if (!plat::kHeapChecker) {
+        GTEST_SKIP() << "built without the address checker";
+    }
+    using heap_checker_death::ReadByte;
+    using heap_checker_death::WriteByte;
+    // The blocks the cases take come from the heaps they name.
+    ASSERT_NE(pCreateSystem(), nullptr);
+    auto* engine = static_cast<uint8_t*>(operator new(40));
+    EXPECT_TRUE(bFromEngine(engine));
+    WriteByte(engine + 39, 1);
+    operator delete(engine);
+    void* small = operator new(20);
+    EXPECT_FALSE(bFromEngine(small));
+    EXPECT_NE(small, nullptr);
+    operator delete(small);
+    DropSystem();
+    m_pSystem = nullptr;
+
+    heap_checker_death::ExpectEachReported({
+        {"a write one past an engine-heap block",
+         [] {
+             pCreateEngineSystem();
+             auto* p = new uint8_t[40];
+             WriteByte(p + 40, 1);
+         }},
+        {"a write one past an aligned engine-heap block",
+         [] {
+             pCreateEngineSystem();
+             auto* p = static_cast<uint8_t*>(operator new(100, std::align_val_t{256}));
+             WriteByte(p + 100, 1);
+         }},
+        {"a read of an engine-heap block after its delete",
+         [] {
+             pCreateEngineSystem();
+             auto* p = new uint8_t[64];
+             delete[] p;
+             (void)ReadByte(p + 8);
+         }},
+        {"a write one past a small-object pool block",
+         [] {
+             pCreateEngineSystem();
+             auto* p = new uint8_t[20];
+             WriteByte(p + 20, 1);
+         }},
+    });
 }
 
 }  // namespace
