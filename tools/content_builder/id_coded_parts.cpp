@@ -604,6 +604,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 4943 && part <= 5014) {
         return ForceMapPartSize(part);
     }
+    if (part >= 3044 && part <= 3046) {
+        // The standard dialogs' backgrounds, stretched over a dialog's whole window (the screen's
+        // width): at half the 1280 x 720 screen, so that the rim stays thin.
+        return {640, 360};
+    }
     if (const SIdCodedPartSize size = StartupPartSize(part); size.uiWidth != 0) {
         return size;
     }

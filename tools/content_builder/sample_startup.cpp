@@ -165,9 +165,13 @@ std::vector<SSampleUiGroup> SampleUiGroups()
     for (const SG1TKnownRow& row : kG1TWidgetRows) {
         groups.push_back(SampleGroup(WidenedWidgetRow(KeptWidgetRow(row)), true));
     }
-    // The window frames split from a widget row, id-coded as that row's parts were.
-    std::transform(std::begin(kG1TSplitRows), std::end(kG1TSplitRows), std::back_inserter(groups),
-                   [](const SG1TKnownRow& row) { return SampleGroup(row, true); });
+    // The rows split from a widget row or a loaded row (the window frames, the dialogs' backgrounds),
+    // id-coded as that row's parts were; those of no known archive stay out.
+    for (const SG1TKnownRow& row : kG1TSplitRows) {
+        if (row.uiArchiveId < kResIdCount) {
+            groups.push_back(SampleGroup(row, true));
+        }
+    }
     auto addNamed = [&groups](const SG1TKnownRow& row) {
         if (isIn(std::begin(kIdCodedNamedGroups), std::end(kIdCodedNamedGroups), row.uiGroup)) {
             groups.push_back(SampleGroup(row, true));
