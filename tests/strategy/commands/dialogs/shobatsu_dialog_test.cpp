@@ -41,6 +41,8 @@ protected:
         SetParam(51, 3);
         pcForce(kPlayer)->SetFaith(100);
     }
+    // The judgement as the strategy screen's command bar gives it: its sub-command 27.
+    static const tac_sub_cmd::SSubCommand* pcJudgement() { return tac_sub_cmd::pcGetSubCommand(27); }
     // The dialog over the judging city, added to the manager and open; false when it cannot be added.
     bool bOpen(CShobatsuCmdDialog& dialog) {
         SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
@@ -213,8 +215,7 @@ TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinate
         Person(officer).Mibun(kMibunGeneki).District(kNeighbourDistrict);
     }
     RebuildAll();
-    constexpr int32_t kJudge = 27;
-    const tac_sub_cmd::SSubCommand* judge = tac_sub_cmd::pcGetSubCommand(kJudge);
+    const tac_sub_cmd::SSubCommand* judge = pcJudgement();
     ASSERT_NE(judge, nullptr);
     const int32_t city = tac_sub_cmd::nSubCommandArgument(*judge, static_cast<ECity>(kCity));
     ASSERT_TRUE(judge->pfnIsDo(city));
@@ -273,8 +274,7 @@ TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinate
 // corners and its sides beside the dialog show that picture, opaque, not what lies behind the dialog.
 TEST_F(ShobatsuDialogTest, TheJudgementsWindowIsTheDialogsBackgroundPicture) {
     RebuildAll();
-    constexpr int32_t kJudge = 27;
-    const tac_sub_cmd::SSubCommand* judge = tac_sub_cmd::pcGetSubCommand(kJudge);
+    const tac_sub_cmd::SSubCommand* judge = pcJudgement();
     ASSERT_NE(judge, nullptr);
     const int32_t city = tac_sub_cmd::nSubCommandArgument(*judge, static_cast<ECity>(kCity));
     ASSERT_TRUE(judge->pfnIsDo(city));
