@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
-// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682 to 1691, 1703 to 1705,
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712, 1808 to 1832, 1838 to 1842) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
@@ -188,6 +188,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The key-guide pictures (249), which the font manager keeps loaded for the texts' button codes,
     // and the screen border the configuration shows round the output area (275).
     {249, 1824, 4509, 4528},  {275, 1825, 4668, 4676},
+    // The three-piece name plate (70: two ends and the middle stretched between them) of the parameter
+    // rows' plate kind 4, the facilities' heading and the recruitment sheet's first row.
+    {70, 1706, 685, 687},
 };
 
 // Groups given their parts once the table above is settled: each takes its range from derived rows of

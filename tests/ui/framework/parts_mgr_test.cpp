@@ -162,6 +162,8 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {54, 1827, 601, 603},    {55, 1828, 604, 606},    {337, 1829, 5208, 5223}, {338, 1830, 5227, 5232},
         {339, 1831, 5224, 5226}, {340, 1832, 5233, 5238}, {31, 1838, 432, 434},    {32, 1839, 435, 437},
         {45, 1840, 546, 554},    {56, 1841, 607, 609},    {57, 1842, 610, 612},
+        // The three-piece name plate, laid over the derived row that held it.
+        {70, 1706, 685, 687},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {
