@@ -50,10 +50,10 @@ TEST_F(OnlineSampleParts, EachGroupTheModeLoadsHoldsItsScenesParts)
         {109, 2219, 2229, {0, 0}, "the group each pass of the scene loop loads"},
         {119, 2230, 2232, {0, 52}, "the results strip, as high as it is drawn"},
         {120, 2233, 2242, {40, 20}, "the ten result numbers"},
-        {143, 3019, 3028, {0, 0}, "a group the online caches keep"},
-        {144, 3039, 3048, {0, 0}, "a group the online caches keep"},
+        {143, 3019, 3038, {0, 0}, "a group the online caches keep"},
+        {144, 3039, 3043, {0, 0}, "a group the online caches keep, below the dialogs' backgrounds"},
         {145, 3058, 3076, {0, 0}, "a group the online caches keep"},
-        {146, 3077, 3086, {0, 0}, "a group the online caches keep"},
+        {146, 3077, 3096, {0, 0}, "a group the online caches keep"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pcWhat);

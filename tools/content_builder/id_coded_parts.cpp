@@ -178,6 +178,10 @@ constexpr int32_t kCampaignTitlePlate = 5910;
 constexpr int32_t kSaveSlotLineFirst = 1378;
 constexpr int32_t kSaveSlotLineLast = 1389;
 constexpr SPieceRange kSlotLineRanges[] = {{kSaveSlotLineFirst, kSaveSlotLineLast}};
+// The three-piece name plate: its two ends and the middle stretched between them.
+constexpr int32_t kNamePlateFirst = 685;
+constexpr int32_t kNamePlateLast = 687;
+constexpr SPieceRange kNamePlateRanges[] = {{kNamePlateFirst, kNamePlateLast}};
 
 bool isButtonStrip(int32_t part)
 {
@@ -463,6 +467,9 @@ SPartSides PartSides(int32_t part)
     if (const int32_t piece = nPieceIn(std::begin(kSlotLineRanges), std::end(kSlotLineRanges), 3, part); piece >= 0) {
         return SPartSides{piece == 0, piece == 2, true, true};
     }
+    if (const int32_t piece = nPieceIn(std::begin(kNamePlateRanges), std::end(kNamePlateRanges), 3, part); piece >= 0) {
+        return SPartSides{piece == 0, piece == 2, true, true};
+    }
     return SPartSides{true, true, true, true};
 }
 
@@ -609,6 +616,15 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (part >= 4943 && part <= 5014) {
         return ForceMapPartSize(part);
+    }
+    if (part >= kNamePlateFirst && part <= kNamePlateLast) {
+        // The name plate's ends and middle, as high as the rows it stands under.
+        return {static_cast<uint16_t>(part == kNamePlateFirst + 1 ? 8 : 12), 30};
+    }
+    if (part >= 3044 && part <= 3046) {
+        // The standard dialogs' backgrounds, stretched over a dialog's whole window (the screen's
+        // width): at half the 1280 x 720 screen, so that the rim stays thin.
+        return {640, 360};
     }
     if (const SIdCodedPartSize size = StartupPartSize(part); size.uiWidth != 0) {
         return size;

@@ -131,7 +131,7 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // (243, 244), the value slider's frame and focus frame (74, 238), the game configuration's page
 // tabs (336), the collaboration entries' buttons (218), the lists' column-title bases (54, 55), the
 // collaboration pages' pictures (337-340), the list header's cursor frames (31, 32), the list frame
-// (45), the line separators (56) and the divider lines (57).
+// (45), the line separators (56), the divider lines (57) and the three-piece name plate (70).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
@@ -139,7 +139,7 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             kPlanCardGroup, 280, 60, 61, 62, 63, 64, 149, 158,
                                             110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
-                                            54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57};
+                                            54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
@@ -165,9 +165,13 @@ std::vector<SSampleUiGroup> SampleUiGroups()
     for (const SG1TKnownRow& row : kG1TWidgetRows) {
         groups.push_back(SampleGroup(WidenedWidgetRow(KeptWidgetRow(row)), true));
     }
-    // The window frames split from a widget row, id-coded as that row's parts were.
-    std::transform(std::begin(kG1TSplitRows), std::end(kG1TSplitRows), std::back_inserter(groups),
-                   [](const SG1TKnownRow& row) { return SampleGroup(row, true); });
+    // The rows split from a widget row or a loaded row (the window frames, the dialogs' backgrounds),
+    // id-coded as that row's parts were; those of no known archive stay out.
+    for (const SG1TKnownRow& row : kG1TSplitRows) {
+        if (row.uiArchiveId < kResIdCount) {
+            groups.push_back(SampleGroup(row, true));
+        }
+    }
     auto addNamed = [&groups](const SG1TKnownRow& row) {
         if (isIn(std::begin(kIdCodedNamedGroups), std::end(kIdCodedNamedGroups), row.uiGroup)) {
             groups.push_back(SampleGroup(row, true));

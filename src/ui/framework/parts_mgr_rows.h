@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
-// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682, 1683, 1687 to 1691, 1703 to 1705,
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712, 1808 to 1832, 1838 to 1842) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
@@ -188,6 +188,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The key-guide pictures (249), which the font manager keeps loaded for the texts' button codes,
     // and the screen border the configuration shows round the output area (275).
     {249, 1824, 4509, 4528},  {275, 1825, 4668, 4676},
+    // The three-piece name plate (70: two ends and the middle stretched between them) of the parameter
+    // rows' plate kind 4, the facilities' heading and the recruitment sheet's first row.
+    {70, 1706, 685, 687},
 };
 
 // Groups given their parts once the table above is settled: each takes its range from derived rows of
@@ -228,13 +231,20 @@ constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
     return row;
 }
 
-// Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
-// take the parts above. Group 95's row, written before these were known, holds the window frame of the
-// detail, campaign and function-menu windows (101), the frame of the city windows (102) and the event
-// result window's frame (106, its last part). They are laid like the named rows, so no derived row
-// but their own moves.
+// Rows cut from the upper end of a widget row or of a loaded derived row: that row keeps its parts
+// below them, and the rows take the parts above. Group 95's row, written before these were known, holds
+// the window frame of the detail, campaign and function-menu windows (101), the frame of the city
+// windows (102) and the event result window's frame (106, its last part). The online caches' group 144
+// held the standard dialogs' backgrounds, one picture a group, which a dialog stretches over its whole
+// window (153 the usual one, 154 and 155 the other two kinds; 155 is also the negotiation's background
+// with an ordinary counterpart), and the two one-picture groups after them up to the matching screens'
+// 158 (156, the negotiation's background with a counterpart of the first rank, and 157), whose
+// archives the program does not know. They are laid like the named rows, so no derived row but their
+// own moves.
 inline constexpr SG1TKnownRow kG1TSplitRows[] = {
     {101, 1640, 1582, 1590},  {102, 1641, 1591, 1599},  {106, 1643, 1600, 1603},
+    {153, 1684, 3044, 3044},  {154, 1685, 3045, 3045},  {155, 1686, 3046, 3046},
+    {156, kResIdCount, 3047, 3047}, {157, kResIdCount, 3048, 3048},
 };
 
 // A widget row as it stays once the rows split from its top have taken their parts: it keeps the parts
@@ -269,7 +279,7 @@ inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     // The city view's buildings in depth (224); their colour group (223) is a named row.
     {224, 1691, 4592, 4601},
     // The groups the online caches keep loaded for the whole online mode, which the customisation
-    // scene draws from (143-146).
-    {143, 1813, 3019, 3028},  {144, 1814, 3039, 3048},  {145, 1815, 3058, 3076},
-    {146, 1816, 3077, 3086},
+    // scene draws from (143-146; 144 below the rows split from its top).
+    {143, 1813, 3019, 3038},  {144, 1814, 3039, 3043},  {145, 1815, 3058, 3076},
+    {146, 1816, 3077, 3096},
 };

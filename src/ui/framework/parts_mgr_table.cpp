@@ -142,13 +142,19 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     for (const SG1TKnownRow& k : kG1TGameRows) {
         derived[k.uiGroup] = k.uiArchiveId == kUnknownArchive;
     }
-    // The split rows: each lies inside one widget row, whose parts from the split rows' first on they
-    // take; the widget row keeps the parts below, and every part above them goes to a split row.
+    // The split rows: each lies inside one widget row or loaded derived row, whose parts from the split
+    // rows' first on they take; that row keeps the parts below, and every part above them goes to a
+    // split row.
+    bool loaded[EG1T_COUNT] = {};
+    for (const SG1TKnownRow& d : kG1TLoadedDerivedRows) {
+        loaded[d.uiGroup] = true;
+    }
     std::array<uint32_t, EG1T_COUNT> widgetLast{};
     widgetLast.fill(UINT32_MAX);
     for (const SG1TKnownRow& s : kG1TSplitRows) {
         const int32_t widget = owner[s.uiFirstPart];
-        if (widget == kNone || derived[widget] || owner[s.uiLastPart] != widget || !derived[s.uiGroup] ||
+        if (widget == kNone || (derived[widget] && !loaded[widget]) || owner[s.uiLastPart] != widget ||
+            !derived[s.uiGroup] ||
             rows[widget].uiFirstPart >= s.uiFirstPart) {
             TableFault("a split row does not lie inside the upper part of one widget row");
         }
@@ -161,7 +167,17 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
         for (uint32_t part = s.uiFirstPart; part <= s.uiLastPart; ++part) {
             owner[part] = static_cast<int32_t>(s.uiGroup);
         }
-        widgetLast[widget] = widgetLast[widget] == UINT32_MAX ? rows[widget].uiLastPart : widgetLast[widget];
+        // A loaded derived row's parts above its split rows are left without owner, as the parts a
+        // named row cuts from a derived row are.
+        for (uint32_t part = s.uiLastPart + 1; loaded[widget] && part <= rows[widget].uiLastPart; ++part) {
+            bool split = false;
+            for (const SG1TKnownRow& t : kG1TSplitRows) {
+                split = split || (part >= t.uiFirstPart && part <= t.uiLastPart);
+            }
+            owner[part] = owner[part] == widget && !split ? kNone : owner[part];
+        }
+        widgetLast[widget] = widgetLast[widget] == UINT32_MAX && !loaded[widget] ? rows[widget].uiLastPart
+                                                                                 : widgetLast[widget];
         rows[widget].uiLastPart = std::min(rows[widget].uiLastPart, s.uiFirstPart - 1);
     }
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {

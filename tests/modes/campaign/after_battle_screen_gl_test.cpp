@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -87,7 +88,7 @@ public:
     {
         WidgetGlFixture::SetUp();
         StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 44, 50, 53, 68,
-                              69, 79, 82, 83, 95, 141, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                              69, 70, 79, 82, 83, 95, 141, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
                               237, 276, 293, 295, 325},
                              {}, true);
     }
@@ -528,6 +529,20 @@ TEST_F(AfterBattleScreenGlTest, TheJoiningOfficersSheetHidesTheResultAndTheMissi
                 EXPECT_LT(BandShare(SSheetPlayer::s_Picture, marker, kBandX, kBandY), 0.5)
                     << "marker " << strRegion(marker) << " undrawn";
             }
+            // The sheet's caption plate stands 13 pixels higher than the result's: between it and the
+            // sheet's band (rows 104 to 116 of the screen, half that here) the sheet's background hides
+            // the result's plate, each row there as the background's rows are at the screen's left
+            // (the background shades down its rows only).
+            const plat::SGx2Frame& shot = SSheetPlayer::s_Picture;
+            int32_t differing = 0;
+            for (uint32_t y = 53; y <= 57; ++y) {
+                const uint8_t* left = picture_golden::pcPixel(shot, 12, y);
+                for (uint32_t x = 280; x <= 360; ++x) {
+                    const uint8_t* p = picture_golden::pcPixel(shot, x, y);
+                    differing += std::abs(p[0] - left[0]) + std::abs(p[1] - left[1]) + std::abs(p[2] - left[2]) > 12;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "the result's caption plate shows under the sheet's";
             EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "joining_officer_sheet_player",
                                                       SSheetPlayer::s_Picture));
         }

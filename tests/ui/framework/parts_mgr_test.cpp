@@ -148,8 +148,12 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
         {259, 1648, 4620, 4628}, {50, 1644, 577, 579},   {59, 1773, 5718, 5729},  {286, 1772, 5247, 5251},
         {121, 1653, 2243, 2251}, {122, 1652, 2252, 2260}, {123, 1651, 2261, 2269}, {134, 1656, 2658, 2941},
-        // The window frames split from the top of group 95's widget row, which keeps the parts below.
+        // The window frames split from the top of group 95's widget row, which keeps the parts below;
+        // the standard dialogs' backgrounds, one a group, split from the top of the online caches' 144,
+        // and the two one-picture groups after them.
         {95, 1417, 1378, 1581},  {101, 1640, 1582, 1590}, {102, 1641, 1591, 1599}, {106, 1643, 1600, 1603},
+        {144, 1814, 3039, 3043}, {153, 1684, 3044, 3044}, {154, 1685, 3045, 3045}, {155, 1686, 3046, 3046},
+        {156, kResIdCount, 3047, 3047}, {157, kResIdCount, 3048, 3048},
         // The battle windows' overall-information background, unit-window boxes and fort panels.
         {260, 1654, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
         // Rows laid over the finished table: the lists' column-title bases and the collaboration pages'
@@ -158,6 +162,8 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {54, 1827, 601, 603},    {55, 1828, 604, 606},    {337, 1829, 5208, 5223}, {338, 1830, 5227, 5232},
         {339, 1831, 5224, 5226}, {340, 1832, 5233, 5238}, {31, 1838, 432, 434},    {32, 1839, 435, 437},
         {45, 1840, 546, 554},    {56, 1841, 607, 609},    {57, 1842, 610, 612},
+        // The three-piece name plate, laid over the derived row that held it.
+        {70, 1706, 685, 687},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {

@@ -129,6 +129,16 @@ public:
                               227, 228, 229, 293, 295},
                              own);
     }
+    // The screen as Start makes it, but with the dialogs' background group (153) as the sample writes
+    // it under the program's own table, not the test's own.
+    void StartWithTheSamplesBackground() {
+        WidgetGlFixture::SetUp();
+        OwnGroups own = FrameGroups();
+        own.push_back({82, 315, 817, 1011, {}});
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 153, 225, 226,
+                              227, 228, 229, 293, 295},
+                             own);
+    }
     // The screen as Start makes it, with the officer markers' group 95 besides.
     void StartWithMarkers() {
         WidgetGlFixture::SetUp();
@@ -176,20 +186,16 @@ public:
 };
 
 // The gl screen in the player's look: the sample's groups the dialogs load drawn as the player's set
-// draws them (the frame's end caps and the marker, which the sample keeps elsewhere, as the test's own
-// archives in that look), the officers' faces painted.
+// draws them, the name plate (70) and the dialogs' background (153) among them, the officers' faces
+// painted.
 class CPlayerGlScreen : public CCommandGlScreen {
 public:
     CPlayerGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
     void Start() {
         WidgetGlFixture::SetUp();
-        const auto kPlayer = content_builder::EPartLook::PLAYER;
-        const auto kRows = content_builder::EIdCodedLayout::ROWS;
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 53, 68, 69, 79, 82,
-                              83, 95, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
-                             {{70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}, kRows, kPlayer},
-                              {153, 386, 3044, 3044, {{16, 16}}, kRows, kPlayer}},
-                             true);
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 53, 68, 69, 70, 79,
+                              82, 83, 95, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
+                             {}, true);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "officer_list_tabs.h"
 #include "gamedata/realm/force.h"
 #include "support/content_messages.h"
+#include "support/part_picture.h"
 #include "support/screen/screen_test_harness.h"
 #include "strategy/screen/tac_main_sub_cmd_table.h"
 #include "support/text_golden.h"
@@ -22,6 +23,7 @@
 namespace shobatsu_dialog_test {
 
 using namespace command_dialog_fixture;
+using part_picture::CPartPicture;
 using namespace ai_realm_fixture::realm;
 
 constexpr int32_t kCity = 0;
@@ -39,6 +41,8 @@ protected:
         SetParam(51, 3);
         pcForce(kPlayer)->SetFaith(100);
     }
+    // The judgement as the strategy screen's command bar gives it: its sub-command 27.
+    static const tac_sub_cmd::SSubCommand* pcJudgement() { return tac_sub_cmd::pcGetSubCommand(27); }
     // The dialog over the judging city, added to the manager and open; false when it cannot be added.
     bool bOpen(CShobatsuCmdDialog& dialog) {
         SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
@@ -211,8 +215,7 @@ TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinate
         Person(officer).Mibun(kMibunGeneki).District(kNeighbourDistrict);
     }
     RebuildAll();
-    constexpr int32_t kJudge = 27;
-    const tac_sub_cmd::SSubCommand* judge = tac_sub_cmd::pcGetSubCommand(kJudge);
+    const tac_sub_cmd::SSubCommand* judge = pcJudgement();
     ASSERT_NE(judge, nullptr);
     const int32_t city = tac_sub_cmd::nSubCommandArgument(*judge, static_cast<ECity>(kCity));
     ASSERT_TRUE(judge->pfnIsDo(city));
@@ -264,6 +267,36 @@ TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinate
     EXPECT_EQ(s_Seen.anTabPart[CShobatsuCmdDialog::kTabSubordinates], 339 + 6) << "the subordinates' tab is not pressed";
     EXPECT_EQ(s_Seen.nExecutePart, 739 + 9) << "the execute button is not greyed";
     EXPECT_TRUE(picture_golden::MatchesGolden("judgement_without_captives_player", picture));
+}
+
+// The judgement opened through the strategy screen's sub-command draws the standard dialogs' usual
+// background (the sample's group 153 under the program's table) over its whole window: the screen's
+// corners and its sides beside the dialog show that picture, opaque, not what lies behind the dialog.
+TEST_F(ShobatsuDialogTest, TheJudgementsWindowIsTheDialogsBackgroundPicture) {
+    RebuildAll();
+    const tac_sub_cmd::SSubCommand* judge = pcJudgement();
+    ASSERT_NE(judge, nullptr);
+    const int32_t city = tac_sub_cmd::nSubCommandArgument(*judge, static_cast<ECity>(kCity));
+    ASSERT_TRUE(judge->pfnIsDo(city));
+    static bool s_bOpen;
+    s_bOpen = false;
+    CCommandGlScreen screen;
+    screen.StartWithTheSamplesBackground();
+    const plat::SGx2Frame picture = screen.SteppedPicture(
+        12, 11, [&] { judge->pfnDo(screen.pHeap(), nullptr, city); },
+        [] { s_bOpen = dynamic_cast<const CShobatsuCmdDialog*>(g_WindowSystem.pGetModalView()) != nullptr; });
+    screen.Stop();
+    ASSERT_TRUE(s_bOpen) << "the judgement dialog never opened";
+    // Half size: the window is the whole 1280 x 720 screen, the dialog's contents 1,024 wide in its
+    // middle.
+    const CPartPicture parts = CPartPicture::FromFrame(picture, CREGION(0, 0, 640, 360));
+    const struct {
+        int32_t x;
+        int32_t y;
+    } places[] = {{6, 6}, {633, 6}, {6, 180}, {633, 180}, {6, 353}, {633, 353}, {40, 300}};
+    for (const auto& at : places) {
+        EXPECT_TRUE(parts.bShows(at.x, at.y, 3044)) << at.x << "," << at.y << " shows " << parts.nAt(at.x, at.y);
+    }
 }
 
 }  // namespace shobatsu_dialog_test
