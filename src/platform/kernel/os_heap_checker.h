@@ -32,58 +32,45 @@ constexpr bool kHeapChecker =
     false;
 #endif
 
-// The size bytes at p become out of bounds: a heap's free space, headers, or a block given back.
+// HeapCheckerForbid: the size bytes at p become out of bounds (a heap's free space, headers, or a
+// block given back). HeapCheckerAllow: they become usable (a block handed out, exactly its asked
+// size, or a heap's whole memory given back to its owner).
+// HeapCheckerWatchMapping: memory the program maps for its heaps holds blocks the program keeps, and
+// their pointers to other blocks; the leak search at the end of a checked run looks through it as
+// through the checker's own heap (it does not look into mappings on its own).
+// HeapCheckerForgetMapping: a mapping so watched is forgotten before it goes.
+// Null or empty ranges are left alone.
+#ifdef QUOR_HEAP_CHECKER
+inline bool bHeapCheckerRange(const void* p, size_t size) { return p != nullptr && size != 0; }
 inline void HeapCheckerForbid(const void* p, size_t size)
 {
-#ifdef QUOR_HEAP_CHECKER
-    if (p != nullptr && size != 0) {
+    if (bHeapCheckerRange(p, size)) {
         __asan_poison_memory_region(p, size);
     }
-#else
-    (void)p;
-    (void)size;
-#endif
 }
-
-// The size bytes at p become usable: a block handed out (exactly its asked size), or a heap's whole
-// memory given back to its owner.
 inline void HeapCheckerAllow(const void* p, size_t size)
 {
-#ifdef QUOR_HEAP_CHECKER
-    if (p != nullptr && size != 0) {
+    if (bHeapCheckerRange(p, size)) {
         __asan_unpoison_memory_region(p, size);
     }
-#else
-    (void)p;
-    (void)size;
-#endif
 }
-
-// Memory the program maps for its heaps holds blocks the program keeps, and their pointers to other
-// blocks: the leak search at the end of a checked run looks through it as through the checker's own
-// heap (it does not look into mappings on its own). A mapping so watched is forgotten before it goes.
 inline void HeapCheckerWatchMapping(const void* p, size_t size)
 {
-#ifdef QUOR_HEAP_CHECKER
-    if (p != nullptr && size != 0) {
+    if (bHeapCheckerRange(p, size)) {
         __lsan_register_root_region(p, size);
     }
-#else
-    (void)p;
-    (void)size;
-#endif
 }
-
 inline void HeapCheckerForgetMapping(const void* p, size_t size)
 {
-#ifdef QUOR_HEAP_CHECKER
-    if (p != nullptr && size != 0) {
+    if (bHeapCheckerRange(p, size)) {
         __lsan_unregister_root_region(p, size);
     }
-#else
-    (void)p;
-    (void)size;
-#endif
 }
+#else
+inline void HeapCheckerForbid(const void*, size_t) {}
+inline void HeapCheckerAllow(const void*, size_t) {}
+inline void HeapCheckerWatchMapping(const void*, size_t) {}
+inline void HeapCheckerForgetMapping(const void*, size_t) {}
+#endif
 
 }  // namespace plat
