@@ -1,7 +1,8 @@
 // The secret-plan activation commit beyond its record: the target's guard (computer targets by rule,
 // the player's target by question), what a blocked plan costs and leaves, the animation and the gate
 // movie of the player's plans, the template fields, plan 4's hastened units and plan 24's city
-// techniques, the computer's silence without a screen, and the plan areas and the overlap question.
+// techniques, the computer's silence without a screen, the plan areas and the overlap question, and the
+// texts the player is told: the guard's offer, the outcomes and the announcement.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -513,6 +514,121 @@ TEST_F(CHisakuCommitTest, TheAnnouncementTellsWhatThePlanDoes) {
                                              0, 0);
     const std::string generic = content.strShownMade({10539});
     EXPECT_EQ(generic.rfind("SaiKen sets the plan ", 0), 0u) << generic;
+}
+
+// ---- what the player is told of a plan aimed at another force ----
+
+// The officers of the plans' texts, by name: the player's sovereign and officer, the neighbour's and
+// the distant force's sovereigns, and the announcer of the guards between two other forces.
+void NameThePlansOfficers() {
+    blank_person::NameOfficer(kPlayerSovereign, "Ta", "Ka");
+    blank_person::NameOfficer(kPlayerRuler, "Mi", "Tsu");
+    blank_person::NameOfficer(kNeighbourSovereign, "Sai", "Ken");
+    blank_person::NameOfficer(kDistantSovereign, "Ryo", "Ou");
+    blank_person::NameOfficer(1350, "Kan", "Ri");
+}
+
+// The texts made since the record was cleared, in the player's set, in order.
+std::vector<std::string> MadeTexts(const content_messages::CContentMessages& content) {
+    std::vector<std::string> texts;
+    for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+        texts.push_back(content.strShown(made));
+    }
+    return texts;
+}
+
+// A computer's plan against the player: the guard officer tells him who turns which plan on him, then
+// asks with the chance and the points; with too few points he is told that is why he cannot guard.
+TEST_F(CHisakuCommitTest, TheGuardIsOfferedWithWhoAttacksAndWhatItCosts) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const int32_t guardPoint = nGuardPoint();
+    const struct {
+        const char* pszName;
+        int32_t nHeld;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"enough points",
+         kTargetPoints,
+         {"SaiKen is turning the plan H against us!",
+          "Guard against H (40% sure)? It costs " + std::to_string(guardPoint) + " of our " +
+              std::to_string(kTargetPoints) + " plan points."}},
+        {"too few points",
+         guardPoint - 1,
+         {"SaiKen turns H on us, and we have too few plan points to guard against it."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        NameThePlansOfficers();
+        Guard(kPlayer, kPlayerSovereign, 40);
+        pcForce(kPlayer)->SetHisakuPoint(c.nHeld);
+        yes_no_script::PushAnswer(false);
+        ClearCreatedMessages();
+        SStrategyHisakuCmdParam param = Param(kAimed, kNeighbour, kPlayer, kNeighbourSovereign);
+        CStrategyHisakuCmdCtrl::PostProcess(param, nullptr);
+        EXPECT_EQ(MadeTexts(content), c.texts);
+    }
+}
+
+// The lines of a plan's opening, in the order the opening effect says them (the guard's outcome, the
+// announcement unless blocked, the player's side), for each side the player stands on: who blocked or
+// let through whose plan, to which lord, and who is struck.
+TEST_F(CHisakuCommitTest, TheOutcomesSayWhoDidWhatToWhom) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    NameThePlansOfficers();
+    const std::string announced = "SaiKen takes a share of what TaKa's facilities bring in.";
+    const std::string ours = "TaKa takes a share of what SaiKen's facilities bring in.";
+    const struct {
+        const char* pszName;
+        int32_t nPlan;
+        int32_t nActing;
+        int32_t nTarget;
+        int32_t nOfficer;
+        int32_t nGuard;
+        int32_t bTried;
+        int32_t bBlocked;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"the player's guard blocks", kAimed, kNeighbour, kPlayer, kNeighbourSovereign, kPlayerRuler, 1, 1,
+         {"My lord TaKa, I have blocked SaiKen's plan H."}},
+        {"the player's guard is gone through", kAimed, kNeighbour, kPlayer, kNeighbourSovereign, kPlayerRuler, 1, 0,
+         {"My lord TaKa, SaiKen's plan H has gone through my guard.", announced}},
+        {"the player has no guard", kAimed, kNeighbour, kPlayer, kNeighbourSovereign, -1, 0, 0,
+         {announced, "My lord TaKa, SaiKen has turned a plan against us!"}},
+        {"the player's plan is blocked", kAimed, kPlayer, kNeighbour, kPlayerRuler, kNeighbourSovereign, 1, 1,
+         {"My lord TaKa, SaiKen has blocked our plan H."}},
+        {"the player's plan goes through", kAimed, kPlayer, kNeighbour, kPlayerRuler, kNeighbourSovereign, 1, 0,
+         {"My lord TaKa, our plan H has gone through SaiKen's guard.", ours}},
+        {"the player's plan is not guarded", kAimed, kPlayer, kNeighbour, kPlayerRuler, kNeighbourSovereign, 0, 0,
+         {ours, "What? We had no guard, and the plan has struck us!"}},
+        {"the player's own plan", kHaste, kPlayer, kPlayer, kPlayerRuler, -1, 0, 0,
+         {"TaKa's transports now reach their cities in a month and eat no food.",
+          "My lord TaKa, our plan is now at work."}},
+        {"another force's guard blocks", kAimed, kNeighbour, kDistant, kNeighbourSovereign, kDistantSovereign, 1, 1,
+         {"My lord TaKa, RyoOu has blocked SaiKen's plan H."}},
+        {"another force's guard is gone through", kAimed, kNeighbour, kDistant, kNeighbourSovereign,
+         kDistantSovereign, 1, 0,
+         {"My lord TaKa, SaiKen's plan H has gone through RyoOu's guard.",
+          "SaiKen takes a share of what RyoOu's facilities bring in."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CHisaku* plan = hisaku_points_support::pcPlan(c.nPlan);
+        const CPerson* officer = pcPerson(c.nOfficer);
+        const CPerson* guard = c.nGuard >= 0 ? pcPerson(c.nGuard) : nullptr;
+        ClearCreatedMessages();
+        CStrategyHisakuCmdCtrl::ShowBousakuSerifu(plan, pcForce(c.nActing), pcForce(c.nTarget), officer, guard,
+                                                  c.bTried, c.bBlocked);
+        if (c.bBlocked == 0) {
+            CStrategyHisakuCmdCtrl::ShowHisakuSerifu(plan, pcForce(c.nActing), pcForce(c.nTarget), c.bTried, 0);
+        }
+        CStrategyHisakuCmdCtrl::ShowUserHisakuSerifu(plan, pcForce(c.nActing), pcForce(c.nTarget), officer, guard,
+                                                     c.bTried, c.bBlocked);
+        EXPECT_EQ(MadeTexts(content), c.texts);
+    }
 }
 
 }  // namespace hisaku_commit_test
