@@ -10,7 +10,6 @@
 #include "content_builder/btl_stage_design.h"
 #include "content_builder/city_house_pictures.h"
 #include "content_builder/g1t_writer.h"
-#include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
 
@@ -243,14 +242,20 @@ uint32_t uiObjectPictureLead(uint32_t parts)
     return parts > kObjectGroupFewestParts && parts <= kObjectGroupMostParts ? parts - kObjectGroupFewestParts : 0;
 }
 
-uint32_t uiGroupObjectPartLead(uint32_t group)
+const SG1TKnownRow* pcLoadedGroupRow(uint32_t group)
 {
     for (const SG1TKnownRow& row : kG1TLoadedDerivedRows) {
         if (row.uiGroup == group) {
-            return uiObjectPictureLead(row.uiLastPart - row.uiFirstPart + 1);
+            return &row;
         }
     }
-    return 0;
+    return nullptr;
+}
+
+uint32_t uiGroupObjectPartLead(uint32_t group)
+{
+    const SG1TKnownRow* row = pcLoadedGroupRow(group);
+    return row != nullptr ? uiObjectPictureLead(row->uiLastPart - row->uiFirstPart + 1) : 0;
 }
 
 std::vector<SContentResource> BuildSampleArrangements()

@@ -12,6 +12,7 @@
 #include "content_builder/link_file_writer.h"
 #include "content_builder/sample_content.h"
 #include "core/lowlib/geometry.h"
+#include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
 
@@ -63,6 +64,8 @@ inline constexpr uint32_t kObjectGroupFewestParts = 19;
 inline constexpr uint32_t kObjectGroupMostParts = 20;
 uint32_t uiObjectPictureLead(uint32_t parts);
 uint32_t uiGroupObjectPartLead(uint32_t group);
+// The program's loaded derived row of group (its archive and parts), or null when it has none.
+const SG1TKnownRow* pcLoadedGroupRow(uint32_t group);
 
 // The arrangement files of the sample stages and the two per-map resources.
 std::vector<SContentResource> BuildSampleArrangements();

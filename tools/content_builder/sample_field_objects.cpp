@@ -8,7 +8,6 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
-#include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
 
@@ -19,12 +18,10 @@ std::vector<SContentResource> SampleFieldObjectResources()
     // archive holds as many parts as the largest group that names it.
     std::map<uint32_t, std::pair<uint32_t, bool>> archives;  // id: parts, depth
     const auto name = [&archives](uint32_t group, bool depth) {
-        for (const SG1TKnownRow& row : kG1TLoadedDerivedRows) {
-            if (row.uiGroup == group) {
-                auto& [parts, isDepth] = archives[row.uiArchiveId];
-                parts = std::max(parts, row.uiLastPart - row.uiFirstPart + 1);
-                isDepth = depth;
-            }
+        if (const SG1TKnownRow* row = pcLoadedGroupRow(group); row != nullptr) {
+            auto& [parts, isDepth] = archives[row->uiArchiveId];
+            parts = std::max(parts, row->uiLastPart - row->uiFirstPart + 1);
+            isDepth = depth;
         }
     };
     for (uint32_t stage : kSampleBattleStages) {
