@@ -22,7 +22,7 @@ Bytes BuildCodeFile(const std::vector<SGlyph>& glyphs)
 bool bBuildGlyphPages(IGlyphPainter& painter, const std::vector<SGlyph>& glyphs, int32_t cellWidth,
                       uint32_t rows, uint32_t log2Side, Bytes* file)
 {
-    constexpr int32_t kCellHeight = 24;
+    constexpr int32_t kCellHeight = kPageCellHeight;
     const uint32_t perPage = kPageColumns * rows;
     const uint32_t side = 1u << log2Side;
     const size_t pages = (glyphs.size() + perPage - 1) / perPage;

@@ -25,6 +25,9 @@ inline constexpr uint32_t kFullPageRows = 21;
 inline constexpr uint32_t kHalfPageRows = 10;
 inline constexpr uint32_t kFullPageLog2 = 9;
 inline constexpr uint32_t kHalfPageLog2 = 8;
+// The height of the pages' cells, the size the game's small text is drawn from (scaled down to its
+// smaller cells).
+inline constexpr int32_t kPageCellHeight = 24;
 
 // The code file: a big-endian count, then the codes big-endian.
 content_builder::Bytes BuildCodeFile(const std::vector<SGlyph>& glyphs);

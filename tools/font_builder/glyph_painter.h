@@ -37,7 +37,10 @@ public:
 inline constexpr char kOutlineFontPath[] = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 // The painter over the font file at path; null with a message in error when FreeType cannot open it.
-std::unique_ptr<IGlyphPainter> pMakeOutlinePainter(const std::string& path, std::string& error);
+// Cells no higher than fittedHeight rows get their stems fitted (FitStems), so that text drawn from
+// them scaled down keeps every stroke; taller cells, and all with 0, are painted as rendered.
+std::unique_ptr<IGlyphPainter> pMakeOutlinePainter(const std::string& path, std::string& error,
+                                                   int32_t fittedHeight = 0);
 
 // Draws one of the game's own user-defined designs into a cell (anti-aliased by 4 x 4 samples).
 void PaintOwnDesign(EOwnDesign design, int32_t width, int32_t height, uint8_t* coverage);

@@ -1,6 +1,7 @@
 // quor_font_builder [--synthetic] [--font <file>] <content dir>: writes the game's five font files
 // under the content folder, rendered from the outline font (by default the IPA Gothic of Debian's
-// fonts-ipafont-gothic) or, with --synthetic, as index patterns.
+// fonts-ipafont-gothic), the pages' cells with their stems fitted, or, with --synthetic, as index
+// patterns.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     if (synthetic) {
         painter = std::make_unique<font_builder::CSyntheticPainter>();
     } else {
-        painter = font_builder::pMakeOutlinePainter(font, error);
+        painter = font_builder::pMakeOutlinePainter(font, error, font_builder::kPageCellHeight);
     }
     std::vector<content_builder::SContentFile> files;
     if (painter == nullptr || !font_builder::bBuildFontFiles(*painter, &files, error) ||

@@ -1,6 +1,7 @@
 // The outline painter: glyphs rendered by FreeType from a font file, placed on a common baseline
 // and centred in their cell by their advance. A composed voiced kana draws its base narrowed to the
-// left of the cell and its mark narrowed to the right, so that both fit one half-width cell.
+// left of the cell and its mark narrowed to the right, so that both fit one half-width cell. Cells
+// no higher than the painter's fitted height have their stems fitted.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "font_builder/glyph_painter.h"
+#include "font_builder/stem_fitting.h"
 
 namespace font_builder {
 
@@ -16,7 +18,7 @@ namespace outline_painter {
 
 class COutlinePainter : public IGlyphPainter {
 public:
-    COutlinePainter() = default;
+    explicit COutlinePainter(int32_t fittedHeight) : m_nFittedHeight(fittedHeight) {}
     ~COutlinePainter() override
     {
         if (m_Face != nullptr) {
@@ -60,10 +62,13 @@ public:
                                      : height * 7 / 8;
         if (glyph.cMark == 0) {
             Draw(glyph.cBase, 1.0, -1.0, baseline, width, height, coverage);
-            return;
+        } else {
+            Draw(glyph.cBase, 0.7, 0.0, baseline, width, height, coverage);
+            Draw(glyph.cMark, 0.7, width * 0.45, baseline, width, height, coverage);
         }
-        Draw(glyph.cBase, 0.7, 0.0, baseline, width, height, coverage);
-        Draw(glyph.cMark, 0.7, width * 0.45, baseline, width, height, coverage);
+        if (height <= m_nFittedHeight) {
+            FitStems(width, height, coverage);
+        }
     }
 
 private:
@@ -109,15 +114,16 @@ private:
         }
     }
 
+    int32_t m_nFittedHeight;
     FT_Library m_Library = nullptr;
     FT_Face m_Face = nullptr;
 };
 
 }  // namespace outline_painter
 
-std::unique_ptr<IGlyphPainter> pMakeOutlinePainter(const std::string& path, std::string& error)
+std::unique_ptr<IGlyphPainter> pMakeOutlinePainter(const std::string& path, std::string& error, int32_t fittedHeight)
 {
-    auto painter = std::make_unique<outline_painter::COutlinePainter>();
+    auto painter = std::make_unique<outline_painter::COutlinePainter>(fittedHeight);
     if (!painter->bOpen(path, error)) {
         return nullptr;
     }

@@ -1,16 +1,19 @@
 // The font builder: the character lists, the five files it writes from the synthetic painter
-// (byte and pixel exact), the lettering of a line from glyph cells, and the outline painter over
-// Debian's IPA Gothic when it is installed.
+// (byte and pixel exact), the lettering of a line from glyph cells, the stem fitting of small cells,
+// and the outline painter over Debian's IPA Gothic when it is installed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/fs/input_stream.h"
 #include "core/lowlib/big_endian.h"
 #include "core/memory/memory_allocator.h"
 #include "font_builder/font_files.h"
+#include "font_builder/stem_fitting.h"
 #include "font_builder/text_lettering.h"
 #include "ui/framework/quor_surface.h"
 
@@ -237,6 +240,70 @@ TEST(TextLettering, CellsSideBySideCentredAndCut)
     }
 }
 
+// A cell drawn as rows of '.' (empty), 'x' (a quarter covered), 'o' (half covered) and '#' (full),
+// and back.
+std::vector<uint8_t> Cell(const std::vector<std::string>& rows)
+{
+    std::vector<uint8_t> cell;
+    for (const std::string& row : rows) {
+        for (const char c : row) {
+            cell.push_back(c == '#' ? 0xFF : c == 'o' ? 0x80 : c == 'x' ? 0x40 : 0x00);
+        }
+    }
+    return cell;
+}
+
+std::vector<std::string> Rows(const std::vector<uint8_t>& cell, size_t width)
+{
+    std::vector<std::string> rows;
+    for (size_t at = 0; at < cell.size(); at += width) {
+        std::string row;
+        for (size_t x = 0; x < width; ++x) {
+            const uint8_t c = cell[at + x];
+            row.push_back(c == 0xFF ? '#' : c == 0x80 ? 'o' : c == 0x40 ? 'x' : c == 0 ? '.' : '?');
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A stroke one texel thick gains a second line on its heavier side, or on the free side where the
+// other would close the gap to the next stroke (one its own direction has just thickened included);
+// strokes two thick and runs too short for a stroke stay; crossing strokes both grow, the crossing
+// left whole.
+TEST(FontStemFitting, ThickensOneTexelStrokesKeepingTheGaps)
+{
+    const struct {
+        const char* pcWhat;
+        std::vector<std::string> painted;
+        std::vector<std::string> fitted;
+    } cases[] = {
+        {"across, grows down", {"......", "######", "......", "......"}, {"......", "######", "######", "......"}},
+        {"across, toward the heavier side", {"oooooo", "######", "......", "......"},
+         {"######", "######", "......", "......"}},
+        {"across, at the bottom edge", {"......", "......", "######"}, {"......", "######", "######"}},
+        {"two thick already", {"......", "######", "######", "......"}, {"......", "######", "######", "......"}},
+        {"a one-texel gap kept", {"......", "######", "......", "######", "......", "......"},
+         {"######", "######", "......", "######", "######", "......"}},
+        {"a gap the stroke above has grown into",
+         {"......", "######", "......", "xxxxxx", "######", "......"},
+         {"......", "######", "######", "xxxxxx", "######", "######"}},
+        {"upright, toward the heavier side", {".o#..", ".o#..", ".o#..", ".o#..", ".o#.."},
+         {".##..", ".##..", ".##..", ".##..", ".##.."}},
+        {"runs too short", {"......", "##.##.", "......"}, {"......", "##.##.", "......"}},
+        {"crossing",
+         {"...#...", "...#...", "...#...", "#######", "...#...", "...#...", "...#..."},
+         {"...##..", "...##..", "...##..", "#######", "#######", "...##..", "...##.."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pcWhat);
+        const size_t width = c.painted[0].size();
+        std::vector<uint8_t> cell = Cell(c.painted);
+        font_builder::FitStems(static_cast<int32_t>(width), static_cast<int32_t>(c.painted.size()), cell.data());
+        EXPECT_EQ(Rows(cell, width), c.fitted);
+    }
+}
+
 TEST(FontOutlinePainter, RendersTheCharactersTheDesignsAndBlanksDeterministically)
 {
     if (!std::filesystem::exists(kIpaGothic)) {
@@ -272,6 +339,15 @@ TEST(FontOutlinePainter, RendersTheCharactersTheDesignsAndBlanksDeterministicall
         designs.insert(Paint(*painter, *pFindFull(code), 24, 24));
     }
     EXPECT_EQ(designs.size(), 6u);
+    // A painter fitting the pages' cells fits them (正 gains texels) and paints the large cells and
+    // the designs as rendered.
+    auto fitting = font_builder::pMakeOutlinePainter(kIpaGothic, error, font_builder::kPageCellHeight);
+    ASSERT_NE(fitting, nullptr) << error;
+    const SGlyph* upright = pFindFull(0x90B3);
+    ASSERT_NE(upright, nullptr);
+    EXPECT_GT(uiInk(Paint(*fitting, *upright, 24, 24)), uiInk(Paint(*painter, *upright, 24, 24)));
+    EXPECT_EQ(Paint(*fitting, *upright, 64, 64), Paint(*painter, *upright, 64, 64));
+    EXPECT_EQ(Paint(*fitting, *pFindFull(0xF0E9), 24, 24), Paint(*painter, *pFindFull(0xF0E9), 24, 24));
 
     EXPECT_EQ(font_builder::pMakeOutlinePainter("/nonexistent/font.ttf", error), nullptr);
     EXPECT_FALSE(error.empty());
