@@ -9,6 +9,12 @@ namespace font_builder {
 
 namespace stem_fitting {
 
+// The least coverage of a stroke's core texels, and the most of a gap's.
+constexpr uint8_t kStemCore = 0xC0;
+constexpr uint8_t kStemGap = 0x60;
+// The fewest core texels in a line that make a stroke.
+constexpr int32_t kStemRun = 3;
+
 // A cell read and written along lines: rows (texel k of line i at (k, i)) or columns (at (i, k)).
 class CLines {
 public:
@@ -97,15 +103,15 @@ void FitStems(int32_t width, int32_t height, uint8_t* coverage)
         stem_fitting::CLines to(width, height, columns, grown.data());
         for (int32_t i = 0; i < from.nLines(); ++i) {
             for (int32_t k = 0; k < from.nLength();) {
-                if (from.byAt(i, k) < kStemCore) {
+                if (from.byAt(i, k) < stem_fitting::kStemCore) {
                     ++k;
                     continue;
                 }
                 int32_t end = k;
-                while (end < from.nLength() && from.byAt(i, end) >= kStemCore) {
+                while (end < from.nLength() && from.byAt(i, end) >= stem_fitting::kStemCore) {
                     ++end;
                 }
-                if (end - k >= kStemRun) {
+                if (end - k >= stem_fitting::kStemRun) {
                     stem_fitting::FitRun(from, to, i, k, end);
                 }
                 k = end;

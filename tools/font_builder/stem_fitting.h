@@ -7,18 +7,13 @@
 
 namespace font_builder {
 
-// The least coverage of a stroke's core texels, and the most of a gap's.
-inline constexpr uint8_t kStemCore = 0xC0;
-inline constexpr uint8_t kStemGap = 0x60;
-// The fewest core texels in a line that make a stroke.
-inline constexpr int32_t kStemRun = 3;
-
 // Thickens the one-texel strokes of a cell (width x height coverage bytes, rows top first): each run
-// of at least kStemRun core texels along a row (a stroke across) or a column (an upright) with no
-// core texel beside most of it gains the line on the side of its heavier neighbours (below or right
-// when they weigh the same, the other side where that one leaves no gap), each of its texels copied
-// where the texel beyond is gap and kept where it is not. The gaps kept are those between strokes of
-// one direction (either direction's thickening counts as it grows); the two directions' are merged.
+// of at least three core texels (coverage 0xC0 and above) along a row (a stroke across) or a column
+// (an upright) with no core texel beside most of it gains the line on the side of its heavier
+// neighbours (below or right when they weigh the same, the other side where that one leaves no gap),
+// each of its texels copied where the texel beyond is gap (coverage below 0x60) and kept where it is
+// not. The rows and the columns are thickened apart, each keeping the gaps between its own strokes
+// as they have grown so far, and then merged.
 void FitStems(int32_t width, int32_t height, uint8_t* coverage);
 
 }  // namespace font_builder
