@@ -1,10 +1,13 @@
 // The font builder: the character lists, the five files it writes from the synthetic painter
 // (byte and pixel exact), the lettering of a line from glyph cells, the stem fitting of small cells,
-// and the outline painter over Debian's IPA Gothic when it is installed.
+// the outline painter over Debian's IPA Gothic when it is installed, and the sample content's pages
+// as the program reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -351,6 +354,66 @@ TEST(FontOutlinePainter, RendersTheCharactersTheDesignsAndBlanksDeterministicall
 
     EXPECT_EQ(font_builder::pMakeOutlinePainter("/nonexistent/font.ttf", error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// The pages the build writes into the sample content, read as the program reads them, hold the
+// glyphs of the outline painter that fits the pages' cells: characters with thin strokes across
+// (正 止 三 日, the half-width E and =), cell for cell.
+TEST(FontFiles, TheSampleContentsPagesHoldTheFittedGlyphs)
+{
+#ifndef QUOR_BUILT_CONTENT_DIR
+    GTEST_SKIP() << "no sample content in this build";
+#else
+    if (!std::filesystem::exists(kIpaGothic)) {
+        GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
+    }
+    std::string error;
+    auto painter = font_builder::pMakeOutlinePainter(kIpaGothic, error, font_builder::kPageCellHeight);
+    ASSERT_NE(painter, nullptr) << error;
+    std::unique_ptr<uint8_t[]> memory(new uint8_t[48u << 20]);
+    ovra::CMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(memory.get(), 48u << 20, 4, 4, 16));
+    const struct {
+        const char* pcFile;
+        bool bHalf;
+        std::vector<uint16_t> codes;
+    } fonts[] = {
+        {font_builder::kFullPagesName, false, {0x90B3, 0x8E7E, 0x8E4F, 0x93FA}},
+        {font_builder::kHalfPagesName, true, {'E', '='}},
+    };
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.pcFile);
+        std::ifstream in(std::string(QUOR_BUILT_CONTENT_DIR) + "/" + f.pcFile, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty());
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size())));
+        CQuorSurface* pages = nullptr;
+        uint32_t count = 0;
+        ASSERT_TRUE(CQuorSurface::bCreateFromStream(&stream, pages, count, &heap));
+        const int32_t width = f.bHalf ? 12 : 24;
+        const uint32_t perPage =
+            font_builder::kPageColumns * (f.bHalf ? font_builder::kHalfPageRows : font_builder::kFullPageRows);
+        for (const uint16_t code : f.codes) {
+            const SGlyph* g = font_builder::pcFindGlyph(code, f.bHalf);
+            ASSERT_NE(g, nullptr) << std::hex << code;
+            ASSERT_LT(g->uiIndex / perPage, count);
+            const CQuorSurface& page = pages[g->uiIndex / perPage];
+            const uint32_t j = g->uiIndex % perPage;
+            const int32_t left = static_cast<int32_t>(j % font_builder::kPageColumns) * width;
+            const int32_t top = static_cast<int32_t>(j / font_builder::kPageColumns) * font_builder::kPageCellHeight;
+            const std::vector<uint8_t> cell = Paint(*painter, *g, width, font_builder::kPageCellHeight);
+            std::vector<uint8_t> read;
+            for (int32_t y = 0; y < font_builder::kPageCellHeight; ++y) {
+                for (int32_t x = 0; x < width; ++x) {
+                    read.push_back(static_cast<uint8_t>(page.dwGetPixel(left + x, top + y) >> 24));
+                }
+            }
+            EXPECT_EQ(read, cell) << std::hex << code;
+        }
+        CQuorSurface::DestroyFromStream(pages, count);
+    }
+#endif
 }
 
 }  // namespace font_builder_test

@@ -83,8 +83,9 @@ TEST_F(FontContentFixture, SmallTextKeepsEveryStrokeOfTheOutlineGlyphs)
         font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error, font_builder::kPageCellHeight);
     ASSERT_NE(painter, nullptr) << error;
     // Glyphs with thin strokes and what they show: 玉 (three strokes across: not 工), 力 (its upright
-    // above the stroke across: not 刀; its sweep to the left reads as a second upright), 子 (the long stroke across its middle: not 了), 正 (the stroke
-    // across its top: not 止), 止, 三, 王, 日 and the half-width E and =.
+    // above the stroke across: not 刀; its sweep to the left reads as a second upright), 子 (the long
+    // stroke across its middle: not 了), 正 (the stroke across its top: not 止), 止, 三, 王, 日 and the
+    // half-width E and =.
     const struct {
         uint16_t wCode;
         size_t uiAcross;
@@ -190,7 +191,8 @@ TEST_F(FontContentFixture, SmallTextKeepsEveryStrokeOfTheOutlineGlyphs)
                 EXPECT_EQ(d.lettered.size(), d.uiCount);
                 EXPECT_EQ(d.shown.size(), d.lettered.size());
                 for (size_t i = 0; i < d.lettered.size() && d.shown.size() == d.lettered.size(); ++i) {
-                    const int32_t middle = (d.lettered[i].nFirst + d.lettered[i].nLast) * d.nCellLines / (2 * d.nPageLines);
+                    const int32_t middle =
+                        (d.lettered[i].nFirst + d.lettered[i].nLast) * d.nCellLines / (2 * d.nPageLines);
                     EXPECT_LE(d.shown[i].nFirst, middle + 1) << i;
                     EXPECT_GE(d.shown[i].nLast, middle - 1) << i;
                 }
