@@ -1373,27 +1373,23 @@ TEST_F(ShutsujinDialogTest, TheArmyRowsShowTheArmiesOfTheirType) {
                 values.push_back(has ? dialog.strGetArmyRow(i) : "-");
             }
         };
+        // The record's armies in a dialog of either kind, its rows read.
+        const auto show = [&](auto&& dialog, auto record) {
+            record.eTargetGunzei = static_cast<decltype(record.eTargetGunzei)>(c.nTargetArmy);
+            record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+            record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nEnemyEngun);
+            dialog.SetParam(record);
+            dialog.UpdateAll();
+            read(dialog);
+        };
         if (c.bSubjugation) {
             SStrategyToubatsuCmdParam record;
             record.eCity = static_cast<ECity>(kSource);
             record.eTargetCity = static_cast<ECity>(kTarget);
             record.eType = c.eType;
-            record.eTargetGunzei = static_cast<EForeignerGunzei>(c.nTargetArmy);
-            record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
-            record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nEnemyEngun);
-            CToubatsuCmdDialog dialog;
-            dialog.SetParam(record);
-            dialog.UpdateAll();
-            read(dialog);
+            show(CToubatsuCmdDialog{}, record);
         } else {
-            SStrategyShutsujinCmdParam record = Record(c.eType, kSource, kTarget);
-            record.eTargetGunzei = static_cast<EGunzei>(c.nTargetArmy);
-            record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
-            record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nEnemyEngun);
-            CShutsujinCmdDialog dialog;
-            dialog.SetParam(record);
-            dialog.UpdateAll();
-            read(dialog);
+            show(CShutsujinCmdDialog{}, Record(c.eType, kSource, kTarget));
         }
         EXPECT_EQ(labels, std::vector<std::string>(std::begin(c.apszLabel), std::end(c.apszLabel)));
         EXPECT_EQ(values, std::vector<std::string>(std::begin(c.apszValue), std::end(c.apszValue)));
