@@ -57,6 +57,13 @@ constexpr int32_t kButtonHeight = 36;
 constexpr int32_t kRowY = kHeikaY + 48;
 constexpr int32_t kGuideY = kRowY + 48;
 constexpr int32_t kSummaryX = 850;
+// The figure panel's rows stand one under another in a column beside the unit table.
+constexpr int32_t kSummaryY = 136;
+constexpr int32_t kSummaryPitch = 28;
+constexpr int32_t kSummaryWidth = 160;
+constexpr int32_t kSummaryHeight = 26;
+// The rows always shown (the source city, the soldiers and the food left); the arms page after them.
+constexpr int32_t kSummaryFixed = 3;
 constexpr int32_t kButtonPart = 315;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kYobiheiNoLimit = 500000;
@@ -113,10 +120,16 @@ constexpr const char* kSummaryLabels[CShutsujinCmdDialog::kSummaryNum] = {
     "\x98\x41\x9c\x57\x8e\x63",          // 連弩残
 };
 
-// The key guides: R's bulk officers and clearing, ZR's bulk and maximum soldiers, the right stick's
-// clearing and +'s information switch.
+constexpr char kLabelTarget[] = "\x96\xda\x95\x57";    // 目標
+constexpr char kLabelEnemy[] = "\x93\x47\x8c\x52";     // 敵軍
+constexpr char kLabelMain[] = "\x8e\xe5\x8c\x52";      // 主軍
+constexpr char kLabelUnits[] = "\x95\x94\x91\xe0\x90\x94";  // 部隊数
+
+// The key guides: on an officer R's bulk officers and the right stick's clearing of his unit; on the
+// soldiers R's bulk and ZR's maximum; the right stick's clearing of the request or the strategist;
+// +'s information switch.
 constexpr const char* kGuideTexts[4][2] = {
-    {"\x87\x62\x95\x90\x8f\xab\x88\xea\x8a\x87", "\x87\x62\x89\xf0\x8f\x9c"},
+    {"\x87\x62\x95\x90\x8f\xab\x88\xea\x8a\x87", "\x87\x64\x89\xf0\x8f\x9c"},
     {"\x87\x62\x88\xea\x8a\x87", "\x87\x63\x8d\xc5\x91\xe5"},
     {"\x87\x64\x89\xf0\x8f\x9c", nullptr},
     {"\x87\x61\x8f\xee\x95\xf1\x90\xd8\x91\xd6", nullptr},
@@ -177,6 +190,52 @@ CShutsujinCmdDialog::~CShutsujinCmdDialog() {
 
 const char* CShutsujinCmdDialog::strSummaryLabel(int32_t i) {
     return i >= 0 && i < kSummaryNum ? kSummaryLabels[i] : "";
+}
+
+const char* CShutsujinCmdDialog::strGuideText(int32_t i, int32_t line) {
+    if (i < 0 || i >= 4 || line < 0 || line > 1) {
+        return "";
+    }
+    return kGuideTexts[i][line] != nullptr ? kGuideTexts[i][line] : "";
+}
+
+int32_t CShutsujinCmdDialog::nArmyRowPlace(int32_t i, ETypeShutsuzin type) {
+    const bool sortie = type == SHUTSUZIN_SHUTSUJIN;
+    const bool interception = type == SHUTSUZIN_GEIGEKI;
+    const bool reinforcement = type == SHUTSUZIN_ENGUN || type == SHUTSUZIN_GEIGEKI_ENGUN;
+    switch (i) {
+        case kRowTarget:
+            return sortie || interception ? kSummaryFixed : -1;
+        case kRowMain:
+        case kRowMainReserve:
+        case kRowMainUnits:
+            return reinforcement ? kSummaryFixed + i - kRowMain : -1;
+        case kRowEnemyReserve:
+        case kRowEnemyUnits:
+            if (interception) {
+                return kSummaryFixed + 1 + i - kRowEnemyReserve;
+            }
+            return type == SHUTSUZIN_GEIGEKI_ENGUN ? kSummaryNum + i - kRowEnemyReserve : -1;
+        default:
+            return -1;
+    }
+}
+
+const char* CShutsujinCmdDialog::strArmyRowLabel(int32_t i, ETypeShutsuzin type) {
+    if (nArmyRowPlace(i, type) < 0) {
+        return "";
+    }
+    switch (i) {
+        case kRowTarget:
+            return type == SHUTSUZIN_SHUTSUJIN ? kLabelTarget : kLabelEnemy;
+        case kRowMain:
+            return kLabelMain;
+        case kRowMainReserve:
+        case kRowEnemyReserve:
+            return kLabelYobihei;
+        default:
+            return kLabelUnits;
+    }
 }
 
 // ======== the record ========
@@ -394,9 +453,16 @@ void CShutsujinCmdDialog::CreateRows() {
             row->set_left(label);
         }
     };
+    const auto place = [](int32_t i) {
+        return CParamView2::SLayoutParamBase{kSummaryX, kSummaryY + i * kSummaryPitch, kSummaryWidth, kSummaryHeight};
+    };
     for (int32_t i = 0; i < kSummaryNum; ++i) {
-        make(m_apcSummary[i], id + static_cast<uint32_t>(i),
-             CParamView2::SLayoutParamBase{kSummaryX, 136 + i * 28, 160, 26}, kSummaryLabels[i]);
+        make(m_apcSummary[i], id + static_cast<uint32_t>(i), place(i), kSummaryLabels[i]);
+    }
+    for (int32_t i = 0; i < kArmyRowNum; ++i) {
+        if (const int32_t at = nArmyRowPlace(i, m_Record.eType); at >= 0) {
+            make(m_apcArmyRow[i], id + 0x10 + static_cast<uint32_t>(i), place(at), strArmyRowLabel(i, m_Record.eType));
+        }
     }
     for (int32_t i = 0; i < kHeaderNum; ++i) {
         make(m_apcHeader[i], id + 0x20 + static_cast<uint32_t>(i),
@@ -431,6 +497,9 @@ void CShutsujinCmdDialog::DrawBackground() {
 
 void CShutsujinCmdDialog::DeleteRows() {
     for (CParamView2*& row : m_apcSummary) {
+        DropDialogChild(row, pAllocator());
+    }
+    for (CParamView2*& row : m_apcArmyRow) {
         DropDialogChild(row, pAllocator());
     }
     for (CParamView2*& row : m_apcHeader) {
@@ -702,16 +771,28 @@ const CGunzei* CShutsujinCmdDialog::pcHeaderArmy() const {
 }
 
 void CShutsujinCmdDialog::ApplyPages() {
-    for (int32_t i = 3; i < kSummaryNum; ++i) {
-        if (m_apcSummary[i] != nullptr) {
-            m_apcSummary[i]->SetVisible(m_bArmsPage ? 1 : 0);
+    const auto show = [](CParamView2* row, bool visible) {
+        if (row != nullptr) {
+            row->SetVisible(visible ? 1 : 0);
         }
+    };
+    for (int32_t i = kSummaryFixed; i < kSummaryNum; ++i) {
+        show(m_apcSummary[i], m_bArmsPage);
     }
-    for (int32_t i = 4; i < kHeaderNum; ++i) {
-        if (m_apcHeader[i] != nullptr) {
-            m_apcHeader[i]->SetVisible(m_bArmsPage ? 0 : 1);
-        }
+    // Off the arms page: the target row or the main army's, and the enemy's (the reinforcement of an
+    // interception keeps its enemy's rows on both pages).
+    for (int32_t i = 0; i < kArmyRowNum; ++i) {
+        const bool bothPages = i >= kRowEnemyReserve && m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN;
+        show(m_apcArmyRow[i], !m_bArmsPage || bothPages);
     }
+    // The header's target side (the target's army, city and soldiers) in a sortie and an interception,
+    // its army line (the kingdom and soldiers of the army the header names) in the other types and the
+    // interception.
+    const bool target = m_Record.eType == SHUTSUZIN_SHUTSUJIN || m_Record.eType == SHUTSUZIN_GEIGEKI;
+    for (int32_t i = 4; i < kHeaderNum - 1; ++i) {
+        show(m_apcHeader[i], !m_bArmsPage && target);
+    }
+    show(m_apcHeader[kHeaderNum - 1], !m_bArmsPage && m_Record.eType != SHUTSUZIN_SHUTSUJIN);
 }
 
 void CShutsujinCmdDialog::SetVisible(int32_t visible) {
@@ -721,6 +802,9 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
         }
     };
     for (CParamView2* row : m_apcSummary) {
+        show(row);
+    }
+    for (CParamView2* row : m_apcArmyRow) {
         show(row);
     }
     for (CParamView2* row : m_apcHeader) {
@@ -749,6 +833,11 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
 
 bool CShutsujinCmdDialog::bAddToManager() {
     for (CParamView2* row : m_apcSummary) {
+        if (row != nullptr) {
+            row->bAddToManager();
+        }
+    }
+    for (CParamView2* row : m_apcArmyRow) {
         if (row != nullptr) {
             row->bAddToManager();
         }

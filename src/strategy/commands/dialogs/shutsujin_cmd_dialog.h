@@ -31,6 +31,18 @@ public:
     static constexpr int32_t kFrameDecideY = 456;
     static constexpr int32_t kCandidateMax = 1300;
     static constexpr int32_t kSummaryNum = 10;
+    // The figure panel's rows of the armies, each shown in the types that have it: the target ("目標"
+    // in a sortie, "敵軍" in an interception), the main army's heading, reserve and units (both
+    // reinforcements), the enemy's reserve and units (both interceptions).
+    enum EArmyRow : int32_t {
+        kRowTarget,
+        kRowMain,
+        kRowMainReserve,
+        kRowMainUnits,
+        kRowEnemyReserve,
+        kRowEnemyUnits,
+        kArmyRowNum
+    };
     // Focus indices: officers 0..5, soldiers 6..11, arms 12..17, reserve 18, request 19, strategist 20.
     static constexpr int32_t kFocusSoldier = 6;
     static constexpr int32_t kFocusHeika = 12;
@@ -163,11 +175,22 @@ public:
     CQuorStrNarButton* pcGetReserveButton() const { return m_pcReserve; }
     CQuorStrNarButton* pcGetRequestButton() const { return m_pcRequest; }
     CQuorStrNarButton* pcGetStrategistButton() const { return m_pcStrategistBtn; }
-    // A summary row's value as last shown.
-    // The label of summary row i ("" outside the rows).
+    // The label of summary row i ("" outside the rows) and its value as last shown.
     static const char* strSummaryLabel(int32_t i);
     const char* strGetSummary(int32_t i) const { return i >= 0 && i < kSummaryNum ? m_aszSummary[i] : ""; }
+    const CParamView2* pcGetSummaryRow(int32_t i) const { return i >= 0 && i < kSummaryNum ? m_apcSummary[i] : nullptr; }
+    // An army row (null in a type without it) and its value as last shown.
+    const CParamView2* pcGetArmyRow(int32_t i) const { return i >= 0 && i < kArmyRowNum ? m_apcArmyRow[i] : nullptr; }
+    const char* strGetArmyRow(int32_t i) const { return i >= 0 && i < kArmyRowNum ? m_aszArmyRow[i] : ""; }
+    // The summary place (row pitch) of army row i in type, -1 when the type has no such row: after the
+    // three rows always shown, where the arms page stands; the enemy's rows of the reinforcement of an
+    // interception, shown on both pages, below the arms page.
+    static int32_t nArmyRowPlace(int32_t i, ETypeShutsuzin type);
+    // Its label ("" when the type has no such row).
+    static const char* strArmyRowLabel(int32_t i, ETypeShutsuzin type);
     const char* strGetHeader(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_aszHeader[i] : ""; }
+    // Line (0 or 1) of key guide i, led by the picture of its key; "" where there is none.
+    static const char* strGuideText(int32_t i, int32_t line);
     bool isArmsPage() const { return m_bArmsPage; }
     bool isBalloonOn() const { return m_bBalloon; }
     // The building kind whose workplace icon face i (6: the strategist) shows, -1 for none.
@@ -201,6 +224,27 @@ protected:
     // The army whose kingdom and soldiers the header's army line shows: army 1, army 2 in the
     // reinforcement of an interception.
     virtual const CGunzei* pcHeaderArmy() const;
+    // The figures of the army rows: an army's reserve soldiers and its units, with the units of a
+    // second army when there is one (-1 when not).
+    struct SArmyFigures {
+        int32_t nReserve = 0;
+        int32_t nUnits = 0;
+        int32_t nMoreUnits = -1;
+    };
+    // An army's (or a tribe's army's) reserve and units; zeros without one.
+    template <class TArmy>
+    static SArmyFigures sFiguresOf(const TArmy* army) {
+        SArmyFigures out;
+        if (army != nullptr) {
+            out.nReserve = army->nGetYobihei();
+            out.nUnits = army->CalcButaiNum();
+        }
+        return out;
+    }
+    // The main-army rows' army (the army reinforced: army 1, army 2 in the reinforcement of an
+    // interception) and the enemy rows' (army 1's reserve, its units and army 3's).
+    virtual SArmyFigures sMainArmyFigures() const;
+    virtual SArmyFigures sEnemyFigures() const;
     virtual void RunStrategistAdvice();
     virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
     // The views the dialog's rows and strategist are made of (the subjugation has its twins).
@@ -295,6 +339,7 @@ private:
     CQuorStrNarButton* m_pcRequest = nullptr;
     CQuorStrNarButton* m_pcStrategistBtn = nullptr;
     CParamView2* m_apcSummary[kSummaryNum] = {};
+    CParamView2* m_apcArmyRow[kArmyRowNum] = {};
     CParamView2* m_apcHeader[kHeaderNum] = {};
     CParamView2* m_pcEffect = nullptr;
     // The six units' officer views and the strategist's view (while the buttons exist); the button
@@ -304,6 +349,7 @@ private:
     CKeyGuideHelper* m_apcGuide[4] = {};
     CImageSprite* m_pcLine = nullptr;
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
+    char m_aszArmyRow[kArmyRowNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};
     char m_szReserve[kTextBytes] = {};
     char m_szRequest[kTextBytes] = {};

@@ -376,6 +376,43 @@ void CShutsujinCmdDialog::UpdateCommonParam() {
         std::snprintf(text, sizeof(text), "%d", value);
         put(3 + s, text, value < 0);
     }
+    // The armies' rows: the target's and the main army's headings are labels only (the header names
+    // them), then the reserve soldiers and units of the main army and of the enemy.
+    const auto army = [this](int32_t i, const char* value) {
+        if (nArmyRowPlace(i, m_Record.eType) >= 0) {
+            facility_dialog_parts::KeepRowText(m_apcArmyRow[i], m_aszArmyRow[i], kTextBytes, value, false);
+        }
+    };
+    const auto figures = [&](const SArmyFigures& of, int32_t reserveRow, int32_t unitsRow) {
+        std::snprintf(text, sizeof(text), "%d", of.nReserve);
+        army(reserveRow, text);
+        if (of.nMoreUnits >= 0) {
+            std::snprintf(text, sizeof(text), "%d+%d", of.nUnits, of.nMoreUnits);
+        } else {
+            std::snprintf(text, sizeof(text), "%d", of.nUnits);
+        }
+        army(unitsRow, text);
+    };
+    army(kRowTarget, "");
+    army(kRowMain, "");
+    if (nArmyRowPlace(kRowMainReserve, m_Record.eType) >= 0) {
+        figures(sMainArmyFigures(), kRowMainReserve, kRowMainUnits);
+    }
+    if (nArmyRowPlace(kRowEnemyReserve, m_Record.eType) >= 0) {
+        figures(sEnemyFigures(), kRowEnemyReserve, kRowEnemyUnits);
+    }
+}
+
+CShutsujinCmdDialog::SArmyFigures CShutsujinCmdDialog::sMainArmyFigures() const {
+    return sFiguresOf(pcArmy(m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN ? 2 : 1));
+}
+
+CShutsujinCmdDialog::SArmyFigures CShutsujinCmdDialog::sEnemyFigures() const {
+    SArmyFigures out = sFiguresOf(pcArmy(1));
+    if (const CGunzei* more = pcArmy(3); more != nullptr) {
+        out.nMoreUnits = more->CalcButaiNum();
+    }
+    return out;
 }
 
 bool CShutsujinCmdDialog::bCanFormUnit() const {

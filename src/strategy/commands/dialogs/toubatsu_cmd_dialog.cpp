@@ -166,6 +166,15 @@ const CGunzei* CToubatsuCmdDialog::pcHeaderArmy() const {
     return rGetRecord().eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(3) : pcArmy(2);
 }
 
+CShutsujinCmdDialog::SArmyFigures CToubatsuCmdDialog::sMainArmyFigures() const { return sFiguresOf(pcArmy(3)); }
+
+CShutsujinCmdDialog::SArmyFigures CToubatsuCmdDialog::sEnemyFigures() const {
+    if (const CGunzei* main = pcArmy(2); main != nullptr) {
+        return sFiguresOf(main);
+    }
+    return sFiguresOf(pcGetForeignerGunzei());
+}
+
 void CToubatsuCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
     const CCity* source = pcSource();
     const ECity own = source != nullptr ? source->eGetNumber() : static_cast<ECity>(-1);

@@ -32,6 +32,10 @@ protected:
     // The attacked tribe's army (eMainGunzei) in a subjugation, the army asking for help
     // (eEnemyEngunGunzei) in its reinforcement.
     const CGunzei* pcHeaderArmy() const override;
+    // The main-army rows show the army that asked for help; the enemy's the attacked tribe's army
+    // (eMainGunzei) when there is one, else the tribe's own army.
+    SArmyFigures sMainArmyFigures() const override;
+    SArmyFigures sEnemyFigures() const override;
     void RunStrategistAdvice() override;
     ETypeShutsuzin eCandidateType() const override;
     uint32_t uiKeyGuideMessage() const override;

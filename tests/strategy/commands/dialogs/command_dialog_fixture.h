@@ -197,6 +197,16 @@ public:
                               82, 83, 95, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
                              {}, true);
     }
+    // The screen as Start makes it, with the formation dialogs' pictures besides: the marker plates
+    // (35), the separator strip (50), the rule (51), the plate (52), the panel frame (65) and the
+    // strategist's placeholders (282).
+    void StartWithFormationParts() {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 35, 38, 42, 50, 51, 52, 53,
+                              65, 68, 69, 70, 79, 82, 83, 95, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
+                              237, 282, 293, 295},
+                             {}, true);
+    }
 };
 
 }  // namespace command_dialog_fixture

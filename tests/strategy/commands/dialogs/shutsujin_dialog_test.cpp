@@ -17,6 +17,7 @@
 #include "command_dialog_fixture.h"
 #include "formation_transcript.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/foreigner_gunzei.h"
 #include "gamedata/heika.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/butai.h"
@@ -113,6 +114,28 @@ protected:
         b->Set<SButaiSaveData::kSoldier>(soldiers);
         b->Set<SButaiSaveData::kGunzei>(g);
         pcPerson(officer)->SetLocationGunzei(static_cast<EGunzei>(g));
+    }
+    // The armies the figure panel's rows show: army 0 (force 1's, two units, reserve 900), army 5 (the
+    // player's, one unit, reserve 800) and army 6 (force 1's, three units, reserve 300); the tribe's
+    // army 0 with one unit and 700 in reserve.
+    void StandArmies() {
+        Officer(60, kPlayerAiDistrict, 1);
+        Officer(61, kNeighbourDistrict, 3);
+        Army(5, kPlayerAiDistrict, 1, kTarget, 60, 4000);
+        Army(6, kNeighbourDistrict, 3, kSource, 61, 2000);
+        g_GameData.cGetGunzeiElement()->pGetRecord(6)->SetAt<SGunzeiSaveData::kButai>(1, 62);
+        g_GameData.cGetGunzeiElement()->pGetRecord(6)->SetAt<SGunzeiSaveData::kButai>(2, 63);
+        for (const auto& [g, reserve] : {std::pair{kArmy, 900}, std::pair{5, 800}, std::pair{6, 300}}) {
+            g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g))->Set<SGunzeiSaveData::kYobihei>(reserve);
+        }
+        SForeignerGunzeiSaveData* tribe = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy);
+        for (uint32_t slot = 0; slot < CForeignerGunzei::kButaiSlots; ++slot) {
+            tribe->SetAt<SForeignerGunzeiSaveData::kButai>(slot, slot == 0 ? kForeignArmyLeader : -1);
+        }
+        tribe->Set<SForeignerGunzeiSaveData::kFormationSoldier>(700);
+        RebuildAll();
+        ASSERT_EQ(g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(kArmy))->CalcButaiNum(), 2);
+        ASSERT_EQ(g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(6))->CalcButaiNum(), 3);
     }
     // The middle map answered with the cities of picks in turn (-1 a cancel; a cancel once they run out).
     static std::vector<int32_t>& rMapPicks() {
@@ -702,6 +725,144 @@ TEST_F(ShutsujinDialogTest, ThePicture) {
     screen.Stop();
 }
 
+// The figure panel of each type in the player's set, on both pages: the rows always shown, then the
+// arms page or the type's armies' rows (the reinforcement of an interception keeps the enemy's on
+// both), and the header's side of the type; no plate or button meets another. Pictures off the arms
+// page of an interception (the enemy under "敵軍") and of the reinforcement of an interception (the
+// main army's rows and the enemy's), and the latter's arms page with the enemy's rows below it.
+TEST_F(ShutsujinDialogTest, TheFigurePanelOfEachTypeInThePlayersSet) {
+    using meeting_areas::SNamedArea;
+    StandArmies();
+    for (const int32_t officer : {15, 16, 17}) {
+        pcPerson(officer)->pGetRecord()->Set<SPersonSaveData::kFace>(officer - 14);
+    }
+    RebuildAll();
+    CPlayerGlScreen screen;
+    screen.StartWithFormationParts();
+    struct SCase {
+        ETypeShutsuzin eType;
+        int32_t nTarget, nTargetArmy, nMainArmy, nEnemyEngun;
+        // What shows off the arms page and on it, and the pictures of the two pages (null: none).
+        const char* pszOff;
+        const char* pszOn;
+        const char* pszOffGolden;
+        const char* pszOnGolden;
+    };
+    const SCase cases[] = {
+        {SHUTSUZIN_SHUTSUJIN, kTarget, -1, -1, -1, "summary 0 1 2 | army 0 | header 0 1 2 3 4 5 6",
+         "summary 0 1 2 3 4 5 6 7 8 9 | army | header 0 1 2 3", nullptr, nullptr},
+        {SHUTSUZIN_ENGUN, kTarget, 5, -1, -1, "summary 0 1 2 | army 1 2 3 | header 0 1 2 3 7",
+         "summary 0 1 2 3 4 5 6 7 8 9 | army | header 0 1 2 3", nullptr, nullptr},
+        {SHUTSUZIN_GEIGEKI, -1, kArmy, -1, 6, "summary 0 1 2 | army 0 4 5 | header 0 1 2 3 4 5 6 7",
+         "summary 0 1 2 3 4 5 6 7 8 9 | army | header 0 1 2 3", "shutsujin_interception_player", nullptr},
+        {SHUTSUZIN_GEIGEKI_ENGUN, kTarget, kArmy, 5, 6, "summary 0 1 2 | army 1 2 3 4 5 | header 0 1 2 3 7",
+         "summary 0 1 2 3 4 5 6 7 8 9 | army 4 5 | header 0 1 2 3", "shutsujin_interception_help_player",
+         "shutsujin_interception_help_arms_player"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.eType);
+        SStrategyShutsujinCmdParam record = Record(c.eType, kSource, c.nTarget);
+        record.eTargetGunzei = static_cast<EGunzei>(c.nTargetArmy);
+        record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+        record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nEnemyEngun);
+        CShutsujinCmdDialog dialog;
+        ASSERT_TRUE(bOpenFormation(dialog, record, screen.pHeap()));
+        dialog.AutoSet();
+        for (const bool arms : {false, true}) {
+            SCOPED_TRACE(arms ? "the arms page" : "off the arms page");
+            if (arms) {
+                dialog.on_l3_up(nullptr);
+            }
+            ASSERT_EQ(dialog.isArmsPage(), arms);
+            std::vector<SNamedArea> areas;
+            std::string shown;
+            const auto add = [&](const char* kind, int32_t i, const CView* view) {
+                if (view != nullptr && view->isVisible()) {
+                    areas.push_back({std::string(kind) + " " + std::to_string(i), rgOnScreen(*view)});
+                    shown += " " + std::to_string(i);
+                }
+            };
+            shown = "summary";
+            for (int32_t i = 0; i < CShutsujinCmdDialog::kSummaryNum; ++i) {
+                add("summary", i, dialog.pcGetSummaryRow(i));
+            }
+            shown += " | army";
+            for (int32_t i = 0; i < CShutsujinCmdDialog::kArmyRowNum; ++i) {
+                add("army", i, dialog.pcGetArmyRow(i));
+            }
+            shown += " | header";
+            for (int32_t i = 0; dialog.pcGetHeaderRow(i) != nullptr; ++i) {
+                add("header", i, dialog.pcGetHeaderRow(i));
+            }
+            EXPECT_EQ(shown, arms ? c.pszOn : c.pszOff);
+            for (int32_t row = 0; row < CShutsujinCmdDialog::kUnitNum; ++row) {
+                add("officer", row, dialog.pcGetOfficerButton(row));
+                add("soldiers", row, dialog.pcGetSoldierButton(row));
+                add("arms", row, dialog.pcGetHeikaButton(row));
+            }
+            add("effect", 0, dialog.pcGetEffectRow());
+            add("reserve", 0, dialog.pcGetReserveButton());
+            add("request", 0, dialog.pcGetRequestButton());
+            add("strategist", 0, dialog.pcGetStrategistButton());
+            add("decide", 0, dialog.pcGetDecide());
+            EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+            if (const char* golden = arms ? c.pszOnGolden : c.pszOffGolden; golden != nullptr) {
+                EXPECT_TRUE(picture_golden::MatchesGolden(golden, screen.Picture()));
+            }
+        }
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
+// The key guides name the keys that do what they say: each guide's picture read as its key, that key
+// pressed on the officer of a formed unit empties the unit ("解除") and switches the officers'
+// information balloon on ("情報切替").
+TEST_F(ShutsujinDialogTest, TheKeyGuidesNameTheKeysThatAct) {
+    m_Screen.Start(kGroups);
+    const auto key = [](const char* text) -> std::string {
+        const uint32_t code = (static_cast<uint32_t>(static_cast<uint8_t>(text[0])) << 8) | static_cast<uint8_t>(text[1]);
+        switch (code) {
+            case 0x8761:
+                return "PLUS";
+            case 0x8762:
+                return "R";
+            case 0x8763:
+                return "ZR";
+            case 0x8764:
+                return "R3";
+            default:
+                return "?";
+        }
+    };
+    const char* const clear = CShutsujinCmdDialog::strGuideText(0, 1);
+    const char* const information = CShutsujinCmdDialog::strGuideText(3, 0);
+    ASSERT_STREQ(clear + 2, "\x89\xf0\x8f\x9c");                         // 解除
+    ASSERT_STREQ(information + 2, "\x8f\xee\x95\xf1\x90\xd8\x91\xd6");  // 情報切替
+    CShutsujinCmdDialog* open = nullptr;
+    bool formed = false;
+    bool emptied = false;
+    bool balloon = false;
+    m_Screen.EveryFrame([&] {
+        if (open != nullptr) {
+            formed = formed || open->rGetRecord().sUnit[0].pcPerson != nullptr;
+            emptied = formed && open->rGetRecord().sUnit[0].pcPerson == nullptr;
+            balloon = open->isBalloonOn();
+        }
+    });
+    const std::string script = "wait 2\npress Y\nwait 2\npress " + key(clear) + "\nwait 2\npress " + key(information) +
+                               "\nwait 2\npress B\nwait 3\n";
+    m_Screen.Play(script, [&] {
+        RunFormation<CShutsujinCmdDialog>(Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget), 4, &open);
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_TRUE(formed);
+    EXPECT_TRUE(emptied) << key(clear);
+    EXPECT_TRUE(balloon) << key(information);
+}
+
 // An ally's army (force 2's, attacking city 3) asks the player's city 2 for help: the player picks the
 // sending city on the middle map. A cancelled map asks 10710, whose yes refuses (-1); city 2, of a
 // district he has delegated, asks 10709 first: no opens the map again, yes forms in his dialog (city 2
@@ -1156,6 +1317,83 @@ TEST_F(ShutsujinDialogTest, TheHeaderRowsHoldTheirWholeTexts) {
     EXPECT_EQ(rows, 8);
     dialog.Close();
     dialog.bRemoveFromManager();
+}
+
+// The armies' rows of the figure panel by type: a sortie's target ("目標") and an interception's enemy
+// ("敵軍") are headings over what the header names, as the reinforcements' main army ("主軍") is; under
+// it the reserve ("予備兵") and units ("部隊数") of the army reinforced (army 1, army 2 in the
+// reinforcement of an interception); the interceptions' enemy shows army 1's reserve and its units,
+// army 3's after a plus. The subjugation's enemy is the tribe's army attacked (or the tribe's own),
+// its main army the army that asked for help.
+TEST_F(ShutsujinDialogTest, TheArmyRowsShowTheArmiesOfTheirType) {
+    using D = CShutsujinCmdDialog;
+    StandArmies();
+    const char* const kTargetLabel = "\x96\xda\x95\x57";  // 目標
+    const char* const kEnemyLabel = "\x93\x47\x8c\x52";   // 敵軍
+    const char* const kMainLabel = "\x8e\xe5\x8c\x52";    // 主軍
+    const char* const kReserve = "\x97\x5c\x94\xf5\x95\xba";  // 予備兵
+    const char* const kUnits = "\x95\x94\x91\xe0\x90\x94";    // 部隊数
+    struct SCase {
+        const char* pszName;
+        bool bSubjugation;
+        ETypeShutsuzin eType;
+        int32_t nTargetArmy, nMainArmy, nEnemyEngun;
+        // Each row's label and value, "-" for a row the type does not have.
+        const char* apszLabel[D::kArmyRowNum];
+        const char* apszValue[D::kArmyRowNum];
+    };
+    const SCase cases[] = {
+        {"a sortie: the target", false, SHUTSUZIN_SHUTSUJIN, -1, -1, -1,
+         {kTargetLabel, "-", "-", "-", "-", "-"}, {"", "-", "-", "-", "-", "-"}},
+        {"a reinforcement: the army reinforced", false, SHUTSUZIN_ENGUN, 5, -1, -1,
+         {"-", kMainLabel, kReserve, kUnits, "-", "-"}, {"-", "", "800", "1", "-", "-"}},
+        {"an interception: the enemy alone", false, SHUTSUZIN_GEIGEKI, kArmy, -1, -1,
+         {kEnemyLabel, "-", "-", "-", kReserve, kUnits}, {"", "-", "-", "-", "900", "2"}},
+        {"an interception: the enemy and its reinforcement", false, SHUTSUZIN_GEIGEKI, kArmy, -1, 6,
+         {kEnemyLabel, "-", "-", "-", kReserve, kUnits}, {"", "-", "-", "-", "900", "2+3"}},
+        {"an interception's reinforcement: army 2 and the enemy", false, SHUTSUZIN_GEIGEKI_ENGUN, kArmy, 5, 6,
+         {"-", kMainLabel, kReserve, kUnits, kReserve, kUnits}, {"-", "", "800", "1", "900", "2+3"}},
+        {"an interception's reinforcement without armies", false, SHUTSUZIN_GEIGEKI_ENGUN, -1, -1, -1,
+         {"-", kMainLabel, kReserve, kUnits, kReserve, kUnits}, {"-", "", "0", "0", "0", "0"}},
+        {"a subjugation: the tribe's army attacked", true, SHUTSUZIN_GEIGEKI, kForeignArmy, kArmy, -1,
+         {kEnemyLabel, "-", "-", "-", kReserve, kUnits}, {"", "-", "-", "-", "900", "2"}},
+        {"a subjugation: the tribe's own army", true, SHUTSUZIN_GEIGEKI, kForeignArmy, -1, -1,
+         {kEnemyLabel, "-", "-", "-", kReserve, kUnits}, {"", "-", "-", "-", "700", "1"}},
+        {"a subjugation's reinforcement: the army asking", true, SHUTSUZIN_GEIGEKI_ENGUN, kForeignArmy, kArmy, 6,
+         {"-", kMainLabel, kReserve, kUnits, kReserve, kUnits}, {"-", "", "300", "3", "900", "2"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<std::string> labels;
+        std::vector<std::string> values;
+        const auto read = [&](const CShutsujinCmdDialog& dialog) {
+            for (int32_t i = 0; i < D::kArmyRowNum; ++i) {
+                const bool has = D::nArmyRowPlace(i, c.eType) >= 0;
+                labels.push_back(has ? D::strArmyRowLabel(i, c.eType) : "-");
+                values.push_back(has ? dialog.strGetArmyRow(i) : "-");
+            }
+        };
+        // The record's armies in a dialog of either kind, its rows read.
+        const auto show = [&](auto&& dialog, auto record) {
+            record.eTargetGunzei = static_cast<decltype(record.eTargetGunzei)>(c.nTargetArmy);
+            record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+            record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nEnemyEngun);
+            dialog.SetParam(record);
+            dialog.UpdateAll();
+            read(dialog);
+        };
+        if (c.bSubjugation) {
+            SStrategyToubatsuCmdParam record;
+            record.eCity = static_cast<ECity>(kSource);
+            record.eTargetCity = static_cast<ECity>(kTarget);
+            record.eType = c.eType;
+            show(CToubatsuCmdDialog{}, record);
+        } else {
+            show(CShutsujinCmdDialog{}, Record(c.eType, kSource, kTarget));
+        }
+        EXPECT_EQ(labels, std::vector<std::string>(std::begin(c.apszLabel), std::end(c.apszLabel)));
+        EXPECT_EQ(values, std::vector<std::string>(std::begin(c.apszValue), std::end(c.apszValue)));
+    }
 }
 
 // A pad walk from unit 4 down to the decide button and up again comes back into unit 4's column:
