@@ -1,6 +1,6 @@
 // The sample content's event sets as the build writes them: the game's readers gather them (triggers
 // of kinds 0, 3 and 5 from both sets) and their dump gives back the event source they were compiled from;
-// the even months' event played in a player's game.
+// no event takes another's result title; the even months' event played in a player's game.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "evb_content.h"
 #include "event_builder.h"
 #include "event_script_fixture.h"
+#include "events/event_manager.h"
 #include "events/event_runtime_data.h"
 #include "events/event_script_file.h"
 #include "text/mes_win.h"
@@ -41,6 +42,27 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     const std::string source = strEventSource();
     ASSERT_FALSE(source.empty());
     EXPECT_EQ(evb::MeaningfulLines(dump), evb::MeaningfulLines(source));
+}
+
+// The result window of an event is titled by its number, and a few numbers name the game's own
+// events (the grant of a rank, the pre-ending, the promoted officer's event): the sample's events, none
+// of them one of those, take numbers without a title, so that the opening's and the settlement's
+// results are not headed with another event's name.
+TEST(EventSampleContent, NoEventIsTitledAsAnotherEvent) {
+    evb::CContentMount mount;
+    ASSERT_TRUE(mount.bMount(QUOR_DEFAULT_CONTENT_DIR));
+    CEventDataManager data;
+    ASSERT_TRUE(data.bInitialize(static_cast<EPerson>(0), 0xFFFFFFFFu, 0));
+    uint32_t events = 0;
+    for (uint32_t f = 0; const CIncludeEventInfo* info = data.GetIncludeInfo().pcGetIncludeEventInfo(f); ++f) {
+        for (uint32_t j = 0; j < info->uiGetCount(); ++j) {
+            const uint32_t number = info->nEventIndex(j);
+            const std::string title = CEventManager::pszGetEventTitle(number);
+            EXPECT_TRUE(title == " " || title.empty()) << "event " << number << " is titled " << title;
+            ++events;
+        }
+    }
+    EXPECT_EQ(events, 5u);
 }
 
 // The even months' settlement event of every scenario (chunk 1 of ECF00000): after the narration of

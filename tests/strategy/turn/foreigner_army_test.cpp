@@ -13,6 +13,8 @@
 
 #include "foreigner_month_support.h"
 #include "rules/quorfunc.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "strategy/turn/foreigner_breakup.h"
 #include "strategy/turn/foreigner_turn.h"
 
@@ -307,22 +309,28 @@ TEST_F(CForeignerArmyTest, TheBreakUpKillsGenericCommandersAndSendsTheOthersAway
 }
 
 // The announcement: after a battle the player who hired the tribe hears 11350; in the district the
-// player rules directly 11348 (11347 otherwise); elsewhere only the narration.
+// player rules directly 11348 (11347 otherwise); elsewhere only the narration. As the player's set
+// reads them, the leader speaks of his service to the player only when the player hired the tribe,
+// and the narration names the army and its tribe.
 TEST_F(CForeignerArmyTest, TheBreakUpAnnouncementBySituation) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
     struct SCase {
         int32_t nClient;
         int32_t nCity;
         int32_t nAfterBattle;
         std::vector<std::string> lines;
         int32_t nSound;
+        const char* pszSpeech;
     };
     const SCase cases[] = {
-        {kPlayerForce, kCompSeat, 1, {"P1200 11350", "N 11351"}, 21},
-        {kPlayerForce, kCompSeat, 0, {"P1200 11349", "N 11351"}, 21},
-        {-1, kPlayerCity, 1, {"P1200 11348", "N 11351"}, 22},
-        {-1, kPlayerCity, 0, {"P1200 11347", "N 11351"}, 22},
-        {-1, kDelegatedCity, 1, {"N 11351"}, 22},
-        {kCompForce, kCompSeat, 1, {"N 11351"}, 21},
+        {kPlayerForce, kCompSeat, 1, {"P1200 11350", "N 11351"}, 21,
+         "Kar: RyoOu, the battle is fought, and our service to you is over. We go home."},
+        {kPlayerForce, kCompSeat, 0, {"P1200 11349", "N 11351"}, 21, "Kar: RyoOu, our service to you is over. We go home."},
+        {-1, kPlayerCity, 1, {"P1200 11348", "N 11351"}, 22, "Kar: The battle is over. We leave your lands and go home."},
+        {-1, kPlayerCity, 0, {"P1200 11347", "N 11351"}, 22, "Kar: We leave your lands and go home."},
+        {-1, kDelegatedCity, 1, {"N 11351"}, 22, "<none>"},
+        {kCompForce, kCompSeat, 1, {"N 11351"}, 21, "<none>"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.lines.front() + " " + std::to_string(c.nCity));
@@ -331,10 +339,16 @@ TEST_F(CForeignerArmyTest, TheBreakUpAnnouncementBySituation) {
         if (c.nClient != -1) {
             Hire(c.nClient, kEnemySeat);
         }
+        blank_person::NameOfficer(kTribeLeader, "Kar", "");
+        blank_person::NameOfficer(kPlayerSovereign, "Ryo", "Ou");
+        NameTribe("Ebi");
         ResetShown();
         ForeignerBreakupProcess_Notice(Army(), c.nAfterBattle);
         EXPECT_EQ(ShownLines(), c.lines);
         EXPECT_EQ(Sounds(), std::vector<int32_t>{c.nSound});
+        EXPECT_EQ(content.strShownMade({11347, 11348, 11349, 11350}), c.pszSpeech);
+        const std::string told = content.strShownMade({11351});
+        EXPECT_NE(told.find(" of the tribe Ebi has broken up."), std::string::npos) << told;
     }
 }
 

@@ -524,9 +524,9 @@ TEST_F(CForeignerCityActionTest, DestructionNeedsAFinishedFacility) {
     }
 }
 
-// The raid's notice as the player's set reads it: it names what was taken and lost, and leaves out a
-// loss of nothing (a city without soldiers, a district without food, a low-order raid that takes one
-// or the other).
+// The raid's notice as the player's set reads it: it names the tribe and what was taken and lost,
+// and leaves out a loss of nothing (a city without soldiers, a district without food, a low-order
+// raid that takes one or the other).
 TEST_F(CForeignerCityActionTest, TheRaidsNoticeNamesOnlyWhatWasLost) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
@@ -561,10 +561,12 @@ TEST_F(CForeignerCityActionTest, TheRaidsNoticeNamesOnlyWhatWasLost) {
         if (c.bFacility) {
             Facilities(kCompSeat, {{2, 1}});
         }
+        NameTribe("Ebi");
         ResetShown();
         ForeignerActionProcess_ChoiceAction(Army());
         const std::string shown = content.strShownMade({11345, 11346});
         ASSERT_NE(shown, "<none>");
+        EXPECT_EQ(shown.rfind("The tribe Ebi has raided ", 0), 0u) << shown;
         for (const std::string& word : c.named) {
             EXPECT_NE(shown.find(word), std::string::npos) << word << " in: " << shown;
         }

@@ -306,8 +306,8 @@ TEST_F(CForeignerMonthTest, ArmiesCostTheirCitySecurity) {
     EXPECT_TRUE(ShownLines().empty());
 }
 
-// The drop's narration as the player's set reads it: a city whose order is already gone loses none,
-// and the notice says so instead of a fall by 0.
+// The drop's narration as the player's set reads it: it names the tribe, and a city whose order is
+// already gone loses none, and the notice says so instead of a fall by 0.
 TEST_F(CForeignerMonthTest, TheShakenCitysNoticeNeverTellsOfAFallByNothing) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
@@ -324,8 +324,10 @@ TEST_F(CForeignerMonthTest, TheShakenCitysNoticeNeverTellsOfAFallByNothing) {
         TribeArmy(kCompSeat, {{kTribeLeader, 2000}});
         pcCity(kCompSeat)->SetSecurity(c.nSecurity);
         ResetShown();
+        NameTribe("Ebi");
         ForeignerDropSecurity();
         const std::string shown = content.strShownMade({11340});
+        EXPECT_EQ(shown.rfind("The tribe Ebi stands in ", 0), 0u) << shown;
         EXPECT_NE(shown.find(c.pszSaid), std::string::npos) << shown;
         EXPECT_EQ(shown.find(c.pszUnsaid), std::string::npos) << shown;
     }

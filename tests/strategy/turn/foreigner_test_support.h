@@ -1,12 +1,13 @@
 // Test support for the foreign tribes' armies: the battle fixture's realm with a tribe added (its
 // foreign force, treasury and army slot, all number 1, led by officer 1200), the tribe's army laid out
 // in a city in one statement, the six foreign army slots freed, facilities laid out in a city, a turn
-// found whose draws suit a test, a force map at hand, and readers of what was shown and recorded.
+// found whose draws suit a test, the tribe named, a force map at hand, and readers of what was shown and recorded.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
+#include "gamedata/realm/kingdom.h"
 #include "strategy/screen/force_map.h"
 #include "turn_battle_support.h"
 
@@ -172,6 +174,16 @@ protected:
         return g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(kTribe));
     }
     static EForeignerGunzei Army() { return static_cast<EForeignerGunzei>(kTribe); }
+    // Names the tribe's foreign force through its kingdom record (short Latin, as a test reads it
+    // back).
+    static void NameTribe(const char* name) {
+        g_GameData.cGetKingdomElement()->Bind();
+        SKingdomSaveData* kingdom = g_GameData.cGetKingdomElement()->pGetRecord(
+            static_cast<uint32_t>(pcTribeForce()->eGetKingdom()));
+        ASSERT_NE(kingdom, nullptr);
+        std::snprintf(reinterpret_cast<char*>(kingdom->pbyGet<SKingdomSaveData::kName>()),
+                      SKingdomSaveData::kName.uiLength, "%s", name);
+    }
 
     // The messages shown (those keep accepts, when given), each as "<kind><speaker> <number>" with N a
     // narration, P a speech, S a still, Q a question: "P1200 11338", "N 11339", "S 11345", "Q 11328".

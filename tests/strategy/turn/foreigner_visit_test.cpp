@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "foreigner_month_support.h"
 #include "gamedata/person.h"
-#include "gamedata/realm/kingdom.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
 #include "support/blank_person.h"
@@ -176,12 +174,7 @@ TEST_F(CForeignerVisitTest, TheDealsNoticeNamesTheBuyerAndTheTribe) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         Renew();
-        g_GameData.cGetKingdomElement()->Bind();
-        SKingdomSaveData* kingdom = g_GameData.cGetKingdomElement()->pGetRecord(
-            static_cast<uint32_t>(pcTribeForce()->eGetKingdom()));
-        ASSERT_NE(kingdom, nullptr);
-        std::snprintf(reinterpret_cast<char*>(kingdom->pbyGet<SKingdomSaveData::kName>()),
-                      SKingdomSaveData::kName.uiLength, "%s", "Wei");
+        NameTribe("Wei");
         blank_person::NameOfficer(kCompSovereign, "Kou", "Hei");
         yes_no_script::PushAnswer(true);
         const int32_t made = c.bSale ? ForeignerVisitProcess_Visit_Sale(Ff(), c.eBuyer, kPrice, kAmount)

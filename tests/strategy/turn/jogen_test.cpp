@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "gamedata/item.h"
 #include "gamedata/realm/gunzei.h"
 #include "strategy/turn/jogen.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "text/yes_no_narration.h"
 #include "turn_tacs_fixture.h"
 
@@ -122,6 +125,43 @@ TEST_F(CJogenTest, OverviewRankAndStandingMessages) {
     }
     pcForce(kPlayerForce)->SetUnionMember(true);
     EXPECT_EQ(Overview(true).back(), 11061);
+}
+
+// The leading force's standing says how many allies it has and names the first of them (the
+// larger ally first), as the player reads it in the content's texts.
+TEST_F(CJogenTest, TheLeadersStandingNamesItsAllies) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    AddRealm(2, 2, 9, 50);
+    for (int32_t k = 0; k < 20; ++k) {
+        AddCity(20 + k, -1);
+    }
+    for (int32_t k = 0; k < 8; ++k) {  // nine cities each for the player and the computer
+        AddCity(20 + k, 0);
+        AddCity(30 + k, 1);
+    }
+    Rebuild();
+    blank_person::NameOfficer(kCompSovereign, "Ryo", "Ou");
+    blank_person::NameOfficer(50, "Sai", "Ken");
+    struct SCase {
+        std::vector<int32_t> allies;
+        const char* pszShown;
+    };
+    const SCase cases[] = {
+        {{}, "My lord, no force holds more cities than ours, but we have no allies."},
+        {{kCompForce}, "My lord, no force holds more cities than ours, and RyoOu is our ally."},
+        {{kCompForce, 2}, "My lord, no force holds more cities than ours. We have 2 allies, RyoOu among them."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.allies.size());
+        for (int32_t f : {kCompForce, 2}) {
+            const bool allied = std::find(c.allies.begin(), c.allies.end(), f) != c.allies.end();
+            pcForce(kPlayerForce)->SetAliance(f, allied ? 12 : 0);
+        }
+        ClearCreatedMessages();
+        ASSERT_EQ(Overview(true).back(), 11062);
+        EXPECT_EQ(content.strShownMade({11062}), c.pszShown);
+    }
 }
 
 // Two topics hold every month (rations, then troops): only the earlier speaks, closes its gate for

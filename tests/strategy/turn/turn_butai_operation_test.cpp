@@ -23,6 +23,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
+#include "platform/kernel/os_time.h"
 #include "rules/gundan_fixture.h"
 #include "rules/quorfunc.h"
 #include "shell/frame_pump.h"
@@ -33,6 +34,8 @@
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/tacs_parts.h"
+#include "support/blank_person.h"
+#include "support/content_messages.h"
 #include "support/made_messages.h"
 #include "support/stand_in_calls.h"
 #include "text/mes_transcript.h"
@@ -217,6 +220,44 @@ TEST_F(CButaiOperationTest, RulersDistrictMarchesFirstThenByNumber) {
     DoButaiOperation(pcForce(kForceA), m_pScreen);
     EXPECT_EQ(Recorded("doTacInvasion"), (std::vector<std::string>{"(1,11,0,0)", "(1,12,0,0)", "(2,13,0,0)",
                                                                    "(3,10,0,0)"}));
+}
+
+// ---- the announcement ----
+
+// A march on a city that is not the player's is told with the marching army's force, the player's
+// own march as well as a computer's, as the player reads it in the content's texts.
+TEST_F(CButaiOperationTest, TheMarchIsToldWithTheMarchingForce) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    BuildMarchRealm(true);
+    blank_person::NameOfficer(kSovereignA, "Ryo", "Ou");
+    blank_person::NameOfficer(gundan_test::realm::kSovereignB, "Sai", "Ken");
+    struct SCase {
+        int32_t nForce;
+        int32_t nDistrict;
+        int32_t nHome;
+        int32_t nTarget;  // a city of no force, taken without a battle
+        const char* pszShown;
+    };
+    for (const SCase& c : {SCase{kForceA, 0, 1, kFreeCity, "RyoOu's army marches on "},
+                           SCase{kForceB, 2, 4, kFreeCity + 1, "SaiKen's army marches on "}}) {
+        SCOPED_TRACE(c.pszShown);
+        March(1, c.nDistrict, c.nHome, c.nTarget, {{40, 0, 100, 0}});
+        ClearCreatedMessages();
+        mes_transcript::Clear();
+        // The player's city taken without a battle shows its picture for two seconds of the stepped
+        // clock, at 100 ms a frame.
+        plat::SteppedClockStart(1'000'000);
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(100)); }, nullptr);
+        DoButaiOperation(pcForce(c.nForce), m_pScreen);
+        SetRenderSceneHook(nullptr, nullptr);
+        ASSERT_EQ(Shown().front(), "N 10704 c0=" + std::to_string(c.nTarget) + " g0=1");
+        // The army's record was freed when it took the city: the narration is read with the army as
+        // it set out.
+        March(1, c.nDistrict, c.nHome, c.nTarget, {{40, 0, 100, 0}});
+        const std::string shown = content.strShownMade({10704});
+        EXPECT_EQ(shown.rfind(c.pszShown, 0), 0u) << shown;
+    }
 }
 
 // ---- the target test ----

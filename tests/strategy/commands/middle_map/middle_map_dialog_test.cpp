@@ -311,6 +311,36 @@ TEST_F(MiddleMapDialogTest, ADecidesUnderTheSecretPlanCaptionWithinTheBounds)
     EXPECT_TRUE(m_aRows[kOther].isSelected());
 }
 
+// Under the secret-plan caption A both chooses and decides and X answers nothing: the guide names A,
+// B and the keys that move, and no X.
+TEST_F(MiddleMapDialogTest, TheSecretPlansGuideNamesOnlyTheKeysItAnswers)
+{
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    content_messages::ServeDialogTexts(&content);
+    SetDialogMessageSource(&content_messages::pszDialogText);
+    CListManager::AddCaption(static_cast<E_DLGCAPTION>(12));
+    std::string guide;
+    const int32_t result = Run(MIDDLEMAP_FORCE, LBMODE_MULTI,
+                               {[&guide](CMiddleMapDialog& d) {
+                                    guide = d.strGetKeyGuide() != nullptr ? d.strGetKeyGuide() : "";
+                                    PushCity(d, 5);
+                                    d.on_ru_up(nullptr);
+                                    EXPECT_EQ(d.nGetResult(), 0);  // X: nothing
+                                    d.on_rr_up(nullptr);
+                                }},
+                               1, 1);
+    CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(12));
+    SetDialogMessageSource(nullptr);
+    content_messages::ServeDialogTexts(nullptr);
+    EXPECT_EQ(result, 1);
+    for (const char* key : {content_messages::key_mark::kA, content_messages::key_mark::kB,
+                            content_messages::key_mark::kCross, content_messages::key_mark::kStick}) {
+        EXPECT_NE(guide.find(key), std::string::npos) << guide;
+    }
+    EXPECT_EQ(guide.find(content_messages::key_mark::kX), std::string::npos) << guide;
+}
+
 // The diplomacy dialogs' rows: sovereigns to their forces and back, stopping at the first row
 // without an object or whose replacement is missing.
 TEST_F(MiddleMapDialogTest, RowConvertersReplaceSovereignsAndForces)
