@@ -709,6 +709,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (const SIdCodedPartSize size = CityWindowPartSize(part); size.uiWidth != 0) {
         return size;
     }
+    if (part >= kSideBadgeFirst && part <= kSideBannerLast) {
+        // The result screen's side badges and banners, at the places they are drawn in.
+        return part >= kSideBannerFirst ? kSideBannerSize : kSideBadgeSize;
+    }
     if (part >= 1473 && part <= 1482) {
         // The face lists' workplace and treatment markers, at the cell they are drawn into.
         return {50, 18};

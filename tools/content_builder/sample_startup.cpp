@@ -110,10 +110,10 @@ Bytes BuildDeliveredNetConfig()
 }
 
 // The start-up's groups of white squares (of which 82, 86 and 289 hold the start-up frame's and
-// title's parts id-coded), the groups of the game's data that the widget layer uses and the start-up
-// pictures (id-coded), by number.
+// title's parts id-coded), the groups of the game's data that the widget layer uses, the result
+// screen's badges and banners (124) and the start-up pictures (id-coded), by number.
 constexpr uint32_t kStartupGroups[] = {0, 1, 82, 86, 87, 279, 289};
-constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
+constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 124, 290, 341};
 // The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
 // battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
