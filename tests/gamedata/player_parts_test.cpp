@@ -1130,16 +1130,18 @@ TEST_F(PlayerParts, TheStrategyMarksAreSymbolsThatShowWhatTheyFrame)
 
 // The backgrounds and chips that screens copy from the groups they keep loaded: the strategy screen
 // (groups 0 and 280) its city panel's backgrounds by tab and its force bar's (normal and wide), the
-// detail panes (group 84) their force colour chip and its frame. Each lies in the group the screen
-// loads, the sample writes that group, and in both looks the part has the size the screen draws it at
-// (a part of no written group, or of no size, draws nothing and leaves the labels floating over the
-// map). In the player's set the backgrounds are opaque panels, the chip light (the pane tints it) and
-// its frame see-through where the chip lies.
+// detail panes (group 84) their force colour chip and its frame, a parameter row without a value its
+// alternative plate's pieces (group 49). Each lies in the group the screen loads, the sample writes
+// that group, and in both looks the part has the size the screen draws it at (a part of no written
+// group, or of no size, draws nothing and leaves the labels floating over the map). In the player's
+// set the backgrounds are opaque panels, the chip light (the pane tints it) and its frame see-through
+// where the chip lies.
 TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
 {
     const SGroupedPart cases[] = {{280, 4825, 186, 439}, {280, 4826, 186, 439}, {280, 4827, 186, 439},
                                   {280, 4829, 776, 40},  {280, 4830, 836, 40},  {84, 1126, 20, 20},
-                                  {84, 1127, 24, 24}};
+                                  {84, 1127, 24, 24},    {49, 574, 12, 36},     {49, 575, 8, 36},
+                                  {49, 576, 10, 36}};
     for (const SGroupedPart& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {

@@ -178,10 +178,13 @@ constexpr int32_t kCampaignTitlePlate = 5910;
 constexpr int32_t kSaveSlotLineFirst = 1378;
 constexpr int32_t kSaveSlotLineLast = 1389;
 constexpr SPieceRange kSlotLineRanges[] = {{kSaveSlotLineFirst, kSaveSlotLineLast}};
-// The three-piece name plate: its two ends and the middle stretched between them.
+// The three-piece plates, each its two ends and the middle stretched between them: the name plate and
+// the parameter rows' alternative plate of a row without a value.
 constexpr int32_t kNamePlateFirst = 685;
 constexpr int32_t kNamePlateLast = 687;
-constexpr SPieceRange kNamePlateRanges[] = {{kNamePlateFirst, kNamePlateLast}};
+constexpr int32_t kAltPlateFirst = 574;
+constexpr int32_t kAltPlateLast = 576;
+constexpr SPieceRange kThreePiecePlateRanges[] = {{kNamePlateFirst, kNamePlateLast}, {kAltPlateFirst, kAltPlateLast}};
 
 bool isButtonStrip(int32_t part)
 {
@@ -467,7 +470,8 @@ SPartSides PartSides(int32_t part)
     if (const int32_t piece = nPieceIn(std::begin(kSlotLineRanges), std::end(kSlotLineRanges), 3, part); piece >= 0) {
         return SPartSides{piece == 0, piece == 2, true, true};
     }
-    if (const int32_t piece = nPieceIn(std::begin(kNamePlateRanges), std::end(kNamePlateRanges), 3, part); piece >= 0) {
+    if (const int32_t piece = nPieceIn(std::begin(kThreePiecePlateRanges), std::end(kThreePiecePlateRanges), 3, part);
+        piece >= 0) {
         return SPartSides{piece == 0, piece == 2, true, true};
     }
     return SPartSides{true, true, true, true};
@@ -621,6 +625,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The name plate's ends and middle, as high as the rows it stands under.
         return {static_cast<uint16_t>(part == kNamePlateFirst + 1 ? 8 : 12), 30};
     }
+    if (part >= kAltPlateFirst && part <= kAltPlateLast) {
+        // The alternative plate's pieces, as high as its row: the caption's end, the middle repeated
+        // under the caption, and the plate's end, which the row draws 10 wide after the caption.
+        return {static_cast<uint16_t>(part == kAltPlateFirst ? 12 : part == kAltPlateFirst + 1 ? 8 : 10), 36};
+    }
     if (part >= 3044 && part <= 3046) {
         // The standard dialogs' backgrounds, stretched over a dialog's whole window (the screen's
         // width): at half the 1280 x 720 screen, so that the rim stays thin.
@@ -708,6 +717,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (const SIdCodedPartSize size = CityWindowPartSize(part); size.uiWidth != 0) {
         return size;
+    }
+    if (part >= kSideBadgeFirst && part <= kSideBannerLast) {
+        // The result screen's side badges and banners, at the places they are drawn in.
+        return part >= kSideBannerFirst ? kSideBannerSize : kSideBadgeSize;
     }
     if (part >= 1473 && part <= 1482) {
         // The face lists' workplace and treatment markers, at the cell they are drawn into.

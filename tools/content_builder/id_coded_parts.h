@@ -132,6 +132,17 @@ constexpr uint16_t kNarrationBarCodedRows = 8;
 // The event result window's frame (1603), one picture as large as the window in both sets.
 constexpr int32_t kEventResultFramePart = 1603;
 constexpr SIdCodedPartSize kEventResultFrameSize{522, 438};
+// The result screen's column pictures (group 124), each at the size of the place it is stretched over
+// in both sets: the side badges (1604 the loser's, 1605, 1606 the winner's) and the side banners (1607
+// the attacker's, 1608 the defender's).
+constexpr int32_t kSideBadgeFirst = 1604;
+constexpr int32_t kSideBadgeLost = 1604;
+constexpr int32_t kSideBadgeWon = 1606;
+constexpr int32_t kSideBannerFirst = 1607;
+constexpr int32_t kSideBannerAttacker = 1607;
+constexpr int32_t kSideBannerLast = 1608;
+constexpr SIdCodedPartSize kSideBadgeSize{96, 52};
+constexpr SIdCodedPartSize kSideBannerSize{96, 36};
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,

@@ -19,6 +19,7 @@
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
+#include "content_builder/result_marks.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/card_frame_pictures.h"
@@ -272,6 +273,13 @@ constexpr SPlayerPart kTable[] = {
     // event result window's frame, both at their sizes in both sets.
     {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
     {kEventResultFramePart, kEventResultFramePart, EPartRole::RESULT_WINDOW, nullptr, nullptr, kNoTableSize},
+    // The battle result's side badges (the loser's, a plain one, the winner's) and side banners (the
+    // attacker's, the defender's), each as large as the place it is stretched over.
+    {kSideBadgeLost, kSideBadgeLost, EPartRole::SIDE_MARK, "Defeat", nullptr, kSideBadgeSize},
+    {kSideBadgeLost + 1, kSideBadgeLost + 1, EPartRole::SIDE_MARK, nullptr, nullptr, kSideBadgeSize},
+    {kSideBadgeWon, kSideBadgeWon, EPartRole::SIDE_MARK, "Victory", nullptr, kSideBadgeSize},
+    {kSideBannerAttacker, kSideBannerAttacker, EPartRole::SIDE_MARK, "Attack", nullptr, kSideBannerSize},
+    {kSideBannerLast, kSideBannerLast, EPartRole::SIDE_MARK, "Defence", nullptr, kSideBannerSize},
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
@@ -1757,6 +1765,11 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return NarrationBarPixel(size, y);
     case EPartRole::RESULT_WINDOW:
         return ResultWindowPixel(size, x, y);
+    case EPartRole::SIDE_MARK: {
+        const std::vector<uint8_t>& letters = CachedLettering(part, size);
+        const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
+        return SideMarkPixel(part, size, x, y, at < letters.size() ? letters[at] : 0);
+    }
     case EPartRole::LIST_FRAME:
         return ListFramePixel(part, size, x, y);
     case EPartRole::LIST_LINE:
@@ -2054,7 +2067,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.
     const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : 3;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    const int32_t innerWidth = face.width - 2 * inset;
+    // A banner's label stands clear of its swallow tail.
+    const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst;
+    const int32_t innerWidth = face.width - 2 * inset - (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
     const std::vector<uint8_t> inner =
         LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);

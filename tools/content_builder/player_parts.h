@@ -243,6 +243,10 @@ enum class EPartRole {
     // a plate behind the gold title at the window's top, a gold rule under it and a darker well for the
     // result's lines.
     RESULT_WINDOW,
+    // The battle result's column marks (result_marks.h): a side badge, a rounded plate lettered with
+    // the side's outcome, or a side banner, a swallow-tailed pennant lettered with the side's part in
+    // the battle.
+    SIDE_MARK,
 };
 
 // A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large

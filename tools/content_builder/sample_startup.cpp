@@ -110,10 +110,10 @@ Bytes BuildDeliveredNetConfig()
 }
 
 // The start-up's groups of white squares (of which 82, 86 and 289 hold the start-up frame's and
-// title's parts id-coded), the groups of the game's data that the widget layer uses and the start-up
-// pictures (id-coded), by number.
+// title's parts id-coded), the groups of the game's data that the widget layer uses, the result
+// screen's badges and banners (124) and the start-up pictures (id-coded), by number.
 constexpr uint32_t kStartupGroups[] = {0, 1, 82, 86, 87, 279, 289};
-constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
+constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 124, 290, 341};
 // The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
 // battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
@@ -131,7 +131,8 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // (243, 244), the value slider's frame and focus frame (74, 238), the game configuration's page
 // tabs (336), the collaboration entries' buttons (218), the lists' column-title bases (54, 55), the
 // collaboration pages' pictures (337-340), the list header's cursor frames (31, 32), the list frame
-// (45), the line separators (56), the divider lines (57) and the three-piece name plate (70).
+// (45), the line separators (56), the divider lines (57), the three-piece name plate (70) and the
+// parameter rows' alternative plate of a row without a value (49).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
@@ -139,7 +140,8 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             kPlanCardGroup, 280, 60, 61, 62, 63, 64, 149, 158,
                                             110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
-                                            54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70};
+                                            54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70,
+                                            49};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

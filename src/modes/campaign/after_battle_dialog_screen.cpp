@@ -62,19 +62,20 @@ constexpr EFontColor kColourPoints = static_cast<EFontColor>(114);
 constexpr int32_t kCampaignFirstRow = 5;
 constexpr int32_t kStrategyRowNum = 5;
 
-// The tops of the columns' portraits: 0 and 1 of the two-column layout, 2..5 of the four-column one.
-// Each portrait stands from there down to above the army's caption, which stands above the first row:
-// the rows, the caption and the campaign's plates never lie over a face.
-constexpr int32_t kPortraitTop[6] = {24, 24, 24, 14, 24, 24};
 constexpr CREGION kBanner[2] = {{80, 14, 96, 36}, {912, 14, 96, 36}};
 constexpr CREGION kBadge[2] = {{176, 6, 96, 52}, {1008, 6, 96, 52}};
 constexpr int32_t kRowX = 112;
 // The commanders' portraits come in the large size (360 x 512) and are fitted, in their proportions,
 // to a place centred on the column's figures and narrow enough to leave the campaign's title plate
-// between the two columns clear.
+// between the two columns clear. Every column's portrait stands from under the sides' badges and
+// banners, whose places reach over the columns' tops (over the outer columns' middles in the
+// four-column layout), down to above the army's caption, which stands above the first row: the
+// badges, the banners, the rows, the caption and the campaign's plates never lie over a face.
 constexpr enDiffSize kPortraitSize = static_cast<enDiffSize>(0);
-constexpr int32_t kPortraitWidth = 120;
-constexpr int32_t kPortraitHeight = 171;
+constexpr int32_t kPortraitTop = 60;
+constexpr int32_t kPortraitWidth = 96;
+constexpr int32_t kPortraitHeight = 136;
+static_assert(kPortraitTop > kBadge[0].y + kBadge[0].height && kPortraitTop > kBanner[0].y + kBanner[0].height);
 constexpr int32_t kRowY = 236;
 constexpr int32_t kRowPitch = 30;
 constexpr int32_t kRowWidth = 960;
@@ -104,6 +105,7 @@ constexpr CParamView2::SLayoutParam kBonusLayout{10, 210, 0, 220, 100, 1, 0};
 constexpr int32_t kArmyViewHeight = 36;
 constexpr int32_t kArmyViewWidth = 230;
 constexpr int32_t kArmyViewY = kRowY - kArmyViewHeight;
+static_assert(kPortraitTop + kPortraitHeight < kArmyViewY);
 constexpr CParamView2::SLayoutParam kArmyLayout{0, kArmyViewWidth, TEXT_LOCATE_CENTER, 0, 0, 0, 0};
 constexpr CREGION kKeyGuide[2] = {{502, 388, 180, 36}, {538, 388, 108, 36}};
 constexpr int32_t kKeyGuideBoth = 130;
@@ -182,7 +184,7 @@ int32_t nColumnCentre(int32_t column) { return kCellFirstX[column] + kCellFirstW
 
 CREGION rgPortrait(int32_t column)
 {
-    return CREGION(nColumnCentre(column) - kPortraitWidth / 2, kPortraitTop[column], kPortraitWidth, kPortraitHeight);
+    return CREGION(nColumnCentre(column) - kPortraitWidth / 2, kPortraitTop, kPortraitWidth, kPortraitHeight);
 }
 
 const CGunzei* pcArmy(EGunzei army) { return pcBound(g_GameData.cGetGunzeiElement()->pcGetGunzei(army)); }

@@ -35,12 +35,11 @@ struct SG1TGroup {
 };
 
 // The group table known to the program itself. The rows of groups 0-9, 82, 86, 87 (the now-loading
-// strip, parts 1,330-1,334), 279, 289, 290 (the start-up pictures, 4,692-4,728) and 341 name their
-// archives; so do the widget layer's groups
+// strip, parts 1,330-1,334), 124 (the result screen's badges and banners, 1,604-1,608), 279, 289, 290
+// (the start-up pictures, 4,692-4,728) and 341 name their archives; so do the widget layer's groups
 // (10-24, 26, 53, 79, 83, 88, 107, 141, 142, 225-235, 253, 265-274, 276, 287, 288, 293, 295), whose
-// archives the sample content writes (327 to 376); group 124 (1,604-1,608) has its range only. The part numbers
-// outside those rows, except the 15 of no group (649-660, 733-735), are cut into small consecutive
-// ranges for the other groups in group order; over them lie the rows of the groups whose parts the
+// archives the sample content writes (327 to 376). The part numbers outside those rows, except the
+// 15 of no group (649-660, 733-735), are cut into small consecutive ranges for the other groups in group order; over them lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows) and those cut from the top of a widget row (kG1TSplitRows: the window
 // frames of 101, 102 and 106 above group 95's parts) and the widget rows that reach further up
 // (kG1TWidenedRows: group 282 over the city view's windows' parts), each changing only derived rows. Rows without

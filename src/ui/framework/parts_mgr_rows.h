@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
-// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1675, 1682 to 1691, 1703 to 1706,
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712, 1808 to 1832, 1838 to 1842) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
@@ -24,17 +24,18 @@ struct SG1TKnownRow {
 };
 
 // The game's data: the resident groups 0 and 1, the button strips of groups 2-9 (three parts each),
-// the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), 124
-// (its range only), the groups resident from start-up to the end (279, 289), the last captions (341),
-// a range-only row (221) that keeps the derived table's shares as they were before the key-guide
-// pictures had a group of their own (249, a named row laid over it), and the start-up pictures below
-// 37 (290: the title's sky, the menus' backdrop and strip, the rooms and the gate pieces).
+// the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), the
+// result screen's side badges and banners (124), the groups resident from start-up to the end (279,
+// 289), the last captions (341), a range-only row (221) that keeps the derived table's shares as they
+// were before the key-guide pictures had a group of their own (249, a named row laid over it), and
+// the start-up pictures below 37 (290: the title's sky, the menus' backdrop and strip, the rooms and
+// the gate pieces).
 inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {0, 1400, 0, 226},        {1, 1398, 227, 290},      {2, 233, 291, 293},
     {3, 234, 294, 296},       {4, 235, 297, 299},       {5, 236, 300, 302},
     {6, 237, 303, 305},       {7, 238, 306, 308},       {8, 239, 309, 311},
     {9, 240, 312, 314},       {82, 315, 817, 1011},     {86, 325, 1207, 1329},
-    {87, 326, 1330, 1334},    {124, kResIdCount, 1604, 1608}, {279, 1680, 5041, 5056},
+    {87, 326, 1330, 1334},    {124, 1676, 1604, 1608},  {279, 1680, 5041, 5056},
     {289, 1681, 5136, 5180},  {341, 664, 5181, 5185},  {221, kResIdCount, 4509, 4523},
     {290, 1747, 4692, 4728},
 };
@@ -203,12 +204,14 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // the calendar's (340). The list header's cursor frame over a column title, two ends and the middle:
 // normal (31) and pressed (32), both kept loaded while a header lives. The list frame round a list's
 // name column, the help's index and the panes' record lists, nine parts (45); the line separator
-// under each list line (56) and the panes' upright divider lines (57), three parts each.
+// under each list line (56) and the panes' upright divider lines (57), three parts each. The parameter
+// rows' alternative plate of a row without a value (49: the caption's end, the middle stretched under
+// the caption and the plate's end after it).
 inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {54, 1827, 601, 603},     {55, 1828, 604, 606},     {337, 1829, 5208, 5223},
     {339, 1831, 5224, 5226},  {338, 1830, 5227, 5232},  {340, 1832, 5233, 5238},
     {31, 1838, 432, 434},     {32, 1839, 435, 437},     {45, 1840, 546, 554},
-    {56, 1841, 607, 609},     {57, 1842, 610, 612},
+    {56, 1841, 607, 609},     {57, 1842, 610, 612},     {49, 1678, 574, 576},
 };
 
 // Widget rows that reach further up over parts the derived table gave other groups: the staff

@@ -28,6 +28,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
+#include "support/part_picture.h"
 #include "support/refusing_heap.h"
 #include "support/screen/screen_regions.h"
 #include "gamedata/stand_in_journal.h"
@@ -51,7 +52,7 @@ namespace {
 constexpr int32_t kStage = 4;
 
 // The gl screen with the portraits and the groups the dialog loads: the sample's dialog frames and
-// buttons, and archives of the test's own for the column pictures (124), the row ribbons (141), the
+// buttons and its column pictures (124), and archives of the test's own for the row ribbons (141), the
 // campaign's title plate (68), value plates (93) and rule (50).
 class CResultGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
@@ -60,9 +61,8 @@ public:
     {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293, 295},
-                             {{124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}},
-                              {141, 1841, 2967, 2973, {{6, 36}, {4, 36}, {6, 36}, {10, 36}, {6, 36}, {4, 36}, {6, 36}}},
+        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 124, 225, 226, 227, 228, 229, 235, 276, 293, 295},
+                             {{141, 1841, 2967, 2973, {{6, 36}, {4, 36}, {6, 36}, {10, 36}, {6, 36}, {4, 36}, {6, 36}}},
                               {68, 1842, 1390, 1398, nine},
                               {93, 1843, 667, 675, nine},
                               {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}}},
@@ -88,7 +88,7 @@ public:
     {
         WidgetGlFixture::SetUp();
         StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 44, 50, 53, 68,
-                              69, 70, 79, 82, 83, 95, 141, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                              69, 70, 79, 82, 83, 95, 124, 141, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
                               237, 276, 293, 295, 325},
                              {}, true);
     }
@@ -310,6 +310,20 @@ TEST_F(AfterBattleScreenGlTest, AStrategyBattleShowsFourColumnsAndThePrisonersGu
         EXPECT_TRUE(bShown(dialog.pcGetKeyGuide(1)));
         EXPECT_EQ(dialog.pcGetTotalView(), nullptr);
         EXPECT_EQ(dialog.pcGetBonusView(), nullptr);
+        // Each side's banner and badge as its main army gives them: the attacker's banner and the
+        // winner's badge on side 0, the defender's banner and the loser's badge on side 1.
+        const int32_t marks[CAfterBattleDialog::kSideNum][2] = {{1607, 1606}, {1608, 1604}};
+        for (int32_t side = 0; side < CAfterBattleDialog::kSideNum; ++side) {
+            for (int32_t k = 0; k < 2; ++k) {
+                SCOPED_TRACE("side " + std::to_string(side) + ", mark " + std::to_string(k));
+                const CImageSprite* mark = dialog.pcGetColumnSprite(side, k);
+                ASSERT_NE(mark, nullptr);
+                ASSERT_NE(mark->pGetOwnSurface(), nullptr);
+                const part_picture::CPartPicture drawn = part_picture::CPartPicture::FromSurface(*mark->pGetOwnSurface());
+                EXPECT_TRUE(drawn.bShows(drawn.nWidth() / 2, drawn.nHeight() / 2, marks[side][k]))
+                    << "shows " << drawn.nAt(drawn.nWidth() / 2, drawn.nHeight() / 2);
+            }
+        }
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "after_battle_strategy", screen.Picture()));
         dialog.Close();
         dialog.bRemoveFromManager();
@@ -367,8 +381,9 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
 }
 
 // As the player sees the screen, in a strategy battle of two and of four columns and in a campaign
-// battle: no commander's portrait lies under a shown row, an army's caption, the campaign's plates or
-// another portrait, and no caption lies over a row. The two kinds' screens are the player's goldens.
+// battle: the sides' banners and badges are drawn, no commander's portrait lies under a shown row, an
+// army's caption, the campaign's plates, a banner, a badge or another portrait, and no caption lies
+// over a row. The two kinds' screens are the player's goldens.
 TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
 {
     struct SCase {
@@ -437,13 +452,26 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
             }
         }
         EXPECT_EQ(plates.size(), c.bCampaign ? 3u : 0u);
-        // The campaign's title plate and value plates stand drawn over the band.
-        for (const CREGION& plate : plates) {
-            EXPECT_LT(BandShare(picture, plate, kBandX, kBandY), 0.5) << "plate " << strRegion(plate) << " undrawn";
+        // Each side's banner and badge.
+        std::vector<CREGION> marks;
+        for (int32_t side = 0; side < CAfterBattleDialog::kSideNum; ++side) {
+            for (int32_t k = 0; k < 2; ++k) {
+                if (const CImageSprite* mark = dialog.pcGetColumnSprite(side, k)) {
+                    marks.push_back(rgOnScreen(*mark));
+                }
+            }
+        }
+        EXPECT_EQ(marks.size(), 4u);
+        // The campaign's title plate and value plates and the sides' banners and badges stand drawn over
+        // the band.
+        for (const std::vector<CREGION>* drawn : {&plates, &marks}) {
+            for (const CREGION& plate : *drawn) {
+                EXPECT_LT(BandShare(picture, plate, kBandX, kBandY), 0.5) << "plate " << strRegion(plate) << " undrawn";
+            }
         }
         for (size_t i = 0; i < portraits.size(); ++i) {
             const CREGION& face = portraits[i];
-            for (const std::vector<CREGION>* others : {&rows, &captions, &plates}) {
+            for (const std::vector<CREGION>* others : {&rows, &captions, &plates, &marks}) {
                 for (const CREGION& other : *others) {
                     EXPECT_FALSE(bMeet(face, other)) << "portrait " << strRegion(face) << " meets " << strRegion(other);
                 }

@@ -39,7 +39,7 @@ public:
     {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 69, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293,
+        StartScreenWithFaces({22, 23, 24, 26, 38, 49, 53, 69, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293,
                               295, 325, 326, 327},
                              {{68, 1842, 1390, 1398, nine},
                               {93, 1843, 667, 675, nine},

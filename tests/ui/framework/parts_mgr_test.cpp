@@ -130,7 +130,7 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {0, 1400, 0, 226},     {1, 1398, 227, 290},   {2, 233, 291, 293},    {3, 234, 294, 296},
         {4, 235, 297, 299},    {5, 236, 300, 302},    {6, 237, 303, 305},    {7, 238, 306, 308},
         {8, 239, 309, 311},    {9, 240, 312, 314},    {82, 315, 817, 1011},  {86, 325, 1207, 1329},
-        {87, 326, 1330, 1334}, {124, kResIdCount, 1604, 1608},
+        {87, 326, 1330, 1334}, {124, 1676, 1604, 1608},
         {279, 1680, 5041, 5056}, {289, 1681, 5136, 5180}, {341, 664, 5181, 5185},
         // The widget layer's groups in the sample content's archives.
         {10, 327, 315, 317},   {21, 338, 348, 350},   {53, 339, 592, 600},   {79, 340, 724, 732},
@@ -158,10 +158,11 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {260, 1654, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
         // Rows laid over the finished table: the lists' column-title bases and the collaboration pages'
         // pictures (each page's portraits, then its main picture); the list header's cursor frames
-        // (normal, pressed), the list frame, the line separator and the divider line.
+        // (normal, pressed), the list frame, the line separator and the divider line; the parameter
+        // rows' alternative plate of a row without a value, whose parts the derived row below it held.
         {54, 1827, 601, 603},    {55, 1828, 604, 606},    {337, 1829, 5208, 5223}, {338, 1830, 5227, 5232},
         {339, 1831, 5224, 5226}, {340, 1832, 5233, 5238}, {31, 1838, 432, 434},    {32, 1839, 435, 437},
-        {45, 1840, 546, 554},    {56, 1841, 607, 609},    {57, 1842, 610, 612},
+        {45, 1840, 546, 554},    {56, 1841, 607, 609},    {57, 1842, 610, 612},    {49, 1678, 574, 576},
         // The three-piece name plate, laid over the derived row that held it.
         {70, 1706, 685, 687},
     };
