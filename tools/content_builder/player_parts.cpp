@@ -29,19 +29,22 @@
 #include "content_builder/mission_marks.h"
 #include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
+#include "font_builder/font_files.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 
 namespace content_builder {
 
 // The painter the labels are lettered with, opened once; null where the font is missing (the labels
-// then stay blank, and the builder says so once).
+// then stay blank, and the builder says so once). Letters no higher than the text pages' cells get
+// their stems fitted as the pages' do, so that a small label, and one drawn scaled down, keeps every
+// stroke.
 font_builder::IGlyphPainter* pcPlayerLetterPainter()
 {
     static const std::unique_ptr<font_builder::IGlyphPainter> s_Painter = [] {
         std::string error;
         std::unique_ptr<font_builder::IGlyphPainter> painter =
-            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
+            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error, font_builder::kPageCellHeight);
         if (painter == nullptr) {
             std::fprintf(stderr, "content builder: the player's buttons stay unlettered: %s\n", error.c_str());
         }
@@ -302,12 +305,13 @@ constexpr SPlayerPart kTable[] = {
     {88, 91, EPartRole::BUTTON, "Search", "nfpd", kSubCommand},
     // The sub-commands of the strategy screen's own group (its sizes are the id-coded set's): subdue,
     // the envoy of diplomacy and the foreign tribes; and the city panel's tabs (general, troops, city
-    // technology), each its normal look and its pushed one.
+    // technology), each its normal look and its pushed one, the troops' named Army so that its letters,
+    // in the columns its neighbour leaves showing, stand as large as the others'.
     {4741, 4744, EPartRole::BUTTON, "Subdue", "nfpd", kNoTableSize},
     {4737, 4740, EPartRole::BUTTON, "Envoy", "nfpd", kNoTableSize},
     {4733, 4736, EPartRole::BUTTON, "Tribes", "nfpd", kNoTableSize},
-    {4745, 4746, EPartRole::BUTTON, "City", "np", kNoTableSize},
-    {4747, 4748, EPartRole::BUTTON, "Troops", "np", kNoTableSize},
+    {4745, 4746, EPartRole::COVERED_TAB, "City", "np", kNoTableSize},
+    {4747, 4748, EPartRole::COVERED_TAB, "Army", "np", kNoTableSize},
     {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
     // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused), each
     // lettered with a word short enough for the bar's letters: diplomacy as talks, domestic affairs as
@@ -2054,7 +2058,8 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.
     const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : 3;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    const int32_t innerWidth = face.width - 2 * inset;
+    const int32_t shown = row->eRole == EPartRole::COVERED_TAB ? face.width - kTabCover : face.width;
+    const int32_t innerWidth = shown - 2 * inset;
     const int32_t innerHeight = face.height - 2 * inset;
     const std::vector<uint8_t> inner =
         LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);

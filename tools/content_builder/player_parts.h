@@ -25,6 +25,10 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter();
 enum class EPartRole {
     // A push button: its consecutive parts are its states (SPlayerPart::pcStates), each lettered.
     BUTTON,
+    // A tab of a row whose next tab stands over its right kTabCover columns (the strategy screen's city
+    // panel sets its tabs, 64 wide, 54 apart): drawn as a button, its label lettered in the columns left
+    // showing.
+    COVERED_TAB,
     // A push button drawn as a label plate near its bottom over a see-through field (the main menu's
     // rooms, whose buttons stand over the command bar's plates and overlap their neighbours).
     ROOM_BUTTON,
@@ -308,6 +312,9 @@ constexpr SLetteredPlace kaHouseSelectPanelCaptions[kHouseSelectPanelCaptionNum]
     {"Built", 63, 192, 58, 20},
     {"Places", 121, 192, 58, 20},
 };
+
+// The columns of a covered tab that the next tab stands over.
+constexpr int32_t kTabCover = 10;
 
 // The rows of a plan-name sheet.
 constexpr int32_t kPlanNameRows = 40;
