@@ -639,45 +639,52 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
     EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
 }
 
-// The strategy screen's city panel sets its three tabs, 64 x 40 each, 54 apart, each over the one
-// before it: a tab's label stands in the columns the next tab leaves showing (the last one's in all of
-// its part), not cut at their right, about their middle, its capitals as tall as the other tabs'.
-TEST_F(PlayerParts, TheCityPanelsTabsAreLetteredWhereTheirNeighboursLeaveThemShowing)
+// The strategy screen sets its city panel's three tabs (64 x 40) 54 apart and its command bar's seven
+// main commands (80 x 64) 70 apart, each over the one before it: a label stands in the columns the
+// next button leaves showing (the row's last button lettered alike), not cut at their right, about
+// their middle, its capitals as tall as the rest of its row's.
+TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveThemShowing)
 {
-    constexpr int32_t kPitch = 54;
     const struct {
-        int32_t nPart;
-        int32_t nShown;
-    } cases[] = {{4745, kPitch}, {4746, kPitch}, {4747, kPitch}, {4748, kPitch}, {4749, 64}, {4750, 64}};
-    std::vector<int32_t> heights;
-    for (const auto& c : cases) {
-        const content_builder::SIdCodedPartSize size = content_builder::IdCodedPartSize(c.nPart);
-        ASSERT_EQ(size.uiWidth, 64);
-        ASSERT_EQ(size.uiHeight, 40);
-        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(c.nPart, size);
-        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
-        const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(c.nPart);
-        ASSERT_NE(row, nullptr);
-        SCOPED_TRACE(std::string(row->pcLabel) + ", part " + std::to_string(c.nPart));
-        int32_t left = size.uiWidth;
-        int32_t right = -1;
-        for (int32_t y = 0; y < size.uiHeight; ++y) {
-            for (int32_t x = 0; x < size.uiWidth; ++x) {
-                if (letters[static_cast<size_t>(y) * size.uiWidth + x] != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
+        const char* pszRow;
+        int32_t nWidth;
+        int32_t nHeight;
+        int32_t nPitch;
+        std::vector<int32_t> parts;  // the normal and pushed looks
+    } rows[] = {
+        {"tabs", 64, 40, 54, {4745, 4746, 4747, 4748, 4749, 4750}},
+        {"main commands", 80, 64, 70, {117, 119, 122, 124, 102, 104, 107, 109, 92, 94, 112, 114, 97, 99}},
+    };
+    for (const auto& r : rows) {
+        std::vector<int32_t> heights;
+        for (const int32_t part : r.parts) {
+            const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(r.nWidth), static_cast<uint16_t>(r.nHeight)};
+            const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+            ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+            const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(part);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(std::string(r.pszRow) + ": " + row->pcLabel + ", part " + std::to_string(part));
+            int32_t left = size.uiWidth;
+            int32_t right = -1;
+            for (int32_t y = 0; y < size.uiHeight; ++y) {
+                for (int32_t x = 0; x < size.uiWidth; ++x) {
+                    if (letters[static_cast<size_t>(y) * size.uiWidth + x] != 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
                 }
             }
+            ASSERT_LE(left, right);
+            EXPECT_GE(left, 4);
+            EXPECT_LE(right, r.nPitch - 5);
+            // (A pushed button's letters stand a pixel right.)
+            EXPECT_LE(std::abs(left + right + 1 - r.nPitch), 3) << "the letters span " << left << " to " << right;
+            heights.push_back(FirstLetterSpan(letters, size.uiWidth, size.uiHeight).nHeight);
         }
-        ASSERT_LE(left, right);
-        EXPECT_GE(left, 4);
-        EXPECT_LE(right, c.nShown - 5);
-        // (A pushed tab's letters stand a pixel right.)
-        EXPECT_LE(std::abs(left + right + 1 - c.nShown), 3) << "the letters span " << left << " to " << right;
-        heights.push_back(FirstLetterSpan(letters, size.uiWidth, size.uiHeight).nHeight);
+        const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
+        EXPECT_LE(*tallest - *lowest, 1) << r.pszRow << ": the lowest capital " << *lowest << " pixels, the tallest "
+                                         << *tallest;
     }
-    const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
-    EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
 }
 
 // The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the

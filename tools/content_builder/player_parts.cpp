@@ -310,19 +310,19 @@ constexpr SPlayerPart kTable[] = {
     {4741, 4744, EPartRole::BUTTON, "Subdue", "nfpd", kNoTableSize},
     {4737, 4740, EPartRole::BUTTON, "Envoy", "nfpd", kNoTableSize},
     {4733, 4736, EPartRole::BUTTON, "Tribes", "nfpd", kNoTableSize},
-    {4745, 4746, EPartRole::COVERED_TAB, "City", "np", kNoTableSize},
-    {4747, 4748, EPartRole::COVERED_TAB, "Army", "np", kNoTableSize},
-    {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
+    {4745, 4746, EPartRole::COVERED_BUTTON, "City", "np", kNoTableSize},
+    {4747, 4748, EPartRole::COVERED_BUTTON, "Army", "np", kNoTableSize},
+    {4749, 4750, EPartRole::COVERED_BUTTON, "Tech", "np", kNoTableSize},
     // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused), each
     // lettered with a word short enough for the bar's letters: diplomacy as talks, domestic affairs as
     // civil, rewards and punishments as merit.
-    {92, 96, EPartRole::BUTTON, "Talks", "nfpde", kMainCommand},
-    {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
-    {102, 106, EPartRole::BUTTON, "Army", "nfpde", kMainCommand},
-    {107, 111, EPartRole::BUTTON, "Staff", "nfpde", kMainCommand},
-    {112, 116, EPartRole::BUTTON, "Merit", "nfpde", kMainCommand},
-    {117, 121, EPartRole::BUTTON, "Civil", "nfpde", kMainCommand},
-    {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
+    {92, 96, EPartRole::COVERED_BUTTON, "Talks", "nfpde", kMainCommand},
+    {97, 101, EPartRole::COVERED_BUTTON, "Corps", "nfpde", kMainCommand},
+    {102, 106, EPartRole::COVERED_BUTTON, "Army", "nfpde", kMainCommand},
+    {107, 111, EPartRole::COVERED_BUTTON, "Staff", "nfpde", kMainCommand},
+    {112, 116, EPartRole::COVERED_BUTTON, "Merit", "nfpde", kMainCommand},
+    {117, 121, EPartRole::COVERED_BUTTON, "Civil", "nfpde", kMainCommand},
+    {122, 126, EPartRole::COVERED_BUTTON, "Plans", "nfpde", kMainCommand},
     // The message window's background (stretched over the window's 972 x 212, here at half size) and
     // the backgrounds of the yes/no and notice boxes (360 x 88, drawn at their size).
     {878, 878, EPartRole::NARRATION_WINDOW, nullptr, nullptr, {486, 106}},
@@ -771,8 +771,19 @@ char cStateOf(const SPlayerPart& row, int32_t part)
                                                                                                 : 'n';
 }
 
-// The label's lettering over a face: the letter height the face's height allows, smaller where the
+// The letter height of a label over a face: the height the face's height allows, smaller where the
 // label would not fit its width.
+int32_t nFaceLetterCell(const char* label, int32_t width, int32_t height, int32_t largest)
+{
+    const int32_t chars = static_cast<int32_t>(std::strlen(label));
+    int32_t cell = std::min<int32_t>(height * 11 / 20, largest);
+    if (chars > 0) {
+        cell = std::min(cell, (width - 6) * 2 / chars);
+    }
+    return std::max(cell, 8);
+}
+
+// The label's lettering over a face, at most largest high (nFaceLetterCell).
 std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height, int32_t largest = 28)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
@@ -780,14 +791,24 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
     if (label == nullptr || painter == nullptr || width <= 4 || height <= 4) {
         return coverage;
     }
-    const int32_t chars = static_cast<int32_t>(std::strlen(label));
-    int32_t cell = std::min<int32_t>(height * 11 / 20, largest);
-    if (chars > 0) {
-        cell = std::min(cell, (width - 6) * 2 / chars);
-    }
-    cell = std::max(cell, 8);
-    font_builder::LetterLine(*painter, label, cell, width, height, coverage.data());
+    font_builder::LetterLine(*painter, label, nFaceLetterCell(label, width, height, largest), width, height,
+                             coverage.data());
     return coverage;
+}
+
+// The letter height the covered buttons of this part size share over faces of this width and height:
+// the one their longest label allows.
+int32_t nCoveredLetterCell(const SIdCodedPartSize& size, int32_t width, int32_t height)
+{
+    int32_t cell = 28;
+    for (const SPlayerPart& row : kTable) {
+        const SIdCodedPartSize own = row.size.uiWidth != 0 ? row.size : IdCodedPartSize(row.nFirst);
+        if (row.eRole == EPartRole::COVERED_BUTTON && row.pcLabel != nullptr && own.uiWidth == size.uiWidth &&
+            own.uiHeight == size.uiHeight) {
+            cell = std::min(cell, nFaceLetterCell(row.pcLabel, width, height, 28));
+        }
+    }
+    return cell;
 }
 
 // A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it;
@@ -2058,11 +2079,13 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.
     const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : 3;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    const int32_t shown = row->eRole == EPartRole::COVERED_TAB ? face.width - kTabCover : face.width;
-    const int32_t innerWidth = shown - 2 * inset;
+    const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
+    const int32_t innerWidth = (covered ? face.width - kCoveredColumns : face.width) - 2 * inset;
     const int32_t innerHeight = face.height - 2 * inset;
-    const std::vector<uint8_t> inner =
-        LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);
+    const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight
+                            : covered                    ? nCoveredLetterCell(size, innerWidth, innerHeight)
+                                                         : 28;
+    const std::vector<uint8_t> inner = LetterFace(row->pcLabel, innerWidth, innerHeight, largest);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {
         const int32_t ty = y + inset + shift;
