@@ -6,16 +6,20 @@
 // it; every city's name is lettered near its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content_builder/full_realm.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/player_parts.h"
 #include "content_builder/sample_event_map.h"
 #include "events/event_map_layout.h"
+#include "font_builder/text_lettering.h"
 #include "sample_group_fixture.h"
 #include "strategy/screen/force_map_layout.h"
 #include "strategy/screen/middle_map_layout.h"
@@ -265,6 +269,79 @@ TEST_F(LandMapParts, EveryCitysNameIsLetteredNearItsPlace)
                 }
             }
             EXPECT_GE(ink, 12) << "city " << c;
+        }
+    }
+}
+
+// Coverage of width x height drawn at two thirds of its size, as the small screen draws the force
+// map's 1280 x 720 picture at 854 x 480: each pixel sampled linearly at 1.5 source pixels a step, from
+// phase (0 to 1.5) in both directions.
+std::vector<uint8_t> DrawnAtTwoThirds(const std::vector<uint8_t>& coverage, int32_t width, int32_t height, double phase,
+                                      int32_t& outWidth, int32_t& outHeight)
+{
+    outWidth = static_cast<int32_t>((width - 1 - phase) / 1.5) + 1;
+    outHeight = static_cast<int32_t>((height - 1 - phase) / 1.5) + 1;
+    const auto at = [&](int32_t x, int32_t y) -> double {
+        return x >= 0 && y >= 0 && x < width && y < height ? coverage[static_cast<size_t>(y) * width + x] : 0.0;
+    };
+    std::vector<uint8_t> out(static_cast<size_t>(outWidth) * outHeight, 0);
+    for (int32_t y = 0; y < outHeight; ++y) {
+        for (int32_t x = 0; x < outWidth; ++x) {
+            const double sx = phase + 1.5 * x;
+            const double sy = phase + 1.5 * y;
+            const auto x0 = static_cast<int32_t>(sx);
+            const auto y0 = static_cast<int32_t>(sy);
+            const double fx = sx - x0;
+            const double fy = sy - y0;
+            const double v = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+                             (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+            out[static_cast<size_t>(y) * outWidth + x] = static_cast<uint8_t>(std::lround(v));
+        }
+    }
+    return out;
+}
+
+// The strokes across of a drawing: the runs of rows whose strongest pixel reaches level.
+int32_t nStrokesAcross(const std::vector<uint8_t>& coverage, int32_t width, int32_t height, int32_t level)
+{
+    int32_t strokes = 0;
+    bool inStroke = false;
+    for (int32_t y = 0; y < height; ++y) {
+        const auto row = coverage.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        const int32_t strongest = *std::max_element(row, row + width);
+        const bool strong = strongest >= level;
+        strokes += strong && !inStroke ? 1 : 0;
+        inStroke = strong;
+    }
+    return strokes;
+}
+
+// The cities' names on the force map (14 dots, a capital's 16) and on the middle map (12), lettered by
+// the player's painter, keep every stroke strong where the small screen draws them at two thirds of
+// their size, wherever the strokes fall against its samples: three (Shift-JIS 0x8E4F) and two (0x93F1)
+// keep their strokes across. Unfitted, a one-pixel stroke caught between two samples shows at a quarter
+// of its ink.
+TEST(LandMapNames, TheNamesKeepEveryStrokeDrawnAtTwoThirds)
+{
+    font_builder::IGlyphPainter* painter = content_builder::pcPlayerLetterPainter();
+    ASSERT_NE(painter, nullptr);
+    const struct {
+        std::string_view sjis;
+        int32_t nStrokes;
+    } glyphs[] = {{"\x8e\x4f", 3}, {"\x93\xf1", 2}};
+    for (const int32_t cell : {12, 14, 16}) {
+        for (const auto& g : glyphs) {
+            std::vector<uint8_t> ink(static_cast<size_t>(cell) * cell, 0);
+            font_builder::LetterLine(*painter, g.sjis, cell, cell, cell, ink.data());
+            for (const double phase : {0.0, 0.5, 1.0}) {
+                SCOPED_TRACE("cell " + std::to_string(cell) + ", " + std::to_string(g.nStrokes) + " strokes, phase " +
+                             std::to_string(phase));
+                int32_t width = 0;
+                int32_t height = 0;
+                const std::vector<uint8_t> drawn = DrawnAtTwoThirds(ink, cell, cell, phase, width, height);
+                // (About 0.7 of full ink: a stroke two pixels thick never shows less than three quarters.)
+                EXPECT_EQ(nStrokesAcross(drawn, width, height, 176), g.nStrokes);
+            }
         }
     }
 }

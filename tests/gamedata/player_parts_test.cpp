@@ -60,6 +60,40 @@ int32_t nGroupOf(int32_t part)
     return group != nullptr ? group->nGroup : content_builder::nBattleWindowGroupOf(part);
 }
 
+// The rows a lettering's first letter takes (the inked columns from its leftmost on, up to the first
+// column of no ink): top and height; a height of 0 for no ink.
+struct SInkSpan {
+    int32_t nTop;
+    int32_t nHeight;
+};
+SInkSpan FirstLetterSpan(const std::vector<uint8_t>& letters, int32_t width, int32_t height)
+{
+    auto inked = [&](int32_t x, int32_t y) { return letters[static_cast<size_t>(y) * width + x] >= 128; };
+    auto column = [&](int32_t x) {
+        for (int32_t y = 0; y < height; ++y) {
+            if (inked(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int32_t x = 0;
+    while (x < width && !column(x)) {
+        ++x;
+    }
+    int32_t top = height;
+    int32_t bottom = -1;
+    for (; x < width && column(x); ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            if (inked(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom >= top ? SInkSpan{top, bottom - top + 1} : SInkSpan{0, 0};
+}
+
 // A button a strip is drawn in: who draws it, its size.
 struct SStripButton {
     const char* pszWho;
@@ -597,34 +631,60 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
         ASSERT_EQ(content_builder::PlayerPartSize(part).uiHeight, size.uiHeight);
         const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
         ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
-        auto inked = [&](int32_t x, int32_t y) { return letters[static_cast<size_t>(y) * size.uiWidth + x] >= 128; };
-        auto column = [&](int32_t x) {
-            for (int32_t y = 0; y < size.uiHeight; ++y) {
-                if (inked(x, y)) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        int32_t x = 0;
-        while (x < size.uiWidth && !column(x)) {
-            ++x;
-        }
-        int32_t top = size.uiHeight;
-        int32_t bottom = -1;
-        for (; x < size.uiWidth && column(x); ++x) {
-            for (int32_t y = 0; y < size.uiHeight; ++y) {
-                if (inked(x, y)) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        ASSERT_GE(bottom, top);
-        heights.push_back(bottom - top + 1);
+        const SInkSpan first = FirstLetterSpan(letters, size.uiWidth, size.uiHeight);
+        ASSERT_GT(first.nHeight, 0);
+        heights.push_back(first.nHeight);
     }
     const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
+}
+
+// The strategy screen sets its city panel's three tabs (64 x 40) 54 apart and its command bar's seven
+// main commands (80 x 64) 70 apart, each over the one before it: a label stands in the columns the
+// next button leaves showing (the row's last button lettered alike), not cut at their right, about
+// their middle, its capitals as tall as the rest of its row's.
+TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveThemShowing)
+{
+    const struct {
+        const char* pszRow;
+        int32_t nWidth;
+        int32_t nHeight;
+        int32_t nPitch;
+        std::vector<int32_t> parts;  // the normal and pushed looks
+    } rows[] = {
+        {"tabs", 64, 40, 54, {4745, 4746, 4747, 4748, 4749, 4750}},
+        {"main commands", 80, 64, 70, {117, 119, 122, 124, 102, 104, 107, 109, 92, 94, 112, 114, 97, 99}},
+    };
+    for (const auto& r : rows) {
+        std::vector<int32_t> heights;
+        for (const int32_t part : r.parts) {
+            const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(r.nWidth), static_cast<uint16_t>(r.nHeight)};
+            const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+            ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+            const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(part);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(std::string(r.pszRow) + ": " + row->pcLabel + ", part " + std::to_string(part));
+            int32_t left = size.uiWidth;
+            int32_t right = -1;
+            for (int32_t y = 0; y < size.uiHeight; ++y) {
+                for (int32_t x = 0; x < size.uiWidth; ++x) {
+                    if (letters[static_cast<size_t>(y) * size.uiWidth + x] != 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            ASSERT_LE(left, right);
+            EXPECT_GE(left, 4);
+            EXPECT_LE(right, r.nPitch - 5);
+            // (A pushed button's letters stand a pixel right.)
+            EXPECT_LE(std::abs(left + right + 1 - r.nPitch), 3) << "the letters span " << left << " to " << right;
+            heights.push_back(FirstLetterSpan(letters, size.uiWidth, size.uiHeight).nHeight);
+        }
+        const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
+        EXPECT_LE(*tallest - *lowest, 1) << r.pszRow << ": the lowest capital " << *lowest << " pixels, the tallest "
+                                         << *tallest;
+    }
 }
 
 // The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the

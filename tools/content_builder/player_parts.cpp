@@ -30,19 +30,22 @@
 #include "content_builder/mission_marks.h"
 #include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
+#include "font_builder/font_files.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
 
 namespace content_builder {
 
 // The painter the labels are lettered with, opened once; null where the font is missing (the labels
-// then stay blank, and the builder says so once).
+// then stay blank, and the builder says so once). Letters no higher than the text pages' cells get
+// their stems fitted as the pages' do, so that a small label, and one drawn scaled down, keeps every
+// stroke.
 font_builder::IGlyphPainter* pcPlayerLetterPainter()
 {
     static const std::unique_ptr<font_builder::IGlyphPainter> s_Painter = [] {
         std::string error;
         std::unique_ptr<font_builder::IGlyphPainter> painter =
-            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
+            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error, font_builder::kPageCellHeight);
         if (painter == nullptr) {
             std::fprintf(stderr, "content builder: the player's buttons stay unlettered: %s\n", error.c_str());
         }
@@ -310,23 +313,24 @@ constexpr SPlayerPart kTable[] = {
     {88, 91, EPartRole::BUTTON, "Search", "nfpd", kSubCommand},
     // The sub-commands of the strategy screen's own group (its sizes are the id-coded set's): subdue,
     // the envoy of diplomacy and the foreign tribes; and the city panel's tabs (general, troops, city
-    // technology), each its normal look and its pushed one.
+    // technology), each its normal look and its pushed one, the troops' named Army so that its letters,
+    // in the columns its neighbour leaves showing, stand as large as the others'.
     {4741, 4744, EPartRole::BUTTON, "Subdue", "nfpd", kNoTableSize},
     {4737, 4740, EPartRole::BUTTON, "Envoy", "nfpd", kNoTableSize},
     {4733, 4736, EPartRole::BUTTON, "Tribes", "nfpd", kNoTableSize},
-    {4745, 4746, EPartRole::BUTTON, "City", "np", kNoTableSize},
-    {4747, 4748, EPartRole::BUTTON, "Troops", "np", kNoTableSize},
-    {4749, 4750, EPartRole::BUTTON, "Tech", "np", kNoTableSize},
+    {4745, 4746, EPartRole::COVERED_BUTTON, "City", "np", kNoTableSize},
+    {4747, 4748, EPartRole::COVERED_BUTTON, "Army", "np", kNoTableSize},
+    {4749, 4750, EPartRole::COVERED_BUTTON, "Tech", "np", kNoTableSize},
     // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused), each
     // lettered with a word short enough for the bar's letters: diplomacy as talks, domestic affairs as
     // civil, rewards and punishments as merit.
-    {92, 96, EPartRole::BUTTON, "Talks", "nfpde", kMainCommand},
-    {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
-    {102, 106, EPartRole::BUTTON, "Army", "nfpde", kMainCommand},
-    {107, 111, EPartRole::BUTTON, "Staff", "nfpde", kMainCommand},
-    {112, 116, EPartRole::BUTTON, "Merit", "nfpde", kMainCommand},
-    {117, 121, EPartRole::BUTTON, "Civil", "nfpde", kMainCommand},
-    {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
+    {92, 96, EPartRole::COVERED_BUTTON, "Talks", "nfpde", kMainCommand},
+    {97, 101, EPartRole::COVERED_BUTTON, "Corps", "nfpde", kMainCommand},
+    {102, 106, EPartRole::COVERED_BUTTON, "Army", "nfpde", kMainCommand},
+    {107, 111, EPartRole::COVERED_BUTTON, "Staff", "nfpde", kMainCommand},
+    {112, 116, EPartRole::COVERED_BUTTON, "Merit", "nfpde", kMainCommand},
+    {117, 121, EPartRole::COVERED_BUTTON, "Civil", "nfpde", kMainCommand},
+    {122, 126, EPartRole::COVERED_BUTTON, "Plans", "nfpde", kMainCommand},
     // The message window's background (stretched over the window's 972 x 212, here at half size) and
     // the backgrounds of the yes/no and notice boxes (360 x 88, drawn at their size).
     {878, 878, EPartRole::NARRATION_WINDOW, nullptr, nullptr, {486, 106}},
@@ -775,8 +779,19 @@ char cStateOf(const SPlayerPart& row, int32_t part)
                                                                                                 : 'n';
 }
 
-// The label's lettering over a face: the letter height the face's height allows, smaller where the
+// The letter height of a label over a face: the height the face's height allows, smaller where the
 // label would not fit its width.
+int32_t nFaceLetterCell(const char* label, int32_t width, int32_t height, int32_t largest)
+{
+    const int32_t chars = static_cast<int32_t>(std::strlen(label));
+    int32_t cell = std::min<int32_t>(height * 11 / 20, largest);
+    if (chars > 0) {
+        cell = std::min(cell, (width - 6) * 2 / chars);
+    }
+    return std::max(cell, 8);
+}
+
+// The label's lettering over a face, at most largest high (nFaceLetterCell).
 std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height, int32_t largest = 28)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
@@ -784,14 +799,24 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
     if (label == nullptr || painter == nullptr || width <= 4 || height <= 4) {
         return coverage;
     }
-    const int32_t chars = static_cast<int32_t>(std::strlen(label));
-    int32_t cell = std::min<int32_t>(height * 11 / 20, largest);
-    if (chars > 0) {
-        cell = std::min(cell, (width - 6) * 2 / chars);
-    }
-    cell = std::max(cell, 8);
-    font_builder::LetterLine(*painter, label, cell, width, height, coverage.data());
+    font_builder::LetterLine(*painter, label, nFaceLetterCell(label, width, height, largest), width, height,
+                             coverage.data());
     return coverage;
+}
+
+// The letter height the covered buttons of this part size share over faces of this width and height:
+// the one their longest label allows.
+int32_t nCoveredLetterCell(const SIdCodedPartSize& size, int32_t width, int32_t height)
+{
+    int32_t cell = 28;
+    for (const SPlayerPart& row : kTable) {
+        const SIdCodedPartSize own = row.size.uiWidth != 0 ? row.size : IdCodedPartSize(row.nFirst);
+        if (row.eRole == EPartRole::COVERED_BUTTON && row.pcLabel != nullptr && own.uiWidth == size.uiWidth &&
+            own.uiHeight == size.uiHeight) {
+            cell = std::min(cell, nFaceLetterCell(row.pcLabel, width, height, 28));
+        }
+    }
+    return cell;
 }
 
 // A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it;
@@ -2069,10 +2094,14 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     // A banner's label stands clear of its swallow tail.
     const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst;
-    const int32_t innerWidth = face.width - 2 * inset - (banner ? kSideBannerTail : 0);
+    const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
+    const int32_t innerWidth =
+        (covered ? face.width - kCoveredColumns : face.width) - 2 * inset - (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
-    const std::vector<uint8_t> inner =
-        LetterFace(row->pcLabel, innerWidth, innerHeight, row->eRole == EPartRole::LOGO ? innerHeight : 28);
+    const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight
+                            : covered                    ? nCoveredLetterCell(size, innerWidth, innerHeight)
+                                                         : 28;
+    const std::vector<uint8_t> inner = LetterFace(row->pcLabel, innerWidth, innerHeight, largest);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {
         const int32_t ty = y + inset + shift;

@@ -25,6 +25,12 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter();
 enum class EPartRole {
     // A push button: its consecutive parts are its states (SPlayerPart::pcStates), each lettered.
     BUTTON,
+    // A button of a row whose next button stands over its right kCoveredColumns columns (the strategy
+    // screen sets its city panel's tabs, 64 wide, 54 apart, and its command bar's main commands, 80
+    // wide, 70 apart): drawn as a button, its label lettered in the columns left showing, as large as
+    // the longest label of the covered buttons of its size allows, so that a row's labels match (the
+    // row's last button, which nothing covers, is lettered alike).
+    COVERED_BUTTON,
     // A push button drawn as a label plate near its bottom over a see-through field (the main menu's
     // rooms, whose buttons stand over the command bar's plates and overlap their neighbours).
     ROOM_BUTTON,
@@ -312,6 +318,9 @@ constexpr SLetteredPlace kaHouseSelectPanelCaptions[kHouseSelectPanelCaptionNum]
     {"Built", 63, 192, 58, 20},
     {"Places", 121, 192, 58, 20},
 };
+
+// The columns of a covered button that the next button stands over.
+constexpr int32_t kCoveredColumns = 10;
 
 // The rows of a plan-name sheet.
 constexpr int32_t kPlanNameRows = 40;

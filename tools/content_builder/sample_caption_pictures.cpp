@@ -2,9 +2,7 @@
 #include "content_builder/sample_caption_pictures.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,12 +199,8 @@ constexpr SCaptionGroup kCaptionGroups[] = {
 
 Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart, EPartLook look)
 {
-    std::string error;
-    const std::unique_ptr<font_builder::IGlyphPainter> painter =
-        font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
-    if (painter == nullptr) {
-        std::fprintf(stderr, "content builder: the captions stay unlettered: %s\n", error.c_str());
-    }
+    // The player's labels' painter: the captions' letters fitted as theirs are.
+    font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
     std::vector<SIdCodedPartSize> sizes;
     // The lettering of each caption (empty for an id-coded one).
     std::vector<std::vector<uint8_t>> letters;

@@ -83,9 +83,9 @@ std::vector<uint8_t> TacticPictureLettering(int32_t part, const SIdCodedPartSize
     std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
     // The letters as high as the strip allows, kept off a banner's swallow tail at the right.
     const int32_t width = part >= kFirstTacticPicturePart ? size.uiWidth - size.uiHeight / 2 : size.uiWidth;
-    // (A strip's glyphs stand a little inside their cells: the cell as high as the strip gives them
-    // the most room; a banner keeps its rims clear.)
-    const int32_t cell = std::max<int32_t>(part >= kFirstTacticPicturePart ? size.uiHeight - 2 : size.uiHeight - 1, 8);
+    // (The glyphs stand a little inside their cells, and their fitted strokes a row below them: a cell
+    // two rows lower than the strip keeps a name strip's gold lines and a banner's rims clear.)
+    const int32_t cell = std::max<int32_t>(size.uiHeight - 2, 8);
     std::vector<uint8_t> inner(static_cast<size_t>(width) * size.uiHeight, 0);
     font_builder::LetterLine(*painter, t.pszName, cell, width, size.uiHeight, inner.data());
     for (int32_t y = 0; y < size.uiHeight; ++y) {
