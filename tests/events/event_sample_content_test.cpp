@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "evb_content.h"
 #include "event_builder.h"
 #include "event_script_fixture.h"
+#include "events/event_manager.h"
 #include "events/event_runtime_data.h"
 #include "events/event_script_file.h"
 #include "text/mes_win.h"
@@ -41,6 +43,29 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     const std::string source = strEventSource();
     ASSERT_FALSE(source.empty());
     EXPECT_EQ(evb::MeaningfulLines(dump), evb::MeaningfulLines(source));
+}
+
+// Every numbered event of the sample within the title table is named there, so that its result window
+// shows a title on its plate and not the blank of a number without an event.
+TEST(EventSampleContent, EveryNumberedEventHasItsTitle) {
+    std::istringstream source(strEventSource());
+    ASSERT_FALSE(source.str().empty());
+    int32_t numbered = 0;
+    for (std::string line; std::getline(source, line);) {
+        std::istringstream words(line);
+        std::string trigger, kind, chunk, number, event;
+        if (!(words >> trigger >> kind >> chunk >> number >> event) || trigger != "trigger" || event != "event") {
+            continue;
+        }
+        uint32_t id = 0;
+        if (!(words >> id) || id >= CEventManager::kTitleNum) {
+            continue;
+        }
+        ++numbered;
+        EXPECT_STRNE(CEventManager::pszGetEventTitle(id), " ") << "event " << id;
+        EXPECT_STRNE(CEventManager::pszGetEventTitle(id), "") << "event " << id;
+    }
+    EXPECT_GT(numbered, 0);
 }
 
 // The even months' settlement event of every scenario (chunk 1 of ECF00000): after the narration of
