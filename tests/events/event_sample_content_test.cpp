@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "evb_content.h"
@@ -45,9 +46,9 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
 }
 
 // The result window of an event is titled by its number, and a few numbers name the game's own
-// events (the grant of a rank, the pre-ending, the promoted officer's event): the sample's events, none
-// of them one of those, take numbers without a title, so that the opening's and the settlement's
-// results are not headed with another event's name.
+// events (the grant of a rank, the pre-ending, the promoted officer's event): the sample's events take
+// none of those numbers, so that the opening's and the settlement's results are not headed with
+// another event's name.
 TEST(EventSampleContent, NoEventIsTitledAsAnotherEvent) {
     evb::CContentMount mount;
     ASSERT_TRUE(mount.bMount(QUOR_DEFAULT_CONTENT_DIR));
@@ -57,12 +58,36 @@ TEST(EventSampleContent, NoEventIsTitledAsAnotherEvent) {
     for (uint32_t f = 0; const CIncludeEventInfo* info = data.GetIncludeInfo().pcGetIncludeEventInfo(f); ++f) {
         for (uint32_t j = 0; j < info->uiGetCount(); ++j) {
             const uint32_t number = info->nEventIndex(j);
-            const std::string title = CEventManager::pszGetEventTitle(number);
-            EXPECT_TRUE(title == " " || title.empty()) << "event " << number << " is titled " << title;
+            EXPECT_NE(number, 0u);
+            EXPECT_NE(number, 2u);
+            EXPECT_NE(number, CEventManager::kPromotedEvent);
             ++events;
         }
     }
     EXPECT_EQ(events, 5u);
+}
+
+// Every numbered event of the sample within the title table is named there, so that its result window
+// shows a title on its plate and not the blank of a number without an event.
+TEST(EventSampleContent, EveryNumberedEventHasItsTitle) {
+    std::istringstream source(strEventSource());
+    ASSERT_FALSE(source.str().empty());
+    int32_t numbered = 0;
+    for (std::string line; std::getline(source, line);) {
+        std::istringstream words(line);
+        std::string trigger, kind, chunk, number, event;
+        if (!(words >> trigger >> kind >> chunk >> number >> event) || trigger != "trigger" || event != "event") {
+            continue;
+        }
+        uint32_t id = 0;
+        if (!(words >> id) || id >= CEventManager::kTitleNum) {
+            continue;
+        }
+        ++numbered;
+        EXPECT_STRNE(CEventManager::pszGetEventTitle(id), " ") << "event " << id;
+        EXPECT_STRNE(CEventManager::pszGetEventTitle(id), "") << "event " << id;
+    }
+    EXPECT_GT(numbered, 0);
 }
 
 // The even months' settlement event of every scenario (chunk 1 of ECF00000): after the narration of

@@ -127,6 +127,11 @@ void CTacDomainCity::ptGetSubCmdPos(int32_t slot, CNPOINT& point) const
     if ((cursor.x == 0 && cursor.y == 0) || cursor.x < 0) {
         cursor = m_ptPointer;
     }
+    // No pointer where the pin was reached by the pad: the pin's middle stands in for it, so that the
+    // buttons come up at their house and not at the display's left edge.
+    if (cursor.x == 0 && cursor.y == 0) {
+        cursor = CNPOINT(pin.x + CMarkerPinManager::kFrameWidth / 2, pin.y);
+    }
     const int32_t width = windows != nullptr && windows->nGetScreenWidth() > 0 ? windows->nGetScreenWidth() : 1280;
     point = CNPOINT(cursor.x - (pin.x < width / 2 ? 63 : 128), pin.y - 26);
 }
@@ -197,6 +202,11 @@ void CTacDomainCity::EventHandle(SEventRecord& record)
     // 2. A pin of a house the view has.
     const int32_t slot = nPinSlotOfId(record.uiId);
     if (slot != -1) {
+        // A pin takes the pointer from the view, so the view's own moves never saw where a touch on it
+        // fell: the pin's focus and push say it (a tap's point), or say none (the pad).
+        if (record.nType == SEventRecord::kTypePush || record.nType == SEventRecord::kTypeFocus) {
+            m_ptPointer = CNPOINT(record.rgRegion.x, record.rgRegion.y);
+        }
         if (record.nType == SEventRecord::kTypePush) {
             EVENT_DATA event{};
             event.dwWord0 = record.uiId;

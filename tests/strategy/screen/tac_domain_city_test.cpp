@@ -347,6 +347,48 @@ TEST_F(TacDomainCityTest, HouseButtonsAreThePinsTheViewHas)
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
+// A house's sub-command strip comes up at its pin, whether the pad gave the pin the focus (the record
+// carries no pointer) or a tap pushed it (the record carries the tap's point): left of the display's
+// middle the strip starts 7 right of the pointer, right of it 58 left of it, and 26 above the pin. The
+// pin's middle stands in for a pointer the pad has not got. The view's own pointer moves never see a
+// touch on a pin, so without the records' point the strip would stand at the display's left edge.
+TEST_F(TacDomainCityTest, AHousesSubCommandStripStandsAtItsPin)
+{
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    struct SCase {
+        const char* pszName;
+        int32_t nType;
+        int32_t nSlot;
+        CNPOINT ptPin;
+        CNPOINT ptRecord;
+        CNPOINT ptStrip;
+    };
+    const SCase cases[] = {
+        {"the pad on a pin left of the middle", SEventRecord::kTypeFocus, 1, {400, 300}, {0, 0}, {467, 274}},
+        {"the pad on a pin right of the middle", SEventRecord::kTypeFocus, 2, {800, 300}, {0, 0}, {802, 274}},
+        {"a tap on a pin left of the middle", SEventRecord::kTypePush, 3, {400, 300}, {430, 320}, {437, 274}},
+        {"a tap on a pin right of the middle", SEventRecord::kTypePush, 4, {800, 300}, {850, 310}, {792, 274}},
+        {"the pad after a tap elsewhere", SEventRecord::kTypeFocus, 5, {560, 420}, {0, 0}, {627, 394}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        view.HideSubCmdBtn();
+        view.rGetPins().SetPinPos(c.nSlot, c.ptPin.x, c.ptPin.y);
+        SEventRecord record{};
+        record.nType = c.nType;
+        record.uiId = static_cast<uint32_t>(CMarkerPinManager::kPinIdFirst + c.nSlot);
+        record.rgRegion = CREGION(c.ptRecord.x, c.ptRecord.y, 0, 0);
+        view.EventHandle(record);
+        ASSERT_EQ(view.pcGetSubCmdHouse(), view.pcGetHouse(c.nSlot));
+        EXPECT_EQ(view.rgGetSubCmdStrip().x, c.ptStrip.x);
+        EXPECT_EQ(view.rgGetSubCmdStrip().y, c.ptStrip.y);
+    }
+    view.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
 // L1 and R1 ask for the next and the previous directly ruled city; with one city only nothing.
 TEST_F(TacDomainCityTest, L1AndR1SwitchBetweenTheDirectlyRuledCities)
 {

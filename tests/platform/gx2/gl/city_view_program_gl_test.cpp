@@ -5,10 +5,14 @@
 // tests/shell/golden/city_view_player.png (the town with a marker pin over every house: its plate,
 // design name and level, the worker's face in its medallion), house_select_player.png (the window's
 // title and header plates, its value panel and each house's card: its building, level and worker) and construction_window_player.png (the eight
-// facility kinds' design cards, each its building, beside the value panel).
+// facility kinds' design cards, each its building, beside the value panel). A second run
+// (tests/shell/scripts/city_view_pin_tap.txt) taps two houses' pins and compares the frames with
+// city_pin_tap_right_player.png and city_pin_tap_left_player.png: each house's sub-command strip at the
+// tap, over its pin, not at the display's left edge.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "platform/gx2/gl/picture_golden.h"
@@ -17,25 +21,41 @@
 
 namespace city_view_program_gl_test {
 
+#ifdef QUOR_PROGRAM
+// The program run of a script of the shell's scripts on the player's content (the new game of seed 2),
+// ending by itself with status 0, and its dumps against the goldens of their names.
+void PlayAndCompare(const char* work, const char* script, std::initializer_list<const char*> shots)
+{
+    const program_run::CProgramWork folder(work);
+    ASSERT_TRUE(folder.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --seed=2" + program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR,
+                                                           std::string("/../scripts/") + script),
+        .strLog = "run.log"};
+    ASSERT_EQ(folder.nRun(run), 0);
+    program_run::ExpectShotsMatch(folder, QUOR_SHELL_GOLDEN_DIR, shots, program_run::EShotSize::Whole);
+}
+#endif
+
 TEST(CityViewProgramGl, TheTownsPinsAndTheConstructionWindowAsThePlayerSeesThem)
 {
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
-    const program_run::CProgramWork work("city_view");
-    ASSERT_TRUE(work.bMade());
-    const program_run::SProgramRun run{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = " --seed=2" +
-                      program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR, "/../scripts/city_view_build.txt"),
-        .strLog = "run.log"};
-    ASSERT_EQ(work.nRun(run), 0);
-    program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
-                                  {{"city_view_player", "city_view_player"},
-                                   {"house_select_player", "house_select_player"},
-                                   {"construction_window_player", "construction_window_player"}},
-                                  program_run::EShotSize::Whole);
+    PlayAndCompare("city_view", "city_view_build.txt",
+                   {"city_view_player", "house_select_player", "construction_window_player"});
+#endif
+}
+
+TEST(CityViewProgramGl, ATapOnAPinBringsTheHousesStripUpAtThePin)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    PlayAndCompare("city_pin_tap", "city_view_pin_tap.txt", {"city_pin_tap_right_player", "city_pin_tap_left_player"});
 #endif
 }
 

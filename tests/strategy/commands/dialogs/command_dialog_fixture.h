@@ -107,43 +107,33 @@ using meeting_areas::rgOnScreen;
 class CCommandGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     using OwnGroups = std::vector<widget_parts_fixture::SOwnGroup>;
-    // The part groups of the dialogs' frames and buttons every dialog loads.
+    // The test's own part groups of the dialogs' frames and buttons every dialog loads. The name plate
+    // (70) and the dialogs' background (153) are the sample's, under the program's own table, so that
+    // the pictures show what the program draws.
     static OwnGroups FrameGroups() {
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
         return {{68, 382, 667, 675, nine},
                 {69, 383, 676, 684, nine},
-                {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
                 {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}}};
     }
-    // The frame groups, the marker (group 153) and the button parts (82).
+    // The frame groups and the button parts (82).
     static OwnGroups DialogGroups() {
         OwnGroups own = FrameGroups();
-        own.push_back({153, 386, 3044, 3044, {{16, 16}}});
         own.push_back({82, 315, 817, 1011, {}});
         return own;
     }
     void TestBody() override {}
     void Start(const OwnGroups& own = DialogGroups()) {
         WidgetGlFixture::SetUp();
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 225, 226,
-                              227, 228, 229, 293, 295},
-                             own);
-    }
-    // The screen as Start makes it, but with the dialogs' background group (153) as the sample writes
-    // it under the program's own table, not the test's own.
-    void StartWithTheSamplesBackground() {
-        WidgetGlFixture::SetUp();
-        OwnGroups own = FrameGroups();
-        own.push_back({82, 315, 817, 1011, {}});
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 153, 225, 226,
-                              227, 228, 229, 293, 295},
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 70, 79, 83, 153, 225,
+                              226, 227, 228, 229, 293, 295},
                              own);
     }
     // The screen as Start makes it, with the officer markers' group 95 besides.
     void StartWithMarkers() {
         WidgetGlFixture::SetUp();
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 95, 225,
-                              226, 227, 228, 229, 293, 295},
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 70, 79, 83, 95, 153,
+                              225, 226, 227, 228, 229, 293, 295},
                              DialogGroups());
     }
     // The screen as StartWithMarkers makes it, with the formation dialogs' pictures besides: the
@@ -157,8 +147,8 @@ public:
         own.push_back({51, 387, 580, 582, {{10, 8}, {10, 8}, {10, 8}}, content_builder::EIdCodedLayout::COLUMN});
         own.push_back({52, 388, 583, 591, nine});
         own.push_back({65, 389, 640, 648, nine});
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 35, 50, 53, 79, 83, 95,
-                              225, 226, 227, 228, 229, 282, 293, 295},
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 35, 50, 53, 70, 79, 83,
+                              95, 153, 225, 226, 227, 228, 229, 282, 293, 295},
                              own);
     }
     // The screen as Start makes it, with the middle map's groups of the sample (84, 281), the test's
@@ -168,8 +158,8 @@ public:
         OwnGroups own = DialogGroups();
         own.push_back({65, 389, 640, 648, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
         own.push_back({249, 390, 4516, 4521, std::vector<content_builder::SIdCodedPartSize>(6, {20, 20})});
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 84, 225, 226,
-                              227, 228, 229, 281, 293, 295},
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 70, 79, 83, 84, 153,
+                              225, 226, 227, 228, 229, 281, 293, 295},
                              own);
     }
     void Stop() { WidgetGlFixture::TearDown(); }

@@ -281,7 +281,7 @@ TEST_F(ShobatsuDialogTest, TheJudgementsWindowIsTheDialogsBackgroundPicture) {
     static bool s_bOpen;
     s_bOpen = false;
     CCommandGlScreen screen;
-    screen.StartWithTheSamplesBackground();
+    screen.Start();
     const plat::SGx2Frame picture = screen.SteppedPicture(
         12, 11, [&] { judge->pfnDo(screen.pHeap(), nullptr, city); },
         [] { s_bOpen = dynamic_cast<const CShobatsuCmdDialog*>(g_WindowSystem.pGetModalView()) != nullptr; });
