@@ -2,7 +2,8 @@
 // projection and the wait for the ring section, texture operations, vertex allocation, sprites and
 // lines, and the flush that turns the pending run of vertices into one draw call. On a backend that
 // renders, sprites drawn texel for texel go in runs of their own, sampled by point: at texel centres
-// that gives the texels bilinear sampling gives, for less work.
+// that gives the texels bilinear sampling gives, for less work; such a sprite that lays its texture
+// unchanged over the whole target goes as a copy of the texture's surface.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -325,7 +326,7 @@ void CCafeGraphicsDevice::Restore2DTargetControl()
     SetBlendSettingInternal();
 }
 
-S_CAFE_TEXCTX_ELEM* CCafeGraphicsDevice::p2DPointSampled(uint32_t* unit) const
+S_CAFE_TEXCTX_ELEM* CCafeGraphicsDevice::p2DPlainSampled(uint32_t* unit) const
 {
     const S_GD_RENDER_STATE& rs = m_RenderState;
     const S_SCENE_SHELF* shelf = m_pCurrentShelf;
@@ -348,6 +349,20 @@ S_CAFE_TEXCTX_ELEM* CCafeGraphicsDevice::p2DPointSampled(uint32_t* unit) const
     if (element == nullptr) {
         return nullptr;
     }
+    const int32_t at = shader->isSamplerRemapped() ? shader->nGetSamplerLocation(0) : 0;
+    if (at < 0 || static_cast<uint32_t>(at) >= kGdTextureSlots || rs.apAppliedTexture[at] != element) {
+        return nullptr;
+    }
+    *unit = static_cast<uint32_t>(at);
+    return element;
+}
+
+S_CAFE_TEXCTX_ELEM* CCafeGraphicsDevice::p2DPointSampled(uint32_t* unit) const
+{
+    S_CAFE_TEXCTX_ELEM* element = p2DPlainSampled(unit);
+    if (element == nullptr) {
+        return nullptr;
+    }
     const GX2Texture& texture = element->texture;
     const GX2Sampler& sampler = element->sampler;
     // Only a filtering sampler over one level of a plain 2-D texture gains by point.
@@ -355,12 +370,61 @@ S_CAFE_TEXCTX_ELEM* CCafeGraphicsDevice::p2DPointSampled(uint32_t* unit) const
         (sampler.magFilter == GX2_TEX_XY_FILTER_MODE_POINT && sampler.minFilter == GX2_TEX_XY_FILTER_MODE_POINT)) {
         return nullptr;
     }
-    const int32_t at = shader->isSamplerRemapped() ? shader->nGetSamplerLocation(0) : 0;
-    if (at < 0 || static_cast<uint32_t>(at) >= kGdTextureSlots || rs.apAppliedTexture[at] != element) {
+    return element;
+}
+
+const GX2Surface* CCafeGraphicsDevice::p2DCopiedWhole() const
+{
+    const S_GD_RENDER_STATE& rs = m_RenderState;
+    uint32_t unit = 0;
+    const S_CAFE_TEXCTX_ELEM* element =
+        m_b2DPendingTexel && m_ui2DPending == 6 && m_n2DPendingType == OVRA_GD_PRIMITIVE_TRIANGLELIST
+            ? p2DPlainSampled(&unit)
+            : nullptr;
+    if (element == nullptr || m_pCurrentShelf->nColourCount != 1 || m_p2DProjected->surface.rtData == nullptr) {
         return nullptr;
     }
-    *unit = static_cast<uint32_t>(at);
-    return element;
+    // Nothing of the target is read, tested or kept: no blend (or one that writes the source as it
+    // is), every channel written, no alpha, depth or stencil test, no depth write, no scissor.
+    constexpr uint32_t kSourceAsItIs = S_GD_BLEND::uiPack(OVRA_GD_BLENDOP_ADD, OVRA_GD_BLENDOP_ADD, OVRA_GD_BLEND_ONE,
+                                                          OVRA_GD_BLEND_ONE, OVRA_GD_BLEND_ZERO, OVRA_GD_BLEND_ZERO);
+    if ((rs.abBlend[0] && rs.uiBlendWord != kSourceAsItIs) || !rs.abColourWrite[0] || !rs.abAlphaWrite[0] ||
+        rs.bAlphaTest || rs.bDepthTest || rs.bDepthWrite || rs.bStencil || rs.bScissorTest ||
+        rs.nCullMode != OVRA_GD_CULL_NONE || rs.nFillMode != OVRA_GD_FILLMODE_SOLID || rs.uiClipPlaneEnable != 0) {
+        return nullptr;
+    }
+    // The texture as it is: one plain level of the target's own shape and 8-bit format.
+    const GX2Texture& texture = element->texture;
+    const GX2Surface& from = texture.surface;
+    const GX2Surface& to = m_p2DProjected->surface.rtData->colorBuffer.surface;
+    if (from.dim != GX2_SURFACE_DIM_2D || to.dim != GX2_SURFACE_DIM_2D || from.depth > 1 || to.depth > 1 ||
+        to.mipLevels > 1 || texture.viewFirstMip != 0 || texture.viewFirstSlice != 0 ||
+        texture.compSel != GX2_COMP_SEL_RGBA || from.format != GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM ||
+        to.format != from.format || from.aa != to.aa || from.width != to.width || from.height != to.height ||
+        from.image == nullptr || to.image == nullptr || from.image == to.image) {
+        return nullptr;
+    }
+    // The sprite covers the target from its corner, from the texture's corner, at the depth
+    // range's inside (nothing clipped), all six vertices at the colour that leaves a texel as it is.
+    const S_GD_VIEWPORT viewport = GetViewport();
+    const S_2D_VERTEX* v = m_p2DStreamset->pGetVertices() + m_ui2DWrite;
+    const S_RGBA8 neutral = n2DDrawnTexOp() == OVRA_GD_2D_TEXOP_MODULATE_2X ? S_RGBA8{128, 128, 128, 128}
+                            : n2DDrawnTexOp() == OVRA_GD_2D_TEXOP_MODULATE  ? S_RGBA8{255, 255, 255, 255}
+                                                                             : S_RGBA8{0, 0, 0, 0};
+    if (neutral.a == 0 || viewport.fMinZ != 0.0f || viewport.fMaxZ != 1.0f || v[0].x != 0.0f || v[0].y != 0.0f ||
+        v[5].x != static_cast<float>(to.width) || v[5].y != static_cast<float>(to.height) ||
+        std::nearbyint(static_cast<double>(v[0].u) * from.width) != 0.0 ||
+        std::nearbyint(static_cast<double>(v[0].v) * from.height) != 0.0) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i < 6; ++i) {
+        const S_RGBA8 c = v[i].colour;
+        if (c.r != neutral.r || c.g != neutral.g || c.b != neutral.b || c.a != neutral.a || !(v[i].z >= 0.0f) ||
+            !(v[i].z <= 1.0f)) {
+            return nullptr;
+        }
+    }
+    return &from;
 }
 
 void CCafeGraphicsDevice::Flush2DDL()
@@ -377,6 +441,14 @@ void CCafeGraphicsDevice::Flush2DDL()
     const uint32_t capacity = m_p2DStreamset->uiGetCapacity();
     GX2SetAttribBuffer(0, capacity * static_cast<uint32_t>(sizeof(S_2D_VERTEX)),
                        static_cast<uint32_t>(sizeof(S_2D_VERTEX)), m_p2DStreamset->pGetVertices());
+    // A sprite that lays a texture on its whole target unchanged is a copy: the renderer then
+    // neither shades every pixel nor clears the target first.
+    if (const GX2Surface* copied = p2DCopiedWhole()) {
+        GX2CopySurface(copied, 0, 0, &m_p2DProjected->surface.rtData->colorBuffer.surface, 0, 0);
+        m_ui2DWrite += m_ui2DPending;
+        m_ui2DPending = 0;
+        return;
+    }
     Set2DTargetControl();
     uint32_t unit = 0;
     S_CAFE_TEXCTX_ELEM* pointed = m_b2DPendingTexel ? p2DPointSampled(&unit) : nullptr;

@@ -847,6 +847,13 @@ private:
     // for texel through the built-in shaders over the projection's whole target, with a filtering
     // sampler over one level); null otherwise.
     S_CAFE_TEXCTX_ELEM* p2DPointSampled(uint32_t* unit) const;
+    // The texture of slot 0 and its unit when the pending run samples through a built-in shader
+    // over the projection's whole target and the whole viewport; null otherwise.
+    S_CAFE_TEXCTX_ELEM* p2DPlainSampled(uint32_t* unit) const;
+    // The surface the pending run lays on the whole target unchanged, so that a copy of it leaves
+    // the same pixels: one sprite texel for texel over all of a target of the texture's size and
+    // format, at the neutral modulation, with nothing blended, tested or masked; null otherwise.
+    const GX2Surface* p2DCopiedWhole() const;
     CCafe2DStreamset* m_p2DStreamset = nullptr;
     CCafeVertexDeclaration* m_p2DDeclaration = nullptr;
     CCafeHLVertexShader* m_p2DVertexShader = nullptr;

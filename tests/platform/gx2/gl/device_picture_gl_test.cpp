@@ -2,7 +2,8 @@
 // picture_golden.h; QUOR_UPDATE_GOLDEN=1 rewrites them): textures sampled 1:1 and scaled under each
 // texture operation, block-compressed textures, a texture locked and changed between frames, a
 // render target sampled as a texture, the depth test with Z values, the scissor, the alpha test,
-// lines and points, and both ways of copying the render target. Each picture is drawn in a frame
+// lines and points, both ways of copying the render target, and a sprite that lays its texture
+// unchanged over the whole target going as a copy of the same pixels. Each picture is drawn in a frame
 // of the device as the game draws: a scene on a small colour target with a depth surface of its
 // size, a 2-D batch inside it.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "platform/gx2/gl/device_picture_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_backend.h"
+#include "platform/gx2/gx2_call_log.h"
 #include "platform/gx2/gx2_frame_capture.h"
 
 namespace device_picture_gl_test {
@@ -292,6 +294,95 @@ TEST_F(DevicePictureGl, ARenderTargetDeletedUnreadIsNotWrittenBackIntoItsMemory)
     plat::Gx2Backend().ClearCounts();
     GX2DrawDone();
     EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
+}
+
+// A sprite laying a texture of the target's size over all of it at the colour that keeps every
+// texel, with nothing blended, tested or masked, goes as a copy of the texture's surface: the target
+// then holds what the draw leaves (a draw kept by an alpha test that always passes gives the texture
+// itself). Anything that makes the pixels depend on more than the texture keeps it a draw.
+TEST_F(DevicePictureGl, ASpriteLayingItsTextureUnchangedOnTheWholeTargetIsACopy)
+{
+    using ovra::CCafeGraphicsDevice;
+    // Every byte value, alpha included, in a pseudo-random order.
+    uint32_t seed = 0x2468ACE1u;
+    CCafeTexture* noise = pTexture(kPictureWidth, kPictureHeight, [&seed](int32_t, int32_t, uint8_t* out) {
+        for (int32_t i = 0; i < 4; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            out[i] = static_cast<uint8_t>(seed >> 24);
+        }
+    });
+    ASSERT_NE(noise, nullptr);
+    constexpr uint32_t kOneAndZero =
+        ovra::S_GD_BLEND::uiPack(ovra::OVRA_GD_BLENDOP_ADD, ovra::OVRA_GD_BLENDOP_ADD, ovra::OVRA_GD_BLEND_ONE,
+                                 ovra::OVRA_GD_BLEND_ONE, ovra::OVRA_GD_BLEND_ZERO, ovra::OVRA_GD_BLEND_ZERO);
+    const S_INT_RECT all = {0, 0, kPictureWidth, kPictureHeight};
+    const auto blendOff = [](CCafeGraphicsDevice* d) { d->SetAlphaBlendEnable(0, false); };
+    struct SCase {
+        const char* pcName;
+        int32_t nOp;
+        S_RGBA8 Colour;
+        S_INT_RECT To;
+        S_FLOAT_RECT From;
+        std::function<void(CCafeGraphicsDevice*)> Set;
+        bool bCopy;
+        bool bTexture;  // the picture is the texture as it is
+    };
+    const SCase cases[] = {
+        {"the neutral colour, blending off", 4, kNeutral, all, kWhole, blendOff, true, true},
+        {"the neutral colour, a blend of the source alone", 4, kNeutral, all, kWhole,
+         [](CCafeGraphicsDevice* d) { d->SetAlphaBlendWord(kOneAndZero); }, true, true},
+        {"plain modulation by white", 3, {255, 255, 255, 255}, all, kWhole, blendOff, true, true},
+        {"an alpha test that always passes", 4, kNeutral, all, kWhole,
+         [](CCafeGraphicsDevice* d) {
+             d->SetAlphaBlendEnable(0, false);
+             d->SetAlphaTestEnable(true);
+             d->SetAlphaTestFunc(ovra::OVRA_GD_CMP_ALWAYS, 0);
+         },
+         false, true},
+        {"ordinary alpha blending", 4, kNeutral, all, kWhole, [](CCafeGraphicsDevice*) {}, false, false},
+        {"a brighter colour", 4, {255, 255, 255, 255}, all, kWhole, blendOff, false, false},
+        {"the colour's alpha", 1, {255, 255, 255, 255}, all, kWhole, blendOff, false, false},
+        {"the target's alpha kept", 4, kNeutral, all, kWhole,
+         [](CCafeGraphicsDevice* d) {
+             d->SetAlphaBlendEnable(0, false);
+             d->SetColourWriteEnable(0, true, false);
+         },
+         false, false},
+        {"a pixel to the right", 4, kNeutral, {1, 0, kPictureWidth + 1, kPictureHeight}, kWhole, blendOff, false,
+         false},
+        {"flipped", 4, kNeutral, all, {1, 0, 0, 1}, blendOff, false, false},
+    };
+    plat::SGx2Frame texture = {};
+    for (const SCase& c : cases) {
+        Begin();
+        c.Set(m_pDevice);
+        plat::Gx2LogClear();
+        Sprite(noise, c.nOp, c.To, c.Colour, c.From);
+        const plat::SGx2Frame picture = End();
+        uint32_t copies = 0;
+        uint32_t draws = 0;
+        for (const plat::SGx2LogEntry& e : plat::Gx2LogEntries()) {
+            copies += e.eKind == plat::GX2_LOG_EXECUTED && e.eOp == plat::GX2_OP_COPY_SURFACE ? 1u : 0u;
+            draws += e.eKind == plat::GX2_LOG_EXECUTED && e.eOp == plat::GX2_OP_DRAW ? 1u : 0u;
+        }
+        EXPECT_EQ(copies, c.bCopy ? 1u : 0u) << c.pcName;
+        EXPECT_EQ(draws, c.bCopy ? 0u : 1u) << c.pcName;
+        if (texture.Pixels.empty()) {
+            texture = picture;  // the first case's copy
+            continue;
+        }
+        EXPECT_EQ(picture.Pixels == texture.Pixels, c.bTexture) << c.pcName;
+        m_pDevice->SetAlphaTestEnable(false);
+        m_pDevice->SetColourWriteEnable(0, true, true);
+    }
+    // The first case's picture is the texture's own bytes.
+    std::vector<uint8_t> bytes(static_cast<size_t>(kPictureWidth) * kPictureHeight * 4);
+    seed = 0x2468ACE1u;
+    for (uint8_t& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    EXPECT_EQ(texture.Pixels, bytes);
 }
 
 }  // namespace device_picture_gl_test
