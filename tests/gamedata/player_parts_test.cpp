@@ -2327,6 +2327,15 @@ TEST_F(PlayerParts, TheDuelScreensPartsShowWhatTheyStandFor)
             EXPECT_NE(pictures[part].pixels, pictures[part - 1].pixels) << part;
         }
     }
+    // The screen sets the round's number left of the caption: together they read as the round a
+    // player is in.
+    const char* const rounds[] = {"1st round", "2nd round", "3rd round", "4th round", "5th round"};
+    for (int32_t r = 0; r < 5; ++r) {
+        const content_builder::SPlayerPart* number = content_builder::pcFindPlayerPart(5593 + r);
+        const content_builder::SPlayerPart* caption = content_builder::pcFindPlayerPart(5591);
+        ASSERT_TRUE(number != nullptr && caption != nullptr && number->pcLabel != nullptr && caption->pcLabel != nullptr);
+        EXPECT_EQ(std::string(number->pcLabel) + " " + caption->pcLabel, rounds[r]);
+    }
 }
 
 }  // namespace player_parts_test

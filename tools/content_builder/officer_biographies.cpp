@@ -145,7 +145,8 @@ public:
         } else if (o.nMibun == kMibunMihakken) {
             s += std::string(" ") + he + " lives out of sight, and no lord has found " + him + " yet.";
         } else if (o.nMibun == kMibunMitoujou) {
-            s += std::string(" ") + he + " is still too young to serve.";
+            // The panel shows the biography in any year of his life, long after he came of age.
+            s += std::string(" ") + he + " came of age to serve in " + std::to_string(o.nBirth + kDebutAge) + ".";
         } else if (o.nMibun == kMibunHoryo) {
             s += std::string(" ") + he + " is held as a captive.";
         }

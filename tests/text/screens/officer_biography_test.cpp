@@ -95,7 +95,7 @@ TEST(OfficerBiographies, EveryOfficerHasOneThePanelShowsWhole)
 // The composed text of one officer reads his record: name, years, house, family, abilities, feelings.
 TEST(OfficerBiographies, TellTheOfficersOwnRecord)
 {
-    std::vector<content_builder::SFullOfficer> officers(3);
+    std::vector<content_builder::SFullOfficer> officers(4);
     auto make = [&](int32_t n, const char* sei, const char* mei, int32_t sex, int32_t birth, int32_t life) {
         content_builder::SFullOfficer& o = officers[static_cast<size_t>(n)];
         o.strSei = sei;
@@ -115,6 +115,7 @@ TEST(OfficerBiographies, TellTheOfficersOwnRecord)
     make(0, "Ab", "Cd", 0, 150, 60);
     make(1, "Ab", "Ef", 0, 172, 50);
     make(2, "Gh", "Ij", 1, 174, 70);
+    make(3, "Kl", "Mn", 0, 186, 69);
     officers[0].anAbility[1] = 90;
     officers[0].nNatureRank = 3;
     officers[1].nFather = 0;
@@ -125,12 +126,16 @@ TEST(OfficerBiographies, TellTheOfficersOwnRecord)
     officers[2].nMibun = 2;
     officers[2].nDistrict = -1;
     officers[2].nFavorite = 0;
+    // Not yet come of age when the realm opens: the biography is read at any time of his life (the
+    // loading panel shows it in every year), so it tells the year he came of age, not his youth.
+    officers[3].nMibun = 0;
+    officers[3].nDistrict = -1;
     content_builder::SBiographyRealm realm;
     realm.pOfficers = &officers;
     realm.anDistrictForce = {0};
     realm.anForceSovereign = {0};
     const std::vector<SOfficerBiography> b = content_builder::ComposeBiographies(realm);
-    ASSERT_EQ(b.size(), 3u);
+    ASSERT_EQ(b.size(), 4u);
     struct SWords {
         int32_t nOfficer;
         std::vector<std::string> words;
@@ -140,6 +145,7 @@ TEST(OfficerBiographies, TellTheOfficersOwnRecord)
         {1, {"Born in 172", "until the year 222", "serves the house of Ab", "son of AbCd", "His wife is GhIj",
              "statecraft is his strength", "cannot abide GhIj", "lesser office"}},
         {2, {"GhIj", "174", "244", "serves no lord", "worthy of her", "thinks highly of AbCd", "her statecraft serves her well"}},
+        {3, {"KlMn", "186", "255", "came of age to serve in 202"}},
     };
     for (const SWords& c : cases) {
         std::string flat = b[static_cast<size_t>(c.nOfficer)].strText;
@@ -149,6 +155,7 @@ TEST(OfficerBiographies, TellTheOfficersOwnRecord)
         for (const std::string& w : c.words) {
             EXPECT_NE(flat.find(w), std::string::npos) << "officer " << c.nOfficer << " lacks \"" << w << "\": " << flat;
         }
+        EXPECT_EQ(flat.find("too young"), std::string::npos) << "officer " << c.nOfficer << ": " << flat;
     }
 }
 
