@@ -2105,7 +2105,7 @@ TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
 // The command bar's face-button marks as the program loads them. Each status icon a unit's action picks
 // is a round plate (its corners see-through) with a light sign, the signs of different actions apart
 // and the player's side's assault in blue where the other side's is red; the command-point pip is a
-// light bar that its fall fades and its rise lights; the face plate is light in the well where the
+// light bar that its fall fades and its rise lights, over a well of the gauge's base; the face plate is light in the well where the
 // tactic's name, tinted dark, stands, and the highlight behind it light. (Each was a plain dark panel:
 // the pips, icons and signs read as empty boxes and the tinted name as black on black.)
 TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
@@ -2164,6 +2164,17 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
         EXPECT_GE(sum(LoadPlayers(part).at(mx, my)), sum(pip.at(mx, my))) << part;
     }
 
+    // The base under the pips: a well at each pip's place (in threes), darker than the groove between,
+    // so that the points not yet gained show as empty wells beside the lit ones.
+    const SLoaded base = LoadPlayers(2312);
+    ASSERT_EQ(base.rc.width, 300);
+    ASSERT_EQ(base.rc.height, 12);
+    for (int32_t k = 0; k < 12; ++k) {
+        const int32_t left = 76 * (k / 3) + 23 * (k % 3) + 4;
+        EXPECT_LT(sum(base.at(left + 8, 5)) + 40, sum(base.at(left + 19, 5))) << "pip " << k;
+        EXPECT_GT(sum(pip.at(mx, my)), sum(base.at(left + 8, 5)) + 300) << "pip " << k;
+    }
+
     // The face plate: its well under the face light against the plate above the face; the highlight
     // light in its middle.
     const SLoaded plate = LoadPlayers(2360);
@@ -2178,11 +2189,11 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
 // The face buttons as the player's bar draws them, twice as large: the plate with its tactic's name
 // tinted as the bar tints it (brown while the tactic cannot be used, green over the highlight once it
 // can), the unit's signs (in camp, reform, endurance) over the troop number's place; the status icons
-// in a row; the command-point pips in their fanfares' steps.
+// in a row; the command-point pips in their fanfares' steps; the gauge's base with five pips lit.
 TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
 {
     using content_builder::SIdCodedPartSize;
-    plat::SGx2Frame sheet = GreySheet(560, 360);
+    plat::SGx2Frame sheet = GreySheet(620, 360);
     const auto put = [&sheet](int32_t part, SIdCodedPartSize size, int32_t x0, int32_t y0, int32_t scale = 1) {
         PutPart(sheet, part, size, x0, y0, scale);
     };
@@ -2219,6 +2230,10 @@ TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
     }
     for (int32_t part = 2483; part <= 2491; ++part) {
         put(part, {16, 8}, 8 + (part - 2483) * 40, 320, 2);
+    }
+    put(2312, {300, 12}, 300, 150);
+    for (int32_t pip = 0; pip < 5; ++pip) {
+        put(2483, {16, 8}, 300 + 76 * (pip / 3) + 23 * (pip % 3) + 4, 152);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_face_button_marks", sheet));
 }

@@ -1,5 +1,5 @@
 // The player's marks on the battle's command bar, drawn from simple shapes: the status icons, the
-// command-point pips, the tactic highlight and the face plate's tactic well.
+// command-point pips and their base, the tactic highlight and the face plate's tactic well.
 #include "content_builder/battle_bar_marks.h"
 
 #include <algorithm>
@@ -152,6 +152,23 @@ SPartColour PipPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int3
     return c;
 }
 
+// The base plate: a dark groove in a thin gold line, each pip's place a darker well with a light lower
+// edge, as wide as the pips' sixteen and as high as their eight.
+SPartColour PipBasePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0) {
+        return SPartColour{150, 118, 58, 255};
+    }
+    for (int32_t k = 0; k < kCommandPointPips; ++k) {
+        const int32_t left = 76 * (k / 3) + 23 * (k % 3) + 4;
+        if (x >= left && x < left + 16 && y >= 2 && y < 10) {
+            return y == 9 ? SPartColour{88, 76, 60, 255} : SPartColour{14, 10, 8, 255};
+        }
+    }
+    return SPartColour{40, 32, 24, 255};
+}
+
 // The highlight: a warm gold plate with a darker rim and rounded corners, lightest in its middle.
 SPartColour HighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
@@ -174,7 +191,8 @@ SPartColour HighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 bool bIsBattleBarMarkPart(int32_t part)
 {
     return (part >= kUnitStatusIconFirst && part <= kUnitStatusIconLast) ||
-           (part >= kCommandPointPipFirst && part <= kCommandPointPipLast) || part == kTacticHighlight;
+           (part >= kCommandPointPipFirst && part <= kCommandPointPipLast) || part == kCommandPointBase ||
+           part == kTacticHighlight;
 }
 
 SPartColour BattleBarMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -186,12 +204,15 @@ SPartColour BattleBarMarkPixel(int32_t part, const SIdCodedPartSize& size, int32
     if (part >= kCommandPointPipFirst && part <= kCommandPointPipLast) {
         return PipPixel(part, size, x, y);
     }
+    if (part == kCommandPointBase) {
+        return PipBasePixel(size, x, y);
+    }
     return HighlightPixel(size, x, y);
 }
 
 bool bFaceTacticWellPixel(int32_t x, int32_t y, SPartColour* colour)
 {
-    const SFaceTacticWell& well = kFaceTacticWell;
+    const SPlateWell& well = kFaceTacticWell;
     if (x < well.x || y < well.y || x >= well.x + well.width || y >= well.y + well.height) {
         return false;
     }
