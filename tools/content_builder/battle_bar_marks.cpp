@@ -29,39 +29,29 @@ uint8_t Cover(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 
 enum class ESign { NONE, TOWER, GATE, TENT, ALERT, ARROW, ROUT, SWORDS };
 
 struct SIcon {
+    int32_t nPart;
     ESign eSign;
     SPartColour plate;
 };
 
-// Each status icon's sign and plate, by part from the first: the assault on a camp or fort and on a
-// gate (the player's side's, then from 2540 the other side's), at the camp, waiting in contact, moving,
-// routed, engaging, at a fort.
+// Each status icon's sign and plate: the assault on a camp or fort and on a gate (the player's side's,
+// then from 2540 the other side's), at the camp, waiting in contact, moving, routed, engaging, at a
+// fort. The parts between stand for no action: a plain grey plate.
+constexpr SIcon kIcons[] = {
+    {2536, ESign::TOWER, kPlayers}, {2537, ESign::GATE, kPlayers}, {2538, ESign::TENT, kCamp},
+    {2539, ESign::ALERT, kAlert},   {2540, ESign::TOWER, kOthers}, {2541, ESign::GATE, kOthers},
+    {2544, ESign::ARROW, kCamp},    {2546, ESign::ROUT, kRouted},  {2550, ESign::SWORDS, kFight},
+    {2552, ESign::TOWER, kCamp},
+};
+
 SIcon IconOf(int32_t part)
 {
-    switch (part) {
-    case 2536:
-        return {ESign::TOWER, kPlayers};
-    case 2537:
-        return {ESign::GATE, kPlayers};
-    case 2538:
-        return {ESign::TENT, kCamp};
-    case 2539:
-        return {ESign::ALERT, kAlert};
-    case 2540:
-        return {ESign::TOWER, kOthers};
-    case 2541:
-        return {ESign::GATE, kOthers};
-    case 2544:
-        return {ESign::ARROW, kCamp};
-    case 2546:
-        return {ESign::ROUT, kRouted};
-    case 2550:
-        return {ESign::SWORDS, kFight};
-    case 2552:
-        return {ESign::TOWER, kCamp};
-    default:
-        return {ESign::NONE, kRouted};
+    for (const SIcon& icon : kIcons) {
+        if (icon.nPart == part) {
+            return icon;
+        }
     }
+    return {part, ESign::NONE, kRouted};
 }
 
 // The sign's signed distance at (u, v), in pixels from the icon's middle of an icon 20 across.
