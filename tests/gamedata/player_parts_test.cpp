@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -2125,7 +2126,8 @@ TEST_F(PlayerParts, TheHouseSelectionPanelCaptionsItsCountsClearOfThem)
 }
 
 // The face buttons' sheet of tactic names: the cell of every tactic the sample names holds its name in
-// light letters on an opaque plate; the cell of a number the sample names no tactic is see-through.
+// light letters over a see-through field; the cell of a number the sample names no tactic is
+// see-through.
 TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
 {
     const SLoaded sheet = LoadPlayers(5058);
@@ -2138,10 +2140,12 @@ TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
         const int32_t top = tactic % content_builder::kTacticNameCellsPerColumn * content_builder::kTacticNameCellHeight;
         int32_t light = 0;
         int32_t opaque = 0;
+        int32_t clear = 0;
         for (int32_t y = top; y < top + content_builder::kTacticNameCellHeight; ++y) {
             for (int32_t x = left; x < left + content_builder::kTacticNameCellWidth; ++x) {
                 const uint32_t p = sheet.at(x, y);
                 opaque += alpha(p) == 255 ? 1 : 0;
+                clear += alpha(p) == 0 ? 1 : 0;
                 light += alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 160 ? 1 : 0;
             }
         }
@@ -2149,13 +2153,151 @@ TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
         int32_t category = 0;
         if (content_builder::bSampleTacticLook(static_cast<uint32_t>(tactic), &name, &category)) {
             ++named;
-            EXPECT_EQ(opaque, content_builder::kTacticNameCellWidth * content_builder::kTacticNameCellHeight);
+            // The bar tints the name dark, so its letters are light and the field round them is
+            // see-through: a dark plate of its own made the tinted name black on black.
             EXPECT_GE(light, 20);
+            EXPECT_GT(clear, content_builder::kTacticNameCellWidth * content_builder::kTacticNameCellHeight / 2);
         } else {
             EXPECT_EQ(opaque, 0);
         }
     }
     EXPECT_GT(named, 1);
+}
+
+// The command bar's face-button marks as the program loads them. Each status icon a unit's action picks
+// is a round plate (its corners see-through) with a light sign, the signs of different actions apart
+// and the player's side's assault in blue where the other side's is red; the command-point pip is a
+// light bar that its fall fades and its rise lights, over a well of the gauge's base; the face plate is light in the well where the
+// tactic's name, tinted dark, stands, and the highlight behind it light. (Each was a plain dark panel:
+// the pips, icons and signs read as empty boxes and the tinted name as black on black.)
+TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
+{
+    // A loaded part's pixels whose colour is light (every channel 200 and above), as a mask.
+    const auto lightMask = [](const SLoaded& part) {
+        std::vector<bool> mask;
+        for (const uint32_t p : part.pixels) {
+            mask.push_back(alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 200);
+        }
+        return mask;
+    };
+    const struct {
+        int32_t nPart;
+        const char* pcSign;
+    } icons[] = {{2536, "tower"}, {2537, "gate"},  {2538, "tent"},  {2539, "alert"},  {2540, "tower"},
+                 {2541, "gate"},  {2544, "arrow"}, {2546, "rout"},  {2550, "swords"}, {2552, "tower"}};
+    std::map<std::string, std::vector<bool>> signs;
+    for (const auto& c : icons) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded icon = LoadPlayers(c.nPart);
+        ASSERT_EQ(icon.rc.width, 20);
+        ASSERT_EQ(icon.rc.height, 20);
+        EXPECT_EQ(alpha(icon.at(0, 0)), 0u);
+        EXPECT_EQ(alpha(icon.at(10, 10) | icon.at(5, 15)) , 255u);
+        const std::vector<bool> mask = lightMask(icon);
+        EXPECT_GE(std::count(mask.begin(), mask.end(), true), 20) << c.pcSign;
+        if (signs.find(c.pcSign) == signs.end()) {
+            for (const auto& [other, otherMask] : signs) {
+                const int64_t differ = std::inner_product(mask.begin(), mask.end(), otherMask.begin(), int64_t{0},
+                                                          std::plus<>(), std::not_equal_to<>());
+                EXPECT_GE(differ, 12) << c.pcSign << " against " << other;
+            }
+            signs[c.pcSign] = mask;
+        }
+    }
+    // The assault's plates by side: a pixel of the plate beside the sign.
+    const uint32_t players = LoadPlayers(2536).at(3, 10);
+    const uint32_t others = LoadPlayers(2540).at(3, 10);
+    EXPECT_GT(blue(players), red(players) + 60);
+    EXPECT_GT(red(others), blue(others) + 60);
+
+    // The pips: lit, then dimmer at each step of the fall, and lighter still through the rise.
+    const SLoaded pip = LoadPlayers(2483);
+    ASSERT_FALSE(pip.pixels.empty());
+    const int32_t mx = pip.rc.width / 2;
+    const int32_t my = pip.rc.height / 2;
+    EXPECT_GE(sum(pip.at(mx, my)), 450) << "a lit pip reads against the gauge's dark base";
+    int32_t previous = sum(pip.at(mx, my));
+    for (int32_t part = 2484; part <= 2487; ++part) {
+        const int32_t level = sum(LoadPlayers(part).at(mx, my));
+        EXPECT_LT(level, previous) << part;
+        previous = level;
+    }
+    for (int32_t part = 2488; part <= 2491; ++part) {
+        EXPECT_GE(sum(LoadPlayers(part).at(mx, my)), sum(pip.at(mx, my))) << part;
+    }
+
+    // The base under the pips: a well at each pip's place (in threes), darker than the groove between,
+    // so that the points not yet gained show as empty wells beside the lit ones.
+    const SLoaded base = LoadPlayers(2312);
+    ASSERT_EQ(base.rc.width, 300);
+    ASSERT_EQ(base.rc.height, 12);
+    for (int32_t k = 0; k < 12; ++k) {
+        const int32_t left = 76 * (k / 3) + 23 * (k % 3) + 4;
+        EXPECT_LT(sum(base.at(left + 8, 5)) + 40, sum(base.at(left + 19, 5))) << "pip " << k;
+        EXPECT_GT(sum(pip.at(mx, my)), sum(base.at(left + 8, 5)) + 300) << "pip " << k;
+    }
+
+    // The face plate: its well under the face light against the plate above the face; the highlight
+    // light in its middle.
+    const SLoaded plate = LoadPlayers(2360);
+    ASSERT_EQ(plate.rc.width, 62);
+    ASSERT_EQ(plate.rc.height, 116);
+    EXPECT_GT(sum(plate.at(30, 96)), sum(plate.at(30, 10)) + 250);
+    const SLoaded highlight = LoadPlayers(2456);
+    ASSERT_EQ(highlight.rc.width, 54);
+    EXPECT_GE(sum(highlight.at(27, 17)), 550);
+}
+
+// The face buttons as the player's bar draws them, twice as large: the plate with its tactic's name
+// tinted as the bar tints it (brown while the tactic cannot be used, green over the highlight once it
+// can), the unit's signs (in camp, reform, endurance) over the troop number's place; the status icons
+// in a row; the command-point pips in their fanfares' steps; the gauge's base with five pips lit.
+TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
+{
+    using content_builder::SIdCodedPartSize;
+    plat::SGx2Frame sheet = GreySheet(620, 360);
+    const auto put = [&sheet](int32_t part, SIdCodedPartSize size, int32_t x0, int32_t y0, int32_t scale = 1) {
+        PutPart(sheet, part, size, x0, y0, scale);
+    };
+    // The name cell of the first named tactic, tinted by a colour word (0x40 a channel unchanged).
+    const auto putName = [&sheet](int32_t x0, int32_t y0, uint32_t colour) {
+        for (int32_t y = 0; y < 64; ++y) {
+            for (int32_t x = 0; x < 80; ++x) {
+                const content_builder::SPartColour c =
+                    content_builder::PlayerPartPixel(0, 5058, {160, 1024}, x / 2, y / 2, false);
+                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y0 + y) * sheet.uiWidth + x0 + x) * 4];
+                const uint8_t rgb[3] = {c.r, c.g, c.b};
+                for (int32_t k = 0; k < 3; ++k) {
+                    const int32_t tinted = std::min(255, rgb[k] * static_cast<int32_t>(colour >> (16 - 8 * k) & 0xFF) / 0x40);
+                    p[k] = static_cast<uint8_t>((tinted * c.a + p[k] * (255 - c.a)) / 255);
+                }
+            }
+        }
+    };
+    for (int32_t lit = 0; lit < 2; ++lit) {
+        const int32_t x0 = 8 + lit * 140;
+        put(2360, {62, 116}, x0, 8, 2);
+        if (lit != 0) {
+            put(2456, {54, 34}, x0 + 8, 8 + 160, 2);
+        }
+        putName(x0 + 18, 8 + 158, lit != 0 ? 0x3F001507u : 0x3F090704u);
+    }
+    put(2324, {36, 16}, 300, 12, 2);
+    put(5108, {36, 16}, 300, 52, 2);
+    put(2327, {20, 12}, 300, 92, 2);
+    int32_t k = 0;
+    for (const int32_t part : {2536, 2537, 2538, 2539, 2540, 2541, 2544, 2546, 2550, 2552}) {
+        put(part, {20, 20}, 8 + k * 54, 260, 2);
+        ++k;
+    }
+    for (int32_t part = 2483; part <= 2491; ++part) {
+        put(part, {16, 8}, 8 + (part - 2483) * 40, 320, 2);
+    }
+    put(2312, {300, 12}, 300, 150);
+    for (int32_t pip = 0; pip < 5; ++pip) {
+        put(2483, {16, 8}, 300 + 76 * (pip / 3) + 23 * (pip % 3) + 4, 152);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_face_button_marks", sheet));
 }
 
 // The title's bottom line: the notice in light letters with a dark outline, at the size the title

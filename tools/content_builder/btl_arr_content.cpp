@@ -95,8 +95,10 @@ std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south)
 uint32_t dwObjectPixel(uint32_t p, int32_t x, int32_t y)
 {
     constexpr uint32_t kLine = 0xFF2A1E16u;
-    constexpr uint32_t kSides[] = {0xFFC83C30u, 0xFF3C5AC8u};
-    constexpr uint32_t kFlags[] = {0xFFA0A0A0u, 0xFFC83C30u, 0xFF3C5AC8u, 0xFF8C5C30u};
+    // By colour index: 0 the player's side, blue as his units and gauges; 1 the other side, red; a fort's
+    // 2 no side's, grey (its 3 kept for a four-image fort's last record).
+    constexpr uint32_t kSides[] = {0xFF3C5AC8u, 0xFFC83C30u};
+    constexpr uint32_t kFlags[] = {0xFF3C5AC8u, 0xFFC83C30u, 0xFFA0A0A0u, 0xFF8C5C30u};
     const double cx = x - 31.5;
     const double cy = y - 31.5;
     const double r = std::hypot(cx, cy);

@@ -32,8 +32,9 @@ Bytes BuildArrDataFile(const std::vector<SArrRecord>& records, int64_t count = -
 std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares,
                                   uint32_t firstPart = 0);
 // The drawn pictures of the field-object groups (BuildObjectPictureArchive): a headquarters' tent in
-// each side's colour, a fort's four images (a palisade with a watchtower under a grey, red, blue or
-// brown flag), a gate's three (whole, battered, broken) and a stand of trees.
+// each colour index's colour (0 the player's side's blue, 1 the other side's red), a fort's four images
+// (a palisade with a watchtower under a blue, red, grey or brown flag: colour index 0, 1, 2), a gate's
+// three (whole, battered, broken) and a stand of trees.
 inline constexpr uint32_t kHeadQuartersPicture = 4;
 inline constexpr uint32_t kFortPicture = 6;
 inline constexpr uint32_t kGatePicture = 10;

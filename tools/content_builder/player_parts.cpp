@@ -22,6 +22,7 @@
 #include "content_builder/result_marks.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/startup_picture_painter.h"
+#include "content_builder/battle_bar_marks.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
@@ -558,8 +559,13 @@ constexpr SPlayerPart kTable[] = {
     {5696, 5697, EPartRole::BUTTON, "Heal", "nd", kNoTableSize},
     {5698, 5699, EPartRole::BUTTON, "Aid", "nd", kNoTableSize},
     {5700, 5701, EPartRole::BUTTON, "CP+", "nd", kNoTableSize},
-    // The face buttons' tactic names.
+    // The face buttons' tactic names; their signs over the troop number's place: the unit stands at its
+    // camp, it reforms there to fight again, and the label of the endurance that shows once its troops
+    // are gone.
     {5058, 5058, EPartRole::TACTIC_NAME_SHEET, nullptr, nullptr, kNoTableSize},
+    {2324, 2324, EPartRole::BARE_LABEL, "In camp", "n", kNoTableSize},
+    {5108, 5108, EPartRole::BARE_LABEL, "Reform", "n", kNoTableSize},
+    {2327, 2327, EPartRole::BARE_LABEL, "End", "n", kNoTableSize},
     // The key-guide pictures, each the controller button its code stands for in the texts (the code
     // in the comment): the shoulder buttons (L and R also beside the tab bars, whose pages they turn),
     // the face buttons, + and -, the sticks pressed in and moved, and the cross keys.
@@ -1682,8 +1688,10 @@ std::vector<uint8_t> CityPanelLettering(int32_t part, const SIdCodedPartSize& si
     return coverage;
 }
 
-// A pixel of the face buttons' tactic-name sheet: the cell's tactic's name in light letters on a dark
-// plate with a gold line round it; see-through in a cell of no tactic.
+// A pixel of the face buttons' tactic-name sheet: the cell's tactic's name in white letters over a
+// see-through field. The bar tints the name dark (brown while the tactic cannot be used, green once it
+// can), so the letters read on the face plate's light well and on the highlight that fades in behind
+// them; see-through in a cell of no tactic.
 SPartColour TacticNameSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t column = x / kTacticNameCellWidth;
@@ -1703,16 +1711,11 @@ SPartColour TacticNameSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_
         s_nLettered = tactic;
         s_Letters = LetterFace(name, kTacticNameCellWidth - 4, kTacticNameCellHeight - 4, 16);
     }
-    const int32_t edge = std::min({cx, cy, kTacticNameCellWidth - 1 - cx, kTacticNameCellHeight - 1 - cy});
-    if (edge == 0) {
-        return kOutline;
+    if (cx < 2 || cy < 2 || cx >= kTacticNameCellWidth - 2 || cy >= kTacticNameCellHeight - 2) {
+        return kSeeThrough;
     }
-    if (edge == 1) {
-        return kGold;
-    }
-    const SPartColour plate = Blend(SPartColour{60, 40, 24, 255}, SPartColour{30, 20, 12, 255}, cy, kTacticNameCellHeight - 1);
     const uint8_t letter = s_Letters[static_cast<size_t>(cy - 2) * (kTacticNameCellWidth - 4) + cx - 2];
-    return Blend(plate, kLetter, letter, 255);
+    return letter == 0 ? kSeeThrough : SPartColour{255, 255, 255, letter};
 }
 
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -2133,6 +2136,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     if (bIsTacticPicturePart(part)) {
         return TacticPicturePixel(part, size, x, y);
     }
+    if (bIsBattleBarMarkPart(part)) {
+        return BattleBarMarkPixel(part, size, x, y);
+    }
     if (bIsCardFramePart(part)) {
         return CardFramePixel(part, size, x, y);
     }
@@ -2157,6 +2163,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     const uint8_t rgb[3] = {coded.r, coded.g, coded.b};
     if (nDecodeIdCodedPart(rgb, &rim) != part) {
         return coded;
+    }
+    if (SPartColour well{}; part == kFaceButtonPlate && bFaceTacticWellPixel(x, y, &well)) {
+        return well;
     }
     return PanelPixel(group, PartSides(part), size, x, y);
 }

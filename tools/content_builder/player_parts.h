@@ -220,8 +220,9 @@ enum class EPartRole {
     CITY_PANEL,
     // The face buttons' sheet of tactic names (5058): cells of kTacticNameCellWidth x
     // kTacticNameCellHeight, kTacticNameCellsPerColumn to a column, the cell of tactic t in column
-    // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each a dark plate lettered with
-    // the tactic's name; a cell of no tactic see-through.
+    // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each the tactic's name in white
+    // letters over a see-through field (the bar tints them dark over the face plate's light well); a
+    // cell of no tactic see-through.
     TACTIC_NAME_SHEET,
     // A controller button's picture that the texts' key-guide codes show (key_button_pictures.h): its
     // shape the state letter (EKeyShape), its label lettered on it.

@@ -39,6 +39,9 @@ constexpr SPartSize kSizes[] = {
     // 8 and 5 pixels into the gauge) and the two base plates, which fill the whole 112 x 20 gauge from
     // their corner.
     {2396, 2397, {96, 10}},     {2398, 2399, {112, 20}},
+    // The command-point gauge's base plate under its twelve pips, as wide as they reach (its number
+    // stands right of it).
+    {2312, 2312, {300, 12}},
     // A unit's destination flag and way-point sign, standing on their point 27 pixels from their left
     // and 74 from their top.
     {2458, 2459, {54, 80}},

@@ -5,6 +5,7 @@
 // stage's land seen whole, and the defence practice's camp, gates and fort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -352,6 +353,75 @@ TEST_F(DefenceObjectsPictureGl, TheFieldsCampGatesAndFort)
     m_Objects.UpdateBtlObjs();
     m_Objects.Update(CNPOINT(), 0);
     EXPECT_TRUE(picture_golden::MatchesGolden("defence_practice_objects", Frame()));
+}
+
+// Each field object shows its colour index in the colour the side's units wear: index 0, the player's
+// side, the blue of his units and gauges; 1, the other side, red; a fort of no side (2) neither. Counted
+// over the pixels the object's shown records cover in the frame: the clearly blue ones against the
+// clearly red ones (the tents' white, the stakes' brown and the yards' sand are neither).
+TEST_F(DefenceObjectsPictureGl, EachObjectShowsItsColourIndexInItsSidesColour)
+{
+    const uint32_t stage = uiStage();
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), stage, m_Surfaces.pGet(), nullptr, 1, 1));
+    ASSERT_TRUE(m_Objects.CreateBtlObj(static_cast<EZoomMode>(0), stage, 20, m_ObjectHeap.pGet(), m_Surfaces.pGet(), 1, 0));
+    const content_builder::SStageObjects o = content_builder::SampleStageObjects(stage);
+    enum class EHue { kBlue, kRed, kNeither };
+    struct SCase {
+        const char* pcWhat;
+        CBtlBaseObj* pObject;
+        CNPOINT square;  // its top-left square, which the view is moved to
+        int32_t nColorIndex;
+        EHue eHue;
+    };
+    CBtlObjFort* fort = m_Objects.pcGetFort(0);
+    ASSERT_NE(fort, nullptr);
+    const SCase cases[] = {
+        {"side 0's camp", m_Objects.pcGetHeadQuartersBySide(0), o.aHeadQuarters[0], 0, EHue::kBlue},
+        {"side 1's camp", m_Objects.pcGetHeadQuartersBySide(1), o.aHeadQuarters[1], 1, EHue::kRed},
+        {"a fort of colour index 0", fort, o.aForts[0], 0, EHue::kBlue},
+        {"a fort of colour index 1", fort, o.aForts[0], 1, EHue::kRed},
+        {"a fort of no side", fort, o.aForts[0], 2, EHue::kNeither},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_NE(c.pObject, nullptr) << c.pcWhat;
+        if (c.pObject == fort) {
+            fort->UpdateObjColor(static_cast<uint32_t>(c.nColorIndex));
+        } else {
+            static_cast<CBtlObjHeadQuarters*>(c.pObject)->ChangeBattleSide(static_cast<EBTL_SIDE>(c.nColorIndex));
+        }
+        m_Map.Update(CNPOINT((c.square.x + 4) * 12, (c.square.y + 4) * 21 / 2));
+        m_Objects.Update(CNPOINT(), 0);
+        const plat::SGx2Frame frame = Frame();
+        int32_t blue = 0;
+        int32_t red = 0;
+        for (int32_t n = 0; n < m_Objects.nGetArrDataNum(); ++n) {
+            const CQuorSprite* sprite = m_Objects.pcGetRecordSprite(static_cast<uint32_t>(n));
+            if (m_Objects.pcGetRecordObj(n) != c.pObject || sprite == nullptr || sprite->isVisible() == 0) {
+                continue;
+            }
+            const CREGION area = sprite->rcGetArea();
+            for (int32_t y = std::max(area.y, 0); y < std::min(area.y + area.height, 720); ++y) {
+                for (int32_t x = std::max(area.x, 0); x < std::min(area.x + area.width, 1280); ++x) {
+                    const display_gl_fixture::SRgb p = At(frame, x, y);
+                    blue += p[2] > p[0] + 80 && p[2] > p[1] + 60 ? 1 : 0;
+                    red += p[0] > p[1] + 80 && p[0] > p[2] + 80 ? 1 : 0;
+                }
+            }
+        }
+        switch (c.eHue) {
+        case EHue::kBlue:
+            EXPECT_GT(blue, 40) << c.pcWhat;
+            EXPECT_LT(red, blue / 10) << c.pcWhat;
+            break;
+        case EHue::kRed:
+            EXPECT_GT(red, 40) << c.pcWhat;
+            EXPECT_LT(blue, red / 10) << c.pcWhat;
+            break;
+        case EHue::kNeither:
+            EXPECT_LT(blue + red, 10) << c.pcWhat;
+            break;
+        }
+    }
 }
 
 // A city map's buildings as the city view shows them: the preload's groups, then the city entered

@@ -1,0 +1,216 @@
+// The player's marks on the battle's command bar, drawn from simple shapes: the status icons, the
+// command-point pips and their base, the tactic highlight and the face plate's tactic well.
+#include "content_builder/battle_bar_marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content_builder/colour_mix.h"
+#include "content_builder/shape_distance.h"
+
+namespace content_builder {
+
+namespace battle_bar_marks_cpp {
+
+constexpr SPartColour kSeeThrough{0, 0, 0, 0};
+constexpr SPartColour kOutline{28, 20, 12, 255};
+constexpr SPartColour kSymbol{250, 244, 226, 255};
+constexpr SPartColour kPlayers{52, 96, 200, 255};
+constexpr SPartColour kOthers{188, 52, 40, 255};
+constexpr SPartColour kCamp{60, 132, 70, 255};
+constexpr SPartColour kAlert{214, 124, 28, 255};
+constexpr SPartColour kFight{150, 70, 30, 255};
+constexpr SPartColour kRouted{110, 110, 116, 255};
+constexpr SPartColour kPip{250, 204, 84, 255};
+
+// The coverage of a shape's signed distance d (in pixels): whole inside, fading over its last pixel.
+uint8_t Cover(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
+
+enum class ESign { NONE, TOWER, GATE, TENT, ALERT, ARROW, ROUT, SWORDS };
+
+struct SIcon {
+    int32_t nPart;
+    ESign eSign;
+    SPartColour plate;
+};
+
+// Each status icon's sign and plate: the assault on a camp or fort and on a gate (the player's side's,
+// then from 2540 the other side's), at the camp, waiting in contact, moving, routed, engaging, at a
+// fort. The parts between stand for no action: a plain grey plate.
+constexpr SIcon kIcons[] = {
+    {2536, ESign::TOWER, kPlayers}, {2537, ESign::GATE, kPlayers}, {2538, ESign::TENT, kCamp},
+    {2539, ESign::ALERT, kAlert},   {2540, ESign::TOWER, kOthers}, {2541, ESign::GATE, kOthers},
+    {2544, ESign::ARROW, kCamp},    {2546, ESign::ROUT, kRouted},  {2550, ESign::SWORDS, kFight},
+    {2552, ESign::TOWER, kCamp},
+};
+
+SIcon IconOf(int32_t part)
+{
+    for (const SIcon& icon : kIcons) {
+        if (icon.nPart == part) {
+            return icon;
+        }
+    }
+    return {part, ESign::NONE, kRouted};
+}
+
+// The sign's signed distance at (u, v), in pixels from the icon's middle of an icon 20 across.
+float SignDistance(ESign sign, float u, float v)
+{
+    using namespace shape;
+    switch (sign) {
+    case ESign::TOWER: {
+        float d = Box(u, v, 0.0f, 2.0f, 3.5f, 4.5f, 0.3f);
+        for (const float x : {-2.8f, 0.0f, 2.8f}) {
+            d = std::min(d, Box(u, v, x, -3.6f, 0.9f, 1.3f, 0.2f));
+        }
+        return std::max(d, -Box(u, v, 0.0f, 5.0f, 1.0f, 1.6f, 0.5f));  // the door
+    }
+    case ESign::GATE: {
+        float d = Box(u, v, 0.0f, 1.0f, 5.0f, 5.0f, 0.4f);
+        for (const float x : {-2.5f, 0.0f, 2.5f}) {
+            d = std::max(d, -Box(u, v, x, 1.6f, 0.5f, 3.6f, 0.0f));  // the portcullis's gaps
+        }
+        return d;
+    }
+    case ESign::TENT: {
+        // A triangle on the ground under a pennant.
+        const float body = std::max(std::fabs(u) * 1.2f - (v + 4.0f) * 0.85f, std::max(v - 5.0f, -4.5f - v));
+        const float pole = Capsule(u, v, 0.0f, -4.5f, 0.0f, -7.0f, 0.6f);
+        const float pennant = Box(u, v, 1.6f, -6.4f, 1.4f, 0.8f, 0.2f);
+        return std::min({body, pole, pennant});
+    }
+    case ESign::ALERT:
+        return std::min(Capsule(u, v, 0.0f, -5.5f, 0.0f, 1.2f, 1.5f), Ellipse(u, v, 0.0f, 4.8f, 1.6f, 1.6f));
+    case ESign::ARROW:
+        return std::min({Capsule(u, v, -5.5f, 0.0f, 4.0f, 0.0f, 1.3f), Capsule(u, v, 5.0f, 0.0f, 1.0f, -4.0f, 1.3f),
+                         Capsule(u, v, 5.0f, 0.0f, 1.0f, 4.0f, 1.3f)});
+    case ESign::ROUT:
+        return std::min({Capsule(u, v, 0.0f, -5.5f, 0.0f, 4.0f, 1.3f), Capsule(u, v, 0.0f, 5.0f, -4.0f, 1.0f, 1.3f),
+                         Capsule(u, v, 0.0f, 5.0f, 4.0f, 1.0f, 1.3f)});
+    case ESign::SWORDS:
+        return std::min({Capsule(u, v, -5.0f, -5.0f, 4.5f, 4.5f, 1.0f), Capsule(u, v, 5.0f, -5.0f, -4.5f, 4.5f, 1.0f),
+                         Capsule(u, v, 1.5f, 5.5f, 5.5f, 1.5f, 0.9f), Capsule(u, v, -1.5f, 5.5f, -5.5f, 1.5f, 0.9f)});
+    case ESign::NONE:
+        break;
+    }
+    return 1e6f;
+}
+
+SPartColour StatusIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float w = static_cast<float>(size.uiWidth);
+    const float h = static_cast<float>(size.uiHeight);
+    const float scale = std::min(w, h) / 20.0f;
+    const float u = (static_cast<float>(x) + 0.5f - w / 2.0f) / scale;
+    const float v = (static_cast<float>(y) + 0.5f - h / 2.0f) / scale;
+    const float r = std::hypot(u, v);
+    if (r > 9.8f) {
+        return kSeeThrough;
+    }
+    if (r > 8.8f) {
+        return kOutline;
+    }
+    const SIcon icon = IconOf(part);
+    // The plate lit from above; the sign light on it.
+    const SPartColour plate = MixColour(icon.plate, SPartColour{255, 255, 255, 255}, static_cast<int32_t>(std::max(0.0f, -v) * 4.0f),
+                                        100, EMixRounding::NEAREST);
+    const uint8_t ink = Cover(SignDistance(icon.eSign, u, v) * scale);
+    return MixColour(plate, kSymbol, ink, 255, EMixRounding::NEAREST);
+}
+
+// A pip: a gold bar with rounded ends lit along its top. The fall's pips fade toward the dark, the
+// rise's flash toward white.
+SPartColour PipPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float w = static_cast<float>(size.uiWidth);
+    const float h = static_cast<float>(size.uiHeight);
+    const float d = shape::Box(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w / 2.0f, h / 2.0f,
+                               w / 2.0f - 0.5f, h / 2.0f - 0.5f, std::min(w, h) / 3.0f);
+    if (d > 0.0f) {
+        return kSeeThrough;
+    }
+    if (d > -1.0f) {
+        return kOutline;
+    }
+    SPartColour c = MixColour(kPip, SPartColour{255, 248, 220, 255}, y < size.uiHeight / 3 ? 60 : 0, 100, EMixRounding::NEAREST);
+    if (part >= 2484 && part <= 2487) {
+        c = MixColour(c, SPartColour{40, 30, 20, 255}, 20 + 18 * (part - 2484), 100, EMixRounding::NEAREST);
+    } else if (part >= 2488 && part <= 2491) {
+        c = MixColour(c, SPartColour{255, 255, 255, 255}, 60 - 15 * (part - 2488), 100, EMixRounding::NEAREST);
+    }
+    return c;
+}
+
+// The base plate: a dark groove in a thin gold line, each pip's place a darker well with a light lower
+// edge, as wide as the pips' sixteen and as high as their eight.
+SPartColour PipBasePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0) {
+        return SPartColour{150, 118, 58, 255};
+    }
+    for (int32_t k = 0; k < kCommandPointPips; ++k) {
+        const int32_t left = 76 * (k / 3) + 23 * (k % 3) + 4;
+        if (x >= left && x < left + 16 && y >= 2 && y < 10) {
+            return y == 9 ? SPartColour{88, 76, 60, 255} : SPartColour{14, 10, 8, 255};
+        }
+    }
+    return SPartColour{40, 32, 24, 255};
+}
+
+// The highlight: a warm gold plate with a darker rim and rounded corners, lightest in its middle.
+SPartColour HighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float w = static_cast<float>(size.uiWidth);
+    const float h = static_cast<float>(size.uiHeight);
+    const float d = shape::Box(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w / 2.0f, h / 2.0f,
+                               w / 2.0f - 0.5f, h / 2.0f - 0.5f, 4.0f);
+    if (d > 0.0f) {
+        return kSeeThrough;
+    }
+    if (d > -1.5f) {
+        return SPartColour{196, 132, 40, 255};
+    }
+    const int32_t middle = static_cast<int32_t>(std::min(-d, 8.0f) * 10.0f);
+    return MixColour(SPartColour{246, 196, 92, 255}, SPartColour{255, 240, 180, 255}, middle, 80, EMixRounding::NEAREST);
+}
+
+}  // namespace battle_bar_marks_cpp
+
+bool bIsBattleBarMarkPart(int32_t part)
+{
+    return (part >= kUnitStatusIconFirst && part <= kUnitStatusIconLast) ||
+           (part >= kCommandPointPipFirst && part <= kCommandPointPipLast) || part == kCommandPointBase ||
+           part == kTacticHighlight;
+}
+
+SPartColour BattleBarMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace battle_bar_marks_cpp;
+    if (part >= kUnitStatusIconFirst && part <= kUnitStatusIconLast) {
+        return StatusIconPixel(part, size, x, y);
+    }
+    if (part >= kCommandPointPipFirst && part <= kCommandPointPipLast) {
+        return PipPixel(part, size, x, y);
+    }
+    if (part == kCommandPointBase) {
+        return PipBasePixel(size, x, y);
+    }
+    return HighlightPixel(size, x, y);
+}
+
+bool bFaceTacticWellPixel(int32_t x, int32_t y, SPartColour* colour)
+{
+    const SPlateWell& well = kFaceTacticWell;
+    if (x < well.x || y < well.y || x >= well.x + well.width || y >= well.y + well.height) {
+        return false;
+    }
+    const int32_t edge = std::min({x - well.x, y - well.y, well.x + well.width - 1 - x, well.y + well.height - 1 - y});
+    *colour = edge == 0 ? SPartColour{96, 68, 38, 255}
+                        : MixColour(SPartColour{240, 230, 204, 255}, SPartColour{214, 198, 160, 255}, y - well.y,
+                                    well.height, EMixRounding::NEAREST);
+    return true;
+}
+
+}  // namespace content_builder
