@@ -64,7 +64,9 @@ const char* const kLabels[CIdouCmdDialog::kViewNum] = {
 };
 constexpr CParamView2::SLayoutParamBase kRegions[CIdouCmdDialog::kViewNum] = {
     {24, 16, 330, 36}, {360, 16, 220, 36}, {586, 16, 220, 36}, {24, 184, 260, 32}};
-constexpr CREGION kListGuide{904, 96, 100, 36};
+// The destinations' list guide at the right of the views' row over their strip, as the other command
+// dialogs have theirs; the select-all guide over the officers' strip.
+constexpr CREGION kListGuide{892, 16, 108, 36};
 constexpr CREGION kAllGuide{720, 184, 280, 32};
 
 CParamView2::SLayoutParam ViewLayout(int32_t /*row*/, const CParamView2::SLayoutParamBase& region) {
