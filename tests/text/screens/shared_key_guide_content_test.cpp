@@ -8,7 +8,8 @@
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
 // new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B, and
-// the corps' permission dialogs they open take a guide of their own. The
+// the corps' permission dialogs they open take a guide of their own. The sortie's formation shares its
+// guide with the campaign mission's, which answers neither ZL nor the left stick's press. The
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
 // candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
@@ -30,11 +31,13 @@ constexpr uint32_t kKeyB = 0x8768;
 constexpr uint32_t kKeyL = 0x875F;
 constexpr uint32_t kKeyR = 0x8762;
 constexpr uint32_t kKeyX = 0x8769;
+constexpr uint32_t kKeyY = 0x8767;
 constexpr uint32_t kKeyZL = 0x8760;
 constexpr uint32_t kKeyPlus = 0x8761;
 constexpr uint32_t kKeyLeftRight = 0x876E;
 constexpr uint32_t kKeyCross = 0x876C;
 constexpr uint32_t kKeyStick = 0x876F;
+constexpr uint32_t kKeyL3 = 0x8765;
 
 // The key pictures of every text of a message.
 std::set<uint32_t> KeysOf(const msgc::SMessage& message)
@@ -83,6 +86,9 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7225, {kKeyA, kKeyX}, {kKeyB}},
         // the corps' permission dialogs (the cross keys' left and right turn a row)
         {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight}, {}},
+        // the sortie's formation and the campaign mission's: ZL and the left stick's press (the armies'
+        // officers, the arms page) act in neither or in the sortie's only
+        {7123, {kKeyA, kKeyX, kKeyB, kKeyY, kKeyL, kKeyPlus}, {kKeyZL, kKeyL3}},
     };
     for (const SCase& c : cases) {
         const msgc::SMessage* found = nullptr;

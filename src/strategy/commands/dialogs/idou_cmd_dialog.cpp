@@ -56,8 +56,6 @@ constexpr int32_t kSeparatorY = 176;
 // nothing in pair B. A list built with no caption column draws the bare picture.
 constexpr int32_t kCityCaptionA[2] = {0, -1};
 constexpr int32_t kCityCaptionB[2] = {-1, -1};
-const char kAllSelect[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";    // 一覧 全選択
-const char kAllClear[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";     // 一覧 全解除
 const char* const kLabels[CIdouCmdDialog::kViewNum] = {
     "\x96\xda\x95\x57\x93\x73\x8e\x73",  // 目標都市
     "\x95\x90\x8f\xab",                  // 武将
@@ -66,7 +64,9 @@ const char* const kLabels[CIdouCmdDialog::kViewNum] = {
 };
 constexpr CParamView2::SLayoutParamBase kRegions[CIdouCmdDialog::kViewNum] = {
     {24, 16, 330, 36}, {360, 16, 220, 36}, {586, 16, 220, 36}, {24, 184, 260, 32}};
-constexpr CREGION kListGuide{904, 96, 100, 36};
+// The destinations' list guide at the right of the views' row over their strip, as the other command
+// dialogs have theirs; the select-all guide over the officers' strip.
+constexpr CREGION kListGuide{892, 16, 108, 36};
 constexpr CREGION kAllGuide{720, 184, 280, 32};
 
 CParamView2::SLayoutParam ViewLayout(int32_t /*row*/, const CParamView2::SLayoutParamBase& region) {
@@ -219,9 +219,7 @@ void CIdouCmdDialog::UpdatePerson() {
         }
     }
     SetViewValue(3, m_nChosen > 0 ? str::strGetNumPerson(m_nChosen) : "");
-    if (m_pcAllGuide != nullptr) {
-        m_pcAllGuide->SetText(all && m_nPerson > 0 ? kAllClear : kAllSelect, 280, nullptr, 0, 0);
-    }
+    cmd_dialog_key_guide::pszShowSelectAll(m_pcAllGuide, all && m_nPerson > 0);
 }
 
 void CIdouCmdDialog::UpdateDecideButton() {

@@ -74,6 +74,8 @@ public:
     const char* strGetViewValue(int32_t i) const { return i >= 0 && i < kViewNum ? m_aszValue[i] : ""; }
     CImageListCtrl* pcGetPersonList() const { return m_pcPersonList; }
     CImageListCtrl* pcGetCityList() const { return m_pcCityList; }
+    const CKeyGuideHelper* pcGetListGuide() const { return m_pcListGuide; }
+    const CKeyGuideHelper* pcGetAllGuide() const { return m_pcAllGuide; }
 
 private:
     static constexpr uint32_t kValueBytes = 64;

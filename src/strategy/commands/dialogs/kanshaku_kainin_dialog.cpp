@@ -33,8 +33,6 @@ constexpr CParamView2::SLayoutParamBase kViewRegion{24, 15, 260, 36};
 constexpr CREGION kKeyGuideRegion{802, 15, 198, 36};
 // "対象武将", "㌔一覧 ㌧全選択", "㌔一覧 ㌧全解除".
 constexpr char kCaption[] = "\x91\xce\x8f\xdb\x95\x90\x8f\xab";
-constexpr char kGuideAll[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";
-constexpr char kGuideNone[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";
 
 }  // namespace kanshaku_kainin_dialog_cpp
 
@@ -132,10 +130,7 @@ void CKanshakuKaininDialog::UpdateAll() {
         }
         decide->SetPushable(m_nChoice > 0 ? 1 : 0);
     }
-    m_pszKeyGuide = m_nRows > 0 && m_nChoice == m_nRows ? kGuideNone : kGuideAll;
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->SetText(m_pszKeyGuide, 198, nullptr, 0, 0);
-    }
+    m_pszKeyGuide = cmd_dialog_key_guide::pszShowSelectAll(m_pcKeyGuide, m_nRows > 0 && m_nChoice == m_nRows);
     if (m_pcImageList != nullptr) {
         m_pcImageList->RefreshBtn();
     }

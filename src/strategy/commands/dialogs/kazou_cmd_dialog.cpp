@@ -91,11 +91,9 @@ constexpr char kSettingOn[] =
 constexpr char kSettingOff[] =
     "\x89\xc1\x91\x9d\x82\xf0\x8a\xf3\x96\x5d\x82\xb7\x82\xe9\x95\x90\x8f\xab\x82\xc9\x82\xcd\x8e\xa9\x93\xae\x93\x49"
     "\x82\xc9\x89\xc1\x91\x9d\x82\xb5\x82\xc8\x82\xa2";
-// "%d名", "%d→", "㌔一覧 ㌧全選択", "㌔一覧 ㌧全解除".
+// "%d名", "%d→".
 constexpr char kCountFormat[] = "%d\x96\xbc";
 constexpr char kBalanceFormat[] = "%d\x81\xa8";
-constexpr char kGuideAll[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";
-constexpr char kGuideNone[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";
 
 void PlaySE(int32_t id) {
     sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
@@ -351,10 +349,7 @@ void CKazouCmdDialog::UpdateHouroku() {
             }
         }
     }
-    m_pszKeyGuide = selectable > 0 && m_nSelected == selectable ? kGuideNone : kGuideAll;
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->SetText(m_pszKeyGuide, kKeyGuideRegion.width, nullptr, 0, 0);
-    }
+    m_pszKeyGuide = cmd_dialog_key_guide::pszShowSelectAll(m_pcKeyGuide, selectable > 0 && m_nSelected == selectable);
 }
 
 void CKazouCmdDialog::UpdateParam() {

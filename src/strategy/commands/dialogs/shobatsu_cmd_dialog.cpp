@@ -74,8 +74,6 @@ const char* const kBanishLabel = "\x92\xc7\x95\xfa";
 // The verdict's code beside its word in the release question: 0 release (captives), 1 banish.
 constexpr int32_t kVerdictCodeRelease = 0;
 constexpr int32_t kVerdictCodeBanish = 1;
-const char* const kGuideAll = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";
-const char* const kGuideNone = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";
 
 // The force's fame with its fame base moved by delta for the moment (held to 0..9,999).
 int32_t nFameWithBase(CForce& force, int64_t delta) {
@@ -278,9 +276,7 @@ void CShobatsuCmdDialog::UpdatePerson() {
     if (m_apcRow[4] != nullptr) {
         m_apcRow[4]->set_right(now);
     }
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->SetText(m_nRows > 0 && n == m_nRows ? kGuideNone : kGuideAll, 198, nullptr, 0, 0);
-    }
+    cmd_dialog_key_guide::pszShowSelectAll(m_pcKeyGuide, m_nRows > 0 && n == m_nRows);
     if (m_pcImageList != nullptr) {
         m_pcImageList->RefreshBtn();
     }

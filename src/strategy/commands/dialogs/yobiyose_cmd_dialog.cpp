@@ -45,8 +45,6 @@ constexpr int32_t kRelatedTabCandidates = 18;
 constexpr int32_t kCityNum = 40;
 // The name plates' divider, at dialog y + 81 and + 276 (the upper one drawn with the background).
 constexpr int32_t kDividerY = 81;
-const char kAllSelect[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";  // 一覧 全選択
-const char kAllClear[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";   // 一覧 全解除
 const char* const kLabels[CYobiyoseCmdDialog::kViewNum] = {
     "\x88\xda\x93\xae\x90\xe6",          // 移動先
     "\x95\x90\x8f\xab",                  // 武将
@@ -132,10 +130,7 @@ void CYobiyoseCmdDialog::UpdatePerson() {
         decide->SetPushable(m_nChosen > 0 ? 1 : 0);
         decide->SetDisableMsg(m_nChosen > 0 ? nullptr : strDialogMessage(kMsgNoOfficer));
     }
-    if (m_pcGuide != nullptr) {
-        const bool all = m_nCandidate > 0 && m_nChosen == m_nCandidate;
-        m_pcGuide->SetText(all ? kAllClear : kAllSelect, kGuideArea.width, nullptr, 0, 0);
-    }
+    cmd_dialog_key_guide::pszShowSelectAll(m_pcGuide, m_nCandidate > 0 && m_nChosen == m_nCandidate);
 }
 
 void CYobiyoseCmdDialog::UpdateAll() {

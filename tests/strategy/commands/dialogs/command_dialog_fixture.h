@@ -19,6 +19,8 @@
 #include "gamedata/stand_in_journal.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/text_area_base.h"
 
 namespace command_dialog_fixture {
 
@@ -77,6 +79,24 @@ protected:
             }
         }
         ClearDrawCalls();
+    }
+    // Called once a frame before KeepDrawnTexts: the texts drawn since the last clear that hold word
+    // and do not stand centred on the surface they are drawn on (as much room left of them as right,
+    // 10 dots a half-width cell of the guides' letters), each kept as "text at x on width".
+    static void KeepOffCentreTexts(const std::string& word, std::vector<std::string>& kept) {
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call == nullptr || call->eCall != EDrawCall::TEXT || call->pTarget == nullptr ||
+                std::string(call->szText).find(word) == std::string::npos) {
+                continue;
+            }
+            const int32_t width = static_cast<const CQuorSurface*>(call->pTarget)->nGetWidth();
+            const int32_t right = width - call->nX - CTextAreaBase::nStrLen(call->szText) * 10;
+            if (call->nX < 1 || call->nX - right > 1 || right - call->nX > 1) {
+                kept.push_back(std::string(call->szText) + " at " + std::to_string(call->nX) + " on " +
+                               std::to_string(width));
+            }
+        }
     }
 };
 

@@ -18,6 +18,7 @@
 #include "gamedata/realm/city.h"
 #include "rules/quorfunc_city_graph.h"
 #include "support/key_marks.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "support/made_messages.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
@@ -98,6 +99,18 @@ TEST_F(IdouDialogTest, AMovementSessionSendsTheChosenOfficers) {
             ASSERT_NE(button, nullptr);
             EXPECT_NE(button->nGetColumnA(0), button->nGetNoColumn());
             EXPECT_EQ(button->nGetColumnA(0), 0);
+            // The destinations' list guide stands clear of both picture strips and the officers'
+            // select-all guide of theirs, so that the keys they name can be read (the select-all guide
+            // lies on the destination strip's empty margin under its pictures).
+            ASSERT_NE(dialog->pcGetListGuide(), nullptr);
+            ASSERT_NE(dialog->pcGetAllGuide(), nullptr);
+            const meeting_areas::SNamedArea destinations{"destinations", rgOnScreen(*dialog->pcGetCityList())};
+            const meeting_areas::SNamedArea officers{"officers", rgOnScreen(*dialog->pcGetPersonList())};
+            EXPECT_EQ(meeting_areas::MeetingPairs(
+                          {{"list guide", rgOnScreen(*dialog->pcGetListGuide())}, destinations, officers}),
+                      std::vector<std::string>{});
+            EXPECT_EQ(meeting_areas::MeetingPairs({{"select-all guide", rgOnScreen(*dialog->pcGetAllGuide())}, officers}),
+                      std::vector<std::string>{});
         } else if (frame == 14) {
             Destination(1);
         } else if (frame == 18) {

@@ -116,7 +116,14 @@ TEST_F(KazouDialogTest, APlayersSessionRaisesEverybodyAndAllowsTheAutomaticRaise
         loyalty.push_back(pcPerson(p)->nGetChuuseiBase());
     }
     m_Screen.Start(kDialogGroups);
-    m_Screen.EveryFrame([this] { NoteDialog(); });
+    // The select-all guide ("list" on ZL, "tick all" or "clear all" on the right stick's press) stands
+    // in the middle of its plate, clear of the plate's rim.
+    std::vector<std::string> offCentre;
+    m_Screen.EveryFrame([&] {
+        KeepOffCentreTexts("\x87\x60\x88\xea\x97\x97 ", offCentre);
+        ClearDrawCalls();
+        NoteDialog();
+    });
     // The first focus is on the selected option ("不可"): left to "許可", push it; down to the list,
     // R3 selects all; down to decide, push it; the reopened dialog is cancelled.
     m_Screen.Play("wait 2\npress LEFT\nwait 1\npress A\nwait 2\npress DOWN\nwait 1\npress R3\nwait 2\n"
@@ -139,6 +146,7 @@ TEST_F(KazouDialogTest, APlayersSessionRaisesEverybodyAndAllowsTheAutomaticRaise
         }
     }
     EXPECT_TRUE(text_golden::MatchesGolden(strGolden("kazou_session"), m_Screen.strLog()));
+    EXPECT_EQ(offCentre, std::vector<std::string>{});
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
     EXPECT_EQ(pcPerson(14)->nGetHouroku(), CStrategyKazouCmdCtrl::kHourokuMax);
     EXPECT_TRUE(isAutomatic());

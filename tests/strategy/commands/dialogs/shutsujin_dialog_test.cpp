@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
 
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/turn_after_battle_foreigner.h"
+#include "support/content_messages.h"
 #include "support/text_golden.h"
 #include "rules/cmd_ctrl_util.h"
 #include "ui/framework/input_script.h"
@@ -861,6 +863,81 @@ TEST_F(ShutsujinDialogTest, TheKeyGuidesNameTheKeysThatAct) {
     EXPECT_TRUE(formed);
     EXPECT_TRUE(emptied) << key(clear);
     EXPECT_TRUE(balloon) << key(information);
+}
+
+// The bottom strip's guide of the reinforcements, the interception and the subjugations names every
+// key these dialogs answer besides the focused button's own guides: each key pressed in each kind does
+// what it does (Y forms the units, L shows the battlefield, ZL the armies' officers, the left stick's
+// press the arms page, + the officers' balloon), and its picture stands in the guide the dialog asked
+// for, in the player's content.
+TEST_F(ShutsujinDialogTest, TheBottomGuideNamesEveryKeyTheDialogAnswers) {
+    StandArmies();
+    m_Screen.Start(kGroups);
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    struct SKey {
+        const char* pszKey;
+        const char* pszMark;
+        // Whether the open dialog shows the key's work; nested: another modal view over it.
+        bool (*bDone)(const CShutsujinCmdDialog& dialog, bool nested);
+    };
+    const SKey keys[] = {
+        {"Y", content_messages::key_mark::kY,
+         [](const CShutsujinCmdDialog& d, bool) { return d.rGetRecord().sUnit[0].pcPerson != nullptr; }},
+        {"L", content_messages::key_mark::kL, [](const CShutsujinCmdDialog&, bool nested) { return nested; }},
+        {"ZL", content_messages::key_mark::kZL, [](const CShutsujinCmdDialog&, bool nested) { return nested; }},
+        {"L3", content_messages::key_mark::kL3, [](const CShutsujinCmdDialog& d, bool) { return d.isArmsPage(); }},
+        {"PLUS", content_messages::key_mark::kPlus, [](const CShutsujinCmdDialog& d, bool) { return d.isBalloonOn(); }},
+    };
+    struct SKind {
+        const char* pszName;
+        bool bSubjugation;
+        ETypeShutsuzin eType;
+        int32_t nTargetArmy, nMainArmy;
+    };
+    const SKind kinds[] = {
+        {"reinforcement", false, SHUTSUZIN_ENGUN, 5, -1},
+        {"interception", false, SHUTSUZIN_GEIGEKI, kArmy, -1},
+        {"reinforcement of an interception", false, SHUTSUZIN_GEIGEKI_ENGUN, kArmy, 5},
+        {"subjugation", true, SHUTSUZIN_GEIGEKI, kForeignArmy, kArmy},
+        {"reinforcement of a subjugation", true, SHUTSUZIN_GEIGEKI_ENGUN, kForeignArmy, kArmy},
+    };
+    for (const SKind& kind : kinds) {
+        for (const SKey& key : keys) {
+            SCOPED_TRACE(std::string(kind.pszName) + ", " + key.pszKey);
+            CShutsujinCmdDialog* open = nullptr;
+            bool done = false;
+            m_Screen.EveryFrame([&] {
+                const CView* modal = g_WindowSystem.pGetModalView();
+                if (open != nullptr) {
+                    done = done || key.bDone(*open, modal != nullptr && modal != open);
+                }
+            });
+            ClearCreatedMessages();
+            const std::string script = std::string("wait 2\npress ") + key.pszKey + "\nwait 3\npress B\nwait 3\npress B\nwait 3\n";
+            m_Screen.Play(script, [&] {
+                const auto run = [&](auto record, auto* dialog) {
+                    record.eTargetGunzei = static_cast<decltype(record.eTargetGunzei)>(kind.nTargetArmy);
+                    record.eMainGunzei = static_cast<EGunzei>(kind.nMainArmy);
+                    RunFormation<std::remove_pointer_t<decltype(dialog)>>(record, 4, &open);
+                };
+                if (kind.bSubjugation) {
+                    SStrategyToubatsuCmdParam record;
+                    record.eCity = static_cast<ECity>(kSource);
+                    record.eTargetCity = static_cast<ECity>(kTarget);
+                    record.eType = kind.eType;
+                    run(record, static_cast<CToubatsuCmdDialog*>(nullptr));
+                } else {
+                    run(Record(kind.eType, kSource, kTarget), static_cast<CShutsujinCmdDialog*>(nullptr));
+                }
+                return 0;
+            });
+            m_Screen.EveryFrame(nullptr);
+            EXPECT_TRUE(done) << m_Screen.strLog();
+            const std::string guide = content.strShownMade({7175});
+            EXPECT_NE(guide.find(key.pszMark), std::string::npos) << guide;
+        }
+    }
 }
 
 // An ally's army (force 2's, attacking city 3) asks the player's city 2 for help: the player picks the

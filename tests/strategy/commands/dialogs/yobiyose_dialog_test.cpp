@@ -110,7 +110,9 @@ TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     int32_t second = -1;
     int32_t candidates = 0;
     std::vector<std::string> guides;
+    std::vector<std::string> offCentre;
     m_Screen.EveryFrame([&] {
+        KeepOffCentreTexts(kListGuide, offCentre);
         KeepDrawnTexts(kListGuide, guides);
         NoteDialog();
         if (const CYobiyoseCmdDialog* dialog = pcOpen(); dialog != nullptr) {
@@ -137,6 +139,8 @@ TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     for (const std::string& guide : guides) {
         EXPECT_EQ(guide.rfind(kListGuide + r3, 0), 0u) << guide;
     }
+    // and stands in the middle of its plate, clear of the plate's rim.
+    EXPECT_EQ(offCentre, std::vector<std::string>{});
     // The nearest cities' officers first.
     const int32_t firstTurns = city_util::nGetIdouNeedTurn(pcCity(pcPerson(first)->eGetLocationCity()), pcCity(0));
     const int32_t secondTurns = city_util::nGetIdouNeedTurn(pcCity(pcPerson(second)->eGetLocationCity()), pcCity(0));
