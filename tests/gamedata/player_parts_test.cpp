@@ -2354,7 +2354,8 @@ TEST(PlayerPartsSheet, TheNowLoadingStripAndTheScenarioStripsButtons)
 // The duel screen's parts are drawn for a person, each read back as the screen loads it: every part
 // the screen draws is a row of the table; a card shows its kind by its colour (red, blue, green) and
 // its sign (three different ones), also when refused (dulled, not grey), lighter when focused and
-// darker when pushed; the power and counter cards and the card's back differ from the kinds' cards;
+// darker when pushed; a hand's card holds its dark-printed strength on a light field, the played card
+// its light-printed one on the kind's colour; the power and counter cards and the card's back differ from the kinds' cards;
 // a lamp's glow is see-through in part and a complete side's lamp brighter than a played kind's; an
 // outcome sign that beats is green and points up, one that loses red and points down; the round's
 // number and caption are lettered, the numbers each its own.
@@ -2381,10 +2382,15 @@ TEST_F(PlayerParts, TheDuelScreensPartsShowWhatTheyStandFor)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
     auto channel = [](uint32_t p, int32_t c) { return static_cast<int32_t>((p >> (8 * c)) & 0xff); };
     auto level = [&](uint32_t p) { return channel(p, 0) + channel(p, 1) + channel(p, 2); };
-    // A card's fill, below its sign where the strength stands.
+    // A card's fill, between its sign and the strength below it.
     auto fill = [&](int32_t part) {
         const SPicture& p = pictures[part];
-        return p.at(p.rc.width / 2, p.rc.height * 5 / 8);
+        return p.at(p.rc.width / 2, p.rc.height * 9 / 16);
+    };
+    // Where a card's strength stands.
+    auto strength = [&](int32_t part) {
+        const SPicture& p = pictures[part];
+        return p.at(p.rc.width / 2, p.rc.height * 3 / 4);
     };
     // The light pixels of a part's upper half (a card's sign).
     auto sign = [&](int32_t part) {
@@ -2409,6 +2415,14 @@ TEST_F(PlayerParts, TheDuelScreensPartsShowWhatTheyStandFor)
                 }
             }
         }
+        // The hand's faces carry the strength in dark ink (font colours 10, 11 and 13) on a light
+        // field; the played card carries it light (colour 0) on the kind's colour.
+        for (int32_t face = 0; face < 4; ++face) {
+            const uint32_t at = strength(base + face);
+            EXPECT_GT(std::min({channel(at, 0), channel(at, 1), channel(at, 2)}), 160) << base + face;
+        }
+        const uint32_t played = strength(base + 4);
+        EXPECT_LT(std::min({channel(played, 0), channel(played, 1), channel(played, 2)}), 160) << base + 4;
         EXPECT_GT(level(fill(base + 1)), level(fill(base)));
         EXPECT_LT(level(fill(base + 2)), level(fill(base)));
         signs.push_back(sign(base));

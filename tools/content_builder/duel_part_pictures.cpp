@@ -139,7 +139,7 @@ SPartColour MarkPixel(const FInside& inside, const SPartColour& fill, const SIdC
 
 }  // namespace
 
-SPartColour DuelCardPixel(int32_t kind, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
+SPartColour DuelCardPixel(int32_t kind, char state, bool strengthField, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     constexpr ESign kSigns[kDuelKinds] = {ESign::DIAMOND, ESign::RING, ESign::TRIANGLE};
     const int32_t k = std::clamp<int32_t>(kind, 0, kDuelKinds - 1);
@@ -147,7 +147,22 @@ SPartColour DuelCardPixel(int32_t kind, char state, const SIdCodedPartSize& size
     // The sign in the upper third; the strength stands over the middle below it.
     const SCardLook look{StateFill(kDpKindFill[k], state), StateFrame(state), off ? Mix(kDpInk, kDpDull, 1, 2) : kDpInk,
                          kSigns[k], 0.3125f, 0.125f, 0.6875f, 0.5f};
-    return CardPixel(look, size, x, y);
+    const SPartColour c = CardPixel(look, size, x, y);
+    if (!strengthField || c.a == 0) {
+        return c;
+    }
+    // The hand's strength is printed in dark ink: it stands on a light field of the kind's tint, rimmed
+    // in the kind's dark colour, across the card's lower part.
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t x0 = w / 8, x1 = w - 1 - w / 8, y0 = h * 5 / 8, y1 = h * 9 / 10 - 1;
+    if (x < x0 || x > x1 || y < y0 || y > y1) {
+        return c;
+    }
+    // A card too small for a rim shows the field alone.
+    const bool rim = y1 - y0 >= 4 && (x == x0 || x == x1 || y == y0 || y == y1);
+    const SPartColour field = Mix(kDpInk, look.fill, 1, 6);
+    return rim ? Shade(look.fill, -50) : off ? Mix(field, kDpDull, 1, 3) : field;
 }
 
 SPartColour DuelCardBackPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)

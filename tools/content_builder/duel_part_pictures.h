@@ -16,9 +16,11 @@ constexpr int32_t kDuelKinds = 3;
 
 // A card's face of kind in a state: 'n' normal (also the played card), 'f' focused (lighter, a light
 // frame), 'p' pushed (darker), 'd' refused (the kind's colour dulled, the sign still plain, so that a
-// hand that cannot be played still shows its kinds). A gold frame, the kind's sign in the upper third
-// and the middle left plain for the strength the screen prints over it.
-SPartColour DuelCardPixel(int32_t kind, char state, const SIdCodedPartSize& size, int32_t x, int32_t y);
+// hand that cannot be played still shows its kinds). A gold frame, the kind's sign in the upper third;
+// with strengthField (a hand's face, whose strength the screen prints in dark ink) a light field below
+// it, else (the played card, whose strength is printed light) the kind's colour left plain there.
+SPartColour DuelCardPixel(int32_t kind, char state, bool strengthField, const SIdCodedPartSize& size, int32_t x,
+                          int32_t y);
 
 // A card's back (a card turned face down) and a cover over a special card not shown: deep blue in a
 // gold frame with a gold diamond in the middle.

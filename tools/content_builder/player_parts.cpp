@@ -1736,7 +1736,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
                      city ? kCaptionLetter : kLetter, letter, 255);
     }
     case EPartRole::DUEL_CARD:
-        return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), size, x, y);
+        // The fifth face of a kind is the played card's, the others the hand's.
+        return DuelCardPixel((part - kDuelKindFirst) / 5, cStateOf(row, part), (part - kDuelKindFirst) % 5 != 4, size,
+                             x, y);
     case EPartRole::KIND_LAMP:
         return DuelKindLampPixel((part - kDuelLampFirst) / 3, (part - kDuelLampFirst) % 3, size, x, y);
     case EPartRole::DUEL_CARD_BACK:
