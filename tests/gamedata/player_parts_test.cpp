@@ -2168,8 +2168,9 @@ TEST_F(PlayerParts, TheTacticNameSheetNamesEveryTacticInItsCell)
 // is a round plate (its corners see-through) with a light sign, the signs of different actions apart
 // and the player's side's assault in blue where the other side's is red; the command-point pip is a
 // light bar that its fall fades and its rise lights, over a well of the gauge's base; the face plate is light in the well where the
-// tactic's name, tinted dark, stands, and the highlight behind it light. (Each was a plain dark panel:
-// the pips, icons and signs read as empty boxes and the tinted name as black on black.)
+// tactic's name, tinted dark, stands, and the highlight behind it light; the gauge's speed signs, its
+// flow strip and the battle clock's game-speed picture are signs, not panels. (Each was a plain dark
+// panel: the pips, icons and signs read as empty boxes and the tinted name as black on black.)
 TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
 {
     // A loaded part's pixels whose colour is light (every channel 200 and above), as a mask.
@@ -2246,12 +2247,78 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
     const SLoaded highlight = LoadPlayers(2456);
     ASSERT_EQ(highlight.rc.width, 54);
     EXPECT_GE(sum(highlight.at(27, 17)), 550);
+
+    // The gauge's speed signs: each half of the part (the player's gauge shows the right, the other
+    // side's the left) a sign of its own, the two halves mirrored, the special sign apart from the
+    // speed sign.
+    const auto halfMask = [](const SLoaded& part, bool right) {
+        std::vector<bool> mask;
+        const int32_t half = part.rc.width / 2;
+        for (int32_t y = 0; y < part.rc.height; ++y) {
+            for (int32_t i = 0; i < half; ++i) {
+                const uint32_t p = part.at(right ? half + i : half - 1 - i, y);
+                mask.push_back(alpha(p) >= 200 && sum(p) >= 450);
+            }
+        }
+        return mask;
+    };
+    const SLoaded speed = LoadPlayers(2532);
+    const SLoaded special = LoadPlayers(2533);
+    ASSERT_GE(speed.rc.width, 2);
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right half" : "left half");
+        const std::vector<bool> sign = halfMask(speed, right);
+        EXPECT_GE(std::count(sign.begin(), sign.end(), true), 6);
+        EXPECT_EQ(sign, halfMask(speed, !right)) << "the halves mirror each other";
+        const std::vector<bool> stand = halfMask(special, right);
+        const int64_t differ = std::inner_product(sign.begin(), sign.end(), stand.begin(), int64_t{0}, std::plus<>(),
+                                                  std::not_equal_to<>());
+        EXPECT_GE(differ, 4) << "the special sign against the speed sign";
+    }
+
+    // The flow strip: a light streak see-through at its ends, brighter for each faster pattern; the
+    // light drawn over it light too.
+    int32_t brightness = 0;
+    for (const int32_t part : {2313, 2314, 2315, 2316}) {
+        SCOPED_TRACE("flow part " + std::to_string(part));
+        const SLoaded flow = LoadPlayers(part);
+        ASSERT_FALSE(flow.pixels.empty());
+        const uint32_t middle = flow.at(flow.rc.width / 2, flow.rc.height / 2);
+        EXPECT_EQ(alpha(flow.at(0, flow.rc.height / 2)), 0u);
+        EXPECT_GE(sum(middle), 450);
+        if (part != 2316) {
+            EXPECT_GT(static_cast<int32_t>(alpha(middle)), brightness);
+            brightness = static_cast<int32_t>(alpha(middle));
+        }
+    }
+
+    // The battle clock's game-speed picture: one, two, three light chevrons for the slow, normal and
+    // fast speeds, counted as runs of light pixels along the picture's middle row.
+    const struct {
+        int32_t nPart;
+        int32_t nChevrons;
+    } speeds[] = {{2394, 1}, {2393, 2}, {2395, 3}};
+    for (const auto& c : speeds) {
+        SCOPED_TRACE("speed picture " + std::to_string(c.nPart));
+        const SLoaded picture = LoadPlayers(c.nPart);
+        ASSERT_FALSE(picture.pixels.empty());
+        int32_t runs = 0;
+        bool inRun = false;
+        for (int32_t x = 0; x < picture.rc.width; ++x) {
+            const bool light = sum(picture.at(x, picture.rc.height / 2)) >= 450;
+            runs += light && !inRun ? 1 : 0;
+            inRun = light;
+        }
+        EXPECT_EQ(runs, c.nChevrons);
+    }
 }
 
 // The face buttons as the player's bar draws them, twice as large: the plate with its tactic's name
 // tinted as the bar tints it (brown while the tactic cannot be used, green over the highlight once it
 // can), the unit's signs (in camp, reform, endurance) over the troop number's place; the status icons
-// in a row; the command-point pips in their fanfares' steps; the gauge's base with five pips lit.
+// in a row; the command-point pips in their fanfares' steps; the gauge's base with five pips lit; under
+// it the speed sign and the special sign (both halves), the flow strip's three patterns and its light,
+// and the battle clock's game-speed pictures from the slowest to the fastest.
 TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
 {
     using content_builder::SIdCodedPartSize;
@@ -2296,6 +2363,14 @@ TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
     put(2312, {300, 12}, 300, 150);
     for (int32_t pip = 0; pip < 5; ++pip) {
         put(2483, {16, 8}, 300 + 76 * (pip / 3) + 23 * (pip % 3) + 4, 152);
+    }
+    put(2532, {16, 8}, 300, 176, 3);
+    put(2533, {16, 8}, 356, 176, 3);
+    for (int32_t part = 2313; part <= 2316; ++part) {
+        put(part, {16, 8}, 300 + (part - 2313) * 40, 214, 2);
+    }
+    for (const int32_t part : {2394, 2393, 2395}) {
+        put(part, {16, 8}, 470 + (part == 2394 ? 0 : part == 2393 ? 40 : 80), 214, 2);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_face_button_marks", sheet));
 }

@@ -1,5 +1,6 @@
 // The player's marks on the battle's command bar, drawn from simple shapes: the status icons, the
-// command-point pips and their base, the tactic highlight and the face plate's tactic well.
+// command-point pips and their base, the speed signs and flow strip, the tactic highlight, the face
+// plate's tactic well and the battle clock's game-speed picture.
 #include "content_builder/battle_bar_marks.h"
 
 #include <algorithm>
@@ -176,13 +177,91 @@ SPartColour HighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return MixColour(SPartColour{246, 196, 92, 255}, SPartColour{255, 240, 180, 255}, middle, 80, EMixRounding::NEAREST);
 }
 
+// A speed sign: each half of the part a gold chevron on a dark disc, the right half's pointing right
+// (the player's gauge shows it) and the left half's left (the other side's). The special sign that
+// stands in for the first one is a red diamond in the same halves.
+SPartColour SpeedSignPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t half = std::max(1, static_cast<int32_t>(size.uiWidth) / 2);
+    const int32_t high = static_cast<int32_t>(size.uiHeight);
+    const bool right = x >= half;
+    const float s = static_cast<float>(std::min(half, high));
+    const float u = (static_cast<float>(x % half) + 0.5f - static_cast<float>(half) / 2.0f) / s * 8.0f * (right ? 1.0f : -1.0f);
+    const float v = (static_cast<float>(y) + 0.5f - static_cast<float>(size.uiHeight) / 2.0f) / s * 8.0f;
+    using namespace shape;
+    float d;
+    SPartColour sign;
+    if (part == kSpecialSpeedSign) {
+        d = std::fabs(u) + std::fabs(v) - 3.2f;
+        sign = SPartColour{236, 84, 56, 255};
+    } else {
+        d = std::min(Capsule(u, v, -1.6f, -2.6f, 1.4f, 0.0f, 0.9f), Capsule(u, v, -1.6f, 2.6f, 1.4f, 0.0f, 0.9f));
+        sign = SPartColour{255, 214, 96, 255};
+    }
+    const float r = std::hypot(u, v);
+    if (r > 4.0f && d > 0.5f) {
+        return kSeeThrough;
+    }
+    const SPartColour disc{30, 22, 14, 220};
+    return MixColour(disc, sign, Cover(d * s / 8.0f), 255, EMixRounding::NEAREST);
+}
+
+// The strip that flows along the gauge while points come in: a light streak fading to nothing at both
+// ends, warmer and brighter for the faster speeds (2313 the slowest). The light drawn over it (2316)
+// is a white glow in the same shape.
+SPartColour FlowPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float w = static_cast<float>(size.uiWidth);
+    const float h = static_cast<float>(size.uiHeight);
+    const float along = 1.0f - std::fabs(static_cast<float>(x) / std::max(1.0f, w - 1.0f) * 2.0f - 1.0f);
+    const float across = 1.0f - std::fabs((static_cast<float>(y) + 0.5f) / h * 2.0f - 1.0f);
+    const float cover = std::clamp(along * 1.4f, 0.0f, 1.0f) * std::clamp(across * 1.8f, 0.0f, 1.0f);
+    if (part == kFlowLight) {
+        return SPartColour{255, 255, 240, static_cast<uint8_t>(cover * 200.0f)};
+    }
+    const int32_t step = std::clamp(part - kFlowStripFirst, 0, 2);
+    const SPartColour tone = MixColour(SPartColour{200, 170, 80, 255}, SPartColour{255, 236, 150, 255}, step, 2,
+                                       EMixRounding::NEAREST);
+    return SPartColour{tone.r, tone.g, tone.b, static_cast<uint8_t>(cover * static_cast<float>(150 + 50 * step))};
+}
+
+// The battle clock's game-speed picture: light chevrons on a dark plate, one for the slow speed
+// (2394), two for the normal (2393), three for the fast (2395).
+SPartColour GameSpeedPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t chevrons = part == 2394 ? 1 : part == 2393 ? 2 : 3;
+    const float w = static_cast<float>(size.uiWidth);
+    const float h = static_cast<float>(size.uiHeight);
+    const float px = static_cast<float>(x) + 0.5f;
+    const float py = static_cast<float>(y) + 0.5f;
+    const float d = shape::Box(px, py, w / 2.0f, h / 2.0f, w / 2.0f - 0.5f, h / 2.0f - 0.5f, std::min(w, h) / 4.0f);
+    if (d > 0.0f) {
+        return kSeeThrough;
+    }
+    if (d > -1.0f) {
+        return kOutline;
+    }
+    // The chevrons side by side in the plate's middle, each a quarter of its height wide.
+    const float pitch = h * 0.45f;
+    const float left = w / 2.0f - pitch * static_cast<float>(chevrons) / 2.0f;
+    float ink = 1e6f;
+    for (int32_t i = 0; i < chevrons; ++i) {
+        const float cx = left + pitch * (static_cast<float>(i) + 0.5f);
+        const float arm = h * 0.24f;
+        ink = std::min({ink, shape::Capsule(px, py, cx - arm * 0.6f, h / 2.0f - arm, cx + arm * 0.6f, h / 2.0f, 0.7f),
+                        shape::Capsule(px, py, cx - arm * 0.6f, h / 2.0f + arm, cx + arm * 0.6f, h / 2.0f, 0.7f)});
+    }
+    return MixColour(SPartColour{44, 36, 30, 255}, SPartColour{250, 240, 210, 255}, Cover(ink), 255, EMixRounding::NEAREST);
+}
+
 }  // namespace battle_bar_marks_cpp
 
 bool bIsBattleBarMarkPart(int32_t part)
 {
     return (part >= kUnitStatusIconFirst && part <= kUnitStatusIconLast) ||
            (part >= kCommandPointPipFirst && part <= kCommandPointPipLast) || part == kCommandPointBase ||
-           part == kTacticHighlight;
+           part == kTacticHighlight || part == kSpeedSign || part == kSpecialSpeedSign ||
+           (part >= kFlowStripFirst && part <= kFlowLight) || (part >= kGameSpeedFirst && part <= kGameSpeedLast);
 }
 
 SPartColour BattleBarMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -196,6 +275,15 @@ SPartColour BattleBarMarkPixel(int32_t part, const SIdCodedPartSize& size, int32
     }
     if (part == kCommandPointBase) {
         return PipBasePixel(size, x, y);
+    }
+    if (part == kSpeedSign || part == kSpecialSpeedSign) {
+        return SpeedSignPixel(part, size, x, y);
+    }
+    if (part >= kFlowStripFirst && part <= kFlowLight) {
+        return FlowPixel(part, size, x, y);
+    }
+    if (part >= kGameSpeedFirst && part <= kGameSpeedLast) {
+        return GameSpeedPixel(part, size, x, y);
     }
     return HighlightPixel(size, x, y);
 }
