@@ -24,9 +24,6 @@ constexpr SPartColour kFight{150, 70, 30, 255};
 constexpr SPartColour kRouted{110, 110, 116, 255};
 constexpr SPartColour kPip{250, 204, 84, 255};
 
-// The coverage of a shape's signed distance d (in pixels): whole inside, fading over its last pixel.
-uint8_t Cover(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
-
 enum class ESign { NONE, TOWER, GATE, TENT, ALERT, ARROW, ROUT, SWORDS };
 
 struct SIcon {
@@ -116,7 +113,7 @@ SPartColour StatusIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     // The plate lit from above; the sign light on it.
     const SPartColour plate = MixColour(icon.plate, SPartColour{255, 255, 255, 255}, static_cast<int32_t>(std::max(0.0f, -v) * 4.0f),
                                         100, EMixRounding::NEAREST);
-    const uint8_t ink = Cover(SignDistance(icon.eSign, u, v) * scale);
+    const uint8_t ink = shape::Coverage(SignDistance(icon.eSign, u, v) * scale);
     return MixColour(plate, kSymbol, ink, 255, EMixRounding::NEAREST);
 }
 
@@ -203,7 +200,7 @@ SPartColour SpeedSignPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
         return kSeeThrough;
     }
     const SPartColour disc{30, 22, 14, 220};
-    return MixColour(disc, sign, Cover(d * s / 8.0f), 255, EMixRounding::NEAREST);
+    return MixColour(disc, sign, shape::Coverage(d * s / 8.0f), 255, EMixRounding::NEAREST);
 }
 
 // The strip that flows along the gauge while points come in: a light streak fading to nothing at both
@@ -251,7 +248,7 @@ SPartColour GameSpeedPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
         ink = std::min({ink, shape::Capsule(px, py, cx - arm * 0.6f, h / 2.0f - arm, cx + arm * 0.6f, h / 2.0f, 0.7f),
                         shape::Capsule(px, py, cx - arm * 0.6f, h / 2.0f + arm, cx + arm * 0.6f, h / 2.0f, 0.7f)});
     }
-    return MixColour(SPartColour{44, 36, 30, 255}, SPartColour{250, 240, 210, 255}, Cover(ink), 255, EMixRounding::NEAREST);
+    return MixColour(SPartColour{44, 36, 30, 255}, SPartColour{250, 240, 210, 255}, shape::Coverage(ink), 255, EMixRounding::NEAREST);
 }
 
 }  // namespace battle_bar_marks_cpp

@@ -39,11 +39,6 @@ constexpr int32_t kPanelFirst = 4919;
 constexpr int32_t kPanelLast = 4921;
 constexpr SIdCodedPartSize kPanelSizes[3] = {{188, 396}, {188, 364}, {188, 460}};
 
-SPartColour Mix(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
-{
-    return MixColour(from, to, std::clamp(amount, 0, whole), std::max(whole, 1), EMixRounding::NEAREST);
-}
-
 SPartColour Lit(const SPartColour& c, int32_t delta)
 {
     auto ch = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp<int32_t>(v + delta, 0, 255)); };
@@ -81,7 +76,7 @@ SPartColour Ink(const std::vector<uint8_t>& coverage, int32_t width, int32_t hei
     };
     const uint8_t v = at(x, y);
     if (v >= 96) {
-        return Mix(kInk, ink, v, 255);
+        return BlendColour(kInk, ink, v, 255);
     }
     for (int32_t dy = -1; dy <= 1; ++dy) {
         for (int32_t dx = -1; dx <= 1; ++dx) {
@@ -158,7 +153,7 @@ SPartColour PlatePixel(const SIdCodedPartSize& size, int32_t x, int32_t y, const
     if (gilded && edge == 3) {
         return kGoldLight;
     }
-    const SPartColour fill = Mix(top, bottom, y, h - 1);
+    const SPartColour fill = BlendColour(top, bottom, y, h - 1);
     return edge == (gilded ? 4 : 2) ? Lit(fill, y < h / 2 ? 40 : -30) : fill;
 }
 
@@ -192,7 +187,7 @@ SPartColour MedallionPixel(bool gilded, const SIdCodedPartSize& size, int32_t x,
     if (gilded && d > r - 4.4) {
         return kGoldLight;
     }
-    return Mix(SPartColour{70, 56, 44, 255}, SPartColour{34, 26, 20, 255}, y, size.uiHeight - 1);
+    return BlendColour(SPartColour{70, 56, 44, 255}, SPartColour{34, 26, 20, 255}, y, size.uiHeight - 1);
 }
 
 // The face's mask: opaque black inside a disc as large as the part (the face's colour is kept there by
@@ -282,7 +277,7 @@ SPartColour BuildingCardPixel(int32_t part, uint32_t picture, const char* name, 
             s_Cache = SCache{part, w - 4, band, Lettered(name, w - 4, band - 2, 18)};
             s_Cache.coverage.resize(static_cast<size_t>(w - 4) * band, 0);
         }
-        const SPartColour ground = Mix(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y - (h - 2 - band), band);
+        const SPartColour ground = BlendColour(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y - (h - 2 - band), band);
         const SPartColour ink = Ink(s_Cache.coverage, w - 4, band, x - 2, y - (h - 2 - band) - 1, kLetter);
         return ink.a != 0 ? ink : ground;
     }
@@ -294,7 +289,7 @@ SPartColour BuildingCardPixel(int32_t part, uint32_t picture, const char* name, 
     // A card without a name keeps a dark band across its top for the name its button writes there.
     const int32_t head = name != nullptr ? 0 : h / 4;
     if (y < head) {
-        return Mix(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y, head);
+        return BlendColour(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y, head);
     }
     const int32_t ground = name != nullptr ? h - 2 - band - 6 : h * 4 / 5;
     const int32_t topY = ground - picH + 4;
@@ -314,9 +309,9 @@ SPartColour BuildingCardPixel(int32_t part, uint32_t picture, const char* name, 
     }
     // The sky above the ground line, the grass below it.
     if (y < ground) {
-        return Mix(SPartColour{150, 196, 232, 255}, SPartColour{222, 236, 240, 255}, y - head, ground - head);
+        return BlendColour(SPartColour{150, 196, 232, 255}, SPartColour{222, 236, 240, 255}, y - head, ground - head);
     }
-    return Mix(SPartColour{112, 160, 78, 255}, SPartColour{76, 120, 52, 255}, y - ground, h - 2 - band - ground);
+    return BlendColour(SPartColour{112, 160, 78, 255}, SPartColour{76, 120, 52, 255}, y - ground, h - 2 - band - ground);
 }
 
 // The city map's picture a house selection picture shows: a kind's building, the vacant plot, the

@@ -1,6 +1,7 @@
 // Mixing two colours of the sample's painted pictures: a share of the way from one toward the other.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "content_builder/id_coded_parts.h"
@@ -29,6 +30,13 @@ constexpr SPartColour MixColour(const SPartColour& from, const SPartColour& to, 
     return SPartColour{byMixChannel(from.r, to.r, amount, whole, rounding),
                        byMixChannel(from.g, to.g, amount, whole, rounding),
                        byMixChannel(from.b, to.b, amount, whole, rounding), 255};
+}
+
+// The colour amount / whole of the way from from to to, to the nearer level, the amount held to 0 to
+// whole (a whole below 1 leaves from as it is).
+constexpr SPartColour BlendColour(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
+{
+    return MixColour(from, to, std::clamp(amount, 0, std::max(whole, 0)), std::max(whole, 1), EMixRounding::NEAREST);
 }
 
 }  // namespace content_builder

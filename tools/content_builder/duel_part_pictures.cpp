@@ -29,11 +29,6 @@ SPartColour Shade(const SPartColour& c, int32_t delta)
     return SPartColour{ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
-SPartColour Mix(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
-{
-    return MixColour(from, to, std::clamp(amount, 0, whole), whole, EMixRounding::NEAREST);
-}
-
 // A pixel's centre across and down the part, from 0 to 1.
 struct SAt {
     float u;
@@ -109,20 +104,20 @@ SPartColour CardPixel(const SCardLook& look, const SIdCodedPartSize& size, int32
     if (bOnSignIn(look.sign, at, look.u0, look.v0, look.u1, look.v1)) {
         return look.ink;
     }
-    return Mix(Shade(look.fill, 26), Shade(look.fill, -34), y, std::max(h - 1, 1));
+    return BlendColour(Shade(look.fill, 26), Shade(look.fill, -34), y, std::max(h - 1, 1));
 }
 
 SPartColour StateFill(const SPartColour& base, char state)
 {
     if (state == 'd' || state == 'e') {
-        return Mix(base, kDpDull, 3, 5);
+        return BlendColour(base, kDpDull, 3, 5);
     }
     return state == 'f' || state == 'q' ? Shade(base, 40) : state == 'p' ? Shade(base, -40) : base;
 }
 
 SPartColour StateFrame(char state)
 {
-    return state == 'f' || state == 'q' ? kDpGoldLight : state == 'd' || state == 'e' ? Mix(kDpGold, kDpDull, 1, 2) : kDpGold;
+    return state == 'f' || state == 'q' ? kDpGoldLight : state == 'd' || state == 'e' ? BlendColour(kDpGold, kDpDull, 1, 2) : kDpGold;
 }
 
 // An outline round a small mark: on the mark and beside a pixel off it.
@@ -145,7 +140,7 @@ SPartColour DuelCardPixel(int32_t kind, char state, bool strengthField, const SI
     const int32_t k = std::clamp<int32_t>(kind, 0, kDuelKinds - 1);
     const bool off = state == 'd' || state == 'e';
     // The sign in the upper third; the strength stands over the middle below it.
-    const SCardLook look{StateFill(kDpKindFill[k], state), StateFrame(state), off ? Mix(kDpInk, kDpDull, 1, 2) : kDpInk,
+    const SCardLook look{StateFill(kDpKindFill[k], state), StateFrame(state), off ? BlendColour(kDpInk, kDpDull, 1, 2) : kDpInk,
                          kSigns[k], 0.3125f, 0.125f, 0.6875f, 0.5f};
     const SPartColour c = CardPixel(look, size, x, y);
     if (!strengthField || c.a == 0) {
@@ -161,8 +156,8 @@ SPartColour DuelCardPixel(int32_t kind, char state, bool strengthField, const SI
     }
     // A card too small for a rim shows the field alone.
     const bool rim = y1 - y0 >= 4 && (x == x0 || x == x1 || y == y0 || y == y1);
-    const SPartColour field = Mix(kDpInk, look.fill, 1, 6);
-    return rim ? Shade(look.fill, -50) : off ? Mix(field, kDpDull, 1, 3) : field;
+    const SPartColour field = BlendColour(kDpInk, look.fill, 1, 6);
+    return rim ? Shade(look.fill, -50) : off ? BlendColour(field, kDpDull, 1, 3) : field;
 }
 
 SPartColour DuelCardBackPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -182,7 +177,7 @@ SPartColour DuelSpecialCardPixel(bool power, char state, const SIdCodedPartSize&
     const bool off = state == 'd' || state == 'e';
     const SPartColour ink = power ? kDpGoldLight : kDpSilver;
     const SCardLook look{StateFill(power ? kDpPowerFill : kDpCounterFill, state), StateFrame(state),
-                         off ? Mix(ink, kDpDull, 1, 2) : ink, power ? ESign::CROSS : ESign::RING_AND_DOT,
+                         off ? BlendColour(ink, kDpDull, 1, 2) : ink, power ? ESign::CROSS : ESign::RING_AND_DOT,
                          0.25f, 0.2f, 0.75f, 0.8f};
     return CardPixel(look, size, x, y);
 }
@@ -256,7 +251,7 @@ SPartColour DuelGaugeTipPixel(const SIdCodedPartSize& size, int32_t x, int32_t y
     if (r >= 1.0f) {
         return kDpClear;
     }
-    SPartColour c = Mix(SPartColour{255, 255, 240, 255}, kDpGoldLight, static_cast<int32_t>(100.0f * r), 100);
+    SPartColour c = BlendColour(SPartColour{255, 255, 240, 255}, kDpGoldLight, static_cast<int32_t>(100.0f * r), 100);
     c.a = static_cast<uint8_t>(std::clamp<int32_t>(static_cast<int32_t>(255.0f * (1.0f - r * r)), 0, 255));
     return c;
 }

@@ -14,9 +14,6 @@ namespace player_control_marks_cpp {
 constexpr SPartColour kSeeThrough{0, 0, 0, 0};
 constexpr SPartColour kOutline{28, 20, 12, 255};
 
-// The coverage of a shape's signed distance d (in pixels): whole inside, fading over its last pixel.
-uint8_t Cover(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
-
 }  // namespace player_control_marks_cpp
 
 uint8_t ControlSymbolCoverage(EControlSymbol symbol, int32_t x, int32_t y, int32_t width, int32_t height)
@@ -45,7 +42,7 @@ uint8_t ControlSymbolCoverage(EControlSymbol symbol, int32_t x, int32_t y, int32
                      shape::Capsule(u, v, -s, s, s, -s, std::max(side * 0.07f, 0.8f)));
         break;
     }
-    return Cover(d);
+    return shape::Coverage(d);
 }
 
 SPartColour CalculatorMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)

@@ -741,11 +741,6 @@ SPartColour Shade(const SPartColour& c, int32_t delta)
     return SPartColour{ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
-SPartColour Blend(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
-{
-    return MixColour(from, to, std::clamp(amount, 0, whole), whole, EMixRounding::NEAREST);
-}
-
 font_builder::IGlyphPainter* pcLabelPainter() { return pcPlayerLetterPainter(); }
 
 // The area of a part its face covers: the whole part, or a room button's label plate.
@@ -857,11 +852,11 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
         const bool light = upper != pushed;
         return Shade(face.top, light ? 70 : -50);
     }
-    SPartColour fill = Blend(face.top, face.bottom, y, std::max(height - 1, 1));
+    SPartColour fill = BlendColour(face.top, face.bottom, y, std::max(height - 1, 1));
     const SPartColour ink = off ? kLetterOff : kLetter;
     // A pushed face's lettering one pixel lower, as if pressed in.
     (void)pushed;
-    return letter == 0 ? fill : Blend(fill, ink, letter, 255);
+    return letter == 0 ? fill : BlendColour(fill, ink, letter, 255);
 }
 
 // The cached lettering of each (part, size) drawn last: a part's pixels are asked one by one.
@@ -970,7 +965,7 @@ SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, i
         return Shade(face.top, upper != pushed ? 70 : -50);
     }
     const int32_t shaded = std::min(h, bIsDecideOrCancelStrip(part) ? kLowestDecideButton : kLowestPlainButton);
-    return Blend(face.top, face.bottom, std::min(y, shaded - 1), std::max(shaded - 1, 1));
+    return BlendColour(face.top, face.bottom, std::min(y, shaded - 1), std::max(shaded - 1, 1));
 }
 
 // The four battle colours in the arms sheets' row order (grey, red, blue, green).
@@ -1051,7 +1046,7 @@ SPartColour BoxPixel(EPartRole role, const SIdCodedPartSize& size, int32_t x, in
     if (edge == 3) {
         return Shade(fill.top, 50);
     }
-    SPartColour c = Blend(fill.top, fill.bottom, y, std::max(size.uiHeight - 1, 1));
+    SPartColour c = BlendColour(fill.top, fill.bottom, y, std::max(size.uiHeight - 1, 1));
     c.a = fill.top.a;
     return c;
 }
@@ -1103,7 +1098,7 @@ SPartColour SliderFillPixel(const SIdCodedPartSize& size, int32_t y)
     if (y == bottom - 1) {
         return Shade(kGold, -70);
     }
-    return Blend(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
+    return BlendColour(kGold, Shade(kGold, -50), y - kTrackTop, std::max(bottom - kTrackTop - 1, 1));
 }
 
 // A list header's column-title base piece: a dark outline, a gold rim along the top and the bottom
@@ -1127,7 +1122,7 @@ SPartColour ListHeaderBasePixel(bool nameColumn, char piece, const SIdCodedPartS
     }
     const SPartColour top = nameColumn ? SPartColour{240, 220, 168, 255} : SPartColour{246, 236, 206, 255};
     const SPartColour bottom = nameColumn ? SPartColour{212, 182, 122, 255} : SPartColour{222, 204, 160, 255};
-    return Blend(top, bottom, y - 3, std::max(h - 7, 1));
+    return BlendColour(top, bottom, y - 3, std::max(h - 7, 1));
 }
 
 // A list header's cursor frame piece ('l', 'm', 'r'; upper case pressed): a dark outline and a band
@@ -1214,7 +1209,7 @@ SPartColour NarrationBarPixel(const SIdCodedPartSize& size, int32_t y)
         return SPartColour{10, 12, 20, 255};
     }
     const int32_t whole = std::max(size.uiHeight - 3, 1);
-    SPartColour c = Blend(SPartColour{24, 30, 50, 255}, SPartColour{8, 10, 18, 255}, y - 2, whole);
+    SPartColour c = BlendColour(SPartColour{24, 30, 50, 255}, SPartColour{8, 10, 18, 255}, y - 2, whole);
     c.a = static_cast<uint8_t>(228 + 24 * std::min(y - 2, whole) / whole);
     return c;
 }
@@ -1229,7 +1224,7 @@ SPartColour ResultWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y
     };
     // The title's plate, a deep red in a gold line.
     if (const int32_t plate = inside(131, 36, 391, 72); plate >= 0) {
-        return plate == 0 ? kOutline : plate == 1 ? kGold : Blend(SPartColour{112, 42, 32, 255}, SPartColour{70, 24, 18, 255}, y - 36, 35);
+        return plate == 0 ? kOutline : plate == 1 ? kGold : BlendColour(SPartColour{112, 42, 32, 255}, SPartColour{70, 24, 18, 255}, y - 36, 35);
     }
     // The rule under the title, fading toward its ends.
     if ((y == 96 || y == 97) && x >= 40 && x < size.uiWidth - 40) {
@@ -1247,7 +1242,7 @@ SPartColour ResultWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y
     if (edge == 3) {
         return Shade(kGold, -70);
     }
-    const SPartColour fill = Blend(SPartColour{50, 38, 30, 255}, SPartColour{28, 20, 16, 255}, y, size.uiHeight - 1);
+    const SPartColour fill = BlendColour(SPartColour{50, 38, 30, 255}, SPartColour{28, 20, 16, 255}, y, size.uiHeight - 1);
     // The well the lines stand in, a shade darker inside a dark line.
     if (const int32_t well = inside(45, 112, size.uiWidth - 45, 392); well >= 0) {
         return well == 0 ? kOutline : Shade(fill, -12);
@@ -1297,7 +1292,7 @@ SPartColour TitleDecorationPixel(const SIdCodedPartSize& size, int32_t x, int32_
     if (y == top || y == bottom - 1) {
         return kGold;
     }
-    return Blend(SPartColour{128, 40, 28, 255}, SPartColour{72, 20, 14, 255}, y - top, std::max(bottom - top - 1, 1));
+    return BlendColour(SPartColour{128, 40, 28, 255}, SPartColour{72, 20, 14, 255}, y - top, std::max(bottom - top - 1, 1));
 }
 
 // The city kind (0..5) whose mark (or, in a city list, picture) part is.
@@ -1329,7 +1324,7 @@ SPartColour WarningPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, 
     const std::vector<uint8_t>& letters = CachedLettering(part, size);
     const size_t at = static_cast<size_t>(y) * w + x;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
-    return Blend(Blend(kRed.top, kRed.bottom, y, std::max(h - 1, 1)), kLetter, letter, 255);
+    return BlendColour(BlendColour(kRed.top, kRed.bottom, y, std::max(h - 1, 1)), kLetter, letter, 255);
 }
 
 // An empty portrait's pixel: a dark field lit a little toward its top, a thin line round it, and in
@@ -1348,9 +1343,9 @@ SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
     const float su = u / 0.42f;
     const float sv = (v - 1.02f) / 0.36f;
     if (hu * hu + hv * hv < 1.0f || (su * su + sv * sv < 1.0f && v > 0.66f)) {
-        return Blend(SPartColour{132, 136, 148, 255}, SPartColour{96, 100, 112, 255}, y, std::max(size.uiHeight - 1, 1));
+        return BlendColour(SPartColour{132, 136, 148, 255}, SPartColour{96, 100, 112, 255}, y, std::max(size.uiHeight - 1, 1));
     }
-    return Blend(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
+    return BlendColour(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
 }
 
 // Lettering's pixel (coverage bytes of the part's size): light ink where the letters are, a dark
@@ -1366,7 +1361,7 @@ SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCode
     };
     const uint8_t ink = at(x, y);
     if (ink >= 96) {
-        return Blend(kOutline, kLetter, ink, 255);
+        return BlendColour(kOutline, kLetter, ink, 255);
     }
     uint8_t around = 0;
     for (int32_t dy = -1; dy <= 1; ++dy) {
@@ -1440,7 +1435,7 @@ SPartColour ArrowPixel(char direction, const SIdCodedPartSize& size, int32_t x, 
     if (along < base + 1.0f || reach - aside < std::sqrt(1.0f + slope * slope)) {
         return kOutline;
     }
-    return Blend(kGoldLight, kGold, static_cast<int32_t>(100.0f * aside / std::max(half, 1.0f)), 100);
+    return BlendColour(kGoldLight, kGold, static_cast<int32_t>(100.0f * aside / std::max(half, 1.0f)), 100);
 }
 
 // A pixel of the unit icon's plate sheet: plates 28 wide, two for each colour in the arms sheets' row
@@ -1470,7 +1465,7 @@ SPartColour UnitPlatesPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     if (edge == 1) {
         return Shade(fill, 60);
     }
-    return Blend(Shade(fill, 20), Shade(fill, -40), y, std::max(h - 1, 1));
+    return BlendColour(Shade(fill, 20), Shade(fill, -40), y, std::max(h - 1, 1));
 }
 
 // A pixel of the council's combo marker: a gold aura that is strongest at the picture's left, right
@@ -1496,8 +1491,8 @@ SPartColour ComboMarkerPixel(const SPlayerPart& row, int32_t part, const SIdCode
         if (by == 0 || by == band - 1 || x == 0 || x == w - 1) {
             return kOutline;
         }
-        const SPartColour fill = Blend(kGoldLight, kGold, by, band);
-        return ink == 0 ? fill : Blend(fill, kOutline, ink, 255);
+        const SPartColour fill = BlendColour(kGoldLight, kGold, by, band);
+        return ink == 0 ? fill : BlendColour(fill, kOutline, ink, 255);
     }
     const int32_t reach = std::max<int32_t>(std::min(w, h) / 5, 3);
     const int32_t edge = std::min({x, y, w - 1 - x});
@@ -1547,7 +1542,7 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     if (sign) {
         return kLetter;
     }
-    return edge == 1 ? Shade(plate, 60) : Blend(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
+    return edge == 1 ? Shade(plate, 60) : BlendColour(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
 }
 
 // A pixel of a sheet of plan names in rows rows (each the part's height over rows), row r naming plan
@@ -1612,7 +1607,7 @@ SPartColour ButtonBandPixel(int32_t buttons, const SIdCodedPartSize& size, int32
     const float end = std::min(bx, kBandWidth - bx) / (kBandWidth * 0.2f);
     SPartColour c = by < 12.0f + pixel * 1.5f || by >= 78.0f - pixel * 1.5f
                         ? kGold
-                        : Blend(SPartColour{78, 54, 32, 255}, SPartColour{44, 28, 16, 255},
+                        : BlendColour(SPartColour{78, 54, 32, 255}, SPartColour{44, 28, 16, 255},
                                 static_cast<int32_t>(by - 12.0f), 66);
     c.a = static_cast<uint8_t>(255.0f * std::clamp(end, 0.0f, 1.0f));
     return c;
@@ -1635,7 +1630,7 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     if (r < 0.78f + line || r > 0.97f - line) {
         return kOutline;
     }
-    return Blend(kGoldLight, Shade(kGold, -40), static_cast<int32_t>((r - 0.78f) * 100.0f), 19);
+    return BlendColour(kGoldLight, Shade(kGold, -40), static_cast<int32_t>((r - 0.78f) * 100.0f), 19);
 }
 
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
@@ -1732,7 +1727,7 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const std::vector<uint8_t>& letters = CachedLettering(part, size);
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
         const uint8_t letter = at < letters.size() ? letters[at] : 0;
-        return Blend(PanelPixel(city ? kCityPanelGroup : kHeadquartersGroup, SPartSides{true, true, true, true}, size, x, y),
+        return BlendColour(PanelPixel(city ? kCityPanelGroup : kHeadquartersGroup, SPartSides{true, true, true, true}, size, x, y),
                      city ? kCaptionLetter : kLetter, letter, 255);
     }
     case EPartRole::DUEL_CARD:
@@ -1917,7 +1912,7 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         if (fx < 2 || fy < 2 || fx >= face.width - 2 || fy >= face.height - 2) {
             return fx == 0 || fy == 0 || fx == face.width - 1 || fy == face.height - 1 ? kOutline : kGold;
         }
-        return Blend(SPartColour{92, 62, 36, 255}, SPartColour{48, 30, 18, 255}, fy, std::max(face.height - 1, 1));
+        return BlendColour(SPartColour{92, 62, 36, 255}, SPartColour{48, 30, 18, 255}, fy, std::max(face.height - 1, 1));
     }
     if (row.eRole == EPartRole::PEDESTAL) {
         return PedestalPixel(fx, fy, face.width, face.height);
@@ -1952,12 +1947,12 @@ SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
         if (rim) {
             return kOutline;
         }
-        return std::min(toEnd, toSide) == 1 ? kGoldLight : Blend(kGold, Shade(kGold, -60), across, whole);
+        return std::min(toEnd, toSide) == 1 ? kGoldLight : BlendColour(kGold, Shade(kGold, -60), across, whole);
     }
     if (rim) {
         return SPartColour{120, 96, 64, 255};
     }
-    return Blend(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
+    return BlendColour(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
 }
 
 // A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel
@@ -1996,7 +1991,7 @@ SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPar
     if (edge == 3) {
         return Shade(fill, 40);
     }
-    return Blend(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));
+    return BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));
 }
 
 }  // namespace player_parts_cpp

@@ -35,11 +35,6 @@ constexpr SMarkLook kDefenderBanner{kGold, kGoldLight, {46, 74, 150, 255}, {24, 
 // The badges' corner radius.
 constexpr int32_t kBadgeRadius = 12;
 
-SPartColour Mix(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
-{
-    return MixColour(from, to, std::clamp(amount, 0, whole), std::max(whole, 1), EMixRounding::NEAREST);
-}
-
 // The pixel at depth (0 the outline) inside a mark's edge: a dark outline, the rim lit along its outer
 // line, a dark line, a thin inner rim, then the fill with its lettering.
 SPartColour MarkPixel(const SMarkLook& look, int32_t depth, int32_t y, int32_t height, uint8_t letter)
@@ -51,9 +46,9 @@ SPartColour MarkPixel(const SMarkLook& look, int32_t depth, int32_t y, int32_t h
         return depth == 1 ? look.rimLight : look.rim;
     }
     if (depth == 5) {
-        return Mix(look.rim, look.fillTop, 1, 2);
+        return BlendColour(look.rim, look.fillTop, 1, 2);
     }
-    return Mix(Mix(look.fillTop, look.fillBottom, y, height - 1), kLetter, letter, 255);
+    return BlendColour(BlendColour(look.fillTop, look.fillBottom, y, height - 1), kLetter, letter, 255);
 }
 
 // The depth of x, y inside a rounded rectangle of this size; -1 outside it.

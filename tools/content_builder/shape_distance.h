@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace content_builder::shape {
 
@@ -31,5 +32,9 @@ inline float Box(float x, float y, float cx, float cy, float hx, float hy, float
     const float qy = std::fabs(y - cy) - hy + round;
     return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - round;
 }
+
+// The coverage of a shape's signed distance d (in pixels), 0 to 255: whole inside, fading over its last
+// pixel.
+inline uint8_t Coverage(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
 
 }  // namespace content_builder::shape

@@ -18,11 +18,6 @@ constexpr SPartColour kMarkGoldLight{248, 226, 150, 255};
 constexpr SPartColour kMarkWhite{250, 246, 236, 255};
 constexpr float kMarkDegrees = 57.29578f;
 
-SPartColour MarkMix(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
-{
-    return MixColour(from, to, std::clamp(amount, 0, whole), std::max(whole, 1), EMixRounding::NEAREST);
-}
-
 // The same colour at this coverage (0..1) of its alpha.
 SPartColour MarkCovered(SPartColour c, float coverage)
 {
@@ -52,7 +47,7 @@ SPartColour SubCmdCursorPixel(bool pushable, const SIdCodedPartSize& size, int32
     // and foot) and deeper inward.
     const SPartColour light = pushable ? SPartColour{255, 238, 168, 255} : SPartColour{214, 214, 214, 255};
     const SPartColour deep = pushable ? SPartColour{176, 132, 56, 255} : SPartColour{112, 112, 112, 255};
-    return MarkMix(light, deep, edge, kSubCmdCursorBand - 2);
+    return BlendColour(light, deep, edge, kSubCmdCursorBand - 2);
 }
 
 SPartColour AttentionMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -76,7 +71,7 @@ SPartColour AttentionMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
     if (bar || dot) {
         return kMarkWhite;
     }
-    return MarkMix(SPartColour{226, 62, 44, 255}, SPartColour{150, 24, 20, 255}, y, size.uiHeight - 1);
+    return BlendColour(SPartColour{226, 62, 44, 255}, SPartColour{150, 24, 20, 255}, y, size.uiHeight - 1);
 }
 
 SPartColour PlanDialPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -108,7 +103,7 @@ SPartColour PlanDialPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     if (offTick < 0.6f) {
         return SPartColour{96, 66, 30, 255};
     }
-    return MarkMix(kMarkGoldLight, SPartColour{150, 112, 48, 255}, static_cast<int32_t>((r - inner) * 10.0f),
+    return BlendColour(kMarkGoldLight, SPartColour{150, 112, 48, 255}, static_cast<int32_t>((r - inner) * 10.0f),
                static_cast<int32_t>((outer - inner) * 10.0f));
 }
 
@@ -130,7 +125,7 @@ SPartColour PlanPinPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
         // Lit at its upper left.
         const float lit = std::sqrt((hx + headR * 0.35f) * (hx + headR * 0.35f) + (hy + headR * 0.35f) * (hy + headR * 0.35f));
         return lit < headR * 0.35f ? kMarkGoldLight
-                                   : MarkMix(kMarkGold, SPartColour{140, 96, 40, 255}, static_cast<int32_t>(d * 10.0f),
+                                   : BlendColour(kMarkGold, SPartColour{140, 96, 40, 255}, static_cast<int32_t>(d * 10.0f),
                                          static_cast<int32_t>(headR * 10.0f));
     }
     // The needle: from under the head to a point at the bottom, two pixels wide at its top.
