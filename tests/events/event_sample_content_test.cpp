@@ -1,6 +1,7 @@
 // The sample content's event sets as the build writes them: the game's readers gather them (triggers
 // of kinds 0, 3 and 5 from both sets) and their dump gives back the event source they were compiled from;
-// no event takes another's result title; the even months' event played in a player's game.
+// no event takes another's result title; the even months' event played in a player's game; the new
+// game's opening pulled, its result lines naming the officers its chunk named.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,8 +13,14 @@
 #include "event_builder.h"
 #include "event_script_fixture.h"
 #include "events/event_manager.h"
+#include "events/event_result_window.h"
 #include "events/event_runtime_data.h"
 #include "events/event_script_file.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
+#include "support/content_messages.h"
+#include "text/screens/help_messages.h"
 #include "text/mes_win.h"
 
 namespace {
@@ -111,6 +118,61 @@ TEST_F(EventSampleContentPlay, TheEvenMonthsOrderIsGivenByThePlayersOwnRuler) {
     ASSERT_EQ(pGetMesWin()->uiGetShownCount(), shown + 2);  // the narration, then the order
     ASSERT_NE(pGetMesWin()->pGetLastShown(), nullptr);
     EXPECT_EQ(static_cast<int32_t>(pGetMesWin()->pGetLastShown()->ePerson), kSovereign);
+}
+
+
+// The new game's opening (trigger 0 of ECF00000, the first month's start), pulled over the content's
+// texts: its chunk keeps force 1's ruler, force 2's, the officer it brings in and force 3's ruler in
+// the person bank, and its result lines, played after the chunk by the same environment, name them:
+// who entered whose service and which two houses are allies. Without an officer to bring in or a
+// third force, the lines say so instead of naming whoever the bank last held.
+TEST_F(EventSampleContentPlay, TheOpeningsResultLinesNameTheOfficersItsChunkKept) {
+    struct SCase {
+        bool bStranger;   // an officer not yet found waits in force 1's city
+        bool bThirdForce;
+        const char* szService;
+        const char* szAlliance;
+    };
+    // (In this order: the second case adds to the first's realm.)
+    const SCase cases[] = {
+        {false, false, "The stranger found no place in LuHan's house.", "GuanLin's house found no ally."},
+        {true, true, "SunTao entered the service of LuHan's house.",
+         "GuanLin and MaChao swore an alliance for twelve months."},
+    };
+    const std::string source = strEventSource();
+    const size_t set = source.find("set ECF00000");
+    ASSERT_NE(set, std::string::npos);
+    help_messages::CHelpMessages texts;
+    texts.Start(content_messages::strContentSource());
+    SetZeroNinMode(false);
+    // The portraits fade in and out over frames: the stepped clock goes on a tenth of a second a frame.
+    SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(100)); }, nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.szService);
+        AddRealm(1, 9, 10, 40).Name("Lu", "Han");
+        Person(kSovereign).Name("Guan", "Lin");  // force 2's ruler
+        if (c.bThirdForce) {
+            AddRealm(3, 11, 13, 41).Name("Ma", "Chao");
+        }
+        if (c.bStranger) {
+            Person(50).Name("Sun", "Tao").Mibun(kMibunMihakken).Location(10);
+        }
+        Rebuild();
+        Compile(source.substr(set));
+        Event()->Initialize(static_cast<EPerson>(0), 1);
+        Event()->SetDoneFlag(3, 0);
+        CEvResultWin::ResetRecord();
+        EXPECT_TRUE(EventPullTrigger(CEventSituation(EVENT_TRIGGER_TURN_START)));
+        EXPECT_EQ(Var(64), 40);
+        EXPECT_EQ(Var(65), kSovereign);
+        EXPECT_EQ(Var(66), c.bStranger ? 50 : -1);
+        ASSERT_EQ(CEvResultWin::uiGetShownCount(), 1u);
+        ASSERT_EQ(CEvResultWin::uiGetLastCount(), 2u);
+        EXPECT_EQ(content_messages::strPlainText(CEvResultWin::pszGetLastLine(0)), c.szService);
+        EXPECT_EQ(content_messages::strPlainText(CEvResultWin::pszGetLastLine(1)), c.szAlliance);
+        Event()->Terminate();
+    }
+    SetRenderSceneHook(nullptr, nullptr);
 }
 
 }  // namespace

@@ -47,6 +47,19 @@ inline std::string strContentSource() {
     return source;
 }
 
+// A shown text as a reader takes it: its line feeds as blanks, without the colour codes (ESC [ n x).
+inline std::string strPlainText(const std::string& text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\x1b' && text.find('x', i) != std::string::npos) {
+            i = text.find('x', i);
+        } else {
+            plain += text[i] == '\n' ? ' ' : text[i];
+        }
+    }
+    return plain;
+}
+
 // A message manager over the compiled content; bReady() false (with a test failure) when the
 // content does not compile or the manager does not start.
 class CContentMessages {
@@ -73,16 +86,7 @@ public:
         if (args == nullptr || !m_bReady) {
             return "<none>";
         }
-        const std::string text = m_pManager->strCreateMessage(*args);
-        std::string plain;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\x1b' && text.find('x', i) != std::string::npos) {
-                i = text.find('x', i);
-            } else {
-                plain += text[i] == '\n' ? ' ' : text[i];
-            }
-        }
-        return plain;
+        return strPlainText(m_pManager->strCreateMessage(*args));
     }
 
     // The same for a message the code made; "<none>" when it made none.

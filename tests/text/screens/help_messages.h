@@ -1,5 +1,6 @@
-// The message files of the help tests: compiled from source and read through an access in memory by
-// the global message manager, which lives while the object does.
+// The message files of the help tests and of the others that read the content's texts through the
+// game: compiled from source and read through an access in memory by the global message manager,
+// which lives while the object does.
 #pragma once
 
 #include <gtest/gtest.h>
