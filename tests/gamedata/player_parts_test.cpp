@@ -2375,32 +2375,74 @@ TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_face_button_marks", sheet));
 }
 
-// The title's bottom line: the notice in light letters with a dark outline, at the size the title
-// stretches over its 740 x 40, see-through round the letters so that the title's picture shows.
+// The title's bottom line: the notice in light letters with a dark outline, see-through round the
+// letters so that the title's picture shows. The part is as large as the title lays it (740 x 40), so
+// that it is drawn pixel for pixel: lettered at half that size and stretched, its letters stood ten
+// pixels high with outlines that filled their gaps, and "rights reserved" read "righte reeerved".
+// Each letter stands apart from the next (a run of lit columns per letter), as high as a reader
+// needs; the line as a person reads it is a picture golden.
 TEST_F(PlayerParts, TheTitlesBottomLineIsLetteredOverTheTitle)
 {
     LoadSampleGroup(278, EPartLook::PLAYER);
     const auto alpha = [](uint32_t p) { return p >> 24; };
     CREGION rc;
     const std::vector<uint32_t> line = Pixels(5187, &rc);
-    ASSERT_EQ(rc.width, 370);
-    ASSERT_EQ(rc.height, 20);
+    ASSERT_EQ(rc.width, 740);
+    ASSERT_EQ(rc.height, 40);
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(278), 0, nullptr);
     const SInk ink = InkOf(line);
-    EXPECT_GE(ink.nLight, 300);
-    EXPECT_GE(ink.nOutline, 300);
-    EXPECT_LT(ink.nLight + ink.nOutline, 370 * 20 / 2) << "see-through round the letters";
-    // The columns the letters reach, first and last.
-    int32_t minX = rc.width;
+    EXPECT_GE(ink.nLight, 1200);
+    EXPECT_GE(ink.nOutline, 1200);
+    EXPECT_LT(ink.nLight + ink.nOutline, 740 * 40 / 2) << "see-through round the letters";
+    EXPECT_EQ(alpha(line[0]), 0u);
+    const auto lit = [&](int32_t x, int32_t y) { return InkOf({line[static_cast<size_t>(y) * 740 + x]}).nLight != 0; };
+    // The lit rows (cap to descender) and the runs of lit columns.
+    int32_t top = 40;
+    int32_t bottom = -1;
+    int32_t runs = 0;
+    int32_t minX = 740;
     int32_t maxX = -1;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (InkOf({line[i]}).nLight != 0) {
-            minX = std::min(minX, static_cast<int32_t>(i % 370));
-            maxX = std::max(maxX, static_cast<int32_t>(i % 370));
+    bool inRun = false;
+    for (int32_t x = 0; x < 740; ++x) {
+        bool any = false;
+        for (int32_t y = 0; y < 40; ++y) {
+            if (lit(x, y)) {
+                any = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (any) {
+            minX = std::min(minX, x);
+            maxX = x;
+        }
+        runs += any && !inRun ? 1 : 0;
+        inRun = any;
+    }
+    EXPECT_GE(bottom - top + 1, 18) << "letters tall enough to read at the title";
+    EXPECT_GT(maxX - minX, 740 / 2) << "the whole notice, not a few letters";
+    const std::string notice = content_builder::pcFindPlayerPart(5187)->pcLabel;
+    EXPECT_EQ(runs, static_cast<int32_t>(notice.size() - std::count(notice.begin(), notice.end(), ' ')))
+        << "every letter apart from the next";
+    plat::SGx2Frame sheet = GreySheet(760, 60);
+    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
+        sheet.Pixels[i] = 72;
+        sheet.Pixels[i + 1] = 84;
+        sheet.Pixels[i + 2] = 140;
+    }
+    // The part as loaded, over the sky's blue.
+    for (int32_t y = 0; y < 40; ++y) {
+        for (int32_t x = 0; x < 740; ++x) {
+            const uint32_t c = line[static_cast<size_t>(y) * 740 + x];
+            const uint32_t a = alpha(c);
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + 10) * sheet.uiWidth + x + 10) * 4];
+            for (int32_t k = 0; k < 3; ++k) {
+                const uint32_t v = (c >> (8 * k)) & 0xFF;
+                p[k] = static_cast<uint8_t>((v * a + p[k] * (255 - a)) / 255);
+            }
         }
     }
-    EXPECT_EQ(alpha(line[0]), 0u);
-    EXPECT_GT(maxX - minX, 370 / 3) << "the whole notice, not a few letters";
-    pGetPartsMgr()->UnLoad(static_cast<EG1T>(278), 0, nullptr);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_title_bottom_line", sheet));
 }
 
 // The now-loading strip as a person sees it: on the strip's black, the relief band with a flare's

@@ -67,8 +67,9 @@ constexpr SPartSize kSizes[] = {
     // The secret-plan animation's pictures, stretched into their places, and its banner sheet of two
     // rows of 624 x 120.
     {5768, 5791, {32, 32}},     {5792, 5792, {624, 240}},
-    // The town's cloud and its shadow; the title's bottom line at half its 740 x 40.
-    {2998, 2999, {384, 192}},     {5187, 5187, {370, 20}},
+    // The town's cloud and its shadow; the title's bottom line at the 740 x 40 the title lays it at, so that
+    // its small letters are drawn at the size they are read.
+    {2998, 2999, {384, 192}},     {5187, 5187, {740, 40}},
     // The duel screen: minor, quarter and centre ticks, the opening picture, the panel, the covers of
     // the special slots, the value and full bars and the indicator.
     {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
