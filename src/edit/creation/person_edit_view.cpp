@@ -614,6 +614,7 @@ void CPersonEditView::CreateTabs()
         tab->Create(uiGetId() + kTabId + static_cast<uint32_t>(t), uiGetPriority() + kButtonPriority, kTabs[t], this,
                     m_pAllocator);
         LayoutHelper::SetButtonMultiParts(tab, static_cast<ESurfaceParts>(kTabPart));
+        tab->SetFontType(FONT_TYPE_24);
         tab->SetString(kTabLabels[t], nullptr, TEXT_LOCATE_CENTER);
         m_apcTab[t] = tab;
         if (m_pcTabGroup != nullptr) {
