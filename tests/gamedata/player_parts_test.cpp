@@ -33,6 +33,7 @@
 #include "platform/gx2/gx2_block_decode.h"
 #include "sample_group_fixture.h"
 #include "startup/startup_anime_view.h"
+#include "support/screen/meeting_areas.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/key_guide.h"
 #include "ui/framework/parts_mgr.h"
@@ -898,6 +899,51 @@ TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
             pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
         }
     }
+}
+
+// The online name window's background (1764) is stretched over the whole 680 x 552 window, under the
+// caption's frame (52, 99, 580 x 348) and the name (259, 480, 160 x 20). In the player's set it is a
+// window, drawn at half: a gold rim round a slate fill, and a dark field in a gold line that holds
+// the name's place whole and stays clear of the caption's frame, so that the name stands inside the
+// window on a field of its own, not loose on the ground below the frame.
+TEST_F(PlayerParts, TheNameWindowsBackgroundHoldsAFieldWhereTheNameStands)
+{
+    const SLoaded window = LoadPlayers(content_builder::kNameWindowPart);
+    ASSERT_EQ(window.rc.width, 340);
+    ASSERT_EQ(window.rc.height, 276);
+    const auto gold = [](uint32_t p) { return red(p) > 180 && green(p) > 140 && blue(p) < 120; };
+    const auto dark = [](uint32_t p) { return alpha(p) == 255 && sum(p) < 90; };
+    EXPECT_TRUE(gold(window.at(1, 138))) << std::hex << window.at(1, 138);
+    const uint32_t body = window.at(169, 230);
+    EXPECT_EQ(alpha(body), 255u);
+    EXPECT_FALSE(dark(body)) << std::hex << body;
+    // The field as drawn (the bounds of the dark pixels inside the window's rim, at the window's size)
+    // and the places over it.
+    constexpr int32_t kRim = 3;
+    int32_t left = window.rc.width;
+    int32_t top = window.rc.height;
+    int32_t right = -1;
+    int32_t bottom = -1;
+    for (int32_t y = kRim; y < window.rc.height - kRim; ++y) {
+        for (int32_t x = kRim; x < window.rc.width - kRim; ++x) {
+            if (dark(window.at(x, y))) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "no field";
+    const CREGION field(left * 2, top * 2, (right - left + 1) * 2, (bottom - top + 1) * 2);
+    const CREGION name(259, 480, 160, 20);
+    EXPECT_TRUE(field.x <= name.x && field.y <= name.y && field.x + field.width >= name.x + name.width &&
+                field.y + field.height >= name.y + name.height)
+        << meeting_areas::strRegion(field);
+    EXPECT_TRUE(gold(window.at(left - 1, (top + bottom) / 2)));
+    EXPECT_TRUE(gold(window.at((left + right) / 2, bottom + 1)));
+    EXPECT_TRUE(meeting_areas::MeetingPairs({{"caption frame", CREGION(52, 99, 580, 348)}, {"name field", field}}).empty())
+        << meeting_areas::strRegion(field);
 }
 
 // A list's check boxes (821 a line that can be chosen, 822 one chosen, 823 one that cannot be) are

@@ -711,6 +711,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == kEventResultFramePart) {
         return kEventResultFrameSize;
     }
+    if (part == kNameWindowPart) {
+        return kNameWindowSize;
+    }
     if (part >= 790 && part <= 792) {
         // The value slider's focus frame, as high as the slider's focus band.
         return {static_cast<uint16_t>(part == 791 ? 8 : 12), 30};

@@ -132,6 +132,10 @@ constexpr uint16_t kNarrationBarCodedRows = 8;
 // The event result window's frame (1603), one picture as large as the window in both sets.
 constexpr int32_t kEventResultFramePart = 1603;
 constexpr SIdCodedPartSize kEventResultFrameSize{522, 438};
+// The online name window's background (1764), stretched over the 680 x 552 window: at half its size
+// in both sets, so that the rim stays thin.
+constexpr int32_t kNameWindowPart = 1764;
+constexpr SIdCodedPartSize kNameWindowSize{340, 276};
 // The result screen's column pictures (group 124), each at the size of the place it is stretched over
 // in both sets: the side badges (1604 the loser's, 1605, 1606 the winner's) and the side banners (1607
 // the attacker's, 1608 the defender's).

@@ -277,6 +277,8 @@ constexpr SPlayerPart kTable[] = {
     // event result window's frame, both at their sizes in both sets.
     {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
     {kEventResultFramePart, kEventResultFramePart, EPartRole::RESULT_WINDOW, nullptr, nullptr, kNoTableSize},
+    // The online name window's background, at its size in both sets.
+    {kNameWindowPart, kNameWindowPart, EPartRole::NAME_WINDOW, nullptr, nullptr, kNoTableSize},
     // The battle result's side badges (the loser's, a plain one, the winner's) and side banners (the
     // attacker's, the defender's), each as large as the place it is stretched over.
     {kSideBadgeLost, kSideBadgeLost, EPartRole::SIDE_MARK, "Defeat", nullptr, kSideBadgeSize},
@@ -1216,11 +1218,18 @@ SPartColour NarrationBarPixel(const SIdCodedPartSize& size, int32_t y)
 
 // The event result window's pixel, in the window's own pixels: its title stands centred in (161, 44,
 // 200, 20) and its lines in (61, 122, 400, 254).
+// How far x, y lies inside the rectangle from left, top to right, bottom (excluded): 0 on its edge, -1
+// outside.
+int32_t nInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return x >= left && y >= top && x < right && y < bottom ? std::min({x - left, y - top, right - 1 - x, bottom - 1 - y})
+                                                             : -1;
+}
+
 SPartColour ResultWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const auto inside = [x, y](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        return x >= left && y >= top && x < right && y < bottom ? std::min({x - left, y - top, right - 1 - x, bottom - 1 - y})
-                                                                 : -1;
+        return nInside(x, y, left, top, right, bottom);
     };
     // The title's plate, a deep red in a gold line.
     if (const int32_t plate = inside(131, 36, 391, 72); plate >= 0) {
@@ -1248,6 +1257,24 @@ SPartColour ResultWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y
         return well == 0 ? kOutline : Shade(fill, -12);
     }
     return fill;
+}
+
+// A pixel of the online name window's background, drawn at half the window's 680 x 552: an outline, a
+// gold rim and a dark slate fill, and the sunken field round the name's place (259, 480, 160 x 20 in
+// the window; 248, 472, 180 x 36 with its rim), a dark well in a gold line.
+SPartColour NameWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge <= 2) {
+        return edge == 1 ? kGold : Shade(kGold, -70);
+    }
+    if (const int32_t field = nInside(x, y, 124, 236, 214, 254); field >= 0) {
+        return field == 0 ? kGold : field == 1 ? kOutline : SPartColour{14, 14, 22, 255};
+    }
+    return BlendColour(SPartColour{48, 52, 72, 255}, SPartColour{26, 28, 42, 255}, y, size.uiHeight - 1);
 }
 
 // A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
@@ -1791,6 +1818,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return NarrationBarPixel(size, y);
     case EPartRole::RESULT_WINDOW:
         return ResultWindowPixel(size, x, y);
+    case EPartRole::NAME_WINDOW:
+        return NameWindowPixel(size, x, y);
     case EPartRole::SIDE_MARK: {
         const std::vector<uint8_t>& letters = CachedLettering(part, size);
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;

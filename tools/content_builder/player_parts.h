@@ -250,6 +250,9 @@ enum class EPartRole {
     // a plate behind the gold title at the window's top, a gold rule under it and a darker well for the
     // result's lines.
     RESULT_WINDOW,
+    // The online name window's background (stretched over the whole window, drawn at half): a dark
+    // panel in a gold rim with a sunken field under the caption's frame, where the name stands.
+    NAME_WINDOW,
     // The battle result's column marks (result_marks.h): a side badge, a rounded plate lettered with
     // the side's outcome, or a side banner, a swallow-tailed pennant lettered with the side's part in
     // the battle.

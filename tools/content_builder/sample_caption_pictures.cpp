@@ -230,15 +230,23 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                                      coverage.data());
         }
     }
+    // The name window's background, far larger than the captions and cards, stands on a texture of its
+    // own, uncompressed (its thin gold lines kept), so that the shared one keeps its size and places.
+    std::vector<bool> alone;
+    for (uint32_t part = firstPart; part <= lastPart; ++part) {
+        alone.push_back(static_cast<int32_t>(part) == kNameWindowPart);
+    }
     return BuildPaintedPartArchive(sizes, EIdCodedLayout::ROWS, [&](size_t i, int32_t x, int32_t y) {
         const SIdCodedPartSize& size = sizes[i];
         const bool rim = x < kRimWidth || y < kRimWidth || x >= size.uiWidth - kRimWidth ||
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
             const auto part = static_cast<int32_t>(firstPart + i);
-            // The buttons the player's table letters (the online home's among them) in their look.
+            // The buttons the player's table letters (the online home's among them) and the name
+            // window's background in their look.
             if (const SPlayerPart* row = pcFindPlayerPart(part);
-                look == EPartLook::PLAYER && row != nullptr && row->eRole == EPartRole::BUTTON) {
+                look == EPartLook::PLAYER && row != nullptr &&
+                (row->eRole == EPartRole::BUTTON || row->eRole == EPartRole::NAME_WINDOW)) {
                 return PlayerPartPixel(group.nGroup, part, size, x, y, false);
             }
             if (look == EPartLook::PLAYER && part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {
@@ -252,7 +260,7 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
         }
         const uint8_t c = letters[i][static_cast<size_t>(y) * size.uiWidth + x];
         return MixColour(kField, kLetter, c, 255, EMixRounding::NEAREST);
-    });
+    }, {}, alone, alone);
 }
 
 }  // namespace sample_caption_pictures

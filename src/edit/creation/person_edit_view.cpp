@@ -22,6 +22,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/group_button.h"
@@ -108,8 +109,13 @@ constexpr int32_t kPage2GuideX = 550;
 constexpr int32_t kPage2HisakuY = 380;
 constexpr CREGION kDecide2{846, 480, 150, 48};
 constexpr CREGION kAgeArea{200, 540, 600, 132};
-constexpr CREGION kTabs[2] = {{70, 516, 120, 40}, {196, 516, 120, 40}};
-constexpr CREGION kPageGuides[2] = {{24, 520, 40, 32}, {322, 520, 40, 32}};
+// The page tabs are as large as their part (104 x 48), which their buttons copy unscaled: a larger
+// button would show its plain fill beside the part. The page keys' guides stand level with them.
+constexpr CREGION kTabs[2] = {{78, 508, 104, 48}, {204, 508, 104, 48}};
+constexpr CREGION kPageGuides[2] = {{24, 516, 40, 32}, {322, 516, 40, 32}};
+// A half-width cell of the guides' font: the guides' texts are centred on their plates by their own
+// widths.
+constexpr int32_t kGuideHalfCell = 10;
 constexpr CREGION kPanels1[CPersonEditView::kPanel1Num] = {
     {308, 8, 700, 228}, {308, 276, 700, 136}, {308, 414, 700, 52}};
 constexpr CREGION kPanels2[CPersonEditView::kPanel2Num] = {{130, 8, 880, 52}, {130, 64, 880, 360}};
@@ -577,7 +583,7 @@ void CPersonEditView::CreateGuides()
             DeleteWidgetObject(guide, m_pAllocator);
             return;
         }
-        guide->SetText(text, region.width, nullptr, 0, 0);
+        guide->SetText(text, CTextAreaBase::nStrLen(text) * kGuideHalfCell, nullptr, 0, 0);
         m_apcGuide[i] = guide;
     };
     makeGuide(0, kPageGuides[0], kPageGuideL);
@@ -608,6 +614,7 @@ void CPersonEditView::CreateTabs()
         tab->Create(uiGetId() + kTabId + static_cast<uint32_t>(t), uiGetPriority() + kButtonPriority, kTabs[t], this,
                     m_pAllocator);
         LayoutHelper::SetButtonMultiParts(tab, static_cast<ESurfaceParts>(kTabPart));
+        tab->SetFontType(FONT_TYPE_24);
         tab->SetString(kTabLabels[t], nullptr, TEXT_LOCATE_CENTER);
         m_apcTab[t] = tab;
         if (m_pcTabGroup != nullptr) {

@@ -158,6 +158,7 @@ public:
     CQuorStrNarButton* pcGetButton2(int32_t i) const { return i >= 0 && i < kButton2Num ? m_apcButton2[i] : nullptr; }
     CMarkerView* pcGetMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
     CKeyGuideHelper* pcGetGuide(int32_t i) const { return i >= 0 && i < kGuideNum ? m_apcGuide[i] : nullptr; }
+    CQuorStrButton* pcGetTab(int32_t i) const { return i >= 0 && i < 2 ? m_apcTab[i] : nullptr; }
     CPersonAgeView* pcGetAgeView() const { return m_pcAge; }
     // The texts the rows were last given: the left text, then the value ("" when none).
     const char* pszGetRow1Text(int32_t i) const { return i >= 0 && i < kRow1Num ? m_aszRow1[i] : ""; }

@@ -18,6 +18,7 @@
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/quor_str_button.h"
 
 namespace {
 
@@ -99,6 +100,13 @@ TEST_F(PersonEditViewTest, EachModeMakesItsOwnRowsButtonsAndGuides)
         EXPECT_EQ(view.pcGetGuide(6) != nullptr, c.bGuide6);
         EXPECT_EQ(view.pcGetMarker(1) != nullptr, c.bHisakuMarker);
         EXPECT_EQ(view.pcGetAgeView() != nullptr, c.nPromoted == 0);
+        // The page tabs, lettered in the 24-dot font, where there are two pages.
+        for (int32_t t = 0; t < 2; ++t) {
+            ASSERT_EQ(view.pcGetTab(t) != nullptr, c.nPromoted == 0) << t;
+            if (view.pcGetTab(t) != nullptr) {
+                EXPECT_EQ(view.pcGetTab(t)->eGetFontType(), FONT_TYPE_24) << t;
+            }
+        }
         // The focus starts on the first entry of page one: "顔変更", or "姓" in the promoted mode.
         EXPECT_EQ(g_WindowSystem.pGetFocusView(), view.pcGetButton1(c.nPromoted != 0 ? 1 : 0));
         for (int32_t s = 0; s < 20; ++s) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,6 +157,57 @@ TEST(NewOfficerProgramGl, TheFocusedButtonReadsLitAtThePulsesLowEnd)
     EXPECT_GE(focused, normal + 45) << "focused " << focused << ", normal " << normal;
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_focus",
                                               picture_golden::CropAt(dialog, 140, 90, 310, 320)));
+#endif
+}
+
+// The same frame: the page tabs (104 x 48 at 206 and 332, 588) and the page keys' guides (40 x 32 at
+// 152 and 450, 596) below the first page. A tab button copies its part unscaled onto a plain fill, so
+// a button wider than the part shows that fill as a plate of its own beside the tab; none shows along
+// the tab row. Each guide's key sign stands inside its plate's rim: on every row of the plate's face
+// its two inner ends show the face alike, and the sign, darker or lighter, stands between them. The
+// tab row at full size against tests/edit/golden/new_officer_dialog_tabs.png.
+TEST(NewOfficerProgramGl, ThePageTabsShowNoPlainPlateAndTheirKeySignsStandInTheirPlates)
+{
+#if !defined(QUOR_PROGRAM) || !defined(QUOR_PLAYER_CONTENT_DIR)
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const plat::SGx2Frame& dialog = FilledDialogOnThePlayersContent();
+    ASSERT_EQ(dialog.uiWidth, 1280u) << "the creation dialog was not dumped";
+    const auto near = [](const uint8_t* p, uint8_t r, uint8_t g, uint8_t b, int32_t tolerance) {
+        return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+    };
+    // The plain fill (0x806040) down most of a column of the tab row.
+    std::vector<uint32_t> plainColumns;
+    for (uint32_t x = 190; x < 470; ++x) {
+        int32_t plain = 0;
+        for (uint32_t y = 590; y < 634; ++y) {
+            plain += near(picture_golden::pcPixel(dialog, x, y), 0x80, 0x60, 0x40, 2) ? 1 : 0;
+        }
+        if (plain >= 30) {
+            plainColumns.push_back(x);
+        }
+    }
+    EXPECT_TRUE(plainColumns.empty()) << plainColumns.size() << " columns of plain fill from x " << plainColumns[0];
+    constexpr uint32_t kRim = 4;
+    constexpr uint32_t kPlate = 40;
+    for (const uint32_t left : {152u, 450u}) {
+        SCOPED_TRACE(left);
+        constexpr uint32_t kTop = 596;
+        int32_t unlike = 0;
+        int32_t sign = 0;
+        for (uint32_t y = kTop + kRim; y < kTop + 32 - kRim; ++y) {
+            const uint8_t* inLeft = picture_golden::pcPixel(dialog, left + kRim, y);
+            const uint8_t* inRight = picture_golden::pcPixel(dialog, left + kPlate - 1 - kRim, y);
+            const uint8_t* middle = picture_golden::pcPixel(dialog, left + kPlate / 2, y);
+            unlike += near(inLeft, inRight[0], inRight[1], inRight[2], 8) ? 0 : 1;
+            sign += near(middle, inRight[0], inRight[1], inRight[2], 12) ? 0 : 1;
+        }
+        EXPECT_EQ(unlike, 0) << "the key sign reaches an end of its plate";
+        EXPECT_GE(sign, 6) << "no key sign in the plate's middle";
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_tabs",
+                                              picture_golden::CropAt(dialog, 140, 576, 360, 64)));
 #endif
 }
 

@@ -1,7 +1,7 @@
 // The online mode's first-entry windows on the gl backend, from id-coded UI parts: the announcement
 // window centred on the screen with its title, the delivered lines in the scrolled list and the OK
-// button; and the name window with its caption, the name field showing a name and the key guide. The
-// presented TV frames, at half size, are compared with their goldens.
+// button; and the name window with its caption, the name field showing a name and the key guide (on
+// the player's parts too). The presented TV frames, at half size, are compared with their goldens.
 #include <gtest/gtest.h>
 
 #include "online/scenes/online_announce_window.h"
@@ -29,6 +29,8 @@ protected:
                                                                CNPOINT(width, height), CNPOINT(0, 0));
         return CREGION(at.x, at.y, width, height);
     }
+    // The name window centred, its caption and the name "QUOR1", against golden.
+    void ExpectNameWindow(const char* golden);
 };
 
 TEST_F(OnlineAnnounceGl, TheAnnouncementWithItsLinesAndOk)
@@ -52,7 +54,7 @@ TEST_F(OnlineAnnounceGl, TheAnnouncementWithItsLinesAndOk)
     EXPECT_TRUE(picture_golden::MatchesGolden("online_announce", picture));
 }
 
-TEST_F(OnlineAnnounceGl, TheNameWindowWithItsCaptionAndName)
+void OnlineAnnounceGl::ExpectNameWindow(const char* golden)
 {
     CUserNameInputWindow window;
     window.Create(0x20000, 0x50000, rgCentred(CUserNameInputWindow::kWidth, CUserNameInputWindow::kHeight),
@@ -64,7 +66,18 @@ TEST_F(OnlineAnnounceGl, TheNameWindowWithItsCaptionAndName)
     const plat::SGx2Frame picture = HalfSize(Frame());
     window.Close();
     window.Destroy();
-    EXPECT_TRUE(picture_golden::MatchesGolden("online_name_input", picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden(golden, picture));
 }
+
+TEST_F(OnlineAnnounceGl, TheNameWindowWithItsCaptionAndName) { ExpectNameWindow("online_name_input"); }
+
+// The player's parts: the window's background a window of its own, the name on a field in it under
+// the caption's frame.
+class OnlineAnnouncePlayerGl : public OnlineAnnounceGl {
+protected:
+    OnlineAnnouncePlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(OnlineAnnouncePlayerGl, TheNameWindowOverThePlayersParts) { ExpectNameWindow("online_name_input_player"); }
 
 }  // namespace online_announce_gl_test
