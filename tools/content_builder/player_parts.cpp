@@ -297,7 +297,9 @@ constexpr SPlayerPart kTable[] = {
      kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
-    // The strategy screen's sub-commands (normal, focused, pushed, refused).
+    // The strategy screen's sub-commands (normal, focused, pushed, refused), lettered at one size with
+    // labels that fit it: the corps' founding "Found", the stipend's raise "Pay", the petitions "Pleas",
+    // the running plan's cancel "Stop".
     {0, 3, EPartRole::MENU_BUTTON, "Found", "nfpd", kSubCommand},
     {4, 7, EPartRole::MENU_BUTTON, "Judge", "nfpd", kSubCommand},
     {8, 11, EPartRole::MENU_BUTTON, "Sortie", "nfpd", kSubCommand},
