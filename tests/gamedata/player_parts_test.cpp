@@ -96,6 +96,25 @@ SInkSpan FirstLetterSpan(const std::vector<uint8_t>& letters, int32_t width, int
     return bottom >= top ? SInkSpan{top, bottom - top + 1} : SInkSpan{0, 0};
 }
 
+// The leftmost and rightmost columns a lettering inks at all; the right below the left for no ink.
+struct SInkColumns {
+    int32_t nLeft;
+    int32_t nRight;
+};
+SInkColumns InkedColumns(const std::vector<uint8_t>& letters, int32_t width, int32_t height)
+{
+    SInkColumns ink{width, -1};
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            if (letters[static_cast<size_t>(y) * width + x] != 0) {
+                ink.nLeft = std::min(ink.nLeft, x);
+                ink.nRight = std::max(ink.nRight, x);
+            }
+        }
+    }
+    return ink;
+}
+
 // A button a strip is drawn in: who draws it, its size.
 struct SStripButton {
     const char* pszWho;
@@ -641,6 +660,86 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
     EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
 }
 
+// The marks laid over other pictures leave what they lie over showing, as the sample loads them: the
+// pointer cursor's pictures (the normal cursor's first frame, a battle kind's and the still cursor) an
+// arrow with its tip at the hot spot, see-through across the far half of the part; the middle map's
+// start ring see-through in its middle, where the city's icon stands, and opaque on the ring; the
+// fixed formation slot's lock (32 x 36) opaque in its body with a dark keyhole, see-through at its
+// top corners beside the shackle.
+TEST_F(PlayerParts, TheMarksOverOtherPicturesLeaveWhatTheyLieOverShowing)
+{
+    const auto isClear = [](uint32_t p) { return alpha(p) == 0; };
+    for (const int32_t part : {4535, 4550, 4571}) {
+        SCOPED_TRACE("pointer " + std::to_string(part));
+        const SLoaded pointer = LoadPlayers(part);
+        ASSERT_FALSE(pointer.pixels.empty());
+        EXPECT_EQ(alpha(pointer.at(7, 8)), 255u);  // just inside the tip
+        EXPECT_TRUE(isClear(pointer.at(3, 3)));     // above and left of the tip
+        int32_t clear = 0;
+        for (int32_t y = 0; y < pointer.rc.height; ++y) {
+            for (int32_t x = pointer.rc.width / 2; x < pointer.rc.width; ++x) {
+                clear += isClear(pointer.at(x, y)) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(clear * 2, pointer.rc.width / 2 * pointer.rc.height);
+    }
+    for (const int32_t part : {1181, 1188}) {
+        SCOPED_TRACE("ring " + std::to_string(part));
+        const SLoaded ring = LoadPlayers(part);
+        ASSERT_FALSE(ring.pixels.empty());
+        const int32_t cx = ring.rc.width / 2;
+        const int32_t cy = ring.rc.height / 2;
+        EXPECT_TRUE(isClear(ring.at(cx, cy)));
+        EXPECT_TRUE(isClear(ring.at(cx - 3, cy + 2)));
+        EXPECT_TRUE(isClear(ring.at(0, 0)));
+        int32_t opaque = 0;
+        for (int32_t x = 0; x < cx; ++x) {
+            opaque += alpha(ring.at(x, cy)) == 255 ? 1 : 0;
+        }
+        EXPECT_GE(opaque, 3);  // the ring crossed on the way out from the middle
+    }
+    const SLoaded lock = LoadPlayers(5807);
+    ASSERT_FALSE(lock.pixels.empty());
+    EXPECT_EQ(lock.rc.width, 32);
+    EXPECT_EQ(lock.rc.height, 36);
+    EXPECT_TRUE(isClear(lock.at(1, 1)));
+    EXPECT_TRUE(isClear(lock.at(30, 1)));
+    EXPECT_TRUE(isClear(lock.at(16, 9)));  // inside the shackle's arch
+    EXPECT_EQ(alpha(lock.at(8, 28)), 255u);
+    EXPECT_GT(sum(lock.at(8, 28)), 300);   // the gold body
+    EXPECT_LT(sum(lock.at(16, 23)), 150);  // the keyhole
+}
+
+// The strategy screen's sub-command menus letter their buttons at one size: each label's capital stands
+// as tall as every other menu button's, the corps menu's founding and the rewards menu's stipend among
+// them, and no label runs past its face. The normal looks of the menus' buttons, the petition's, the
+// plan's cancel and the assignment's by facility kind with them.
+TEST_F(PlayerParts, TheSubCommandMenusShareTheirLettersSize)
+{
+    const int32_t parts[] = {56, 40, 44, 48, 60, 64, 84, 68, 76, 72, 88, 8,  4741,
+                             16, 32, 12, 4737, 4733, 52, 24, 36, 4, 0, 20, 28};
+    std::vector<int32_t> heights;
+    for (const int32_t part : parts) {
+        const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(part);
+        ASSERT_NE(row, nullptr) << part;
+        ASSERT_NE(row->pcLabel, nullptr) << part;
+        SCOPED_TRACE(std::string(row->pcLabel) + ", part " + std::to_string(part));
+        content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(part);
+        if (size.uiWidth == 0) {
+            size = content_builder::IdCodedPartSize(part);
+        }
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+        const auto [left, right] = InkedColumns(letters, size.uiWidth, size.uiHeight);
+        ASSERT_LE(left, right);
+        EXPECT_GE(left, 3);
+        EXPECT_LE(right, size.uiWidth - 4);
+        heights.push_back(FirstLetterSpan(letters, size.uiWidth, size.uiHeight).nHeight);
+    }
+    const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
+}
+
 // The strategy screen sets its city panel's three tabs (64 x 40) 54 apart and its command bar's seven
 // main commands (80 x 64) 70 apart, each over the one before it: a label stands in the columns the
 // next button leaves showing (the row's last button lettered alike), not cut at their right, about
@@ -666,16 +765,7 @@ TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveTh
             const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(part);
             ASSERT_NE(row, nullptr);
             SCOPED_TRACE(std::string(r.pszRow) + ": " + row->pcLabel + ", part " + std::to_string(part));
-            int32_t left = size.uiWidth;
-            int32_t right = -1;
-            for (int32_t y = 0; y < size.uiHeight; ++y) {
-                for (int32_t x = 0; x < size.uiWidth; ++x) {
-                    if (letters[static_cast<size_t>(y) * size.uiWidth + x] != 0) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
-                }
-            }
+            const auto [left, right] = InkedColumns(letters, size.uiWidth, size.uiHeight);
             ASSERT_LE(left, right);
             EXPECT_GE(left, 4);
             EXPECT_LE(right, r.nPitch - 5);
@@ -1237,8 +1327,9 @@ TEST_F(PlayerParts, TheStrategyMarksAreSymbolsThatShowWhatTheyFrame)
 
 // The backgrounds and chips that screens copy from the groups they keep loaded: the strategy screen
 // (groups 0 and 280) its city panel's backgrounds by tab and its force bar's (normal and wide), the
-// detail panes (group 84) their force colour chip and its frame, a parameter row without a value its
-// alternative plate's pieces (group 49). Each lies in the group the screen loads, the sample writes
+// detail panes (group 84) their force colour chip and its frame, a parameter row its plate's pieces:
+// the plain plate's (group 46), the alternative plate's of a row with a value (48) and of a row
+// without (49). Each lies in the group the screen loads, the sample writes
 // that group, and in both looks the part has the size the screen draws it at (a part of no written
 // group, or of no size, draws nothing and leaves the labels floating over the map). In the player's
 // set the backgrounds are opaque panels, the chip light (the pane tints it) and its frame see-through
@@ -1248,7 +1339,10 @@ TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
     const SGroupedPart cases[] = {{280, 4825, 186, 439}, {280, 4826, 186, 439}, {280, 4827, 186, 439},
                                   {280, 4829, 776, 40},  {280, 4830, 836, 40},  {84, 1126, 20, 20},
                                   {84, 1127, 24, 24},    {49, 574, 12, 36},     {49, 575, 8, 36},
-                                  {49, 576, 10, 36}};
+                                  {49, 576, 10, 36},     {46, 555, 40, 36},     {46, 556, 20, 36},
+                                  {46, 557, 30, 36},     {46, 558, 20, 36},     {46, 559, 20, 36},
+                                  {48, 569, 40, 36},     {48, 570, 20, 36},     {48, 571, 30, 36},
+                                  {48, 572, 20, 36},     {48, 573, 20, 36}};
     for (const SGroupedPart& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
@@ -2708,6 +2802,51 @@ TEST(PlayerPartsSheet, TheMiddleMapsCityIconsAndUnionMarkers)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_middle_map_marks", sheet));
 }
 
+
+// The marks laid over other pictures and the parameter rows' plates as a person sees them, on the dark
+// grey of a screen: the still pointer and the first frame of each cursor type's pointer, three times
+// their size; the middle map's start ring, its first and last frames, round a city icon; the fixed
+// formation slot's lock; the rows' plates laid as a row lays them (a caption and a value, and a
+// caption alone), the plain one above and the alternative one below, twice their size.
+TEST(PlayerPartsSheet, TheMarksOverOtherPicturesAndTheRowPlates)
+{
+    plat::SGx2Frame sheet = GreySheet(560, 300);
+    PutPart(sheet, 4571, {24, 24}, 8, 8, 3);
+    for (int32_t type = 0; type < 6; ++type) {
+        PutPart(sheet, 4535 + type * 6, {24, 24}, 96 + type * 56, 8, 2);
+    }
+    for (int32_t frame = 0; frame < 2; ++frame) {
+        const int32_t part = frame == 0 ? 1181 : 1188;
+        const uint16_t width = static_cast<uint16_t>(30 + part - 1181);
+        const int32_t x0 = 8 + frame * 130;
+        PutPart(sheet, content_builder::kCityIconFirst + 6, {12, 12}, x0 + (width / 2 - 6) * 3, 96 + 9 * 3, 3);
+        PutPart(sheet, part, {width, 30}, x0, 96, 3);
+    }
+    PutPart(sheet, 5807, {32, 36}, 280, 96, 2);
+    // A row's pieces: the caption's start and middle (to the caption's end at 100), the head, the
+    // value's middle (its first step, then its second) and the value's end; a caption alone ends in
+    // the head's first columns.
+    for (int32_t alt = 0; alt < 2; ++alt) {
+        const int32_t b = alt == 0 ? 555 : 569;
+        const int32_t y0 = 186 + alt * 56;
+        PutPart(sheet, b, {40, 36}, 8, y0, 1);
+        PutPart(sheet, b + 1, {20, 36}, 48, y0, 1);
+        PutPart(sheet, b + 1, {20, 36}, 68, y0, 1);
+        PutPart(sheet, b + 1, {20, 36}, 88, y0, 1, 20);
+        PutPart(sheet, b + 2, {30, 36}, 108, y0, 1);
+        PutPart(sheet, b + 3, {20, 36}, 138, y0, 1, 10);
+        for (int32_t step = 0; step < 5; ++step) {
+            PutPart(sheet, b + 3, {20, 36}, 148 + step * 10 - 10, y0, 1);
+        }
+        PutPart(sheet, b + 4, {20, 36}, 198, y0, 1);
+        if (alt == 0) {
+            PutPart(sheet, b, {40, 36}, 240, y0, 1);
+            PutPart(sheet, b + 1, {20, 36}, 280, y0, 1);
+            PutPart(sheet, b + 2, {30, 36}, 300, y0, 1, 10);
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_overlay_marks_and_row_plates", sheet));
+}
 }  // namespace player_parts_test
 
 namespace player_parts_test {

@@ -14,6 +14,7 @@
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
+#include "content_builder/overlay_marks.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_card_directions.h"
 #include "content_builder/sample_unit_icon_parts.h"
@@ -470,6 +471,10 @@ SPartSides PartSides(int32_t part)
     if (const int32_t piece = nPieceIn(std::begin(kSlotLineRanges), std::end(kSlotLineRanges), 3, part); piece >= 0) {
         return SPartSides{piece == 0, piece == 2, true, true};
     }
+    if (bIsRowPlatePart(part)) {
+        const int32_t piece = nRowPlatePiece(part);
+        return SPartSides{piece == 0, piece == kRowPlatePieces - 1, true, true};
+    }
     if (const int32_t piece = nPieceIn(std::begin(kThreePiecePlateRanges), std::end(kThreePiecePlateRanges), 3, part);
         piece >= 0) {
         return SPartSides{piece == 0, piece == 2, true, true};
@@ -625,6 +630,13 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The name plate's ends and middle, as high as the rows it stands under.
         return {static_cast<uint16_t>(part == kNamePlateFirst + 1 ? 8 : 12), 30};
     }
+    if (bIsRowPlatePart(part)) {
+        // The row plates' pieces, as high as a row: the head as wide as the row's end and the value's
+        // start, the value's middle twice its repeated step, so that a row as wide as its view closes
+        // at the view's right edge.
+        constexpr uint16_t kWidths[kRowPlatePieces] = {40, 20, 30, 20, 20};
+        return {kWidths[nRowPlatePiece(part)], 36};
+    }
     if (part >= kAltPlateFirst && part <= kAltPlateLast) {
         // The alternative plate's pieces, as high as its row: the caption's end, the middle repeated
         // under the caption, and the plate's end, which the row draws 10 wide after the caption.
@@ -658,6 +670,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 5917 && part <= 5921) {
         // A mission row's marks, at the badge place they are laid over.
         return {36, 36};
+    }
+    if (part == kSlotLockPart) {
+        // The lock over a fixed formation slot's face, at the 32 x 36 it is laid.
+        return kSlotLockSize;
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each

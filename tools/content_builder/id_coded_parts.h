@@ -84,7 +84,8 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
 // The sides of its whole a part draws: a piece of a nine-part frame (the frames, marker plates and
 // cursor frames of 8 x 8 pieces, the dialogs' band and plates among them) the sides it lies on, the
 // middle piece none; the end of a button strip its outer side with the strip's top and bottom, the
-// strip's middle its top and bottom; every other part all four.
+// strip's middle its top and bottom; a row plate's start its left side, its end its right, each piece
+// its top and bottom; every other part all four.
 struct SPartSides {
     bool bLeft;
     bool bRight;
@@ -116,6 +117,23 @@ inline bool bIsListDividerPart(int32_t part) { return part >= 610 && part <= 612
 SIdCodedPartSize ListPartSize(int32_t part);
 // Whether a group's archive lays its parts one under the other (its first part's).
 inline bool bIsLaidDownPart(int32_t part) { return bIsVerticalScrollBarPart(part) || bIsListDividerPart(part); }
+
+// The parameter rows' five-piece plates, from kRowPlateFirst (the plain plate) and kAltRowPlateFirst
+// (the alternative plate of a row with a value): the caption's start, the middle repeated under the
+// caption, the head between caption and value (its first kRowPlateEndWidth columns the end of a row
+// without a value), the value's middle (its columns from kRowPlateEndWidth on repeated) and the
+// value's end, as high as a row in both sets.
+constexpr int32_t kRowPlateFirst = 555;
+constexpr int32_t kAltRowPlateFirst = 569;
+constexpr int32_t kRowPlatePieces = 5;
+constexpr int32_t kRowPlateEndWidth = 10;
+inline bool bIsRowPlatePart(int32_t part)
+{
+    return (part >= kRowPlateFirst && part < kRowPlateFirst + kRowPlatePieces) ||
+           (part >= kAltRowPlateFirst && part < kAltRowPlateFirst + kRowPlatePieces);
+}
+// A row plate's piece (0 to 4); the part must be one (bIsRowPlatePart).
+inline int32_t nRowPlatePiece(int32_t part) { return part - (part >= kAltRowPlateFirst ? kAltRowPlateFirst : kRowPlateFirst); }
 
 // The sub-command cursors of the strategy screen (169 pushable, 170 refused) and of the online home's
 // bar (2171, 2172): bands see-through in their middles round a sub-command button, in both looks (a

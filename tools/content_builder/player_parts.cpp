@@ -16,6 +16,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/overlay_marks.h"
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
@@ -273,6 +274,10 @@ constexpr SPlayerPart kTable[] = {
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
     // The list frame round a list's name column, the help's index and the panes' record lists.
     {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
+    // The parameter rows' plates (the plain one, the alternative one of a row with a value), five
+    // pieces each, at the id-coded set's sizes.
+    {kRowPlateFirst, kRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
+    {kAltRowPlateFirst, kAltRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
     // The one-line narration bar's background (an end, the stretched middle, the other end) and the
     // event result window's frame, both at their sizes in both sets.
     {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
@@ -294,33 +299,35 @@ constexpr SPlayerPart kTable[] = {
      kNoTableSize},
     // The battle's command bar: the label under its secret-plan button.
     {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
-    // The strategy screen's sub-commands (normal, focused, pushed, refused).
-    {0, 3, EPartRole::BUTTON, "New corps", "nfpd", kSubCommand},
-    {4, 7, EPartRole::BUTTON, "Judge", "nfpd", kSubCommand},
-    {8, 11, EPartRole::BUTTON, "Sortie", "nfpd", kSubCommand},
-    {12, 15, EPartRole::BUTTON, "Summon", "nfpd", kSubCommand},
-    {16, 19, EPartRole::BUTTON, "Supply", "nfpd", kSubCommand},
-    {20, 23, EPartRole::BUTTON, "Reform", "nfpd", kSubCommand},
-    {24, 27, EPartRole::BUTTON, "Reward", "nfpd", kSubCommand},
-    {28, 31, EPartRole::BUTTON, "Policy", "nfpd", kSubCommand},
-    {32, 35, EPartRole::BUTTON, "Move", "nfpd", kSubCommand},
-    {36, 39, EPartRole::BUTTON, "Rank", "nfpd", kSubCommand},
-    {52, 55, EPartRole::BUTTON, "Stipend", "nfpd", kSubCommand},
-    {56, 59, EPartRole::BUTTON, "Assign", "nfpd", kSubCommand},
-    {60, 63, EPartRole::BUTTON, "Build", "nfpd", kSubCommand},
-    {64, 67, EPartRole::BUTTON, "Extend", "nfpd", kSubCommand},
-    {68, 71, EPartRole::BUTTON, "Petition", "nfpd", kSubCommand},
-    {72, 75, EPartRole::BUTTON, "Stop plan", "nfpd", kSubCommand},
-    {76, 79, EPartRole::BUTTON, "Plan", "nfpd", kSubCommand},
-    {84, 87, EPartRole::BUTTON, "Grow", "nfpd", kSubCommand},
-    {88, 91, EPartRole::BUTTON, "Search", "nfpd", kSubCommand},
+    // The strategy screen's sub-commands (normal, focused, pushed, refused), lettered at one size with
+    // labels that fit it: the corps' founding "Found", the stipend's raise "Pay", the petitions "Pleas",
+    // the running plan's cancel "Stop".
+    {0, 3, EPartRole::MENU_BUTTON, "Found", "nfpd", kSubCommand},
+    {4, 7, EPartRole::MENU_BUTTON, "Judge", "nfpd", kSubCommand},
+    {8, 11, EPartRole::MENU_BUTTON, "Sortie", "nfpd", kSubCommand},
+    {12, 15, EPartRole::MENU_BUTTON, "Summon", "nfpd", kSubCommand},
+    {16, 19, EPartRole::MENU_BUTTON, "Supply", "nfpd", kSubCommand},
+    {20, 23, EPartRole::MENU_BUTTON, "Reform", "nfpd", kSubCommand},
+    {24, 27, EPartRole::MENU_BUTTON, "Reward", "nfpd", kSubCommand},
+    {28, 31, EPartRole::MENU_BUTTON, "Policy", "nfpd", kSubCommand},
+    {32, 35, EPartRole::MENU_BUTTON, "Move", "nfpd", kSubCommand},
+    {36, 39, EPartRole::MENU_BUTTON, "Rank", "nfpd", kSubCommand},
+    {52, 55, EPartRole::MENU_BUTTON, "Pay", "nfpd", kSubCommand},
+    {56, 59, EPartRole::MENU_BUTTON, "Assign", "nfpd", kSubCommand},
+    {60, 63, EPartRole::MENU_BUTTON, "Build", "nfpd", kSubCommand},
+    {64, 67, EPartRole::MENU_BUTTON, "Extend", "nfpd", kSubCommand},
+    {68, 71, EPartRole::MENU_BUTTON, "Pleas", "nfpd", kSubCommand},
+    {72, 75, EPartRole::MENU_BUTTON, "Stop", "nfpd", kSubCommand},
+    {76, 79, EPartRole::MENU_BUTTON, "Plan", "nfpd", kSubCommand},
+    {84, 87, EPartRole::MENU_BUTTON, "Grow", "nfpd", kSubCommand},
+    {88, 91, EPartRole::MENU_BUTTON, "Search", "nfpd", kSubCommand},
     // The sub-commands of the strategy screen's own group (its sizes are the id-coded set's): subdue,
     // the envoy of diplomacy and the foreign tribes; and the city panel's tabs (general, troops, city
     // technology), each its normal look and its pushed one, the troops' named Army so that its letters,
     // in the columns its neighbour leaves showing, stand as large as the others'.
-    {4741, 4744, EPartRole::BUTTON, "Subdue", "nfpd", kNoTableSize},
-    {4737, 4740, EPartRole::BUTTON, "Envoy", "nfpd", kNoTableSize},
-    {4733, 4736, EPartRole::BUTTON, "Tribes", "nfpd", kNoTableSize},
+    {4741, 4744, EPartRole::MENU_BUTTON, "Subdue", "nfpd", kNoTableSize},
+    {4737, 4740, EPartRole::MENU_BUTTON, "Envoy", "nfpd", kNoTableSize},
+    {4733, 4736, EPartRole::MENU_BUTTON, "Tribes", "nfpd", kNoTableSize},
     {4745, 4746, EPartRole::COVERED_BUTTON, "City", "np", kNoTableSize},
     {4747, 4748, EPartRole::COVERED_BUTTON, "Army", "np", kNoTableSize},
     {4749, 4750, EPartRole::COVERED_BUTTON, "Tech", "np", kNoTableSize},
@@ -504,6 +511,11 @@ constexpr SPlayerPart kTable[] = {
     // and the union markers over a union's target and its members, at the map's sizes.
     {kCityIconFirst, kCityIconLast, EPartRole::CITY_ICON, nullptr, nullptr, kNoTableSize},
     {kUnionTargetMark, kUnionMemberMark, EPartRole::UNION_MARK, nullptr, nullptr, kNoTableSize},
+    // The marks over other pictures: the pointer cursor's cells, the middle map's start ring (at the
+    // middle map's sizes) and the formation slots' lock.
+    {kPointerFirst, kPointerLast, EPartRole::POINTER, nullptr, nullptr, kNoTableSize},
+    {kStartRingFirst, kStartRingLast, EPartRole::START_RING, nullptr, nullptr, kNoTableSize},
+    {kSlotLockPart, kSlotLockPart, EPartRole::SLOT_LOCK, nullptr, nullptr, kNoTableSize},
     // The new forces' manager's empty slot: the face placeholder of its normal looks and of its
     // refused ones (the button darkens the latter), stretched over the slot's picture.
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
@@ -676,9 +688,9 @@ constexpr SPlayerPart kTable[] = {
     {kForceMapCompass, kForceMapCompass, EPartRole::COMPASS_PLATE, nullptr, nullptr, kForceMapCompassSize},
     // The city screen's assignment button over a house of the kinds whose worker produces, researches
     // or explores (workshop, academy, search), in place of the plain assignment (56-59).
-    {40, 43, EPartRole::BUTTON, "Produce", "nfpd", kSubCommand},
-    {44, 47, EPartRole::BUTTON, "Research", "nfpd", kSubCommand},
-    {48, 51, EPartRole::BUTTON, "Explore", "nfpd", kSubCommand},
+    {40, 43, EPartRole::MENU_BUTTON, "Forge", "nfpd", kSubCommand},
+    {44, 47, EPartRole::MENU_BUTTON, "Study", "nfpd", kSubCommand},
+    {48, 51, EPartRole::MENU_BUTTON, "Scout", "nfpd", kSubCommand},
 };
 
 // The look's colours (R, G, B, A).
@@ -783,6 +795,9 @@ char cStateOf(const SPlayerPart& row, int32_t part)
                                                                                                 : 'n';
 }
 
+// A face's lettering stands this far inside its part's sides (inside the outline and bevel).
+constexpr int32_t kLabelInset = 3;
+
 // The letter height of a label over a face: the height the face's height allows, smaller where the
 // label would not fit its width.
 int32_t nFaceLetterCell(const char* label, int32_t width, int32_t height, int32_t largest)
@@ -808,17 +823,21 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
     return coverage;
 }
 
-// The letter height the covered buttons of this part size share over faces of this width and height:
-// the one their longest label allows.
-int32_t nCoveredLetterCell(const SIdCodedPartSize& size, int32_t width, int32_t height)
+// The letter height the buttons of a row share, the one the row's longest label allows: the covered
+// buttons of this part size (over the columns their neighbours leave showing), or every sub-command
+// menu's buttons (over their faces, whatever their widths), so that the labels of a row match.
+int32_t nRowLetterCell(EPartRole role, const SIdCodedPartSize& size)
 {
+    const bool covered = role == EPartRole::COVERED_BUTTON;
     int32_t cell = 28;
     for (const SPlayerPart& row : kTable) {
         const SIdCodedPartSize own = row.size.uiWidth != 0 ? row.size : IdCodedPartSize(row.nFirst);
-        if (row.eRole == EPartRole::COVERED_BUTTON && row.pcLabel != nullptr && own.uiWidth == size.uiWidth &&
-            own.uiHeight == size.uiHeight) {
-            cell = std::min(cell, nFaceLetterCell(row.pcLabel, width, height, 28));
+        if (row.eRole != role || row.pcLabel == nullptr ||
+            (covered && (own.uiWidth != size.uiWidth || own.uiHeight != size.uiHeight))) {
+            continue;
         }
+        const int32_t width = own.uiWidth - (covered ? kCoveredColumns : 0) - 2 * kLabelInset;
+        cell = std::min(cell, nFaceLetterCell(row.pcLabel, width, own.uiHeight - 2 * kLabelInset, 28));
     }
     return cell;
 }
@@ -1662,6 +1681,55 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
+// The row plates' colours: the plain plate its group's, the alternative one the alternative plate's of
+// a row without a value (group 49), so that the rows of one list match with or without a value.
+constexpr int32_t kPlainRowPlateGroup = 46;
+constexpr int32_t kAltRowPlateGroup = 49;
+// The see-through gap in the head between the caption's plate and the value's well.
+constexpr int32_t kRowPlateGap = 2;
+
+// A value well's pixel: a dark recess in a one-pixel outline, shaded on its upper and left inner line
+// and lit on its lower and right one, along the sides the piece has.
+SPartColour ValueWellPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t left = sides.bLeft ? x : kFar;
+    const int32_t right = sides.bRight ? size.uiWidth - 1 - x : kFar;
+    const int32_t top = sides.bTop ? y : kFar;
+    const int32_t bottom = sides.bBottom ? size.uiHeight - 1 - y : kFar;
+    const int32_t edge = std::min({left, right, top, bottom});
+    const SPartColour fill = Shade(kPanelFills[static_cast<uint32_t>(group) % std::size(kPanelFills)], -22);
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge == 1) {
+        return edge == top || edge == left ? Shade(fill, -14) : Shade(fill, 56);
+    }
+    return fill;
+}
+
+// A row plate piece's pixel (bIsRowPlatePart): the caption's plate, a rimmed panel, over the caption's
+// pieces and the head's first kRowPlateEndWidth columns (so that a row without a value ends there); a
+// gap; the value's well from there to the value's end.
+SPartColour RowPlatePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t group = part >= kAltRowPlateFirst ? kAltRowPlateGroup : kPlainRowPlateGroup;
+    const int32_t piece = nRowPlatePiece(part);
+    constexpr int32_t kHead = 2;
+    if (piece < kHead || (piece == kHead && x < kRowPlateEndWidth)) {
+        const SIdCodedPartSize plate = piece == kHead ? SIdCodedPartSize{kRowPlateEndWidth, size.uiHeight} : size;
+        return PanelPixel(group, SPartSides{piece == 0, piece == kHead, true, true}, plate, x, y);
+    }
+    constexpr int32_t kWellStart = kRowPlateEndWidth + kRowPlateGap;
+    if (piece == kHead && x < kWellStart) {
+        return kSeeThrough;
+    }
+    const int32_t wellX = piece == kHead ? x - kWellStart : x;
+    const SIdCodedPartSize well =
+        piece == kHead ? SIdCodedPartSize{static_cast<uint16_t>(size.uiWidth - kWellStart), size.uiHeight} : size;
+    return ValueWellPixel(group, SPartSides{piece == kHead, piece == kRowPlatePieces - 1, true, true}, well, wellX, y);
+}
+
 // Lines lettered into a part's coverage, each in its place and as large as its place allows, its letters
 // at most the given percentage of the place's height.
 void LetterPlaces(std::span<const SLetteredPlace> places, int32_t largestPercent, const SIdCodedPartSize& size,
@@ -1827,6 +1895,14 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     case EPartRole::LIST_FRAME:
         return ListFramePixel(part, size, x, y);
+    case EPartRole::ROW_PLATE:
+        return RowPlatePixel(part, size, x, y);
+    case EPartRole::POINTER:
+        return PointerPixel(part, size, x, y);
+    case EPartRole::START_RING:
+        return StartRingPixel(part, size, x, y);
+    case EPartRole::SLOT_LOCK:
+        return SlotLockPixel(size, x, y);
     case EPartRole::LIST_LINE:
         return ListLinePixel(cStateOf(row, part), bIsListDividerPart(part), size, x, y);
     case EPartRole::CITY_VIEW_PICTURE:
@@ -2120,7 +2196,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     }
     const SFaceArea face = FaceArea(*row, size);
     // The lettering inside the outline and bevel; a pushed face's a pixel lower.
-    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : 3;
+    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     // A banner's label stands clear of its swallow tail.
     const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst;
@@ -2128,9 +2204,8 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t innerWidth =
         (covered ? face.width - kCoveredColumns : face.width) - 2 * inset - (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
-    const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight
-                            : covered                    ? nCoveredLetterCell(size, innerWidth, innerHeight)
-                                                         : 28;
+    const bool rowed = covered || row->eRole == EPartRole::MENU_BUTTON;
+    const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight : rowed ? nRowLetterCell(row->eRole, size) : 28;
     const std::vector<uint8_t> inner = LetterFace(row->pcLabel, innerWidth, innerHeight, largest);
     std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
     for (int32_t y = 0; y < innerHeight; ++y) {

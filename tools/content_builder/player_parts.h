@@ -31,6 +31,9 @@ enum class EPartRole {
     // the longest label of the covered buttons of its size allows, so that a row's labels match (the
     // row's last button, which nothing covers, is lettered alike).
     COVERED_BUTTON,
+    // A button of the strategy screen's sub-command menus: drawn as a button, its label lettered as
+    // large as the longest label of all the menus' buttons allows, so that a menu's labels match.
+    MENU_BUTTON,
     // A push button drawn as a label plate near its bottom over a see-through field (the main menu's
     // rooms, whose buttons stand over the command bar's plates and overlap their neighbours).
     ROOM_BUTTON,
@@ -155,6 +158,11 @@ enum class EPartRole {
     // The middle map's city icons and union markers (middle_map_marks.h).
     CITY_ICON,
     UNION_MARK,
+    // The marks laid over other pictures (overlay_marks.h): the pointer cursor's pictures, the middle
+    // map's ring round the start city, the lock over a fixed formation slot.
+    POINTER,
+    START_RING,
+    SLOT_LOCK,
     // The battle unit icon's plate sheet: for each of the four battle colours (the arms sheets' row
     // order) two plates 28 wide, the plain one and the one lit while a fort's effect reaches the unit
     // (a gold rim and a lighter fill), each a rounded plate of the colour under the arms picture.
@@ -239,6 +247,10 @@ enum class EPartRole {
     LIST_CURSOR_FRAME,
     // The list frame's nine pieces: a dark panel in a gold rim round a list's name column.
     LIST_FRAME,
+    // A parameter row plate's five pieces (id_coded_parts.h, bIsRowPlatePart): a rimmed plate under the
+    // caption, ending in the head's first columns, and a dark well under the value, see-through between
+    // them.
+    ROW_PLATE,
     // A thin line's three pieces, across ('l', 'm', 'r': the line separator under a list line) or down
     // ('t', 'm', 'b': a pane's divider line), see-through beside the line, its ends fading out.
     LIST_LINE,

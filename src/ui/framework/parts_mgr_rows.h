@@ -5,7 +5,7 @@
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
-// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1682 to 1691, 1703 to 1706,
+// 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712, 1808 to 1832, 1838 to 1842) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
 // ones are ids the game names for nothing.
@@ -206,12 +206,16 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // name column, the help's index and the panes' record lists, nine parts (45); the line separator
 // under each list line (56) and the panes' upright divider lines (57), three parts each. The parameter
 // rows' alternative plate of a row without a value (49: the caption's end, the middle stretched under
-// the caption and the plate's end after it).
+// the caption and the plate's end after it). The parameter rows' plain plate (46) and their alternative
+// plate of a row with a value (48), five pieces each: the caption's start, the middle repeated under the
+// caption, the head between caption and value (its first columns the end of a row without a value), the
+// value's middle and the value's end. The battle keeps 46 loaded for its windows' rows.
 inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {54, 1827, 601, 603},     {55, 1828, 604, 606},     {337, 1829, 5208, 5223},
     {339, 1831, 5224, 5226},  {338, 1830, 5227, 5232},  {340, 1832, 5233, 5238},
     {31, 1838, 432, 434},     {32, 1839, 435, 437},     {45, 1840, 546, 554},
     {56, 1841, 607, 609},     {57, 1842, 610, 612},     {49, 1678, 574, 576},
+    {46, 1774, 555, 559},     {48, 1679, 569, 573},
 };
 
 // Widget rows that reach further up over parts the derived table gave other groups: the staff
@@ -263,11 +267,10 @@ constexpr SG1TKnownRow KeptWidgetRow(SG1TKnownRow row)
 }
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
-// sample content writes for them: the battle's groups 286 and 46 and the battle maps' field
-// objects. Their ranges are the derived ones, written out for the content builder; the table checks
+// sample content writes for them: the battle's group 286 and the battle maps' field objects. Their ranges are the derived ones, written out for the content builder; the table checks
 // that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
-    {286, 1772, 5247, 5251},  {46, 1774, 617, 618},
+    {286, 1772, 5247, 5251},
 
     // The field-object pictures of every map the sample's battles are fought on, colour and depth: the
     // castle (165, 197), the siege practice's map (164, 196), the field and the defence practice's map

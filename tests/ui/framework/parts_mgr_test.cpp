@@ -159,10 +159,13 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // Rows laid over the finished table: the lists' column-title bases and the collaboration pages'
         // pictures (each page's portraits, then its main picture); the list header's cursor frames
         // (normal, pressed), the list frame, the line separator and the divider line; the parameter
-        // rows' alternative plate of a row without a value, whose parts the derived row below it held.
+        // rows' plates: the alternative one of a row without a value, the plain one (which the battle
+        // loads) and the alternative one of a row with a value, whose parts the derived row below them
+        // held.
         {54, 1827, 601, 603},    {55, 1828, 604, 606},    {337, 1829, 5208, 5223}, {338, 1830, 5227, 5232},
         {339, 1831, 5224, 5226}, {340, 1832, 5233, 5238}, {31, 1838, 432, 434},    {32, 1839, 435, 437},
         {45, 1840, 546, 554},    {56, 1841, 607, 609},    {57, 1842, 610, 612},    {49, 1678, 574, 576},
+        {46, 1774, 555, 559},    {48, 1679, 569, 573},
         // The three-piece name plate, laid over the derived row that held it.
         {70, 1706, 685, 687},
     };
