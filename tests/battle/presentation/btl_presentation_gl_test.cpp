@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <iterator>
+#include <vector>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
@@ -511,6 +512,54 @@ TEST_F(DuelScreenGl, TheTutorialPage)
     }
     scene->SetTutorial(tutorial, 0, kind);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_tutorial_page", m_Frames.picture));
+}
+
+// The page over a screen whose heap the cards and numbers have all but filled, as the battle's third
+// heap is by the time a duel opens: the page still shows (from the battle's main heap) while the
+// screen waits for the decide, rather than a darkened screen with nothing to read.
+TEST_F(DuelScreenGl, TheTutorialPageShowsOverAFullHeap)
+{
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(CBtlSceneManager::pGetMainAllocator(), nullptr);
+    ASSERT_NE(CBtlSceneManager::pGetMainAllocator(), pHeap());
+    const int32_t tutorial = scene->nGetTutorial();
+    const int32_t kind = scene->nGetTutorialKind();
+    scene->SetTutorial(1, 1, 0);
+    const bool madePads = CCafePadManager::pGetInstance() == nullptr;
+    if (madePads) {
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
+    }
+    std::vector<void*> taken;
+    for (uint32_t size = 1u << 20; size >= 16; size /= 2) {
+        while (void* block = pHeap()->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame))) {
+            taken.push_back(block);
+        }
+    }
+    const int32_t start = m_Frames.nFrames;
+    m_Frames.nAt = start + 150;
+    m_Frames.nDecideAt = start + 151;
+    Deal();
+    for (void* block : taken) {
+        pHeap()->Free(block);
+    }
+    m_Frames.nDecideAt = 0;
+    if (CCafePadManager* pads = CCafePadManager::pGetInstance()) {
+        pads->dwWidgetHold = 0;
+    }
+    if (madePads) {
+        CCafePadManager::TermInstance();
+    }
+    scene->SetTutorial(tutorial, 0, kind);
+    ASSERT_GT(m_Frames.nFrames, m_Frames.nAt);
+    // The page's teal field above its middle band, where the band of the screen lies otherwise.
+    const plat::SGx2Frame& frame = m_Frames.picture;
+    ASSERT_GT(frame.uiWidth, 0u);
+    const size_t at = (static_cast<size_t>(frame.uiHeight) / 6 * frame.uiWidth + frame.uiWidth / 2) * 4;
+    ASSERT_LT(at + 2, frame.Pixels.size());
+    EXPECT_NEAR(frame.Pixels[at + 0], 0x20, 24);
+    EXPECT_NEAR(frame.Pixels[at + 1], 0x70, 24);
+    EXPECT_NEAR(frame.Pixels[at + 2], 0x70, 24);
 }
 
 }  // namespace btl_presentation_gl_test
