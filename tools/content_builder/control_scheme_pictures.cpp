@@ -209,23 +209,9 @@ Bytes ControlSchemePixels(int32_t pad, int32_t scheme)
 {
     using namespace control_scheme_pictures_cpp;
     CLetteredCanvas canvas(kControlPictureWidth, kControlPictureHeight);
-    for (int32_t y = 0; y < kControlPictureHeight; ++y) {
-        const int32_t t = y * 255 / (kControlPictureHeight - 1);
-        const SPartColour c{static_cast<uint8_t>(kSchemeFieldTop.r + (kSchemeFieldBottom.r - kSchemeFieldTop.r) * t / 255),
-                            static_cast<uint8_t>(kSchemeFieldTop.g + (kSchemeFieldBottom.g - kSchemeFieldTop.g) * t / 255),
-                            static_cast<uint8_t>(kSchemeFieldTop.b + (kSchemeFieldBottom.b - kSchemeFieldTop.b) * t / 255), 255};
-        for (int32_t x = 0; x < kControlPictureWidth; ++x) {
-            canvas.Blend(x, y, c);
-        }
-    }
+    canvas.FillTopToBottom(kSchemeFieldTop, kSchemeFieldBottom);
     // A gold rim round the panel.
-    for (int32_t i = 0; i < 3; ++i) {
-        canvas.Line(16 + i, 16, 16 + i, kControlPictureHeight - 17, 1.0f, kSchemeRim);
-        canvas.Line(kControlPictureWidth - 17 - i, 16, kControlPictureWidth - 17 - i, kControlPictureHeight - 17, 1.0f, kSchemeRim);
-        canvas.Line(16, 16 + i, kControlPictureWidth - 17, 16 + i, 1.0f, kSchemeRim);
-        canvas.Line(16, kControlPictureHeight - 17 - i, kControlPictureWidth - 17, kControlPictureHeight - 17 - i, 1.0f,
-                    kSchemeRim);
-    }
+    canvas.Rim(16, kSchemeRim);
     const int32_t s = std::clamp(scheme, 0, kControlSchemeCount - 1);
     const int32_t p = std::clamp(pad, 0, kControlPadCount - 1);
     const std::string title = std::string("Battle controls: ") + kSchemeNames[s];
@@ -268,24 +254,12 @@ Bytes ControlSchemePixels(int32_t pad, int32_t scheme)
 std::vector<SContentResource> ControlSchemePictureResources()
 {
     std::vector<SContentResource> resources;
-    const int32_t textureWidth = 1 << kControlTextureLog2Width;
-    const int32_t textureHeight = 1 << kControlTextureLog2Height;
     for (int32_t pad = 0; pad < kControlPadCount; ++pad) {
         for (int32_t scheme = 0; scheme < kControlSchemeCount; ++scheme) {
-            const Bytes picture = ControlSchemePixels(pad, scheme);
             // The picture at the texture's top left, the rest the panel's darkest.
-            Bytes pixels(static_cast<size_t>(textureWidth) * textureHeight * 4, 0);
-            for (size_t i = 0; i < pixels.size(); i += 4) {
-                pixels[i] = control_scheme_pictures_cpp::kSchemeFieldBottom.r;
-                pixels[i + 1] = control_scheme_pictures_cpp::kSchemeFieldBottom.g;
-                pixels[i + 2] = control_scheme_pictures_cpp::kSchemeFieldBottom.b;
-                pixels[i + 3] = 255;
-            }
-            for (int32_t y = 0; y < kControlPictureHeight; ++y) {
-                std::copy_n(picture.begin() + static_cast<ptrdiff_t>(y) * kControlPictureWidth * 4,
-                            kControlPictureWidth * 4,
-                            pixels.begin() + static_cast<ptrdiff_t>(y) * textureWidth * 4);
-            }
+            Bytes pixels = PictureInTexture(ControlSchemePixels(pad, scheme), kControlPictureWidth, kControlPictureHeight,
+                                            kControlTextureLog2Width, kControlTextureLog2Height,
+                                            control_scheme_pictures_cpp::kSchemeFieldBottom);
             Bytes file = BuildBc1PictureFile(std::move(pixels), kControlTextureLog2Width, kControlTextureLog2Height);
             if (!file.empty()) {
                 resources.push_back({kControlSchemeFirstPicture + static_cast<uint32_t>(pad * kControlSchemeCount + scheme),

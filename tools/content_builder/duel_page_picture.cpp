@@ -60,21 +60,8 @@ Bytes DuelPagePixels()
 {
     using namespace duel_page_picture_cpp;
     CLetteredCanvas canvas(kDuelPageWidth, kDuelPageHeight);
-    for (int32_t y = 0; y < kDuelPageHeight; ++y) {
-        const int32_t t = y * 255 / (kDuelPageHeight - 1);
-        const SPartColour c{static_cast<uint8_t>(kPageTop.r + (kPageBottom.r - kPageTop.r) * t / 255),
-                            static_cast<uint8_t>(kPageTop.g + (kPageBottom.g - kPageTop.g) * t / 255),
-                            static_cast<uint8_t>(kPageTop.b + (kPageBottom.b - kPageTop.b) * t / 255), 255};
-        for (int32_t x = 0; x < kDuelPageWidth; ++x) {
-            canvas.Blend(x, y, c);
-        }
-    }
-    for (int32_t i = 0; i < 3; ++i) {
-        canvas.Line(10 + i, 10, 10 + i, kDuelPageHeight - 11, 1.0f, kPageRim);
-        canvas.Line(kDuelPageWidth - 11 - i, 10, kDuelPageWidth - 11 - i, kDuelPageHeight - 11, 1.0f, kPageRim);
-        canvas.Line(10, 10 + i, kDuelPageWidth - 11, 10 + i, 1.0f, kPageRim);
-        canvas.Line(10, kDuelPageHeight - 11 - i, kDuelPageWidth - 11, kDuelPageHeight - 11 - i, 1.0f, kPageRim);
-    }
+    canvas.FillTopToBottom(kPageTop, kPageBottom);
+    canvas.Rim(10, kPageRim);
     const std::vector<const char*>& lines = DuelPageLines();
     canvas.Text(kDuelPageWidth / 2, kTitleTop, kTitleCell, lines.front(), kPageTitleInk, kAlignCentre);
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -89,20 +76,8 @@ Bytes DuelPagePixels()
 SContentResource DuelPageResource()
 {
     using namespace duel_page_picture_cpp;
-    const int32_t side = 1 << kTextureLog2;
-    const Bytes page = DuelPagePixels();
     // The page at the texture's top left, the rest the panel's darkest.
-    Bytes pixels(static_cast<size_t>(side) * side * 4, 0);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = kPageBottom.r;
-        pixels[i + 1] = kPageBottom.g;
-        pixels[i + 2] = kPageBottom.b;
-        pixels[i + 3] = 255;
-    }
-    for (int32_t y = 0; y < kDuelPageHeight; ++y) {
-        std::copy_n(page.begin() + static_cast<ptrdiff_t>(y) * kDuelPageWidth * 4, kDuelPageWidth * 4,
-                    pixels.begin() + static_cast<ptrdiff_t>(y) * side * 4);
-    }
+    Bytes pixels = PictureInTexture(DuelPagePixels(), kDuelPageWidth, kDuelPageHeight, kTextureLog2, kTextureLog2, kPageBottom);
     return SContentResource{kDuelPagePicture,
                             BuildLzpArchive(BuildBc1PictureFile(std::move(pixels), kTextureLog2, kTextureLog2))};
 }

@@ -88,6 +88,31 @@ public:
         }
         return width;
     }
+    // The whole canvas shaded from top (the first row) to bottom (the last).
+    void FillTopToBottom(const SPartColour& top, const SPartColour& bottom)
+    {
+        for (int32_t y = 0; y < m_nHeight; ++y) {
+            const int32_t t = y * 255 / (m_nHeight - 1);
+            const SPartColour c{static_cast<uint8_t>(top.r + (bottom.r - top.r) * t / 255),
+                                static_cast<uint8_t>(top.g + (bottom.g - top.g) * t / 255),
+                                static_cast<uint8_t>(top.b + (bottom.b - top.b) * t / 255), 255};
+            for (int32_t x = 0; x < m_nWidth; ++x) {
+                Blend(x, y, c);
+            }
+        }
+    }
+    // A rim three pixels wide, inset pixels in from every edge.
+    void Rim(int32_t inset, const SPartColour& c)
+    {
+        const int32_t right = m_nWidth - 1 - inset;
+        const int32_t bottom = m_nHeight - 1 - inset;
+        for (int32_t i = 0; i < 3; ++i) {
+            Line(inset + i, inset, inset + i, bottom, 1.0f, c);
+            Line(right - i, inset, right - i, bottom, 1.0f, c);
+            Line(inset, inset + i, right, inset + i, 1.0f, c);
+            Line(inset, bottom - i, right, bottom - i, 1.0f, c);
+        }
+    }
     Bytes& Pixels() { return m_Pixels; }
 
 private:
@@ -95,5 +120,26 @@ private:
     int32_t m_nHeight;
     Bytes m_Pixels;
 };
+
+// A picture (width x height RGBA, rows top first) at the top left of a texture of 2^log2Width x
+// 2^log2Height pixels, the rest of it filled with fill.
+inline Bytes PictureInTexture(const Bytes& picture, int32_t width, int32_t height, uint32_t log2Width,
+                              uint32_t log2Height, const SPartColour& fill)
+{
+    const int32_t textureWidth = 1 << log2Width;
+    const int32_t textureHeight = 1 << log2Height;
+    Bytes pixels(static_cast<size_t>(textureWidth) * textureHeight * 4, 0);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = fill.r;
+        pixels[i + 1] = fill.g;
+        pixels[i + 2] = fill.b;
+        pixels[i + 3] = 255;
+    }
+    for (int32_t y = 0; y < height; ++y) {
+        std::copy_n(picture.begin() + static_cast<ptrdiff_t>(y) * width * 4, width * 4,
+                    pixels.begin() + static_cast<ptrdiff_t>(y) * textureWidth * 4);
+    }
+    return pixels;
+}
 
 }  // namespace content_builder
