@@ -22,6 +22,7 @@
 #include "battle/field/btl_map_stage_ids.h"
 #include "strategy/mapfx/town_layouts.h"
 #include "content_builder/control_scheme_pictures.h"
+#include "content_builder/duel_page_picture.h"
 #include "content_builder/sample_net_cards.h"
 #include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
@@ -184,7 +185,8 @@ Bytes KnilMember(const Bytes& bundle, uint32_t index)
 // groups and the event map's group, and the digit sheets (resource 1672: the sprite numbers are
 // pictures of the widget layer, read beside its UI parts, and only the id-coded set's cells decode),
 // which are the player's as the builder draws them now, the portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize),
-// and the event stills, which only the player's set holds or paints over the id-coded ones.
+// the event stills, which only the player's set holds or paints over the id-coded ones, and the
+// tutorial duel's lettered page.
 TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
 {
     std::map<uint32_t, Bytes> player;
@@ -238,6 +240,10 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
                                 content_builder::kControlPadCount * content_builder::kControlSchemeCount) {
                 // The control schemes' pictures, which only the player's set holds.
                 EXPECT_TRUE(KnilMember(coded, i).empty() && member == control[id]) << "resource " << id;
+            } else if (id == content_builder::kDuelPagePicture) {
+                // The tutorial duel's page, lettered in the player's set over the id-coded set's field.
+                EXPECT_TRUE(member == content_builder::DuelPageResource().data && member != KnilMember(coded, i))
+                    << "resource " << id;
             } else if (KnilMember(coded, i).empty() && !member.empty()) {
                 // Where the id-coded set holds nothing, an event still of its size; that of a research's
                 // reward as the painter paints it.

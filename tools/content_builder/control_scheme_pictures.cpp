@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content_builder/g1t_writer.h"
+#include "content_builder/lettered_canvas.h"
 #include "content_builder/player_parts.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -28,88 +29,6 @@ constexpr SPartColour kPadKey{48, 50, 58, 255};
 constexpr SPartColour kPadKeyInk{240, 240, 240, 255};
 constexpr SPartColour kPadScreen{30, 44, 70, 255};
 constexpr SPartColour kLeadLine{214, 176, 92, 255};
-
-// A picture being drawn: RGBA pixels, rows top first.
-class CCanvas {
-public:
-    CCanvas(int32_t width, int32_t height)
-        : m_nWidth(width), m_nHeight(height), m_Pixels(static_cast<size_t>(width) * height * 4, 0) {}
-
-    // Colour c over pixel (x, y) with coverage alpha (0..255); pixels off the canvas are left.
-    void Blend(int32_t x, int32_t y, const SPartColour& c, int32_t alpha = 255)
-    {
-        if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight || alpha <= 0) {
-            return;
-        }
-        uint8_t* p = m_Pixels.data() + (static_cast<size_t>(y) * m_nWidth + x) * 4;
-        const int32_t a = std::min(alpha, 255);
-        p[0] = static_cast<uint8_t>((c.r * a + p[0] * (255 - a)) / 255);
-        p[1] = static_cast<uint8_t>((c.g * a + p[1] * (255 - a)) / 255);
-        p[2] = static_cast<uint8_t>((c.b * a + p[2] * (255 - a)) / 255);
-        p[3] = 255;
-    }
-    // A rectangle with its corners rounded by radius.
-    void RoundRect(int32_t left, int32_t top, int32_t width, int32_t height, int32_t radius, const SPartColour& c)
-    {
-        for (int32_t y = top; y < top + height; ++y) {
-            for (int32_t x = left; x < left + width; ++x) {
-                const int32_t dx = std::max({left + radius - x, x - (left + width - 1 - radius), 0});
-                const int32_t dy = std::max({top + radius - y, y - (top + height - 1 - radius), 0});
-                if (dx * dx + dy * dy <= radius * radius) {
-                    Blend(x, y, c);
-                }
-            }
-        }
-    }
-    // A disc of radius r round (cx, cy).
-    void Disc(int32_t cx, int32_t cy, int32_t r, const SPartColour& c)
-    {
-        RoundRect(cx - r, cy - r, 2 * r + 1, 2 * r + 1, r, c);
-    }
-    // A line of the thickness from (x0, y0) to (x1, y1).
-    void Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, float thickness, const SPartColour& c)
-    {
-        const float dx = static_cast<float>(x1 - x0);
-        const float dy = static_cast<float>(y1 - y0);
-        const float length2 = std::max(dx * dx + dy * dy, 1.0f);
-        const int32_t reach = static_cast<int32_t>(thickness) + 1;
-        for (int32_t y = std::min(y0, y1) - reach; y <= std::max(y0, y1) + reach; ++y) {
-            for (int32_t x = std::min(x0, x1) - reach; x <= std::max(x0, x1) + reach; ++x) {
-                const float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.0f, 1.0f);
-                const float ex = x - (x0 + t * dx);
-                const float ey = y - (y0 + t * dy);
-                if (ex * ex + ey * ey <= thickness * thickness / 4.0f) {
-                    Blend(x, y, c);
-                }
-            }
-        }
-    }
-    // The text (ASCII) in letters cell pixels high from (x, y) (its left end, or its right end where
-    // right is set, or its middle where centred); the width it took.
-    int32_t Text(int32_t x, int32_t y, int32_t cell, const char* text, const SPartColour& c, int32_t anchor = 0)
-    {
-        font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
-        const int32_t width = font_builder::nLetteredWidth(text, cell);
-        if (painter == nullptr || width <= 0) {
-            return width;
-        }
-        std::vector<uint8_t> coverage(static_cast<size_t>(width) * cell, 0);
-        font_builder::LetterLine(*painter, text, cell, width, cell, coverage.data());
-        const int32_t left = anchor < 0 ? x - width : anchor > 0 ? x - width / 2 : x;
-        for (int32_t row = 0; row < cell; ++row) {
-            for (int32_t column = 0; column < width; ++column) {
-                Blend(left + column, y + row, c, coverage[static_cast<size_t>(row) * width + column]);
-            }
-        }
-        return width;
-    }
-    Bytes& Pixels() { return m_Pixels; }
-
-private:
-    int32_t m_nWidth;
-    int32_t m_nHeight;
-    Bytes m_Pixels;
-};
 
 constexpr int32_t kAlignRight = -1;
 constexpr int32_t kAlignCentre = 1;
@@ -179,28 +98,28 @@ void Anchor(const SPadLayout& l, const char* button, int32_t* x, int32_t* y)
     }
 }
 
-void DrawStick(CCanvas& canvas, int32_t x, int32_t y)
+void DrawStick(CLetteredCanvas& canvas, int32_t x, int32_t y)
 {
     canvas.Disc(x, y, 30, kPadBodyEdge);
     canvas.Disc(x, y, 26, kPadKey);
     canvas.Disc(x, y, 18, SPartColour{78, 80, 90, 255});
 }
 
-void DrawFaceButton(CCanvas& canvas, int32_t x, int32_t y, int32_t r, const char* name)
+void DrawFaceButton(CLetteredCanvas& canvas, int32_t x, int32_t y, int32_t r, const char* name)
 {
     canvas.Disc(x, y, r + 2, kPadBodyEdge);
     canvas.Disc(x, y, r, kPadKey);
     canvas.Text(x, y - 9, 18, name, kPadKeyInk, kAlignCentre);
 }
 
-void DrawShoulder(CCanvas& canvas, int32_t left, int32_t top, const char* name)
+void DrawShoulder(CLetteredCanvas& canvas, int32_t left, int32_t top, const char* name)
 {
     canvas.RoundRect(left - 2, top - 2, 104, 20, 8, kPadBodyEdge);
     canvas.RoundRect(left, top, 100, 16, 7, kPadKey);
     canvas.Text(left + 50, top, 16, name, kPadKeyInk, kAlignCentre);
 }
 
-void DrawController(CCanvas& canvas, int32_t pad)
+void DrawController(CLetteredCanvas& canvas, int32_t pad)
 {
     const SPadLayout& l = PadLayout(pad);
     DrawShoulder(canvas, 400, l.nShoulderY - 24, "ZL");
@@ -289,24 +208,10 @@ std::vector<SControlLabel> ControlSchemeLabels(int32_t scheme)
 Bytes ControlSchemePixels(int32_t pad, int32_t scheme)
 {
     using namespace control_scheme_pictures_cpp;
-    CCanvas canvas(kControlPictureWidth, kControlPictureHeight);
-    for (int32_t y = 0; y < kControlPictureHeight; ++y) {
-        const int32_t t = y * 255 / (kControlPictureHeight - 1);
-        const SPartColour c{static_cast<uint8_t>(kSchemeFieldTop.r + (kSchemeFieldBottom.r - kSchemeFieldTop.r) * t / 255),
-                            static_cast<uint8_t>(kSchemeFieldTop.g + (kSchemeFieldBottom.g - kSchemeFieldTop.g) * t / 255),
-                            static_cast<uint8_t>(kSchemeFieldTop.b + (kSchemeFieldBottom.b - kSchemeFieldTop.b) * t / 255), 255};
-        for (int32_t x = 0; x < kControlPictureWidth; ++x) {
-            canvas.Blend(x, y, c);
-        }
-    }
+    CLetteredCanvas canvas(kControlPictureWidth, kControlPictureHeight);
+    canvas.FillTopToBottom(kSchemeFieldTop, kSchemeFieldBottom);
     // A gold rim round the panel.
-    for (int32_t i = 0; i < 3; ++i) {
-        canvas.Line(16 + i, 16, 16 + i, kControlPictureHeight - 17, 1.0f, kSchemeRim);
-        canvas.Line(kControlPictureWidth - 17 - i, 16, kControlPictureWidth - 17 - i, kControlPictureHeight - 17, 1.0f, kSchemeRim);
-        canvas.Line(16, 16 + i, kControlPictureWidth - 17, 16 + i, 1.0f, kSchemeRim);
-        canvas.Line(16, kControlPictureHeight - 17 - i, kControlPictureWidth - 17, kControlPictureHeight - 17 - i, 1.0f,
-                    kSchemeRim);
-    }
+    canvas.Rim(16, kSchemeRim);
     const int32_t s = std::clamp(scheme, 0, kControlSchemeCount - 1);
     const int32_t p = std::clamp(pad, 0, kControlPadCount - 1);
     const std::string title = std::string("Battle controls: ") + kSchemeNames[s];
@@ -349,24 +254,12 @@ Bytes ControlSchemePixels(int32_t pad, int32_t scheme)
 std::vector<SContentResource> ControlSchemePictureResources()
 {
     std::vector<SContentResource> resources;
-    const int32_t textureWidth = 1 << kControlTextureLog2Width;
-    const int32_t textureHeight = 1 << kControlTextureLog2Height;
     for (int32_t pad = 0; pad < kControlPadCount; ++pad) {
         for (int32_t scheme = 0; scheme < kControlSchemeCount; ++scheme) {
-            const Bytes picture = ControlSchemePixels(pad, scheme);
             // The picture at the texture's top left, the rest the panel's darkest.
-            Bytes pixels(static_cast<size_t>(textureWidth) * textureHeight * 4, 0);
-            for (size_t i = 0; i < pixels.size(); i += 4) {
-                pixels[i] = control_scheme_pictures_cpp::kSchemeFieldBottom.r;
-                pixels[i + 1] = control_scheme_pictures_cpp::kSchemeFieldBottom.g;
-                pixels[i + 2] = control_scheme_pictures_cpp::kSchemeFieldBottom.b;
-                pixels[i + 3] = 255;
-            }
-            for (int32_t y = 0; y < kControlPictureHeight; ++y) {
-                std::copy_n(picture.begin() + static_cast<ptrdiff_t>(y) * kControlPictureWidth * 4,
-                            kControlPictureWidth * 4,
-                            pixels.begin() + static_cast<ptrdiff_t>(y) * textureWidth * 4);
-            }
+            Bytes pixels = PictureInTexture(ControlSchemePixels(pad, scheme), kControlPictureWidth, kControlPictureHeight,
+                                            kControlTextureLog2Width, kControlTextureLog2Height,
+                                            control_scheme_pictures_cpp::kSchemeFieldBottom);
             Bytes file = BuildBc1PictureFile(std::move(pixels), kControlTextureLog2Width, kControlTextureLog2Height);
             if (!file.empty()) {
                 resources.push_back({kControlSchemeFirstPicture + static_cast<uint32_t>(pad * kControlSchemeCount + scheme),

@@ -189,23 +189,41 @@ void CBtlSingleCombatUI::Tutorial()
     if (effect != nullptr) {
         effect->bBeginEffect(duel_opening::kTutorialEffectPriority, 128, static_cast<EFFECT_TYPE>(0), 1, 300, 0);
     }
-    CQuorSurface* page = btl_direction::pcLoadStill(m_pUIAllocator, duel_opening::kTutorialPage);
-    CQuorSprite* sprite = btl_direction::pcMakeSprite(
-        m_pUIAllocator, page, CREGION(0, 0, duel_opening::kTutorialPageSize.x, duel_opening::kTutorialPageSize.y),
-        duel_opening::kTutorialPriority);
-    if (sprite != nullptr) {
-        sprite->SetVisible(1);
+    // The screen's own heap is about full once the cards and numbers are made: the page then takes its
+    // picture and sprite from the battle's main heap, so that it shows rather than holding an empty
+    // screen.
+    ovra::IMemoryAllocator* heap = m_pUIAllocator;
+    CQuorSurface* page = nullptr;
+    CQuorSprite* sprite = nullptr;
+    for (ovra::IMemoryAllocator* from : {m_pUIAllocator, CBtlSceneManager::pGetMainAllocator()}) {
+        if (from == nullptr || sprite != nullptr) {
+            continue;
+        }
+        heap = from;
+        page = btl_direction::pcLoadStill(heap, duel_opening::kTutorialPage);
+        if (page != nullptr) {
+            sprite = btl_direction::pcMakeSprite(
+                heap, page, CREGION(0, 0, duel_opening::kTutorialPageSize.x, duel_opening::kTutorialPageSize.y),
+                duel_opening::kTutorialPriority);
+        }
+        if (sprite == nullptr) {
+            btl_direction::FreeStill(heap, page);
+        }
     }
     // The page stays until the decide or the cancel button is held (read on at once when nobody sits at
-    // the game).
-    while (!CBtlSceneManager::isUnattended() && g_WindowSystem.is_pad_decide() == 0 && g_WindowSystem.is_pad_cancel() == 0) {
-        Render(1);
+    // the game, and when there is no page to read).
+    if (sprite != nullptr) {
+        sprite->SetVisible(1);
+        while (!CBtlSceneManager::isUnattended() && g_WindowSystem.is_pad_decide() == 0 &&
+               g_WindowSystem.is_pad_cancel() == 0) {
+            Render(1);
+        }
     }
-    btl_direction::FreeStill(m_pUIAllocator, page);
+    btl_direction::FreeStill(heap, page);
     if (effect != nullptr) {
         effect->bEndEffect(500, 0, 0);
     }
-    btl_direction::FreeSprite(m_pUIAllocator, sprite);
+    btl_direction::FreeSprite(heap, sprite);
 }
 
 void CBtlSingleCombatUI::CutInBushou()

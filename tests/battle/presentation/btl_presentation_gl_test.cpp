@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <iterator>
+#include <vector>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
@@ -368,6 +370,35 @@ protected:
         yes_no_script::PushAnswer(false);
         m_Duel.bStartSingleCombat();
     }
+    // Deals in a tutorial battle, whose page the opening shows: the frame 150 frames in is kept and
+    // the decide button held from the next; before runs just before the deal, after right after it,
+    // while the battle is still the tutorial's.
+    void DealTheTutorialPage(const std::function<void()>& before, const std::function<void()>& after)
+    {
+        CBtlSceneManager* scene = g_pBtlSceneManager;
+        ASSERT_NE(scene, nullptr);
+        const int32_t tutorial = scene->nGetTutorial();
+        const int32_t kind = scene->nGetTutorialKind();
+        scene->SetTutorial(1, 1, 0);
+        const bool madePads = CCafePadManager::pGetInstance() == nullptr;
+        if (madePads) {
+            ASSERT_TRUE(CCafePadManager::bInitInstance());
+        }
+        const int32_t start = m_Frames.nFrames;
+        m_Frames.nAt = start + 150;
+        m_Frames.nDecideAt = start + 151;
+        before();
+        Deal();
+        after();
+        m_Frames.nDecideAt = 0;
+        if (CCafePadManager* pads = CCafePadManager::pGetInstance()) {
+            pads->dwWidgetHold = 0;
+        }
+        if (madePads) {
+            CCafePadManager::TermInstance();
+        }
+        scene->SetTutorial(tutorial, 0, kind);
+    }
     // The player touches his card in slot.
     void Touch(int32_t slot)
     {
@@ -486,31 +517,45 @@ TEST_F(DuelScreenGl, TheEndWithTheLoserInSepia)
 // page shows once a battle.
 TEST_F(DuelScreenGl, TheTutorialPage)
 {
-    CBtlSceneManager* scene = g_pBtlSceneManager;
-    ASSERT_NE(scene, nullptr);
-    const int32_t tutorial = scene->nGetTutorial();
-    const int32_t kind = scene->nGetTutorialKind();
-    scene->SetTutorial(1, 1, 0);
-    const bool madePads = CCafePadManager::pGetInstance() == nullptr;
-    if (madePads) {
-        ASSERT_TRUE(CCafePadManager::bInitInstance());
-    }
-    const int32_t start = m_Frames.nFrames;
-    m_Frames.nAt = start + 150;
-    m_Frames.nDecideAt = start + 151;
-    Deal();
-    EXPECT_EQ(m_Duel.isInputActive(), 1);
-    EXPECT_TRUE(scene->isTutorialFlag(90));
-    EXPECT_EQ(scene->TriggerTutorial(90), -1);
-    m_Frames.nDecideAt = 0;
-    if (CCafePadManager* pads = CCafePadManager::pGetInstance()) {
-        pads->dwWidgetHold = 0;
-    }
-    if (madePads) {
-        CCafePadManager::TermInstance();
-    }
-    scene->SetTutorial(tutorial, 0, kind);
+    DealTheTutorialPage([] {}, [this] {
+        CBtlSceneManager* scene = g_pBtlSceneManager;
+        EXPECT_EQ(m_Duel.isInputActive(), 1);
+        EXPECT_TRUE(scene->isTutorialFlag(90));
+        EXPECT_EQ(scene->TriggerTutorial(90), -1);
+    });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_tutorial_page", m_Frames.picture));
+}
+
+// The page over a screen whose heap the cards and numbers have all but filled, as the battle's third
+// heap is by the time a duel opens: the page still shows (from the battle's main heap) while the
+// screen waits for the decide, rather than a darkened screen with nothing to read.
+TEST_F(DuelScreenGl, TheTutorialPageShowsOverAFullHeap)
+{
+    ASSERT_NE(CBtlSceneManager::pGetMainAllocator(), nullptr);
+    ASSERT_NE(CBtlSceneManager::pGetMainAllocator(), pHeap());
+    std::vector<void*> taken;
+    DealTheTutorialPage(
+        [this, &taken] {
+            for (uint32_t size = 1u << 20; size >= 16; size /= 2) {
+                while (void* block = pHeap()->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame))) {
+                    taken.push_back(block);
+                }
+            }
+        },
+        [this, &taken] {
+            for (void* block : taken) {
+                pHeap()->Free(block);
+            }
+        });
+    ASSERT_GT(m_Frames.nFrames, m_Frames.nAt);
+    // The page's teal field above its middle band, where the band of the screen lies otherwise.
+    const plat::SGx2Frame& frame = m_Frames.picture;
+    ASSERT_GT(frame.uiWidth, 0u);
+    const size_t at = (static_cast<size_t>(frame.uiHeight) / 6 * frame.uiWidth + frame.uiWidth / 2) * 4;
+    ASSERT_LT(at + 2, frame.Pixels.size());
+    EXPECT_NEAR(frame.Pixels[at + 0], 0x20, 24);
+    EXPECT_NEAR(frame.Pixels[at + 1], 0x70, 24);
+    EXPECT_NEAR(frame.Pixels[at + 2], 0x70, 24);
 }
 
 }  // namespace btl_presentation_gl_test
