@@ -101,11 +101,15 @@ constexpr int32_t kMarkerH = 36;
 constexpr CREGION kFace{24, 60, 160, 200};
 constexpr CREGION kDecide1{846, 480, 150, 48};
 constexpr CREGION kDecide1Promoted{846, 440, 150, 48};
+// Page two's first and last lines (the years, the secret plans) stand above and below the face,
+// which stays shown on both pages (the first line high enough that the focus frame round its button
+// stays off the face); its relation lines stand beside the face, as page one's lines do.
 constexpr int32_t kPage2ButtonX = 24;
+constexpr int32_t kPage2TopY = 12;
 constexpr int32_t kPage2RowX = 140;
 constexpr int32_t kPage2FirstY = 72;
 constexpr int32_t kPage2Pitch = 42;
-constexpr int32_t kPage2GuideX = 550;
+constexpr int32_t kPage2GuideX = kRowX + 414;
 constexpr int32_t kPage2HisakuY = 380;
 constexpr CREGION kDecide2{846, 480, 150, 48};
 constexpr CREGION kAgeArea{200, 540, 600, 132};
@@ -189,18 +193,18 @@ int32_t nPage2Y(int32_t line, bool campaign)
 CREGION Row2Place(int32_t row, bool campaign)
 {
     if (row <= 2) {
-        return CREGION(kPage2RowX + 210 * row, 16, 200, 36);
+        return CREGION(kPage2RowX + 210 * row, kPage2TopY, 200, 36);
     }
     if (row == 10) {
         return CREGION(kPage2RowX, kPage2HisakuY, 860, 36);
     }
-    return CREGION(kPage2RowX, nPage2Y(row - 3, campaign), 400, 36);
+    return CREGION(kRowX, nPage2Y(row - 3, campaign), 400, 36);
 }
 
 CREGION Button2Place(int32_t button, bool campaign)
 {
     if (button == 0) {
-        return CREGION(kPage2ButtonX, 16, kButtonW, kButtonH);
+        return CREGION(kPage2ButtonX, kPage2TopY, kButtonW, kButtonH);
     }
     if (button == 8) {
         return CREGION(kPage2ButtonX, kPage2HisakuY, kButtonW, kButtonH);
@@ -208,7 +212,7 @@ CREGION Button2Place(int32_t button, bool campaign)
     if (button == 9) {
         return kDecide2;
     }
-    return CREGION(kPage2ButtonX, nPage2Y(button - 1, campaign), kButtonW, kButtonH);
+    return CREGION(kButtonX, nPage2Y(button - 1, campaign), kButtonW, kButtonH);
 }
 
 using edit_view_parts::PlaySe;

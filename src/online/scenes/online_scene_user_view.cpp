@@ -177,7 +177,8 @@ const SRow kRow[COnlineSceneUserView::kRows] = {
 };
 // Caption at the left; a value right-aligned in the rest (rows without a value have none).
 constexpr CParamView2::SLayoutParam kLabelOnly{10, 110, 0, 0, 0, 0, 0};
-constexpr CParamView2::SLayoutParam kLabelValue{10, 110, 0, 120, 120, 1, 0};
+// The brave row's value ends inside its row (210 wide), clear of the next-title plate at x 230.
+constexpr CParamView2::SLayoutParam kLabelValue{10, 110, 0, 120, 80, 1, 0};
 constexpr CParamView2::SLayoutParam kLabelWide{10, 120, 0, 130, 110, 1, 0};
 // The record's three and the streaks' two appended texts, with dividing lines.
 constexpr CParamView2::SAppendLayoutParam kRecordAppend[3] = {{130, 110, 1, 0}, {250, 110, 1, 1}, {370, 110, 1, 1}};

@@ -14,6 +14,7 @@
 #include "edit/views/edit_views_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
+#include "support/screen/meeting_areas.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
@@ -142,6 +143,38 @@ TEST_F(PersonEditViewTest, CampaignControlsOfPageTwoSitHigherAndThePagesAreLocke
         EXPECT_FALSE(campaign.pcGetButton1(b)->isPushable()) << b;
     }
     EXPECT_TRUE(campaign.pcGetButton1(7)->isPushable());
+}
+
+// The face picture (160 x 200 at 24, 60) stays shown when the view turns to page two, so none of page
+// two's buttons and rows may stand over it, in the normal mode nor with the campaign's lines moved up.
+TEST_F(PersonEditViewTest, PageTwosButtonsAndRowsLeaveTheFaceInSight)
+{
+    using meeting_areas::SNamedArea;
+    Officer();
+    for (const int32_t campaign : {0, 1}) {
+        SCOPED_TRACE(campaign);
+        CPersonEditView& view = Open(0, campaign);
+        std::vector<SNamedArea> areas = {{"face", CREGION(24, 60, 160, 200)}};
+        for (int32_t b = 0; b < CPersonEditView::kButton2Num; ++b) {
+            if (view.pcGetButton2(b) != nullptr) {
+                areas.push_back({"button " + std::to_string(b), view.pcGetButton2(b)->rcGetArea()});
+            }
+        }
+        for (int32_t r = 0; r < CPersonEditView::kRow2Num; ++r) {
+            if (view.pcGetRow2(r) != nullptr) {
+                areas.push_back({"row " + std::to_string(r), view.pcGetRow2(r)->rcGetArea()});
+            }
+        }
+        std::vector<std::string> overFace;
+        for (const std::string& pair : meeting_areas::MeetingPairs(areas)) {
+            if (pair.starts_with("face ")) {
+                overFace.push_back(pair);
+            }
+        }
+        EXPECT_EQ(overFace, std::vector<std::string>{});
+        m_View->Destroy();
+        m_View.reset();
+    }
 }
 
 TEST_F(PersonEditViewTest, CandidateButtonsFollowTheirBlocksAndTheClearsTakeRelationsAway)

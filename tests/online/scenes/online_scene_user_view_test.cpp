@@ -232,6 +232,22 @@ TEST_F(OnlineOtherHomeTest, ResultsDeckAndButtonsOfAnotherPlayersHome)
     });
 }
 
+// The brave points stand right-aligned in their row beside the next-title plate (230, 0, 270 x 36 of
+// the scene view): their slot ends inside the row, so the plate drawn beside it never covers a digit.
+TEST_F(OnlineOtherHomeTest, TheBravePointsEndInsideTheirRowLeftOfTheTitlePlate)
+{
+    constexpr int32_t kTitlePlateX = 230;
+    Player("Rival", {0}, {1});
+    RunHome([&](Home& home) {
+        const CParamView2* brave = home.pcGetRow(2);
+        ASSERT_NE(brave, nullptr);
+        const CParamView2::SLayoutParam& layout = brave->rGetLayout();
+        const int32_t valueEnd = layout.nValueX + layout.nValueWidth;
+        EXPECT_LE(valueEnd, brave->rcGetArea().width);
+        EXPECT_LT(brave->rcGetArea().x + valueEnd, kTitlePlateX);
+    });
+}
+
 }  // namespace online_scene_user_view_test
 
 namespace online_scene_user_view_test {

@@ -79,26 +79,33 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
 // of its sex lettered where the decoration's bottom reaches; the dialog's top at full size against
 // tests/edit/golden/new_officer_dialog_title.png.
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
-// The create walk's frame of the creation dialog filled at random, on the player's content: run once
-// for the tests that read it; empty when the run fails or dumps nothing.
-const plat::SGx2Frame& FilledDialogOnThePlayersContent()
+// The create walk's frames of the creation dialog filled at random, on the player's content: its first
+// and its second page. Run once for the tests that read them; both empty when the run fails or dumps
+// either not.
+struct SDialogPages {
+    plat::SGx2Frame first;
+    plat::SGx2Frame second;
+};
+const SDialogPages& DialogPagesOnThePlayersContent()
 {
-    static const plat::SGx2Frame s_Dialog = [] {
+    static const SDialogPages s_Pages = [] {
         const program_run::CProgramWork work("new_officer_title");
-        plat::SGx2Frame dialog = {};
+        SDialogPages pages = {};
         if (!work.bMade()) {
-            return dialog;
+            return pages;
         }
         const program_run::SProgramRun run{
             .strContent = QUOR_PLAYER_CONTENT_DIR,
             .strOptions = program_run::strOption("--input", QUOR_EDIT_GOLDEN_DIR, "/../scripts/new_officer_create.txt")};
-        if (work.nRun(run) != 0 || !work.bReadShot("new_officer_dialog_filled", &dialog)) {
-            return plat::SGx2Frame{};
+        if (work.nRun(run) != 0 || !work.bReadShot("new_officer_dialog_filled", &pages.first) ||
+            !work.bReadShot("new_officer_dialog_page2", &pages.second)) {
+            return SDialogPages{};
         }
-        return dialog;
+        return pages;
     }();
-    return s_Dialog;
+    return s_Pages;
 }
+const plat::SGx2Frame& FilledDialogOnThePlayersContent() { return DialogPagesOnThePlayersContent().first; }
 #endif
 
 TEST(NewOfficerProgramGl, TheCreationDialogsTitleLeavesItsFirstRowInSight)
@@ -208,6 +215,32 @@ TEST(NewOfficerProgramGl, ThePageTabsShowNoPlainPlateAndTheirKeySignsStandInThei
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_tabs",
                                               picture_golden::CropAt(dialog, 140, 576, 360, 64)));
+#endif
+}
+
+// The same walk's second page: the face picture (160 x 200 at 152, 140 on the screen) stays shown
+// there, and nothing of the second page stands over it: it reads as on the first page, where the face
+// stands free. The page's left part at full size against tests/edit/golden/new_officer_dialog_page2.png.
+TEST(NewOfficerProgramGl, TheSecondPageLeavesTheFaceInSight)
+{
+#if !defined(QUOR_PROGRAM) || !defined(QUOR_PLAYER_CONTENT_DIR)
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const plat::SGx2Frame& page = DialogPagesOnThePlayersContent().second;
+    ASSERT_EQ(page.uiWidth, 1280u) << "the second page was not dumped";
+    const plat::SGx2Frame& first = DialogPagesOnThePlayersContent().first;
+    int32_t covered = 0;
+    for (uint32_t y = 140; y < 340; ++y) {
+        for (uint32_t x = 152; x < 312; ++x) {
+            const uint8_t* a = picture_golden::pcPixel(first, x, y);
+            const uint8_t* b = picture_golden::pcPixel(page, x, y);
+            covered += std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_LE(covered, 0) << covered << " of the face's pixels are covered on the second page";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_page2",
+                                              picture_golden::CropAt(page, 140, 90, 640, 440)));
 #endif
 }
 

@@ -59,10 +59,15 @@ protected:
 
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
+    // The own home as the test sets it up, against the golden.
+    void ExpectOwnHome(const char* golden);
+
     uint32_t m_uiOwn = 0;
 };
 
-TEST_F(OnlineHomeGl, TheOwnHomeWithItsDeckResultsAndTheCardBarOpen)
+// The own home as the test sets it up: three deck cards with a gap, four results, the card bar open;
+// the presented frame at half size.
+void OnlineHomeGl::ExpectOwnHome(const char* golden)
 {
     using Home = COnlineSceneUserView;
     _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
@@ -99,7 +104,17 @@ TEST_F(OnlineHomeGl, TheOwnHomeWithItsDeckResultsAndTheCardBarOpen)
     for (const int32_t group : {110, 108, 107}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
     }
-    EXPECT_TRUE(picture_golden::MatchesGolden("online_home", picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden(golden, picture));
 }
+
+TEST_F(OnlineHomeGl, TheOwnHomeWithItsDeckResultsAndTheCardBarOpen) { ExpectOwnHome("online_home"); }
+
+// The player's parts: the brave points beside the next-title plate, not under it.
+class OnlineHomePlayerGl : public OnlineHomeGl {
+protected:
+    OnlineHomePlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(OnlineHomePlayerGl, TheOwnHomeOverThePlayersParts) { ExpectOwnHome("online_home_player"); }
 
 }  // namespace online_home_gl_test
