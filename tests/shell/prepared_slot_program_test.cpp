@@ -34,6 +34,8 @@
 #include "support/kaisou_records.h"
 #include "support/prepared_slot.h"
 #include "support/temp_dir.h"
+#include "support/long_program_run.h"
+#include "platform/gx2/gl/picture_golden.h"
 #include "strategy/turn/cmd_unit_fill.h"
 #include "rules/quorfunc_mibun.h"
 
@@ -67,10 +69,14 @@ protected:
     }
 
     // Runs the program headless on the null backend with the script and the extra options; its status.
-    int nRun(const char* script, const std::string& options, const char* chronicle)
+    // Without headless, the message windows wait for the script's presses, and the frames the script
+    // dumps go into the work folder's dump/.
+    int nRun(const char* script, const std::string& options, const char* chronicle, bool headless = true)
     {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=null '--input=" + QUOR_SHELL_SCRIPT_DIR + "/" +
+        const std::string dump = headless ? std::string() : " QUOR_GPU_DUMP='" + m_Work.Host("dump") + "' QUOR_GPU_DUMP_FRAMES=none";
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0") + dump + " '" + QUOR_PROGRAM +
+                                    "' " + (headless ? "--headless " : "") + "--clock=stepped --gpu=null '--input=" +
+                                    QUOR_SHELL_SCRIPT_DIR + "/" +
                                     script + "' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" + strSave() +
                                     "' '--chronicle=" + m_Work.Host(chronicle) + "' " + options + " > '" +
                                     m_Work.Host("out.log") + "' 2> '" + m_Work.Host("err.log") + "'";
@@ -579,6 +585,26 @@ TEST_F(PreparedSlotProgram, AnOfficerFoundAtTheMonthsEndInTheSeatDistrictIsOffer
     ASSERT_TRUE(std::regex_search(chronicle, offered, std::regex("message 10140: \"(\\S+), whom we found, would serve us\\.\"")))
         << chronicle;
     EXPECT_NE(chronicle.find(" " + offered[1].str() + " joins force 1 "), std::string::npos) << chronicle;
+}
+
+// The same month as the player meets it, without the headless reader: each window of the month's start
+// read with A, the recruitment sheet opens drawn (the gl backend from the month's end on) and is
+// compared with tests/shell/golden/joining_officer_program_player.png (the found officer's portrait,
+// name and reading, age, city and city of service, abilities, arms, tactic, skills and plans, the
+// Recruit and No buttons, on the dialog's own background); A takes him, and he speaks as he joins.
+TEST_F(PreparedSlotProgram, TheFoundOfficersRecruitmentSheetAsThePlayerSeesIt)
+{
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    fs::create_directories(m_Work.Path() / "dump");
+    ASSERT_EQ(nRun("officer_found_sheet.txt", "--exit-after-frames=4000", "sheet.txt", false), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    plat::SGx2Frame sheet = {};
+    ASSERT_TRUE(picture_golden::bReadPng((m_Work.Path() / "dump" / "joining_officer_program_player.png").string(), &sheet));
+    EXPECT_TRUE(picture_golden::MatchesGolden("joining_officer_program_player", sheet));
+    const std::string chronicle = strChronicle("sheet.txt");
+    EXPECT_NE(chronicle.find("message 10142: "), std::string::npos) << chronicle;
 }
 
 #endif
