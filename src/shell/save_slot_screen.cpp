@@ -22,6 +22,14 @@ constexpr uint32_t kControlPriority = 16;
 
 bool isSlot(int32_t slot) { return static_cast<uint32_t>(slot) < static_cast<uint32_t>(CSaveLoad::kSlotNum); }
 
+// Takes (load 1) or releases (0) the groups of the slot lines' states.
+void LineParts(int32_t load)
+{
+    for (const int32_t group : CSaveSlotScreen::kLineGroups) {
+        LoadDialogParts(group, load);
+    }
+}
+
 CREGION LineArea(int32_t slot, int32_t dx)
 {
     const int32_t row = slot % kSaveSlotsPerPage;
@@ -46,7 +54,7 @@ bool CSaveSlotScreen::Create(uint32_t id, uint32_t priority, const CREGION& regi
     m_pAllocator = pWidgetAllocator(allocator);
     m_bListening = false;
     const bool made = CView::Create(id, priority, region, parent, m_pAllocator);
-    LoadDialogParts(kLineGroup, 1);
+    save_slot_screen::LineParts(1);
     CreateTabs();
     CreateLines();
     m_pcPane = pNewWidgetObject<CSlotPaneView>(m_pAllocator);
@@ -54,7 +62,7 @@ bool CSaveSlotScreen::Create(uint32_t id, uint32_t priority, const CREGION& regi
         m_pcPane->Create(id + kPaneIdOffset, priority + 1, kPaneArea, this, m_pAllocator, pane);
         AddView(m_pcPane);
     }
-    LoadDialogParts(kLineGroup, 0);
+    save_slot_screen::LineParts(0);
     return made;
 }
 
@@ -189,11 +197,11 @@ void CSaveSlotScreen::SetLine(int32_t slot, const char* text, bool pushable)
         return;
     }
     m_abPushable[slot] = pushable;
-    LoadDialogParts(kLineGroup, 1);
+    save_slot_screen::LineParts(1);
     line->SetString(text, &save_slot_screen::kLineText, TEXT_LOCATE_LEFT);
     line->SetPushable(pushable ? 1 : 0);
     line->DrawView();
-    LoadDialogParts(kLineGroup, 0);
+    save_slot_screen::LineParts(0);
 }
 
 void CSaveSlotScreen::SelectTab(int32_t page)

@@ -34,10 +34,10 @@ public:
     static constexpr int32_t kLineWidth = 512;
     static constexpr int32_t kLineHeight = 76;
     static constexpr CREGION kPaneArea{536, 8, 480, 430};
-    // Parts: the slot lines' base and the tabs'.
+    // Parts: the slot lines' base and the tabs'; the groups of the slot lines' four states.
     static constexpr int32_t kLinePart = 1378;
     static constexpr int32_t kTabPart = 876;
-    static constexpr int32_t kLineGroup = 95;
+    static constexpr int32_t kLineGroups[4] = {89, 90, 91, 92};
     // Sound effect of a tab's push.
     static constexpr int32_t kTabSound = 2;
 

@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kFrameParts[2] = {1390, 1398};
     static constexpr int32_t kFaceFrameParts[2] = {474, 482};
     // The groups that hold them, loaded while the pane is made.
-    static constexpr int32_t kFrameGroup = 95;
+    static constexpr int32_t kFrameGroup = 93;
     static constexpr int32_t kFaceFrameGroup = 37;
     // Text colours: labels and values.
     static constexpr int32_t kLabelColour = 33;

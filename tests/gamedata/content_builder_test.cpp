@@ -71,6 +71,10 @@
 #include "ui/framework/kao_face_table.h"
 #include "ui/framework/text_area_base.h"
 #include "shell/game_system.h"
+#include "shell/tuto_still.h"
+#include "battle/scene/btl_event.h"
+#include "events/event_bg_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "text/yes_no_narration.h"
 
 namespace content_builder_test {
@@ -981,6 +985,30 @@ TEST(ContentBuilderTest, EveryCityHasTheFilesOfItsCityView)
     EXPECT_EQ(towns.size(), 3u);
 }
 
+// The files of every battle, versus and city stage: the ids the battle reads for its maps, whether the
+// sample writes that stage or not.
+std::set<uint32_t> StageFileIds()
+{
+    std::set<uint32_t> stageIds;
+    for (uint32_t stage = 0; stage < btl_map_stage_ids::kFirstCityStage + btl_map_stage_ids::kCityNum; ++stage) {
+        for (uint32_t t = 0; t < 3; ++t) {
+            stageIds.insert(btl_map_stage_ids::uiGridRenderdFileID(stage, t));
+        }
+        for (uint32_t id : {btl_map_stage_ids::uiBmpFileID(stage), btl_map_stage_ids::uiPositionFileID(stage),
+                            btl_map_stage_ids::uiDepthFileID(stage), btl_map_stage_ids::uiStageDataFileID(stage),
+                            btl_map_stage_ids::uiCellDepthFileID(stage), btl_map_stage_ids::uiBmp2WorldTblFileID(stage),
+                            btl_map_stage_ids::uiArrDataFileID(stage), btl_map_stage_ids::uiMinimapFileID(stage),
+                            btl_map_stage_ids::uiMidmapFileID(stage)}) {
+            stageIds.insert(id);
+        }
+        if (!btl_map_stage_ids::isCity(stage)) {
+            stageIds.insert(btl_map_stage_ids::uiMapInfoFileID(stage));
+        }
+    }
+    stageIds.erase(0);  // no file
+    return stageIds;
+}
+
 // Every resource id of the bundles has one writer: no two writers of the sample's or the full realm's
 // bundles place the same id (a later one would overwrite the earlier's resource), and no UI-part group's
 // archive takes an id of any battle, versus or city stage's files, whether the sample writes that stage
@@ -1004,28 +1032,64 @@ TEST(ContentBuilderTest, EveryBundleIdHasOneWriter)
         }
     }
 
-    std::set<uint32_t> stageIds;
-    for (uint32_t stage = 0; stage < btl_map_stage_ids::kFirstCityStage + btl_map_stage_ids::kCityNum; ++stage) {
-        for (uint32_t t = 0; t < 3; ++t) {
-            stageIds.insert(btl_map_stage_ids::uiGridRenderdFileID(stage, t));
-        }
-        for (uint32_t id : {btl_map_stage_ids::uiBmpFileID(stage), btl_map_stage_ids::uiPositionFileID(stage),
-                            btl_map_stage_ids::uiDepthFileID(stage), btl_map_stage_ids::uiStageDataFileID(stage),
-                            btl_map_stage_ids::uiCellDepthFileID(stage), btl_map_stage_ids::uiBmp2WorldTblFileID(stage),
-                            btl_map_stage_ids::uiArrDataFileID(stage), btl_map_stage_ids::uiMinimapFileID(stage),
-                            btl_map_stage_ids::uiMidmapFileID(stage)}) {
-            stageIds.insert(id);
-        }
-        if (!btl_map_stage_ids::isCity(stage)) {
-            stageIds.insert(btl_map_stage_ids::uiMapInfoFileID(stage));
-        }
-    }
-    stageIds.erase(0);  // no file
+    const std::set<uint32_t> stageIds = StageFileIds();
     for (const SSampleUiGroup& g : kSampleUiGroups) {
         EXPECT_EQ(stageIds.count(g.uiArchive), 0u) << "group " << g.nGroup << " archive " << g.uiArchive;
     }
     for (const SContentResource& window : SampleBattleWindowGroupResources()) {
         EXPECT_EQ(stageIds.count(window.uiId), 0u) << "battle window archive " << window.uiId;
+    }
+}
+
+// Every resource id the program reads is one thing's: no archive of the program's own UI-part group
+// table is an id another of its readers takes (a tutorial still, a still picture, an event effect's
+// image, a stage's file or a campaign battle's event file), and no two groups read one archive but
+// the field-object groups of the maps, which share theirs (a battle loads one map's groups).
+TEST(ContentBuilderTest, EveryResourceIdTheProgramReadsIsOneThings)
+{
+    std::map<uint32_t, std::string> readerOf;
+    const auto read = [&](int64_t id, const std::string& what) {
+        if (id >= 0 && id < kResIdCount) {
+            readerOf.emplace(static_cast<uint32_t>(id), what);
+        }
+    };
+    for (int32_t still = 0; still < CTutoStill::kStillNum; ++still) {
+        read(CTutoStill::uiGetResource(still), "tutorial still " + std::to_string(still));
+    }
+    for (int32_t still = 0; still < STILL_COUNT; ++still) {
+        read(LayoutHelper::nGetStillResource(static_cast<EStill>(still)), "still " + std::to_string(still));
+    }
+    for (int32_t kind = 0; kind < EVEFFECT_NUM; ++kind) {
+        const CEventBGManager::SEffectKind* effect = CEventBGManager::pGetEffectKind(kind);
+        ASSERT_NE(effect, nullptr) << kind;
+        for (int32_t image = effect->nFirst; image <= effect->nLast; ++image) {
+            read(image, "event effect " + std::to_string(kind));
+        }
+    }
+    for (uint32_t id : StageFileIds()) {
+        read(id, "a stage's file");
+    }
+    for (uint32_t stage = 0; stage < CCampaignStageElement::kCapacity; ++stage) {
+        read(CBtlEvent::kResourceBase + stage, "the event file of campaign stage " + std::to_string(stage));
+    }
+
+    std::set<int32_t> fieldObjectGroups;
+    for (uint32_t stage = 0; stage < btl_map_stage_ids::kFirstCityStage + btl_map_stage_ids::kCityNum; ++stage) {
+        fieldObjectGroups.insert(static_cast<int32_t>(btl_map_stage_ids::uiObjectColorGroup(stage)));
+        fieldObjectGroups.insert(static_cast<int32_t>(btl_map_stage_ids::uiObjectDepthGroup(stage)));
+    }
+    std::map<uint32_t, int32_t> groupOf;
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const uint32_t archive = kDefaultG1TGroups[static_cast<size_t>(g)].uiArchiveId;
+        if (archive >= kResIdCount) {
+            continue;
+        }
+        const auto other = readerOf.find(archive);
+        EXPECT_TRUE(other == readerOf.end()) << "group " << g << "'s archive " << archive << " is also "
+                                             << (other != readerOf.end() ? other->second : "");
+        const auto [at, added] = groupOf.emplace(archive, g);
+        EXPECT_TRUE(added || (fieldObjectGroups.count(g) == 1 && fieldObjectGroups.count(at->second) == 1))
+            << "groups " << at->second << " and " << g << " read archive " << archive;
     }
 }
 

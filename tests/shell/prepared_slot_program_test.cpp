@@ -34,6 +34,10 @@
 #include "support/kaisou_records.h"
 #include "support/prepared_slot.h"
 #include "support/temp_dir.h"
+#include "support/long_program_run.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "strategy/turn/cmd_unit_fill.h"
+#include "rules/quorfunc_mibun.h"
 
 namespace prepared_slot_program_test {
 namespace {
@@ -51,6 +55,8 @@ constexpr int32_t kInstitutePlot = 3;
 constexpr int32_t kPatrolPlot = 6;
 // The institute's design at level 2 (kind 5 of five levels each).
 constexpr int32_t kInstituteLevel2 = HOUSE_DESIGN_KIND_GAKUSHA * CHouseDesign::kMaxLevel + 1;
+// The search order.
+constexpr int32_t kTansakuCommand = 7;
 
 class PreparedSlotProgram : public scn_test::ContentFixture {
 protected:
@@ -63,10 +69,14 @@ protected:
     }
 
     // Runs the program headless on the null backend with the script and the extra options; its status.
-    int nRun(const char* script, const std::string& options, const char* chronicle)
+    // Without headless, the message windows wait for the script's presses, and the frames the script
+    // dumps go into the work folder's dump/.
+    int nRun(const char* script, const std::string& options, const char* chronicle, bool headless = true)
     {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=null '--input=" + QUOR_SHELL_SCRIPT_DIR + "/" +
+        const std::string dump = headless ? std::string() : " QUOR_GPU_DUMP='" + m_Work.Host("dump") + "' QUOR_GPU_DUMP_FRAMES=none";
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0") + dump + " '" + QUOR_PROGRAM +
+                                    "' " + (headless ? "--headless " : "") + "--clock=stepped --gpu=null '--input=" +
+                                    QUOR_SHELL_SCRIPT_DIR + "/" +
                                     script + "' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" + strSave() +
                                     "' '--chronicle=" + m_Work.Host(chronicle) + "' " + options + " > '" +
                                     m_Work.Host("out.log") + "' 2> '" + m_Work.Host("err.log") + "'";
@@ -518,6 +528,83 @@ TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
     ASSERT_NE(against, std::string::npos) << line;
     EXPECT_NE(line.find("force 3 "), std::string::npos) << line;
     EXPECT_NE(line.substr(0, against).find(", 2 armies, "), std::string::npos) << line;
+}
+
+// The seat city's patrol station rebuilt as a search facility, its worker able in everything and on a
+// search order, and one officer not yet discovered moved to the seat city: the month's search finds
+// him there.
+std::string strAnOfficerToBeFound()
+{
+    g_GameData.Initialize();
+    CHouse* station = pHouse(kSeatCity, kPatrolPlot);
+    CPerson* searcher = station != nullptr ? realm_lookup::pcValidPerson(station->eGetWorker()) : nullptr;
+    if (searcher == nullptr) {
+        return "the patrol station has no worker";
+    }
+    cGetHouseElement()
+        ->pGetRecord(static_cast<uint32_t>(station->eGetNumber()))
+        ->Set<SHouseSaveData::kDesign>(HOUSE_DESIGN_KIND_TANSAKU * CHouseDesign::kMaxLevel);
+    searcher->pGetRecord()->Set<SPersonSaveData::kTousotsuBase>(120);
+    searcher->pGetRecord()->Set<SPersonSaveData::kBuryokuBase>(120);
+    searcher->pGetRecord()->Set<SPersonSaveData::kChiryokuBase>(120);
+    searcher->pGetRecord()->Set<SPersonSaveData::kSeijiBase>(120);
+    CActionUnit* unit = nullptr;
+    for (int32_t u = 0; u < CActionUnit::kActionUnitNum && unit == nullptr; ++u) {
+        CActionUnit* each = cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u));
+        unit = each != nullptr && each->eGetCommand() >= 0 && each->pGetTopPerson() == searcher ? each : nullptr;
+    }
+    if (unit != nullptr) {
+        unit->pGetRecord()->Set<SActionUnitSaveData::kCommand>(kTansakuCommand);
+    } else if (cmd_unit_fill::pMakeHouseUnit(static_cast<EQuorCmd>(kTansakuCommand), searcher, station->eGetNumber(),
+                                             -1, 0, 0) == nullptr) {
+        return "no free action unit";
+    }
+    for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
+        CPerson* person = realm_lookup::pcValidPerson(static_cast<EPerson>(n));
+        if (person != nullptr && person->IsMihakken()) {
+            quorfunc::ChangeMibun(person, static_cast<EMibun>(kMibunMihakken),
+                                  cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity)));
+            return {};
+        }
+    }
+    return "no officer left to discover";
+}
+
+// An officer found at the month's end in the player's seat district: the loaded game's month ends, the
+// search of the seat city's facility finds the officer moved there, its officer reports that he would
+// serve (the recruitment sheet's line; the headless run's reader leaves the sheet unasked, so that he
+// is taken) and he joins the player's force.
+TEST_F(PreparedSlotProgram, AnOfficerFoundAtTheMonthsEndInTheSeatDistrictIsOfferedToThePlayer)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    ASSERT_EQ(nRun("officer_found.txt", "--exit-after-frames=20000", "found.txt"), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    const std::string chronicle = strChronicle("found.txt");
+    std::smatch offered;
+    ASSERT_TRUE(std::regex_search(chronicle, offered, std::regex("message 10140: \"(\\S+), whom we found, would serve us\\.\"")))
+        << chronicle;
+    EXPECT_NE(chronicle.find(" " + offered[1].str() + " joins force 1 "), std::string::npos) << chronicle;
+}
+
+// The same month as the player meets it, without the headless reader: each window of the month's start
+// read with A, the recruitment sheet opens drawn (the gl backend from the month's end on) and is
+// compared with tests/shell/golden/joining_officer_program_player.png (the found officer's portrait,
+// name and reading, age, city and city of service, abilities, arms, tactic, skills and plans, the
+// Recruit and No buttons, on the dialog's own background); A takes him, and he speaks as he joins.
+TEST_F(PreparedSlotProgram, TheFoundOfficersRecruitmentSheetAsThePlayerSeesIt)
+{
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    fs::create_directories(m_Work.Path() / "dump");
+    ASSERT_EQ(nRun("officer_found_sheet.txt", "--exit-after-frames=4000", "sheet.txt", false), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    plat::SGx2Frame sheet = {};
+    ASSERT_TRUE(picture_golden::bReadPng((m_Work.Path() / "dump" / "joining_officer_program_player.png").string(), &sheet));
+    EXPECT_TRUE(picture_golden::MatchesGolden("joining_officer_program_player", sheet));
+    const std::string chronicle = strChronicle("sheet.txt");
+    EXPECT_NE(chronicle.find("message 10142: "), std::string::npos) << chronicle;
 }
 
 #endif

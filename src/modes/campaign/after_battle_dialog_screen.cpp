@@ -34,8 +34,8 @@ constexpr EHelpId kHelpResult = static_cast<EHelpId>(287);
 constexpr int32_t kGroupKeyGuide = 293;
 constexpr int32_t kGroupRows = 141;
 constexpr int32_t kGroupColumns = 124;
-constexpr int32_t kGroupTitlePlate = 68;
-constexpr int32_t kGroupValuePlate = 93;
+constexpr int32_t kGroupTitlePlate = 93;
+constexpr int32_t kGroupValuePlate = 68;
 constexpr int32_t kGroupRule = 50;
 // The column pictures: the banner of an army whose handle is flagged and the plain one, the badge of a
 // won battle and the other; the row labels' bars.

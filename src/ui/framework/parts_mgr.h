@@ -40,8 +40,9 @@ struct SG1TGroup {
 // (10-24, 26, 53, 79, 83, 88, 107, 141, 142, 225-235, 253, 265-274, 276, 287, 288, 293, 295), whose
 // archives the sample content writes (327 to 376). The part numbers outside those rows, except the
 // 15 of no group (649-660, 733-735), are cut into small consecutive ranges for the other groups in group order; over them lie the rows of the groups whose parts the
-// screens name (kG1TNamedRows) and those cut from the top of a widget row (kG1TSplitRows: the window
-// frames of 101, 102 and 106 above group 95's parts) and the widget rows that reach further up
+// screens name (kG1TNamedRows) and those cut from the ends of a widget row (kG1TSplitRows: the save
+// dialog's slot lines, title plate and panel frame, 89-94, below group 95's parts, the window frames of
+// 101, 102 and 106 above them) and the widget rows that reach further up
 // (kG1TWidenedRows: group 282 over the city view's windows' parts), each changing only derived rows. Rows without
 // a known archive name no resource, so they answer GetG1TID but cannot load until a table from the
 // content gives their archives (CPartsMgr::bLoadGroupTable).

@@ -3,12 +3,13 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
+// ids the sample invents (327 to 363, 369 to 376, 422 to 457, 1397 to 1421 but for the resident archives 1398
+// and 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
-// 1710 to 1712, 1808 to 1832, 1838 to 1842) are ids of no battle or city map's file, cut-in picture, online image set, campaign
-// battle's event file (1716 to 1745) or still picture (the event stills run on to 1806); the newer
-// ones are ids the game names for nothing.
+// 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
+// battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
+// (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
+// first bundle's, 422 to 497 are such: 458 on are still free).
 #pragma once
 
 #include <cstdint>
@@ -164,31 +165,31 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // banners (3006 falling, 3007 rising) and the first titles' plates (3008 on) in 149 too.
     {149, 1682, 3000, 3018},  {158, 1683, 3049, 3049},
     // The brave change's gauge fill (117).
-    {117, 1817, 2217, 2217},
+    {117, 431, 2217, 2217},
     // The online mode's scenes: the home's sub-command bar, its cursor and refused cursor (110, which the
     // online caches keep loaded), the card buttons' and record cards' focus frame (111), the home's
     // play-point gauge fill (112), its results strip (119) and the ten result numbers (120).
-    {110, 1808, 2170, 2172},  {111, 1809, 2192, 2200},  {112, 1810, 2202, 2202},
-    {119, 1811, 2230, 2232},  {120, 1812, 2233, 2242},
+    {110, 422, 2170, 2172},   {111, 423, 2192, 2200},   {112, 424, 2202, 2202},
+    {119, 425, 2230, 2232},   {120, 426, 2233, 2242},
     // The collection's page plate (239).
-    {239, 1818, 793, 795},
+    {239, 432, 793, 795},
     // The city view's buildings in colour (223): a house's picture is the part at its state's offset,
     // which runs to 30 (a building of the last kind while it is extended), so the group holds 40
     // parts, a house slot's forty objects.
     {223, 1687, 4402, 4441},
     // The city view's command windows (construction, assignment, house selection): the title plate's
     // nine parts (243) and the header plate's, also the construction window's narration frame (244).
-    {243, 1819, 4462, 4470},  {244, 1820, 4471, 4479},
+    {243, 433, 4462, 4470},   {244, 434, 4471, 4479},
     // The value slider's frame (74) and its focus frame (238): two ends and the middle between them.
-    {74, 1821, 697, 699},     {238, 1822, 790, 792},
+    {74, 435, 697, 699},      {238, 436, 790, 792},
     // The game configuration's page tabs (336): the tab and the tab shown.
-    {336, 1823, 5239, 5240},
+    {336, 437, 5239, 5240},
     // The collaboration entries' pictures (218), four parts a button (normal, focused, pushed,
     // refused): the collaboration menu's four pages' buttons and the option menu's collaboration room.
-    {218, 1826, 5188, 5207},
+    {218, 440, 5188, 5207},
     // The key-guide pictures (249), which the font manager keeps loaded for the texts' button codes,
     // and the screen border the configuration shows round the output area (275).
-    {249, 1824, 4509, 4528},  {275, 1825, 4668, 4676},
+    {249, 438, 4509, 4528},   {275, 439, 4668, 4676},
     // The three-piece name plate (70: two ends and the middle stretched between them) of the parameter
     // rows' plate kind 4, the facilities' heading and the recruitment sheet's first row.
     {70, 1706, 685, 687},
@@ -211,10 +212,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // caption, the head between caption and value (its first columns the end of a row without a value), the
 // value's middle and the value's end. The battle keeps 46 loaded for its windows' rows.
 inline constexpr SG1TKnownRow kG1TSettledRows[] = {
-    {54, 1827, 601, 603},     {55, 1828, 604, 606},     {337, 1829, 5208, 5223},
-    {339, 1831, 5224, 5226},  {338, 1830, 5227, 5232},  {340, 1832, 5233, 5238},
-    {31, 1838, 432, 434},     {32, 1839, 435, 437},     {45, 1840, 546, 554},
-    {56, 1841, 607, 609},     {57, 1842, 610, 612},     {49, 1678, 574, 576},
+    {54, 441, 601, 603},      {55, 442, 604, 606},      {337, 443, 5208, 5223},
+    {339, 445, 5224, 5226},   {338, 444, 5227, 5232},   {340, 446, 5233, 5238},
+    {31, 447, 432, 434},      {32, 448, 435, 437},      {45, 449, 546, 554},
+    {56, 450, 607, 609},      {57, 451, 610, 612},      {49, 1678, 574, 576},
     {46, 1774, 555, 559},     {48, 1679, 569, 573},
 };
 
@@ -238,10 +239,13 @@ constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
     return row;
 }
 
-// Rows cut from the upper end of a widget row or of a loaded derived row: that row keeps its parts
-// below them, and the rows take the parts above. Group 95's row, written before these were known, holds
-// the window frame of the detail, campaign and function-menu windows (101), the frame of the city
-// windows (102) and the event result window's frame (106, its last part). The online caches' group 144
+// Rows cut from either end of a widget row, or from the upper end of a loaded derived row: that row
+// keeps its parts between them, and the rows take the parts below and above. Group 95's row, written
+// before these were known, holds at its lower end the save dialog's slot lines by state (89 to 92,
+// three parts each), the title plate (93) and the panel frame (94), which the screens load for them,
+// and at its upper end the window frame of the detail, campaign and function-menu windows (101), the
+// frame of the city windows (102) and the event result window's frame (106, its last part); the rows
+// cut from a lower end stand in part order. The online caches' group 144
 // held the standard dialogs' backgrounds, one picture a group, which a dialog stretches over its whole
 // window (153 the usual one, 154 and 155 the other two kinds; 155 is also the negotiation's background
 // with an ordinary counterpart), and the two one-picture groups after them up to the matching screens'
@@ -249,17 +253,21 @@ constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
 // archives the program does not know. They are laid like the named rows, so no derived row but their
 // own moves.
 inline constexpr SG1TKnownRow kG1TSplitRows[] = {
+    {89, 452, 1378, 1380},    {90, 453, 1381, 1383},    {91, 454, 1384, 1386},
+    {92, 455, 1387, 1389},    {93, 456, 1390, 1398},    {94, 457, 1399, 1407},
     {101, 1640, 1582, 1590},  {102, 1641, 1591, 1599},  {106, 1643, 1600, 1603},
     {153, 1684, 3044, 3044},  {154, 1685, 3045, 3045},  {155, 1686, 3046, 3046},
     {156, kResIdCount, 3047, 3047}, {157, kResIdCount, 3048, 3048},
 };
 
-// A widget row as it stays once the rows split from its top have taken their parts: it keeps the parts
-// below the lowest split row inside it.
+// A widget row as it stays once the rows split from its ends have taken their parts: it keeps the parts
+// above the rows cut from its lower end and below the lowest row cut from its upper end.
 constexpr SG1TKnownRow KeptWidgetRow(SG1TKnownRow row)
 {
     for (const SG1TKnownRow& split : kG1TSplitRows) {
-        if (split.uiFirstPart > row.uiFirstPart && split.uiFirstPart <= row.uiLastPart) {
+        if (split.uiFirstPart == row.uiFirstPart && split.uiLastPart < row.uiLastPart) {
+            row.uiFirstPart = split.uiLastPart + 1;
+        } else if (split.uiFirstPart > row.uiFirstPart && split.uiFirstPart <= row.uiLastPart) {
             row.uiLastPart = split.uiFirstPart - 1;
         }
     }
@@ -286,6 +294,6 @@ inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     {224, 1691, 4592, 4601},
     // The groups the online caches keep loaded for the whole online mode, which the customisation
     // scene draws from (143-146; 144 below the rows split from its top).
-    {143, 1813, 3019, 3038},  {144, 1814, 3039, 3043},  {145, 1815, 3058, 3076},
-    {146, 1816, 3077, 3096},
+    {143, 427, 3019, 3038},   {144, 428, 3039, 3043},   {145, 429, 3058, 3076},
+    {146, 430, 3077, 3096},
 };

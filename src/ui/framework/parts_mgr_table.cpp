@@ -142,9 +142,10 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     for (const SG1TKnownRow& k : kG1TGameRows) {
         derived[k.uiGroup] = k.uiArchiveId == kUnknownArchive;
     }
-    // The split rows: each lies inside one widget row or loaded derived row, whose parts from the split
-    // rows' first on they take; that row keeps the parts below, and every part above them goes to a
-    // split row.
+    // The split rows: each lies inside one widget row or loaded derived row. One at the row's lower end
+    // (of a widget row only) takes the parts up to its last, and the row keeps those above; the others
+    // take the row's parts from the split rows' first on, the row keeps the parts below, and every part
+    // above them goes to a split row.
     bool loaded[EG1T_COUNT] = {};
     for (const SG1TKnownRow& d : kG1TLoadedDerivedRows) {
         loaded[d.uiGroup] = true;
@@ -154,9 +155,12 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     for (const SG1TKnownRow& s : kG1TSplitRows) {
         const int32_t widget = owner[s.uiFirstPart];
         if (widget == kNone || (derived[widget] && !loaded[widget]) || owner[s.uiLastPart] != widget ||
-            !derived[s.uiGroup] ||
-            rows[widget].uiFirstPart >= s.uiFirstPart) {
-            TableFault("a split row does not lie inside the upper part of one widget row");
+            !derived[s.uiGroup]) {
+            TableFault("a split row does not lie inside one widget row");
+        }
+        const bool lower = rows[widget].uiFirstPart == s.uiFirstPart;
+        if (lower && (loaded[widget] || s.uiLastPart >= rows[widget].uiLastPart)) {
+            TableFault("a split row takes the lower end of a loaded row or the whole of a widget row");
         }
         derived[s.uiGroup] = false;
         for (uint32_t part = 0; part < ESURFACEPARTS_COUNT; ++part) {
@@ -166,6 +170,10 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
         }
         for (uint32_t part = s.uiFirstPart; part <= s.uiLastPart; ++part) {
             owner[part] = static_cast<int32_t>(s.uiGroup);
+        }
+        if (lower) {
+            rows[widget].uiFirstPart = s.uiLastPart + 1;
+            continue;
         }
         // A loaded derived row's parts above its split rows are left without owner, as the parts a
         // named row cuts from a derived row are.

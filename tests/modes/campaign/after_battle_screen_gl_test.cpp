@@ -53,7 +53,7 @@ constexpr int32_t kStage = 4;
 
 // The gl screen with the portraits and the groups the dialog loads: the sample's dialog frames and
 // buttons and its column pictures (124), and archives of the test's own for the row ribbons (141), the
-// campaign's title plate (68), value plates (93) and rule (50).
+// campaign's value plates (68), title plate (93) and rule (50), in the program's rows of those groups.
 class CResultGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
@@ -63,8 +63,8 @@ public:
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
         StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 124, 225, 226, 227, 228, 229, 235, 276, 293, 295},
                              {{141, 1841, 2967, 2973, {{6, 36}, {4, 36}, {6, 36}, {10, 36}, {6, 36}, {4, 36}, {6, 36}}},
-                              {68, 1842, 1390, 1398, nine},
-                              {93, 1843, 667, 675, nine},
+                              widget_parts_fixture::OwnGroupInProgramRow(68, nine),
+                              widget_parts_fixture::OwnGroupInProgramRow(93, nine),
                               {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}}},
                              true);
     }
@@ -88,7 +88,7 @@ public:
     {
         WidgetGlFixture::SetUp();
         StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 44, 50, 53, 68,
-                              69, 70, 79, 82, 83, 95, 124, 141, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                              69, 70, 79, 82, 83, 93, 95, 124, 141, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
                               237, 276, 293, 295, 325},
                              {}, true);
     }

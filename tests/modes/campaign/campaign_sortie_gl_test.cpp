@@ -41,8 +41,8 @@ public:
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
         StartScreenWithFaces({22, 23, 24, 26, 38, 49, 53, 69, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293,
                               295, 325, 326, 327},
-                             {{68, 1842, 1390, 1398, nine},
-                              {93, 1843, 667, 675, nine},
+                             {widget_parts_fixture::OwnGroupInProgramRow(68, nine),
+                              widget_parts_fixture::OwnGroupInProgramRow(93, nine),
                               {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
                               {52, 1845, 583, 591, nine}});
     }

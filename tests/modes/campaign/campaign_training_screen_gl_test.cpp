@@ -58,8 +58,8 @@ public:
         const std::vector<content_builder::SIdCodedPartSize> plate(5, {10, 36});
         StartScreenWithFaces({22, 23, 24, 26, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 49, 53, 79, 83, 225, 226,
                               227, 228, 229, 235, 276, 293, 295, 325, 327, 328, 329, 82},
-                             {{94, 1845, 1399, 1407, nine},
-                              {93, 1843, 1390, 1398, nine},
+                             {widget_parts_fixture::OwnGroupInProgramRow(94, nine),
+                              widget_parts_fixture::OwnGroupInProgramRow(93, nine),
                               {69, 1846, 676, 684, nine},
                               {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
                               {51, 1847, 580, 582, {{10, 6}, {10, 8}, {10, 6}}},

@@ -148,11 +148,14 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
         {259, 1648, 4620, 4628}, {50, 1644, 577, 579},   {59, 1773, 5718, 5729},  {286, 1772, 5247, 5251},
         {121, 1653, 2243, 2251}, {122, 1652, 2252, 2260}, {123, 1651, 2261, 2269}, {134, 1656, 2658, 2941},
-        // The window frames split from the top of group 95's widget row, which keeps the parts below;
-        // the standard dialogs' backgrounds, one a group, split from the top of the online caches' 144,
-        // and the two one-picture groups after them.
-        {95, 1417, 1378, 1581},  {101, 1640, 1582, 1590}, {102, 1641, 1591, 1599}, {106, 1643, 1600, 1603},
-        {144, 1814, 3039, 3043}, {153, 1684, 3044, 3044}, {154, 1685, 3045, 3045}, {155, 1686, 3046, 3046},
+        // The save dialog's slot lines by state, the title plate and the panel frame split from the
+        // bottom of group 95's widget row, and the window frames from its top, the row keeping the
+        // parts between; the standard dialogs' backgrounds, one a group, split from the top of the
+        // online caches' 144, and the two one-picture groups after them.
+        {89, 452, 1378, 1380},   {90, 453, 1381, 1383},   {91, 454, 1384, 1386},   {92, 455, 1387, 1389},
+        {93, 456, 1390, 1398},   {94, 457, 1399, 1407},
+        {95, 1417, 1408, 1581},  {101, 1640, 1582, 1590}, {102, 1641, 1591, 1599}, {106, 1643, 1600, 1603},
+        {144, 428, 3039, 3043},  {153, 1684, 3044, 3044}, {154, 1685, 3045, 3045}, {155, 1686, 3046, 3046},
         {156, kResIdCount, 3047, 3047}, {157, kResIdCount, 3048, 3048},
         // The battle windows' overall-information background, unit-window boxes and fort panels.
         {260, 1654, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
@@ -162,9 +165,9 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // rows' plates: the alternative one of a row without a value, the plain one (which the battle
         // loads) and the alternative one of a row with a value, whose parts the derived row below them
         // held.
-        {54, 1827, 601, 603},    {55, 1828, 604, 606},    {337, 1829, 5208, 5223}, {338, 1830, 5227, 5232},
-        {339, 1831, 5224, 5226}, {340, 1832, 5233, 5238}, {31, 1838, 432, 434},    {32, 1839, 435, 437},
-        {45, 1840, 546, 554},    {56, 1841, 607, 609},    {57, 1842, 610, 612},    {49, 1678, 574, 576},
+        {54, 441, 601, 603},     {55, 442, 604, 606},     {337, 443, 5208, 5223},  {338, 444, 5227, 5232},
+        {339, 445, 5224, 5226},  {340, 446, 5233, 5238},  {31, 447, 432, 434},     {32, 448, 435, 437},
+        {45, 449, 546, 554},     {56, 450, 607, 609},     {57, 451, 610, 612},     {49, 1678, 574, 576},
         {46, 1774, 555, 559},    {48, 1679, 569, 573},
         // The three-piece name plate, laid over the derived row that held it.
         {70, 1706, 685, 687},

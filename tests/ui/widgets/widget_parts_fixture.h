@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
@@ -28,7 +29,8 @@
 namespace widget_parts_fixture {
 
 // A group with an archive of the test's own: its parts first..last, of the sizes given (none: the
-// sample content's id-coded sizes), packed so, id-coded or drawn as the player's set draws them.
+// sample content's id-coded sizes), packed so, id-coded or drawn as the player's set draws them; or,
+// with bSample, the sample content's archive of the group in the fixture's look.
 struct SOwnGroup {
     int32_t nGroup;
     uint32_t uiArchive;
@@ -37,7 +39,24 @@ struct SOwnGroup {
     std::vector<content_builder::SIdCodedPartSize> aSizes;
     content_builder::EIdCodedLayout eLayout = content_builder::EIdCodedLayout::ROWS;
     content_builder::EPartLook eLook = content_builder::EPartLook::ID_CODED;
+    bool bSample = false;
 };
+
+// A group of the test's own parts (of these sizes) in the program's row of the group: its archive and
+// range as the program's table gives them.
+inline SOwnGroup OwnGroupInProgramRow(int32_t group, std::vector<content_builder::SIdCodedPartSize> sizes = {})
+{
+    const SG1TGroup& row = kDefaultG1TGroups[static_cast<size_t>(group)];
+    return {group, row.uiArchiveId, row.uiFirstPart, row.uiLastPart, std::move(sizes)};
+}
+
+// The sample content's group in the program's row, among a test's own groups.
+inline SOwnGroup SampleGroupInProgramRow(int32_t group)
+{
+    SOwnGroup own = OwnGroupInProgramRow(group);
+    own.bSample = true;
+    return own;
+}
 
 class WidgetPartsFixture : public restest::ResourceFixture {
 protected:
@@ -110,6 +129,10 @@ protected:
     void WriteOwnGroups(const std::vector<SOwnGroup>& own)
     {
         for (const SOwnGroup& g : own) {
+            if (g.bSample) {
+                WriteGroup(g.nGroup);
+                continue;
+            }
             std::vector<content_builder::SIdCodedPartSize> sizes = g.aSizes;
             if (sizes.empty()) {
                 for (uint32_t part = g.uiFirst; part <= g.uiLast; ++part) {

@@ -48,7 +48,7 @@ protected:
             m_Resources[r.uiId] = r.data;
         }
         StartGlDevice();
-        WriteGroups({53, 95, 107, 108, 109, 118, 141, 142, 149, 158});
+        WriteGroups({53, 93, 95, 107, 108, 109, 118, 141, 142, 149, 158});
         StartParts();
         ASSERT_NE(InitQuorFrameBuffer(&m_Heap), nullptr);
         plat::SteppedClockStart(OSMillisecondsToTicks(5000));

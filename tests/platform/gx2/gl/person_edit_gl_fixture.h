@@ -47,7 +47,7 @@ protected:
             own.push_back(group);
         }
         StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
-                              8, 271, 9, 265, 95, 53, 276, 293, 34, 35, 37, 38, 42, 43},
+                              8, 271, 9, 265, 95, 53, 276, 293, 34, 35, 37, 38, 42, 43, 45},
                              own);
         newgame_parts::LoadPictureGroup(m_PictureArchive);
         sample_realm_files::Start(m_Folders.Content(), &m_Heap);

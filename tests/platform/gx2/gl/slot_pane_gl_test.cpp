@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        StartScreenWithFaces({95, 37, 84}, {});
+        StartScreenWithFaces({93, 95, 37, 84}, {});
     }
 };
 

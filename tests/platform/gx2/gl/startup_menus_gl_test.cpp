@@ -37,7 +37,7 @@ protected:
         own.push_back({65, 1839, 640, 648, {}});
         own.push_back({52, 1840, 583, 591, {}});
         StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
-                              8, 271, 9, 265, 95, 53, 276},
+                              8, 271, 9, 265, 95, 53, 276, 45},
                              own);
         newgame_parts::LoadPictureGroup(m_PictureArchive);
         sample_realm_files::Start(m_Folders.Content(), &m_Heap);

@@ -176,12 +176,12 @@ protected:
         return s_Picture;
     }
     // The test's own groups of the list windows: the line cursors (27 to 29), the header's bases (54,
-    // 55), the separators (56) and the list background (153).
+    // 55) and the separators (56); with the sample's list background (153).
     static std::vector<SOwnGroup> ListGroups()
     {
         return {{27, 381, 396, 404, {}}, {28, 382, 405, 413, {}}, {29, 383, 414, 422, {}},
                 {54, 384, 601, 603, {}}, {55, 385, 604, 606, {}}, {56, 386, 607, 609, {}},
-                {153, 379, 3044, 3044, {}}};
+                widget_parts_fixture::SampleGroupInProgramRow(153)};
     }
     // The list windows' groups with a list box's band (44) and frame (45).
     static std::vector<SOwnGroup> ListBoxGroups()

@@ -267,7 +267,7 @@ TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
     own.push_back({50, 401, 577, 579, {}});
     own.push_back({71, 395, 688, 690, {}});
     own.push_back({72, 416, 691, 693, {}});
-    own.push_back({94, 1844, 1399, 1407, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
+    own.push_back(widget_parts_fixture::OwnGroupInProgramRow(94, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})));
     CCommandGlScreen screen;
     screen.Start(own);
     {
