@@ -727,6 +727,7 @@ bool CHoubiCmdDialog::bAddToManager() {
             guide->bAddToManager();
         }
     }
+    AdoptDialogChild(m_pcPersonList);
     m_bAdded = true;
     return CQuorDialog::bAddToManager();
 }

@@ -102,10 +102,10 @@ protected:
     }
 };
 
-// The faces of an image list whose cursor frame does not show what its row is: each shown button with
-// a row draws its frame (the focus sprite in cursor-frame mode) for the row's state, chosen or not,
-// focused or not. One line per wrong face, "row R: frame of state S shown V, state T"; empty when all
-// are right.
+// The faces of an image list that are not drawn or whose cursor frame does not show what its row is:
+// each shown button with a row has its picture in the sprite manager and draws its frame (the focus
+// sprite in cursor-frame mode) for the row's state, chosen or not, focused or not. One line per wrong
+// face, "row R: not drawn" or "row R: frame of state S shown V, state T"; empty when all are right.
 inline std::vector<std::string> WrongFaceFrames(const CImageListBase& list) {
     std::vector<std::string> wrong;
     for (int32_t i = 0; i < list.nGetButtonCount(); ++i) {
@@ -113,11 +113,16 @@ inline std::vector<std::string> WrongFaceFrames(const CImageListBase& list) {
         if (button == nullptr || button->pcGetRow() == nullptr || !button->isVisible()) {
             continue;
         }
+        const std::string row = "row " + std::to_string(button->pcGetRow() - list.pcGetRows());
+        if (button->pcGetBaseSprite() == nullptr || !button->pcGetBaseSprite()->isInManager()) {
+            wrong.push_back(row + ": not drawn");
+            continue;
+        }
         const CImageSprite* frame = button->pcPeekFocusSprite(BTN_FOCUS_NORMAL);
         const EButtonState state = button->eGetBtnStateForCursor();
         const bool shown = frame != nullptr && frame->isVisible();
         if (!shown || button->eGetCursorFrameState() != state) {
-            wrong.push_back("row " + std::to_string(button->pcGetRow() - list.pcGetRows()) + ": frame of state " +
+            wrong.push_back(row + ": frame of state " +
                             std::to_string(static_cast<int32_t>(button->eGetCursorFrameState())) +
                             (shown ? " shown" : " hidden") + ", state " + std::to_string(static_cast<int32_t>(state)));
         }

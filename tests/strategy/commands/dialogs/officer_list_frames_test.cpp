@@ -1,7 +1,7 @@
-// The command dialogs' image lists stand in their dialog's view: every frame the faces draw the frame
-// of their row's state, so that a chosen officer keeps his frame when the focus moves on and the others
-// keep their plain one (the summons and the movement dialogs, each driven by the pad as a player
-// chooses: one face ticked, the focus moved to the next).
+// The command dialogs' image lists stand in their dialog's view: the faces are drawn and every frame
+// draw the frame of their row's state, so that a chosen officer keeps his frame when the focus moves on
+// and the others keep their plain one (the summons, the movement and the reward dialogs, each driven by
+// the pad as a player chooses: one face ticked, the focus moved to the next).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +10,10 @@
 
 #include "command_dialog_fixture.h"
 #include "rules/quorfunc_city_graph.h"
+#include "strategy/commands/dialogs/houbi_cmd_dialog.h"
 #include "strategy/commands/dialogs/idou_cmd_dialog.h"
 #include "strategy/commands/dialogs/yobiyose_cmd_dialog.h"
+#include "strategy/commands/strategy_houbi_cmd_ctrl.h"
 #include "strategy/commands/strategy_idou_cmd_ctrl.h"
 #include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
 #include "ui/framework/window_system.h"
@@ -42,6 +44,9 @@ const SCase kCases[] = {
     {"movement", "press DOWN\nwait 2\n",
      [](ovra::IMemoryAllocator* heap) { CStrategyIdouCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); },
      pcModalPersonList<CIdouCmdDialog>},
+    {"reward", "",
+     [](ovra::IMemoryAllocator* heap) { CStrategyHoubiCmdCtrl::DoCommand(heap, heap, static_cast<ECity>(0)); },
+     pcModalPersonList<CHoubiCmdDialog>},
 };
 
 class OfficerListFramesTest : public CCommandDialogTest {
