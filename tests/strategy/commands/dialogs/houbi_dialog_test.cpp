@@ -201,6 +201,26 @@ TEST_F(HoubiDialogTest, TheListButtonsAndTheListGestureOpenTheFullLists) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// The officers' faces (the list's strip with its margins) stay clear of the ability rows and the skill
+// badges that stand from x 838.
+TEST_F(HoubiDialogTest, TheOfficersFacesStayLeftOfTheAbilityRows) {
+    Item(1, 5, 10, kPlayer, -1);
+    m_Screen.Start(kDialogGroups);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
+    CHoubiCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetCity(static_cast<ECity>(kCity));
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    ASSERT_NE(dialog.pcGetPersonList(), nullptr);
+    const CREGION& list = dialog.pcGetPersonList()->rcGetArea();
+    EXPECT_LE(list.x + list.width, 838);
+    dialog.Close();
+    dialog.bRemoveFromManager();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // The skill badges are views of ids 16,384 + n: the focus on one shows the shared balloon over it with
 // the skill; losing the focus hides it. The two list guides, the separator and the badges show and
 // hide with the dialog.
