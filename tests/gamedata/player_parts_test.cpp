@@ -1631,6 +1631,26 @@ TEST(PlayerPartsMarks, TheCityPicturesAndTheDigitStripTellTheirsApart)
     }
 }
 
+// The house selection's building pictures (group 95, laid over 120 x 112 of their buttons' 126 x 118
+// from (3, 3)) of the buildings a worker may hold: where the button writes the worker's ability and its
+// value in dark letters ((46, 74) to (116, 94) of the button), a light plate, not the building or the
+// sky; the vacant plot's picture, whose button writes no worker's line, is left out.
+TEST(PlayerPartsMarks, TheHouseSelectPicturesLeaveALightPlateUnderTheWorkersLine)
+{
+    constexpr content_builder::SIdCodedPartSize kPicture{120, 112};
+    for (const int32_t part : {1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1515, 1516, 1517}) {
+        SCOPED_TRACE(part);
+        int32_t dark = 0;
+        for (int32_t y = 74 - 3; y < 94 - 3; ++y) {
+            for (int32_t x = 46 - 3; x < 116 - 3; ++x) {
+                const content_builder::SPartColour c = content_builder::PlayerPartPixel(95, part, kPicture, x, y, false);
+                dark += std::min({c.r, c.g, c.b}) < 150 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(dark, 0);
+    }
+}
+
 // A sheet a person looks at: the city lists' pictures of the five city-kind parts; every technique's
 // marker in both its looks, the hindered mark over the first; the duel's balance gauge at a third and
 // at two thirds; the deployment scene's fort badges (frame, fill and number, as the scene composes

@@ -281,18 +281,30 @@ SPartColour BuildingCardPixel(int32_t part, uint32_t picture, const char* name, 
         const SPartColour ink = Ink(s_Cache.coverage, w - 4, band, x - 2, y - (h - 2 - band) - 1, kLetter);
         return ink.a != 0 ? ink : ground;
     }
-    // The building, scaled to the card's width, standing on the ground line (a card without a name
-    // keeps its foot for the lines its button writes there).
-    const int32_t picW = w - 8;
-    const int32_t picH = picW * kCityHouseHeight / kCityHouseWidth;
-    const int32_t left = 4;
-    // A card without a name keeps a dark band across its top for the name its button writes there.
+    // A card without a name keeps a dark band across its top for the name, level and sign its button
+    // writes there; one of a building a worker may hold, a light plate across its lower two fifths for
+    // his face and his ability with its value, dark letters (the button's lines at 74 to 94 of its 118
+    // rows): the building stands between them, as large as the room there allows.
     const int32_t head = name != nullptr ? 0 : h / 4;
     if (y < head) {
         return BlendColour(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y, head);
     }
-    const int32_t ground = name != nullptr ? h - 2 - band - 6 : h * 4 / 5;
-    const int32_t topY = ground - picH + 4;
+    // The vacant plot's picture (the one after the eight kinds') has no worker: its name stands lower, on
+    // the picture, and it keeps the building's whole height.
+    const bool plate = name == nullptr && part != kHousePictureFirst + 8;
+    const int32_t foot = plate ? h * 3 / 5 : h * 4 / 5;
+    if (plate && y >= foot) {
+        return y == foot ? SPartColour{120, 92, 56, 255}
+                         : BlendColour(SPartColour{236, 226, 196, 255}, SPartColour{214, 200, 162, 255}, y - foot,
+                                       h - foot);
+    }
+    // The building, scaled to the card's width (or, without a name, to the room between the bands),
+    // standing on the ground line.
+    const int32_t picW = plate ? std::min(w - 8, (foot - head) * kCityHouseWidth / kCityHouseHeight) : w - 8;
+    const int32_t picH = picW * kCityHouseHeight / kCityHouseWidth;
+    const int32_t left = (w - picW) / 2;
+    const int32_t ground = name != nullptr ? h - 2 - band - 6 : foot;
+    const int32_t topY = plate ? ground - picH : ground - picH + 4;
     if (x >= left && x < left + picW && y >= topY && y < topY + picH) {
         thread_local uint32_t s_uiPicture = UINT32_MAX;
         thread_local std::vector<uint32_t> s_Picture;

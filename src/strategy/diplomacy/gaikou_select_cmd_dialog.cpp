@@ -296,9 +296,7 @@ bool CGaikouSelectCmdDialog::bAddToManager() {
     if (m_pcSeparator != nullptr) {
         m_pcSeparator->bAddToManager();
     }
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcImageList);
     return CQuorDialog::bAddToManager();
 }
 

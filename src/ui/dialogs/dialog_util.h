@@ -70,6 +70,18 @@ inline void CloseModalWindow(CWindow& window, CView*& previous)
     window.CWindow::Close();
 }
 
+// A view made over a dialog's view put into that view's child list (nothing when it stands there
+// already or has no parent view): from then on the dialog's adding to the sprite manager, frame update
+// and removal reach it with the dialog's own views, so that an image list's buttons draw their row's
+// frame (chosen or not) every frame, not only when the focus arrives.
+inline void AdoptDialogChild(CView* child)
+{
+    CView* parent = child != nullptr ? child->pcGetParentView() : nullptr;
+    if (parent != nullptr && !isChildView(*parent, child)) {
+        parent->AddView(child);
+    }
+}
+
 // A child view of a dialog's view taken out of its parent, destroyed and given back; the pointer
 // becomes null. Nothing for null.
 template <class TView>

@@ -215,6 +215,8 @@ public:
     }
     // Whether the focus sprites are left to be made when first reached.
     bool isFocusSpritesOwed() const { return m_bFocusSpritesOwed; }
+    // The state the cursor frame was last drawn for (cursor-frame mode; kNoState before the first).
+    EButtonState eGetCursorFrameState() const { return m_eLastCursorState; }
     CImageSprite* pcGetOverSprite() const { return m_pcOverSprite; }
     CQuorSurface* pcGetCurrentSurface() const
     {

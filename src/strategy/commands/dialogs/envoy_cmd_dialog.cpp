@@ -406,11 +406,8 @@ bool CEnvoyCmdDialog::bAddToManager() {
             guide->bAddToManager();
         }
     }
-    for (CImageListCtrl* list : {m_pcTargetList, m_pcPersonList}) {
-        if (list != nullptr) {
-            list->bAddToManager();
-        }
-    }
+    AdoptDialogChild(m_pcTargetList);
+    AdoptDialogChild(m_pcPersonList);
     return CQuorDialog::bAddToManager();
 }
 

@@ -654,9 +654,7 @@ bool CHaizokuSeizouCmdDialog::bAddToManager() {
     if (m_pcTabGroup != nullptr) {
         m_pcTabGroup->bAddToManager();
     }
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcImageList);
     return CQuorDialog::bAddToManager();
 }
 

@@ -734,9 +734,7 @@ bool CHaizokuZinzaiCmdDialog::bAddToManager() {
     if (m_pcWorkerCard != nullptr) {
         m_pcWorkerCard->bAddToManager();
     }
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcImageList);
     return CQuorDialog::bAddToManager();
 }
 

@@ -49,6 +49,9 @@ constexpr int32_t kEffectRetreat = 4;
 constexpr int32_t kEffectLife = 6;
 constexpr CREGION kTabArea{102, 189, 210, 36};
 constexpr CREGION kPersonListRegion{24, 52, 732, 124};
+// The faces the officer list shows at once: seven fill the officer frame (780 wide, as the strip of
+// seven with its margins, 7 x 98 + 94), left of the rows and badges from x 838; nine reached over them.
+constexpr int32_t kPersonListVisible = 7;
 constexpr CREGION kItemListRegion{2, 279, 520, 166};
 constexpr CParamView2::SLayoutParamBase kRowRegions[CHoubiCmdDialog::kRowNum] = {
     {24, 15, 400, 36},  {2, 189, 100, 36},  {182, 237, 120, 36}, {302, 237, 120, 36},
@@ -233,7 +236,7 @@ void CHoubiCmdDialog::CreateImageList() {
     }
     m_pcPersonList = pNewWidgetObject<CPersonImageListCtrl>(
         allocator, rGetParam().uiPriority + 2, kPersonListRegion, static_cast<uint32_t>(m_nPersonRows),
-        static_cast<uint32_t>(kPersonMax), m_aPersonRows, 1U, nullptr, nullptr, 9,
+        static_cast<uint32_t>(kPersonMax), m_aPersonRows, 1U, nullptr, nullptr, kPersonListVisible,
         CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
     if (m_pcPersonList != nullptr) {
         m_pcPersonList->SetBalloonType(4);
@@ -727,6 +730,7 @@ bool CHoubiCmdDialog::bAddToManager() {
             guide->bAddToManager();
         }
     }
+    AdoptDialogChild(m_pcPersonList);
     m_bAdded = true;
     return CQuorDialog::bAddToManager();
 }

@@ -506,11 +506,8 @@ bool CIdouCmdDialog::bAddToManager() {
             guide->bAddToManager();
         }
     }
-    for (CImageListCtrl* list : {m_pcCityList, m_pcPersonList}) {
-        if (list != nullptr) {
-            list->bAddToManager();
-        }
-    }
+    AdoptDialogChild(m_pcCityList);
+    AdoptDialogChild(m_pcPersonList);
     return CQuorDialog::bAddToManager();
 }
 

@@ -188,9 +188,7 @@ bool CKanshakuKaininDialog::bAddToManager() {
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->bAddToManager();
     }
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcImageList);
     return CQuorDialog::bAddToManager();
 }
 

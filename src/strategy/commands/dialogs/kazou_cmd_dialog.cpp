@@ -603,14 +603,12 @@ void CKazouCmdDialog::ForEachPart(F&& act) {
     if (m_pcKeyGuide != nullptr) {
         act(*m_pcKeyGuide);
     }
-    if (m_pcImageList != nullptr) {
-        act(*m_pcImageList);
-    }
 }
 
 void CKazouCmdDialog::SetVisible(int32_t visible) {
     ForEachPart([visible](auto& part) { part.SetVisible(visible); });
     if (m_pcImageList != nullptr) {
+        m_pcImageList->SetVisible(visible);
         m_pcImageList->SetEnable(visible);
     }
     CQuorDialog::SetVisible(visible);
@@ -618,6 +616,8 @@ void CKazouCmdDialog::SetVisible(int32_t visible) {
 
 bool CKazouCmdDialog::bAddToManager() {
     ForEachPart([](auto& part) { part.bAddToManager(); });
+    // The officers' list is the dialog view's child: the dialog's own adding reaches it.
+    AdoptDialogChild(m_pcImageList);
     return CQuorDialog::bAddToManager();
 }
 

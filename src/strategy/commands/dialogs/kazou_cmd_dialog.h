@@ -114,8 +114,8 @@ private:
     void LinkPads();
     bool isSettingOn() const;
     bool bSpeakDecision(int32_t count);
-    // act on each part that was made: the rows, the setting text, the switch base, the table, the key
-    // guide, the list.
+    // act on each part that was made: the rows, the setting text, the switch base, the table and the key
+    // guide (the officers' list is the dialog view's child).
     template <class F>
     void ForEachPart(F&& act);
 

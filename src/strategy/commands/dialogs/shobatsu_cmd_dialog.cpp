@@ -189,6 +189,7 @@ void CShobatsuCmdDialog::CreatePersonImageList() {
                                                                 static_cast<uint32_t>(kPersonMax), m_aRows, 4, view,
                                                                 allocator, m_ListCtrl);
     if (m_pcImageList != nullptr && m_bAdded) {
+        AdoptDialogChild(m_pcImageList);
         m_pcImageList->bAddToManager();
     }
 }
@@ -505,9 +506,7 @@ bool CShobatsuCmdDialog::bAddToManager() {
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->bAddToManager();
     }
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcImageList);
     m_bAdded = true;
     return CQuorDialog::bAddToManager();
 }

@@ -340,9 +340,7 @@ bool CYobiyoseCmdDialog::bAddToManager() {
     if (m_pcGuide != nullptr) {
         m_pcGuide->bAddToManager();
     }
-    if (m_pcPersonList != nullptr) {
-        m_pcPersonList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcPersonList);
     return CQuorDialog::bAddToManager();
 }
 

@@ -730,9 +730,7 @@ bool CYusouCmdDialog::bAddToManager() {
     ForEachMade(m_apcRow, enter);
     ForEachMade(m_apcGuide, enter);
     ForEachMade(m_apcNumber, enter);
-    if (m_pcPersonList != nullptr) {
-        m_pcPersonList->bAddToManager();
-    }
+    AdoptDialogChild(m_pcPersonList);
     return CQuorDialog::bAddToManager();
 }
 

@@ -21,6 +21,8 @@
 #include "text/yes_no_narration.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/text_area_base.h"
+#include "ui/lists/image_list_base.h"
+#include "ui/lists/image_list_btn.h"
 
 namespace command_dialog_fixture {
 
@@ -99,6 +101,34 @@ protected:
         }
     }
 };
+
+// The faces of an image list that are not drawn or whose cursor frame does not show what its row is:
+// each shown button with a row has its picture in the sprite manager and draws its frame (the focus
+// sprite in cursor-frame mode) for the row's state, chosen or not, focused or not. One line per wrong
+// face, "row R: not drawn" or "row R: frame of state S shown V, state T"; empty when all are right.
+inline std::vector<std::string> WrongFaceFrames(const CImageListBase& list) {
+    std::vector<std::string> wrong;
+    for (int32_t i = 0; i < list.nGetButtonCount(); ++i) {
+        CImageListBtn* button = list.pcGetButton(i);
+        if (button == nullptr || button->pcGetRow() == nullptr || !button->isVisible()) {
+            continue;
+        }
+        const std::string row = "row " + std::to_string(button->pcGetRow() - list.pcGetRows());
+        if (button->pcGetBaseSprite() == nullptr || !button->pcGetBaseSprite()->isInManager()) {
+            wrong.push_back(row + ": not drawn");
+            continue;
+        }
+        const CImageSprite* frame = button->pcPeekFocusSprite(BTN_FOCUS_NORMAL);
+        const EButtonState state = button->eGetBtnStateForCursor();
+        const bool shown = frame != nullptr && frame->isVisible();
+        if (!shown || button->eGetCursorFrameState() != state) {
+            wrong.push_back(row + ": frame of state " +
+                            std::to_string(static_cast<int32_t>(button->eGetCursorFrameState())) +
+                            (shown ? " shown" : " hidden") + ", state " + std::to_string(static_cast<int32_t>(state)));
+        }
+    }
+    return wrong;
+}
 
 // The dialogs' creation parameters as their commands fill them.
 inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, int32_t decideY, int32_t caption) {

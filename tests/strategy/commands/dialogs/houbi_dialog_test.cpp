@@ -48,6 +48,17 @@ protected:
         r->Set<SItemSaveData::kNumber>(n);
         r->Set<SItemSaveData::kEffectValue>(value);
     }
+    // The dialog over the test's city with its decide and cancel buttons, entered into the view manager
+    // and opened; the parameters it was made with.
+    SQuorDialogParam OpenDialog(CHoubiCmdDialog& dialog) {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
+        dialog.Initialize(param);
+        dialog.SetCity(static_cast<ECity>(kCity));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        EXPECT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        return param;
+    }
     // A line whenever the modal dialog, its officer, tab or preview changes.
     void NoteDialog() {
         const CView* modal = g_WindowSystem.pGetModalView();
@@ -125,13 +136,8 @@ TEST(HoubiPulseTest, TheChangedBadgesPulseOverATriangleOfEvenLevels) {
 TEST_F(HoubiDialogTest, AForceWithoutStoreItemsOffersOnlyItsHolders) {
     Item(2, 8, 4, -1, kOfficer);
     m_Screen.Start(kDialogGroups);
-    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
     CHoubiCmdDialog dialog;
-    dialog.Initialize(param);
-    dialog.SetCity(static_cast<ECity>(kCity));
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-    ASSERT_TRUE(dialog.bAddToManager());
-    dialog.Open();
+    OpenDialog(dialog);
     ASSERT_EQ(dialog.nGetOfficerCount(), 1);
     EXPECT_EQ(dialog.eGetOfficer(0), kOfficer);
     // No officer yet: both tabs and Decide refused.
@@ -162,13 +168,8 @@ TEST_F(HoubiDialogTest, TheListButtonsAndTheListGestureOpenTheFullLists) {
         *result = list_run_log::nAnswerList(call, 0);
         return true;
     });
-    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
     CHoubiCmdDialog dialog;
-    dialog.Initialize(param);
-    dialog.SetCity(static_cast<ECity>(kCity));
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-    ASSERT_TRUE(dialog.bAddToManager());
-    dialog.Open();
+    const SQuorDialogParam param = OpenDialog(dialog);
     ASSERT_GT(dialog.nGetOfficerCount(), 0);
     const uint32_t id = param.uiDialogId;
     const auto send = [&](int32_t kind, uint32_t word) {
@@ -201,6 +202,21 @@ TEST_F(HoubiDialogTest, TheListButtonsAndTheListGestureOpenTheFullLists) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// The officers' faces (the list's strip with its margins) stay clear of the ability rows and the skill
+// badges that stand from x 838.
+TEST_F(HoubiDialogTest, TheOfficersFacesStayLeftOfTheAbilityRows) {
+    Item(1, 5, 10, kPlayer, -1);
+    m_Screen.Start(kDialogGroups);
+    CHoubiCmdDialog dialog;
+    OpenDialog(dialog);
+    ASSERT_NE(dialog.pcGetPersonList(), nullptr);
+    const CREGION& list = dialog.pcGetPersonList()->rcGetArea();
+    EXPECT_LE(list.x + list.width, 838);
+    dialog.Close();
+    dialog.bRemoveFromManager();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // The skill badges are views of ids 16,384 + n: the focus on one shows the shared balloon over it with
 // the skill; losing the focus hides it. The two list guides, the separator and the badges show and
 // hide with the dialog.
@@ -210,13 +226,8 @@ TEST_F(HoubiDialogTest, AFocusedSkillBadgeShowsItsBalloonAndTheGuidesFollowTheDi
     ASSERT_TRUE(CBalloonInfoManager::Create(m_Screen.pHeap()));
     CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
     ASSERT_NE(balloon, nullptr);
-    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
     CHoubiCmdDialog dialog;
-    dialog.Initialize(param);
-    dialog.SetCity(static_cast<ECity>(kCity));
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-    ASSERT_TRUE(dialog.bAddToManager());
-    dialog.Open();
+    OpenDialog(dialog);
     for (int32_t n = 0; n < CHoubiCmdDialog::kSkillNum; ++n) {
         ASSERT_NE(dialog.pcGetBadgeView(n), nullptr) << n;
         EXPECT_EQ(dialog.pcGetBadgeView(n)->uiGetId(), CHoubiCmdDialog::kBadgeIdBase + static_cast<uint32_t>(n));
