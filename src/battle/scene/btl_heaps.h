@@ -15,10 +15,11 @@ namespace btl_heap {
 inline constexpr uint32_t kMainSize = 16u * 1024u * 1024u;
 // The console's second and third heaps held 256 KiB and 251,904 bytes (0x3D800). The objects a shown
 // battle takes from them are larger here (a surface object 656 bytes, a face button 4,784): with ten
-// units a side the command bars alone took the whole 256 KiB and the battle could not start, and the
-// council's and cut-ins' objects took 235,744 bytes of the third. Each unit takes some 12.6 KiB of the
-// second and 1.7 KiB of the third, so the 32 units of full armies need about 490 KiB and 256 KiB:
-// the second heap is four times the console's, the third twice.
+// units a side the command bars alone took the whole 256 KiB and the battle could not start; with six
+// units a side the council's and cut-ins' objects left the duel screen, which is made on the third
+// heap too, too little for its gauge, its field and its name plates. Each unit takes some 12.6 KiB of
+// the second heap and 1.7 KiB of the third, so the 28 units the field takes need about 490 KiB and
+// 256 KiB before a duel: the second heap is four times the console's, the third twice.
 inline constexpr uint32_t kSecondSize = 4u * 256u * 1024u;
 inline constexpr uint32_t kThirdSize = 2u * 0x3D800u;
 
