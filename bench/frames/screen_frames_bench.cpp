@@ -1,8 +1,10 @@
 // The frames a player sees, each against the minimal OpenGL ES program (gles_reference.h) over the
 // same number of quads in the same run: the strategy screen with the country map, the command bar
-// and its Staff menu's list open (scripts/strategy_list.txt), and the shown battle with its windows
-// at the largest armies the program's battle run forms, the sample campaign's stage 13 (six units a
-// side; scripts/battle_shown.txt). Each on both content sets, the player's and the id-coded one.
+// and its Staff menu's list open (scripts/strategy_list.txt), and the shown battle with its windows:
+// the sample campaign's stage 13 (six units a side; scripts/battle_shown.txt) and the battle set-up
+// editor's dice on the same battlefield, the largest armies the program's battle run fields (ten units
+// a side, a main army and a reinforcement; scripts/battle_setup_shown.txt). Each on both content sets,
+// the player's and the id-coded one.
 //
 // A program of its own rather than a Google Benchmark: each run is a fresh process of this program
 // started with --child, which enters the program as its own entry does (headless, the gl backend,
@@ -72,7 +74,10 @@ const SScreen kScreens[] = {
     {"strategy screen, country map, command bar and list", "strategy_list.txt", {"--seed=2"}, "--input="},
     {"shown battle, 12 units, with its windows", "battle_shown.txt",
      {"--new=0", "--seed=1", "--battle=campaign:13", "--battle-shown"}, "--battle-input="},
+    {"shown battle, 20 units, with its windows", "battle_setup_shown.txt",
+     {"--new=0", "--seed=1", "--battle=setup", "--battle-shown"}, "--battle-input="},
 };
+constexpr int32_t kScreenNum = static_cast<int32_t>(sizeof(kScreens) / sizeof(kScreens[0]));
 
 struct SSet {
     const char* pszName;
@@ -259,7 +264,7 @@ int nChild(int32_t screen, int32_t set, const char* reportFd, const char* save)
     args.push_back(std::string("--content=") + kSets[set].pszContent);
     args.push_back(std::string("--save=") + save);
     args.push_back(s.pszScriptOption + script);
-    if (screen == 1) {
+    if (std::strcmp(s.pszScriptOption, "--battle-input=") == 0) {
         args.push_back("--battle-log=/dev/null");
     }
     std::vector<const char*> argv;
@@ -299,7 +304,6 @@ int nParent()
     const stdfs::path root = folder.Path();
     std::error_code ec;
     const stdfs::path self = stdfs::read_symlink("/proc/self/exe", ec);
-    constexpr int32_t kScreenNum = static_cast<int32_t>(sizeof(kScreens) / sizeof(kScreens[0]));
     std::vector<double> ratios[kScreenNum][2];
     std::vector<double> means[kScreenNum][2];
     std::printf("bench_frames: %d frames of each screen timed in each run (GL finished at each frame's end), "
@@ -355,7 +359,7 @@ int main(int argc, char** argv)
     if (argc == 6 && std::strcmp(argv[1], "--child") == 0) {
         const int32_t screen = std::atoi(argv[2]);
         const int32_t set = std::atoi(argv[3]);
-        if (screen < 0 || screen > 1 || set < 0 || set > 1) {
+        if (screen < 0 || screen >= kScreenNum || set < 0 || set > 1) {
             return 2;
         }
         return nChild(screen, set, argv[4], argv[5]);

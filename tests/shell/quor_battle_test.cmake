@@ -20,7 +20,7 @@
 # forced by the order file in the tutorial battle and played by the player's script logs its line and
 # settles its loser;
 # the battle set-up editor's script fills and decides it, and its battle is fought to its end, alike in
-# two runs;
+# two runs, and shown on the gl backend it fields the ten units a side its dice gave;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -703,6 +703,19 @@ if(NOT s1_status EQUAL 0 OR NOT s1_err STREQUAL "" OR NOT s2_status EQUAL 0 OR N
    NOT setup_one MATCHES "^battle stage=[0-9]+ [^\n]*map_war=1" OR setup_end STREQUAL "" OR
    NOT setup_count EQUAL setup_end_ticks)
   set(failures "${failures}\n  the set-up editor's battle (status ${s1_status}, ${s2_status}) ends '${setup_end}' after ${setup_count} tick lines, or its two runs differ")
+  set(keep_work ON)
+endif()
+# Shown on the gl backend, the battle the editor composed fields the units its dice gave, ten a side
+# (a main army of six and a reinforcement of four), as the map war does: its command bars, a face
+# button for each unit, once took more than the battle's second heap held and the battle never began.
+run(ss --battle=setup --battle-shown --battle-ticks=30 --gpu=gl
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/battle_setup_shown.txt" "--battle-log=${work}/setup_shown.txt")
+file(READ "${work}/setup_shown.txt" setup_shown)
+if(NOT ss_status EQUAL 0 OR NOT ss_err STREQUAL "" OR
+   NOT setup_shown MATCHES "^battle stage=[0-9]+ [^\n]*sources=10,10 map_war=0" OR
+   NOT setup_shown MATCHES "\ntick 1 step [^\n]* in_play 10,10 " OR NOT setup_shown MATCHES "\nend [^\n]* ticks 30 ")
+  string(SUBSTRING "${setup_shown}" 0 200 setup_shown_head)
+  set(failures "${failures}\n  the set-up editor's shown battle (status ${ss_status}, stderr: ${ss_err}) begins '${setup_shown_head}'")
   set(keep_work ON)
 endif()
 # Left with B, the editor hands nothing over and no battle is fought.

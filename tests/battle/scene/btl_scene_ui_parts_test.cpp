@@ -2,7 +2,8 @@
 // running with the map-war UI, and given back at the teardown exactly as taken, so that the parts
 // manager's counts return to where they were after any number of battles; a shown battle's full UI
 // makes its information balloon with its windows and takes it down with them, the map-war UI makes none;
-// the full UI's command bars by the player's side and the window in front, and the map war's.
+// the full UI's command bars by the player's side and the window in front, and the map war's; full
+// armies' whole UI made on the battle's own heaps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -127,6 +128,48 @@ TEST_F(BtlSceneUiPartsTest, TheFullUIAndTheMapWarUI)
         m_Scene.Initialize();
         EXPECT_FALSE(m_Scene.rGetCommandWindow(0).isCreated());
         EXPECT_FALSE(m_Scene.rGetCommandWindow(1).isCreated());
+    }
+}
+
+// The armies a side can field, each unit a face button on its side's bar: a shown battle of up to
+// 14 units a side, the most the field takes (a main army of six in its eight slots, a reinforcement of
+// six and a third army of two in the other eight), makes its whole UI on the battle's second and third
+// heaps. With the console's 256 KiB second heap the bars of ten units a side took all of it and the
+// battle could not be made.
+TEST_F(BtlSceneUiPartsTest, AShownBattleOfFullArmiesMakesItsWholeUIOnTheBattlesHeaps)
+{
+    for (const int32_t g : kGroups) {
+        Hold(g);
+    }
+    struct SCase {
+        int32_t anUnits[3];  // units of each side's first three armies
+    };
+    const SCase cases[] = {{{6, 0, 0}}, {{6, 4, 0}}, {{6, 6, 2}}};
+    for (const SCase& c : cases) {
+        const int32_t side = c.anUnits[0] + c.anUnits[1] + c.anUnits[2];
+        SCOPED_TRACE(testing::Message() << side << " units a side");
+        CBtlSceneManager::SInitParam param = Record(0, 0);
+        for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+            const int32_t n = army % btl::kArmiesPerSide;
+            for (int32_t k = 0; n < 3 && k < c.anUnits[n]; ++k) {
+                const int32_t officer = 100 + army * btl::kUnitsPerArmy + k;
+                Person(officer).Abilities(60, 60, 60, 60);
+                ASSERT_TRUE(param.psGetUnitSrc(army, k)->bCreate(static_cast<EPerson>(officer), static_cast<EHeika>(k % 4),
+                                                                 1000, 0));
+            }
+        }
+        CreateScene(param, 0, 0);
+        EXPECT_EQ(m_Scene.isFullUI(), 1);
+        EXPECT_TRUE(m_Scene.rGetTotalInfoWindow().isCreated());
+        for (int32_t s = 0; s < btl::kSideNum; ++s) {
+            const CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(s);
+            ASSERT_TRUE(bar.isCreated()) << "side " << s;
+            for (int32_t army = 0; army < 3; ++army) {
+                EXPECT_EQ(bar.nGetButtonCount(army), c.anUnits[army]) << "side " << s << " army " << army;
+            }
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
     }
 }
 
