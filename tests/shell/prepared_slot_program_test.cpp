@@ -576,8 +576,9 @@ std::string strComputerPlanAgainstThePlayer()
 // Force 0 turns plan 22 against the player in the month after the load: his guard, who knows the plan
 // that guards against it, tells him of it (the acting ruler and the plan named), and he is asked
 // whether to guard, with the guard's chance, its cost and the points his force holds, each in its
-// place; the headless reader answers yes. The guard so tried, the guard then tells how it went: that
-// the plan was stopped, or that it went through, as the game saved at the month's end holds (force
+// place; the headless reader answers yes. The guard so tried, the guard (here his ruler) then tells
+// how it went, in words that suit the ruler as well as a strategist: that the plan was stopped, or
+// that it went through, as the game saved at the month's end holds (force
 // 0's plan active against him only when it went through).
 TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
 {
@@ -627,9 +628,14 @@ TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
     EXPECT_EQ(guardLines[1], "  question answered yes, message 10531: \"Guard against " + planName + " (" +
                                  std::to_string(rate) + "% sure)??It costs " + std::to_string(cost) + " of our " +
                                  std::to_string(kPlayerPlanPoints) + " plan points.\"");
+    // The outcome, spoken by the guard, names the acting ruler and the plan; the guard may be the
+    // ruler himself, so it addresses no one.
     EXPECT_EQ(guardLines[2].find(guardSpeaks), 0u) << guardLines[2];
     const bool stopped = guardLines[2].find("message 10533:") != std::string::npos;
-    EXPECT_TRUE(stopped || guardLines[2].find("message 10534:") != std::string::npos) << guardLines[2];
+    const std::string outcome = stopped ? "message 10533: \"I have blocked " + rulerName + "'s plan?" + planName + ".\""
+                                        : "message 10534: \"" + rulerName + "'s plan " + planName +
+                                              "?has gone through my guard.\"";
+    EXPECT_NE(guardLines[2].find(outcome), std::string::npos) << guardLines[2];
 
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(1));
