@@ -14,6 +14,7 @@
 
 #include "core/fs/core_fs_fixture.h"
 #include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
@@ -92,12 +93,14 @@ protected:
         ASSERT_TRUE(fs::exists(SlotFile(0)));
     }
 
-    // The game data of a slot file, its derived data built.
+    // The game data of a slot file, its derived data built, with the tuning table the program plays by.
     void LoadSlot(const fs::path& file)
     {
         std::vector<uint8_t> image = prepared_slot::ReadFile(file);
         ASSERT_EQ(prepared_slot::strLoad(image, file.string()), "");
         g_GameData.Initialize();
+        cGetAdjustParamElement()->Initialize();
+        ASSERT_GT(nGetAdjustParam(static_cast<EAdjustParam>(2)), 0) << "no tuning table in the content";
     }
 
     testsupport::CTempDir m_Work{"quor_prepared_slot"};
@@ -599,6 +602,9 @@ TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
     const std::string rulerName = headless_text::strSjisToUtf8(actingRuler->strGetFullName());
     const int32_t rate = player->nCalcGuardHisakuRate(planNumber, actingRuler->eGetNumber());
     const int32_t cost = plan->nCalcGuardHisakuPoint();
+    // The sample's guard has a chance and a price: the question offers something to weigh.
+    EXPECT_GT(rate, 0);
+    EXPECT_GT(cost, 0);
 
     // The month's end saves the game; the run goes on into the next month until its frames run out.
     ASSERT_EQ(nRun("guard_against_plan.txt", "--save-at=2 --slot=1 --exit-after-frames=20000", "guard.txt"), 0)
