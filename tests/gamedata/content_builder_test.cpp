@@ -1594,6 +1594,14 @@ TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)
     // aiming at the village every month, sent nobody anywhere for years.
     EXPECT_GE(nGetAdjustParam(static_cast<EAdjustParam>(96)) + nGetAdjustParam(static_cast<EAdjustParam>(97)),
               nGetAdjustParam(static_cast<EAdjustParam>(31)));
+    // A guard against a computer's plan costs the guarding force points (727), and its chance grows
+    // with the guard's lead in intelligence (990) from a base (991) within its bounds (754, 755): with
+    // any of them 0 every guard cost nothing and never blocked a plan.
+    EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(727)), 0);
+    EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(990)), 0);
+    EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(991)), nGetAdjustParam(static_cast<EAdjustParam>(754)));
+    EXPECT_LT(nGetAdjustParam(static_cast<EAdjustParam>(991)), nGetAdjustParam(static_cast<EAdjustParam>(755)));
+    EXPECT_LE(nGetAdjustParam(static_cast<EAdjustParam>(755)), 100);
     // Ranges read as pairs keep their order.
     struct SPair {
         uint32_t uiLow;

@@ -14,8 +14,10 @@
 
 #include "core/fs/core_fs_fixture.h"
 #include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
@@ -29,6 +31,7 @@
 #include "rules/quorfunc_gaikou_eval.h"
 #include "rules/quorfunc_game_end.h"
 #include "rules/realm_lookup.h"
+#include "shell/headless/sjis_text.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "support/kaisou_records.h"
@@ -100,12 +103,14 @@ protected:
         ASSERT_TRUE(fs::exists(SlotFile(0)));
     }
 
-    // The game data of a slot file, its derived data built.
+    // The game data of a slot file, its derived data built, with the tuning table the program plays by.
     void LoadSlot(const fs::path& file)
     {
         std::vector<uint8_t> image = prepared_slot::ReadFile(file);
         ASSERT_EQ(prepared_slot::strLoad(image, file.string()), "");
         g_GameData.Initialize();
+        cGetAdjustParamElement()->Initialize();
+        ASSERT_GT(nGetAdjustParam(static_cast<EAdjustParam>(2)), 0) << "no tuning table in the content";
     }
 
     testsupport::CTempDir m_Work{"quor_prepared_slot"};
@@ -605,6 +610,133 @@ TEST_F(PreparedSlotProgram, TheFoundOfficersRecruitmentSheetAsThePlayerSeesIt)
     EXPECT_TRUE(picture_golden::MatchesGolden("joining_officer_program_player", sheet));
     const std::string chronicle = strChronicle("sheet.txt");
     EXPECT_NE(chronicle.find("message 10142: "), std::string::npos) << chronicle;
+}
+
+// The realm the month after a load brings a computer's secret plan against the player: force 0, whose
+// turn comes before his, holds plan points enough to use a plan at once, its officers know no plan but
+// its ruler plan 22, which works on another force, and it is at peace with every force but the
+// player's, so that he is the one target the plan can have. His ruler knows the plan that guards
+// against it, and his force holds at least the plan points the guard costs. The game is played at
+// level 1, at which the computer uses plans from the game's second month on.
+constexpr int32_t kGuardedPlan = 22;
+constexpr int32_t kEnemyPlanPoints = 2000;
+constexpr int32_t kPlayerPlanPoints = 1000;
+constexpr int32_t kPlanLevel = 1;
+
+std::string strComputerPlanAgainstThePlayer()
+{
+    g_GameData.Initialize();
+    CForce* enemy = realm_lookup::pcValidForce(static_cast<EForce>(kEnemy));
+    CForce* player = realm_lookup::pcValidForce(static_cast<EForce>(kPlayerForce));
+    CPerson* enemyRuler = enemy != nullptr ? realm_lookup::pcValidPerson(enemy->eGetSovereign()) : nullptr;
+    CPerson* playerRuler = player != nullptr ? realm_lookup::pcValidPerson(player->eGetSovereign()) : nullptr;
+    if (enemyRuler == nullptr || playerRuler == nullptr) {
+        return "force 0 or the player's force has no ruler";
+    }
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        CForce* other = realm_lookup::pcValidForce(static_cast<EForce>(f));
+        if (other != nullptr && f != kEnemy && f != kPlayerForce) {
+            enemy->SetAliance(f, 12);
+            other->SetAliance(kEnemy, 12);
+        }
+    }
+    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+        CPerson* person = realm_lookup::pcValidPerson(static_cast<EPerson>(p));
+        if (person != nullptr && person->eGetForce() == kEnemy) {
+            for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+                person->SetHisaku(i, static_cast<EHisaku>(-1));
+            }
+        }
+    }
+    enemyRuler->SetHisaku(0, static_cast<EHisaku>(kGuardedPlan));
+    enemy->SetHisakuActive(static_cast<EHisaku>(-1));
+    enemy->SetHisakuPoint(kEnemyPlanPoints);
+    enemy->SetHisakuKaikin(0);
+    const CHisaku* plan = pcValid(cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(kGuardedPlan)));
+    if (plan == nullptr) {
+        return "no plan 22";
+    }
+    playerRuler->SetHisaku(0, plan->eGetGuardHisaku());
+    player->SetHisakuPoint(kPlayerPlanPoints);
+    g_GameData.pGetGameBlock()->Set<SGameBlock::kGameLevel>(kPlanLevel);
+    return player->eCalcGuardHisaku(static_cast<EHisaku>(kGuardedPlan)) != -1 ? std::string()
+                                                                               : "the player has no guard against plan 22";
+}
+
+// Force 0 turns plan 22 against the player in the month after the load: his guard, who knows the plan
+// that guards against it, tells him of it (the acting ruler and the plan named), and he is asked
+// whether to guard, with the guard's chance, its cost and the points his force holds, each in its
+// place; the headless reader answers yes. The guard so tried, the guard (here his ruler) then tells
+// how it went, in words that suit the ruler as well as a strategist: that the plan was stopped, or
+// that it went through, as the game saved at the month's end holds (force
+// 0's plan active against him only when it went through).
+TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strComputerPlanAgainstThePlayer), "");
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(0));
+    const EHisaku planNumber = static_cast<EHisaku>(kGuardedPlan);
+    const CForce* player = cGetForceElement()->pcGetForce(static_cast<EForce>(kPlayerForce));
+    const CForce* enemy = cGetForceElement()->pcGetForce(static_cast<EForce>(kEnemy));
+    const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(planNumber);
+    ASSERT_EQ(player->nGetHisakuPoint(), kPlayerPlanPoints);
+    const EPerson guard = player->eCalcGuardHisaku(planNumber);
+    const CPerson* actingRuler = cGetPersonElement()->pcGetPerson(enemy->eGetSovereign());
+    ASSERT_NE(actingRuler, nullptr);
+    const std::string guardSpeaks = "  speech of officer " + std::to_string(guard) + " ";
+    const std::string planName = headless_text::strSjisToUtf8(plan->strGetName());
+    const std::string rulerName = headless_text::strSjisToUtf8(actingRuler->strGetFullName());
+    const int32_t rate = player->nCalcGuardHisakuRate(planNumber, actingRuler->eGetNumber());
+    const int32_t cost = plan->nCalcGuardHisakuPoint();
+    // The sample's guard has a chance and a price: the question offers something to weigh.
+    EXPECT_GT(rate, 0);
+    EXPECT_GT(cost, 0);
+
+    // The month's end saves the game; the run goes on into the next month until its frames run out.
+    ASSERT_EQ(nRun("guard_against_plan.txt", "--save-at=2 --slot=1 --exit-after-frames=20000", "guard.txt"), 0)
+        << strErr();
+    EXPECT_EQ(strErr(), "");
+    const std::string chronicle = strChronicle("guard.txt");
+    const size_t month = chronicle.find("== month 2 (month counter 1)");
+    ASSERT_NE(month, std::string::npos) << chronicle;
+    ASSERT_NE(chronicle.find("  saved to slot 1\n"), std::string::npos) << chronicle;
+    std::istringstream lines(chronicle.substr(month));
+    std::vector<std::string> guardLines;
+    for (std::string line; std::getline(lines, line) && line.find("message 10103:") == std::string::npos;) {
+        for (const char* message : {"message 10219:", "message 10220:", "message 10531:", "message 10533:",
+                                    "message 10534:"}) {
+            if (line.find(message) != std::string::npos) {
+                guardLines.push_back(line);
+            }
+        }
+    }
+    ASSERT_EQ(guardLines.size(), 3u) << chronicle;
+    // The offer, spoken by the guard, names the acting ruler and the plan; the chronicle writes the
+    // text's line feed as "?".
+    EXPECT_EQ(guardLines[0].find(guardSpeaks), 0u) << guardLines[0];
+    EXPECT_NE(guardLines[0].find("message 10220: \"" + rulerName + " is turning the plan?" + planName + " against us!\""),
+              std::string::npos)
+        << guardLines[0];
+    EXPECT_EQ(guardLines[1], "  question answered yes, message 10531: \"Guard against " + planName + " (" +
+                                 std::to_string(rate) + "% sure)??It costs " + std::to_string(cost) + " of our " +
+                                 std::to_string(kPlayerPlanPoints) + " plan points.\"");
+    // The outcome, spoken by the guard, names the acting ruler and the plan; the guard may be the
+    // ruler himself, so it addresses no one.
+    EXPECT_EQ(guardLines[2].find(guardSpeaks), 0u) << guardLines[2];
+    const bool stopped = guardLines[2].find("message 10533:") != std::string::npos;
+    const std::string outcome = stopped ? "message 10533: \"I have blocked " + rulerName + "'s plan?" + planName + ".\""
+                                        : "message 10534: \"" + rulerName + "'s plan " + planName +
+                                              "?has gone through my guard.\"";
+    EXPECT_NE(guardLines[2].find(outcome), std::string::npos) << guardLines[2];
+
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(1));
+    const CForce* acted = cGetForceElement()->pcGetForce(static_cast<EForce>(kEnemy));
+    EXPECT_EQ(acted->eGetHisakuActive() == planNumber, !stopped);
+    if (!stopped) {
+        EXPECT_EQ(acted->eGetHisakuTargetForce(), kPlayerForce);
+    }
 }
 
 #endif

@@ -453,6 +453,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {724, 1000},    // per mille of a tribe's price, affinity of the sovereigns in class 2
     {725, 1050},    // per mille of a tribe's price, affinity of the sovereigns in class 3
     {726, 1100},    // per mille of a tribe's price, affinity of the sovereigns in class 4
+    {727, 50},      // percent of a plan's points its guard costs the guarding force
     {734, 700},     // per mille of a tribe's price, friendship 100 and up or plan 7 active
     {735, 800},     // per mille of a tribe's price, friendship 80 to 99
     {736, 900},     // per mille of a tribe's price, friendship 60 to 79
@@ -467,6 +468,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {746, 3500},    // base gold a tribe asks to attack a city, 25 to 29 cities
     {747, 4000},    // base gold a tribe asks to attack a city, 30 to 34 cities
     {748, 5000},    // base gold a tribe asks to attack a city, 35 and more cities
+    {754, 5},       // least chance in percent that a tried guard blocks a plan
+    {755, 80},      // most chance in percent that a tried guard blocks a plan
     {756, 110},     // percent of the price a tribe asks above, friendship 60 and up
     {757, 120},     // percent of the raised price, friendship 40 to 59
     {758, 130},     // percent of the raised price, friendship 20 to 39
@@ -640,6 +643,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {986, 80},      // most security a disaster takes
     {987, 50},      // percent of the disaster security loss kept with city technology 5
     {989, 5},       // divisor of the base gold added to the loot
+    {990, 100},     // guard chance in percent per hundred points of the guard's lead in intelligence
+    {991, 30},      // guard chance in percent of a guard as clever as the plan's officer
     {993, 20},      // percent less escape chance per guard post
     {994, 60},      // acceptance rate the player's force must reach in a negotiation
     {998, 20},      // plan points less per hundred points of intelligence
