@@ -89,6 +89,32 @@ TEST_F(BtlWindowsGl, TheBattleScreensWindows)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "battle_windows", Frame()));
 }
 
+// The unit focus window of the player's first unit over the player's UI parts: its captions, its
+// tactic's name and description, its mode and arms lettered, and its battle-skill slots named (all
+// grey: the unit holds none), not blank boxes.
+class BtlWindowsPlayerGl : public BtlWindowsGl {
+protected:
+    BtlWindowsPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(BtlWindowsPlayerGl, TheUnitWindowIsLetteredForThePlayer)
+{
+    // The skill table's records 10 to 19 are the battle skills (the unit holds none).
+    CSkillElement* skills = g_GameData.cGetSkillElement();
+    skills->Bind();
+    for (uint32_t n = 0; n < 20; ++n) {
+        skills->pGetRecord(n)->Set<SSkillSaveData::kNumber>(static_cast<int32_t>(n));
+    }
+    m_Battle.Build(3, {1});
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    CNPOINT at(600, 200);
+    scene.rGetUnitFocusWindow().Update(&m_Battle.Unit(0), at, 0);
+    const plat::SGx2Frame window =
+        picture_golden::CropAt(Frame(), static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y), 196, 218);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_window_player", window));
+}
+
 // The function menu over the battle: six buttons, the separator above the last.
 TEST_F(BtlWindowsGl, TheFunctionMenu)
 {
