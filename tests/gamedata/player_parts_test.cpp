@@ -1321,6 +1321,28 @@ TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
     }
 }
 
+// The horizontal rule the information balloon draws under its headings, and the battle's unit focus
+// window between its boxes, lies in group 97, one of the groups the balloon keeps loaded (a shown
+// battle makes its balloon with its windows), written in both looks with its pieces' sizes; in the
+// player's set each piece draws a line across its middle rows, its ends as well as its middle.
+TEST_F(PlayerParts, TheBalloonsRuleLiesInAGroupTheBalloonLoads)
+{
+    const SGroupedPart cases[] = {{97, 616, 6, 8}, {97, 617, 8, 8}, {97, 618, 6, 8}};
+    for (const SGroupedPart& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        (void)GroupedPartPixels(c, EPartLook::ID_CODED);
+        const std::vector<uint32_t> pixels = GroupedPartPixels(c, EPartLook::PLAYER);
+        ASSERT_FALSE(pixels.empty());
+        int32_t inked = 0;
+        for (int32_t x = 0; x < c.nWidth; ++x) {
+            for (int32_t y = 2; y < 6; ++y) {
+                inked += alpha(pixels[static_cast<size_t>(y) * c.nWidth + x]) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(inked, c.nWidth);
+    }
+}
+
 // The tactics' pictures in the player's set: each named tactic's name strip and banner are lettered
 // with its name (the lettering's dense pixels stand light out of the field, and two tactics' letterings
 // differ), the banner in its arms' colour (foot red, bow blue); a number past the catalogue's tactics

@@ -574,8 +574,8 @@ SIdCodedPartSize ListPartSize(int32_t part)
         const int32_t piece = part - 546;
         return {static_cast<uint16_t>(piece % 3 == 1 ? 8 : 10), static_cast<uint16_t>(piece / 3 == 1 ? 8 : 10)};
     }
-    if (bIsListSeparatorPart(part)) {
-        return {static_cast<uint16_t>(part == 608 ? 8 : 6), 8};
+    if (bIsListSeparatorPart(part) || bIsRulePart(part)) {
+        return {static_cast<uint16_t>(part == 608 || part == 617 ? 8 : 6), 8};
     }
     if (bIsListDividerPart(part)) {
         return {8, static_cast<uint16_t>(part == 611 ? 8 : 6)};

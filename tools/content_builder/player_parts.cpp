@@ -292,6 +292,7 @@ constexpr SPlayerPart kTable[] = {
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
+    {616, 618, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     // The collaboration pages' portrait cards and main pictures.
     {kCollaborationPictureFirst, kCollaborationPictureLast, EPartRole::COLLABORATION_PICTURE, nullptr, nullptr,
      kNoTableSize},
