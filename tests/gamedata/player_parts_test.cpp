@@ -712,10 +712,11 @@ TEST_F(PlayerParts, TheMarksOverOtherPicturesLeaveWhatTheyLieOverShowing)
 // The strategy screen's sub-command menus letter their buttons at one size: each label's capital stands
 // as tall as every other menu button's, the corps menu's founding and the rewards menu's stipend among
 // them, and no label runs past its face. The normal looks of the menus' buttons, the petition's, the
-// plan's cancel and the assignment's by facility kind with them.
+// plan's cancel, the expansion's of a building under construction and the assignment's by facility
+// kind with them.
 TEST_F(PlayerParts, TheSubCommandMenusShareTheirLettersSize)
 {
-    const int32_t parts[] = {56, 40, 44, 48, 60, 64, 84, 68, 76, 72, 88, 8,  4741,
+    const int32_t parts[] = {56, 40, 44, 48, 60, 64, 4729, 84, 68, 76, 72, 88, 8,  4741,
                              16, 32, 12, 4737, 4733, 52, 24, 36, 4, 0, 20, 28};
     std::vector<int32_t> heights;
     for (const int32_t part : parts) {

@@ -315,6 +315,8 @@ constexpr SPlayerPart kTable[] = {
     {56, 59, EPartRole::MENU_BUTTON, "Assign", "nfpd", kSubCommand},
     {60, 63, EPartRole::MENU_BUTTON, "Build", "nfpd", kSubCommand},
     {64, 67, EPartRole::MENU_BUTTON, "Extend", "nfpd", kSubCommand},
+    // The expansion button of a building still under construction.
+    {4729, 4732, EPartRole::MENU_BUTTON, "Extend", "nfpd", kNoTableSize},
     {68, 71, EPartRole::MENU_BUTTON, "Pleas", "nfpd", kSubCommand},
     {72, 75, EPartRole::MENU_BUTTON, "Stop", "nfpd", kSubCommand},
     {76, 79, EPartRole::MENU_BUTTON, "Plan", "nfpd", kSubCommand},
