@@ -713,10 +713,11 @@ TEST_F(PlayerParts, TheMarksOverOtherPicturesLeaveWhatTheyLieOverShowing)
 // The strategy screen's sub-command menus letter their buttons at one size: each label's capital stands
 // as tall as every other menu button's, the corps menu's founding and the rewards menu's stipend among
 // them, and no label runs past its face. The normal looks of the menus' buttons, the petition's, the
-// plan's cancel and the assignment's by facility kind with them.
+// plan's cancel, the expansion's of a building under construction and the assignment's by facility
+// kind with them.
 TEST_F(PlayerParts, TheSubCommandMenusShareTheirLettersSize)
 {
-    const int32_t parts[] = {56, 40, 44, 48, 60, 64, 84, 68, 76, 72, 88, 8,  4741,
+    const int32_t parts[] = {56, 40, 44, 48, 60, 64, 4729, 84, 68, 76, 72, 88, 8,  4741,
                              16, 32, 12, 4737, 4733, 52, 24, 36, 4, 0, 20, 28};
     std::vector<int32_t> heights;
     for (const int32_t part : parts) {
@@ -1364,6 +1365,28 @@ TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
                 }
             }
         }
+    }
+}
+
+// The horizontal rule the information balloon draws under its headings, and the battle's unit focus
+// window between its boxes, lies in group 97, one of the groups the balloon keeps loaded (a shown
+// battle makes its balloon with its windows), written in both looks with its pieces' sizes; in the
+// player's set each piece draws a line across its middle rows, its ends as well as its middle.
+TEST_F(PlayerParts, TheBalloonsRuleLiesInAGroupTheBalloonLoads)
+{
+    const SGroupedPart cases[] = {{97, 616, 6, 8}, {97, 617, 8, 8}, {97, 618, 6, 8}};
+    for (const SGroupedPart& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        (void)GroupedPartPixels(c, EPartLook::ID_CODED);
+        const std::vector<uint32_t> pixels = GroupedPartPixels(c, EPartLook::PLAYER);
+        ASSERT_FALSE(pixels.empty());
+        int32_t inked = 0;
+        for (int32_t x = 0; x < c.nWidth; ++x) {
+            for (int32_t y = 2; y < 6; ++y) {
+                inked += alpha(pixels[static_cast<size_t>(y) * c.nWidth + x]) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(inked, c.nWidth);
     }
 }
 

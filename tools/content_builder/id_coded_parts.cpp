@@ -574,8 +574,8 @@ SIdCodedPartSize ListPartSize(int32_t part)
         const int32_t piece = part - 546;
         return {static_cast<uint16_t>(piece % 3 == 1 ? 8 : 10), static_cast<uint16_t>(piece / 3 == 1 ? 8 : 10)};
     }
-    if (bIsListSeparatorPart(part)) {
-        return {static_cast<uint16_t>(part == 608 ? 8 : 6), 8};
+    if (bIsListSeparatorPart(part) || bIsRulePart(part)) {
+        return {static_cast<uint16_t>(part == 608 || part == 617 ? 8 : 6), 8};
     }
     if (bIsListDividerPart(part)) {
         return {8, static_cast<uint16_t>(part == 611 ? 8 : 6)};
@@ -754,10 +754,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         constexpr uint16_t kWidths[7] = {56, 120, 172, 172, 0, 104, 56};
         return {kWidths[(part - 1687) / 4], 36};
     }
-    if (part >= 4733 && part <= 4750) {
-        // The strategy screen's own sub-commands (the foreign tribes' wider) and the city panel's tabs,
-        // at their buttons' sizes.
-        return part >= 4745 ? SIdCodedPartSize{64, 40} : SIdCodedPartSize{static_cast<uint16_t>(part <= 4736 ? 84 : 56), 36};
+    if (part >= 4729 && part <= 4750) {
+        // The strategy screen's own sub-commands (the expansion of a building under construction, the
+        // foreign tribes' wider) and the city panel's tabs, at their buttons' sizes.
+        const bool tribes = part >= 4733 && part <= 4736;
+        return part >= 4745 ? SIdCodedPartSize{64, 40} : SIdCodedPartSize{static_cast<uint16_t>(tribes ? 84 : 56), 36};
     }
     if ((part >= 4751 && part <= 4824) || part == 4838) {
         // The city panel's technology markers (two looks a technology) and the hindered mark over them.

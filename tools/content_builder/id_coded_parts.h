@@ -108,10 +108,12 @@ inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 62
 // ends and the middle stretched between them, as high as the header), the list frame round a list's
 // name column (546 to 554, nine parts), the line separator under each list line (607 to 609, across)
 // and the panes' upright divider lines (610 to 612, down), three parts each. The divider's pieces
-// stand one under the other in their archive, as a vertical bar's do.
+// stand one under the other in their archive, as a vertical bar's do. The balloons' and the battle
+// focus window's horizontal rule (616 to 618) has the separator's pieces and sizes.
 inline bool bIsListCursorFramePart(int32_t part) { return part >= 432 && part <= 437; }
 inline bool bIsListFramePart(int32_t part) { return part >= 546 && part <= 554; }
 inline bool bIsListSeparatorPart(int32_t part) { return part >= 607 && part <= 609; }
+inline bool bIsRulePart(int32_t part) { return part >= 616 && part <= 618; }
 inline bool bIsListDividerPart(int32_t part) { return part >= 610 && part <= 612; }
 // The size of a list part in both sets (0 x 0 for any other part).
 SIdCodedPartSize ListPartSize(int32_t part);

@@ -294,6 +294,7 @@ constexpr SPlayerPart kTable[] = {
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
+    {616, 618, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     // The collaboration pages' portrait cards and main pictures.
     {kCollaborationPictureFirst, kCollaborationPictureLast, EPartRole::COLLABORATION_PICTURE, nullptr, nullptr,
      kNoTableSize},
@@ -316,6 +317,8 @@ constexpr SPlayerPart kTable[] = {
     {56, 59, EPartRole::MENU_BUTTON, "Assign", "nfpd", kSubCommand},
     {60, 63, EPartRole::MENU_BUTTON, "Build", "nfpd", kSubCommand},
     {64, 67, EPartRole::MENU_BUTTON, "Extend", "nfpd", kSubCommand},
+    // The expansion button of a building still under construction.
+    {4729, 4732, EPartRole::MENU_BUTTON, "Extend", "nfpd", kNoTableSize},
     {68, 71, EPartRole::MENU_BUTTON, "Pleas", "nfpd", kSubCommand},
     {72, 75, EPartRole::MENU_BUTTON, "Stop", "nfpd", kSubCommand},
     {76, 79, EPartRole::MENU_BUTTON, "Plan", "nfpd", kSubCommand},

@@ -28,7 +28,9 @@
 namespace btl_unit_focus_window_cpp {
 
 constexpr int32_t kResidentGroup = 134;
-constexpr int32_t kBoxGroups[] = {85, 319};
+// The groups held while the backgrounds are drawn: the boxes' and labels' (85, 319) and the rules'
+// (97, the information balloon's group, which the battle's balloon loads only after its windows).
+constexpr int32_t kBoxGroups[] = {85, 319, 97};
 constexpr int32_t kFramePartFirst = 715;
 constexpr int32_t kFramePartLast = 723;
 constexpr int32_t kBoxPartFirst = 1195;

@@ -21,9 +21,9 @@
 namespace battle_windows_gl {
 
 // The groups the shown battle loads, the resident group of the arms pictures, the general-purpose
-// buttons, the unit focus window's pictures, the function menu's frame and separator.
+// buttons, the unit focus window's pictures, the function menu's frame and separator, the balloon's rule.
 constexpr int32_t kPlateGroup = 68;
-constexpr int32_t kGroups[] = {135, 286, 261, 78, 59, 46, 37, 38, 279, 6, 134, 101, 50};
+constexpr int32_t kGroups[] = {135, 286, 261, 78, 59, 46, 37, 38, 279, 6, 134, 101, 50, 97};
 
 // The battle of the pictures, set up and torn down by the picture fixture around its display.
 class CWindowsBattle : public battle_test::CBattleTest {

@@ -115,6 +115,23 @@ TEST_F(BtlWindowsPlayerGl, TheUnitWindowIsLetteredForThePlayer)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_window_player", window));
 }
 
+// The focus window of the enemy's unit at (600, 200) as the player sees it, from the sample's own
+// groups alone: the two rules between its boxes come from the balloon's group, which the window holds
+// while it draws its backgrounds (the battle makes its balloon after its windows).
+class BtlSampleWindowsPlayerGl : public battle_windows_gl::CBattleWindowsGl {
+protected:
+    BtlSampleWindowsPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(BtlSampleWindowsPlayerGl, TheUnitFocusWindowAsThePlayerSeesIt)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CNPOINT at(600, 200);
+    m_Battle.Scene().rGetUnitFocusWindow().Update(&m_Battle.Unit(16), at, 0);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_focus_window_player", Frame()));
+}
+
 // The function menu over the battle: six buttons, the separator above the last.
 TEST_F(BtlWindowsGl, TheFunctionMenu)
 {
