@@ -111,10 +111,10 @@ SPartColour StatusIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     }
     const SIcon icon = IconOf(part);
     // The plate lit from above; the sign light on it.
-    const SPartColour plate = MixColour(icon.plate, SPartColour{255, 255, 255, 255}, static_cast<int32_t>(std::max(0.0f, -v) * 4.0f),
-                                        100, EMixRounding::NEAREST);
+    const SPartColour plate =
+        BlendColour(icon.plate, SPartColour{255, 255, 255, 255}, static_cast<int32_t>(std::max(0.0f, -v) * 4.0f), 100);
     const uint8_t ink = shape::Coverage(SignDistance(icon.eSign, u, v) * scale);
-    return MixColour(plate, kSymbol, ink, 255, EMixRounding::NEAREST);
+    return BlendColour(plate, kSymbol, ink, 255);
 }
 
 // A pip: a gold bar with rounded ends lit along its top. The fall's pips fade toward the dark, the
@@ -131,11 +131,11 @@ SPartColour PipPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int3
     if (d > -1.0f) {
         return kOutline;
     }
-    SPartColour c = MixColour(kPip, SPartColour{255, 248, 220, 255}, y < size.uiHeight / 3 ? 60 : 0, 100, EMixRounding::NEAREST);
+    SPartColour c = BlendColour(kPip, SPartColour{255, 248, 220, 255}, y < size.uiHeight / 3 ? 60 : 0, 100);
     if (part >= 2484 && part <= 2487) {
-        c = MixColour(c, SPartColour{40, 30, 20, 255}, 20 + 18 * (part - 2484), 100, EMixRounding::NEAREST);
+        c = BlendColour(c, SPartColour{40, 30, 20, 255}, 20 + 18 * (part - 2484), 100);
     } else if (part >= 2488 && part <= 2491) {
-        c = MixColour(c, SPartColour{255, 255, 255, 255}, 60 - 15 * (part - 2488), 100, EMixRounding::NEAREST);
+        c = BlendColour(c, SPartColour{255, 255, 255, 255}, 60 - 15 * (part - 2488), 100);
     }
     return c;
 }
@@ -171,7 +171,7 @@ SPartColour HighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
         return SPartColour{196, 132, 40, 255};
     }
     const int32_t middle = static_cast<int32_t>(std::min(-d, 8.0f) * 10.0f);
-    return MixColour(SPartColour{246, 196, 92, 255}, SPartColour{255, 240, 180, 255}, middle, 80, EMixRounding::NEAREST);
+    return BlendColour(SPartColour{246, 196, 92, 255}, SPartColour{255, 240, 180, 255}, middle, 80);
 }
 
 // A speed sign: each half of the part a gold chevron on a dark disc, the right half's pointing right
@@ -200,7 +200,7 @@ SPartColour SpeedSignPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
         return kSeeThrough;
     }
     const SPartColour disc{30, 22, 14, 220};
-    return MixColour(disc, sign, shape::Coverage(d * s / 8.0f), 255, EMixRounding::NEAREST);
+    return BlendColour(disc, sign, shape::Coverage(d * s / 8.0f), 255);
 }
 
 // The strip that flows along the gauge while points come in: a light streak fading to nothing at both
@@ -217,8 +217,7 @@ SPartColour FlowPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int
         return SPartColour{255, 255, 240, static_cast<uint8_t>(cover * 200.0f)};
     }
     const int32_t step = std::clamp(part - kFlowStripFirst, 0, 2);
-    const SPartColour tone = MixColour(SPartColour{200, 170, 80, 255}, SPartColour{255, 236, 150, 255}, step, 2,
-                                       EMixRounding::NEAREST);
+    const SPartColour tone = BlendColour(SPartColour{200, 170, 80, 255}, SPartColour{255, 236, 150, 255}, step, 2);
     return SPartColour{tone.r, tone.g, tone.b, static_cast<uint8_t>(cover * static_cast<float>(150 + 50 * step))};
 }
 
@@ -248,7 +247,7 @@ SPartColour GameSpeedPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
         ink = std::min({ink, shape::Capsule(px, py, cx - arm * 0.6f, h / 2.0f - arm, cx + arm * 0.6f, h / 2.0f, 0.7f),
                         shape::Capsule(px, py, cx - arm * 0.6f, h / 2.0f + arm, cx + arm * 0.6f, h / 2.0f, 0.7f)});
     }
-    return MixColour(SPartColour{44, 36, 30, 255}, SPartColour{250, 240, 210, 255}, shape::Coverage(ink), 255, EMixRounding::NEAREST);
+    return BlendColour(SPartColour{44, 36, 30, 255}, SPartColour{250, 240, 210, 255}, shape::Coverage(ink), 255);
 }
 
 }  // namespace battle_bar_marks_cpp
@@ -293,8 +292,8 @@ bool bFaceTacticWellPixel(int32_t x, int32_t y, SPartColour* colour)
     }
     const int32_t edge = std::min({x - well.x, y - well.y, well.x + well.width - 1 - x, well.y + well.height - 1 - y});
     *colour = edge == 0 ? SPartColour{96, 68, 38, 255}
-                        : MixColour(SPartColour{240, 230, 204, 255}, SPartColour{214, 198, 160, 255}, y - well.y,
-                                    well.height, EMixRounding::NEAREST);
+                        : BlendColour(SPartColour{240, 230, 204, 255}, SPartColour{214, 198, 160, 255}, y - well.y,
+                                      well.height);
     return true;
 }
 

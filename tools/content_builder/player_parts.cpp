@@ -884,9 +884,11 @@ int32_t nRowLetterCell(EPartRole role, const SIdCodedPartSize& size)
     const bool covered = role == EPartRole::COVERED_BUTTON;
     int32_t cell = 28;
     for (const SPlayerPart& row : kTable) {
+        if (row.eRole != role || row.pcLabel == nullptr) {
+            continue;
+        }
         const SIdCodedPartSize own = row.size.uiWidth != 0 ? row.size : IdCodedPartSize(row.nFirst);
-        if (row.eRole != role || row.pcLabel == nullptr ||
-            (covered && (own.uiWidth != size.uiWidth || own.uiHeight != size.uiHeight))) {
+        if (covered && (own.uiWidth != size.uiWidth || own.uiHeight != size.uiHeight)) {
             continue;
         }
         const int32_t width = own.uiWidth - (covered ? kCoveredColumns : 0) - 2 * kLabelInset;

@@ -2,6 +2,7 @@
 #include "content_builder/sample_battle_parts.h"
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/duel_page_picture.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_banner_parts.h"
 #include "content_builder/sample_focus_window_parts.h"
@@ -160,11 +161,14 @@ SIdCodedPartSize BattlePartSize(int32_t part)
     return {0, 0};
 }
 
-std::vector<SContentResource> SampleBattleStillResources()
+std::vector<SContentResource> SampleBattleStillResources(EPartLook look)
 {
     std::vector<SContentResource> resources;
     for (const SStill& s : kStills) {
-        resources.push_back(SContentResource{s.uiArchive, BuildLzpArchive(BuildStill(s))});
+        // The tutorial duel's page a player reads in words (the id-coded set keeps its plain field).
+        resources.push_back(look == EPartLook::PLAYER && s.uiArchive == kDuelPagePicture
+                                ? DuelPageResource()
+                                : SContentResource{s.uiArchive, BuildLzpArchive(BuildStill(s))});
     }
     return resources;
 }

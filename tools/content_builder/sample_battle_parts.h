@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/part_look.h"
 #include "content_builder/sample_content.h"
 
 namespace content_builder {
@@ -16,8 +17,8 @@ SIdCodedPartSize BattlePartSize(int32_t part);
 
 // The stills of the cut-ins (archives 415-421): the arrest, the death, the lose, draw and win pictures,
 // the retreat's wide picture and the opening, each a framed field of its cut-in's colour with a band
-// across it.
-std::vector<SContentResource> SampleBattleStillResources();
+// across it; in the player's look the tutorial duel's page is the lettered one.
+std::vector<SContentResource> SampleBattleStillResources(EPartLook look);
 
 // A still of the same kind for archive, width x height, its field of colour rgb (for pictures the
 // sample does not hold, such as the tactic cut-ins' stills).

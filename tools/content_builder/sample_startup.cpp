@@ -17,7 +17,6 @@
 #include "content_builder/sample_event_map.h"
 #include "content_builder/city_house_pictures.h"
 #include "content_builder/control_scheme_pictures.h"
-#include "content_builder/duel_page_picture.h"
 #include "content_builder/sample_field_objects.h"
 #include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_frame_shape_parts.h"
@@ -302,15 +301,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     std::vector<SBundleWriter> writers;
     writers.push_back({"portraits", SamplePortraitResources()});
     writers.push_back({"widget pictures", SampleWidgetResources(look)});
-    writers.push_back({"battle stills", SampleBattleStillResources()});
-    // The tutorial duel's page a player reads in words (the id-coded set keeps its plain field).
-    if (look == EPartLook::PLAYER) {
-        for (SContentResource& still : writers.back().resources) {
-            if (still.uiId == kDuelPagePicture) {
-                still = DuelPageResource();
-            }
-        }
-    }
+    writers.push_back({"battle stills", SampleBattleStillResources(look)});
     writers.push_back({"battle window groups", SampleBattleWindowGroupResources(look)});
     // The resident archives hold UI parts: those of no group of the sample carry no part records (the
     // groups' writer places the others).

@@ -29,7 +29,7 @@ protected:
     std::vector<content_builder::SContentResource> ExtraResources() override
     {
         std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
-        for (content_builder::SContentResource& r : content_builder::SampleBattleStillResources()) {
+        for (content_builder::SContentResource& r : content_builder::SampleBattleStillResources(content_builder::EPartLook::ID_CODED)) {
             resources.push_back(std::move(r));
         }
         return resources;

@@ -67,7 +67,7 @@ class BtlPresentationGl : public battle_windows_gl::CBattleWindowsGl {
 protected:
     std::vector<content_builder::SContentResource> MoreResources() override
     {
-        std::vector<content_builder::SContentResource> stills = content_builder::SampleBattleStillResources();
+        std::vector<content_builder::SContentResource> stills = content_builder::SampleBattleStillResources(content_builder::EPartLook::ID_CODED);
         // The tactic cut-in's stills of kind 0, the player's (sky blue) and the other side's (crimson).
         stills.push_back(content_builder::SampleStillResource(395, 1280, 448, {0x30, 0x70, 0xB0}));
         stills.push_back(content_builder::SampleStillResource(396, 1280, 448, {0xA0, 0x20, 0x30}));

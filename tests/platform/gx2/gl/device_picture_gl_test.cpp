@@ -359,12 +359,8 @@ TEST_F(DevicePictureGl, ASpriteLayingItsTextureUnchangedOnTheWholeTargetIsACopy)
         plat::Gx2LogClear();
         Sprite(noise, c.nOp, c.To, c.Colour, c.From);
         const plat::SGx2Frame picture = End();
-        uint32_t copies = 0;
-        uint32_t draws = 0;
-        for (const plat::SGx2LogEntry& e : plat::Gx2LogEntries()) {
-            copies += e.eKind == plat::GX2_LOG_EXECUTED && e.eOp == plat::GX2_OP_COPY_SURFACE ? 1u : 0u;
-            draws += e.eKind == plat::GX2_LOG_EXECUTED && e.eOp == plat::GX2_OP_DRAW ? 1u : 0u;
-        }
+        const uint32_t copies = plat::uiGx2LogCount(plat::GX2_OP_COPY_SURFACE, plat::GX2_LOG_EXECUTED);
+        const uint32_t draws = plat::uiGx2LogCount(plat::GX2_OP_DRAW, plat::GX2_LOG_EXECUTED);
         EXPECT_EQ(copies, c.bCopy ? 1u : 0u) << c.pcName;
         EXPECT_EQ(draws, c.bCopy ? 0u : 1u) << c.pcName;
         if (texture.Pixels.empty()) {
