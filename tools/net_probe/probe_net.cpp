@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -37,10 +38,12 @@ struct SNetProbe {
     bool started = false;
     NuroNetSocket listener{0, 0xFFFF};
     NuroNetSocket connection{0, 0xFFFF};
-    // The unreliable datagram socket with its chat channel, and what it received not yet printed:
-    // the sender's slot, the kind (1 data, 4 chat) and the text.
+    // The unreliable datagram socket with its chat channel; the kinds of the datagrams it announced
+    // and not yet read, in the order announced; what was read and not yet printed: the sender's slot,
+    // the kind (1 data, 4 chat) and the text.
     NuroNetSocket datagram{0, 0xFFFF};
     bool datagramOpened = false;
+    std::deque<int32_t> announcedKinds;
     std::vector<std::tuple<int32_t, int32_t, std::string>> datagrams;
     // Set by the events of the connection: opened (0 or the failure), and whether it was accepted.
     bool opened = false;
@@ -96,15 +99,22 @@ void Drain()
     }
 }
 
-// Reads the datagram of kind the datagram socket announced, with its sender.
-void TakeDatagram(int32_t kind)
+// Reads the datagrams the socket announced, each as the oldest of its kind, in the order announced.
+// Never from the event callback: a read polls the socket, which announces the next datagram from
+// within the read, so a read in the callback would finish the later datagram first.
+void TakeDatagrams()
 {
-    char buffer[1024];
-    NuroNetAddr from{};
-    NuroNetPort port{};
-    const int32_t got = nuroNetReceiveFrom(&g_Net.datagram, buffer, sizeof(buffer), kind, &from, &port);
-    if (got >= 0) {
-        g_Net.datagrams.emplace_back(Nuro::Nex::slotFromConnectionId(from.words[2]), kind, std::string(buffer, static_cast<size_t>(got)));
+    while (!g_Net.announcedKinds.empty() && bOpen(g_Net.datagram)) {
+        const int32_t kind = g_Net.announcedKinds.front();
+        g_Net.announcedKinds.pop_front();
+        char buffer[1024];
+        NuroNetAddr from{};
+        NuroNetPort port{};
+        const int32_t got = nuroNetReceiveFrom(&g_Net.datagram, buffer, sizeof(buffer), kind, &from, &port);
+        if (got >= 0) {
+            g_Net.datagrams.emplace_back(Nuro::Nex::slotFromConnectionId(from.words[2]), kind,
+                                         std::string(buffer, static_cast<size_t>(got)));
+        }
     }
 }
 
@@ -123,7 +133,7 @@ int32_t ProbeNetCallback(int32_t kind, int32_t error, const void* data)
         g_Net.datagramOpened = error == 0;
     }
     if (kind == NURO_NET_EV_RECEIVED && nuroNetSocketIsEqual(&record->socket, &g_Net.datagram)) {
-        TakeDatagram(static_cast<int32_t>(record->extra));
+        g_Net.announcedKinds.push_back(static_cast<int32_t>(record->extra));
         return 0;
     }
     if (kind == NURO_NET_EV_OPEN && nuroNetSocketIsEqual(&record->socket, &g_Net.connection)) {
@@ -169,12 +179,13 @@ bool bNumber(std::istringstream& words, uint32_t max, uint32_t* out)
     return true;
 }
 
-// Frames until done() holds, the transport's events read after each.
+// Frames until done() holds, the messages and datagrams that came read after each.
 template <typename Done>
 void FramesUntilSeen(const SServiceHooks& hooks, Done done)
 {
     FramesUntil(hooks.pfnFrame, [&done] {
         Drain();
+        TakeDatagrams();
         return done();
     });
 }
@@ -350,6 +361,7 @@ EServiceCommand eRunNetCommand(const std::string& command, std::istringstream& w
         param.typeFlags = NURO_NET_TYPE_UNRELIABLE;
         param.options = 0;
         g_Net.datagramOpened = false;
+        g_Net.announcedKinds.clear();
         int32_t code = nuroNetOpen(&param, &g_Net.datagram);
         if (code == 0) {
             FramesUntilSeen(hooks, [] { return g_Net.datagramOpened; });
