@@ -509,6 +509,20 @@ int32_t RunTimers(NuroNetSocketObject* socket, const NuroNetPassSteps* steps)
 
 int32_t StreamReceive(NuroNetSocketObject* socket) { return _nuroNetGetInterface()->recvStream(socket); }
 
+// The owner's send and receive-space signals read while the socket waits to run (connected, not yet
+// running) are set again when the pass ends, for the first pass that runs. The core reports the
+// socket established, and the owner may send at once, between this pass's running check and its
+// read of the signals: taken and dropped there, the send would wait for the owner's next one, for
+// good when the owner sends once and waits for an answer.
+void KeepForRunning(NuroNetSocketObject* socket, uint32_t kept)
+{
+    for (const uint32_t bit : {uint32_t{NURO_NET_EVENT_SEND}, uint32_t{NURO_NET_EVENT_RECEIVE}}) {
+        if ((kept & bit) != 0) {
+            _nuroNetEventSet(&socket->requestEvent, bit);
+        }
+    }
+}
+
 }  // namespace
 
 int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSteps* steps)
@@ -529,9 +543,14 @@ int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSt
         return 0;
     }
     NuroNetInetStream* stream = socket->stream;
+    uint32_t kept = 0;
     for (;;) {
         const uint32_t bits = _nuroNetEventWaitForCommunicate(&socket->requestEvent, 0);
-        const bool running = socket->subState.load() == NURO_NET_SUB_RUNNING;
+        const uint32_t sub = socket->subState.load();
+        const bool running = sub == NURO_NET_SUB_RUNNING;
+        if (sub == NURO_NET_SUB_CONNECTED) {
+            kept |= bits & (NURO_NET_EVENT_SEND | NURO_NET_EVENT_RECEIVE);
+        }
         if ((bits & NURO_NET_EVENT_FAILED) != 0) {
             socket->subState.store(NURO_NET_SUB_THREAD_ENDED);
             if (socket->lostCode.load() == 0) {
@@ -548,6 +567,7 @@ int32_t _nuroNetCommunicatePass(NuroNetSocketObject* socket, const NuroNetPassSt
                     return RunTimers(socket, steps);
                 }
             }
+            KeepForRunning(socket, kept);
             return 0;
         }
         if ((bits & NURO_NET_EVENT_RECEIVE) != 0 && running) {

@@ -1,11 +1,13 @@
 // The stream path of a socket's communicate thread: received bytes in any split cut into records
 // that the main thread turns back into the messages sent, send requests packed and written out
-// whatever the writer takes, the three timers on the stepped clock, and the thread's body and polls.
-// The test plays both threads on its own, over a scripted virtual socket.
+// whatever the writer takes, the three timers on the stepped clock, and the thread's body and polls
+// (the pass they share with the datagram thread). The test plays both threads on its own, over a
+// scripted virtual socket.
 #include "online/net/nuro_net_stream.h"
 
 #include "online/net/net_played_socket.h"
 #include "online/net/nuro_net_chunk.h"
+#include "online/net/nuro_net_datagram.h"
 #include "platform/kernel/os_time.h"
 
 namespace nuro_net_stream_test {
@@ -250,6 +252,55 @@ TEST_F(NetStream, SendRequestsAreWrittenInOrderWhateverTheWriterTakes)
         EXPECT_TRUE(std::all_of(s_Kinds.begin(), s_Kinds.end(), [](int32_t k) { return k == NURO_NET_EV_SENDING; }));
         ASSERT_EQ(nuroNetPollCommunicateEvent(socket), 0);
         EXPECT_TRUE(_nuroNetPacketQueueIsEmpty(&socket->stream->sendQueue)) << c.writeLimit;
+        _nuroNetAllClose();
+    }
+}
+
+int32_t ScriptedSendTo(int32_t number, const void* data, uint32_t size, const NuroNetAddr* /*to*/,
+                       const NuroNetPort* /*port*/, uint32_t type)
+{
+    return ScriptedWrite(number, data, size, type);
+}
+int32_t ScriptedSendDatagram(NuroNetSocketObject* socket, uint32_t /*unused*/, const NuroNetAddr* address,
+                             const NuroNetPort* port)
+{
+    return _nuroNetSendAssembledDatagram(socket, address, port, &ScriptedSendTo);
+}
+
+// The core reports a connected socket established, and its owner sends at once, while the thread's
+// pass stands between its look at the state and its read of the owner's signals: that pass cannot
+// send yet, and the next pass, which runs, sends what the owner sent (a datagram sent once, the
+// answer awaited, would otherwise never go).
+TEST_F(NetStream, WhatTheOwnerSendsBeforeTheThreadRunsGoesAtItsFirstRunningPass)
+{
+    m_Net.sendDatagram = &ScriptedSendDatagram;
+    const Bytes hello{'h', 'e', 'l', 'l', 'o'};
+    struct SCase {
+        const char* what;
+        uint32_t typeFlags;
+        int32_t (*pass)(NuroNetSocketObject*);
+        Bytes written;
+    };
+    const SCase cases[] = {
+        {"a datagram", kDatagramPlain, &_nuroNetPollDatagramCommunicateThreadEvent, Join({{0, 5}, hello})},
+        {"a stream message", kStreamPlain, &_nuroNetPollStreamCommunicateThreadEvent, hello},
+    };
+    for (const SCase& c : cases) {
+        NuroNetSocketObject* socket = pOpen(c.typeFlags);
+        ASSERT_NE(socket, nullptr);
+        socket->threadWait = 1;
+        socket->subState.store(NURO_NET_SUB_CONNECTED);
+        s_Written.clear();
+        ASSERT_EQ(_nuroNetSendEx(socket, hello.data(), 5, NURO_NET_KIND_DATA, &socket->peerAddress, &socket->peerPort), 5);
+        // The pass looked while the socket was not yet reported.
+        socket->state.store(NURO_NET_STATE_CONNECTING);
+        ASSERT_EQ(c.pass(socket), 0);
+        EXPECT_EQ(socket->subState.load(), NURO_NET_SUB_CONNECTED) << c.what;
+        EXPECT_TRUE(s_Written.empty()) << c.what;
+        socket->state.store(NURO_NET_STATE_ESTABLISHED);
+        ASSERT_EQ(c.pass(socket), 0);
+        EXPECT_EQ(socket->subState.load(), NURO_NET_SUB_RUNNING) << c.what;
+        EXPECT_EQ(s_Written, c.written) << c.what;
         _nuroNetAllClose();
     }
 }
