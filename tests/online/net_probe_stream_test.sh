@@ -5,7 +5,8 @@
 # 1000 messages of 800 pseudo-random bytes; A receives all 1000 with B's checksum over them, in order;
 # A sends back 20 more of B's messages one by one, each as it arrives.
 # Datagrams go both ways on the data channel and from B on the chat channel, each from the sender's
-# slot. B closes: A hears of the lost connection (event 9, the peer's close) and closes its side.
+# slot, printed in the order they came. B closes: A hears of the lost connection (event 9, the
+# peer's close) and closes its side.
 # Each console's own address names its connection id and its slot. Every wait is for a line of a
 # probe's or the server's output (the time limits only turn a hang into a failure).
 # usage: net_probe_stream_test.sh GAME_SERVER NET_PROBE
@@ -37,14 +38,23 @@ printf 'net-ping 20 800\n' >&7
 await_b 'net ping 20 ok' || fail "B's messages did not come back from A"
 await_a 'net echo 20 ok' || fail "A did not send back B's messages"
 
-# Datagrams on both channels, each from the sender's slot.
+# Datagrams on both channels, each from the sender's slot, printed in the order they came: B's first
+# two are sent at once (one datagram, as a rule), its next two apart (the chat asked for once the
+# data went), so that A may hold both when it reads.
 printf 'net-dgram-open 9\n' >&5
 await_a 'net-dgram-open 0' || fail "A opened no datagram socket"
 printf 'net-dgram-open 9\nnet-dgram 0 9 hello\nnet-dgram 0 9 talk chat\n' >&7
 await_b 'net-dgram 0' || fail "B's datagram was refused"
-printf 'net-dgram-recv\nnet-dgram-recv\nnet-dgram 1 9 back\n' >&5
+await_b 'net-dgram 0' || fail "B's chat was refused"
+printf 'net-dgram 0 9 apart\n' >&7
+await_b 'net-dgram 0' || fail "B's datagram was refused"
+printf 'net-dgram 0 9 aside chat\n' >&7
+await_b 'net-dgram 0' || fail "B's chat was refused"
+printf 'net-dgram-recv\nnet-dgram-recv\nnet-dgram-recv\nnet-dgram-recv\nnet-dgram 1 9 back\n' >&5
 await_a 'net dgram from slot 1 data hello' || fail "A did not receive B's datagram"
 await_a 'net dgram from slot 1 chat talk' || fail "A did not receive B's chat on its channel"
+await_a 'net dgram from slot 1 data apart' || fail "A did not receive B's next datagram"
+await_a 'net dgram from slot 1 chat aside' || fail "A did not receive B's next chat after it"
 await_a 'net-dgram 0' || fail "A's datagram was refused"
 printf 'net-dgram-recv\n' >&7
 await_b 'net dgram from slot 0 data back' || fail "B did not receive A's datagram"
