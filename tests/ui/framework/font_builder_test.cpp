@@ -97,6 +97,28 @@ TEST(FontGlyphSet, HalfWidthSetDrawsYenOverlineKatakanaAndComposedKana)
     }
 }
 
+// The pixels of glyph cell index as the program finds it on its pages, row by row: cells width wide
+// and kPageCellHeight high, kPageColumns to a row and perPage to a page. Empty when the cell's page is
+// not among the count pages.
+std::vector<uint32_t> CellPixels(const CQuorSurface* pages, uint32_t count, uint32_t index, uint32_t perPage,
+                                 int32_t width)
+{
+    std::vector<uint32_t> pixels;
+    if (index / perPage >= count) {
+        return pixels;
+    }
+    const CQuorSurface& page = pages[index / perPage];
+    const uint32_t at = index % perPage;
+    const int32_t left = static_cast<int32_t>(at % font_builder::kPageColumns) * width;
+    const int32_t top = static_cast<int32_t>(at / font_builder::kPageColumns) * font_builder::kPageCellHeight;
+    for (int32_t y = 0; y < font_builder::kPageCellHeight; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            pixels.push_back(page.dwGetPixel(left + x, top + y));
+        }
+    }
+    return pixels;
+}
+
 // Every pixel of the synthetic pages is white with alpha = level x 17 where the pattern has a level,
 // and 0 elsewhere; the raw files hold the level in the pixel's nibble.
 TEST(FontFiles, SyntheticFilesArePixelExact)
@@ -137,18 +159,15 @@ TEST(FontFiles, SyntheticFilesArePixelExact)
         ASSERT_EQ(count, p.uiPages);
         // The first, a middle and the last glyph, each over its whole cell.
         for (size_t i : {size_t{0}, p.pGlyphs->size() / 2, p.pGlyphs->size() - 1}) {
-            const CQuorSurface& page = surfaces[i / p.uiPerPage];
-            ASSERT_EQ(page.nGetWidth(), p.nSide);
-            const uint32_t j = static_cast<uint32_t>(i % p.uiPerPage);
-            const int32_t left = static_cast<int32_t>(j % 21) * p.nCellWidth;
-            const int32_t top = static_cast<int32_t>(j / 21) * 24;
-            for (int32_t y = 0; y < 24; ++y) {
+            ASSERT_EQ(surfaces[i / p.uiPerPage].nGetWidth(), p.nSide);
+            std::vector<uint32_t> want;
+            for (int32_t y = 0; y < font_builder::kPageCellHeight; ++y) {
                 for (int32_t x = 0; x < p.nCellWidth; ++x) {
                     const uint32_t level = font_builder::bySyntheticLevel(static_cast<uint32_t>(i), x, y);
-                    const uint32_t want = level == 0 ? 0 : (level * 17) << 24 | 0xFFFFFFu;
-                    ASSERT_EQ(page.dwGetPixel(left + x, top + y), want) << i << " " << x << "," << y;
+                    want.push_back(level == 0 ? 0 : (level * 17) << 24 | 0xFFFFFFu);
                 }
             }
+            EXPECT_EQ(CellPixels(surfaces, count, static_cast<uint32_t>(i), p.uiPerPage, p.nCellWidth), want) << i;
         }
         CQuorSurface::DestroyFromStream(surfaces, count);
     }
@@ -398,18 +417,11 @@ TEST(FontFiles, TheSampleContentsPagesHoldTheFittedGlyphs)
             const SGlyph* g = font_builder::pcFindGlyph(code, f.bHalf);
             ASSERT_NE(g, nullptr) << std::hex << code;
             ASSERT_LT(g->uiIndex / perPage, count);
-            const CQuorSurface& page = pages[g->uiIndex / perPage];
-            const uint32_t j = g->uiIndex % perPage;
-            const int32_t left = static_cast<int32_t>(j % font_builder::kPageColumns) * width;
-            const int32_t top = static_cast<int32_t>(j / font_builder::kPageColumns) * font_builder::kPageCellHeight;
-            const std::vector<uint8_t> cell = Paint(*painter, *g, width, font_builder::kPageCellHeight);
             std::vector<uint8_t> read;
-            for (int32_t y = 0; y < font_builder::kPageCellHeight; ++y) {
-                for (int32_t x = 0; x < width; ++x) {
-                    read.push_back(static_cast<uint8_t>(page.dwGetPixel(left + x, top + y) >> 24));
-                }
+            for (const uint32_t pixel : CellPixels(pages, count, g->uiIndex, perPage, width)) {
+                read.push_back(static_cast<uint8_t>(pixel >> 24));
             }
-            EXPECT_EQ(read, cell) << std::hex << code;
+            EXPECT_EQ(read, Paint(*painter, *g, width, font_builder::kPageCellHeight)) << std::hex << code;
         }
         CQuorSurface::DestroyFromStream(pages, count);
     }
