@@ -101,6 +101,14 @@ protected:
         record.bSpeech = 1;
         return record;
     }
+    // A subjugation record of type from city on target.
+    static SStrategyToubatsuCmdParam SubjugationRecord(ETypeShutsuzin type, int32_t city, int32_t target) {
+        SStrategyToubatsuCmdParam record;
+        record.eCity = static_cast<ECity>(city);
+        record.eTargetCity = static_cast<ECity>(target);
+        record.eType = type;
+        return record;
+    }
     static CShutsujinCmdDialog* pcOpen() { return dynamic_cast<CShutsujinCmdDialog*>(g_WindowSystem.pGetModalView()); }
     static std::string strUnits(const CShutsujinCmdDialog& dialog) { return formation_transcript::strUnits(dialog); }
     // Army g of district from city on target with officer's one unit of soldiers.
@@ -525,10 +533,7 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
         CStrategyToubatsuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(kSource));
     });
     run("reinforcement of a subjugation", [&] {
-        SStrategyToubatsuCmdParam record;
-        record.eCity = static_cast<ECity>(7);
-        record.eTargetCity = static_cast<ECity>(kSource);
-        record.eType = SHUTSUZIN_GEIGEKI_ENGUN;
+        SStrategyToubatsuCmdParam record = SubjugationRecord(SHUTSUZIN_GEIGEKI_ENGUN, 7, kSource);
         record.bSpeech = 1;
         SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 146);
         CToubatsuCmdDialog dialog;
@@ -922,11 +927,7 @@ TEST_F(ShutsujinDialogTest, TheBottomGuideNamesEveryKeyTheDialogAnswers) {
                     RunFormation<std::remove_pointer_t<decltype(dialog)>>(record, 4, &open);
                 };
                 if (kind.bSubjugation) {
-                    SStrategyToubatsuCmdParam record;
-                    record.eCity = static_cast<ECity>(kSource);
-                    record.eTargetCity = static_cast<ECity>(kTarget);
-                    record.eType = kind.eType;
-                    run(record, static_cast<CToubatsuCmdDialog*>(nullptr));
+                    run(SubjugationRecord(kind.eType, kSource, kTarget), static_cast<CToubatsuCmdDialog*>(nullptr));
                 } else {
                     run(Record(kind.eType, kSource, kTarget), static_cast<CShutsujinCmdDialog*>(nullptr));
                 }
@@ -1009,10 +1010,7 @@ TEST_F(ShutsujinDialogTest, TheSubjugationListsTheTribesArmyLeaderFirst) {
         *result = -1;
         return true;
     });
-    SStrategyToubatsuCmdParam record;
-    record.eCity = static_cast<ECity>(kSource);
-    record.eTargetCity = static_cast<ECity>(kSource);
-    record.eType = SHUTSUZIN_GEIGEKI;
+    SStrategyToubatsuCmdParam record = SubjugationRecord(SHUTSUZIN_GEIGEKI, kSource, kSource);
     record.eTargetGunzei = static_cast<EForeignerGunzei>(kForeignArmy);
     SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
     {
@@ -1073,10 +1071,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
             seen = "subjugation arms";
         }
     });
-    SStrategyToubatsuCmdParam subjugation;
-    subjugation.eCity = static_cast<ECity>(kSource);
-    subjugation.eTargetCity = static_cast<ECity>(kSource);
-    subjugation.eType = SHUTSUZIN_GEIGEKI;
+    SStrategyToubatsuCmdParam subjugation = SubjugationRecord(SHUTSUZIN_GEIGEKI, kSource, kSource);
     subjugation.sUnit[0] = SToubatsuUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 1000, 0};
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
@@ -1228,10 +1223,7 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
     }
     // The subjugation's formation is made of the twin views; its type 3 has no strategist.
     for (const ETypeShutsuzin type : {SHUTSUZIN_GEIGEKI, SHUTSUZIN_GEIGEKI_ENGUN}) {
-        SStrategyToubatsuCmdParam subjugation;
-        subjugation.eCity = static_cast<ECity>(kSource);
-        subjugation.eTargetCity = static_cast<ECity>(kSource);
-        subjugation.eType = type;
+        SStrategyToubatsuCmdParam subjugation = SubjugationRecord(type, kSource, kSource);
         CToubatsuCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(subjugation);
@@ -1354,10 +1346,7 @@ TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
     };
     for (const auto& c : subjugations) {
         SCOPED_TRACE(c.eType);
-        SStrategyToubatsuCmdParam record;
-        record.eCity = static_cast<ECity>(kSource);
-        record.eTargetCity = static_cast<ECity>(kTarget);
-        record.eType = c.eType;
+        SStrategyToubatsuCmdParam record = SubjugationRecord(c.eType, kSource, kTarget);
         record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
         record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nAskingArmy);
         CToubatsuCmdDialog dialog;
@@ -1460,11 +1449,7 @@ TEST_F(ShutsujinDialogTest, TheArmyRowsShowTheArmiesOfTheirType) {
             read(dialog);
         };
         if (c.bSubjugation) {
-            SStrategyToubatsuCmdParam record;
-            record.eCity = static_cast<ECity>(kSource);
-            record.eTargetCity = static_cast<ECity>(kTarget);
-            record.eType = c.eType;
-            show(CToubatsuCmdDialog{}, record);
+            show(CToubatsuCmdDialog{}, SubjugationRecord(c.eType, kSource, kTarget));
         } else {
             show(CShutsujinCmdDialog{}, Record(c.eType, kSource, kTarget));
         }
