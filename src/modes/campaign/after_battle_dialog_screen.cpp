@@ -6,6 +6,7 @@
 #include "core/lowlib/func_min_max.h"
 #include "gamedata/campaign_stage.h"
 #include "gamedata/game_data.h"
+#include "modes/campaign/after_battle_columns.h"
 #include "modes/campaign/after_battle_dialog.h"
 #include "modes/campaign/campaign_data.h"
 #include "text/msg_args.h"
@@ -62,8 +63,8 @@ constexpr EFontColor kColourPoints = static_cast<EFontColor>(114);
 constexpr int32_t kCampaignFirstRow = 5;
 constexpr int32_t kStrategyRowNum = 5;
 
-constexpr CREGION kBanner[2] = {{80, 14, 96, 36}, {912, 14, 96, 36}};
-constexpr CREGION kBadge[2] = {{176, 6, 96, 52}, {1008, 6, 96, 52}};
+using after_battle_columns::kBadge;
+using after_battle_columns::kBanner;
 constexpr int32_t kRowX = 112;
 // The commanders' portraits come in the large size (360 x 512) and are fitted, in their proportions,
 // to a place centred on the column's figures and narrow enough to leave the campaign's title plate
