@@ -123,8 +123,7 @@ SPartColour PipPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int3
 {
     const float w = static_cast<float>(size.uiWidth);
     const float h = static_cast<float>(size.uiHeight);
-    const float d = shape::Box(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w / 2.0f, h / 2.0f,
-                               w / 2.0f - 0.5f, h / 2.0f - 0.5f, std::min(w, h) / 3.0f);
+    const float d = shape::Plate(x, y, w, h, std::min(w, h) / 3.0f);
     if (d > 0.0f) {
         return kSeeThrough;
     }
@@ -162,8 +161,7 @@ SPartColour HighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const float w = static_cast<float>(size.uiWidth);
     const float h = static_cast<float>(size.uiHeight);
-    const float d = shape::Box(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w / 2.0f, h / 2.0f,
-                               w / 2.0f - 0.5f, h / 2.0f - 0.5f, 4.0f);
+    const float d = shape::Plate(x, y, w, h, 4.0f);
     if (d > 0.0f) {
         return kSeeThrough;
     }
@@ -230,7 +228,7 @@ SPartColour GameSpeedPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
     const float h = static_cast<float>(size.uiHeight);
     const float px = static_cast<float>(x) + 0.5f;
     const float py = static_cast<float>(y) + 0.5f;
-    const float d = shape::Box(px, py, w / 2.0f, h / 2.0f, w / 2.0f - 0.5f, h / 2.0f - 0.5f, std::min(w, h) / 4.0f);
+    const float d = shape::Plate(x, y, w, h, std::min(w, h) / 4.0f);
     if (d > 0.0f) {
         return kSeeThrough;
     }
@@ -287,10 +285,10 @@ SPartColour BattleBarMarkPixel(int32_t part, const SIdCodedPartSize& size, int32
 bool bFaceTacticWellPixel(int32_t x, int32_t y, SPartColour* colour)
 {
     const SPlateWell& well = kFaceTacticWell;
-    if (x < well.x || y < well.y || x >= well.x + well.width || y >= well.y + well.height) {
+    const int32_t edge = shape::nInside(x, y, well.x, well.y, well.x + well.width, well.y + well.height);
+    if (edge < 0) {
         return false;
     }
-    const int32_t edge = std::min({x - well.x, y - well.y, well.x + well.width - 1 - x, well.y + well.height - 1 - y});
     *colour = edge == 0 ? SPartColour{96, 68, 38, 255}
                         : BlendColour(SPartColour{240, 230, 204, 255}, SPartColour{214, 198, 160, 255}, y - well.y,
                                       well.height);

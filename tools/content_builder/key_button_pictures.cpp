@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content_builder/shape_distance.h"
+
 namespace content_builder {
 
 namespace key_button_pictures_cpp {
@@ -22,13 +24,7 @@ float fDisc(float px, float py, float cx, float cy, float radius) { return std::
 // A rectangle's distance with its corners rounded by radius.
 float fRoundedBox(float px, float py, float left, float top, float right, float bottom, float radius)
 {
-    const float cx = (left + right) / 2;
-    const float cy = (top + bottom) / 2;
-    const float hx = (right - left) / 2 - radius;
-    const float hy = (bottom - top) / 2 - radius;
-    const float qx = std::fabs(px - cx) - hx;
-    const float qy = std::fabs(py - cy) - hy;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+    return shape::Box(px, py, (left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2, radius);
 }
 
 SPartColour Mix(const SPartColour& a, const SPartColour& b, int32_t amount)

@@ -22,6 +22,7 @@
 #include "content_builder/player_marks.h"
 #include "content_builder/result_marks.h"
 #include "content_builder/sample_records.h"
+#include "content_builder/shape_distance.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
 #include "content_builder/card_frame_pictures.h"
@@ -1292,18 +1293,10 @@ SPartColour NarrationBarPixel(const SIdCodedPartSize& size, int32_t y)
 
 // The event result window's pixel, in the window's own pixels: its title stands centred in (161, 44,
 // 200, 20) and its lines in (61, 122, 400, 254).
-// How far x, y lies inside the rectangle from left, top to right, bottom (excluded): 0 on its edge, -1
-// outside.
-int32_t nInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    return x >= left && y >= top && x < right && y < bottom ? std::min({x - left, y - top, right - 1 - x, bottom - 1 - y})
-                                                             : -1;
-}
-
 SPartColour ResultWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const auto inside = [x, y](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        return nInside(x, y, left, top, right, bottom);
+        return shape::nInside(x, y, left, top, right, bottom);
     };
     // The title's plate, a deep red in a gold line.
     if (const int32_t plate = inside(131, 36, 391, 72); plate >= 0) {
@@ -1345,7 +1338,7 @@ SPartColour NameWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     if (edge <= 2) {
         return edge == 1 ? kGold : Shade(kGold, -70);
     }
-    if (const int32_t field = nInside(x, y, 124, 236, 214, 254); field >= 0) {
+    if (const int32_t field = shape::nInside(x, y, 124, 236, 214, 254); field >= 0) {
         return field == 0 ? kGold : field == 1 ? kOutline : SPartColour{14, 14, 22, 255};
     }
     return BlendColour(SPartColour{48, 52, 72, 255}, SPartColour{26, 28, 42, 255}, y, size.uiHeight - 1);

@@ -1,5 +1,5 @@
 // Signed distances to simple shapes (negative inside), in any units: the painted faces' and items'
-// parts are made of them.
+// parts are made of them; the rounded plate filling a picture; a pixel's depth inside a rectangle.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +31,22 @@ inline float Box(float x, float y, float cx, float cy, float hx, float hy, float
     const float qx = std::fabs(x - cx) - hx + round;
     const float qy = std::fabs(y - cy) - hy + round;
     return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - round;
+}
+
+// A plate filling a picture of w x h pixels, its edge half a pixel in from the picture's and its
+// corners rounded by round: the distance at the centre of pixel x, y.
+inline float Plate(int32_t x, int32_t y, float w, float h, float round)
+{
+    return Box(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w / 2.0f, h / 2.0f, w / 2.0f - 0.5f,
+               h / 2.0f - 0.5f, round);
+}
+
+// How far pixel x, y lies inside the rectangle from left, top to right, bottom (excluded): 0 on its
+// edge, -1 outside.
+inline int32_t nInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return x >= left && y >= top && x < right && y < bottom ? std::min({x - left, y - top, right - 1 - x, bottom - 1 - y})
+                                                             : -1;
 }
 
 // The coverage of a shape's signed distance d (in pixels), 0 to 255: whole inside, fading over its last
