@@ -730,6 +730,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == kNameWindowPart) {
         return kNameWindowSize;
     }
+    if (part >= kConnectIndicatorFirst && part <= kConnectIndicatorLast) {
+        return kConnectIndicatorSize;
+    }
     if (part >= 790 && part <= 792) {
         // The value slider's focus frame, as high as the slider's focus band.
         return {static_cast<uint16_t>(part == 791 ? 8 : 12), 30};

@@ -156,6 +156,11 @@ constexpr SIdCodedPartSize kEventResultFrameSize{522, 438};
 // in both sets, so that the rim stays thin.
 constexpr int32_t kNameWindowPart = 1764;
 constexpr SIdCodedPartSize kNameWindowSize{340, 276};
+// The connecting indicator's twelve pictures (1787-1798), each drawn over the indicator's 200 x 200
+// square: at that size in both sets.
+constexpr int32_t kConnectIndicatorFirst = 1787;
+constexpr int32_t kConnectIndicatorLast = 1798;
+constexpr SIdCodedPartSize kConnectIndicatorSize{200, 200};
 // The result screen's column pictures (group 124), each at the size of the place it is stretched over
 // in both sets: the side badges (1604 the loser's, 1605, 1606 the winner's) and the side banners (1607
 // the attacker's, 1608 the defender's).
