@@ -172,6 +172,11 @@ constexpr int32_t kSideBannerAttacker = 1607;
 constexpr int32_t kSideBannerLast = 1608;
 constexpr SIdCodedPartSize kSideBadgeSize{96, 52};
 constexpr SIdCodedPartSize kSideBannerSize{96, 36};
+// The versus presentation's rank-battle badges (3002 a rank-up battle, 3003 a rank-down one) and its
+// emblem (3005), at half the regions they are drawn over in both sets.
+constexpr int32_t kVersusRankUpBadge = 3002;
+constexpr int32_t kVersusRankDownBadge = 3003;
+constexpr int32_t kVersusEmblem = 3005;
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,

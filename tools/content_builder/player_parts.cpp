@@ -293,6 +293,10 @@ constexpr SPlayerPart kTable[] = {
     {kSideBadgeWon, kSideBadgeWon, EPartRole::SIDE_MARK, "Victory", nullptr, kSideBadgeSize},
     {kSideBannerAttacker, kSideBannerAttacker, EPartRole::SIDE_MARK, "Attack", nullptr, kSideBannerSize},
     {kSideBannerLast, kSideBannerLast, EPartRole::SIDE_MARK, "Defence", nullptr, kSideBannerSize},
+    // The versus presentation's rank-battle badges and its emblem, at their sizes in both sets.
+    {kVersusRankUpBadge, kVersusRankUpBadge, EPartRole::SIDE_MARK, "Rank up", nullptr, kNoTableSize},
+    {kVersusRankDownBadge, kVersusRankDownBadge, EPartRole::SIDE_MARK, "Rank down", nullptr, kNoTableSize},
+    {kVersusEmblem, kVersusEmblem, EPartRole::SIDE_MARK, "VS", nullptr, kNoTableSize},
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
@@ -2297,7 +2301,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     // A banner's label stands clear of its swallow tail.
-    const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst;
+    const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst && part <= kSideBannerLast;
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t innerWidth =
         (covered ? face.width - kCoveredColumns : face.width) - 2 * inset - (banner ? kSideBannerTail : 0);

@@ -271,7 +271,7 @@ enum class EPartRole {
     CONNECT_INDICATOR,
     // The battle result's column marks (result_marks.h): a side badge, a rounded plate lettered with
     // the side's outcome, or a side banner, a swallow-tailed pennant lettered with the side's part in
-    // the battle.
+    // the battle; the versus presentation's rank-battle badges and emblem are badges of this kind.
     SIDE_MARK,
 };
 

@@ -381,7 +381,7 @@ TEST_F(OnlineVersusGl, TheVersusFrame)
 }
 
 // The player's pictures: both record cards on their grounds, crests, name and figure plates, titles
-// and class frames at their sizes, beside the decks.
+// and class frames at their sizes, beside the decks; then the emblem and the rank-up badge lettered.
 class OnlineVersusPlayerGl : public OnlineVersusGl {
 protected:
     OnlineVersusPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
@@ -413,6 +413,9 @@ TEST_F(OnlineVersusPlayerGl, TheVersusFrameOverThePlayersPictures)
     Open(anime);
     RunTo(anime, 2200);
     EXPECT_TRUE(picture_golden::MatchesGolden("online_versus_player", Frame()));
+    // At 7 s the emblem lettered "VS" in front, the own rank-up badge over his record card.
+    RunTo(anime, 7000);
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_versus_emblem_player", Frame()));
     anime.Close();
 }
 
