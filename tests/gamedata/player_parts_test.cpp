@@ -1037,6 +1037,44 @@ TEST_F(PlayerParts, TheNameWindowsBackgroundHoldsAFieldWhereTheNameStands)
         << meeting_areas::strRegion(field);
 }
 
+// The connecting indicator draws picture 1787 + f over its whole 200 x 200 square, twelve pictures in
+// turn. In the player's set each is that large: a ring of twelve dots on a dark see-through disc, the
+// corners clear; picture f lights dot f (dot 0 at the top, the others clockwise), the dot before it
+// fading, and leaves the dot across the ring dim, so that the light goes round as the pictures follow.
+TEST_F(PlayerParts, TheConnectingIndicatorsLightGoesRoundItsRing)
+{
+    constexpr float kPi = 3.14159265f;
+    for (int32_t f = 0; f < 12; ++f) {
+        SCOPED_TRACE(f);
+        const SLoaded picture = LoadPlayers(content_builder::kConnectIndicatorFirst + f);
+        ASSERT_EQ(picture.rc.width, 200);
+        ASSERT_EQ(picture.rc.height, 200);
+        // The middle of dot k, on the ring 68 out from the square's middle.
+        const auto dot = [&picture](int32_t k) {
+            const float a = static_cast<float>(k) * 2.0f * kPi / 12.0f;
+            return picture.at(static_cast<int32_t>(std::lround(99.5f + 68.0f * std::sin(a))),
+                              static_cast<int32_t>(std::lround(99.5f - 68.0f * std::cos(a))));
+        };
+        const uint32_t lit = dot(f);
+        const uint32_t fading = dot((f + 11) % 12);
+        const uint32_t across = dot((f + 6) % 12);
+        EXPECT_EQ(alpha(lit), 255u) << std::hex << lit;
+        EXPECT_GT(sum(lit), 600) << std::hex << lit;
+        EXPECT_GT(sum(lit), sum(fading) + 60) << std::hex << lit << " " << fading;
+        EXPECT_GT(sum(fading), sum(across) + 60) << std::hex << fading << " " << across;
+        EXPECT_EQ(alpha(across), 255u);
+        // Between the dots and in the middle the ground shows through the dark disc; the corners
+        // are clear.
+        const uint32_t middle = picture.at(100, 100);
+        EXPECT_GT(alpha(middle), 0u);
+        EXPECT_LT(alpha(middle), 255u);
+        EXPECT_LT(sum(middle), 120);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{199, 0}, std::pair{0, 199}, std::pair{199, 199}}) {
+            EXPECT_EQ(alpha(picture.at(x, y)), 0u) << x << ", " << y;
+        }
+    }
+}
+
 // A list's check boxes (821 a line that can be chosen, 822 one chosen, 823 one that cannot be) are
 // boxes in the player's set: clear at their corners, opaque inside, a dark tick only in the chosen one,
 // the refused one grey; the slider's fill (892), tiled along the bar, is the same in every column,

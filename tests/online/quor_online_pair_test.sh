@@ -18,6 +18,8 @@
 # limit ends the battle without a winner, so both book a draw.
 # The second comes late to the battle: it is held after the match messages until the first has sent
 # its handshake, which must still reach it (the session's lock reaches the two at different moments).
+# In the battle the second stops for 25 s of real time: the lockstep holds through it, neither side
+# dropping the other.
 # Both programs run on the stepped clock (the battle's 5,000 ticks take seconds): the first opens a
 # gathering and waits in it (its matching awaits the other program however long that takes to come),
 # then the second starts and joins it.
@@ -44,6 +46,14 @@ second=$player_pid
 await_line 2 "$second" 'online state 17 -> 18' || fail "the second player did not exchange the match messages"
 hold "$second"
 await_line 1 "$first" 'battle handshake sent' || { release "$second"; fail "the first player sent no handshake"; }
+release "$second"
+# In the battle the second stops for a while, as a slower console would: the first holds its steps
+# for the second's orders, and its waits, on its own stepped clock, last no longer there than in real
+# time, so that a silence of less than the battle's limit for one wait (60 s) breaks no lockstep. The
+# hold is the fault set up, not a wait for the programs: it only has to stay below that limit.
+await_grep 2 "$second" -E '^council plan received -?[0-9]+$' || fail "the second player's war council received no plan"
+hold "$second"
+sleep 25
 release "$second"
 wait "$first"
 rc1=$?
@@ -105,6 +115,11 @@ for k in 1 2; do
     [ "$received" = "$sent" ] || fail "player $k's council received the plan '$received', player $other sent '$sent'"
 done
 [ "${ending[1]}" = "${ending[2]}" ] || fail "the battles ended differently: '${ending[1]}' and '${ending[2]}'"
+# Neither dropped the other: the lockstep held through the second's stop.
+for k in 1 2; do
+    broken=$(grep '^battle lockstep broken' "$work/player$k.log")
+    [ -z "$broken" ] || fail "player $k's lockstep broke: $broken"
+done
 # Both drawn (result 2; a win is 1, a loss 0): nobody commands either army, so the time limit ends
 # the battle the same way in every run.
 result_of() { sed -n 's/^result=\([0-9]\) .*/\1/p' <<<"$1"; }

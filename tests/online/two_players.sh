@@ -71,14 +71,17 @@ start() {
 # limit runs the program in a process group of its own, which PID leads).
 hold() { kill -STOP -- "-$1"; }
 release() { kill -CONT -- "-$1"; }
-# await_line K PID LINE: until player K's transcript holds LINE, or its program (PID) ended without it.
-# No time of its own: a loaded host may take minutes to reach a line, and a program that hangs is
-# ended by its own time limit (timeout, above).
-await_line() {
+# await_grep K PID GREP-OPTIONS...: until grep with these options and patterns finds a line of player
+# K's transcript, or its program (PID) ended without one. No time of its own: a loaded host may take
+# minutes to reach a line, and a program that hangs is ended by its own time limit (timeout, above).
+await_grep() {
     local k=$1 pid=$2
+    shift 2
     while :; do
-        grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null && return 0
-        kill -0 "$pid" 2>/dev/null || { grep -qxF -- "$3" "$work/player$k.log" 2>/dev/null; return; }
+        grep -q "$@" "$work/player$k.log" 2>/dev/null && return 0
+        kill -0 "$pid" 2>/dev/null || { grep -q "$@" "$work/player$k.log" 2>/dev/null; return; }
         sleep 0.05
     done
 }
+# await_line K PID LINE: until player K's transcript holds LINE (as await_grep).
+await_line() { await_grep "$1" "$2" -xF -- "$3"; }

@@ -730,6 +730,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == kNameWindowPart) {
         return kNameWindowSize;
     }
+    if (part >= kConnectIndicatorFirst && part <= kConnectIndicatorLast) {
+        return kConnectIndicatorSize;
+    }
     if (part >= 790 && part <= 792) {
         // The value slider's focus frame, as high as the slider's focus band.
         return {static_cast<uint16_t>(part == 791 ? 8 : 12), 30};
@@ -777,14 +780,14 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The force bar's background over the whole bar, and the one 60 wider for a year before 0.
         return {static_cast<uint16_t>(part == 4829 ? 776 : 836), 40};
     }
-    if (part == 3002 || part == 3003) {
+    if (part == kVersusRankUpBadge || part == kVersusRankDownBadge) {
         // The versus presentation's rank-up and rank-down badges, at half their region.
         return {114, 40};
     }
-    if (part == 3005 || part == 3049) {
+    if (part == kVersusEmblem || part == 3049) {
         // Its versus emblem and the matching screens' background, at half and a quarter of the areas
         // they are stretched over.
-        return part == 3005 ? SIdCodedPartSize{128, 124} : SIdCodedPartSize{320, 180};
+        return part == kVersusEmblem ? SIdCodedPartSize{128, 124} : SIdCodedPartSize{320, 180};
     }
     if (part >= 2170 && part <= 2242) {
         if (const SIdCodedPartSize size = OnlineHomePartSize(part); size.uiWidth != 0) {

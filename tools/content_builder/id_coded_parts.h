@@ -157,9 +157,14 @@ constexpr SIdCodedPartSize kEventResultFrameSize{522, 438};
 // in both sets, so that the rim stays thin.
 constexpr int32_t kNameWindowPart = 1764;
 constexpr SIdCodedPartSize kNameWindowSize{340, 276};
-// The result screen's column pictures (group 124), each at the size of the screen's place it is
-// stretched over in both sets: the side badges (1604 the loser's, 1605, 1606 the winner's) and the side
-// banners (1607 the attacker's, 1608 the defender's).
+// The connecting indicator's twelve pictures (1787-1798), each drawn over the indicator's 200 x 200
+// square: at that size in both sets.
+constexpr int32_t kConnectIndicatorFirst = 1787;
+constexpr int32_t kConnectIndicatorLast = 1798;
+constexpr SIdCodedPartSize kConnectIndicatorSize{200, 200};
+// The result screen's column pictures (group 124), each at the size of the place it is stretched over
+// in both sets: the side badges (1604 the loser's, 1605, 1606 the winner's) and the side banners (1607
+// the attacker's, 1608 the defender's).
 constexpr int32_t kSideBadgeFirst = 1604;
 constexpr int32_t kSideBadgeLost = 1604;
 constexpr int32_t kSideBadgeWon = 1606;
@@ -168,6 +173,11 @@ constexpr int32_t kSideBannerAttacker = 1607;
 constexpr int32_t kSideBannerLast = 1608;
 constexpr SIdCodedPartSize kSideBadgeSize{after_battle_columns::kBadge[0].width, after_battle_columns::kBadge[0].height};
 constexpr SIdCodedPartSize kSideBannerSize{after_battle_columns::kBanner[0].width, after_battle_columns::kBanner[0].height};
+// The versus presentation's rank-battle badges (3002 a rank-up battle, 3003 a rank-down one) and its
+// emblem (3005), at half the regions they are drawn over in both sets.
+constexpr int32_t kVersusRankUpBadge = 3002;
+constexpr int32_t kVersusRankDownBadge = 3003;
+constexpr int32_t kVersusEmblem = 3005;
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,

@@ -285,6 +285,8 @@ constexpr SPlayerPart kTable[] = {
     {kEventResultFramePart, kEventResultFramePart, EPartRole::RESULT_WINDOW, nullptr, nullptr, kNoTableSize},
     // The online name window's background, at its size in both sets.
     {kNameWindowPart, kNameWindowPart, EPartRole::NAME_WINDOW, nullptr, nullptr, kNoTableSize},
+    // The connecting indicator's pictures, at the indicator's size in both sets.
+    {kConnectIndicatorFirst, kConnectIndicatorLast, EPartRole::CONNECT_INDICATOR, nullptr, nullptr, kNoTableSize},
     // The battle result's side badges (the loser's, a plain one, the winner's) and side banners (the
     // attacker's, the defender's), each as large as the place it is stretched over.
     {kSideBadgeLost, kSideBadgeLost, EPartRole::SIDE_MARK, "Defeat", nullptr, kSideBadgeSize},
@@ -292,6 +294,10 @@ constexpr SPlayerPart kTable[] = {
     {kSideBadgeWon, kSideBadgeWon, EPartRole::SIDE_MARK, "Victory", nullptr, kSideBadgeSize},
     {kSideBannerAttacker, kSideBannerAttacker, EPartRole::SIDE_MARK, "Attack", nullptr, kSideBannerSize},
     {kSideBannerLast, kSideBannerLast, EPartRole::SIDE_MARK, "Defence", nullptr, kSideBannerSize},
+    // The versus presentation's rank-battle badges and its emblem, at their sizes in both sets.
+    {kVersusRankUpBadge, kVersusRankUpBadge, EPartRole::SIDE_MARK, "Rank up", nullptr, kNoTableSize},
+    {kVersusRankDownBadge, kVersusRankDownBadge, EPartRole::SIDE_MARK, "Rank down", nullptr, kNoTableSize},
+    {kVersusEmblem, kVersusEmblem, EPartRole::SIDE_MARK, "VS", nullptr, kNoTableSize},
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
@@ -1344,6 +1350,45 @@ SPartColour NameWindowPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return BlendColour(SPartColour{48, 52, 72, 255}, SPartColour{26, 28, 42, 255}, y, size.uiHeight - 1);
 }
 
+// A pixel of the connecting indicator's picture `lit` (0..11): twelve dots round the middle, dot 0 at
+// the top and the others clockwise, on a dark see-through disc; the picture's dot lit gold-white, the
+// two before it fading from gold, the rest dim. Edges are softened over one pixel.
+SPartColour ConnectIndicatorPixel(int32_t lit, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kDots = 12;
+    constexpr float kPi = 3.14159265f;
+    const float cx = (static_cast<float>(size.uiWidth) - 1.0f) / 2.0f;
+    const float cy = (static_cast<float>(size.uiHeight) - 1.0f) / 2.0f;
+    const float half = std::min(cx, cy);
+    const float ring = half * 0.68f;
+    const float dot = half * 0.13f;
+    const auto cover = [](float inside) { return std::clamp(inside + 0.5f, 0.0f, 1.0f); };
+    const float fx = static_cast<float>(x) - cx;
+    const float fy = static_cast<float>(y) - cy;
+    const float disc = cover(half * 0.96f - std::sqrt(fx * fx + fy * fy));
+    // The dot nearest this pixel (by angle, 0 at the top, growing clockwise on the screen).
+    const float angle = std::atan2(fx, -fy);
+    const int32_t k = (static_cast<int32_t>(std::lround(angle / (2.0f * kPi / kDots))) % kDots + kDots) % kDots;
+    const float a = static_cast<float>(k) * 2.0f * kPi / kDots;
+    const float dx = fx - ring * std::sin(a);
+    const float dy = fy + ring * std::cos(a);
+    const float spot = cover(dot - std::sqrt(dx * dx + dy * dy));
+    const int32_t behind = (lit - k + kDots) % kDots;
+    const SPartColour colour = behind == 0   ? SPartColour{255, 244, 204, 255}
+                               : behind == 1 ? SPartColour{226, 184, 96, 255}
+                               : behind == 2 ? SPartColour{150, 118, 70, 255}
+                                             : SPartColour{84, 88, 104, 255};
+    const SPartColour ground{16, 18, 28, static_cast<uint8_t>(std::lround(disc * 150.0f))};
+    if (spot <= 0.0f) {
+        return ground;
+    }
+    // The dot over the disc: its colour mixed in by its coverage, opaque where it covers.
+    const auto amount = static_cast<int32_t>(std::lround(spot * 255.0f));
+    SPartColour out = MixColour(SPartColour{ground.r, ground.g, ground.b, 255}, colour, amount, 255, EMixRounding::NEAREST);
+    out.a = static_cast<uint8_t>(std::max<int32_t>(ground.a, amount));
+    return out;
+}
+
 // A pixel of the slider track's piece (0 the left end, 1 the middle, 2 the right end): a dark outline
 // and a gold line inside it round the fill's rows, the ends' outer corners cut.
 SPartColour SliderTrackPixel(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -1936,6 +1981,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ResultWindowPixel(size, x, y);
     case EPartRole::NAME_WINDOW:
         return NameWindowPixel(size, x, y);
+    case EPartRole::CONNECT_INDICATOR:
+        return ConnectIndicatorPixel(part - kConnectIndicatorFirst, size, x, y);
     case EPartRole::SIDE_MARK: {
         const std::vector<uint8_t>& letters = CachedLettering(part, size);
         const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
@@ -2247,7 +2294,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     // A banner's label stands clear of its swallow tail.
-    const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst;
+    const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst && part <= kSideBannerLast;
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t innerWidth =
         (covered ? face.width - kCoveredColumns : face.width) - 2 * inset - (banner ? kSideBannerTail : 0);

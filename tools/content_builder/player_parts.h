@@ -265,9 +265,13 @@ enum class EPartRole {
     // The online name window's background (stretched over the whole window, drawn at half): a dark
     // panel in a gold rim with a sunken field under the caption's frame, where the name stands.
     NAME_WINDOW,
+    // The connecting indicator's twelve pictures, each as large as the indicator's square: a ring of
+    // twelve dots on a dark disc, the picture's own dot lit and the two before it fading, so that the
+    // light goes round clockwise from the top as the pictures follow one another.
+    CONNECT_INDICATOR,
     // The battle result's column marks (result_marks.h): a side badge, a rounded plate lettered with
     // the side's outcome, or a side banner, a swallow-tailed pennant lettered with the side's part in
-    // the battle.
+    // the battle; the versus presentation's rank-battle badges and emblem are badges of this kind.
     SIDE_MARK,
 };
 

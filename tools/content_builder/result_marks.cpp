@@ -1,4 +1,5 @@
-// The player's pictures of the battle result's column marks: side badges and side banners.
+// The player's pictures of the battle result's column marks (side badges and side banners) and of the
+// versus presentation's badges and emblem.
 #include "content_builder/result_marks.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ constexpr SMarkLook kLostBadge{kSilver, kSilverLight, {76, 84, 104, 255}, {40, 4
 constexpr SMarkLook kPlainBadge{kBronze, kGold, {84, 60, 40, 255}, {50, 34, 22, 255}};
 constexpr SMarkLook kAttackerBanner{kGold, kGoldLight, {172, 44, 32, 255}, {110, 22, 16, 255}};
 constexpr SMarkLook kDefenderBanner{kGold, kGoldLight, {46, 74, 150, 255}, {24, 38, 90, 255}};
+constexpr SMarkLook kEmblemBadge{kGold, kGoldLight, {96, 40, 120, 255}, {44, 16, 62, 255}};
 
 // The badges' corner radius.
 constexpr int32_t kBadgeRadius = 12;
@@ -88,13 +90,16 @@ int32_t nBannerDepth(const SIdCodedPartSize& size, int32_t x, int32_t y)
 SPartColour SideMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y, uint8_t letter)
 {
     using namespace result_marks;
-    if (part >= kSideBannerFirst) {
+    if (part >= kSideBannerFirst && part <= kSideBannerLast) {
         const int32_t depth = nBannerDepth(size, x, y);
         const SMarkLook& look = part == kSideBannerAttacker ? kAttackerBanner : kDefenderBanner;
         return depth < 0 ? kClear : MarkPixel(look, depth, y, size.uiHeight, letter);
     }
     const int32_t depth = nRoundedDepth(size, x, y);
-    const SMarkLook& look = part == kSideBadgeWon ? kWonBadge : part == kSideBadgeLost ? kLostBadge : kPlainBadge;
+    const SMarkLook& look = part == kSideBadgeWon || part == kVersusRankUpBadge      ? kWonBadge
+                            : part == kSideBadgeLost || part == kVersusRankDownBadge ? kLostBadge
+                            : part == kVersusEmblem                                  ? kEmblemBadge
+                                                                                     : kPlainBadge;
     return depth < 0 ? kClear : MarkPixel(look, depth, y, size.uiHeight, letter);
 }
 

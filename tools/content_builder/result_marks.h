@@ -1,5 +1,7 @@
 // The player's pictures of the battle result's column marks: the side badges (the winner's, the
-// loser's and a plain one) and the side banners (the attacker's and the defender's).
+// loser's and a plain one) and the side banners (the attacker's and the defender's); and the versus
+// presentation's badges in their look, the rank-up battle's as the winner's, the rank-down battle's
+// as the loser's, its emblem a purple badge in gold.
 #pragma once
 
 #include <cstdint>

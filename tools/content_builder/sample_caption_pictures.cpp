@@ -230,11 +230,13 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                                      coverage.data());
         }
     }
-    // The name window's background, far larger than the captions and cards, stands on a texture of its
-    // own, uncompressed (its thin gold lines kept), so that the shared one keeps its size and places.
+    // The name window's background and the connecting indicator's pictures, far larger than the
+    // captions and cards, stand on textures of their own, uncompressed (the thin gold lines and the
+    // soft edges kept), so that the shared one keeps its size and places.
     std::vector<bool> alone;
     for (uint32_t part = firstPart; part <= lastPart; ++part) {
-        alone.push_back(static_cast<int32_t>(part) == kNameWindowPart);
+        const auto p = static_cast<int32_t>(part);
+        alone.push_back(p == kNameWindowPart || (p >= kConnectIndicatorFirst && p <= kConnectIndicatorLast));
     }
     return BuildPaintedPartArchive(sizes, EIdCodedLayout::ROWS, [&](size_t i, int32_t x, int32_t y) {
         const SIdCodedPartSize& size = sizes[i];
@@ -242,11 +244,12 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
             const auto part = static_cast<int32_t>(firstPart + i);
-            // The buttons the player's table letters (the online home's among them) and the name
-            // window's background in their look.
+            // The buttons the player's table letters (the online home's among them), the name
+            // window's background and the connecting indicator in their look.
             if (const SPlayerPart* row = pcFindPlayerPart(part);
                 look == EPartLook::PLAYER && row != nullptr &&
-                (row->eRole == EPartRole::BUTTON || row->eRole == EPartRole::NAME_WINDOW)) {
+                (row->eRole == EPartRole::BUTTON || row->eRole == EPartRole::NAME_WINDOW ||
+                 row->eRole == EPartRole::CONNECT_INDICATOR)) {
                 return PlayerPartPixel(group.nGroup, part, size, x, y, false);
             }
             if (look == EPartLook::PLAYER && part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {

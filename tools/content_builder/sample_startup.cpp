@@ -326,7 +326,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     writers.push_back({"promotion parts", SamplePromotionPartResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});
     writers.push_back({"city buildings", SampleCityHouseResources()});
-    writers.push_back({"online image sets", SampleOnlineImageSetResources()});
+    writers.push_back({"online image sets", SampleOnlineImageSetResources(look)});
     // The battle's control schemes, pictures a player reads (the id-coded set has none).
     if (look == EPartLook::PLAYER) {
         writers.push_back({"control scheme pictures", ControlSchemePictureResources()});

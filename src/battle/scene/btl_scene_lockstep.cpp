@@ -4,6 +4,7 @@
 // queued, the hashes compared, the waits accounted, and a lost peer or server handled.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "battle/field/unit_manager.h"
@@ -43,8 +44,6 @@ constexpr int32_t kLockstepOnlineComputer = 3;
 // of a failure (priority, level reached before the message, its time, the frames waited at most).
 constexpr uint32_t kHandshakeBytes = 4;
 constexpr int32_t kParamHandshakeTimeout = 410;
-// A frame of a wait for the peer, in real time when peer waits are paced.
-constexpr uint32_t kPeerWaitFrameMs = 16;
 constexpr uint32_t kHandshakeDarkPriority = 0x10001000u;
 constexpr int32_t kHandshakeDarkLevel = 178;
 constexpr uint32_t kHandshakeDarkMs = 500;
@@ -141,14 +140,16 @@ bool CBtlSceneManager::RayoverBeforeCouncil()
     online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, "battle handshake sent");
     const uint32_t start = uiGetClockMs();
     const int64_t limit = static_cast<int64_t>(nAdjustParam(kParamHandshakeTimeout)) * 1000;
+    uint32_t look = start;
     for (;;) {
         DefaultRenderScene();
         uint8_t received[kHandshakeBytes] = {};
         if (online_battle_socket::NetReceive(received, kHandshakeBytes) > 0) {
             return true;
         }
-        plat::PacePeerWait(kPeerWaitFrameMs);
-        if (COnlineError::IsExistAppError() || static_cast<int64_t>(static_cast<int32_t>(uiGetClockMs() - start)) > limit) {
+        const uint32_t now = uiGetClockMs();
+        plat::PacePeerWaitSince(look, now);
+        if (COnlineError::IsExistAppError() || static_cast<int64_t>(static_cast<int32_t>(now - start)) > limit) {
             break;
         }
     }
@@ -234,11 +235,14 @@ void CBtlSceneManager::UpdateTimeout()
         m_uiWaitStart = now;
         return;
     }
+    // The own clock's time since the wait's previous stalled frame (its start at the second) passes in
+    // real time too while waits for the other program are paced, however much of it one frame takes.
+    uint32_t look = m_uiLastWaitCheck != 0 ? m_uiLastWaitCheck : m_uiWaitStart;
+    plat::PacePeerWaitSince(look, now);
     if (m_uiLastWaitCheck != 0) {
         m_llWaitedTotal += static_cast<int32_t>(now - m_uiLastWaitCheck);
     }
     m_uiLastWaitCheck = now;
-    plat::PacePeerWait(kPeerWaitFrameMs);
     if (m_llWaitedTotal > static_cast<int64_t>(nAdjustParam(kParamTotalWaitTimeout)) * 1000) {
         ExecErrorInBattle(m_nOrderStep, kOnlineErrorWaitedTooLong);
         return;
@@ -257,11 +261,15 @@ void CBtlSceneManager::ResetWait()
 
 bool CBtlSceneManager::bSrvConnect() { return !COnlineError::IsSignoutError(); }
 
-void CBtlSceneManager::ExecErrorInBattle(int32_t /*step*/, int32_t kind)
+void CBtlSceneManager::ExecErrorInBattle(int32_t step, int32_t kind)
 {
     if (m_nOnlineState != kOnlineStateNormal && m_nOnlineState < 5) {
         return;
     }
+    char line[64];
+    std::snprintf(line, sizeof(line), "battle lockstep broken: kind %d at step %d", static_cast<int>(kind),
+                  static_cast<int>(step));
+    online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
     sndmgrPlaySE(static_cast<eSE_ID>(kSoundLockstepError), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
     const bool known = kind == kOnlineErrorPeerSilent || kind == kOnlineErrorDiverged || kind == kOnlineErrorWaitedTooLong;
     if (known) {

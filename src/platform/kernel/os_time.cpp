@@ -799,6 +799,15 @@ void PacePeerWait(uint32_t ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
 }
+void PacePeerWaitSince(uint32_t& lastMs, uint32_t nowMs)
+{
+    const auto passed = static_cast<int32_t>(nowMs - lastMs);
+    lastMs = nowMs;
+    if (passed > 0) {
+        PacePeerWait(static_cast<uint32_t>(passed));
+    }
+}
+
 bool bSteppedClockKeptToOwner() { return g_bStepped.load() && g_bOwnerOnly.load(); }
 
 bool bSteppedClockDriven() { return bDrivenNow(); }

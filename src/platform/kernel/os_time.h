@@ -87,6 +87,12 @@ void SetPeerWaitsPaced(bool bPaced);
 // Called by a wait for the other program for each ms of its own time that passes without an answer:
 // sleeps ms of real time while peer waits are paced and the stepped clock runs, else returns at once.
 void PacePeerWait(uint32_t ms);
+// A wait for the other program that looks again each frame: paces (PacePeerWait) the milliseconds of
+// the own clock from the wait's previous look, lastMs (its start at the first), to nowMs, and makes
+// nowMs the previous look. A frame may take more of the own clock than any fixed share (a battle frame
+// of the stepped program takes a whole tick): pacing what passed keeps each wait no longer on the own
+// clock than in real time. A clock that went back paces nothing.
+void PacePeerWaitSince(uint32_t& lastMs, uint32_t nowMs);
 // Whether only the clock's owner moves it (SteppedClockKeepToOwner).
 bool bSteppedClockKeptToOwner();
 // Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread

@@ -14,6 +14,7 @@
 #include "content_builder/sample_online_images.h"
 #include "core/file/err_log_file.h"
 #include "core/resource/resource_fixture.h"
+#include "shell/cafe_cache_manager.h"
 #include "ui/framework/quor_surface.h"
 
 namespace online_frame_buffer_test {
@@ -222,6 +223,52 @@ TEST_F(OnlineFrameBufferTest, OneFrameBufferAtATime)
     online_frame_buffer::SetLenderHooks(nullptr, nullptr);
     EXPECT_EQ(GetOnlineFrameBuffer(), nullptr);
     EXPECT_EQ(g_Hooks, (std::vector<std::string>{"lend", "unlend"}));
+}
+
+// The player's sets, as the player's content writes them: every image of a class at the size the
+// record card, its title or the card get scene's button shows it at, inside its set's one texture;
+// and each set within the room the online cache gives its resource, so that the mode cuts every
+// image out of memory.
+TEST_F(OnlineFrameBufferTest, ThePlayersSetsHoldEachPictureAtTheSizeItIsShownAt)
+{
+    for (const content_builder::SContentResource& r :
+         content_builder::SampleOnlineImageSetResources(content_builder::EPartLook::PLAYER)) {
+        m_Resources[r.uiId] = r.data;
+    }
+    for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        EXPECT_LE(m_Resources[slot.uiId].size(), size_t{slot.uiCapacity}) << "resource " << slot.uiId;
+    }
+    StartResources();
+    ASSERT_TRUE(Buffer().Initialize(&m_Heap));
+    struct SCase {
+        enOnlineDiffSize eClass;
+        int32_t nCount;
+        int32_t nWidth;
+        int32_t nHeight;
+    };
+    // The record card's parts over its 224 x 312, its title over (43, 201, 168, 48), the card get
+    // scene's buttons 154 x 154.
+    const SCase cases[] = {
+        {ONLINE_DIFF_DECORATION, 120, 224, 312}, {ONLINE_DIFF_BASE, 152, 224, 312}, {ONLINE_DIFF_FRAME, 3, 224, 312},
+        {ONLINE_DIFF_PLATE, 9, 224, 312},        {ONLINE_DIFF_TITLE, 30, 168, 48},  {ONLINE_DIFF_CARD_GET, 19, 154, 154},
+    };
+    for (const SCase& c : cases) {
+        for (int32_t id = 0; id < c.nCount; ++id) {
+            SCOPED_TRACE(std::to_string(id) + " of class " + std::to_string(c.eClass));
+            CQuorSurface* surface = nullptr;
+            int value = 0;
+            tagRECT rect{};
+            ASSERT_EQ(Buffer().create(id, c.eClass, surface, value, rect), 0);
+            ASSERT_NE(surface, nullptr);
+            EXPECT_EQ(rect.right - rect.left, c.nWidth);
+            EXPECT_EQ(rect.bottom - rect.top, c.nHeight);
+            EXPECT_GE(rect.left, 0);
+            EXPECT_GE(rect.top, 0);
+            EXPECT_LE(rect.right, surface->nGetWidth());
+            EXPECT_LE(rect.bottom, surface->nGetHeight());
+            Buffer().release(id, c.eClass);
+        }
+    }
 }
 
 }  // namespace online_frame_buffer_test

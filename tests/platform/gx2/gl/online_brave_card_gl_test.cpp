@@ -38,7 +38,7 @@ protected:
     {
         WidgetPartsFixture::SetUp();
         WriteFontsAndPortraits();
-        for (const content_builder::SContentResource& r : content_builder::SampleOnlineImageSetResources()) {
+        for (const content_builder::SContentResource& r : content_builder::SampleOnlineImageSetResources(m_eLook)) {
             m_Resources[r.uiId] = r.data;
         }
         StartGlDevice();
@@ -70,6 +70,7 @@ protected:
         EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
         return picture_golden::Crop(frame, kWidth, kHeight);
     }
+    void ExpectFirstTab(const char* golden);
 };
 
 // From 4,800 to 5,300: a third of a second into the run the gauge over title 4's range stands at
@@ -99,8 +100,8 @@ TEST_F(OnlineBraveCardGl, TheBraveChangeDuringItsRun)
 }
 
 // The first tab's offers after an ordinary battle: the draw of item 8 by its own name, the two other
-// draws of the tab not offered after such a battle.
-TEST_F(OnlineBraveCardGl, TheCardAcquisitionsFirstTab)
+// draws of the tab not offered after such a battle; the frame against the golden.
+void OnlineBraveCardGl::ExpectFirstTab(const char* golden)
 {
     SNetItemSaveData items[27] = {};
     for (int32_t i = 0; i < 27; ++i) {
@@ -122,8 +123,21 @@ TEST_F(OnlineBraveCardGl, TheCardAcquisitionsFirstTab)
     EXPECT_STREQ(g_GameData.cGetNetItemElement()->pcGetNetItem(static_cast<ENetItem>(8))->strGetName(),
                  "\x95\x90\x8F\xAB\x82\xAD\x82\xB6");
     const plat::SGx2Frame frame = Frame();
-    EXPECT_TRUE(picture_golden::MatchesGolden("online_get_card", frame));
+    EXPECT_TRUE(picture_golden::MatchesGolden(golden, frame));
     view.Close();
+}
+
+TEST_F(OnlineBraveCardGl, TheCardAcquisitionsFirstTab) { ExpectFirstTab("online_get_card"); }
+
+// The player's pictures: the offers' buttons show their card packs.
+class OnlineBraveCardPlayerGl : public OnlineBraveCardGl {
+protected:
+    OnlineBraveCardPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(OnlineBraveCardPlayerGl, TheCardAcquisitionsFirstTabOverThePlayersPictures)
+{
+    ExpectFirstTab("online_get_card_player");
 }
 
 }  // namespace online_brave_card_gl_test

@@ -1,7 +1,7 @@
 // The online matching screen on the gl backend, drawn through the display as the game shows it: the
 // backdrop part over the whole screen, the connecting indicator turning in its middle and the
-// narration that the search runs, from id-coded UI parts. The presented TV frame is kept as a golden
-// at half size.
+// narration that the search runs, from id-coded UI parts and from the player's. The presented TV
+// frame is kept as a golden at half size.
 #include <gtest/gtest.h>
 
 #include "online/scenes/connect_anime.h"
@@ -26,21 +26,46 @@ protected:
     }
 };
 
+// The search as the screen shows it: the screen opened over the message window, then (Narrate) the
+// narration of the search, the sample's message 6536. The screen and the window are closed when the
+// search ends.
+class CSearchShown {
+public:
+    explicit CSearchShown(ovra::IMemoryAllocator* heap) : m_pWindow(pGetMesWin())
+    {
+        m_pWindow->Create(heap, 0);
+        SOnlineBtlMatchingUiInitParam init;
+        init.pAllocator = heap;
+        m_Screen.Initialize(init);
+        m_Screen.Open();
+    }
+    void Narrate()
+    {
+        m_pWindow->Narration("Looking for an opponent. Please wait.\nPress B to stop the search.", nullptr, 0, 0, 1);
+    }
+    ~CSearchShown()
+    {
+        m_Screen.Close();
+        EXPECT_FALSE(bOpenConnectAnime());
+        EXPECT_FALSE(m_pWindow->IsOpen());
+        m_pWindow->Destroy();
+    }
+    COnlineBtlMatchingUI& Screen() { return m_Screen; }
+    CMesWin* Window() { return m_pWindow; }
+
+private:
+    CMesWin* m_pWindow;
+    COnlineBtlMatchingUI m_Screen;
+};
+
 TEST_F(OnlineMatchingGl, TheBackdropTheIndicatorAndTheNarrationOfTheSearch)
 {
-    CMesWin* window = pGetMesWin();
-    window->Create(&m_Heap, 0);
-    ASSERT_TRUE(window->isCreated());
-    COnlineBtlMatchingUI screen;
-    SOnlineBtlMatchingUiInitParam init;
-    init.pAllocator = &m_Heap;
-    screen.Initialize(init);
-    screen.Open();
-    ASSERT_NE(screen.pGetBackground(), nullptr);
+    CSearchShown search(&m_Heap);
+    ASSERT_TRUE(search.Window()->isCreated());
+    ASSERT_NE(search.Screen().pGetBackground(), nullptr);
     EXPECT_TRUE(bOpenConnectAnime());
-    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &screen);
-    // The narration as the search shows it (the sample's message 6536).
-    window->Narration("Looking for an opponent. Please wait.\nPress B to stop the search.", nullptr, 0, 0, 1);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &search.Screen());
+    search.Narrate();
     for (int32_t i = 0; i < 3; ++i) {
         StepInputFrame();
     }
@@ -53,10 +78,23 @@ TEST_F(OnlineMatchingGl, TheBackdropTheIndicatorAndTheNarrationOfTheSearch)
     EXPECT_GE(shown, COnlineConnectAnime::kFirstPart);
     EXPECT_TRUE(parts.bShows(kScreenWidth / 2, kScreenHeight / 2, shown));
     EXPECT_TRUE(picture_golden::MatchesGolden("online_matching", HalfSize(frame)));
-    screen.Close();
-    EXPECT_FALSE(bOpenConnectAnime());
-    EXPECT_FALSE(window->IsOpen());
-    window->Destroy();
+}
+
+// The player's parts: the indicator's ring of dots turning at its own size in the middle, over the
+// backdrop.
+class OnlineMatchingPlayerGl : public OnlineMatchingGl {
+protected:
+    OnlineMatchingPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(OnlineMatchingPlayerGl, TheSearchOverThePlayersParts)
+{
+    CSearchShown search(&m_Heap);
+    search.Narrate();
+    for (int32_t i = 0; i < 3; ++i) {
+        StepInputFrame();
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_matching_player", HalfSize(Frame())));
 }
 
 }  // namespace online_matching_gl_test

@@ -1,16 +1,19 @@
-// The matched-opponent presentation on the gl backend over id-coded content: its timeline on the
+// The matched-opponent presentation on the gl backend over id-coded content (and the versus frame over
+// the player's): its timeline on the
 // stepped clock (the record cards' slide, the cards', information's and emblem's fades, the badge's
 // scale, the timed sounds), what each side shows by its streak and title, and the presented frame
 // with both record cards and both decks in, compared with its golden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "content_builder/sample_online_images.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
+#include "gamedata/net_parts.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/net_record_card.h"
 #include "online/core/net_util.h"
@@ -44,7 +47,7 @@ protected:
     {
         WidgetPartsFixture::SetUp();
         WriteFontsAndPortraits();
-        for (const content_builder::SContentResource& r : content_builder::SampleOnlineImageSetResources()) {
+        for (const content_builder::SContentResource& r : content_builder::SampleOnlineImageSetResources(m_eLook)) {
             m_Resources[r.uiId] = r.data;
         }
         StartGlDevice();
@@ -374,6 +377,45 @@ TEST_F(OnlineVersusGl, TheVersusFrame)
     EXPECT_TRUE(front.bShows(badge.x + badge.width / 2, badge.y + badge.height / 2, Anime::kRankUpPart));
     EXPECT_FALSE(front.bShows(badge.x + badge.width / 2 + 296, badge.y + badge.height / 2, Anime::kRankUpPart))
         << "the opponent has no rank battle";
+    anime.Close();
+}
+
+// The player's pictures: both record cards on their grounds, crests, name and figure plates, titles
+// and class frames at their sizes, beside the decks; then the emblem and the rank-up badge lettered.
+class OnlineVersusPlayerGl : public OnlineVersusGl {
+protected:
+    OnlineVersusPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+    void TearDown() override
+    {
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(nullptr, 0);
+        OnlineVersusGl::TearDown();
+    }
+};
+
+TEST_F(OnlineVersusPlayerGl, TheVersusFrameOverThePlayersPictures)
+{
+    // The parts each card wears, {part, layer (1 plate, 2 base, 3 decoration), picture}: the own card
+    // the fresh record's, the opponent's others, his decoration from the second set of decorations.
+    constexpr std::array<std::array<int32_t, 3>, 6> kWorn = {
+        {{3, 1, 2}, {12, 2, 5}, {164, 3, 4}, {4, 1, 6}, {13, 2, 19}, {165, 3, 70}}};
+    std::vector<SNetPartsSaveData> records(287);
+    for (const auto& [part, layer, picture] : kWorn) {
+        records[static_cast<size_t>(part)].Set<SNetPartsSaveData::kNumber>(part);
+        records[static_cast<size_t>(part)].Set<SNetPartsSaveData::kLayer>(layer);
+        records[static_cast<size_t>(part)].Set<SNetPartsSaveData::kCG>(picture);
+    }
+    g_GameData.cGetNetPartsElement()->Initialize();
+    g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
+    m_Rival.Set<SNetRecordCardData::kPlate>(kWorn[3][0]);
+    m_Rival.Set<SNetRecordCardData::kBase>(kWorn[4][0]);
+    m_Rival.Set<SNetRecordCardData::kDecoration>(kWorn[5][0]);
+    Anime anime;
+    Open(anime);
+    RunTo(anime, 2200);
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_versus_player", Frame()));
+    // At 7 s the emblem lettered "VS" in front, the own rank-up badge over his record card.
+    RunTo(anime, 7000);
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_versus_emblem_player", Frame()));
     anime.Close();
 }
 
