@@ -606,11 +606,18 @@ int32_t _CCafeSystemCore::SplitRelativePath(const char* path, _CMountPoint** mou
         if (next != '\0' && !bIsSeparator(next)) {
             continue;
         }
-        result = _CorrectPath(absolute + nameLen, out, outSize, '/');
-        if (result == OVRA_FS_OK) {
-            *mountPoint = mp;
+        // The full path is corrected already, and a mount point's name in this mode is letters,
+        // digits, "_" and "/" (CreateMountPoint), so the rest starts at a character of its own and
+        // would come out of a second correction as it stands: it is copied.
+        int32_t outLen = 0;
+        if (!bAppend(out, outLen, absolute + nameLen, outSize)) {
+            if (outSize > 0) {
+                out[0] = '\0';
+            }
+            return OVRA_FS_E_TOO_LONG;
         }
-        return result;
+        *mountPoint = mp;
+        return OVRA_FS_OK;
     }
     return OVRA_FS_E_PATH;
 }

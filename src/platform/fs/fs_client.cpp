@@ -168,8 +168,11 @@ FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, F
     }
     // Non-blocking, so a special file cannot hold the open; it is refused below. The whole path in one
     // host call that follows no link; on any failure the walk, which gives the failure its status.
+    // The host path is joined once: for the open and, on a read-only volume, as the handle's key.
     const int flags = m.nFlags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = nOpenFileDirect(parsed, flags, perm);
+    char hostPath[PATH_MAX];
+    const bool bJoined = bJoinHostPath(parsed, hostPath, sizeof(hostPath));
+    int fd = bJoined ? nOpenFileJoined(hostPath, flags, perm) : -1;
     if (fd < 0) {
         CResolved resolved;
         status = resolved.nResolveParsed(parsed);
@@ -190,9 +193,8 @@ FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, F
     // The non-blocking flag stays: the host reads and writes a plain file alike with it or without
     // (it has no effect on a plain file's transfers), so setting it back would be one more host call.
     // A file of a read-only volume keeps the host path it was opened at, for FSGetStat.
-    char key[PATH_MAX];
-    const bool bKeyed = parsed.bReadOnly && bJoinHostPath(parsed, key, sizeof(key));
-    *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite, bKeyed ? key : nullptr, parsed.uiEpoch);
+    const bool bKeyed = parsed.bReadOnly && bJoined;
+    *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite, bKeyed ? hostPath : nullptr, parsed.uiEpoch);
     return FS_STATUS_OK;
 }
 

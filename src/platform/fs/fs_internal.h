@@ -46,10 +46,11 @@ FSStatus ResolveParsed(const SParsedPath& parsed, SResolved* out);
 FSStatus Resolve(const char* path, bool bWrite, SResolved* out);
 void ReleaseResolved(SResolved* resolved);
 // The entry a parsed path names, opened in one host call with flags (mode for a file the open makes)
-// and without following a link anywhere on the way, its own name included; the caller owns the
-// descriptor. -1 on any failure and for a path that names the volume: the walk (ResolveParsed and an
-// open beside it) then meets the failure again and gives its exact status.
-int nOpenFileDirect(const SParsedPath& parsed, int flags, mode_t mode);
+// and without following a link anywhere on the way, its own name included, at hostPath, the path's
+// bJoinHostPath (joined once by the caller, who keeps it); the caller owns the descriptor. -1 on any
+// failure: the walk (ResolveParsed and an open beside it) then meets the failure again and gives its
+// exact status. Not for a path that names the volume itself.
+int nOpenFileJoined(const char* hostPath, int flags, mode_t mode);
 // The host path a parsed path names (the volume's folder, then its components joined by '/') in
 // out; false when it does not fit in size bytes.
 bool bJoinHostPath(const SParsedPath& parsed, char* out, size_t size);

@@ -120,6 +120,25 @@ bool bControlByte(unsigned char c) { return c < 32 || c == 127; }
 // Whether the host has openat2 (cleared on the first ENOSYS).
 std::atomic<bool> g_bOpenat2{true};
 
+// The joined path of a root and components (no "." or ".." among them, none empty) opened in one
+// host call with flags (and mode for a file it makes), resolved without following a link anywhere,
+// the last component included. -1 on any failure, including a root that itself passes through a link.
+int nOpenJoinedBeneath(const char* joined, int flags, mode_t mode)
+{
+    if (!g_bOpenat2.load(std::memory_order_relaxed)) {
+        return -1;
+    }
+    open_how how{};
+    how.flags = static_cast<uint64_t>(flags);
+    how.mode = (flags & O_CREAT) != 0 ? mode : 0;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd = syscall(SYS_openat2, AT_FDCWD, joined, &how, sizeof(how));
+    if (fd < 0 && errno == ENOSYS) {
+        g_bOpenat2.store(false, std::memory_order_relaxed);
+    }
+    return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
 // The first count components beneath the root, opened in one host call with flags (and mode for a
 // file it makes): the root and the components joined, resolved without following a link anywhere,
 // the last component included (the components hold no "." or ".." and are not empty, so the entry
@@ -147,15 +166,7 @@ int nOpenBeneathRoot(std::string_view root, const char* const* components, int32
         at += len;
     }
     joined[at] = '\0';
-    open_how how{};
-    how.flags = static_cast<uint64_t>(flags);
-    how.mode = (flags & O_CREAT) != 0 ? mode : 0;
-    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    const long fd = syscall(SYS_openat2, AT_FDCWD, joined, &how, sizeof(how));
-    if (fd < 0 && errno == ENOSYS) {
-        g_bOpenat2.store(false, std::memory_order_relaxed);
-    }
-    return fd < 0 ? -1 : static_cast<int>(fd);
+    return nOpenJoinedBeneath(joined, flags, mode);
 }
 
 // The folder that holds the last of count components, opened in one host call (a path that names
@@ -363,11 +374,7 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
     return status != FS_STATUS_OK ? status : ResolveParsed(parsed, out);
 }
 
-int nOpenFileDirect(const SParsedPath& parsed, int flags, mode_t mode)
-{
-    return nOpenBeneathRoot(std::string_view(parsed.szRoot, parsed.nRootLength), parsed.apComponents, parsed.nCount,
-                            flags, mode);
-}
+int nOpenFileJoined(const char* hostPath, int flags, mode_t mode) { return nOpenJoinedBeneath(hostPath, flags, mode); }
 
 bool bJoinHostPath(const SParsedPath& parsed, char* out, size_t size)
 {

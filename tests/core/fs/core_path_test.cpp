@@ -81,6 +81,24 @@ TEST_F(CorePaths, UnixModeResolvesAgainstTheMountPointsAndTheCurrentDirectory)
     EXPECT_EQ(Resolve(*m_pCore, longPath.c_str()).result, ovra::OVRA_FS_E_TOO_LONG);
 }
 
+// The part of a path after its mount point's name fills the caller's room exactly, and one byte
+// more is too long; a multi-byte character in it comes through whole.
+TEST_F(CorePaths, UnixModeRestFitsTheCallersRoomExactly)
+{
+    ASSERT_EQ(Init(S_PD_FS_INIT_PARAMS(kUnixAuto, 4, 2, 16, 0, 4)), ovra::OVRA_FS_OK);
+    _CMountPoint* mp = nullptr;
+    char out[8];
+    ASSERT_EQ(m_pCore->SplitRelativePath("/vol/content/abcdef", &mp, out, sizeof(out)), ovra::OVRA_FS_OK);
+    EXPECT_STREQ(out, "/abcdef");
+    EXPECT_STREQ(mp->pcGetName(), "/vol/content");
+    EXPECT_EQ(m_pCore->SplitRelativePath("/vol/content/abcdefg", &mp, out, sizeof(out)), ovra::OVRA_FS_E_TOO_LONG);
+    EXPECT_EQ(m_pCore->SplitRelativePath("/vol/content/abcdef", &mp, out, 0), ovra::OVRA_FS_E_TOO_LONG);
+
+    ASSERT_EQ(m_pCore->SplitRelativePath("/vol/content/x\\..\\\xE3\x81\x82", &mp, out, sizeof(out)),
+              ovra::OVRA_FS_OK);
+    EXPECT_STREQ(out, "/\xE3\x81\x82");
+}
+
 TEST_F(CorePaths, MountPointLookupTakesTheMostRecentNotTheLongest)
 {
     ASSERT_EQ(Init(S_PD_FS_INIT_PARAMS(kUnixAuto, 4, 2, 16, 0, 4)), ovra::OVRA_FS_OK);
