@@ -698,6 +698,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
     }
+    if (part == 1423 || part == 1424) {
+        // The up and down arrows of the rank table's rows and the technologies' explanations, at the
+        // 20 x 20 the rows draw them.
+        return {20, 20};
+    }
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {
         // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.
         return {static_cast<uint16_t>((part - kSaveSlotLineFirst) % 3 == 1 ? 8 : 12), 76};

@@ -378,6 +378,10 @@ constexpr SPlayerPart kTable[] = {
     // The lists' sort marks in their headers: descending, ascending.
     {852, 852, EPartRole::ARROW, nullptr, "d", {12, 12}},
     {854, 854, EPartRole::ARROW, nullptr, "u", {12, 12}},
+    // The up and down arrows of the rank table's rows (before the new rank, 20 x 20) and of the
+    // technologies' explanations (in place of the text's arrows, two letters wide).
+    {1423, 1423, EPartRole::ARROW, nullptr, "u", {20, 20}},
+    {1424, 1424, EPartRole::ARROW, nullptr, "d", {20, 20}},
     // The choice controls' and the scenario strip's pagers, left and right.
     {1009, 1010, EPartRole::ARROW, nullptr, "lr", kNoTableSize},
     // The start-up screens' header plate (the scenario's date and name, the force's name stand on it;

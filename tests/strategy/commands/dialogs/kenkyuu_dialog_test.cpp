@@ -359,7 +359,8 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsHaveColumnsForATechnologyWithoutAnAbili
 
 // The officer dialog's rows of two values and its colours: the requirements row shows the first
 // requirement and, in its appended field, the second where the technology has one, or with a troop arm
-// the arm's line ("系統：" and its type) and then the first requirement; the officers row names both
+// the arm's line ("系統：" and its type) and then the first requirement, none where the technology
+// asks for no ability; the officers row names both
 // officers; the turns and the average stand out in colour 2 only while the pair shortens the research.
 // The key guide of the list key stands over the cards.
 TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
@@ -380,6 +381,7 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
     const std::string line = std::string("\x8c\x6e\x93\x9d\x81\x46") + str::strGetHeikaType(type);
     struct SCase {
         const char* pszName;
+        int32_t nFirst;   // the first requirement's ability (-1 none)
         int32_t nSecond;  // the second requirement's ability (-1 none)
         int32_t nHeika;   // the troop arm (-1 none)
         int32_t nMargin;  // parameter 34: low enough for any pair to shorten the period, or too high
@@ -388,14 +390,16 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         int32_t nColour;
     };
     const SCase cases[] = {
-        {"two requirements, shortened", 1, -1, -1000, text(2, 30), text(1, 40), 2},
-        {"one requirement, not shortened", -1, -1, 1000, text(2, 30), "", 0},
-        {"a troop arm", 1, 0, 1000, line, text(2, 30), 0},
+        {"two requirements, shortened", 2, 1, -1, -1000, text(2, 30), text(1, 40), 2},
+        {"one requirement, not shortened", 2, -1, -1, 1000, text(2, 30), "", 0},
+        {"a troop arm", 2, 1, 0, 1000, line, text(2, 30), 0},
+        {"a troop arm and no ability asked", -1, -1, 0, 1000, line, "", 0},
     };
     CCommandGlScreen screen;
     screen.Start();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
+        record->SetAt<STechnologySaveData::kParam>(0, c.nFirst);
         record->SetAt<STechnologySaveData::kParam>(1, c.nSecond);
         record->SetAt<STechnologySaveData::kParamVal>(0, 30);
         record->SetAt<STechnologySaveData::kParamVal>(1, 40);
