@@ -424,8 +424,9 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
 }
 
 // Both research dialogs in the player's set: every plate and button holds a place of its own, none drawn
-// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint; on the
-// officer dialog its eight rows, the key guide and the two officer cards.
+// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint, and a
+// button's level boxes and marks readable; on the officer dialog its eight rows, the key guide and the
+// two officer cards.
 TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
     using meeting_areas::SNamedArea;
     // Two rows of the board open: technologies 0 to 5.
@@ -451,6 +452,25 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         }
         EXPECT_EQ(areas.size(), 9u) << "six buttons and three rows";
         EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        // The first technology (below its maximum, one ability asked) shows its level boxes at 96, 9 and
+        // its marks at 10, 27 (the ability asked and the cost) in light ink on the button;
+        // a mark drawn as a plate of the button's own fill shows none.
+        const plat::SGx2Frame frame = screen.Frame();
+        const auto light = [&frame](const CREGION& box) {
+            int32_t n = 0;
+            for (int32_t y = box.y; y < box.y + box.height; ++y) {
+                for (int32_t x = box.x; x < box.x + box.width; ++x) {
+                    const uint8_t* p =
+                        &frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4];
+                    n += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        ASSERT_NE(dialog->pcGetButton(0), nullptr);
+        const CREGION first = rgOnScreen(*dialog->pcGetButton(0));
+        EXPECT_GT(light(CREGION(first.x + 96, first.y + 9, 60, 16)), 40) << "the level boxes";
+        EXPECT_GT(light(CREGION(first.x + 10, first.y + 27, 190, 16)), 12) << "the marks";
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_board_player", screen.Picture()));
         dialog->EnterCancelButton();
         dialog->Close();
