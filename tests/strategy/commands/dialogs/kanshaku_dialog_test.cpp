@@ -79,6 +79,19 @@ protected:
         dialog->Open();
         return dialog;
     }
+    // Four holders of low ranks, the dialog opened over heap, its automatic promotion pushed and
+    // officer 14's rank withdrawn: four rows.
+    std::unique_ptr<CKanshakuCmdDialog> pPromotedAndWithdrawn(ovra::IMemoryAllocator* heap) {
+        Person(12).Rank(38).Chuusei(70);
+        Person(13).Rank(37).Chuusei(70);
+        Person(14).Rank(39).Chuusei(70);
+        Person(15).Rank(50).Chuusei(70);
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(heap);
+        dialog->AutoPromotion();
+        dialog->SetNewRank(pcPerson(14), nullptr);
+        dialog->UpdateAll();
+        return dialog;
+    }
     std::string m_strScript =
         "wait 2\npress A\nwait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 6\npress A\nwait 6\n"
         "press A\nwait 6\npress X\nwait 6\npress RIGHT\nwait 2\npress A\nwait 6\npress A\nwait 2\npress X\n"
@@ -275,17 +288,10 @@ TEST_F(KanshakuDialogTest, APlayersSessionCommitsTheTable) {
 // The dialog after an automatic promotion and a withdrawal, through the gl backend: the six buttons,
 // the counts, the headings and the table's four rows with their arrows.
 TEST_F(KanshakuDialogTest, ThePicture) {
-    Person(12).Rank(38).Chuusei(70);
-    Person(13).Rank(37).Chuusei(70);
-    Person(14).Rank(39).Chuusei(70);
-    Person(15).Rank(50).Chuusei(70);
     CCommandGlScreen screen;
     screen.Start();
     {
-        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(screen.pHeap());
-        dialog->AutoPromotion();
-        dialog->SetNewRank(pcPerson(14), nullptr);
-        dialog->UpdateAll();
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pPromotedAndWithdrawn(screen.pHeap());
         EXPECT_EQ(dialog->nGetRowCount(), 4);
         EXPECT_TRUE(picture_golden::MatchesGolden("kanshaku_dialog", screen.Picture()));
         dialog->EnterCancelButton();
@@ -300,17 +306,10 @@ TEST_F(KanshakuDialogTest, ThePicture) {
 // the table), and each row's arrow before the new rank is a mark the row shows round, not a plate.
 TEST_F(KanshakuDialogTest, ThePlayersDialogKeepsItsPlatesApartAndMarksTheRowsWithArrows) {
     using meeting_areas::SNamedArea;
-    Person(12).Rank(38).Chuusei(70);
-    Person(13).Rank(37).Chuusei(70);
-    Person(14).Rank(39).Chuusei(70);
-    Person(15).Rank(50).Chuusei(70);
     CPlayerGlScreen screen;
     screen.Start();
     {
-        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(screen.pHeap());
-        dialog->AutoPromotion();
-        dialog->SetNewRank(pcPerson(14), nullptr);
-        dialog->UpdateAll();
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pPromotedAndWithdrawn(screen.pHeap());
         ASSERT_EQ(dialog->nGetRowCount(), 4);
         std::vector<SNamedArea> areas;
         for (int32_t v = 0; v < CKanshakuCmdDialog::kViewNum; ++v) {

@@ -92,6 +92,15 @@ protected:
             m_strLast = line;
         }
     }
+    // The founding dialog of the player's force, its decide and cancel shown, opened over heap.
+    static void OpenFounding(CShinsetsuCmdDialog& dialog, ovra::IMemoryAllocator* heap) {
+        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
+        SQuorDialogParam param = MakeParam(heap, 512, 462, 23);
+        dialog.Initialize(param);
+        dialog.SetForce(static_cast<EForce>(kPlayer));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+    }
     std::string m_strLast;
 };
 
@@ -345,12 +354,7 @@ TEST_F(ShinsetsuDialogTest, EveryPlateStandsApartAndHoldsItsLetters) {
     screen.Start();
     {
         CShinsetsuCmdDialog dialog;
-        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 462, 23);
-        dialog.Initialize(param);
-        dialog.SetForce(static_cast<EForce>(kPlayer));
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog.Open();
+        OpenFounding(dialog, screen.pHeap());
         std::vector<SNamedArea> areas;
         for (int32_t i = 0; i < CShinsetsuCmdDialog::kParamNum; ++i) {
             ASSERT_NE(dialog.pcGetParam(i), nullptr) << i;
@@ -370,12 +374,7 @@ TEST_F(ShinsetsuDialogTest, ThePicture) {
     screen.Start();
     {
         CShinsetsuCmdDialog dialog;
-        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 462, 23);
-        dialog.Initialize(param);
-        dialog.SetForce(static_cast<EForce>(kPlayer));
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog.Open();
+        OpenFounding(dialog, screen.pHeap());
         dialog.pGetCityRows()[0].SetSelected(true);
         dialog.UpdateAll();
         dialog.SetDefaultBusshi();
