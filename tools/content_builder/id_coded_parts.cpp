@@ -15,6 +15,7 @@
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/overlay_marks.h"
+#include "content_builder/player_parts.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_card_directions.h"
 #include "content_builder/sample_unit_icon_parts.h"
@@ -697,6 +698,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 1408 && part <= 1412) {
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
+    }
+    if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501)) {
+        // The up and down arrows of the rank table's rows and the technologies' explanations, and the
+        // technologies' marks: drawn at their own sizes, which the player's table gives.
+        return PlayerPartSize(part);
     }
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {
         // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.

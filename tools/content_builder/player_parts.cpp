@@ -385,6 +385,25 @@ constexpr SPlayerPart kTable[] = {
     // The lists' sort marks in their headers: descending, ascending.
     {852, 852, EPartRole::ARROW, nullptr, "d", {12, 12}},
     {854, 854, EPartRole::ARROW, nullptr, "u", {12, 12}},
+    // The up and down arrows of the rank table's rows (before the new rank, 20 x 20) and of the
+    // technologies' explanations (in place of the text's arrows, two letters wide).
+    {1423, 1423, EPartRole::ARROW, nullptr, "u", {20, 20}},
+    {1424, 1424, EPartRole::ARROW, nullptr, "d", {20, 20}},
+    // The technologies' marks (the research board's buttons, the technology balloon, the technology
+    // boxes): the troop arm a technology names (arms 0 to 2), the abilities it asks for (war,
+    // leadership, intelligence, politics, as the marks are numbered) and its cost, each as wide as
+    // the number after it leaves room for; and a level's box, empty and reached (drawn over the
+    // empty one).
+    {1492, 1492, EPartRole::BARE_LABEL, "Foot", nullptr, {56, 16}},
+    {1493, 1493, EPartRole::BARE_LABEL, "Horse", nullptr, {56, 16}},
+    {1494, 1494, EPartRole::BARE_LABEL, "Bow", nullptr, {56, 16}},
+    {1495, 1495, EPartRole::BARE_LABEL, "War", nullptr, {30, 16}},
+    {1496, 1496, EPartRole::BARE_LABEL, "Ldr", nullptr, {30, 16}},
+    {1497, 1497, EPartRole::BARE_LABEL, "Int", nullptr, {30, 16}},
+    {1498, 1498, EPartRole::BARE_LABEL, "Pol", nullptr, {30, 16}},
+    {1499, 1499, EPartRole::BARE_LABEL, "Gold", nullptr, {28, 16}},
+    {1500, 1500, EPartRole::CHECK_BOX, nullptr, "n", {16, 16}},
+    {1501, 1501, EPartRole::CHECK_BOX, nullptr, "c", {16, 16}},
     // The choice controls' and the scenario strip's pagers, left and right.
     {1009, 1010, EPartRole::ARROW, nullptr, "lr", kNoTableSize},
     // The start-up screens' header plate (the scenario's date and name, the force's name stand on it;

@@ -176,12 +176,14 @@ void CHoubiCmdDialog::CreateParam() {
             continue;
         }
         const CParamView2::SLayoutParamBase& region = kRowRegions[r];
+        // The four-letter labels ("対象武将", "寿命延長", "退却確実") take a wider label slot than the
+        // two-letter ones.
+        const int32_t label = r == 0 || r >= 10 ? 84 : 56;
         const CParamView2::SLayoutParam layout =
             r == 1 ? CParamView2::SLayoutParam{0, region.w, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT,
                                                CParamView2::kStylePlate70}
-                   : CParamView2::SLayoutParam{4, r >= 10 ? 84 : 56, TEXT_LOCATE_LEFT, r >= 10 ? 88 : 60,
-                                               region.w - (r >= 10 ? 92 : 64), TEXT_LOCATE_RIGHT,
-                                               CParamView2::kStylePlate68};
+                   : CParamView2::SLayoutParam{4, label, TEXT_LOCATE_LEFT, label + 4, region.w - (label + 8),
+                                               TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
         m_apcRow[r]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(r), rGetParam().uiPriority + 2,
                             &region, &layout, view, allocator, kFontSize);
         m_apcRow[r]->set_left(kRowLabels[r]);

@@ -11,6 +11,8 @@ namespace houbi_cmd_run_cpp {
 constexpr int32_t kHeight = 528;
 constexpr int32_t kDecideY = 465;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(485);
+// The reward's caption, between the stipends' (17) and the ranks' (19) as the commands stand in the menu.
+constexpr E_DLGCAPTION kCaption = static_cast<E_DLGCAPTION>(18);
 
 }  // namespace houbi_cmd_run_cpp
 
@@ -20,7 +22,7 @@ void CStrategyHoubiCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::I
     int32_t balloons = 0;
     for (;;) {
         SQuorDialogParam param =
-            cmd_dialog_frame::MakeParam(allocator, kHeight, kDecideY, static_cast<E_DLGCAPTION>(-1));
+            cmd_dialog_frame::MakeParam(allocator, kHeight, kDecideY, kCaption);
         CHoubiCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetCity(city);

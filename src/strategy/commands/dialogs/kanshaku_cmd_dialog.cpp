@@ -73,8 +73,10 @@ constexpr char kCaptionNewRank[] = "\x90\x56\x8a\xaf\x8e\xdd";
 // "㍉%4d/%d" and "㍍": the page guide's glyphs.
 constexpr char kPageFormat[] = "\x87\x5f%4d/%d";
 constexpr char kPageTail[] = "\x87\x62";
+// The demotions' count stands 120 right of the promotions' (which is 120 wide), not 110, where it
+// covered the promotions' number.
 constexpr CParamView2::SLayoutParamBase kViewRegions[CKanshakuCmdDialog::kViewNum] = {
-    {50, 15, 100, 36},  {50, 59, 120, 36},  {160, 59, 120, 36}, {50, 100, 90, 30},
+    {50, 15, 100, 36},  {50, 59, 120, 36},  {170, 59, 120, 36}, {50, 100, 90, 30},
     {140, 100, 110, 30}, {250, 100, 130, 30}, {380, 100, 130, 30}, {510, 100, 90, 30},
     {600, 100, 90, 30},  {690, 100, 90, 30},  {780, 100, 90, 30},  {870, 100, 90, 30}};
 // The officer columns over views 3 and 6 to 11: name, troop strength, loyalty and the four abilities.

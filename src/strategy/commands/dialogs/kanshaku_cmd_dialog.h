@@ -113,6 +113,9 @@ public:
     const char* strGetKeyGuide() const { return m_szKeyGuide; }
     CScrollView* pcGetTable() const { return m_pcTable; }
     CQuorStrNarButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcButton[i] : nullptr; }
+    // The parameter views: 0 the caption plate, 1 and 2 the counts, 3 to 11 the column headings.
+    const CParamView2* pcGetView(int32_t i) const { return i >= 0 && i < kViewNum ? m_apcView[i] : nullptr; }
+    const CKeyGuideHelper* pcGetKeyGuide() const { return m_pcKeyGuide; }
 
 private:
     void CalcTables();

@@ -370,8 +370,13 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
     SetRowText(2, 0, text);
     // The requirements: without a troop arm the first on the right side and the second (where the
     // technology has one) in the appended field; with one, the arm's line first and the first
-    // requirement after it.
+    // requirement after it. A requirement the technology does not ask for (no ability) stays empty
+    // rather than reading as a bare 0.
     const auto requirement = [this](int32_t j, char* out, uint32_t size) {
+        if (m_pTechnology->eGetParam(static_cast<uint32_t>(j)) < 0) {
+            out[0] = '\0';
+            return;
+        }
         std::snprintf(out, size, "%s%d",
                       quorfunc::strGetNouryokuName(static_cast<EParamPerson>(m_pTechnology->eGetParam(j))),
                       m_pTechnology->nGetLeveledParam(j, m_nLevel));

@@ -132,7 +132,8 @@ CParamView2::SLayoutParamBase ViewRegion(int32_t i) {
         return {24, 64 + (i - VIEW_PLAN) * 42, 290, 36};
     }
     if (i == VIEW_HEAD_NAISEI) {
-        return {24, 150, 150, 28};
+        // As high as the rows under it: 28 cut the letters' feet.
+        return {24, 150, 150, 32};
     }
     if (i == VIEW_HEAD_SHISETSU || i == VIEW_HEAD_SEIZOU) {
         return {24, 184 + (i - VIEW_HEAD_SHISETSU) * 40, 80, 32};

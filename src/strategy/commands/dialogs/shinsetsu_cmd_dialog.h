@@ -127,6 +127,7 @@ public:
     }
     CQuorStrNarButton* pcGetChooseButton() const { return m_pcChoose; }
     const char* strGetParamValue(int32_t i) const { return i >= 0 && i < kParamNum ? m_aszValue[i] : ""; }
+    const CParamView2* pcGetParam(int32_t i) const { return i >= 0 && i < kParamNum ? m_apcParam[i] : nullptr; }
     // The slider's minimum and maximum for a total (the corps' share may range over them).
     static int32_t nSliderMin(int32_t total);
     static int32_t nSliderMax(int32_t total);

@@ -13,8 +13,9 @@ constexpr int32_t kDecideY = 284;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(220);
 constexpr int32_t kDecideKind = 7;
 constexpr int32_t kCancelKind = 3;
-// The judgement has no caption of its own: its heading row names what it judges.
-constexpr E_DLGCAPTION kCaption = DLGCAPTION_NONE;
+// The judgement's caption, after the ranks' and their lists' (19 to 21) as the commands stand in the
+// menu.
+constexpr E_DLGCAPTION kCaption = static_cast<E_DLGCAPTION>(22);
 
 }  // namespace shobatsu_cmd_run_cpp
 

@@ -217,6 +217,23 @@ TEST_F(HoubiDialogTest, TheOfficersFacesStayLeftOfTheAbilityRows) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// Each row's label slot holds its label whole in the rows' 20-dot letters: "対象武将", "寿命延長" and
+// "退却確実" four letters, the others two (row 1, the item area's heading, is lettered over its whole
+// plate). A slot too narrow breaks the label onto a second line under the plate.
+TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWhole) {
+    m_Screen.Start(kDialogGroups);
+    CHoubiCmdDialog dialog;
+    OpenDialog(dialog);
+    constexpr int32_t kLetters[CHoubiCmdDialog::kRowNum] = {4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4};
+    for (int32_t r = 0; r < CHoubiCmdDialog::kRowNum; ++r) {
+        ASSERT_NE(dialog.pcGetRow(r), nullptr) << r;
+        EXPECT_GE(dialog.pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
+    }
+    dialog.Close();
+    dialog.bRemoveFromManager();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // The skill badges are views of ids 16,384 + n: the focus on one shows the shared balloon over it with
 // the skill; losing the focus hides it. The two list guides, the separator and the badges show and
 // hide with the dialog.

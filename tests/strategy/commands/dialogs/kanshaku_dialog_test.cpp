@@ -19,6 +19,7 @@
 #include "strategy/commands/dialogs/kanshaku_kainin_dialog.h"
 #include "strategy/commands/dialogs/kanshaku_render.h"
 #include "support/text_golden.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 
@@ -76,6 +77,19 @@ protected:
         dialog->Initialize(param);
         dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         dialog->Open();
+        return dialog;
+    }
+    // Four holders of low ranks, the dialog opened over heap, its automatic promotion pushed and
+    // officer 14's rank withdrawn: four rows.
+    std::unique_ptr<CKanshakuCmdDialog> pPromotedAndWithdrawn(ovra::IMemoryAllocator* heap) {
+        Person(12).Rank(38).Chuusei(70);
+        Person(13).Rank(37).Chuusei(70);
+        Person(14).Rank(39).Chuusei(70);
+        Person(15).Rank(50).Chuusei(70);
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(heap);
+        dialog->AutoPromotion();
+        dialog->SetNewRank(pcPerson(14), nullptr);
+        dialog->UpdateAll();
         return dialog;
     }
     std::string m_strScript =
@@ -274,22 +288,62 @@ TEST_F(KanshakuDialogTest, APlayersSessionCommitsTheTable) {
 // The dialog after an automatic promotion and a withdrawal, through the gl backend: the six buttons,
 // the counts, the headings and the table's four rows with their arrows.
 TEST_F(KanshakuDialogTest, ThePicture) {
-    Person(12).Rank(38).Chuusei(70);
-    Person(13).Rank(37).Chuusei(70);
-    Person(14).Rank(39).Chuusei(70);
-    Person(15).Rank(50).Chuusei(70);
     CCommandGlScreen screen;
     screen.Start();
     {
-        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(screen.pHeap());
-        dialog->AutoPromotion();
-        dialog->SetNewRank(pcPerson(14), nullptr);
-        dialog->UpdateAll();
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pPromotedAndWithdrawn(screen.pHeap());
         EXPECT_EQ(dialog->nGetRowCount(), 4);
         EXPECT_TRUE(picture_golden::MatchesGolden("kanshaku_dialog", screen.Picture()));
         dialog->EnterCancelButton();
         dialog->Close();
         EXPECT_EQ(pcPerson(14)->eGetRank(), 39);
+    }
+    screen.Stop();
+}
+
+// The same dialog in the player's set: every plate and button holds a place of its own (the
+// promotions' count beside the demotions', the buttons right of the caption plate, the headings above
+// the table), and each row's arrow before the new rank is a mark the row shows round, not a plate.
+TEST_F(KanshakuDialogTest, ThePlayersDialogKeepsItsPlatesApartAndMarksTheRowsWithArrows) {
+    using meeting_areas::SNamedArea;
+    CPlayerGlScreen screen;
+    screen.Start();
+    {
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pPromotedAndWithdrawn(screen.pHeap());
+        ASSERT_EQ(dialog->nGetRowCount(), 4);
+        std::vector<SNamedArea> areas;
+        for (int32_t v = 0; v < CKanshakuCmdDialog::kViewNum; ++v) {
+            ASSERT_NE(dialog->pcGetView(v), nullptr) << v;
+            areas.push_back({"view " + std::to_string(v), rgOnScreen(*dialog->pcGetView(v))});
+        }
+        for (int32_t b = 0; b < CKanshakuCmdDialog::kButtonNum; ++b) {
+            ASSERT_NE(dialog->pcGetButton(b), nullptr) << b;
+            areas.push_back({"button " + std::to_string(b), rgOnScreen(*dialog->pcGetButton(b))});
+        }
+        ASSERT_NE(dialog->pcGetTable(), nullptr);
+        const CREGION table = rgOnScreen(*dialog->pcGetTable());
+        areas.push_back({"table", table});
+        ASSERT_NE(dialog->pcGetKeyGuide(), nullptr);
+        const CREGION guide = dialog->pcGetKeyGuide()->rcGetArea();
+        const CNPOINT base = dialog->ptGetAreaPosAbs();
+        areas.push_back({"key guide", CREGION(base.x + guide.x, base.y + guide.y, guide.width, guide.height)});
+        EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        // Each row's arrow (20 x 20 at 206, 5 in the row): its corner shows the row's ground (as a
+        // pixel left of it does), its middle the mark.
+        const plat::SGx2Frame frame = screen.Frame();
+        const auto pixel = [&frame](int32_t x, int32_t y) {
+            const uint8_t* p = &frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4];
+            return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+        };
+        for (int32_t row = 0; row < 4; ++row) {
+            const int32_t x = table.x + 206;
+            const int32_t y = table.y + 30 * row + 5;
+            EXPECT_EQ(pixel(x, y), pixel(x - 3, y)) << "row " << row << ": the arrow's corner hides the row";
+            EXPECT_NE(pixel(x + 10, y + 10), pixel(x - 3, y)) << "row " << row << ": no arrow in the middle";
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden("kanshaku_dialog_player", screen.Picture()));
+        dialog->EnterCancelButton();
+        dialog->Close();
     }
     screen.Stop();
 }

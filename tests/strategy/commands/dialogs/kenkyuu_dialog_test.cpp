@@ -359,7 +359,8 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsHaveColumnsForATechnologyWithoutAnAbili
 
 // The officer dialog's rows of two values and its colours: the requirements row shows the first
 // requirement and, in its appended field, the second where the technology has one, or with a troop arm
-// the arm's line ("系統：" and its type) and then the first requirement; the officers row names both
+// the arm's line ("系統：" and its type) and then the first requirement, none where the technology
+// asks for no ability; the officers row names both
 // officers; the turns and the average stand out in colour 2 only while the pair shortens the research.
 // The key guide of the list key stands over the cards.
 TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
@@ -380,6 +381,7 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
     const std::string line = std::string("\x8c\x6e\x93\x9d\x81\x46") + str::strGetHeikaType(type);
     struct SCase {
         const char* pszName;
+        int32_t nFirst;   // the first requirement's ability (-1 none)
         int32_t nSecond;  // the second requirement's ability (-1 none)
         int32_t nHeika;   // the troop arm (-1 none)
         int32_t nMargin;  // parameter 34: low enough for any pair to shorten the period, or too high
@@ -388,14 +390,16 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         int32_t nColour;
     };
     const SCase cases[] = {
-        {"two requirements, shortened", 1, -1, -1000, text(2, 30), text(1, 40), 2},
-        {"one requirement, not shortened", -1, -1, 1000, text(2, 30), "", 0},
-        {"a troop arm", 1, 0, 1000, line, text(2, 30), 0},
+        {"two requirements, shortened", 2, 1, -1, -1000, text(2, 30), text(1, 40), 2},
+        {"one requirement, not shortened", 2, -1, -1, 1000, text(2, 30), "", 0},
+        {"a troop arm", 2, 1, 0, 1000, line, text(2, 30), 0},
+        {"a troop arm and no ability asked", -1, -1, 0, 1000, line, "", 0},
     };
     CCommandGlScreen screen;
     screen.Start();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
+        record->SetAt<STechnologySaveData::kParam>(0, c.nFirst);
         record->SetAt<STechnologySaveData::kParam>(1, c.nSecond);
         record->SetAt<STechnologySaveData::kParamVal>(0, 30);
         record->SetAt<STechnologySaveData::kParamVal>(1, 40);
@@ -420,8 +424,9 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
 }
 
 // Both research dialogs in the player's set: every plate and button holds a place of its own, none drawn
-// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint; on the
-// officer dialog its eight rows, the key guide and the two officer cards.
+// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint, and a
+// button's level boxes and marks readable; on the officer dialog its eight rows, the key guide and the
+// two officer cards.
 TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
     using meeting_areas::SNamedArea;
     // Two rows of the board open: technologies 0 to 5.
@@ -447,6 +452,25 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         }
         EXPECT_EQ(areas.size(), 9u) << "six buttons and three rows";
         EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        // The first technology (below its maximum, one ability asked) shows its level boxes at 96, 9 and
+        // its marks at 10, 27 (the ability asked and the cost) in light ink on the button;
+        // a mark drawn as a plate of the button's own fill shows none.
+        const plat::SGx2Frame frame = screen.Frame();
+        const auto light = [&frame](const CREGION& box) {
+            int32_t n = 0;
+            for (int32_t y = box.y; y < box.y + box.height; ++y) {
+                for (int32_t x = box.x; x < box.x + box.width; ++x) {
+                    const uint8_t* p =
+                        &frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4];
+                    n += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        ASSERT_NE(dialog->pcGetButton(0), nullptr);
+        const CREGION first = rgOnScreen(*dialog->pcGetButton(0));
+        EXPECT_GT(light(CREGION(first.x + 96, first.y + 9, 60, 16)), 40) << "the level boxes";
+        EXPECT_GT(light(CREGION(first.x + 10, first.y + 27, 190, 16)), 12) << "the marks";
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_board_player", screen.Picture()));
         dialog->EnterCancelButton();
         dialog->Close();

@@ -92,6 +92,15 @@ protected:
             m_strLast = line;
         }
     }
+    // The founding dialog of the player's force, its decide and cancel shown, opened over heap.
+    static void OpenFounding(CShinsetsuCmdDialog& dialog, ovra::IMemoryAllocator* heap) {
+        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
+        SQuorDialogParam param = MakeParam(heap, 512, 462, 23);
+        dialog.Initialize(param);
+        dialog.SetForce(static_cast<EForce>(kPlayer));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+    }
     std::string m_strLast;
 };
 
@@ -336,18 +345,36 @@ TEST_F(ShinsetsuDialogTest, TheProductionPolicyRowsNameTheArms) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// Every plate of the dialog (the founding's and the policy's, laid out alike) holds a place of its own
+// and is as high as its 20-dot letters need between the plate's rims (32): the home-affairs heading,
+// 28 high, cut its letters' feet.
+TEST_F(ShinsetsuDialogTest, EveryPlateStandsApartAndHoldsItsLetters) {
+    using meeting_areas::SNamedArea;
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        CShinsetsuCmdDialog dialog;
+        OpenFounding(dialog, screen.pHeap());
+        std::vector<SNamedArea> areas;
+        for (int32_t i = 0; i < CShinsetsuCmdDialog::kParamNum; ++i) {
+            ASSERT_NE(dialog.pcGetParam(i), nullptr) << i;
+            const CREGION area = rgOnScreen(*dialog.pcGetParam(i));
+            EXPECT_GE(area.height, 32) << "view " << i;
+            areas.push_back({"view " + std::to_string(i), area});
+        }
+        EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+        dialog.Close();
+    }
+    screen.Stop();
+}
+
 // The founding dialog as the player sees it with city 1 chosen, through the gl backend.
 TEST_F(ShinsetsuDialogTest, ThePicture) {
     CCommandGlScreen screen;
     screen.Start();
     {
         CShinsetsuCmdDialog dialog;
-        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 462, 23);
-        dialog.Initialize(param);
-        dialog.SetForce(static_cast<EForce>(kPlayer));
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog.Open();
+        OpenFounding(dialog, screen.pHeap());
         dialog.pGetCityRows()[0].SetSelected(true);
         dialog.UpdateAll();
         dialog.SetDefaultBusshi();

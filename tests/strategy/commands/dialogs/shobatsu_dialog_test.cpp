@@ -11,6 +11,7 @@
 
 #include "command_dialog_fixture.h"
 #include "officer_list_tabs.h"
+#include "content_builder/sample_caption_pictures.h"
 #include "gamedata/realm/force.h"
 #include "support/content_messages.h"
 #include "support/part_picture.h"
@@ -207,10 +208,10 @@ TEST_F(ShobatsuDialogTest, TheJudgementDialogPicture) {
 }
 
 // The judgement as the strategy screen's command bar gives it (its sub-command 27, on the seat city) to
-// a force that holds no captives: the dialog has no caption; it shows the subordinates, their tab
+// a force that holds no captives: the dialog is titled; it shows the subordinates, their tab
 // pressed and the captives' tab greyed (neither pushable), and the execute button greyed while nobody
 // is chosen. The player's golden shows it so.
-TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinatesTabUnderNoCaption) {
+TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinatesTabUnderItsTitle) {
     for (const int32_t officer : {kCaptive, kPrisoner}) {
         Person(officer).Mibun(kMibunGeneki).District(kNeighbourDistrict);
     }
@@ -256,7 +257,9 @@ TEST_F(ShobatsuDialogTest, WithoutCaptivesTheJudgementShowsThePressedSubordinate
         });
     screen.Stop();
     ASSERT_TRUE(s_Seen.bOpen) << "the judgement dialog never opened";
-    EXPECT_EQ(s_Seen.nCaption, -1);
+    // The caption plate is titled: the caption is one the player's set letters.
+    EXPECT_NE(content_builder::pcSampleCaptionTitle(s_Seen.nCaption, content_builder::EPartLook::PLAYER), nullptr)
+        << s_Seen.nCaption;
     EXPECT_EQ(s_Seen.nTab, CShobatsuCmdDialog::kTabSubordinates);
     EXPECT_EQ(s_Seen.nCaptives, 0);
     EXPECT_GT(s_Seen.nSubordinates, 0);
