@@ -228,9 +228,10 @@ constexpr SPlayerPart kTable[] = {
     // use), which the title's light lettering stands on.
     {858, 858, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
     {961, 961, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
-    // The title's logo and its prompt between the logo and the bottom line.
+    // The title's logo; its prompt between the logo and the bottom line (drawn over 436 x 36 at half
+    // alpha at most, as it blinks), lettered on no face over the title's picture.
     {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
-    {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
+    {1263, 1263, EPartRole::PROMPT_LETTERING, "Press A", "n", kNoTableSize},
     // The battle's end-reason banners, lettered with the reason the battle ended for.
     {2464, 2464, EPartRole::LOGO, "Army destroyed", "n", kNoTableSize},
     {2465, 2465, EPartRole::LOGO, "Headquarters taken", "n", kNoTableSize},
@@ -1917,6 +1918,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::LOADING_LETTERING:
     case EPartRole::LETTERING:
         return LoadingLetteringPixel(row.pcLabel, size, x, y);
+    case EPartRole::PROMPT_LETTERING:
+        return PromptLetteringPixel(row.pcLabel, size, x, y);
     case EPartRole::LOADING_GLOW:
         return LoadingGlowPixel(row.pcLabel, size, x, y);
     case EPartRole::FLARE:
@@ -2221,7 +2224,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         return {};
     }
     if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW ||
-        row->eRole == EPartRole::LETTERING) {
+        row->eRole == EPartRole::LETTERING || row->eRole == EPartRole::PROMPT_LETTERING) {
         return {};  // letters on no face: the picture is the lettering itself
     }
     if (row->eRole == EPartRole::COMBO_MARKER) {
