@@ -359,6 +359,9 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
             }
             ASSERT_GT(fieldCount, 0);
             const int32_t field = static_cast<int32_t>(fieldSum / fieldCount);
+            const bool gold = row.pcStates != nullptr &&
+                              static_cast<size_t>(part - row.nFirst) < std::strlen(row.pcStates) &&
+                              row.pcStates[part - row.nFirst] == 'g';
             for (int32_t y = 0; y < height; ++y) {
                 for (int32_t x = 0; x < width; ++x) {
                     const uint8_t c = letters[static_cast<size_t>(y) * width + x];
@@ -372,8 +375,9 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
                         continue;
                     }
                     ++dense;
-                    // Ink: the light letters (grey on a refused button) stand out of the face.
-                    if (level(x, y) >= field + 30) {
+                    // Ink: the light letters (grey on a refused button, dark on a gold face) stand out
+                    // of the face.
+                    if (gold ? level(x, y) <= field - 30 : level(x, y) >= field + 30) {
                         ++inked;
                     }
                 }

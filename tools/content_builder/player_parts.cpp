@@ -609,6 +609,9 @@ constexpr SPlayerPart kTable[] = {
     {2695, 2696, EPartRole::BUTTON, "Calm", "nd", kNoTableSize},
     {2697, 2698, EPartRole::BUTTON, "Plan", "nd", kNoTableSize},
     {2699, 2700, EPartRole::BUTTON, "Wile", "nd", kNoTableSize},
+    // The strategist's skill at its higher grade, which the officer who has cleared the whole campaign
+    // holds in the strategist's place: the same word, a sign more, on gold.
+    {2941, 2941, EPartRole::BUTTON, "Plan+", "g", kNoTableSize},
     // The main menu's frame over the rooms' pictures (and the Campaign room's picture), stretched over
     // the 1151 x 556 of the wide rooms: here at half that size, so that its band is twice as wide.
     {5174, 5174, EPartRole::PICTURE_FRAME, nullptr, nullptr, {576, 278}},
@@ -784,6 +787,10 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
+// A face of the higher grade (state 'g': a skill held at its highest, as the strategist's), gold with
+// dark letters.
+constexpr SFace kFaceGold{{240, 200, 96, 255}, {178, 128, 40, 255}};
+constexpr SPartColour kLetterOnGold{56, 32, 12, 255};
 // The focused strips' and row buttons' face: the buttons built of strips and the start-up screens' row
 // buttons show their focus by a highlight laid over the normal face, which pulses down to alpha 165
 // folded twice into its colour (0.42 of the highlight over 0.35 of the face under it); a face this
@@ -906,6 +913,7 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
     const SFace& face = state == 'f' || state == 'q' ? focus
                         : state == 'p'              ? kFacePushed
                         : state == 'd' || state == 'e' ? kFaceOff
+                        : state == 'g'              ? kFaceGold
                                                        : kFaceNormal;
     const bool off = state == 'd' || state == 'e';
     const bool focused = state == 'f' || state == 'q' || state == 'e';
@@ -930,7 +938,7 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
         return Shade(face.top, light ? 70 : -50);
     }
     SPartColour fill = BlendColour(face.top, face.bottom, y, std::max(height - 1, 1));
-    const SPartColour ink = off ? kLetterOff : kLetter;
+    const SPartColour ink = off ? kLetterOff : state == 'g' ? kLetterOnGold : kLetter;
     // A pushed face's lettering one pixel lower, as if pressed in.
     (void)pushed;
     return letter == 0 ? fill : BlendColour(fill, ink, letter, 255);

@@ -18,6 +18,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
+#include "shell/campaign_flag.h"
 #include "shell/frame_pump.h"
 #include "ui/framework/font_content_fixture.h"
 #include "ui/framework/font_mgr.h"
@@ -113,6 +114,49 @@ TEST_F(BtlWindowsPlayerGl, TheUnitWindowIsLetteredForThePlayer)
     const plat::SGx2Frame window =
         picture_golden::CropAt(Frame(), static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y), 196, 218);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_window_player", window));
+}
+
+// The same window of a unit that holds every battle skill, led by the one officer who holds the
+// strategist's skill at its higher grade once the whole campaign is cleared: the ten slots lit, the
+// strategist's (the ninth) on gold with its word and a sign more, where a plain plate stood.
+TEST_F(BtlWindowsPlayerGl, TheStrategistsHigherGradeStandsInItsSlot)
+{
+    constexpr int32_t kHigherGradeOfficer = 1297;
+    CSkillElement* skills = g_GameData.cGetSkillElement();
+    skills->Bind();
+    for (uint32_t n = 0; n < 20; ++n) {
+        skills->pGetRecord(n)->Set<SSkillSaveData::kNumber>(static_cast<int32_t>(n));
+    }
+    realm_test::CPersonBuilder(g_GameData.cGetPersonElement()->pGetRecord(kHigherGradeOfficer))
+        .Name("\x92\xa3", "\x8e\x9c");
+    struct SCleared {
+        SCleared() { SetCampaignAllCleared(true); }
+        ~SCleared() { SetCampaignAllCleared(false); }
+    } cleared;
+    m_Battle.Build(3, {1}, [](CUnitSrc& first) {
+        first.ePerson = static_cast<EPerson>(kHigherGradeOfficer);
+        for (uint32_t& held : first.auiSkill) {
+            held = 1;
+        }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    CNPOINT at(600, 200);
+    m_Battle.Scene().rGetUnitFocusWindow().Update(&m_Battle.Unit(0), at, 0);
+    const plat::SGx2Frame window =
+        picture_golden::CropAt(Frame(), static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y), 196, 218);
+    // The ninth slot (the second row's fourth, 36 x 16 from (116, 173)): mostly gold, dark letters on it.
+    int32_t gold = 0;
+    int32_t ink = 0;
+    for (uint32_t y = 173; y < 173 + 16; ++y) {
+        for (uint32_t x = 116; x < 116 + 36; ++x) {
+            const uint8_t* p = &window.Pixels[(static_cast<size_t>(y) * window.uiWidth + x) * 4];
+            gold += p[0] >= 170 && p[1] >= 120 && p[2] <= 110 ? 1 : 0;
+            ink += p[0] <= 100 && p[1] <= 70 && p[2] <= 50 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(gold, 36 * 16 / 3);
+    EXPECT_GE(ink, 20);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_window_higher_grade_player", window));
 }
 
 // The focus window of the enemy's unit at (600, 200) as the player sees it, from the sample's own
