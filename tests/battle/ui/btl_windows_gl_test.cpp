@@ -7,6 +7,8 @@
 
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/ui/btl_fort_info.h"
@@ -20,6 +22,8 @@
 #include "gamedata/net_user_hisaku.h"
 #include "shell/campaign_flag.h"
 #include "shell/frame_pump.h"
+#include "support/screen/meeting_areas.h"
+#include "text/one_narration_view_manager.h"
 #include "ui/framework/font_content_fixture.h"
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/text_area.h"
@@ -174,6 +178,53 @@ TEST_F(BtlSampleWindowsPlayerGl, TheUnitFocusWindowAsThePlayerSeesIt)
     CNPOINT at(600, 200);
     m_Battle.Scene().rGetUnitFocusWindow().Update(&m_Battle.Unit(16), at, 0);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_focus_window_player", Frame()));
+}
+
+// The battle's movable windows as the player sees them, with the one-line narration bar across the
+// foot of the screen, which is drawn over everything: no window's picture lies under the bar. The
+// player's bar shows its background 19 rows down from its place (523), and that picture, 150 rows high,
+// ran 22 rows under the bar, whose key guide then stood over the bar's rim and gauge plate.
+class BtlSampleWindowsAndBarPlayerGl : public BtlSampleWindowsPlayerGl {
+protected:
+    std::vector<content_builder::SContentResource> MoreResources() override
+    {
+        static constexpr int32_t kNarrationBarGroup[] = {240};
+        std::vector<content_builder::SContentResource> resources = BtlSampleWindowsPlayerGl::MoreResources();
+        for (content_builder::SContentResource& r : battle_test::SampleGroupResources(kNarrationBarGroup, m_eLook)) {
+            resources.push_back(std::move(r));
+        }
+        return resources;
+    }
+};
+
+TEST_F(BtlSampleWindowsAndBarPlayerGl, TheBattlesWindowsStandClearOfTheNarrationBar)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    COneNarrationViewManager bar;
+    ASSERT_TRUE(bar.Create(m_Surfaces.pGet()));
+    bar.SetKeyGuide("A: Select  B: Cancel");
+    std::vector<meeting_areas::SNamedArea> areas = {{"the narration bar", COneNarrationViewManager::kRegion}};
+    const std::pair<const char*, const CBtlMoveWindow*> windows[] = {
+        {"the player's bar", &scene.rGetCommandWindow(0)},
+        {"the other bar", &scene.rGetCommandWindow(1)},
+        {"the overall information", &scene.rGetTotalInfoWindow()},
+        {"the mini-map", &scene.rGetMiniMapWindow()},
+    };
+    for (const auto& [name, window] : windows) {
+        if (const CQuorSprite* picture = window->pcGetBaseSprite(); picture != nullptr) {
+            const CNPOINT at = picture->ptGetAreaPosAbs();
+            areas.push_back({name, CREGION(at.x, at.y, picture->rcGetArea().width, picture->rcGetArea().height)});
+        }
+    }
+    ASSERT_EQ(areas.size(), 1u + std::size(windows));
+    EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+    const plat::SGx2Frame frame = Frame();
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "battle_foot_player",
+                                              picture_golden::CropAt(frame, 0, 440, 1280, 280)));
+    bar.Destroy();
 }
 
 // The function menu over the battle: six buttons, the separator above the last.
