@@ -296,14 +296,15 @@ TEST_F(PlayerParts, TheTableSizesItsPartsInBothLooks)
 TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
 {
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
-        // (The now-loading strip's lettering, the bare labels and the title's bottom line stand on no
-        // face: TheNowLoadingStripIsLettered, TheDuelScreensPartsShowWhatTheyStandFor and
-        // TheTitlesBottomLineIsLettered read them; the combo marker's stands on its band:
+        // (The now-loading strip's lettering, the bare labels and the title's bottom line and prompt
+        // stand on no face: TheNowLoadingStripIsLettered, TheDuelScreensPartsShowWhatTheyStandFor and
+        // TheTitlesLinesAreLetteredOverTheTitle read them; the combo marker's stands on its band:
         // TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
             row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
-            row.eRole == content_builder::EPartRole::LETTERING || row.eRole == content_builder::EPartRole::COMBO_MARKER ||
-            row.eRole == content_builder::EPartRole::KEY_BUTTON) {
+            row.eRole == content_builder::EPartRole::LETTERING ||
+            row.eRole == content_builder::EPartRole::PROMPT_LETTERING ||
+            row.eRole == content_builder::EPartRole::COMBO_MARKER || row.eRole == content_builder::EPartRole::KEY_BUTTON) {
             continue;  // (the key-guide pictures' letters: EveryKeyGuideCodeHasItsButtonPictureInBothLooks)
         }
         const int32_t group = nGroupOf(row.nFirst);
@@ -358,6 +359,9 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
             }
             ASSERT_GT(fieldCount, 0);
             const int32_t field = static_cast<int32_t>(fieldSum / fieldCount);
+            const bool gold = row.pcStates != nullptr &&
+                              static_cast<size_t>(part - row.nFirst) < std::strlen(row.pcStates) &&
+                              row.pcStates[part - row.nFirst] == 'g';
             for (int32_t y = 0; y < height; ++y) {
                 for (int32_t x = 0; x < width; ++x) {
                     const uint8_t c = letters[static_cast<size_t>(y) * width + x];
@@ -371,8 +375,9 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
                         continue;
                     }
                     ++dense;
-                    // Ink: the light letters (grey on a refused button) stand out of the face.
-                    if (level(x, y) >= field + 30) {
+                    // Ink: the light letters (grey on a refused button, dark on a gold face) stand out
+                    // of the face.
+                    if (gold ? level(x, y) <= field - 30 : level(x, y) >= field + 30) {
                         ++inked;
                     }
                 }
@@ -2596,74 +2601,97 @@ TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_face_button_marks", sheet));
 }
 
-// The title's bottom line: the notice in light letters with a dark outline, see-through round the
-// letters so that the title's picture shows. The part is as large as the title lays it (740 x 40), so
-// that it is drawn pixel for pixel: lettered at half that size and stretched, its letters stood ten
-// pixels high with outlines that filled their gaps, and "rights reserved" read "righte reeerved".
-// Each letter stands apart from the next (a run of lit columns per letter), as high as a reader
-// needs; the line as a person reads it is a picture golden.
-TEST_F(PlayerParts, TheTitlesBottomLineIsLetteredOverTheTitle)
+// The title's two lines of lettering, the bottom line's notice and the prompt between the logo and
+// the bottom line: light letters with a dark outline, see-through round the letters so that the
+// title's picture shows. Each part is as large as the title lays it (740 x 40, 436 x 36), so that it is
+// drawn pixel for pixel: lettered at half that size and stretched, the notice's letters stood ten
+// pixels high with outlines that filled their gaps ("rights reserved" read "righte reeerved"), and the
+// prompt, a button face lettered 9 pixels high, read as a dim smudge at the half alpha it blinks up
+// to. Each letter stands apart from the next (a run of lit columns per letter), as high as a reader
+// needs; each line over the sky as a person reads it (the prompt at its brightest) is a picture golden.
+struct STitleLettering {
+    int32_t nPart;
+    int32_t nGroup;
+    int32_t nWidth;
+    int32_t nHeight;
+    int32_t nMinLight;
+    int32_t nMinRows;
+    int32_t nMinSpan;
+    uint32_t uiShownAlpha;
+    const char* pcGolden;
+};
+constexpr STitleLettering kTitleLetterings[] = {
+    {5187, 278, 740, 40, 1200, 18, 740 / 2, 255, "player_title_bottom_line"},
+    {1263, 86, 436, 36, 600, 18, 80, 128, "player_title_prompt"},
+};
+
+TEST_F(PlayerParts, TheTitlesLinesAreLetteredOverTheTitle)
 {
-    LoadSampleGroup(278, EPartLook::PLAYER);
-    const auto alpha = [](uint32_t p) { return p >> 24; };
-    CREGION rc;
-    const std::vector<uint32_t> line = Pixels(5187, &rc);
-    ASSERT_EQ(rc.width, 740);
-    ASSERT_EQ(rc.height, 40);
-    pGetPartsMgr()->UnLoad(static_cast<EG1T>(278), 0, nullptr);
-    const SInk ink = InkOf(line);
-    EXPECT_GE(ink.nLight, 1200);
-    EXPECT_GE(ink.nOutline, 1200);
-    EXPECT_LT(ink.nLight + ink.nOutline, 740 * 40 / 2) << "see-through round the letters";
-    EXPECT_EQ(alpha(line[0]), 0u);
-    const auto lit = [&](int32_t x, int32_t y) { return InkOf({line[static_cast<size_t>(y) * 740 + x]}).nLight != 0; };
-    // The lit rows (cap to descender) and the runs of lit columns.
-    int32_t top = 40;
-    int32_t bottom = -1;
-    int32_t runs = 0;
-    int32_t minX = 740;
-    int32_t maxX = -1;
-    bool inRun = false;
-    for (int32_t x = 0; x < 740; ++x) {
-        bool any = false;
-        for (int32_t y = 0; y < 40; ++y) {
-            if (lit(x, y)) {
-                any = true;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+    for (const STitleLettering& t : kTitleLetterings) {
+        SCOPED_TRACE(t.nPart);
+        LoadSampleGroup(t.nGroup, EPartLook::PLAYER);
+        const auto alpha = [](uint32_t p) { return p >> 24; };
+        CREGION rc;
+        const std::vector<uint32_t> line = Pixels(t.nPart, &rc);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(t.nGroup), 0, nullptr);
+        ASSERT_EQ(rc.width, t.nWidth);
+        ASSERT_EQ(rc.height, t.nHeight);
+        const SInk ink = InkOf(line);
+        EXPECT_GE(ink.nLight, t.nMinLight);
+        EXPECT_GE(ink.nOutline, t.nMinLight);
+        EXPECT_LT(ink.nLight + ink.nOutline, t.nWidth * t.nHeight / 2) << "see-through round the letters";
+        EXPECT_EQ(alpha(line[0]), 0u);
+        const auto lit = [&](int32_t x, int32_t y) {
+            return InkOf({line[static_cast<size_t>(y) * t.nWidth + x]}).nLight != 0;
+        };
+        // The lit rows (cap to descender) and the runs of lit columns.
+        int32_t top = t.nHeight;
+        int32_t bottom = -1;
+        int32_t runs = 0;
+        int32_t minX = t.nWidth;
+        int32_t maxX = -1;
+        bool inRun = false;
+        for (int32_t x = 0; x < t.nWidth; ++x) {
+            bool any = false;
+            for (int32_t y = 0; y < t.nHeight; ++y) {
+                if (lit(x, y)) {
+                    any = true;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            if (any) {
+                minX = std::min(minX, x);
+                maxX = x;
+            }
+            runs += any && !inRun ? 1 : 0;
+            inRun = any;
+        }
+        EXPECT_GE(bottom - top + 1, t.nMinRows) << "letters tall enough to read at the title";
+        EXPECT_GT(maxX - minX, t.nMinSpan) << "the whole line, not a few letters";
+        const std::string label = content_builder::pcFindPlayerPart(t.nPart)->pcLabel;
+        EXPECT_EQ(runs, static_cast<int32_t>(label.size() - std::count(label.begin(), label.end(), ' ')))
+            << "every letter apart from the next";
+        plat::SGx2Frame sheet = GreySheet(static_cast<uint32_t>(t.nWidth) + 20, static_cast<uint32_t>(t.nHeight) + 20);
+        for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
+            sheet.Pixels[i] = 72;
+            sheet.Pixels[i + 1] = 84;
+            sheet.Pixels[i + 2] = 140;
+        }
+        // The part as loaded over the sky's blue, at the alpha the title shows it at.
+        for (int32_t y = 0; y < t.nHeight; ++y) {
+            for (int32_t x = 0; x < t.nWidth; ++x) {
+                const uint32_t c = line[static_cast<size_t>(y) * t.nWidth + x];
+                const uint32_t a = alpha(c) * t.uiShownAlpha / 255;
+                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + 10) * sheet.uiWidth + x + 10) * 4];
+                for (int32_t k = 0; k < 3; ++k) {
+                    const uint32_t v = (c >> (8 * k)) & 0xFF;
+                    p[k] = static_cast<uint8_t>((v * a + p[k] * (255 - a)) / 255);
+                }
             }
         }
-        if (any) {
-            minX = std::min(minX, x);
-            maxX = x;
-        }
-        runs += any && !inRun ? 1 : 0;
-        inRun = any;
+        EXPECT_TRUE(picture_golden::MatchesGolden(t.pcGolden, sheet));
     }
-    EXPECT_GE(bottom - top + 1, 18) << "letters tall enough to read at the title";
-    EXPECT_GT(maxX - minX, 740 / 2) << "the whole notice, not a few letters";
-    const std::string notice = content_builder::pcFindPlayerPart(5187)->pcLabel;
-    EXPECT_EQ(runs, static_cast<int32_t>(notice.size() - std::count(notice.begin(), notice.end(), ' ')))
-        << "every letter apart from the next";
-    plat::SGx2Frame sheet = GreySheet(760, 60);
-    for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
-        sheet.Pixels[i] = 72;
-        sheet.Pixels[i + 1] = 84;
-        sheet.Pixels[i + 2] = 140;
-    }
-    // The part as loaded, over the sky's blue.
-    for (int32_t y = 0; y < 40; ++y) {
-        for (int32_t x = 0; x < 740; ++x) {
-            const uint32_t c = line[static_cast<size_t>(y) * 740 + x];
-            const uint32_t a = alpha(c);
-            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + 10) * sheet.uiWidth + x + 10) * 4];
-            for (int32_t k = 0; k < 3; ++k) {
-                const uint32_t v = (c >> (8 * k)) & 0xFF;
-                p[k] = static_cast<uint8_t>((v * a + p[k] * (255 - a)) / 255);
-            }
-        }
-    }
-    EXPECT_TRUE(picture_golden::MatchesGolden("player_title_bottom_line", sheet));
 }
 
 // The now-loading strip as a person sees it: on the strip's black, the relief band with a flare's

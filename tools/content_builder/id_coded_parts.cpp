@@ -519,7 +519,9 @@ SIdCodedPartSize StartupPartSize(int32_t part)
         // The choice control's left and right arrows, at half the 20 x 28 they are drawn.
         return {10, 14};
     case 1263:
-        return {218, 18};
+        // The title's prompt at the 436 x 36 the title lays it at, so that its letters are drawn at the
+        // size they are read.
+        return {436, 36};
     case 5179:
         return {326, 192};
     case 4692 + 23:

@@ -1,5 +1,5 @@
 // The now-loading strip's pictures in the player's set, drawn from the outline font's lettering and
-// simple shapes.
+// simple shapes, and the title's blinking prompt lettered the same way.
 #include "content_builder/loading_strip_pictures.h"
 
 #include <algorithm>
@@ -20,12 +20,19 @@ constexpr SPartColour kOutline{28, 20, 12, 255};
 constexpr SPartColour kLetter{250, 242, 220, 255};
 // How far the glow reaches round the letters, in pixels.
 constexpr int32_t kGlowReach = 5;
+// The prompt's letters, white in a dark outline two pixels wide, its strokes a pixel heavier than the
+// font's, and the margin its cell leaves for them.
+constexpr SPartColour kPromptLetter{255, 255, 248, 255};
+constexpr SPartColour kPromptOutline{16, 12, 8, 255};
+constexpr int32_t kPromptOutlineWidth = 2;
+constexpr int32_t kPromptMargin = kPromptOutlineWidth + 1;
 
 // The label's coverage over a part of this size, lettered once per label and size.
 struct SCoverage {
     const char* pcLabel = nullptr;
     uint16_t uiWidth = 0;
     uint16_t uiHeight = 0;
+    int32_t nMargin = 0;
     std::vector<uint8_t> bytes;
     uint8_t at(int32_t x, int32_t y) const
     {
@@ -36,18 +43,19 @@ struct SCoverage {
     }
 };
 
-const SCoverage& Lettering(const char* label, const SIdCodedPartSize& size)
+// margin: the pixels left free round the letters on every side.
+const SCoverage& Lettering(const char* label, const SIdCodedPartSize& size, int32_t margin = kGlowReach)
 {
     thread_local SCoverage s_Cache;
-    if (s_Cache.pcLabel != label || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
-        s_Cache = SCoverage{label, size.uiWidth, size.uiHeight,
+    if (s_Cache.pcLabel != label || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight ||
+        s_Cache.nMargin != margin) {
+        s_Cache = SCoverage{label, size.uiWidth, size.uiHeight, margin,
                             std::vector<uint8_t>(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0)};
         font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
         const int32_t chars = label != nullptr ? static_cast<int32_t>(std::strlen(label)) : 0;
-        if (painter != nullptr && chars > 0 && size.uiWidth > 2 * kGlowReach && size.uiHeight > 2 * kGlowReach) {
-            // Half-width letters: a cell as high as the area inside the glow's reach allows, no wider.
-            const int32_t cell = std::min<int32_t>(size.uiHeight - 2 * kGlowReach,
-                                                   (size.uiWidth - 2 * kGlowReach) * 2 / chars);
+        if (painter != nullptr && chars > 0 && size.uiWidth > 2 * margin && size.uiHeight > 2 * margin) {
+            // Half-width letters: a cell as high as the area inside the margin allows, no wider.
+            const int32_t cell = std::min<int32_t>(size.uiHeight - 2 * margin, (size.uiWidth - 2 * margin) * 2 / chars);
             font_builder::LetterLine(*painter, label, std::max(cell, 8), size.uiWidth, size.uiHeight,
                                      s_Cache.bytes.data());
         }
@@ -69,6 +77,28 @@ SPartColour LoadingLetteringPixel(const char* label, const SIdCodedPartSize& siz
         for (int32_t dx = -1; dx <= 1; ++dx) {
             if (letters.at(x + dx, y + dy) >= 96) {
                 return kOutline;
+            }
+        }
+    }
+    return kSeeThrough;
+}
+
+SPartColour PromptLetteringPixel(const char* label, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace loading_strip_pictures_cpp;
+    const SCoverage& letters = Lettering(label, size, kPromptMargin);
+    // The strokes made a pixel heavier toward the right.
+    const auto inked = [&](int32_t px, int32_t py) {
+        return letters.at(px, py) >= 96 || letters.at(px - 1, py) >= 96;
+    };
+    if (inked(x, y)) {
+        return kPromptLetter;
+    }
+    for (int32_t dy = -kPromptOutlineWidth; dy <= kPromptOutlineWidth; ++dy) {
+        for (int32_t dx = -kPromptOutlineWidth; dx <= kPromptOutlineWidth; ++dx) {
+            const bool corner = std::abs(dx) == kPromptOutlineWidth && std::abs(dy) == kPromptOutlineWidth;
+            if (!corner && inked(x + dx, y + dy)) {
+                return kPromptOutline;
             }
         }
     }

@@ -229,9 +229,10 @@ constexpr SPlayerPart kTable[] = {
     // use), which the title's light lettering stands on.
     {858, 858, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
     {961, 961, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
-    // The title's logo and its prompt between the logo and the bottom line.
+    // The title's logo; its prompt between the logo and the bottom line (drawn over 436 x 36 at half
+    // alpha at most, as it blinks), lettered on no face over the title's picture.
     {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
-    {1263, 1263, EPartRole::BUTTON, "Press A", "n", kNoTableSize},
+    {1263, 1263, EPartRole::PROMPT_LETTERING, "Press A", "n", kNoTableSize},
     // The battle's end-reason banners, lettered with the reason the battle ended for.
     {2464, 2464, EPartRole::LOGO, "Army destroyed", "n", kNoTableSize},
     {2465, 2465, EPartRole::LOGO, "Headquarters taken", "n", kNoTableSize},
@@ -634,6 +635,9 @@ constexpr SPlayerPart kTable[] = {
     {2695, 2696, EPartRole::BUTTON, "Calm", "nd", kNoTableSize},
     {2697, 2698, EPartRole::BUTTON, "Plan", "nd", kNoTableSize},
     {2699, 2700, EPartRole::BUTTON, "Wile", "nd", kNoTableSize},
+    // The strategist's skill at its higher grade, which the officer who has cleared the whole campaign
+    // holds in the strategist's place: the same word, a sign more, on gold.
+    {2941, 2941, EPartRole::BUTTON, "Plan+", "g", kNoTableSize},
     // The main menu's frame over the rooms' pictures (and the Campaign room's picture), stretched over
     // the 1151 x 556 of the wide rooms: here at half that size, so that its band is twice as wide.
     {5174, 5174, EPartRole::PICTURE_FRAME, nullptr, nullptr, {576, 278}},
@@ -809,6 +813,10 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
+// A face of the higher grade (state 'g': a skill held at its highest, as the strategist's), gold with
+// dark letters.
+constexpr SFace kFaceGold{{240, 200, 96, 255}, {178, 128, 40, 255}};
+constexpr SPartColour kLetterOnGold{56, 32, 12, 255};
 // The focused strips' and row buttons' face: the buttons built of strips and the start-up screens' row
 // buttons show their focus by a highlight laid over the normal face, which pulses down to alpha 165
 // folded twice into its colour (0.42 of the highlight over 0.35 of the face under it); a face this
@@ -931,6 +939,7 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
     const SFace& face = state == 'f' || state == 'q' ? focus
                         : state == 'p'              ? kFacePushed
                         : state == 'd' || state == 'e' ? kFaceOff
+                        : state == 'g'              ? kFaceGold
                                                        : kFaceNormal;
     const bool off = state == 'd' || state == 'e';
     const bool focused = state == 'f' || state == 'q' || state == 'e';
@@ -955,7 +964,7 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
         return Shade(face.top, light ? 70 : -50);
     }
     SPartColour fill = BlendColour(face.top, face.bottom, y, std::max(height - 1, 1));
-    const SPartColour ink = off ? kLetterOff : kLetter;
+    const SPartColour ink = off ? kLetterOff : state == 'g' ? kLetterOnGold : kLetter;
     // A pushed face's lettering one pixel lower, as if pressed in.
     (void)pushed;
     return letter == 0 ? fill : BlendColour(fill, ink, letter, 255);
@@ -1974,6 +1983,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::LOADING_LETTERING:
     case EPartRole::LETTERING:
         return LoadingLetteringPixel(row.pcLabel, size, x, y);
+    case EPartRole::PROMPT_LETTERING:
+        return PromptLetteringPixel(row.pcLabel, size, x, y);
     case EPartRole::LOADING_GLOW:
         return LoadingGlowPixel(row.pcLabel, size, x, y);
     case EPartRole::FLARE:
@@ -2280,7 +2291,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         return {};
     }
     if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW ||
-        row->eRole == EPartRole::LETTERING) {
+        row->eRole == EPartRole::LETTERING || row->eRole == EPartRole::PROMPT_LETTERING) {
         return {};  // letters on no face: the picture is the lettering itself
     }
     if (row->eRole == EPartRole::COMBO_MARKER) {

@@ -155,6 +155,9 @@ enum class EPartRole {
     BARE_LABEL,
     // A line of lettering on no face (the title's bottom line), drawn as the now-loading lettering is.
     LETTERING,
+    // A line of lettering on no face that blinks at half alpha at most (the title's prompt): heavier
+    // letters in a wider outline.
+    PROMPT_LETTERING,
     // The middle map's city icons and union markers (middle_map_marks.h).
     CITY_ICON,
     UNION_MARK,

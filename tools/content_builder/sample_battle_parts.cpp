@@ -18,8 +18,9 @@ struct SPartSize {
     SIdCodedPartSize size;
 };
 
-// The parts in the sizes the battle lays them out: the bars' backgrounds (player's 456 x 150, other
-// 440 x 100), the plan frames and label, the other bar's plan-name sheet (forty rows of the 44 x 22
+// The parts in the sizes the battle lays them out: the bars' backgrounds (player's 456 x 128, other
+// 440 x 100; the player's bar shows its 19 rows down from its place at 523, so that it ends at 670,
+// where the narration bar across the foot of the screen begins), the plan frames and label, the other bar's plan-name sheet (forty rows of the 44 x 22
 // its name shows), the group badge's seven frames, the face buttons'
 // cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the field's
 // gauges, the Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
@@ -28,8 +29,8 @@ struct SPartSize {
 // then the frames, the map war's, the secret plan's, the town's, the title's and the duel screen's
 // pictures.
 constexpr SPartSize kSizes[] = {
-    {0x907, 0x907, {112, 16}},  {0x932, 0x932, {456, 150}}, {0x933, 0x933, {440, 100}},
-    {0x934, 0x934, {456, 150}}, {0x935, 0x935, {440, 100}}, {0x948, 0x948, {80, 80}},
+    {0x907, 0x907, {112, 16}},  {0x932, 0x932, {456, 128}}, {0x933, 0x933, {440, 100}},
+    {0x934, 0x934, {456, 128}}, {0x935, 0x935, {440, 100}}, {0x948, 0x948, {80, 80}},
     {0x949, 0x949, {72, 72}},   {0x94D, 0x94D, {64, 16}},   {2319, 2319, {62, 116}},
     {2320, 2320, {64, 88}},     {2324, 2324, {36, 16}},     {2327, 2327, {20, 12}},
     {2360, 2360, {62, 116}},    {2361, 2361, {60, 88}},     {2362, 2362, {24, 24}},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "battle/ui/btl_battle_menus.h"
@@ -32,10 +33,16 @@ public:
     void Stop() { TearDown(); }
     void TestBody() override {}
     // Side 0's army 0 with units units (the player's), side 1's army 10 with one; every unit seen. With
-    // tactics, unit k of army 0 has tactic tactics[k], whose record costs k + 1 command points.
-    void Build(int32_t units, const std::vector<int32_t>& tactics = {})
+    // tactics, unit k of army 0 has tactic tactics[k], whose record costs k + 1 command points. With
+    // shapeFirst, the first unit's source is shaped by it (its officer, its skills) before the battle is
+    // made.
+    void Build(int32_t units, const std::vector<int32_t>& tactics = {},
+               const std::function<void(CUnitSrc&)>& shapeFirst = {})
     {
         m_Param = Record(1000, 1000, {0, 10});
+        if (shapeFirst) {
+            shapeFirst(*m_Param.psGetUnitSrc(0, 0));
+        }
         for (int32_t k = 1; k < units; ++k) {
             ASSERT_TRUE(m_Param.psGetUnitSrc(0, k)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(k % 3),
                                                             1000 + 100 * k, 0));

@@ -7,6 +7,8 @@
 
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/ui/btl_fort_info.h"
@@ -18,7 +20,10 @@
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
+#include "shell/campaign_flag.h"
 #include "shell/frame_pump.h"
+#include "support/screen/meeting_areas.h"
+#include "text/one_narration_view_manager.h"
 #include "ui/framework/font_content_fixture.h"
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/text_area.h"
@@ -115,6 +120,49 @@ TEST_F(BtlWindowsPlayerGl, TheUnitWindowIsLetteredForThePlayer)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_window_player", window));
 }
 
+// The same window of a unit that holds every battle skill, led by the one officer who holds the
+// strategist's skill at its higher grade once the whole campaign is cleared: the ten slots lit, the
+// strategist's (the ninth) on gold with its word and a sign more, where a plain plate stood.
+TEST_F(BtlWindowsPlayerGl, TheStrategistsHigherGradeStandsInItsSlot)
+{
+    constexpr int32_t kHigherGradeOfficer = 1297;
+    CSkillElement* skills = g_GameData.cGetSkillElement();
+    skills->Bind();
+    for (uint32_t n = 0; n < 20; ++n) {
+        skills->pGetRecord(n)->Set<SSkillSaveData::kNumber>(static_cast<int32_t>(n));
+    }
+    realm_test::CPersonBuilder(g_GameData.cGetPersonElement()->pGetRecord(kHigherGradeOfficer))
+        .Name("\x92\xa3", "\x8e\x9c");
+    struct SCleared {
+        SCleared() { SetCampaignAllCleared(true); }
+        ~SCleared() { SetCampaignAllCleared(false); }
+    } cleared;
+    m_Battle.Build(3, {1}, [](CUnitSrc& first) {
+        first.ePerson = static_cast<EPerson>(kHigherGradeOfficer);
+        for (uint32_t& held : first.auiSkill) {
+            held = 1;
+        }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    CNPOINT at(600, 200);
+    m_Battle.Scene().rGetUnitFocusWindow().Update(&m_Battle.Unit(0), at, 0);
+    const plat::SGx2Frame window =
+        picture_golden::CropAt(Frame(), static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y), 196, 218);
+    // The ninth slot (the second row's fourth, 36 x 16 from (116, 173)): mostly gold, dark letters on it.
+    int32_t gold = 0;
+    int32_t ink = 0;
+    for (uint32_t y = 173; y < 173 + 16; ++y) {
+        for (uint32_t x = 116; x < 116 + 36; ++x) {
+            const uint8_t* p = &window.Pixels[(static_cast<size_t>(y) * window.uiWidth + x) * 4];
+            gold += p[0] >= 170 && p[1] >= 120 && p[2] <= 110 ? 1 : 0;
+            ink += p[0] <= 100 && p[1] <= 70 && p[2] <= 50 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(gold, 36 * 16 / 3);
+    EXPECT_GE(ink, 20);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_window_higher_grade_player", window));
+}
+
 // The focus window of the enemy's unit at (600, 200) as the player sees it, from the sample's own
 // groups alone: the two rules between its boxes come from the balloon's group, which the window holds
 // while it draws its backgrounds (the battle makes its balloon after its windows).
@@ -130,6 +178,53 @@ TEST_F(BtlSampleWindowsPlayerGl, TheUnitFocusWindowAsThePlayerSeesIt)
     CNPOINT at(600, 200);
     m_Battle.Scene().rGetUnitFocusWindow().Update(&m_Battle.Unit(16), at, 0);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "unit_focus_window_player", Frame()));
+}
+
+// The battle's movable windows as the player sees them, with the one-line narration bar across the
+// foot of the screen, which is drawn over everything: no window's picture lies under the bar. The
+// player's bar shows its background 19 rows down from its place (523), and that picture, 150 rows high,
+// ran 22 rows under the bar, whose key guide then stood over the bar's rim and gauge plate.
+class BtlSampleWindowsAndBarPlayerGl : public BtlSampleWindowsPlayerGl {
+protected:
+    std::vector<content_builder::SContentResource> MoreResources() override
+    {
+        static constexpr int32_t kNarrationBarGroup[] = {240};
+        std::vector<content_builder::SContentResource> resources = BtlSampleWindowsPlayerGl::MoreResources();
+        for (content_builder::SContentResource& r : battle_test::SampleGroupResources(kNarrationBarGroup, m_eLook)) {
+            resources.push_back(std::move(r));
+        }
+        return resources;
+    }
+};
+
+TEST_F(BtlSampleWindowsAndBarPlayerGl, TheBattlesWindowsStandClearOfTheNarrationBar)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    COneNarrationViewManager bar;
+    ASSERT_TRUE(bar.Create(m_Surfaces.pGet()));
+    bar.SetKeyGuide("A: Select  B: Cancel");
+    std::vector<meeting_areas::SNamedArea> areas = {{"the narration bar", COneNarrationViewManager::kRegion}};
+    const std::pair<const char*, const CBtlMoveWindow*> windows[] = {
+        {"the player's bar", &scene.rGetCommandWindow(0)},
+        {"the other bar", &scene.rGetCommandWindow(1)},
+        {"the overall information", &scene.rGetTotalInfoWindow()},
+        {"the mini-map", &scene.rGetMiniMapWindow()},
+    };
+    for (const auto& [name, window] : windows) {
+        if (const CQuorSprite* picture = window->pcGetBaseSprite(); picture != nullptr) {
+            const CNPOINT at = picture->ptGetAreaPosAbs();
+            areas.push_back({name, CREGION(at.x, at.y, picture->rcGetArea().width, picture->rcGetArea().height)});
+        }
+    }
+    ASSERT_EQ(areas.size(), 1u + std::size(windows));
+    EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+    const plat::SGx2Frame frame = Frame();
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "battle_foot_player",
+                                              picture_golden::CropAt(frame, 0, 440, 1280, 280)));
+    bar.Destroy();
 }
 
 // The function menu over the battle: six buttons, the separator above the last.
