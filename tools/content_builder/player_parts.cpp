@@ -1020,24 +1020,37 @@ SPartColour PedestalPixel(int32_t x, int32_t y, int32_t width, int32_t height)
     return Shade(SPartColour{118, 44, 30, 255}, 30 - off * 60 / 100);
 }
 
+// The decide (green) and cancel (red) strips' faces: normal, focused (also pushed and focused) and
+// pushed. The program letters these buttons light in a rim of their own green or red, white when
+// focused, so their faces stay deep enough for the letters to read: a focused face lighter than its
+// letters' rim had left the focused yes of every question a pale plate with its letter in a dark box.
+// The focus's highlight shows the focused face up to 1.4 times as bright, so the green is a deep jade
+// (green is the most luminous of the channels); the focused face still reads lighter than the normal
+// one at its pulse's low end.
+struct SDecideFaces {
+    SFace normal;
+    SFace focused;
+    SFace pushed;
+};
+constexpr SDecideFaces kGreenFaces{
+    {{18, 70, 52, 255}, {10, 42, 32, 255}}, {{39, 156, 117, 255}, {28, 110, 82, 255}}, {{12, 46, 34, 255}, {16, 62, 46, 255}}};
+constexpr SDecideFaces kRedFaces{
+    {{132, 26, 26, 255}, {84, 15, 15, 255}}, {{232, 72, 68, 255}, {182, 44, 40, 255}}, {{60, 10, 10, 255}, {98, 19, 19, 255}}};
+
 // The strips' faces by kind: a decide button's green, a cancel button's red, the others' brown.
 SFace StripFace(int32_t part, char state)
 {
     const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
     const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
-    SFace face = state == 'f' || state == 'q' ? kStripFaceFocus
-                 : state == 'p'              ? kFacePushed
-                 : state == 'd' || state == 'e' ? kFaceOff
-                                                : kFaceNormal;
-    if ((green || red) && state != 'd' && state != 'e') {
-        // The same levels, turned toward green or red.
-        auto turn = [green](const SPartColour& c) {
-            return green ? SPartColour{static_cast<uint8_t>(c.b), c.r, static_cast<uint8_t>(c.b), 255}
-                         : SPartColour{c.r, static_cast<uint8_t>(c.b / 2), static_cast<uint8_t>(c.b / 2), 255};
-        };
-        face = SFace{turn(face.top), turn(face.bottom)};
+    const bool focused = state == 'f' || state == 'q';
+    if (state == 'd' || state == 'e') {
+        return kFaceOff;
     }
-    return face;
+    if (green || red) {
+        const SDecideFaces& faces = green ? kGreenFaces : kRedFaces;
+        return focused ? faces.focused : state == 'p' ? faces.pushed : faces.normal;
+    }
+    return focused ? kStripFaceFocus : state == 'p' ? kFacePushed : kFaceNormal;
 }
 
 // The lowest button drawn with each kind of strip (the edit views' decide, 40 high; the edit views'

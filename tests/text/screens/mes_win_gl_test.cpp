@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -102,6 +103,76 @@ TEST_F(MesWinGl, AQuestionWithTheYesNoBox)
     g_WindowSystem.UpdateView();
     const plat::SGx2Frame frame = Frame();
     EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_yes_no", Strip(frame)));
+    box.Close();
+    m_Window.Close();
+}
+
+// The same question as the player sees it, in the player's parts and the built content's own letters:
+// the box opens with the yes button focused, its highlight at its brightest. On each button the
+// letter reads on its face: the brightest pixel of its caption (the strokes, in the colours the program
+// gives the state) is at least two and a half times as luminous as the face beside the caption (1.5
+// it was: a pale focused face had left the white yes, in its rim of green, on a plate lighter than the
+// rim). The box keeps its place beside the window.
+class PlayersMesWinGl : public MesWinGl {
+protected:
+    PlayersMesWinGl()
+    {
+        m_eLook = content_builder::EPartLook::PLAYER;
+        m_FontContent = QUOR_BUILT_CONTENT_DIR;
+    }
+};
+
+// The relative luminance of a pixel (sRGB channels, R first).
+double Luminance(const uint8_t* p)
+{
+    const auto linear = [](uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+}
+
+TEST_F(PlayersMesWinGl, AQuestionsYesAndNoReadOnTheirButtons)
+{
+    m_Window.Open(CMesWin::kPriorityFront, nullptr);
+    m_Window.Narration("Quit the game?", nullptr, 0, 0, 0);
+    ResetYNWinPos();
+    CYNWindow box(&m_Heap);
+    CREGION region;
+    CMesWin::CalcMsgWinRegion(region);
+    box.Open(CNPOINT(region.x + 306, region.y + 146), &m_Window);
+    g_WindowSystem.UpdateView();
+    g_WindowSystem.UpdateView();
+    const plat::SGx2Frame frame = Frame();
+    const CNPOINT at = box.ptGetAreaPosAbs();
+    EXPECT_EQ(at.x, region.x + 306);
+    EXPECT_EQ(at.y, region.y + 146);
+    struct SButton {
+        const char* pcName;
+        int32_t nCaptionX;  // the caption's 20 x 20 cell, from the box's corner
+        int32_t nFaceX;     // a column of the face beside the caption
+    };
+    for (const SButton& b : {SButton{"yes", 135, 118}, SButton{"no", 205, 238}}) {
+        SCOPED_TRACE(b.pcName);
+        double letter = 0.0;
+        int32_t strokes = 0;
+        for (int32_t y = 25; y < 45; ++y) {
+            for (int32_t x = b.nCaptionX; x < b.nCaptionX + 20; ++x) {
+                const double l = Luminance(picture_golden::pcPixel(frame, static_cast<uint32_t>(at.x + x),
+                                                                   static_cast<uint32_t>(at.y + y)));
+                letter = std::max(letter, l);
+                strokes += l >= 0.5 ? 1 : 0;
+            }
+        }
+        double face = 0.0;
+        for (int32_t y = 25; y < 45; ++y) {
+            face += Luminance(picture_golden::pcPixel(frame, static_cast<uint32_t>(at.x + b.nFaceX),
+                                                      static_cast<uint32_t>(at.y + y))) / 20.0;
+        }
+        EXPECT_GE(strokes, 10) << "the letter is drawn";
+        EXPECT_GE((letter + 0.05) / (face + 0.05), 2.5) << "letter " << letter << " on a face of " << face;
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_yes_no_player", Strip(frame)));
     box.Close();
     m_Window.Close();
 }

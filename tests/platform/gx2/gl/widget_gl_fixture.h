@@ -1,4 +1,5 @@
-// The screen of the widget and dialog picture tests on the gl backend: the synthetic font, the graphics device,
+// The screen of the widget and dialog picture tests on the gl backend: the synthetic font (or a built
+// content's own fonts), the graphics device,
 // the widget groups of the sample content and groups with archives of the test's own (given their
 // archives and ranges in the group table, the rows that held those parts left without them), the
 // window system on the stepped clock, the background loader and the text surfaces; frames presented
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -42,7 +44,15 @@ protected:
     void StartScreen(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own)
     {
         for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
+            if (m_FontContent.empty()) {
+                fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
+            } else {
+                // The built content's file of the same name, the letters a player reads.
+                std::filesystem::create_directories((m_Folders.Content() / file.strName).parent_path());
+                ASSERT_TRUE(std::filesystem::copy_file(m_FontContent / file.strName, m_Folders.Content() / file.strName,
+                                                       std::filesystem::copy_options::overwrite_existing))
+                    << file.strName;
+            }
         }
         StartGlDevice();
         WriteGroups(groups);
@@ -191,6 +201,10 @@ protected:
         own.push_back({45, 388, 546, 554, {}});
         return own;
     }
+
+    // A built content's folder whose fonts the screen reads instead of the synthetic ones (set before
+    // the screen starts); empty: the synthetic fonts.
+    std::filesystem::path m_FontContent;
 
 private:
     static constexpr uint32_t kBgHeapSize = 16u << 20;
