@@ -140,11 +140,13 @@ public:
     }
     // The frame of a number the run dumped (dump/tv_<n>.png, QUOR_GPU_DUMP_FRAMES); false when there
     // is none.
-    bool bReadFrame(int32_t nFrame, plat::SGx2Frame* pFrame) const
+    bool bReadFrame(int32_t nFrame, plat::SGx2Frame* pFrame) const { return bReadShot(strFrameName(nFrame), pFrame); }
+    // The name a frame of a number is dumped under (tv_<n>, six digits).
+    static std::string strFrameName(int32_t nFrame)
     {
         char name[32];
         std::snprintf(name, sizeof(name), "tv_%06d", static_cast<int>(nFrame));
-        return bReadShot(name, pFrame);
+        return name;
     }
     // The same frame, a failure of the test when it was not dumped (then an empty frame).
     plat::SGx2Frame Shot(std::string_view name) const

@@ -17,10 +17,14 @@ namespace movie_builder {
 
 namespace {
 
-// Where each of the duel movie's phases ends (ms); the last phase runs on for a second.
+// Where each of the duel movie's phases ends (ms). The last phase, the round's result, runs on for
+// kDuelLastPhaseMs: it plays while the chosen cards are thrown (1.1 s), and the player reads about a
+// second and a half ahead of the picture at the duel movies' ten frames a second; a clip whose reading
+// reaches its end stops, and takes no seek to the round's attack after it.
 constexpr uint32_t kDuelPhaseEndsMs[] = {3000,  6000,  10000, 17000, 23500, 29000, 31400, 33400,
                                          35600, 38000, 42800, 47000, 49000, 51000, 54000, 56700,
                                          60400, 64000, 69000, 74000, 86000, 95700, 103000};
+constexpr uint32_t kDuelLastPhaseMs = 5000;
 
 }  // namespace
 
@@ -36,7 +40,7 @@ SMovieSpec SampleMovieSpec(int32_t id)
     } else if (id >= movie_table::kFirstDuelMovie) {
         spec.framesPerSecond = 10;
         spec.audioBitRate = 32000;
-        spec.durationMs = kDuelPhaseEndsMs[std::size(kDuelPhaseEndsMs) - 1] + 1000;
+        spec.durationMs = kDuelPhaseEndsMs[std::size(kDuelPhaseEndsMs) - 1] + kDuelLastPhaseMs;
         spec.keyFramesMs.assign(std::begin(kDuelPhaseEndsMs), std::end(kDuelPhaseEndsMs));
     } else {
         spec.durationMs = 1000 + 1000 * static_cast<uint32_t>(id % 3);

@@ -338,6 +338,10 @@ void CMovieManager::Play()
     WaitWithErrorViewer();
     m_pPlayers[0]->StartStreamAsync();
     m_nState = kStatePlaying;
+    // The stream starts from its beginning. The status read last belongs to the movie played before,
+    // which may have ended by itself with its play time still in it; until the first frame refreshes
+    // the status, the position is this movie's start, not that movie's end.
+    m_status.playTimeUs = 0;
 }
 
 void CMovieManager::Stop()

@@ -312,6 +312,30 @@ TEST_F(MovieManagerTest, AMoviePlaysPausesResumesAndEnds)
     EXPECT_EQ(m_pMovies->GetDuration(), 0u);
 }
 
+// A movie that ended by itself leaves its last play time in the status the frames read. The next
+// movie played stands at its own start until its first frame is drawn: a duel opening that waits for
+// its clip's first segments would otherwise read the logo's end as the clip's position and go on at
+// once.
+TEST_F(MovieManagerTest, AMoviePlayedAfterOneThatEndedByItselfStartsAtItsBeginning)
+{
+    WriteMovie(0, 3000);
+    WriteMovie(51, 12000);
+    m_pMovies->InitializeManager(0, 0, 0);
+    ASSERT_TRUE(m_pMovies->Open(0, CMovieManager::CANCEL_NONE, nullptr));
+    m_pMovies->Play();
+    Frame(2500);
+    EXPECT_GE(m_pMovies->GetDurationByMS(), 2000u);
+    ASSERT_TRUE(bFramesWhile(CMovieManager::kStatePlaying));
+    m_pMovies->Close();
+
+    m_pMovies->InitializeManager(1, 0, 0);
+    ASSERT_TRUE(m_pMovies->Open(51, CMovieManager::CANCEL_NONE, nullptr));
+    m_pMovies->Play();
+    EXPECT_EQ(m_pMovies->GetDurationByMS(), 0u);
+    Frame(500);
+    EXPECT_NEAR(m_pMovies->GetDurationByMS(), 500.0, 100.0);
+}
+
 TEST_F(MovieManagerTest, APreloadedDuelMovieSeeksAndTheSeekEndsOnceThePositionHasMoved)
 {
     WriteMovie(51, 12000);

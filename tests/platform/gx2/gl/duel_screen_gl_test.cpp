@@ -1,10 +1,13 @@
 // The duel screen as the program draws it on the gl backend: the sample's duel of its two strongest
-// officers (--duel=first) played on its screen on the stepped clock, both sides chosen by the
-// computer, with frame dumps. A frame of its first round, while the cards wait to be played, against
-// tests/battle/scene/golden/duel_screen_round.png at half size: both officers' portraits, both hands of
-// cards, the kind lamps and the gauge over the battle field. The run ends a frame after it: the duel
-// played to its end on the screen, and its log, are quor_duel's (every frame costs the gl backend's
-// rasteriser some tens of milliseconds).
+// officers (--duel=first) played on its screen on the stepped clock with the player's content, both
+// sides chosen by the computer, with frame dumps. A frame of the attack of each of its first two
+// rounds against tests/battle/scene/golden/duel_screen_round.png and duel_screen_second_round.png at
+// half size: both officers' portraits, both hands of cards, the two played cards face down, the kind
+// lamps, the gauge, and between the portraits the duel's movie with the two fighters' blows. The
+// movie plays on through every round: its result segment runs while the round's cards are thrown,
+// and the round's attack is sought from it. The run ends a frame after the second; the duel played
+// to its end on the screen, and its log, are quor_duel's (every frame costs the gl backend's
+// rasteriser some milliseconds).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,9 +22,12 @@ namespace duel_screen_gl_test {
 
 namespace fs = std::filesystem;
 
-// The frame shown: the first round's choice, which holds the screen still for some nine seconds
-// (frames 1,600 to 2,125 of the run), well inside it.
-constexpr int32_t kRoundFrame = 1'850;
+// The frames shown, each in the middle of a round's attack (the duel holds while the movie plays it,
+// some two seconds): the first round's cards are laid out at frame 1,844 and its attack plays from
+// about frame 1,934 to 2,068; the second round's cards are laid out at frame 2,151 and its attack
+// plays from about frame 2,241 to 2,362.
+constexpr int32_t kFirstRoundFrame = 2'000;
+constexpr int32_t kSecondRoundFrame = 2'300;
 
 // Lines of the duel log that begin with prefix.
 int32_t nLinesStartingWith(const fs::path& log, const std::string& prefix)
@@ -34,7 +40,7 @@ int32_t nLinesStartingWith(const fs::path& log, const std::string& prefix)
     return n;
 }
 
-TEST(DuelScreenGl, TheProgramsDuelScreenShowsTheCardsAndBothOfficers)
+TEST(DuelScreenGl, TheProgramsDuelScreenShowsTheCardsBothOfficersAndTheMovieInEachRound)
 {
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
@@ -43,21 +49,24 @@ TEST(DuelScreenGl, TheProgramsDuelScreenShowsTheCardsAndBothOfficers)
     const program_run::CProgramWork work("duel_screen");
     ASSERT_TRUE(work.bMade());
     const program_run::SProgramRun run{
-        .strContent = QUOR_CONTENT_DIR,
-        .strOptions = program_run::strOption("--boss-dir", QUOR_CONTENT_DIR, "/../boss") +
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--boss-dir", QUOR_PLAYER_CONTENT_DIR, "/../boss") +
                       " --new=0 --seed=1 --duel=first --duel-mode=screen" +
-                      program_run::strOption("--exit-after-frames", kRoundFrame + 1) +
+                      program_run::strOption("--exit-after-frames", kSecondRoundFrame + 1) +
                       program_run::strOption("--duel-log", work.strFile("duel.txt")),
-        .strFrames = std::to_string(kRoundFrame)};
+        .strFrames = std::to_string(kFirstRoundFrame) + "," + std::to_string(kSecondRoundFrame)};
     ASSERT_EQ(work.nRun(run), 0);
-    // The duel began, and its first round waits for the cards.
+    // The duel began; its first round was played (a line for each side), and its second is still on
+    // the screen.
     EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "duel a="), 1);
-    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "round "), 0);
-    plat::SGx2Frame frame = {};
-    ASSERT_TRUE(work.bReadFrame(kRoundFrame, &frame)) << kRoundFrame;
-    ASSERT_EQ(frame.uiWidth, 1280u);
-    ASSERT_EQ(frame.uiHeight, 720u);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "duel_screen_round", picture_golden::HalfSize(frame)));
+    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "round 0 "), 2);
+    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "round 1 "), 0);
+    const std::string first = program_run::CProgramWork::strFrameName(kFirstRoundFrame);
+    const std::string second = program_run::CProgramWork::strFrameName(kSecondRoundFrame);
+    program_run::ExpectShotsMatch(work, QUOR_BATTLE_GOLDEN_DIR,
+                                  {program_run::SShot{first.c_str(), "duel_screen_round"},
+                                   program_run::SShot{second.c_str(), "duel_screen_second_round"}},
+                                  program_run::EShotSize::Half);
 #endif
 }
 
