@@ -4,7 +4,7 @@
 // them; ZL switches to the map on a switchable list, opens the filter on a cost-limited one and the
 // city techniques on the building list; R3 selects every line ("All"), or clears them once the
 // selection is full ("None"); Y selects every line on a list whose third button does; X confirms the
-// checked lines.
+// checked lines. And the two guides of the map a list of city techniques switches to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,7 @@ std::string strKeysAndWords(const std::string& text)
         {content_messages::key_mark::kL, "L"},   {content_messages::key_mark::kR, "R"},
         {content_messages::key_mark::kZL, "ZL"}, {content_messages::key_mark::kZR, "ZR"},
         {content_messages::key_mark::kR3, "R3"}, {content_messages::key_mark::kPlus, "+"},
+        {content_messages::key_mark::kCross, "Cross"}, {"\x87\x6D", "UpDown"},
     };
     std::string out;
     std::string word;
@@ -94,6 +95,10 @@ TEST(ListKeyGuideContent, EachListGuideNamesTheKeysItsListAnswers)
         {7261, "cost-limited check boxes", "A Check|X OK|B Back|ZR Sort|ZL Filter|R3 All"},
         {7262, "cost-limited check boxes without select all", "A Check|X OK|B Back|ZR Sort|ZL Filter"},
         {7268, "a list no record opens from", "B Back|ZR Sort"},
+        // The city techniques' map beside its list of techniques: + turns between the two, up and
+        // down choose the technique the map colours, the cross keys move over the map.
+        {7250, "the techniques' map, the list in focus", "UpDown Technique|B Back|+ Map"},
+        {7251, "the techniques' map, the map in focus", "Cross Move|B Back|+ List"},
     };
     for (const SCase& c : cases) {
         const CMsgArgs args(c.uiMessage);
