@@ -32,27 +32,28 @@ constexpr int32_t kRows = 5;
 static_assert(kColumns * kRows == kCities);
 static_assert(kForceMapCityNum == kCities);
 
-// Invented place names: a first character by column (rotated by row) and a second by row.
+// Invented place names: a first character by column (rotated by row) and a second by row, with their
+// readings in half-width katakana (four bytes a name, inside the city lists' reading column).
 constexpr SNamePart kCityFirst[kColumns] = {
-    {"\x90\xc2", "\x82\xa0\x82\xa8"},  // blue
-    {"\x94\x92", "\x82\xb5\x82\xe7"},  // white
-    {"\x90\xd4", "\x82\xa0\x82\xa9"},  // red
-    {"\x8d\x95", "\x82\xad\x82\xeb"},  // black
-    {"\x8b\xe0", "\x82\xa9\x82\xcb"},  // gold
-    {"\x90\xce", "\x82\xa2\x82\xb5"},  // stone
-    {"\x8f\xbc", "\x82\xdc\x82\xc2"},  // pine
-    {"\x92\x7c", "\x82\xbd\x82\xaf"},  // bamboo
+    {"\x90\xc2", "\xb1\xb5"},  // blue
+    {"\x94\x92", "\xbc\xd7"},  // white
+    {"\x90\xd4", "\xb1\xb6"},  // red
+    {"\x8d\x95", "\xb8\xdb"},  // black
+    {"\x8b\xe0", "\xb6\xc8"},  // gold
+    {"\x90\xce", "\xb2\xbc"},  // stone
+    {"\x8f\xbc", "\xcf\xc2"},  // pine
+    {"\x92\x7c", "\xc0\xb9"},  // bamboo
 };
 constexpr SNamePart kCitySecond[kRows] = {
-    {"\x90\xec", "\x82\xa9\x82\xed"},  // river
-    {"\x8c\xb4", "\x82\xcd\x82\xe7"},  // plain
-    {"\x8e\x52", "\x82\xe2\x82\xdc"},  // mountain
-    {"\x91\xf2", "\x82\xb3\x82\xed"},  // marsh
-    {"\x89\x59", "\x82\xa4\x82\xe7"},  // bay
+    {"\x90\xec", "\xb6\xdc"},  // river
+    {"\x8c\xb4", "\xca\xd7"},  // plain
+    {"\x8e\x52", "\xd4\xcf"},  // mountain
+    {"\x91\xf2", "\xbb\xdc"},  // marsh
+    {"\x89\x59", "\xb3\xd7"},  // bay
 };
 
 // Scenario 1's new name for city 0 ("new river") and its reading.
-constexpr SNamePart kScenario1City0 = {"\x90\x56\x90\xec", "\x82\xb5\x82\xf1\x82\xa9\x82\xed"};
+constexpr SNamePart kScenario1City0 = {"\x90\x56\x90\xec", "\xbc\xdd\xb6\xdc"};
 
 // The forces: the seat of each, how many cities it grows to, in how many districts it rules them and
 // whether it is a great house.

@@ -34,18 +34,19 @@ struct SSampleCity {
     int32_t anNeighbour[3];
 };
 
-// Invented place names (Shift-JIS) and their readings.
+// Invented place names (Shift-JIS) and their readings in half-width katakana, at most six bytes: the
+// width the city lists and the city editor give a reading.
 constexpr SSampleCity kSampleCities[kSampleCityNum] = {
-    {"\x94\x92\x89\xcd", "\x82\xb5\x82\xe7\x82\xa9\x82\xed", 0, 0, 12000, {1, 5, -1}},
-    {"\x90\xc2\x97\xe4", "\x82\xa0\x82\xa8\x82\xdd\x82\xcb", 0, 4, 8000, {0, 2, -1}},
-    {"\x96\xb6\x8d\x60", "\x82\xab\x82\xe8\x82\xdd\x82\xc8\x82\xc6", 1, 1, 10000, {1, 3, -1}},
-    {"\x90\xce\x96\xe5", "\x82\xa2\x82\xb5\x82\xa9\x82\xc7", 2, 2, 9000, {2, 4, -1}},
-    {"\x97\xce\x8c\xb4", "\x82\xdd\x82\xc7\x82\xe8\x82\xcd\x82\xe7", 3, 3, 6000, {3, 5, -1}},
-    {"\x96\x6b\x8d\xd4", "\x82\xab\x82\xbd\x82\xc6\x82\xe8\x82\xc5", -1, -1, 3000, {4, 0, -1}},
+    {"\x94\x92\x89\xcd", "\xbc\xd7\xb6\xdc", 0, 0, 12000, {1, 5, -1}},
+    {"\x90\xc2\x97\xe4", "\xb1\xb5\xd0\xc8", 0, 4, 8000, {0, 2, -1}},
+    {"\x96\xb6\x8d\x60", "\xb7\xd8\xd0\xc5\xc4", 1, 1, 10000, {1, 3, -1}},
+    {"\x90\xce\x96\xe5", "\xb2\xbc\xb6\xc4\xde", 2, 2, 9000, {2, 4, -1}},
+    {"\x97\xce\x8c\xb4", "\xd0\xc4\xde\xd8\xca\xd7", 3, 3, 6000, {3, 5, -1}},
+    {"\x96\x6b\x8d\xd4", "\xb7\xc0\xc4\xd8\xc3\xde", -1, -1, 3000, {4, 0, -1}},
 };
 // Scenario 1's new name for city 0, and its reading.
 constexpr const char kSample1CityName[] = "\x8c\xc3\x89\xcd";
-constexpr const char kSample1CityRuby[] = "\x82\xd3\x82\xe9\x82\xa9\x82\xed";
+constexpr const char kSample1CityRuby[] = "\xcc\xd9\xb6\xdc";
 
 struct SSampleDistrict {
     int32_t nForce;

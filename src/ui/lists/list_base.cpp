@@ -31,6 +31,7 @@ constexpr int32_t kTabPart = 876;
 constexpr int32_t kArrowGroup = 249;
 constexpr int32_t kArrowLeftPart = 4516;
 constexpr int32_t kArrowRightPart = 4519;
+constexpr int32_t kArrowSize = 20;
 constexpr int32_t kTabSE = 2;
 // The line colours of the data list.
 constexpr EFontColor kColourPlain = static_cast<EFontColor>(0);
@@ -532,6 +533,12 @@ void CListBase::CreateIndexButton(uint32_t priority, CNPOINT origin)
             if (arrow != nullptr &&
                 !arrow->bInitialize(at[side], priority, static_cast<ESurfaceParts>(parts[side]), this, 0, m_pAllocator)) {
                 arrow->Terminate();
+            } else if (arrow != nullptr) {
+                // Drawn beside the tab row, 20 x 20 whatever the key picture's own size (the left one
+                // would reach under the first tab), for as long as the list stands: the arrows tell
+                // that L and R turn the tabs.
+                arrow->SetAreaSize(kArrowSize, kArrowSize);
+                arrow->bAddToManager();
             }
             m_apArrow[side] = arrow;
         }

@@ -153,22 +153,29 @@ protected:
 };
 
 // The L and R arrows beside the tabs draw their parts' live pictures for as long as the list shows
-// them, though the list gives the arrows' group back once they are made; the group's references are
-// as before once the list has closed.
+// them, in the sprite manager that draws the screen, though the list gives the arrows' group back
+// once they are made; the group's references are as before once the list has closed.
 TEST_F(ListBaseArrowTest, TheTabArrowsKeepTheirPicturesWhileTheListIsOpen)
 {
     using part_sprite_check::SSlotPart;
     const std::initializer_list<SSlotPart> kArrows = {{0, 4516}, {1, 4519}};
     const std::vector<int32_t> before = part_sprite_check::References({249});
     std::vector<int32_t> shown;
+    bool drawn[2] = {false, false};
     Select("wait 3\npress B\nwait 2\n", 0, 1, LBMODE_NORMAL, {{2, [&] {
                                                                      const CListBase* l = pList();
                                                                      ASSERT_NE(l, nullptr);
                                                                      shown = part_sprite_check::LiveParts(
                                                                          [l](int32_t side) { return l->pGetArrow(side); },
                                                                          kArrows);
+                                                                     for (int32_t side = 0; side < 2; ++side) {
+                                                                         drawn[side] = l->pGetArrow(side) != nullptr &&
+                                                                                       l->pGetArrow(side)->isInManager();
+                                                                     }
                                                                  }}});
     EXPECT_EQ(shown, part_sprite_check::Parts(kArrows));
+    EXPECT_TRUE(drawn[0]) << "the L arrow is in no sprite manager";
+    EXPECT_TRUE(drawn[1]) << "the R arrow is in no sprite manager";
     EXPECT_EQ(part_sprite_check::References({249}), before);
 }
 
