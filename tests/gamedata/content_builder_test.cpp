@@ -56,6 +56,7 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/kizuna.h"
+#include "gamedata/net_card.h"
 #include "gamedata/net_config.h"
 #include "gamedata/person.h"
 #include "gamedata/petition.h"
@@ -319,6 +320,42 @@ TEST(ContentBuilderTest, DeliveredCardDataIsABundleOfTheLoginMessageAndTheConfig
     stream.Close();
     EXPECT_EQ(heap.GetUsedSize(), 0u);
     heap.Term();
+}
+
+// Each card of the card mode bears its officer's name (the home's deck slots, the versus screen
+// and the card lists letter their plates with it), in the id-coded content and the player's.
+TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
+{
+    using C = SNetCardSaveData;
+    using P = SPersonSaveData;
+    const struct {
+        const char* name;
+        CScenarioBuilder builder;
+    } kScenarios[] = {{"sample", MakeSampleScenario0()}, {"realm", MakeFullRealmScenario0()}};
+    for (const auto& scenario : kScenarios) {
+        SCOPED_TRACE(scenario.name);
+        int32_t cards = 0;
+        for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {
+            const C card = scenario.builder.GetRecord<C>(DATA_KIND_NET_CARD, slot);
+            if (card.nGet<C::kNumber>() != static_cast<int32_t>(slot) || card.nGet<C::kCost>() == 0) {
+                continue;
+            }
+            SCOPED_TRACE(slot);
+            ++cards;
+            const P officer = scenario.builder.GetRecord<P>(
+                DATA_KIND_PERSON, static_cast<uint32_t>(card.nGet<C::kPerson>()));
+            const auto text = [](const uint8_t* bytes, uint32_t length) {
+                const char* chars = reinterpret_cast<const char*>(bytes);
+                return std::string(chars, strnlen(chars, length));
+            };
+            const std::string family = text(card.pbyGet<C::kFamilyName>(), C::kFamilyName.uiLength);
+            const std::string given = text(card.pbyGet<C::kGivenName>(), C::kGivenName.uiLength);
+            EXPECT_FALSE(family.empty() && given.empty());
+            EXPECT_EQ(family, text(officer.pbyGet<P::kSeiName>(), P::kSeiName.uiLength));
+            EXPECT_EQ(given, text(officer.pbyGet<P::kMeiName>(), P::kMeiName.uiLength));
+        }
+        EXPECT_EQ(cards, 12);
+    }
 }
 
 using ContentBuilderLoadTest = scn_test::ContentFixture;

@@ -871,19 +871,24 @@ TEST(PlayerPartsTable, EachRoomsStatesAreItsOwnPartsInTheirStates)
 }
 
 // The online home's buttons and the bars of sub-commands two of them open name what they lead to in
-// the player's look, in every state, painted as buttons: not the id-coded squares of their group.
+// the player's look, in every state, painted as buttons: not the id-coded squares of their group; so
+// do the labels over the latest ten battles' slots.
 TEST_F(PlayerParts, TheOnlineHomesButtonsAndTheirBarsSayWhatTheyDo)
 {
     const struct {
         int32_t nFirst;
         int32_t nStates;
         const char* pszLabel;
+        int32_t nHeight;
     } buttons[] = {
-        {1642, 5, "Battle"}, {1627, 5, "Deck"},      {1637, 5, "Ranking"},       {1622, 5, "Cards"},
-        {1632, 5, "Records"}, {1617, 5, "Cards"},    {1687, 4, "Fuse"},          {1691, 4, "Card list"},
-        {1695, 4, "Collection"}, {1699, 4, "Record card"}, {1707, 4, "Battles"}, {1711, 4, "Plans"},
+        {1642, 5, "Battle", 64}, {1627, 5, "Deck", 64},   {1637, 5, "Ranking", 64},     {1622, 5, "Cards", 64},
+        {1632, 5, "Records", 64}, {1617, 5, "Cards", 64}, {1687, 4, "Fuse", 36},        {1691, 4, "Card list", 36},
+        {1695, 4, "Collection", 36}, {1699, 4, "Record card", 36}, {1707, 4, "Battles", 36}, {1711, 4, "Plans", 36},
+        {2233, 1, "1st", 20}, {2234, 1, "2nd", 20}, {2235, 1, "3rd", 20}, {2236, 1, "4th", 20}, {2237, 1, "5th", 20},
+        {2238, 1, "6th", 20}, {2239, 1, "7th", 20}, {2240, 1, "8th", 20}, {2241, 1, "9th", 20}, {2242, 1, "10th", 20},
     };
     ASSERT_EQ(nLoadGroupOf(1642, EPartLook::PLAYER), 107);
+    ASSERT_EQ(nLoadGroupOf(2233, EPartLook::PLAYER), 120);
     for (const auto& button : buttons) {
         for (int32_t part = button.nFirst; part < button.nFirst + button.nStates; ++part) {
             SCOPED_TRACE(std::string(button.pszLabel) + ", part " + std::to_string(part));
@@ -894,7 +899,7 @@ TEST_F(PlayerParts, TheOnlineHomesButtonsAndTheirBarsSayWhatTheyDo)
             CREGION rc;
             const std::vector<uint32_t> pixels = Pixels(part, &rc);
             ASSERT_FALSE(pixels.empty());
-            EXPECT_EQ(rc.height, part < 1687 ? 64 : 36);
+            EXPECT_EQ(rc.height, button.nHeight);
             const content_builder::SPartColour coded = content_builder::IdCodedPartColour(part, false);
             const uint32_t codedPixel = 0xFF000000u | static_cast<uint32_t>(coded.b) << 16 |
                                         static_cast<uint32_t>(coded.g) << 8 | coded.r;
@@ -905,6 +910,7 @@ TEST_F(PlayerParts, TheOnlineHomesButtonsAndTheirBarsSayWhatTheyDo)
             EXPECT_EQ(codedCount, 0);
         }
     }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(120), 0, nullptr);
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(107), 0, nullptr);
 }
 
@@ -1610,6 +1616,37 @@ TEST(PlayerPartsSheet, TheDialogsButtons)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_dialog_buttons", sheet));
+}
+
+// The labels over the latest ten battles' slots (the home's and the record's results strip), as the
+// strip spaces them (62 apart), on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheLatestBattlesSlotLabels)
+{
+    constexpr int32_t kFirst = 2233;
+    constexpr int32_t kSlots = 10;
+    constexpr uint32_t kWidth = 8 + kSlots * 62;
+    constexpr uint32_t kHeight = 36;
+    plat::SGx2Frame sheet = GreySheet(kWidth, kHeight);
+    for (int32_t k = 0; k < kSlots; ++k) {
+        const content_builder::SPlayerPart* label = content_builder::pcFindPlayerPart(kFirst + k);
+        ASSERT_NE(label, nullptr) << kFirst + k;
+        ASSERT_NE(label->pcLabel, nullptr) << kFirst + k;
+        const content_builder::SIdCodedPartSize size{40, 20};
+        for (int32_t y = 0; y < size.uiHeight; ++y) {
+            for (int32_t x = 0; x < size.uiWidth; ++x) {
+                const content_builder::SPartColour c =
+                    content_builder::PlayerPartPixel(120, kFirst + k, size, x, y, false);
+                if (c.a == 0) {
+                    continue;
+                }
+                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(8 + y) * kWidth + static_cast<size_t>(8 + 62 * k + x)) * 4];
+                p[0] = c.r;
+                p[1] = c.g;
+                p[2] = c.b;
+            }
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_latest_battles_labels", sheet));
 }
 
 // The city panel's technology markers: each technique's name lettered on its plate (no two techniques

@@ -205,6 +205,17 @@ constexpr SPlayerPart kTable[] = {
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     // The online screens' play-point gauge: its fill, cut to the points left over its base plate.
     {2202, 2202, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    // The online home's and record's labels over the latest ten battles' slots, the latest first.
+    {2233, 2233, EPartRole::BUTTON, "1st", "n", kNoTableSize},
+    {2234, 2234, EPartRole::BUTTON, "2nd", "n", kNoTableSize},
+    {2235, 2235, EPartRole::BUTTON, "3rd", "n", kNoTableSize},
+    {2236, 2236, EPartRole::BUTTON, "4th", "n", kNoTableSize},
+    {2237, 2237, EPartRole::BUTTON, "5th", "n", kNoTableSize},
+    {2238, 2238, EPartRole::BUTTON, "6th", "n", kNoTableSize},
+    {2239, 2239, EPartRole::BUTTON, "7th", "n", kNoTableSize},
+    {2240, 2240, EPartRole::BUTTON, "8th", "n", kNoTableSize},
+    {2241, 2241, EPartRole::BUTTON, "9th", "n", kNoTableSize},
+    {2242, 2242, EPartRole::BUTTON, "10th", "n", kNoTableSize},
     // The dialogs' single-part buttons, each lettered with what it does: the decide, cancel and third
     // buttons by their kinds (normal, focused, pushed, refused; those with no refused look have three),
     // each the start-up frame's button slot (76 x 56), stretched over a dialog's 140 x 56. The decide

@@ -1,7 +1,10 @@
 // The card mode's sample content: twelve card kinds (three of each rarity) over the first officers,
-// the three parts of a new player's record card, and the configuration entries the card rules read.
+// each named after its officer; the three parts of a new player's record card, and the configuration
+// entries the card rules read.
 #include "content_builder/sample_net_cards.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "content_builder/sample_net_life.h"
@@ -9,6 +12,7 @@
 #include "content_builder/scenario_builder.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_parts.h"
+#include "gamedata/person.h"
 
 namespace content_builder {
 
@@ -96,6 +100,17 @@ void FillSampleNetCards(CScenarioBuilder& builder)
             r.Set<C::kRetsuden>(-1);
             r.Set<C::kCategory0>(1);  // drawn by the ordinary draw
             r.Set<C::kCategory1>(10 * (4 - s.nRarity));
+            // The card bears the name of the officer it shows: his family name, then his given name.
+            const uint32_t slot = static_cast<uint32_t>(s.nOfficer);
+            if (!builder.isPresent(DATA_KIND_PERSON) || slot >= builder.uiGetRecordCount(DATA_KIND_PERSON)) {
+                return;
+            }
+            const SPersonSaveData officer = builder.GetRecord<SPersonSaveData>(DATA_KIND_PERSON, slot);
+            using P = SPersonSaveData;
+            std::memcpy(r.pbyGet<C::kFamilyName>(), officer.pbyGet<P::kSeiName>(),
+                        std::min(C::kFamilyName.uiLength, P::kSeiName.uiLength));
+            std::memcpy(r.pbyGet<C::kGivenName>(), officer.pbyGet<P::kMeiName>(),
+                        std::min(C::kGivenName.uiLength, P::kMeiName.uiLength));
         });
     }
     using P = SNetPartsSaveData;
