@@ -18,6 +18,8 @@
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "platform/gx2/gx2_call_log.h"
 #include "shell/frame_pump.h"
 #include "ui/framework/font_content_fixture.h"
 #include "ui/framework/font_mgr.h"
@@ -87,6 +89,30 @@ TEST_F(BtlWindowsGl, TheBattleScreensWindows)
     CNPOINT at(600, 200);
     scene.rGetUnitFocusWindow().Update(&m_Battle.Unit(16), at, 0);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "battle_windows", Frame()));
+}
+
+// The mini-map's frame, made between the device's frames, draws its background, headquarters, units
+// and view frame in one pass of the device: the GPU's input caches over all memory are invalidated
+// once for the frame, not once for each part (each such invalidation has every texture compared with
+// memory again at its next use). The parts still go to the canvas one scene each.
+TEST_F(BtlWindowsGl, TheMiniMapsFrameDrawsItsPartsInOnePassOfTheDevice)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    ASSERT_FALSE(ovra::CCafeGraphicsDevice::GetGraphicsDevice()->isRendering());
+    plat::Gx2LogClear();
+    scene.rGetMiniMapWindow().Update();
+    uint32_t passes = 0;
+    for (const plat::SGx2LogEntry& e : plat::Gx2LogEntries()) {
+        passes += e.eOp == plat::GX2_OP_INVALIDATE && e.eKind == plat::GX2_LOG_EXECUTED && e.aullArg[1] == 0 &&
+                          e.aullArg[2] == 0xFFFFFFFFu
+                      ? 1u
+                      : 0u;
+    }
+    EXPECT_EQ(passes, 1u);
+    EXPECT_GE(plat::uiGx2LogCount(plat::GX2_OP_DRAW, plat::GX2_LOG_EXECUTED), 3u) << "the frame has several parts";
 }
 
 // The unit focus window of the player's first unit over the player's UI parts: its captions, its
