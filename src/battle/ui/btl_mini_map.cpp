@@ -21,6 +21,7 @@
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "shell/work_resource_stream.h"
+#include "ui/framework/own_render_pass.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/view.h"
 #include "ui/framework/window_system.h"
@@ -405,6 +406,9 @@ void CBtlMiniMap::Update()
     }
     m_nDots = 0;
     m_nFlaresDrawn = 0;
+    // The parts are drawn in one pass of the device: outside the frame each part's scene would
+    // otherwise open and close a pass of its own.
+    const COwnRenderPass pass(ovra::CCafeGraphicsDevice::GetGraphicsDevice());
     DrawPendingPicture();
     m_pCanvas->DrawSurfaceCopy(m_pBackground, CREGION(0, 0, kSize, kSize), CNPOINT(0, 0), 0);
     DrawObjects();

@@ -3,6 +3,7 @@
 #include "battle/ui/saihai_gauge.h"
 
 #include "battle/ui/btl_command_window_util.h"
+#include "ui/framework/own_render_pass.h"
 #include "ui/framework/quor_surface.h"
 
 namespace {
@@ -226,6 +227,8 @@ void CSaihaiGauge::UpdateSpeedAnime(uint32_t t)
     CQuorSurface* flowSheet = btl_bar::pUIPart(part, flow);
     CQuorSurface* lightSheet = btl_bar::pUIPart(kGaugePartLight, light);
     if (surface != nullptr) {
+        // One pass of the device for the three draws (each would open its own between frames).
+        const COwnRenderPass pass(ovra::CCafeGraphicsDevice::GetGraphicsDevice());
         surface->DrawFillClear(1);
         if (flowSheet != nullptr) {
             surface->DrawSurfaceCopy(flowSheet, flow, CNPOINT(0, 0), 1);

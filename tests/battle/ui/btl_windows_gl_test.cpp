@@ -5,6 +5,7 @@
 // golden.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -20,6 +21,8 @@
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "platform/gx2/gx2_call_log.h"
 #include "shell/campaign_flag.h"
 #include "shell/frame_pump.h"
 #include "support/screen/meeting_areas.h"
@@ -92,6 +95,48 @@ TEST_F(BtlWindowsGl, TheBattleScreensWindows)
     CNPOINT at(600, 200);
     scene.rGetUnitFocusWindow().Update(&m_Battle.Unit(16), at, 0);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "battle_windows", Frame()));
+}
+
+// Frames of the battle's windows made between the device's frames draw their parts in one pass of
+// the device: the mini-map's (its background, headquarters, units and view frame) and the command
+// bar's with its command gauge's flowing pattern (cleared, copied and lit). The GPU's input caches over
+// all memory are invalidated once for each, not once for each part (each such invalidation has every
+// texture compared with memory again at its next use). The parts still go to their surfaces one scene
+// each.
+TEST_F(BtlWindowsGl, TheWindowsFramesDrawTheirPartsInOnePassOfTheDevice)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    struct SCase {
+        const char* pszFrame;
+        std::function<void()> make;
+        uint32_t uiPasses;
+    };
+    const SCase cases[] = {
+        {"the mini-map's", [&] { scene.rGetMiniMapWindow().Update(); }, 1},
+        {"the command bar's",
+         [&] {
+             scene.rGetCommandWindow(0).SetSaihaiSpeed(3);
+             scene.rGetCommandWindow(0).Update(100u);
+         },
+         1},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_FALSE(ovra::CCafeGraphicsDevice::GetGraphicsDevice()->isRendering());
+        plat::Gx2LogClear();
+        c.make();
+        uint32_t passes = 0;
+        for (const plat::SGx2LogEntry& e : plat::Gx2LogEntries()) {
+            passes += e.eOp == plat::GX2_OP_INVALIDATE && e.eKind == plat::GX2_LOG_EXECUTED && e.aullArg[1] == 0 &&
+                              e.aullArg[2] == 0xFFFFFFFFu
+                          ? 1u
+                          : 0u;
+        }
+        EXPECT_EQ(passes, c.uiPasses) << c.pszFrame;
+        EXPECT_GE(plat::uiGx2LogCount(plat::GX2_OP_DRAW, plat::GX2_LOG_EXECUTED), 2u) << c.pszFrame << " has several parts";
+    }
 }
 
 // The unit focus window of the player's first unit over the player's UI parts: its captions, its
