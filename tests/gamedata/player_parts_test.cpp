@@ -2468,6 +2468,55 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
             signs[c.pcSign] = mask;
         }
     }
+    // What the face button lays over its plate, at the size it lays it: the cursor frame round the
+    // unit under the pad cursor, see-through where the face shows; the key-guide sign of a unit that
+    // can cast its tactic, the pad's Y button as the key guides draw it (light outline, dark body, its
+    // letter in light ink).
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+        bool bSeeThroughMiddle;
+        const char* pcKey;
+    } overPlate[] = {{2319, 62, 116, true, nullptr}, {2481, 16, 16, false, "Y"}};
+    for (const auto& c : overPlate) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded mark = LoadPlayers(c.nPart);
+        ASSERT_EQ(mark.rc.width, c.nWidth);
+        ASSERT_EQ(mark.rc.height, c.nHeight);
+        EXPECT_EQ(alpha(mark.at(c.nWidth / 2, c.nHeight / 2)) == 0, c.bSeeThroughMiddle);
+        EXPECT_EQ(alpha(mark.at(2, c.nHeight / 2)), 255u);
+        if (c.pcKey == nullptr) {
+            continue;
+        }
+        const content_builder::SPlayerPart* row = content_builder::pcFindPlayerPart(c.nPart);
+        const content_builder::SPlayerPart* pads = content_builder::pcFindPlayerPart(4512);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(pads, nullptr);
+        EXPECT_EQ(row->eRole, content_builder::EPartRole::KEY_BUTTON);
+        EXPECT_STREQ(row->pcLabel, c.pcKey);
+        EXPECT_STREQ(row->pcStates, pads->pcStates);
+        int32_t light = 0;
+        int32_t dark = 0;
+        for (const uint32_t p : mark.pixels) {
+            light += alpha(p) != 0 && sum(p) >= 600 ? 1 : 0;
+            dark += alpha(p) != 0 && sum(p) <= 200 ? 1 : 0;
+        }
+        EXPECT_GE(light, 12);
+        EXPECT_GE(dark, 12);
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(
+            c.nPart, {static_cast<uint16_t>(c.nWidth), static_cast<uint16_t>(c.nHeight)});
+        ASSERT_EQ(letters.size(), mark.pixels.size());
+        int32_t dense = 0;
+        int32_t inked = 0;
+        for (size_t i = 0; i < letters.size(); ++i) {
+            dense += letters[i] >= 128 ? 1 : 0;
+            inked += letters[i] >= 128 && sum(mark.pixels[i]) >= 400 ? 1 : 0;
+        }
+        EXPECT_GE(dense, 3);
+        EXPECT_GE(inked * 2, dense);
+    }
+
     // The assault's plates by side: a pixel of the plate beside the sign.
     const uint32_t players = LoadPlayers(2536).at(3, 10);
     const uint32_t others = LoadPlayers(2540).at(3, 10);
@@ -2578,7 +2627,7 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
 
 // The face buttons as the player's bar draws them, twice as large: the plate with its tactic's name
 // tinted as the bar tints it (brown while the tactic cannot be used, green over the highlight once it
-// can), the unit's signs (in camp, reform, endurance) over the troop number's place; the status icons
+// can, then under the pad cursor's frame with the Y button's key-guide sign), the unit's signs (in camp, reform, endurance) over the troop number's place; the status icons
 // in a row; the command-point pips in their fanfares' steps; the gauge's base with five pips lit; under
 // it the speed sign and the special sign (both halves), the flow strip's three patterns and its light,
 // and the battle clock's game-speed pictures from the slowest to the fastest.
@@ -2611,6 +2660,11 @@ TEST(PlayerPartsSheet, TheCommandBarsFaceButtonMarks)
             put(2456, {54, 34}, x0 + 8, 8 + 160, 2);
         }
         putName(x0 + 18, 8 + 158, lit != 0 ? 0x3F001507u : 0x3F090704u);
+        if (lit != 0) {
+            // The lit face under the pad cursor, with its key-guide sign: Y casts the tactic.
+            put(2319, {62, 116}, x0, 8, 2);
+            put(2481, {16, 16}, x0 + 14, 8 + 124, 2);
+        }
     }
     put(2324, {36, 16}, 300, 12, 2);
     put(5108, {36, 16}, 300, 52, 2);
