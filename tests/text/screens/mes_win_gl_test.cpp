@@ -51,6 +51,21 @@ protected:
         return strip;
     }
 
+    // Opens the window with a question and the yes/no box at its place beside it, and updates the
+    // views twice: the yes button's highlight skips the box's first update and shows from the next.
+    // Returns the frame; the caller closes the box and the window.
+    plat::SGx2Frame AskQuestion(const char* question, CYNWindow& box, CREGION& region)
+    {
+        m_Window.Open(CMesWin::kPriorityFront, nullptr);
+        m_Window.Narration(question, nullptr, 0, 0, 0);
+        ResetYNWinPos();
+        CMesWin::CalcMsgWinRegion(region);
+        box.Open(CNPOINT(region.x + 306, region.y + 146), &m_Window);
+        g_WindowSystem.UpdateView();
+        g_WindowSystem.UpdateView();
+        return Frame();
+    }
+
     CMesWin m_Window;
 };
 
@@ -91,17 +106,9 @@ TEST_F(MesWinGl, ASpeechWithThePortraitAndNamePlate)
 
 TEST_F(MesWinGl, AQuestionWithTheYesNoBox)
 {
-    m_Window.Open(CMesWin::kPriorityFront, nullptr);
-    m_Window.Narration("Shall we attack the castle?", nullptr, 0, 0, 0);
-    ResetYNWinPos();
     CYNWindow box(&m_Heap);
     CREGION region;
-    CMesWin::CalcMsgWinRegion(region);
-    box.Open(CNPOINT(region.x + 306, region.y + 146), &m_Window);
-    // The yes button's highlight skips the box's first update; it shows from the next.
-    g_WindowSystem.UpdateView();
-    g_WindowSystem.UpdateView();
-    const plat::SGx2Frame frame = Frame();
+    const plat::SGx2Frame frame = AskQuestion("Shall we attack the castle?", box, region);
     EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_yes_no", Strip(frame)));
     box.Close();
     m_Window.Close();
@@ -134,16 +141,9 @@ double Luminance(const uint8_t* p)
 
 TEST_F(PlayersMesWinGl, AQuestionsYesAndNoReadOnTheirButtons)
 {
-    m_Window.Open(CMesWin::kPriorityFront, nullptr);
-    m_Window.Narration("Quit the game?", nullptr, 0, 0, 0);
-    ResetYNWinPos();
     CYNWindow box(&m_Heap);
     CREGION region;
-    CMesWin::CalcMsgWinRegion(region);
-    box.Open(CNPOINT(region.x + 306, region.y + 146), &m_Window);
-    g_WindowSystem.UpdateView();
-    g_WindowSystem.UpdateView();
-    const plat::SGx2Frame frame = Frame();
+    const plat::SGx2Frame frame = AskQuestion("Quit the game?", box, region);
     const CNPOINT at = box.ptGetAreaPosAbs();
     EXPECT_EQ(at.x, region.x + 306);
     EXPECT_EQ(at.y, region.y + 146);
