@@ -2468,8 +2468,9 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
             signs[c.pcSign] = mask;
         }
     }
-    // What the face button lays over its plate, at the size it lays it: the cursor frame round the
-    // unit under the pad cursor, see-through where the face shows; the key-guide sign of a unit that
+    // What the face button lays over its plate, at the size it lays it: the cursor frames round the
+    // unit under the pad cursor (the player's bar's and the other bars'), see-through where the face
+    // shows; the key-guide sign of a unit that
     // can cast its tactic, the pad's Y button as the key guides draw it (light outline, dark body, its
     // letter in light ink).
     const struct {
@@ -2478,7 +2479,7 @@ TEST_F(PlayerParts, TheFaceButtonsMarksShowWhatTheyStandFor)
         int32_t nHeight;
         bool bSeeThroughMiddle;
         const char* pcKey;
-    } overPlate[] = {{2319, 62, 116, true, nullptr}, {2481, 16, 16, false, "Y"}};
+    } overPlate[] = {{2319, 62, 116, true, nullptr}, {2320, 64, 88, true, nullptr}, {2481, 16, 16, false, "Y"}};
     for (const auto& c : overPlate) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         const SLoaded mark = LoadPlayers(c.nPart);

@@ -674,10 +674,10 @@ constexpr SPlayerPart kTable[] = {
     {2324, 2324, EPartRole::BARE_LABEL, "In camp", "n", kNoTableSize},
     {5108, 5108, EPartRole::BARE_LABEL, "Reform", "n", kNoTableSize},
     {2327, 2327, EPartRole::BARE_LABEL, "End", "n", kNoTableSize},
-    // The face button's cursor frame round the player's unit under the pad cursor, see-through where
-    // the face shows; the key-guide sign on the face of the one selected unit that can cast its
-    // tactic: the pad's Y button, which casts it.
-    {2319, 2319, EPartRole::PICTURE_FRAME, nullptr, nullptr, kNoTableSize},
+    // The face buttons' cursor frames round the unit under the pad cursor (the player's bar's, the other
+    // bars'), see-through where the face shows; the key-guide sign on the face of the one selected unit
+    // that can cast its tactic: the pad's Y button, which casts it.
+    {2319, 2320, EPartRole::PICTURE_FRAME, nullptr, nullptr, kNoTableSize},
     {2481, 2481, EPartRole::KEY_BUTTON, "Y", "f", {16, 16}},
     // The key-guide pictures, each the controller button its code stands for in the texts (the code
     // in the comment): the shoulder buttons (L and R also beside the tab bars, whose pages they turn),
