@@ -9,6 +9,7 @@
 
 #include "content_builder/colour_mix.h"
 #include "content_builder/player_parts.h"
+#include "content_builder/shape_distance.h"
 #include "font_builder/text_lettering.h"
 
 namespace content_builder {
@@ -47,22 +48,6 @@ SPartColour WithAlpha(SPartColour c, int32_t alpha)
 {
     c.a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
     return c;
-}
-
-// How far x, y lies inside the rectangle (left, top, right and bottom excluded): 0 on its edge, -1
-// outside; its corners rounded by radius.
-int32_t nInsideRounded(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t radius)
-{
-    if (x < left || y < top || x >= right || y >= bottom) {
-        return -1;
-    }
-    const int32_t dx = std::max({left + radius - x, x - (right - 1 - radius), 0});
-    const int32_t dy = std::max({top + radius - y, y - (bottom - 1 - radius), 0});
-    if (dx > 0 && dy > 0) {
-        const auto d = static_cast<int32_t>(std::sqrt(static_cast<float>(dx * dx + dy * dy)));
-        return d > radius ? -1 : radius - d;
-    }
-    return std::min({x - left, y - top, right - 1 - x, bottom - 1 - y});
 }
 
 // The ground of a card: the hue from lighter at the top to darker at the bottom, with the variant's
@@ -172,7 +157,7 @@ SPartColour PlatePixel(int32_t variant, int32_t x, int32_t y)
     const SPartColour hue = Hue(variant * 5 + 2);
     constexpr std::array<std::array<int32_t, 4>, 2> kBoxes = {{{24, 12, 200, 44}, {10, 246, 214, 302}}};
     for (const std::array<int32_t, 4>& box : kBoxes) {
-        const int32_t inside = nInsideRounded(x, y, box[0], box[1], box[2], box[3], 8);
+        const int32_t inside = shape::nInsideRounded(x, y, box[0], box[1], box[2], box[3], 8);
         if (inside >= 0) {
             if (inside == 0) {
                 return kInk;
@@ -243,7 +228,7 @@ SPartColour CardGetPixel(int32_t variant, int32_t x, int32_t y)
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t shift = (y - 77) * (k - 1) / 5;
         const int32_t left = 45 + kCardOffsets[k] + shift;
-        const int32_t inside = nInsideRounded(x, y, left, 28 - (k == 1 ? 6 : 0), left + 64, 122 - (k == 1 ? 6 : 0), 7);
+        const int32_t inside = shape::nInsideRounded(x, y, left, 28 - (k == 1 ? 6 : 0), left + 64, 122 - (k == 1 ? 6 : 0), 7);
         if (inside < 0) {
             continue;
         }

@@ -41,12 +41,27 @@ inline float Plate(int32_t x, int32_t y, float w, float h, float round)
                h / 2.0f - 0.5f, round);
 }
 
-// How far pixel x, y lies inside the rectangle from left, top to right, bottom (excluded): 0 on its
-// edge, -1 outside.
+// How far pixel x, y lies inside the rectangle from left, top to right, bottom (excluded), its corners
+// rounded by radius: 0 on its edge, -1 outside.
+inline int32_t nInsideRounded(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                              int32_t radius)
+{
+    if (x < left || y < top || x >= right || y >= bottom) {
+        return -1;
+    }
+    const int32_t dx = std::max({left + radius - x, x - (right - 1 - radius), 0});
+    const int32_t dy = std::max({top + radius - y, y - (bottom - 1 - radius), 0});
+    if (dx > 0 && dy > 0) {
+        const auto d = static_cast<int32_t>(std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+        return d > radius ? -1 : radius - d;
+    }
+    return std::min({x - left, y - top, right - 1 - x, bottom - 1 - y});
+}
+
+// The same with square corners.
 inline int32_t nInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    return x >= left && y >= top && x < right && y < bottom ? std::min({x - left, y - top, right - 1 - x, bottom - 1 - y})
-                                                             : -1;
+    return nInsideRounded(x, y, left, top, right, bottom, 0);
 }
 
 // The coverage of a shape's signed distance d (in pixels), 0 to 255: whole inside, fading over its last
