@@ -15,6 +15,13 @@
 
 namespace picture_golden_test {
 
+// Whether this run writes the goldens (QUOR_UPDATE_GOLDEN=1) instead of comparing with them.
+bool bWritingGoldens()
+{
+    const char* updating = std::getenv("QUOR_UPDATE_GOLDEN");
+    return updating != nullptr && std::string(updating) == "1";
+}
+
 plat::SGx2Frame Grey(uint32_t width, uint32_t height)
 {
     return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 100)};
@@ -53,8 +60,7 @@ TEST(PictureGoldenTest, PixelsWithinTwoCountAndTheShareDecides)
 
 TEST(PictureGoldenTest, AMissingGoldenFails)
 {
-    const char* updating = std::getenv("QUOR_UPDATE_GOLDEN");
-    if (updating != nullptr && std::string(updating) == "1") {
+    if (bWritingGoldens()) {
         GTEST_SKIP() << "goldens are being written";
     }
     const ::testing::AssertionResult result = picture_golden::MatchesGolden("no_such_golden", Grey(4, 4));
@@ -67,8 +73,7 @@ TEST(PictureGoldenTest, AMissingGoldenFails)
 // program does not.
 TEST(PictureGoldenTest, AGoldenNewerThanTheTestProgramIsNamedInItsFailure)
 {
-    const char* updating = std::getenv("QUOR_UPDATE_GOLDEN");
-    if (updating != nullptr && std::string(updating) == "1") {
+    if (bWritingGoldens()) {
         GTEST_SKIP() << "goldens are being written";
     }
     namespace fs = std::filesystem;
