@@ -386,4 +386,43 @@ TEST_F(ShinsetsuDialogTest, ThePicture) {
     screen.Stop();
 }
 
+// The policy dialog as the player sees it, in the player's parts and the built content's letters: the
+// sliders' step guides (L, R and ZL ... ZR) keep their key pictures and words inside their plates, clear
+// of the plates' rims (the outer four pixels all round hold no light pixel), where a key picture had
+// stood on the left rim and the words' feet on the lower one.
+TEST_F(ShinsetsuDialogTest, ThePlayersPolicyDialogSetsTheStepGuidesInsideTheirPlates) {
+    CPlayerGlScreen screen;
+    screen.UseBuiltFonts();
+    screen.Start({widget_parts_fixture::SampleGroupInProgramRow(249)});
+    {
+        CShinsetsuCmdDialog dialog;
+        dialog.SetMode(CShinsetsuCmdDialog::MODE_HOUSHIN);
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 462, 24);
+        dialog.Initialize(param);
+        dialog.SetForce(static_cast<EForce>(kPlayer));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        dialog.UpdateAll();
+        const plat::SGx2Frame frame = screen.Frame();
+        constexpr int32_t kRim = 4;
+        constexpr uint8_t kLight = 150;
+        for (int32_t i = 1; i < CShinsetsuCmdDialog::kGuideNum; ++i) {
+            SCOPED_TRACE("guide " + std::to_string(i));
+            ASSERT_NE(dialog.pcGetGuide(i), nullptr);
+            const CREGION g = rgOnScreen(*dialog.pcGetGuide(i));
+            EXPECT_GT(picture_golden::uiLightPixels(frame, g, kLight), 100u) << "the guide is lettered";
+            const CREGION rims[] = {{g.x, g.y, kRim, g.height},
+                                    {g.x + g.width - kRim, g.y, kRim, g.height},
+                                    {g.x, g.y, g.width, kRim},
+                                    {g.x, g.y + g.height - kRim, g.width, kRim}};
+            for (const CREGION& rim : rims) {
+                EXPECT_EQ(picture_golden::uiLightPixels(frame, rim, kLight), 0u) << meeting_areas::strRegion(rim);
+            }
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden("corps_policy_dialog_player", screen.Picture()));
+        dialog.Close();
+    }
+    screen.Stop();
+}
+
 }  // namespace shinsetsu_dialog_test
