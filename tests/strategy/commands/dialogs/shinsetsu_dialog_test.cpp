@@ -94,8 +94,13 @@ protected:
     }
     // The founding dialog of the player's force, its decide and cancel shown, opened over heap.
     static void OpenFounding(CShinsetsuCmdDialog& dialog, ovra::IMemoryAllocator* heap) {
-        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
-        SQuorDialogParam param = MakeParam(heap, 512, 462, 23);
+        Open(dialog, heap, CShinsetsuCmdDialog::MODE_SHINSETSU);
+    }
+    // The dialog of the player's force in a mode (founding or policy, under its caption), its decide and
+    // cancel shown, opened over heap.
+    static void Open(CShinsetsuCmdDialog& dialog, ovra::IMemoryAllocator* heap, CShinsetsuCmdDialog::EMode mode) {
+        dialog.SetMode(mode);
+        SQuorDialogParam param = MakeParam(heap, 512, 462, mode == CShinsetsuCmdDialog::MODE_SHINSETSU ? 23 : 24);
         dialog.Initialize(param);
         dialog.SetForce(static_cast<EForce>(kPlayer));
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
@@ -396,12 +401,7 @@ TEST_F(ShinsetsuDialogTest, ThePlayersPolicyDialogSetsTheStepGuidesInsideTheirPl
     screen.Start({widget_parts_fixture::SampleGroupInProgramRow(249)});
     {
         CShinsetsuCmdDialog dialog;
-        dialog.SetMode(CShinsetsuCmdDialog::MODE_HOUSHIN);
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 462, 24);
-        dialog.Initialize(param);
-        dialog.SetForce(static_cast<EForce>(kPlayer));
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog.Open();
+        Open(dialog, screen.pHeap(), CShinsetsuCmdDialog::MODE_HOUSHIN);
         dialog.UpdateAll();
         const plat::SGx2Frame frame = screen.Frame();
         constexpr int32_t kRim = 4;
