@@ -52,6 +52,8 @@ constexpr CREGION kPageArea{751, 17, 180, 36};
 constexpr CREGION kButtonAreas[CHelpDlg::kButtonCount] = {{6, -38, 130, 36}, {136, -38, 70, 36}, {206, -38, 70, 36}};
 constexpr const char* kButtonTexts[CHelpDlg::kButtonCount] = {"\x96\xDA\x8E\x9F\x82\xD6", "\x81\xA9", "\x81\xA8"};
 constexpr int32_t kButtonPart = 303;
+// The previous topic's row letters its caption at the dialogs' usual 20, so the letters sit inside it.
+constexpr int32_t kRowFontSize = 20;
 // The back and forward buttons' tool-tips.
 constexpr const char* kBalloonTexts[CHelpDlg::kButtonCount] = {nullptr, "\x96\xDF\x82\xE9", "\x90\x69\x82\xDE"};
 
@@ -621,9 +623,13 @@ void CHelpDlg::CreateParam()
     if (m_pcPrevRow == nullptr) {
         return;
     }
-    const CParamView2::SLayoutParamBase region{100, 17, 220, 36};
+    // The row stands in the index frame above the list: its place is in the dialog view, while the row
+    // is a child of the dialog, so the view's position is added as for the string buttons.
+    const CREGION& view = rcGetDialogRegion();
+    const CParamView2::SLayoutParamBase region{view.x + 100, view.y + 17, 220, 36};
     const CParamView2::SLayoutParam layout{10, 200, 2, 0, 0, 1, 2};
-    m_pcPrevRow->Create(uiIdBase() + 10, rGetParam().uiPriority + 1, &region, &layout, this, allocator, 0);
+    m_pcPrevRow->Create(uiIdBase() + 10, rGetParam().uiPriority + 1, &region, &layout, this, allocator,
+                        help_dlg_cpp::kRowFontSize);
     m_pcPrevRow->SetVisible(1);
 }
 

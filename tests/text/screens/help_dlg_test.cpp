@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "help_messages.h"
+#include "support/screen/meeting_areas.h"
 #include "text/help_ctrl.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/quor_str_button.h"
@@ -124,6 +127,50 @@ TEST_F(HelpDlgTest, ItOpensOnTheTopicsListOrItsLinks)
     CHelpDlg root(static_cast<EHelpId>(0));
     EXPECT_EQ(root.on_ru_up(nullptr), 0);
     EXPECT_EQ(Sounds().back(), 5);
+}
+
+// Every piece stands where the dialog view places it on the screen: the previous topic's row and the
+// index list in the index frame, the row above the list without touching it, the title in its plate,
+// the page indicator and the explanation's surface in the dialog's frame.
+TEST_F(HelpDlgTest, EveryPieceStandsInItsFrameOnTheScreen)
+{
+    using meeting_areas::rgOnScreen;
+    CHelpDlg help(static_cast<EHelpId>(285));
+    OpenHelp(help);
+    ASSERT_NE(help.pcGetPrevRow(), nullptr);
+    ASSERT_NE(help.pcGetTitle(), nullptr);
+    ASSERT_NE(help.pcGetPageGuide(), nullptr);
+    for (int32_t i = 0; i < CHelpDlg::kImageCount; ++i) {
+        ASSERT_NE(help.pcGetImage(i), nullptr) << i;
+    }
+    const CREGION frame = rgOnScreen(*help.pcGetImage(0));
+    const CREGION index = rgOnScreen(*help.pcGetImage(4));
+    const CREGION plate = rgOnScreen(*help.pcGetImage(1));
+    const CREGION prevRow = rgOnScreen(*help.pcGetPrevRow());
+    const CREGION list = rgOnScreen(*help.pcGetIndexList());
+    const struct {
+        const char* pszInner;
+        CREGION rgInner;
+        const char* pszOuter;
+        CREGION rgOuter;
+    } cases[] = {
+        {"the previous topic's row", prevRow, "the index frame", index},
+        {"the index list", list, "the index frame", index},
+        {"the title", rgOnScreen(*help.pcGetTitle()), "the title plate", plate},
+        {"the page indicator", rgOnScreen(*help.pcGetPageGuide()), "the dialog's frame", frame},
+        {"the explanation", rgOnScreen(*help.pcGetImage(CHelpDlg::kExpImage)), "the dialog's frame", frame},
+    };
+    for (const auto& c : cases) {
+        const CREGION& in = c.rgInner;
+        const CREGION& out = c.rgOuter;
+        EXPECT_TRUE(in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+                    in.y + in.height <= out.y + out.height)
+            << c.pszInner << " " << meeting_areas::strRegion(in) << " out of " << c.pszOuter << " "
+            << meeting_areas::strRegion(out);
+    }
+    EXPECT_EQ(meeting_areas::MeetingPairs({{"the previous topic's row", prevRow}, {"the index list", list}}),
+              std::vector<std::string>{});
+    help.Close();
 }
 
 // The history keeps the last 200 moves (the opening one is lost after 200 more); steps back stop at the

@@ -159,8 +159,13 @@ constexpr CREGION kChoose{24, 20, 120, 36};
 constexpr CREGION kShisetsu{860, 182, 140, 36};
 constexpr CREGION kSeizou{860, 222, 140, 36};
 constexpr CREGION kSliders[CShinsetsuCmdDialog::kSliderNum] = {{24, 380, 470, 36}, {520, 380, 480, 36}};
+// The step guides under the sliders: 36 high, so that the 20-dot line drawn 8 below a plate's top
+// ends above its lower rim; their texts are laid out within the plate less its rims, so the key
+// picture that leads a text stands clear of the left one.
 constexpr CREGION kGuides[CShinsetsuCmdDialog::kGuideNum] = {
-    {520, 420, 108, 30}, {24, 420, 108, 30}, {386, 420, 108, 30}, {138, 420, 244, 30}};
+    {520, 420, 108, 36}, {24, 420, 108, 36}, {386, 420, 108, 36}, {138, 420, 244, 36}};
+constexpr int32_t kGuideRim = 8;
+constexpr int32_t nGuideTextWidth(int32_t guide) { return kGuides[guide].width - 2 * kGuideRim; }
 CREGION PlanRegion(int32_t button) {
     return button < CShinsetsuCmdDialog::kTransButtonFirst
                ? CREGION(320 + button * 130, 64, 126, 36)
@@ -588,11 +593,11 @@ void CShinsetsuCmdDialog::UpdateSlider() {
     }
     CSliderView* shown = focused != nullptr ? focused : m_apcSlider[0];
     if (shown != nullptr && m_apcGuide[1] != nullptr && m_apcGuide[2] != nullptr && m_apcGuide[3] != nullptr) {
-        m_apcGuide[1]->SetText(shown->strGetL1Guide(), 108, nullptr, 0, 0);
-        m_apcGuide[2]->SetText(shown->strGetR1Guide(), 108, nullptr, 0, 0);
+        m_apcGuide[1]->SetText(shown->strGetL1Guide(), nGuideTextWidth(1), nullptr, 0, 0);
+        m_apcGuide[2]->SetText(shown->strGetR1Guide(), nGuideTextWidth(2), nullptr, 0, 0);
         char unit[64];
         std::snprintf(unit, sizeof(unit), kUnitFormat, static_cast<int32_t>(shown->dwGetBaseValue()), kUnitGlyph);
-        m_apcGuide[3]->SetText(unit, 244, nullptr, 0, 0);
+        m_apcGuide[3]->SetText(unit, nGuideTextWidth(3), nullptr, 0, 0);
     }
 }
 
@@ -1132,8 +1137,8 @@ void CShinsetsuCmdDialog::CreateSprite() {
             cmd_dialog_key_guide::pcCreate(kGuides[i], rGetParam().uiPriority + 2, view, allocator);
     }
     if (m_apcGuide[1] != nullptr && m_apcGuide[2] != nullptr) {
-        m_apcGuide[1]->SetText(kL1Start, 108, nullptr, 0, 0);
-        m_apcGuide[2]->SetText(kR1Start, 108, nullptr, 0, 0);
+        m_apcGuide[1]->SetText(kL1Start, nGuideTextWidth(1), nullptr, 0, 0);
+        m_apcGuide[2]->SetText(kR1Start, nGuideTextWidth(2), nullptr, 0, 0);
     }
     if (m_pcPortrait == nullptr) {
         m_pcPortrait = pNewWidgetObject<CImageSprite>(allocator);

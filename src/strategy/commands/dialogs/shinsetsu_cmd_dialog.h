@@ -122,6 +122,7 @@ public:
     int32_t nGetTotalGold() const { return m_nTotalGold; }
     int32_t nGetTotalFood() const { return m_nTotalFood; }
     CSliderView* pcGetSlider(int32_t i) const { return i >= 0 && i < kSliderNum ? m_apcSlider[i] : nullptr; }
+    CKeyGuideHelper* pcGetGuide(int32_t i) const { return i >= 0 && i < kGuideNum ? m_apcGuide[i] : nullptr; }
     CQuorStrNarButton* pcGetPlanButton(int32_t i) const {
         return i >= 0 && i < kPlanButtonNum ? m_apcPlan[i] : nullptr;
     }

@@ -231,11 +231,16 @@ public:
 class CPlayerGlScreen : public CCommandGlScreen {
 public:
     CPlayerGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
-    void Start() {
+#ifdef QUOR_BUILT_CONTENT_DIR
+    // The built content's own fonts instead of the synthetic one: the letters a player reads.
+    void UseBuiltFonts() { m_FontContent = QUOR_BUILT_CONTENT_DIR; }
+#endif
+    // own: groups besides, as the command screen's Start takes them (the key guides' pictures, 249).
+    void Start(const OwnGroups& own = {}) {
         WidgetGlFixture::SetUp();
         StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 53, 68, 69, 70, 79,
                               82, 83, 95, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
-                             {}, true);
+                             own, true);
     }
     // The screen as Start makes it, with the formation dialogs' pictures besides: the marker plates
     // (35), the separator strip (50), the rule (51), the plate (52), the panel frame (65) and the

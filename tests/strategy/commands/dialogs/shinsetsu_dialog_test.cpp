@@ -94,8 +94,13 @@ protected:
     }
     // The founding dialog of the player's force, its decide and cancel shown, opened over heap.
     static void OpenFounding(CShinsetsuCmdDialog& dialog, ovra::IMemoryAllocator* heap) {
-        dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
-        SQuorDialogParam param = MakeParam(heap, 512, 462, 23);
+        Open(dialog, heap, CShinsetsuCmdDialog::MODE_SHINSETSU);
+    }
+    // The dialog of the player's force in a mode (founding or policy, under its caption), its decide and
+    // cancel shown, opened over heap.
+    static void Open(CShinsetsuCmdDialog& dialog, ovra::IMemoryAllocator* heap, CShinsetsuCmdDialog::EMode mode) {
+        dialog.SetMode(mode);
+        SQuorDialogParam param = MakeParam(heap, 512, 462, mode == CShinsetsuCmdDialog::MODE_SHINSETSU ? 23 : 24);
         dialog.Initialize(param);
         dialog.SetForce(static_cast<EForce>(kPlayer));
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
@@ -381,6 +386,40 @@ TEST_F(ShinsetsuDialogTest, ThePicture) {
         dialog.UpdateAll();
         EXPECT_EQ(dialog.nGetChosenNum(), 1);
         EXPECT_TRUE(picture_golden::MatchesGolden("corps_shinsetsu_dialog", screen.Picture()));
+        dialog.Close();
+    }
+    screen.Stop();
+}
+
+// The policy dialog as the player sees it, in the player's parts and the built content's letters: the
+// sliders' step guides (L, R and ZL ... ZR) keep their key pictures and words inside their plates, clear
+// of the plates' rims (the outer four pixels all round hold no light pixel), where a key picture had
+// stood on the left rim and the words' feet on the lower one.
+TEST_F(ShinsetsuDialogTest, ThePlayersPolicyDialogSetsTheStepGuidesInsideTheirPlates) {
+    CPlayerGlScreen screen;
+    screen.UseBuiltFonts();
+    screen.Start({widget_parts_fixture::SampleGroupInProgramRow(249)});
+    {
+        CShinsetsuCmdDialog dialog;
+        Open(dialog, screen.pHeap(), CShinsetsuCmdDialog::MODE_HOUSHIN);
+        dialog.UpdateAll();
+        const plat::SGx2Frame frame = screen.Frame();
+        constexpr int32_t kRim = 4;
+        constexpr uint8_t kLight = 150;
+        for (int32_t i = 1; i < CShinsetsuCmdDialog::kGuideNum; ++i) {
+            SCOPED_TRACE("guide " + std::to_string(i));
+            ASSERT_NE(dialog.pcGetGuide(i), nullptr);
+            const CREGION g = rgOnScreen(*dialog.pcGetGuide(i));
+            EXPECT_GT(picture_golden::uiLightPixels(frame, g, kLight), 100u) << "the guide is lettered";
+            const CREGION rims[] = {{g.x, g.y, kRim, g.height},
+                                    {g.x + g.width - kRim, g.y, kRim, g.height},
+                                    {g.x, g.y, g.width, kRim},
+                                    {g.x, g.y + g.height - kRim, g.width, kRim}};
+            for (const CREGION& rim : rims) {
+                EXPECT_EQ(picture_golden::uiLightPixels(frame, rim, kLight), 0u) << meeting_areas::strRegion(rim);
+            }
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden("corps_policy_dialog_player", screen.Picture()));
         dialog.Close();
     }
     screen.Stop();

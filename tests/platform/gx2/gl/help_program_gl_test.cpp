@@ -1,0 +1,46 @@
+// The help as a player meets it in the program, on the player's content: a new game's strategy screen,
+// SELECT opening the help on the main screen's topic, a link followed from the index list and the help
+// left again, played by tests/shell/scripts/help_from_strategy.txt. The run ends by itself with status 0.
+// The previous topic's row stands in the index frame above the list with its caption's letters whole,
+// and the frame after the link is compared with tests/shell/golden/help_program_player.png.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
+#include "support/program_run.h"
+
+namespace help_program_gl_test {
+
+TEST(HelpProgramGl, ThePreviousTopicsRowNamesWhereThePlayerCameFromInsideTheIndexFrame)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork work("help_program");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR, "/../scripts/help_from_strategy.txt"),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(run), 0);
+    // The 1024 x 376 dialog centred on the 1280 x 720 screen: the row at (100, 17) in it, 220 x 36; its
+    // caption's letters are light on the index frame's dark ground.
+    const CREGION row(128 + 100, 172 + 17, 220, 36);
+    const plat::SGx2Frame opened = work.Shot("help_program_opened");
+    const plat::SGx2Frame linked = work.Shot("help_program_player");
+    ASSERT_EQ(linked.uiWidth, 1280u);
+    ASSERT_EQ(linked.uiHeight, 720u);
+    EXPECT_EQ(picture_golden::uiLightPixels(opened, row, 100), 0u) << "at the opening topic the row is empty";
+    EXPECT_GT(picture_golden::uiLightPixels(linked, row, 100), 100u) << "the row names the main screen";
+    EXPECT_EQ(picture_golden::uiLightPixels(linked, CREGION(row.x, row.y + row.height - 4, row.width, 4), 100), 0u)
+        << "the caption's letters end above the row's foot";
+    work.Shot("help_program_closed");
+    program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR, {"help_program_player"}, program_run::EShotSize::Whole);
+#endif
+}
+
+}  // namespace help_program_gl_test
