@@ -72,6 +72,15 @@ protected:
         }
         return unit;
     }
+    // The dialog made as the command makes it over the workshop, with its decide and cancel buttons,
+    // ready to open.
+    static void Prepare(CHaizokuSeizouCmdDialog& dialog, ovra::IMemoryAllocator* heap) {
+        SQuorDialogParam param = MakeParam(heap, 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.SetSpecialHeisou(CStrategyHaizokuSeizouCmdCtrl::eGetSpecialHeisou(static_cast<ECity>(0)));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    }
     // The dialog while it is the modal view.
     static CHaizokuSeizouCmdDialog* pcOpen() {
         return dynamic_cast<CHaizokuSeizouCmdDialog*>(g_WindowSystem.pGetModalView());
@@ -349,11 +358,7 @@ TEST_F(SeizouDialogTest, ThePicture) {
     Producing(kWorker, kHeavy, 1);
     {
         CHaizokuSeizouCmdDialog dialog;
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 418, 355, 0);
-        dialog.Initialize(param);
-        dialog.SetHouse(eWorkshop());
-        dialog.SetSpecialHeisou(CStrategyHaizokuSeizouCmdCtrl::eGetSpecialHeisou(static_cast<ECity>(0)));
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        Prepare(dialog, screen.pHeap());
         dialog.Open();
         EXPECT_EQ(dialog.nGetTabCount(), 3);
         EXPECT_GT(dialog.nGetCandidateCount(), 0);
@@ -417,11 +422,7 @@ TEST_F(SeizouDialogTest, ThePlayersDialogHoldsEveryTextOnAPlateOfItsOwn) {
         screen.Start();
         {
             CHaizokuSeizouCmdDialog dialog;
-            SQuorDialogParam param = MakeParam(screen.pHeap(), 418, 355, 0);
-            dialog.Initialize(param);
-            dialog.SetHouse(eWorkshop());
-            dialog.SetSpecialHeisou(CStrategyHaizokuSeizouCmdCtrl::eGetSpecialHeisou(static_cast<ECity>(0)));
-            dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+            Prepare(dialog, screen.pHeap());
             ASSERT_TRUE(dialog.bAddToManager());
             dialog.Open();
             const CREGION& base = dialog.rcGetBaseRegion();
