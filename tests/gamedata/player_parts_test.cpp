@@ -299,12 +299,14 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
         // (The now-loading strip's lettering, the bare labels and the title's bottom line and prompt
         // stand on no face: TheNowLoadingStripIsLettered, TheDuelScreensPartsShowWhatTheyStandFor and
         // TheTitlesLinesAreLetteredOverTheTitle read them; the combo marker's stands on its band:
-        // TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre.)
+        // TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre; the research board's digits:
+        // TheResearchBoardsDigitsReadAsTheTenDigits.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
             row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
             row.eRole == content_builder::EPartRole::LETTERING ||
             row.eRole == content_builder::EPartRole::PROMPT_LETTERING ||
-            row.eRole == content_builder::EPartRole::COMBO_MARKER || row.eRole == content_builder::EPartRole::KEY_BUTTON) {
+            row.eRole == content_builder::EPartRole::COMBO_MARKER || row.eRole == content_builder::EPartRole::KEY_BUTTON ||
+            row.eRole == content_builder::EPartRole::DIGIT) {
             continue;  // (the key-guide pictures' letters: EveryKeyGuideCodeHasItsButtonPictureInBothLooks)
         }
         const int32_t group = nGroupOf(row.nFirst);
@@ -4326,6 +4328,52 @@ TEST(PlayerPartsSheet, TheListTitleBasesAndTheCollaborationPictures)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_collaboration_portraits", cards));
+}
+
+// The research board's digits, one a part from 1562 (0) to 1571 (9), which the board draws leftwards
+// from a value's ones digit at the part's width: in both looks 8 x 16, the width the board's marks
+// leave for three digits; in the player's, each a light digit in a dark outline on a see-through
+// field, no two alike; in the id-coded look, each pixel decodes to its part.
+TEST_F(PlayerParts, TheResearchBoardsDigitsReadAsTheTenDigits)
+{
+    constexpr int32_t kFirstDigit = 1562;
+    std::vector<std::vector<bool>> inks;
+    for (int32_t d = 0; d < 10; ++d) {
+        const int32_t part = kFirstDigit + d;
+        SCOPED_TRACE("digit " + std::to_string(d));
+        const SLoaded digit = LoadPlayers(part);
+        ASSERT_EQ(digit.rc.width, 8);
+        ASSERT_EQ(digit.rc.height, 16);
+        std::vector<bool> ink;
+        int32_t clear = 0;
+        for (const uint32_t p : digit.pixels) {
+            ink.push_back(alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 140);
+            clear += alpha(p) == 0 ? 1 : 0;
+        }
+        EXPECT_GE(std::count(ink.begin(), ink.end(), true), 6) << "no digit drawn";
+        EXPECT_GE(clear, 16) << "a plate, not a digit on a see-through field";
+        for (size_t other = 0; other < inks.size(); ++other) {
+            const int64_t differ = std::inner_product(ink.begin(), ink.end(), inks[other].begin(), int64_t{0},
+                                                      std::plus<>(), std::not_equal_to<>());
+            EXPECT_GE(differ, 3) << "alike digit " << other;
+        }
+        inks.push_back(ink);
+    }
+    const int32_t group = nLoadGroupOf(kFirstDigit, EPartLook::ID_CODED);
+    ASSERT_GE(group, 0);
+    for (int32_t part = kFirstDigit; part < kFirstDigit + 10; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(part, &rc);
+        ASSERT_EQ(rc.width, 8);
+        ASSERT_EQ(rc.height, 16);
+        for (const uint32_t p : pixels) {
+            const uint8_t rgb[3] = {static_cast<uint8_t>(red(p)), static_cast<uint8_t>(green(p)),
+                                    static_cast<uint8_t>(blue(p))};
+            ASSERT_EQ(content_builder::nDecodeIdCodedPart(rgb, nullptr), part);
+        }
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
 }  // namespace player_parts_test

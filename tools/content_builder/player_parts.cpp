@@ -416,6 +416,18 @@ constexpr SPlayerPart kTable[] = {
     {1499, 1499, EPartRole::BARE_LABEL, "Gold", nullptr, {28, 16}},
     {1500, 1500, EPartRole::CHECK_BOX, nullptr, "n", {16, 16}},
     {1501, 1501, EPartRole::CHECK_BOX, nullptr, "c", {16, 16}},
+    // The technologies' digits 0 to 9, one a part, drawn leftwards from a value's ones digit after
+    // the marks above.
+    {1562, 1562, EPartRole::DIGIT, "0", nullptr, {8, 16}},
+    {1563, 1563, EPartRole::DIGIT, "1", nullptr, {8, 16}},
+    {1564, 1564, EPartRole::DIGIT, "2", nullptr, {8, 16}},
+    {1565, 1565, EPartRole::DIGIT, "3", nullptr, {8, 16}},
+    {1566, 1566, EPartRole::DIGIT, "4", nullptr, {8, 16}},
+    {1567, 1567, EPartRole::DIGIT, "5", nullptr, {8, 16}},
+    {1568, 1568, EPartRole::DIGIT, "6", nullptr, {8, 16}},
+    {1569, 1569, EPartRole::DIGIT, "7", nullptr, {8, 16}},
+    {1570, 1570, EPartRole::DIGIT, "8", nullptr, {8, 16}},
+    {1571, 1571, EPartRole::DIGIT, "9", nullptr, {8, 16}},
     // The choice controls' and the scenario strip's pagers, left and right.
     {1009, 1010, EPartRole::ARROW, nullptr, "lr", kNoTableSize},
     // The start-up screens' header plate (the scenario's date and name, the force's name stand on it;
@@ -1568,24 +1580,28 @@ SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCode
     return around >= 96 ? kOutline : kSeeThrough;
 }
 
-// A digit strip's pixel: in each of ten cells its digit in light ink, outlined dark so that it
-// reads over a gauge's bar and its groove alike; see-through elsewhere.
-SPartColour DigitStripPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+// Digits' pixel: the part's width shared into one cell for each of the digits, each cell's digit in
+// light ink as tall as the cell allows, outlined dark so that it reads over a gauge's bar and its
+// groove, or a button's face, alike; see-through elsewhere.
+SPartColour DigitsPixel(const char* digits, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     struct SCache {
+        std::string strDigits;
         uint16_t uiWidth = 0;
         uint16_t uiHeight = 0;
         std::vector<uint8_t> coverage;
     };
     thread_local SCache s_Cache;
-    if (s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
-        s_Cache = SCache{size.uiWidth, size.uiHeight, std::vector<uint8_t>(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0)};
+    if (s_Cache.strDigits != digits || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+        s_Cache = SCache{digits, size.uiWidth, size.uiHeight,
+                         std::vector<uint8_t>(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0)};
         font_builder::IGlyphPainter* painter = pcLabelPainter();
-        const int32_t cell = size.uiWidth / 10;
+        const auto count = static_cast<int32_t>(std::strlen(digits));
+        const int32_t cell = count > 0 ? size.uiWidth / count : 0;
         if (painter != nullptr && cell >= 4 && size.uiHeight >= 6) {
             std::vector<uint8_t> digit(static_cast<size_t>(cell) * size.uiHeight, 0);
-            for (int32_t d = 0; d < 10; ++d) {
-                const char text[2] = {static_cast<char>('0' + d), 0};
+            for (int32_t d = 0; d < count; ++d) {
+                const char text[2] = {digits[d], 0};
                 // A half-width digit is half its cell's height wide: the tallest that fits the cell.
                 font_builder::LetterLine(*painter, text, std::min<int32_t>(size.uiHeight, 2 * cell), cell, size.uiHeight,
                                          digit.data());
@@ -2101,7 +2117,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::ATTENTION_RING:
         return AttentionRingPixel(size, x, y);
     case EPartRole::DIGIT_STRIP:
-        return DigitStripPixel(size, x, y);
+        return DigitsPixel("0123456789", size, x, y);
+    case EPartRole::DIGIT:
+        return DigitsPixel(row.pcLabel != nullptr ? row.pcLabel : "", size, x, y);
     case EPartRole::CITY_ICON:
         return CityIconPixel(part, size, x, y);
     case EPartRole::UNION_MARK:
@@ -2320,7 +2338,8 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         return {};
     }
     if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW ||
-        row->eRole == EPartRole::LETTERING || row->eRole == EPartRole::PROMPT_LETTERING) {
+        row->eRole == EPartRole::LETTERING || row->eRole == EPartRole::PROMPT_LETTERING ||
+        row->eRole == EPartRole::DIGIT) {
         return {};  // letters on no face: the picture is the lettering itself
     }
     if (row->eRole == EPartRole::COMBO_MARKER) {

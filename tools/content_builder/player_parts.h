@@ -103,6 +103,9 @@ enum class EPartRole {
     // A strip of the digits 0 to 9, each in a cell of its own (the strip's width over ten), light
     // with a dark outline.
     DIGIT_STRIP,
+    // One digit, the part's label, over the whole part as the strip draws each of its cells (the
+    // research board's digits, one part a digit).
+    DIGIT,
     // The empty portrait (no officer in the place): a grey head and shoulders on a dark field.
     EMPTY_PORTRAIT,
     // A warning mark: a red plate lettered with its label (the city panel's cut-off mark).

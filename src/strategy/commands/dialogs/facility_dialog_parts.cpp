@@ -324,7 +324,7 @@ CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CVie
 CImageSprite* pNewWorkerCard(uint32_t priority, const SWorkerCard& card, EPerson person, CView* parent,
                              ovra::IMemoryAllocator* allocator) {
     const CPerson* officer = realm_lookup::pcBoundPerson(person);
-    if (allocator == nullptr || parent == nullptr || officer == nullptr) {
+    if (allocator == nullptr || parent == nullptr) {
         return nullptr;
     }
     // One surface over the frame and the plate, which may hang below it.
@@ -345,6 +345,9 @@ CImageSprite* pNewWorkerCard(uint32_t priority, const SWorkerCard& card, EPerson
     const CNPOINT origin(left, top);
     surface->DrawFillClear(0);
     ComposeParts(surface, card.nFramePart, card.nFramePart + kFrameParts - 1, rcFrom(card.rgFrame, origin), allocator);
+    if (officer == nullptr) {
+        return sprite;  // nobody works there: the empty frame under its caption
+    }
     // The face, the icon at its top left.
     const CREGION face = rcFrom(card.rgFace, origin);
     LayoutHelper::CopyKaoSurface(surface, officer->nGetFace(), static_cast<enDiffSize>(kFaceSize), face);

@@ -125,8 +125,8 @@ CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CVie
 // The facility's current worker as a card under parent at priority, every place given in the dialog's
 // coordinates: the nine-part frame from framePart composed over frame, the officer's face in face
 // (with UI part iconPart at its top left, -1 for none), and the name plate of parts 583 to 591 over
-// plate with the lines (at most two) centred one under the other. Null for an officer who does not
-// exist or when the sprite cannot be made.
+// plate with the lines (at most two) centred one under the other. For an officer who does not exist
+// (nobody works there) the frame alone. Null when the sprite cannot be made.
 struct SWorkerCard {
     CREGION rgFrame;
     int32_t nFramePart;

@@ -29,6 +29,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/group_button.h"
@@ -67,6 +68,9 @@ constexpr CREGION kWorkerFrame{65, 210, 110, 125};
 constexpr int32_t kWorkerFramePart = 676;
 constexpr CREGION kWorkerFace{72, 215, 96, 96};
 constexpr CREGION kWorkerPlate{72, 307, 96, 24};
+// The caption stands centred over the card's frame, just above it.
+constexpr int32_t kCaptionX = kWorkerFrame.x + (kWorkerFrame.width - 60) / 2;
+constexpr int32_t kCaptionY = kWorkerFrame.y - 21;
 // "現配属" over the current worker's block, and "※%d以上期間短縮" (the ability from which the span is a
 // month shorter).
 constexpr char kCaptionWorker[] = "\x8c\xbb\x94\x7a\x91\xae";
@@ -95,22 +99,41 @@ constexpr const char* kPaneLabels[CHaizokuSeizouCmdDialog::kPaneNum] = {
     "\x90\xbb\x91\xa2\x8a\xfa\x8a\xd4",  // 製造期間
 };
 
-// Where the panes stand in the dialog, in three rows between the tabs and the image list: the blank
-// pane, the four stocks and the soldiers; the current worker's name, intelligence, arm, amount and span;
-// the chosen officer's the same way, the selected arm under the production heading. The current worker's
-// card stands left of the image list beneath them.
+// Where the panes stand in the dialog, in three rows of 32-high plates between the tabs and the image
+// list: the four stocks, the soldiers and the production heading with the selected arm; the current
+// worker's name, intelligence, arm, amount and span; the chosen officer's the same way, begun right of
+// the caption over the current worker's card, his amount and span under the worker's. Each plate is
+// wide enough for its caption and the longest value it shows (a city's soldiers to six digits, a name of
+// six letters, "%2d/%2d"). Row 1 is packed from the left over the panes it shows (kRowOne).
+constexpr int32_t kRowHeight = 32;
+constexpr int32_t kRowOneY = 107;
+constexpr int32_t kRowTwoY = 140;
+constexpr int32_t kRowThreeY = 173;
+constexpr int32_t kRowLeft = 24;
+constexpr int32_t kRowGap = 4;
 constexpr CParamView2::SLayoutParamBase kPaneRegions[CHaizokuSeizouCmdDialog::kPaneNum] = {
-    {24, 108, 100, 26},  {129, 108, 155, 26}, {289, 108, 155, 26}, {449, 108, 155, 26},
-    {609, 108, 155, 26}, {769, 108, 115, 26}, {404, 164, 170, 26}, {24, 136, 250, 26},
-    {279, 136, 120, 26}, {404, 136, 170, 26}, {579, 136, 140, 26}, {724, 136, 160, 26},
-    {24, 164, 250, 26},  {279, 164, 120, 26}, {579, 164, 140, 26}, {724, 164, 160, 26},
+    {kRowLeft, kRowOneY, 120, kRowHeight},   {kRowLeft, kRowOneY, 120, kRowHeight},
+    {kRowLeft, kRowOneY, 120, kRowHeight},   {kRowLeft, kRowOneY, 120, kRowHeight},
+    {kRowLeft, kRowOneY, 120, kRowHeight},   {kRowLeft, kRowOneY, 130, kRowHeight},
+    {kRowLeft, kRowOneY, 150, kRowHeight},   {kRowLeft, kRowTwoY, 210, kRowHeight},
+    {238, kRowTwoY, 120, kRowHeight},        {362, kRowTwoY, 170, kRowHeight},
+    {536, kRowTwoY, 140, kRowHeight},        {680, kRowTwoY, 160, kRowHeight},
+    {180, kRowThreeY, 232, kRowHeight},      {416, kRowThreeY, 116, kRowHeight},
+    {536, kRowThreeY, 140, kRowHeight},      {680, kRowThreeY, 160, kRowHeight},
 };
+// The first row's panes in their order from the left: the blank pane, the stocks, the soldiers and the
+// production heading.
+constexpr int32_t kRowOne[] = {0, 1, 2, 3, 4, 5, 6};
 
-// The pane's caption on the left of the plate, its value right-aligned after it.
-CParamView2::SLayoutParam PaneLayout(const CParamView2::SLayoutParamBase& region) {
-    const int32_t caption = region.w >= 150 ? region.w / 2 : region.w / 2 + 8;
-    return CParamView2::SLayoutParam{8, caption - 8, TEXT_LOCATE_LEFT, caption, region.w - caption - 8,
-                                     TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
+// The pane's caption on the left of the plate, as wide as its letters; its value right-aligned in the
+// rest.
+CParamView2::SLayoutParam PaneLayout(const CParamView2::SLayoutParamBase& region, const char* label) {
+    constexpr int32_t kInset = 8;
+    constexpr int32_t kCell = 10;  // a half-width letter of the 20-dot font
+    const int32_t caption = kInset + CTextAreaBase::nStrLen(label) * kCell;
+    return CParamView2::SLayoutParam{kInset, caption - kInset, TEXT_LOCATE_LEFT, caption + kInset,
+                                     region.w - caption - 2 * kInset, TEXT_LOCATE_RIGHT,
+                                     CParamView2::kStylePlate68};
 }
 
 const CPerson* pcPerson(EPerson p) { return realm_lookup::pcBoundPerson(p); }
@@ -342,12 +365,12 @@ void CHaizokuSeizouCmdDialog::CreateSprite() {
         return;
     }
     m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2, view, allocator);
-    if (const CPerson* worker = pcPerson(m_eWorker); worker != nullptr) {
-        const facility_dialog_parts::SWorkerCard card{kWorkerFrame, kWorkerFramePart, kWorkerFace, -1, kWorkerPlate,
-                                                      {worker->strGetFullName(), nullptr}};
-        m_pcWorkerCard = facility_dialog_parts::pNewWorkerCard(rGetParam().uiPriority + 2, card, m_eWorker, view,
-                                                               allocator);
-    }
+    // The card stands under its caption with or without a worker; without one its frame is empty.
+    const CPerson* worker = pcPerson(m_eWorker);
+    const facility_dialog_parts::SWorkerCard card{kWorkerFrame, kWorkerFramePart, kWorkerFace, -1, kWorkerPlate,
+                                                  {worker != nullptr ? worker->strGetFullName() : "", nullptr}};
+    m_pcWorkerCard = facility_dialog_parts::pNewWorkerCard(rGetParam().uiPriority + 2, card, m_eWorker, view,
+                                                           allocator);
 }
 
 void CHaizokuSeizouCmdDialog::CreateText() {
@@ -360,15 +383,30 @@ void CHaizokuSeizouCmdDialog::CreateText() {
     const uint32_t priority = rGetParam().uiPriority + 2;
     const CHouse* house = pcHouse();
     const CCity* city = house != nullptr ? house->pGetCity() : nullptr;
+    // A pane with neither caption nor value (the blank pane; the special arm's when the city has none) is
+    // made but not shown, and the first row closes up over it.
+    const char* (&labels)[kPaneNum] = m_apszLabel;
+    CParamView2::SLayoutParamBase regions[kPaneNum];
+    for (int32_t i = 0; i < kPaneNum; ++i) {
+        labels[i] = i == 4 ? (m_eSpecial >= 0 ? str::strGetHeisou(m_eSpecial) : "") : kPaneLabels[i];
+        m_abPaneShown[i] = labels[i][0] != '\0';
+        regions[i] = kPaneRegions[i];
+    }
+    int32_t x = kRowLeft;
+    for (const int32_t i : kRowOne) {
+        regions[i].x = x;
+        x += m_abPaneShown[i] ? regions[i].w + kRowGap : 0;
+    }
     for (int32_t i = 0; i < kPaneNum; ++i) {
         m_apcPane[i] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcPane[i] == nullptr) {
             continue;
         }
-        const CParamView2::SLayoutParam layout = PaneLayout(kPaneRegions[i]);
-        m_apcPane[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), priority, &kPaneRegions[i],
+        const CParamView2::SLayoutParam layout = PaneLayout(regions[i], labels[i]);
+        m_apcPane[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), priority, &regions[i],
                              &layout, view, allocator, kFontSize);
-        m_apcPane[i]->set_left(i == 4 ? (m_eSpecial >= 0 ? str::strGetHeisou(m_eSpecial) : "") : kPaneLabels[i]);
+        m_apcPane[i]->set_left(labels[i]);
+        m_apcPane[i]->SetVisible(m_abPaneShown[i] ? 1 : 0);
         m_aszValue[i][0] = '\0';
     }
     // The stocks and soldiers, and the current worker's block.
@@ -421,7 +459,7 @@ void CHaizokuSeizouCmdDialog::RenderBackGround() {
     // The caption over the current worker's block and the note on the shorter span.
     char note[64];
     std::snprintf(note, sizeof(note), kNoteFormat, nAdjustParam(kSpanParam));
-    const facility_dialog_parts::SBackgroundText texts[] = {{70, 189, kCaptionWorker}, {700, 362, note}};
+    const facility_dialog_parts::SBackgroundText texts[] = {{kCaptionX, kCaptionY, kCaptionWorker}, {700, 362, note}};
     facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 346, texts, 2, pAllocator());
     // The tab bar's base under the three or four tabs.
     const CREGION& base = rcGetBaseRegion();
@@ -624,8 +662,11 @@ void CHaizokuSeizouCmdDialog::EnterDecideButton() {
 // ======== showing and the sprite manager ========
 
 void CHaizokuSeizouCmdDialog::SetVisible(int32_t visible) {
-    const auto show = [visible](auto& item) { item.SetVisible(visible); };
-    ForEachMade(m_apcPane, show);
+    for (int32_t i = 0; i < kPaneNum; ++i) {
+        if (m_apcPane[i] != nullptr) {
+            m_apcPane[i]->SetVisible(visible != 0 && m_abPaneShown[i] ? 1 : 0);
+        }
+    }
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->SetVisible(visible);
     }

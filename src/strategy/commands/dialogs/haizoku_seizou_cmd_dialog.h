@@ -74,7 +74,13 @@ public:
     CQuorStrNarButton* pcGetTab(int32_t i) const { return i >= 0 && i < kTabMax ? m_apcTab[i] : nullptr; }
     CGroupButton* pcGetTabGroup() const { return m_pcTabGroup; }
     CImageListCtrl* pcGetImageList() const { return m_pcImageList; }
-    // The current worker's card (face frame, face and name plate); null without a worker.
+    // The pane's caption as made ("" for none).
+    const char* strGetPaneLabel(int32_t i) const {
+        return i >= 0 && i < kPaneNum && m_apszLabel[i] != nullptr ? m_apszLabel[i] : "";
+    }
+    // Whether the pane is shown: one with neither caption nor value is not.
+    bool bIsPaneShown(int32_t i) const { return i >= 0 && i < kPaneNum && m_abPaneShown[i]; }
+    // The current worker's card (face frame, and with a worker his face and name plate).
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
     // The pane's value text as last set ("" for none).
     const char* strGetPaneValue(int32_t i) const { return i >= 0 && i < kPaneNum ? m_aszValue[i] : ""; }
@@ -114,6 +120,8 @@ private:
 
     CParamView2* m_apcPane[kPaneNum] = {};
     char m_aszValue[kPaneNum][kValueBytes] = {};
+    bool m_abPaneShown[kPaneNum] = {};
+    const char* m_apszLabel[kPaneNum] = {};
     CGroupButton* m_pcTabGroup = nullptr;
     CQuorStrNarButton* m_apcTab[kTabMax] = {};
     CImageListCtrl* m_pcImageList = nullptr;

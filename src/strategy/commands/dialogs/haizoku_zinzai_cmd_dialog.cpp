@@ -319,6 +319,11 @@ void CHaizokuZinzaiCmdDialog::CreateSprite() {
     m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2, view, allocator);
     const CPerson* worker = realm_lookup::pcBoundPerson(m_eWorker);
     if (worker == nullptr) {
+        // Nobody works there: the empty frame under its caption.
+        const facility_dialog_parts::SWorkerCard frame{kWorkerFrame, kWorkerFramePart, kWorkerFace, -1, kWorkerPlate,
+                                                       {"", nullptr}};
+        m_pcWorkerCard = facility_dialog_parts::pNewWorkerCard(rGetParam().uiPriority + 2, frame, kNoPerson, view,
+                                                               allocator);
         return;
     }
     // The facility his unit works at: its kind's icon and its related ability beside his name.

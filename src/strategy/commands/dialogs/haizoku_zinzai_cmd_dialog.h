@@ -75,7 +75,7 @@ public:
     uint32_t uiGetDecideRefusal() const { return m_uiDecideRefusal; }
     // The policy pane's detail field: "詳細" and what the policy does (with a target, his likelihood).
     const char* strGetPolicyText() const { return m_szPolicy; }
-    // The current worker's card (null without a worker) and the markers of skills 5 and 6.
+    // The current worker's card (its empty frame without a worker) and the markers of skills 5 and 6.
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
     CQuorStrNarButton* pcGetListButton() const { return m_pcList; }
     CImageListCtrl* pcGetImageList() const { return m_pcImageList; }

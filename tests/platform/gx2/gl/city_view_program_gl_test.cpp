@@ -8,7 +8,8 @@
 // facility kinds' design cards, each its building, beside the value panel). A second run
 // (tests/shell/scripts/city_view_pin_tap.txt) taps two houses' pins and compares the frames with
 // city_pin_tap_right_player.png and city_pin_tap_left_player.png: each house's sub-command strip at the
-// tap, over its pin, not at the display's left edge.
+// tap, over its pin, not at the display's left edge. A third (tests/shell/scripts/workshop_dialog.txt)
+// opens the idle workshop's production dialog and compares it with workshop_dialog_player.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +57,19 @@ TEST(CityViewProgramGl, ATapOnAPinBringsTheHousesStripUpAtThePin)
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     PlayAndCompare("city_pin_tap", "city_view_pin_tap.txt", {"city_pin_tap_right_player", "city_pin_tap_left_player"});
+#endif
+}
+
+// The workshop's production dialog opened from the house selection (tests/shell/scripts/workshop_dialog.txt):
+// its plates each whole with their letters, the soldiers' five digits, the caption over the empty
+// card of the idle workshop.
+TEST(CityViewProgramGl, TheWorkshopsProductionDialogAsThePlayerSeesIt)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    PlayAndCompare("workshop_dialog", "workshop_dialog.txt", {"workshop_dialog_player"});
 #endif
 }
 

@@ -239,7 +239,7 @@ public:
     void Start(const OwnGroups& own = {}) {
         WidgetGlFixture::SetUp();
         StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 53, 68, 69, 70, 79,
-                              82, 83, 95, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 293, 295},
+                              82, 83, 95, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 244, 293, 295},
                              own, true);
     }
     // The screen as Start makes it, with the formation dialogs' pictures besides: the marker plates

@@ -453,7 +453,7 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         EXPECT_EQ(areas.size(), 9u) << "six buttons and three rows";
         EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
         // The first technology (below its maximum, one ability asked) shows its level boxes at 96, 9 and
-        // its marks at 10, 27 (the ability asked and the cost) in light ink on the button;
+        // its marks at 10, 27 (the ability asked and the cost, each with its value) in light ink on the button;
         // a mark drawn as a plate of the button's own fill shows none.
         const plat::SGx2Frame frame = screen.Frame();
         const auto light = [&frame](const CREGION& box) {
@@ -471,6 +471,10 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         const CREGION first = rgOnScreen(*dialog->pcGetButton(0));
         EXPECT_GT(light(CREGION(first.x + 96, first.y + 9, 60, 16)), 40) << "the level boxes";
         EXPECT_GT(light(CREGION(first.x + 10, first.y + 27, 190, 16)), 12) << "the marks";
+        // The cost, the last mark, its value's ones digit 53 right of the mark (the digits' parts, 8 x 16,
+        // drawn leftwards from there): a digit in light ink, not a plate.
+        const int32_t cost = 10 + 66 * (dialog->pcGetButton(0)->nGetMarkerCount() - 1);
+        EXPECT_GT(light(CREGION(first.x + cost + 53, first.y + 27, 8, 16)), 6) << "the cost's ones digit";
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_board_player", screen.Picture()));
         dialog->EnterCancelButton();
         dialog->Close();

@@ -26,6 +26,7 @@
 #include "support/content_messages.h"
 #include "support/text_golden.h"
 #include "text/str_enum_text.h"
+#include "ui/framework/text_area_base.h"
 #include "text/yes_no_narration.h"
 #include "ui/widgets/group_button.h"
 #include "ui/dialogs/param_view2.h"
@@ -70,6 +71,15 @@ protected:
             unit->SetCounter(counter);
         }
         return unit;
+    }
+    // The dialog made as the command makes it over the workshop, with its decide and cancel buttons,
+    // ready to open.
+    static void Prepare(CHaizokuSeizouCmdDialog& dialog, ovra::IMemoryAllocator* heap) {
+        SQuorDialogParam param = MakeParam(heap, 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.SetSpecialHeisou(CStrategyHaizokuSeizouCmdCtrl::eGetSpecialHeisou(static_cast<ECity>(0)));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     }
     // The dialog while it is the modal view.
     static CHaizokuSeizouCmdDialog* pcOpen() {
@@ -348,11 +358,7 @@ TEST_F(SeizouDialogTest, ThePicture) {
     Producing(kWorker, kHeavy, 1);
     {
         CHaizokuSeizouCmdDialog dialog;
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 418, 355, 0);
-        dialog.Initialize(param);
-        dialog.SetHouse(eWorkshop());
-        dialog.SetSpecialHeisou(CStrategyHaizokuSeizouCmdCtrl::eGetSpecialHeisou(static_cast<ECity>(0)));
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        Prepare(dialog, screen.pHeap());
         dialog.Open();
         EXPECT_EQ(dialog.nGetTabCount(), 3);
         EXPECT_GT(dialog.nGetCandidateCount(), 0);
@@ -378,6 +384,98 @@ TEST_F(SeizouDialogTest, ThePicture) {
         dialog.Close();
     }
     screen.Stop();
+}
+
+}  // namespace seizou_dialog_test
+
+namespace seizou_dialog_test {
+
+// The dialog as the player's set and the built content's letters draw it, for an idle workshop (the
+// city's soldiers five digits) and for one whose worker produces heavy armour: every shown plate, tab,
+// the key guide, the image list, the worker's card and its caption stand apart; each shown pane holds
+// its caption and its value whole (the letters' feet inside the plate, neither cut at the side); no
+// plate shows with nothing on it; the caption "現配属" always stands over the card's frame, so that it
+// never floats over an empty place.
+class PlayersSeizouScreen : public CPlayerGlScreen {
+public:
+    PlayersSeizouScreen() { m_FontContent = QUOR_BUILT_CONTENT_DIR; }
+};
+
+TEST_F(SeizouDialogTest, ThePlayersDialogHoldsEveryTextOnAPlateOfItsOwn) {
+    using meeting_areas::SNamedArea;
+    constexpr int32_t kFont = 20;
+    constexpr int32_t kCell = 10;  // a half-width letter of the 20-dot font
+    pcCity(0)->SetSoldier(20000);
+    struct SCase {
+        const char* pszName;
+        bool bWorker;
+        const char* pszGolden;
+    };
+    const SCase cases[] = {{"an idle workshop", false, "seizou_idle_player"},
+                           {"heavy armour in production", true, "seizou_producing_player"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        if (c.bWorker) {
+            Producing(kWorker, kHeavy, 1);
+        }
+        PlayersSeizouScreen screen;
+        screen.Start();
+        {
+            CHaizokuSeizouCmdDialog dialog;
+            Prepare(dialog, screen.pHeap());
+            ASSERT_TRUE(dialog.bAddToManager());
+            dialog.Open();
+            const CREGION& base = dialog.rcGetBaseRegion();
+            const auto inDialog = [&base](const CREGION& r) {
+                return CREGION(base.x + r.x, base.y + r.y, r.width, r.height);
+            };
+            std::vector<SNamedArea> areas;
+            for (int32_t i = 0; i < CHaizokuSeizouCmdDialog::kPaneNum; ++i) {
+                const CParamView2* pane = dialog.pcGetPane(i);
+                ASSERT_NE(pane, nullptr) << i;
+                const std::string name = "pane " + std::to_string(i);
+                const std::string label = dialog.strGetPaneLabel(i);
+                const std::string value = dialog.strGetPaneValue(i);
+                if (label.empty() && value.empty()) {
+                    EXPECT_FALSE(pane->isVisible()) << name << ": an empty plate is shown";
+                    continue;
+                }
+                ASSERT_TRUE(pane->isVisible()) << name;
+                const CREGION area = rgOnScreen(*pane);
+                areas.push_back({name, area});
+                const CParamView2::SLayoutParam& layout = pane->rGetLayout();
+                EXPECT_GE(area.height, pane->nGetTextOffsetY() + kFont + 2) << name << ": the letters' feet are cut";
+                EXPECT_GE(layout.nCaptionWidth, CTextAreaBase::nStrLen(label.c_str()) * kCell)
+                    << name << ": caption \"" << label << "\" cut";
+                EXPECT_GE(layout.nValueWidth, CTextAreaBase::nStrLen(value.c_str()) * kCell)
+                    << name << ": value \"" << value << "\" cut";
+                EXPECT_LE(layout.nValueX + layout.nValueWidth, area.width) << name;
+            }
+            for (int32_t t = 0; t < dialog.nGetTabCount(); ++t) {
+                areas.push_back({"tab " + std::to_string(t), rgOnScreen(*dialog.pcGetTab(t))});
+            }
+            ASSERT_NE(dialog.pcGetImageList(), nullptr);
+            areas.push_back({"image list", rgOnScreen(*dialog.pcGetImageList())});
+            areas.push_back({"key guide", inDialog(CREGION(892, 173, 108, 36))});
+            const CImageSprite* card = dialog.pcGetWorkerCard();
+            ASSERT_NE(card, nullptr) << "no card under the caption";
+            EXPECT_TRUE(card->isInManager());
+            const CREGION frame = inDialog(CREGION(65, 210, 110, 125));
+            EXPECT_EQ(rgOnScreen(*card).x, frame.x);
+            EXPECT_EQ(rgOnScreen(*card).y, frame.y);
+            // The caption's three letters, centred over the frame and just above it.
+            const CREGION caption(frame.x + (frame.width - 3 * 2 * kCell) / 2, frame.y - 21, 3 * 2 * kCell, kFont);
+            areas.push_back({"caption", caption});
+            areas.push_back({"card", frame});
+            EXPECT_EQ(meeting_areas::MeetingPairs(areas), std::vector<std::string>{});
+            EXPECT_EQ(std::string(dialog.strGetPaneValue(5)), "20000");
+            EXPECT_EQ(std::string(dialog.strGetPaneValue(7)).empty(), !c.bWorker);
+            EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, screen.Picture()));
+            dialog.Close();
+            dialog.bRemoveFromManager();
+        }
+        screen.Stop();
+    }
 }
 
 }  // namespace seizou_dialog_test

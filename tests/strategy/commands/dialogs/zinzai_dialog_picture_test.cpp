@@ -55,8 +55,8 @@ TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
     screen.Stop();
 }
 
-// The production and talent dialogs with nine candidates: the candidates' panel stays inside the
-// dialog, its right edge before the dialog's.
+// The production and talent dialogs with nine candidates and no current worker: the candidates' panel
+// stays inside the dialog, its right edge before the dialog's, and the worker's card its empty frame.
 TEST_F(ZinzaiDialogPictureTest, NineCandidatesStayInsideTheDialog) {
     constexpr int32_t kWorkshopSlot = 3;
     constexpr int32_t kWorkshopKind = 3;
@@ -100,6 +100,11 @@ TEST_F(ZinzaiDialogPictureTest, NineCandidatesStayInsideTheDialog) {
         EXPECT_GE(panel.x, base.x);
         EXPECT_LE(panel.x + panel.width, base.x + base.width)
             << "panel " << meeting_areas::strRegion(panel) << " in dialog " << meeting_areas::strRegion(base);
+        // Nobody works at either facility: the current worker's card stands empty under its caption.
+        const CImageSprite* card = production != nullptr ? production->pcGetWorkerCard()
+                                                         : (talent != nullptr ? talent->pcGetWorkerCard() : nullptr);
+        ASSERT_NE(card, nullptr) << "the caption over no card";
+        EXPECT_TRUE(card->isInManager());
         EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, screen.Picture()));
         dialog->Close();
         dialog->bRemoveFromManager();
