@@ -89,6 +89,8 @@ public:
     // The screen's passes draw the guide left to draw first.
     void ManagedDrawToOffScreen() override;
     void PrepareDrawToOffScreen() override;
+    // The preparation draws the guide waiting to be drawn first.
+    bool isPreparingOnlyItsStencilDraw() const override { return !isGuidePending(); }
 
 private:
     // A guide as one of the forms of SetText asks for it, its texts kept (a null text stays null).

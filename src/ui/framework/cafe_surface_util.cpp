@@ -25,6 +25,7 @@ uint32_t s_uiPoolSize = 0;
 bool s_bStencilReady = false;
 ovra::CCafeTexture* s_pStencilTexture = nullptr;
 uint32_t s_uiStencilDevice = 0;  // the serial of the device the stencil texture was made on
+uint32_t s_uiStencilMade = 0;    // moves whenever a stencil texture is made or dropped
 ovra::CCafeTexContext* s_pWorkTexContext = nullptr;
 bool s_bAllocFromMem1 = false;
 ovra::CCafeTexture* s_apUnitTexture[2] = {};
@@ -63,6 +64,7 @@ bool CCafeSurfaceUtil::SetupStencilTexture()
         s_pStencilTexture = pCreateRTT(kStencilWidth, kStencilHeight, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8);
         EndRTTAllocFromMem1();
         s_uiStencilDevice = ovra::CCafeGraphicsDevice::uiGetCreationSerial();
+        ++s_uiStencilMade;
     }
     return s_bStencilReady;
 }
@@ -75,7 +77,10 @@ void CCafeSurfaceUtil::CleanupStencilTexture()
     }
     s_pStencilTexture = nullptr;
     s_bStencilReady = false;
+    ++s_uiStencilMade;
 }
+
+uint32_t CCafeSurfaceUtil::uiGetStencilTexturesMade() { return cafe_surface_util::s_uiStencilMade; }
 
 ovra::CCafeTexture* CCafeSurfaceUtil::pGetStencilTexture()
 {
@@ -95,6 +100,7 @@ void CCafeSurfaceUtil::Reset()
     s_uiPoolSize = 0;
     s_bStencilReady = false;
     s_pStencilTexture = nullptr;
+    ++s_uiStencilMade;
     s_pWorkTexContext = nullptr;
     s_bAllocFromMem1 = false;
     s_pDummySurface = nullptr;

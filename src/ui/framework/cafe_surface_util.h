@@ -30,6 +30,9 @@ public:
     // Drops the stencil texture's reference and forgets it.
     static void CleanupStencilTexture();
     static ovra::CCafeTexture* pGetStencilTexture();
+    // A count moved whenever a stencil texture is made or dropped: a holder of what the texture holds
+    // learns by it that it is the same texture.
+    static uint32_t uiGetStencilTexturesMade();
     // Forgets the pool, the stencil texture, the dummy surface and the records without releasing
     // anything (the device they came from is gone; tests start afresh).
     static void Reset();

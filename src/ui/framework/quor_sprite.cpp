@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/quor_sprite_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface_gpu.h"
@@ -275,6 +276,15 @@ bool CQuorSprite::isReadingStencil() const {
     CQuorSurface::SDrawParameter param = m_DrawParam;
     param.rcDestination = rcGetAreaAbs();
     return quor_surface_gpu::isStencilReader(param, static_cast<int32_t>(m_uiTargetIndex));
+}
+
+bool CQuorSprite::bGetStencilDraw(quor_surface_gpu::SStencilDraw* draw) const {
+    if (m_DrawParam.pZSource == nullptr || m_DrawParam.pSource == nullptr || !isDrawn()) {
+        return false;
+    }
+    CQuorSurface::SDrawParameter param = m_DrawParam;
+    param.rcDestination = rcGetAreaAbs();
+    return quor_surface_gpu::bStencilDrawOf(param, CCafeSurfaceUtil::pGetStencilTexture(), draw);
 }
 
 void CQuorSprite::PrepareDrawToOffScreen() {

@@ -92,6 +92,12 @@ public:
     // tested or written depth value, no side colour). A kind that draws otherwise than through its
     // draw parameters answers for what it draws.
     virtual bool isReadingStencil() const;
+    // The stencil draw PrepareDrawToOffScreen would make now (at the sprite's place now); false when
+    // it makes none.
+    bool bGetStencilDraw(quor_surface_gpu::SStencilDraw* draw) const;
+    // Whether PrepareDrawToOffScreen makes nothing but that draw: a kind whose preparation draws more
+    // (into its own surfaces) answers false while it will.
+    virtual bool isPreparingOnlyItsStencilDraw() const { return true; }
     // Draws the line from line start to line end in the sprite's colour and draw type.
     void DrawLineToOffScreen();
 

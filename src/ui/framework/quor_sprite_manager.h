@@ -11,6 +11,7 @@
 #include "core/lowlib/quor_base_list.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/stencil_pass_key.h"
 
 class CQuorSpriteManager : public CQuorBaseList {
 public:
@@ -251,6 +252,8 @@ private:
     void MainPass();
     // Whether a visible sprite's draw in this frame's main pass samples the stencil picture.
     bool isStencilRead() const;
+    // Whether the stencil target holds already what this frame's stencil draws would make.
+    bool isStencilHeld() const;
 
     // Never drawn: its link is the list's anchor and its left child the tree's root.
     CQuorSprite m_Header;
@@ -267,4 +270,6 @@ private:
     // node only says, by a height above 0, that it is placed).
     bool m_bTreeOwed = false;
     CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
+    // The room the frame's stencil key is made in, kept so that each frame reuses it.
+    mutable CStencilPassKey m_StencilKey;
 };

@@ -1,9 +1,10 @@
 // The sprite manager's frame: the clear pass, the stencil pass (on the device only when a draw of the
-// frame reads its picture), the main pass in draw order broken at the sprites drawn outside the 2-D
+// frame reads its picture and the stencil target does not hold that picture already), the main pass in draw order broken at the sprites drawn outside the 2-D
 // batch, and the movie's pass, each followed by a wait for the GPU.
 #include "ui/framework/quor_sprite_manager.h"
 
 #include "ui/framework/sprite_pass_calls.h"
+#include "ui/framework/stencil_pass_key.h"
 
 void CQuorSpriteManager::ManagedDrawToOffScreen() {
     sprite_pass::BeforeDrawToOffScreen();
@@ -45,10 +46,31 @@ bool CQuorSpriteManager::isStencilRead() const {
     return false;
 }
 
+bool CQuorSpriteManager::isStencilHeld() const {
+    // Known only when every preparation is its stencil draw alone: what the pass would draw is then
+    // what the sprites' parameters and Z sources say now.
+    CStencilPassKey& key = m_StencilKey;
+    key.Begin();
+    for (const CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
+        if (!sprite->isVisible() || sprite->m_nOutsideBatch != 0) {
+            continue;
+        }
+        if (!sprite->isPreparingOnlyItsStencilDraw()) {
+            return false;
+        }
+        quor_surface_gpu::SStencilDraw draw = {};
+        if (sprite->bGetStencilDraw(&draw)) {
+            key.Add(draw);
+        }
+    }
+    return sprite_pass::isStencilHeld(key);
+}
+
 void CQuorSpriteManager::PreparePass() {
     // The pass keeps its steps either way (a sprite's preparation may draw into its own surfaces);
-    // only the stencil picture's clear and draws are left out when no draw of the frame reads it.
-    const bool read = isStencilRead();
+    // only the stencil picture's clear and draws are left out when no draw of the frame reads it, or
+    // when the stencil target holds already the very picture they would make.
+    const bool read = isStencilRead() && !isStencilHeld();
     sprite_pass::ClearStencil(read);
     if (sprite_pass::bBeginStencilScene(read)) {
         if (sprite_pass::bBegin2D()) {

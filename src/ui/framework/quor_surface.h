@@ -28,6 +28,10 @@ enum DRAW_ACCESS_MODE : int32_t {};
 // The blend kind of a draw (0 is the plain copy; 0-16 have a blend, others draw with blending off).
 enum DRAW_TYPE : int32_t {};
 
+namespace quor_surface_gpu {
+struct SStencilDraw;
+}  // namespace quor_surface_gpu
+
 class CQuorSurface {
 public:
     // One draw of a source surface into this one.
@@ -194,8 +198,8 @@ public:
     static void DrawToOffScreen(const SDrawParameter& param, int32_t screen);
     // A record's Z source into the stencil target (the stencil pass): depth and blending off, the
     // Z source on unit 0 and the stencil texture on unit 1 through the stencil-pass shader; culled
-    // against the display's picture.
-    static void PrepareDrawToOffScreenForCafe(const SDrawParameter& param);
+    // against the display's picture. True when the quad was queued, with what it reads in *made.
+    static bool bPrepareDrawToOffScreenForCafe(const SDrawParameter& param, quor_surface_gpu::SStencilDraw* made);
     // A one-pixel line into the current target of the screen pass; both ends must lie inside the
     // display's picture.
     static void DrawLineToOffScreen(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type);

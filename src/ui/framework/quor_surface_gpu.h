@@ -22,6 +22,24 @@ void SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface:
 // unit-alpha shader. No other draw reads that picture.
 bool isStencilReader(const CQuorSurface::SDrawParameter& param, int32_t screen);
 
+// A record's Z source drawn into the stencil picture, as what the draw reads: the Z source with its
+// device texture and its picture's change count, the quad's texture coordinates and place, and the
+// stencil-pass shader's constants. Two equal draws into the same stencil picture draw the same.
+struct SStencilDraw {
+    const CQuorSurface* pZSource;
+    const ovra::CCafeTexture* pZTexture;
+    uint32_t uiZChanges;
+    ovra::S_FLOAT_RECT uv;
+    ovra::S_FLOAT_RECT position;
+    float afParams[8];
+};
+bool operator==(const SStencilDraw& a, const SStencilDraw& b);
+
+// The stencil draw of param's Z source against the stencil texture; false when it draws nothing: no Z
+// source picture, no stencil texture, a quad beside the display's picture, no device texture, or the
+// stencil-pass shader not loaded. The Z source's device texture is made or brought up to date.
+bool bStencilDrawOf(const CQuorSurface::SDrawParameter& param, ovra::CCafeTexture* stencil, SStencilDraw* draw);
+
 // The record's quad over its regions, or the two triangles through its corners for access mode 4.
 void QueueRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
                  const ovra::S_FLOAT_RECT& uv, const ovra::S_FLOAT_RECT& position, ovra::S_RGBA8 colour, float z);

@@ -2,6 +2,9 @@
 // texel modulated by the vertex colour, or one of the game's pixel shaders for depth sources, depth
 // values and side colours), a sprite's record into the screen pass, its Z source into the stencil
 // pass, and lines.
+#include <algorithm>
+#include <iterator>
+
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/gfx2_shader_file.h"
 #include "gfx/resources/cafe_texture.h"
@@ -195,30 +198,62 @@ void CQuorSurface::DrawToOffScreen(const SDrawParameter& param, int32_t screen)
     quor_surface_gpu::QueueRecord(device, param, uv, position, colour, env.fZ);
 }
 
-void CQuorSurface::PrepareDrawToOffScreenForCafe(const SDrawParameter& param)
+bool quor_surface_gpu::operator==(const SStencilDraw& a, const SStencilDraw& b)
+{
+    const auto sameRect = [](const ovra::S_FLOAT_RECT& p, const ovra::S_FLOAT_RECT& q) {
+        return p.left == q.left && p.top == q.top && p.right == q.right && p.bottom == q.bottom;
+    };
+    return a.pZSource == b.pZSource && a.pZTexture == b.pZTexture && a.uiZChanges == b.uiZChanges &&
+           sameRect(a.uv, b.uv) && sameRect(a.position, b.position) &&
+           std::equal(std::begin(a.afParams), std::end(a.afParams), std::begin(b.afParams));
+}
+
+bool quor_surface_gpu::bStencilDrawOf(const CQuorSurface::SDrawParameter& param, ovra::CCafeTexture* stencil,
+                                      SStencilDraw* draw)
 {
     using namespace quor_surface_screen_draw;
-    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
     CQuorSurface* zSource = param.pZSource;
-    ovra::CCafeTexture* stencil = CCafeSurfaceUtil::pGetStencilTexture();
-    if (device == nullptr || !device->is2DOpen() || zSource == nullptr ||
-        (!zSource->isImage() && !zSource->hasZAlpha()) || stencil == nullptr) {
-        return;
+    if (zSource == nullptr || (!zSource->isImage() && !zSource->hasZAlpha()) || stencil == nullptr ||
+        g_pShaderManager == nullptr || g_pShaderManager->pGetPixelShader(PIXELSHADER_STENCIL_PASS) == nullptr) {
+        return false;
     }
     const CREGION r = ZSourceRegion(param);
-    ovra::S_FLOAT_RECT uv = {};
-    ovra::S_FLOAT_RECT position = {};
-    SurfaceDrawRect(param.rcZSource, zSource->nGetWidth(), zSource->nGetHeight(), param.rcDestination, &uv,
-                    &position);
+    *draw = SStencilDraw{};
+    SurfaceDrawRect(param.rcZSource, zSource->nGetWidth(), zSource->nGetHeight(), param.rcDestination, &draw->uv,
+                    &draw->position);
     int32_t width = 0;
     int32_t height = 0;
     ScreenSize(0, &width, &height);
-    if (isOutside(position, width, height)) {
-        return;
+    if (isOutside(draw->position, width, height)) {
+        return false;
     }
     ovra::CCafeTexture* texture = zSource->pGetDeviceTextureToDraw();
     if (texture == nullptr) {
-        return;
+        return false;
+    }
+    draw->pZSource = zSource;
+    draw->pZTexture = texture;
+    // Read after the texture is brought up to date: whatever that made counts already.
+    draw->uiZChanges = zSource->uiGetPictureChanges();
+    const float tw = f(stencil->GetElem().texture.surface.width);
+    const float th = f(stencil->GetElem().texture.surface.height);
+    const float zw = f(zSource->nGetWidth());
+    const float zh = f(zSource->nGetHeight());
+    const float s = param.fZScale != 0.0f ? CCafeSurfaceUtil::GetBtlMapScale() / param.fZScale : 1.0f;
+    const float params[8] = {draw->position.left / tw, draw->position.top / th, zw / tw * s, zh / th * s,
+                             f(r.x) / zw,              f(r.y) / zh,             f(param.nZOffset), 0.0f};
+    std::copy(std::begin(params), std::end(params), std::begin(draw->afParams));
+    return true;
+}
+
+bool CQuorSurface::bPrepareDrawToOffScreenForCafe(const SDrawParameter& param, quor_surface_gpu::SStencilDraw* made)
+{
+    using namespace quor_surface_screen_draw;
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    ovra::CCafeTexture* stencil = CCafeSurfaceUtil::pGetStencilTexture();
+    quor_surface_gpu::SStencilDraw draw = {};
+    if (device == nullptr || !device->is2DOpen() || !quor_surface_gpu::bStencilDrawOf(param, stencil, &draw)) {
+        return false;
     }
     CCafeSurfaceUtil::PrepareDraw();
     device->SetDepthTestEnable(false);
@@ -226,22 +261,19 @@ void CQuorSurface::PrepareDrawToOffScreenForCafe(const SDrawParameter& param)
     device->SetAlphaBlendEnable(0, false);
     device->SetDepthWriteEnable(false);
     device->SetColourWriteEnable(0, true, true);
-    CCafeSurfaceUtil::SetDrawTexture(0, texture);
+    CCafeSurfaceUtil::SetDrawTexture(0, const_cast<ovra::CCafeTexture*>(draw.pZTexture));
     CCafeSurfaceUtil::InvalidateTextureInfo(1);
     CCafeSurfaceUtil::SetDrawTexture(1, stencil);
-    const float tw = f(stencil->GetElem().texture.surface.width);
-    const float th = f(stencil->GetElem().texture.surface.height);
-    const float zw = f(zSource->nGetWidth());
-    const float zh = f(zSource->nGetHeight());
-    const float s = param.fZScale != 0.0f ? CCafeSurfaceUtil::GetBtlMapScale() / param.fZScale : 1.0f;
-    const float params[8] = {position.left / tw, position.top / th, zw / tw * s, zh / th * s,
-                             f(r.x) / zw,        f(r.y) / zh,       f(param.nZOffset), 0.0f};
-    if (!bUseGameShader(device, PIXELSHADER_STENCIL_PASS, params, 8)) {
+    if (!bUseGameShader(device, PIXELSHADER_STENCIL_PASS, draw.afParams, 8)) {
         // Without the shader the stencil target keeps its cleared picture (nothing in front).
-        return;
+        return false;
     }
     const ovra::S_RGBA8 white = {255, 255, 255, 255};
-    bQueueSurfaceQuad(device, position, uv, white, 0.0f);
+    bQueueSurfaceQuad(device, draw.position, draw.uv, white, 0.0f);
+    if (made != nullptr) {
+        *made = draw;
+    }
+    return true;
 }
 
 void CQuorSurface::DrawLineToOffScreen(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type)

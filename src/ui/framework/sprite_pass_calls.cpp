@@ -1,7 +1,8 @@
 // The sprite passes' graphics calls over the graphics device: scenes on the display's off-screen
 // picture (with the device's depth buffer) and on the stencil texture, the 2-D batch, the sprites'
 // batch draws, the picture transforms of the screen effects and the waits. Each call is also noted
-// in the stand-in journal, so that the passes' order can be read back; without a device (or before
+// in the stand-in journal, so that the passes' order can be read back; the key of the stencil picture
+// last made on the device is kept with the calls that make it; without a device (or before
 // its frame is open) the scenes and batches "begin" and nothing is drawn. The movie's picture is drawn
 // by the movie manager inside its own screen scene.
 #include "for_cafe/video/movie_manager.h"
@@ -10,6 +11,7 @@
 #include "gfx/resources/cafe_texture.h"
 #include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/sprite_pass_calls.h"
+#include "ui/framework/stencil_pass_key.h"
 #include "ui/framework/window_system.h"
 
 namespace sprite_pass_calls {
@@ -33,6 +35,12 @@ constexpr uint32_t kEndColour = 1u;
 // The scene this file has open on the device: none, the screen, or the stencil target.
 enum class EScene { NONE, SCREEN, STENCIL };
 EScene s_eScene = EScene::NONE;
+
+// What the stencil target holds (known only after a clear and draws made on the device), and whether
+// the stencil scene now open on the device adds to it.
+CStencilPassKey s_StencilHeld;
+bool s_bStencilJustCleared = false;
+bool s_bStencilMaking = false;
 
 // The device while its frame is open (scenes can begin only then); null otherwise.
 ovra::CCafeGraphicsDevice* pFrameDevice() {
@@ -123,13 +131,20 @@ void ClearStencil(bool onDevice) {
     using namespace sprite_pass_calls;
     g_StandInJournal.Record("sprite_pass::ClearStencil");
     if (ovra::CCafeGraphicsDevice* device = onDevice ? pFrameDevice() : nullptr) {
+        s_StencilHeld.Forget();
+        s_bStencilJustCleared = false;
         if (bBeginDeviceScene(device, pTargetOf(CCafeSurfaceUtil::pGetStencilTexture()), kStencilClearFlags,
                               kStencilClearColour, EScene::STENCIL)) {
             device->EndScene(kEndColour);
             s_eScene = EScene::NONE;
+            // The cleared picture: a key with no draws yet, which the scene that follows fills.
+            s_StencilHeld.Begin();
+            s_bStencilJustCleared = true;
         }
     }
 }
+
+bool isStencilHeld(const CStencilPassKey& key) { return sprite_pass_calls::s_StencilHeld.isSameAs(key); }
 
 bool bBeginStencilScene(bool onDevice) {
     using namespace sprite_pass_calls;
@@ -138,15 +153,28 @@ bool bBeginStencilScene(bool onDevice) {
         return false;
     }
     ovra::CCafeGraphicsDevice* device = onDevice ? pFrameDevice() : nullptr;
+    const bool cleared = s_bStencilJustCleared;
+    s_bStencilJustCleared = false;
     if (device == nullptr) {
         return true;
     }
-    return bBeginDeviceScene(device, pTargetOf(CCafeSurfaceUtil::pGetStencilTexture()), 0, 0, EScene::STENCIL);
+    if (!bBeginDeviceScene(device, pTargetOf(CCafeSurfaceUtil::pGetStencilTexture()), 0, 0, EScene::STENCIL)) {
+        s_StencilHeld.Forget();
+        return false;
+    }
+    // The scene's draws add to the key of the picture cleared just before; draws over a picture
+    // not so cleared leave what the target holds unknown.
+    s_bStencilMaking = cleared && s_StencilHeld.isKnown();
+    if (!s_bStencilMaking) {
+        s_StencilHeld.Forget();
+    }
+    return true;
 }
 
 void EndStencilScene() {
     g_StandInJournal.Record("sprite_pass::EndStencilScene");
     sprite_pass_calls::EndDeviceScene(sprite_pass_calls::EScene::STENCIL);
+    sprite_pass_calls::s_bStencilMaking = false;
 }
 
 bool bBegin2D() {
@@ -194,7 +222,16 @@ void DrawLineToOffScreen(const CNPOINT& from, const CNPOINT& to, uint32_t colour
 void PrepareDrawToOffScreenForCafe(const CQuorSurface::SDrawParameter& param) {
     g_StandInJournal.Record("CQuorSurface::PrepareDrawToOffScreenForCafe", param.rcDestination.x,
                             param.rcDestination.y, param.eDrawType);
-    CQuorSurface::PrepareDrawToOffScreenForCafe(param);
+    using namespace sprite_pass_calls;
+    quor_surface_gpu::SStencilDraw made = {};
+    if (!CQuorSurface::bPrepareDrawToOffScreenForCafe(param, &made)) {
+        return;
+    }
+    if (s_bStencilMaking && s_eScene == EScene::STENCIL) {
+        s_StencilHeld.Add(made);
+    } else {
+        s_StencilHeld.Forget();
+    }
 }
 
 void ChangeBlack(int32_t level) {

@@ -9,6 +9,8 @@
 #include "core/lowlib/geometry.h"
 #include "ui/framework/quor_surface.h"
 
+class CStencilPassKey;
+
 namespace sprite_pass {
 
 // The display's off-screen picture every sprite is drawn into; null while the display is not up.
@@ -30,6 +32,9 @@ void ClearStencil(bool onDevice);
 // the scene begins without the device, as without a device: its batch and draws reach nothing.
 bool bBeginStencilScene(bool onDevice);
 void EndStencilScene();
+// Whether the stencil target holds the picture key stands for: its last clear and draws were made on
+// the device with the same inputs, into the same texture, and nothing drew into it since.
+bool isStencilHeld(const CStencilPassKey& key);
 // The 2-D batch inside a scene; false when it cannot begin.
 bool bBegin2D();
 void End2D();

@@ -25,6 +25,7 @@
 #include "platform/gx2/gl/display_gl_fixture.h"
 #include "platform/gx2/gl/gl_device_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
@@ -642,6 +643,109 @@ TEST_F(DisplayShaderGl, TheStencilPictureIsMadeAgainExactlyInAFrameWhoseDrawsRea
         ExpectNear(frame, 90, 8, {0, 255, 0}, "the wall at its new place");
         if (c.bReads && c.nX == 84 && c.nZTest != 0) {
             ExpectNear(frame, 100, 20, {128, 255, 128}, "the unit behind the wall");
+        }
+    }
+}
+
+// The stencil picture is drawn again only when what its draws read changed. Each case starts from two
+// frames with a reading unit (white, depth value 0.75, tested) over a near wall (0.1) at x 4: the first
+// makes the picture, the second, with nothing changed, leaves the device alone (fewer draws, the same
+// frame byte for byte). Then the case changes one thing; a change of the stencil draws' inputs (the
+// wall's place, its depth source's picture, its Z offset, a second wall) makes the picture anew with
+// the change in it, a change of nothing they read (the unit's place) keeps it, and the frame after is
+// still again.
+TEST_F(DisplayShaderGl, TheStencilPictureIsKeptWhileWhatItsDrawsReadStandsStill)
+{
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_STENCIL_PASS), nullptr);
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_Z_VALUE), nullptr);
+    pSprite(pSurface(8, 8, kBackdrop), 1, CREGION(0, 0, 4 * kCell, kCell), 0);
+    CQuorSurface* depth = pSurface(kSide, kSide, 0xFF19999Au);
+    CQuorSprite* wall = pSprite(pSurface(kSide, kSide, 0xFF00FF00u), 10, CREGION(4, 4, kSide, kSide), 0);
+    CQuorSurface::SDrawParameter& wallParam = wall->rGetDrawParameter();
+    wallParam.pZSource = depth;
+    wallParam.rcZSource = CREGION(0, 0, kSide, kSide);
+    wallParam.isZTest = 1;
+    CQuorSprite* second = pSprite(pSurface(kSide, kSide, 0xFF0000FFu), 11, CREGION(84, 4, kSide, kSide), 0);
+    second->rGetDrawParameter().pZSource = pSurface(kSide, kSide, 0xFF19999Au);
+    second->rGetDrawParameter().rcZSource = CREGION(0, 0, kSide, kSide);
+    second->rGetDrawParameter().isZTest = 1;
+    CQuorSprite* unit = pSprite(pSurface(kSide, 16, 0xFFFFFFFFu), 20, CREGION(4, 12, kSide, 16), 2);
+    unit->rGetDrawParameter().dwZValue = 0xC00000u;
+    unit->rGetDrawParameter().isZTest = 1;
+
+    using STexel = std::array<uint8_t, 4>;
+    const STexel kNear = {0x19, 0x99, 0x9A, 255};
+    const STexel kNothingInFront = {255, 255, 255, 0};
+    const auto stencilAt = [](int32_t x) {
+        plat::SGx2Frame stencil = {};
+        EXPECT_TRUE(plat::bGx2CaptureColorBuffer(
+            CCafeSurfaceUtil::pGetStencilTexture()->pGetSurfaces()->surface.rtData->colorBuffer, &stencil));
+        const uint8_t* p = picture_golden::pcPixel(stencil, static_cast<uint32_t>(x), 20);
+        return STexel{p[0], p[1], p[2], p[3]};
+    };
+    // A frame and the draws the backend executed for it.
+    const auto counted = [this](uint32_t* draws) {
+        plat::Gx2Backend().ClearCounts();
+        plat::SGx2Frame frame = Frame();
+        *draws = plat::Gx2Backend().rCounts().uiDraws;
+        return frame;
+    };
+    const struct {
+        const char* pszCase;
+        void (*pChange)(CQuorSprite* wall, CQuorSprite* second, CQuorSprite* unit, CQuorSurface* depth);
+        bool bMadeAgain;
+        STexel atWall;    // the stencil under the wall's first place
+        STexel atSecond;  // under the second wall's place
+    } cases[] = {
+        {"nothing changes", [](CQuorSprite*, CQuorSprite*, CQuorSprite*, CQuorSurface*) {}, false, kNear,
+         kNothingInFront},
+        {"the unit moves", [](CQuorSprite*, CQuorSprite*, CQuorSprite* u, CQuorSurface*) {
+             u->SetArea(CREGION(84, 12, kSide, 16));
+         }, false, kNear, kNothingInFront},
+        {"the wall moves", [](CQuorSprite* w, CQuorSprite*, CQuorSprite*, CQuorSurface*) {
+             w->SetArea(CREGION(84, 4, kSide, kSide));
+         }, true, kNothingInFront, kNear},
+        {"its depth source is drawn on", [](CQuorSprite*, CQuorSprite*, CQuorSprite*, CQuorSurface* d) {
+             d->DrawFill(CREGION(0, 0, kSide, kSide), 0xFF800000u, static_cast<DRAW_TYPE>(0), 0);
+         }, true, STexel{0x80, 0x00, 0x00, 255}, kNothingInFront},
+        {"its Z offset changes", [](CQuorSprite* w, CQuorSprite*, CQuorSprite*, CQuorSurface*) {
+             w->rGetDrawParameter().nZOffset = 0x600000;
+         }, true, STexel{0x79, 0x99, 0x9A, 255}, kNothingInFront},
+        {"a second wall shows", [](CQuorSprite*, CQuorSprite* s, CQuorSprite*, CQuorSurface*) {
+             s->SetVisible(1);
+         }, true, kNear, kNear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        wall->SetArea(CREGION(4, 4, kSide, kSide));
+        wallParam.nZOffset = 0;
+        depth->DrawFill(CREGION(0, 0, kSide, kSide), 0xFF19999Au, static_cast<DRAW_TYPE>(0), 0);
+        second->SetVisible(0);
+        unit->SetArea(CREGION(4, 12, kSide, 16));
+        uint32_t made = 0;
+        uint32_t still = 0;
+        counted(&made);
+        const plat::SGx2Frame before = counted(&still);
+        ASSERT_EQ(stencilAt(20), kNear);
+        EXPECT_LT(still, made) << "a still frame draws the stencil picture again";
+        ExpectNear(before, 30, 20, {128, 255, 128}, "the unit behind the wall");
+
+        c.pChange(wall, second, unit, depth);
+        uint32_t changed = 0;
+        const plat::SGx2Frame after = counted(&changed);
+        EXPECT_EQ(stencilAt(20), c.atWall);
+        EXPECT_EQ(stencilAt(100), c.atSecond);
+        EXPECT_EQ(changed > still, c.bMadeAgain) << changed << " draws against " << still << " of a still frame";
+        if (c.bMadeAgain) {
+            uint32_t again = 0;
+            const plat::SGx2Frame next = counted(&again);
+            EXPECT_LT(again, changed);
+            EXPECT_TRUE(next.Pixels == after.Pixels) << "the still frame after the change";
+        } else if (&c == &cases[0]) {
+            EXPECT_TRUE(after.Pixels == before.Pixels) << "a still frame is the frame before";
+        } else {
+            ExpectNear(after, 100, 20, {255, 255, 255}, "the unit at its new place beside the wall");
+            ExpectNear(after, 30, 20, {0, 255, 0}, "the wall without the unit");
         }
     }
 }
