@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
@@ -22,8 +19,6 @@
 #include "support/program_run.h"
 
 namespace battle_tactic_program_gl_test {
-
-namespace fs = std::filesystem;
 
 // The option walk ends once its decide has been saved.
 constexpr int32_t kOptionFrames = 1400;
@@ -84,12 +79,6 @@ uint32_t uiBannerWidth(const plat::SGx2Frame& frame)
     return width;
 }
 
-std::string strRead(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBannerIn)
 {
 #ifndef QUOR_PROGRAM
@@ -105,7 +94,7 @@ TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBa
         .strLog = "options.log"};
     ASSERT_EQ(work.nRun(options), 0) << work.strLogText("options.log");
     // The option menu's choice is in the system data the program saved.
-    const std::string system = strRead(work.Save() / "01" / "QuorUx" / "SdataUx.vqx");
+    const std::string system = fstest::ReadHostFile(work.Save() / "01" / "QuorUx" / "SdataUx.vqx");
     SSystemData image;
     ASSERT_TRUE(image.bLoad(reinterpret_cast<const uint8_t*>(system.data()), static_cast<uint32_t>(system.size())))
         << "no system data was saved";
@@ -124,7 +113,7 @@ TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBa
         .strLog = "battle.log"};
     ASSERT_EQ(work.nRun(battle), 0) << work.strLogText("battle.log");
     // The player's tactic (his first unit's, unit 0) is cut in instantly.
-    const std::string log = strRead(work / "battle.txt");
+    const std::string log = work.strLogText("battle.txt");
     EXPECT_TRUE(std::regex_search(log, std::regex("\norder [0-9]+ 0 m 9 ")));
     EXPECT_TRUE(std::regex_search(log, std::regex("\ncutin [0-9]+ 2 0,[0-9]+,[0-9]+ instant 1 enabled 1\n")))
         << "the player's tactic was not cut in instantly";
