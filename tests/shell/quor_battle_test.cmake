@@ -366,6 +366,13 @@ if(NOT t_status EQUAL 0 OR NOT t_err STREQUAL "" OR tactic_orders STREQUAL "" OR
   set(failures "${failures}\n  the tactic and plan script (status ${t_status}) gives the tactic orders '${tactic_orders}' and the plan orders '${plan_orders}'")
   set(keep_work ON)
 endif()
+# With the settings' default (the full effect) his tactic's cut-in plays whole: not the instant one,
+# which the short tactic effect of the option menu asks for (BattleTacticProgramGl).
+file(STRINGS "${work}/tactic.txt" tactic_cutins REGEX "^cutin [0-9]+ 2 0,[0-9]+,[0-9]+ instant ")
+if(NOT tactic_cutins MATCHES "^cutin [0-9]+ 2 0,[0-9]+,[0-9]+ instant 0 enabled 1$")
+  set(failures "${failures}\n  the player's tactic with the full effect is cut in as '${tactic_cutins}', not whole")
+  set(keep_work ON)
+endif()
 
 # The first battle as a player meets it, fought to its end (the time limit lies within the bound): his
 # army sent at the enemy with a tactic and the plan, the orders the battle's tutorial teaches, fights
