@@ -13,22 +13,13 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/light_pixels.h"
 
 namespace merit_dialogs_program_gl_test {
 
-// The pixels of a box of a frame whose red, green and blue bytes are all above 200: the caption's
-// light letters on the plate's dark field (the plate's ribbon and rim are red and gold).
-uint32_t uiLettering(const plat::SGx2Frame& frame, const CREGION& box)
-{
-    uint32_t light = 0;
-    for (int32_t y = box.y; y < box.y + box.height; ++y) {
-        for (int32_t x = box.x; x < box.x + box.width; ++x) {
-            const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-            light += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
-        }
-    }
-    return light;
-}
+// The caption's light letters on the plate's dark field: red, green and blue all above 200 (the
+// plate's ribbon and rim are red and gold).
+constexpr light_pixels::SLightInk kCaptionInk{light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 200};
 
 TEST(MeritDialogsProgramGl, EachDialogIsTitledAndReadsAsThePlayerSeesIt)
 {
@@ -56,7 +47,7 @@ TEST(MeritDialogsProgramGl, EachDialogIsTitledAndReadsAsThePlayerSeesIt)
         const plat::SGx2Frame frame = work.Shot(d.pszShot);
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
-        EXPECT_GT(uiLettering(frame, d.rgTitle), 100u) << "the title plate is lettered";
+        EXPECT_GT(light_pixels::uiLightPixelsIn(frame, d.rgTitle, kCaptionInk), 100u) << "the title plate is lettered";
     }
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
                                   {"reward_program_player", "rank_program_player", "judgement_program_player"},
