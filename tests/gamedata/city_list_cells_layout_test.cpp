@@ -4,11 +4,9 @@
 // columns one after another with a gap between), stays clear of the texts of the cells beside it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "content_builder/large_realm.h"
 #include "content_fixture.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm_content_folder.h"
@@ -23,15 +21,7 @@ class CityListCellsTest : public scn_test::ContentFixture {};
 
 TEST_F(CityListCellsTest, NoCellsTextRunsIntoTheNextCellsOnAnyTabOfEitherRealm)
 {
-    const struct {
-        const char* pszRealm;
-        std::function<void()> put;
-    } realms[] = {
-        {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
-        {"the large realm",
-         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
-    };
-    for (const auto& realm : realms) {
+    for (const scn_test::SNamedRealm& realm : scn_test::BothRealms(m_Folders.Content())) {
         SCOPED_TRACE(realm.pszRealm);
         ASSERT_NO_FATAL_FAILURE(realm.put());
         CGameData& g = g_GameData;

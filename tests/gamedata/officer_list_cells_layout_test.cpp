@@ -3,11 +3,9 @@
 // their 120-pixel column among them) stays clear of the texts of the cells beside it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "content_builder/large_realm.h"
 #include "content_fixture.h"
 #include "gamedata/person.h"
 #include "gamedata/realm_content_folder.h"
@@ -40,17 +38,9 @@ std::vector<const LIST_TAB_PARAM*> OfficerTabs()
 
 TEST_F(OfficerListCellsTest, NoCellsTextRunsIntoTheNextCellsOnAnyTabOfEitherRealm)
 {
-    const struct {
-        const char* pszRealm;
-        std::function<void()> put;
-    } realms[] = {
-        {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
-        {"the large realm",
-         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
-    };
     const std::vector<const LIST_TAB_PARAM*> tabs = OfficerTabs();
     ASSERT_GT(tabs.size(), 100u);
-    for (const auto& realm : realms) {
+    for (const scn_test::SNamedRealm& realm : scn_test::BothRealms(m_Folders.Content())) {
         SCOPED_TRACE(realm.pszRealm);
         ASSERT_NO_FATAL_FAILURE(realm.put());
         CGameData& g = g_GameData;
