@@ -4,55 +4,24 @@
 // columns one after another with a gap between), stays clear of the texts of the cells beside it.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "content_builder/large_realm.h"
 #include "content_fixture.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm_content_folder.h"
 #include "params/list_param.h"
 #include "params/param_city.h"
-#include "support/screen/meeting_areas.h"
-#include "ui/widgets/draw_list_line.h"
+#include "support/lists/list_line_cells.h"
 
 namespace city_list_cells_layout_test {
 namespace {
 
 class CityListCellsTest : public scn_test::ContentFixture {};
 
-// The text areas of one line of a tab: its item columns (the name column stands on a surface of its
-// own) from x 0, each cell's text as wide as its bytes.
-std::vector<meeting_areas::SNamedArea> CellsOf(const LIST_TAB_PARAM& tab, CCity* city)
-{
-    std::vector<meeting_areas::SNamedArea> cells;
-    int32_t x = 0;
-    for (const int32_t* column = tab.pnColumns + 1; *column >= 0; ++column) {
-        const LIST_PARAM* param = SParamCity::GetListParam(*column);
-        const int32_t bytes = param->pfnText != nullptr ? static_cast<int32_t>(std::strlen(param->pfnText(city))) : 0;
-        if (bytes > 0) {
-            const int32_t at = nGetListCellTextX(x, param->nWidth, param->uiAlign, bytes);
-            cells.push_back({"column " + std::to_string(*column), CREGION(at, 0, bytes * CDrawListLine::kByteWidth,
-                                                                          CDrawListLine::kSubRowHeight)});
-        }
-        x += nGetListColumnCells(param->nWidth) * CDrawListLine::kByteWidth + CDrawListLine::kColumnGap;
-    }
-    return cells;
-}
-
 TEST_F(CityListCellsTest, NoCellsTextRunsIntoTheNextCellsOnAnyTabOfEitherRealm)
 {
-    const struct {
-        const char* pszRealm;
-        std::function<void()> put;
-    } realms[] = {
-        {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
-        {"the large realm",
-         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
-    };
-    for (const auto& realm : realms) {
+    for (const scn_test::SNamedRealm& realm : scn_test::BothRealms(m_Folders.Content())) {
         SCOPED_TRACE(realm.pszRealm);
         ASSERT_NO_FATAL_FAILURE(realm.put());
         CGameData& g = g_GameData;
@@ -76,17 +45,15 @@ TEST_F(CityListCellsTest, NoCellsTextRunsIntoTheNextCellsOnAnyTabOfEitherRealm)
             }
             for (const LIST_TAB_PARAM* tab : tabs) {
                 ++lines;
-                for (const std::string& pair : meeting_areas::MeetingPairs(CellsOf(*tab, city))) {
+                for (const std::string& pair :
+                     meeting_areas::MeetingPairs(list_line_cells::CellsOf(*tab, &SParamCity::GetListParam, city))) {
                     faults.push_back(std::string("city ") + std::to_string(c) + ", tab " + tab->strTitle + ": " + pair);
                 }
             }
         }
         EXPECT_GT(lines, 40 * tabs.size() / 2);
-        std::string first;
-        for (size_t i = 0; i < faults.size() && i < 5; ++i) {
-            first += "\n" + faults[i];
-        }
-        EXPECT_TRUE(faults.empty()) << faults.size() << " cells run into the next:" << first;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " cells run into the next:"
+                                    << list_line_cells::strFirstFaults(faults);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "content_builder/full_realm.h"
+#include "content_builder/large_realm.h"
 #include "content_builder/sample_content.h"
 #include "support/temp_dir.h"
 
@@ -125,6 +127,18 @@ inline void PutContentTree(const std::vector<content_builder::SContentFile>& tre
 inline void PutFullRealmContent(const std::filesystem::path& content)
 {
     PutContentTree(content_builder::FullRealmContent(), content);
+}
+
+// The two realms the layout checks run over, each with the step that puts it into content: the sample
+// realm and the large realm.
+struct SNamedRealm {
+    const char* pszRealm;
+    std::function<void()> put;
+};
+inline std::vector<SNamedRealm> BothRealms(const std::filesystem::path& content)
+{
+    return {{"the sample realm", [content] { PutFullRealmContent(content); }},
+            {"the large realm", [content] { PutContentTree(content_builder::LargeRealmContent(), content); }}};
 }
 
 }  // namespace scn_test

@@ -1,4 +1,5 @@
-// Mixing two colours of the sample's painted pictures: a share of the way from one toward the other.
+// Mixing two colours of the sample's painted pictures (a share of the way from one toward the other), and
+// setting a colour's alpha.
 #pragma once
 
 #include <algorithm>
@@ -37,6 +38,13 @@ constexpr SPartColour MixColour(const SPartColour& from, const SPartColour& to, 
 constexpr SPartColour BlendColour(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
 {
     return MixColour(from, to, std::clamp(amount, 0, std::max(whole, 0)), std::max(whole, 1), EMixRounding::NEAREST);
+}
+
+// The colour with its alpha set to alpha, held to 0 to 255.
+constexpr SPartColour WithAlpha(SPartColour c, int32_t alpha)
+{
+    c.a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
+    return c;
 }
 
 }  // namespace content_builder

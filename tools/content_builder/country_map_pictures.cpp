@@ -48,12 +48,6 @@ int32_t nDisc(double cx, double cy, double r, int32_t x, int32_t y)
     return static_cast<int32_t>(std::lround(std::clamp(r + 0.5 - d, 0.0, 1.0) * 255));
 }
 
-SPartColour WithAlpha(SPartColour c, int32_t alpha)
-{
-    c.a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
-    return c;
-}
-
 // The city dot: a white disc (tinted by the owner's colour) in a dark ring.
 SPartColour DotPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {

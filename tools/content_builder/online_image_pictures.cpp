@@ -44,12 +44,6 @@ SPartColour Scaled(const SPartColour& c, int32_t percent)
     return SPartColour{channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 
-SPartColour WithAlpha(SPartColour c, int32_t alpha)
-{
-    c.a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
-    return c;
-}
-
 // The ground of a card: the hue from lighter at the top to darker at the bottom, with the variant's
 // pattern (stripes, a lattice, dots or rings) faintly over it.
 SPartColour BasePixel(int32_t variant, int32_t x, int32_t y)

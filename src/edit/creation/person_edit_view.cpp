@@ -125,7 +125,9 @@ constexpr CREGION kPanels1[CPersonEditView::kPanel1Num] = {
 constexpr CREGION kPanels2[CPersonEditView::kPanel2Num] = {{130, 8, 880, 52}, {130, 64, 880, 360}};
 
 constexpr SLayout kNameRow = {10, 280, 0, 0, 0, 0, 0};
-constexpr SLayout kParamRow = {10, 140, 0, 150, 200, 0, 0};
+// The traits' rows: the value 10 dots after the caption, clear of the end part of the caption's plate
+// (at 150 the value's first strokes stood under it).
+constexpr SLayout kParamRow = {10, 140, 0, 160, 190, 0, 0};
 constexpr SLayout kTextRow = {10, 340, 0, 0, 0, 0, 0};
 constexpr SLayout kAbilityRow = {10, 70, 0, 80, 70, 1, 0};
 constexpr SLayout kExplanationRow = {10, 530, 0, 0, 0, 0, 0};

@@ -121,6 +121,52 @@ TEST_F(PersonEditViewTest, EachModeMakesItsOwnRowsButtonsAndGuides)
     }
 }
 
+// In every mode each row whose value stands at its left keeps that value clear of the caption's
+// plate, whose end part runs 10 dots past the caption (the traits' values "1" and "歩兵" stood under
+// it, their first strokes hidden).
+TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
+{
+    Officer();
+    constexpr int32_t kPlateEnd = 10;
+    size_t rows = 0;
+    for (const int32_t mode : {0, 1, 10}) {
+        SCOPED_TRACE(mode);
+        CPersonEditView& view = Open(mode / 10, mode % 10);
+        std::vector<std::string> faults;
+        const auto check = [&](const CParamView2* row, const std::string& name) {
+            if (row == nullptr) {
+                return;
+            }
+            const CParamView2::SSlot& caption = row->rGetSlot(CParamView2::SPRITE_LEFT);
+            const CParamView2::SSlot& value = row->rGetSlot(CParamView2::SPRITE_RIGHT);
+            if (caption.nWidth <= 0 || value.nWidth <= 0 || value.eLocate != TEXT_LOCATE_LEFT) {
+                return;
+            }
+            ++rows;
+            for (const std::string& pair : meeting_areas::MeetingPairs(
+                     {{name + "'s caption plate", CREGION(caption.x, 0, caption.nWidth + kPlateEnd, 36)},
+                      {name + "'s value", CREGION(value.x, 0, value.nWidth, 36)}})) {
+                faults.push_back(pair);
+            }
+        };
+        for (int32_t r = 0; r < CPersonEditView::kRow1Num; ++r) {
+            check(view.pcGetRow1(r), "row " + std::to_string(r));
+        }
+        for (int32_t r = 0; r < CPersonEditView::kRow2Num; ++r) {
+            check(view.pcGetRow2(r), "page two's row " + std::to_string(r));
+        }
+        std::string shown;
+        for (const std::string& f : faults) {
+            shown += "\n" + f;
+        }
+        EXPECT_TRUE(faults.empty()) << shown;
+        m_View->Destroy();
+        m_View.reset();
+    }
+    // The traits' five rows in each of the two modes that have them.
+    EXPECT_GE(rows, 10u);
+}
+
 TEST_F(PersonEditViewTest, CampaignControlsOfPageTwoSitHigherAndThePagesAreLocked)
 {
     Officer();

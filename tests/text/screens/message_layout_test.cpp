@@ -57,6 +57,13 @@ constexpr SWindow kWindows[] = {
     {6501, 6514, kBannerCells, 1},
     {30082, 30082, kBannerCells, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
+    // The research officer dialog's hint that the pair shortens the research: 272 x 20 dots of the
+    // 20-dot font, one line.
+    {11046, 11046, 27, 1},
+    // The campaign stage leader's balloon (400 x 80 dots of the 20-dot font, four lines) and a
+    // mission row's text (300 x 20 dots, one line).
+    {30032, 30032, 40, 4},
+    {30066, 30066, 30, 1},
     // The city windows' headers (251 x 50 dots of the 20-dot font: two lines of 25 characters): the
     // assignment's key guide, the house choice's and the construction's prompts.
     {7236, 7236, 25, 2, true},

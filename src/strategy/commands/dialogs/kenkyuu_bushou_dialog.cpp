@@ -191,11 +191,15 @@ void CBushouSelectionWidget::SetBushou(CPerson* officer, CTechnology* technology
                                    pGetParamAllocatorOf(), static_cast<DRAW_TYPE>(2), 0);
     LayoutHelper::DrawTextInRegion(surface, CREGION(0, kNameY, kWidth, 20), officer->strGetFullName(),
                                    TEXT_LOCATE_CENTER, static_cast<EFontColor>(0), static_cast<EFontType>(0));
-    char text[64];
-    std::snprintf(text, sizeof(text), "%s %3d",
-                  ability >= 0 ? quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability)) : "", m_nValue);
-    LayoutHelper::DrawTextInRegion(surface, CREGION(0, kValueY, kWidth, 20), text, TEXT_LOCATE_CENTER,
-                                   static_cast<EFontColor>(m_nColour), static_cast<EFontType>(0));
+    // A technology that asks for no ability (a troop arm's only, or none) has no value to show: the
+    // line stays empty rather than reading a bare 0.
+    m_szValueLine[0] = '\0';
+    if (ability >= 0 && ability < 4) {
+        std::snprintf(m_szValueLine, sizeof(m_szValueLine), "%s %3d",
+                      quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability)), m_nValue);
+        LayoutHelper::DrawTextInRegion(surface, CREGION(0, kValueY, kWidth, 20), m_szValueLine, TEXT_LOCATE_CENTER,
+                                       static_cast<EFontColor>(m_nColour), static_cast<EFontType>(0));
+    }
     // The mark of the facility he works at, where his present work has one.
     m_nWorkKind = -1;
     if (const CActionUnit* unit = officer->pGetLocationActionUnit(); unit != nullptr) {

@@ -32,11 +32,14 @@ public:
                  ovra::IMemoryAllocator* allocator);
     // Nothing for a null officer; else the card redrawn: frame, portrait, name plate and name, the
     // technology's first ability with his value (colour 2 once it reaches necessary + parameter 34) and
-    // the mark of the facility his present work is at.
+    // the mark of the facility his present work is at. A technology that asks for no ability leaves
+    // the value line empty rather than a bare 0.
     void SetBushou(CPerson* officer, CTechnology* technology, int32_t necessary);
     CPerson* pcGetBushou() const { return m_pPerson; }
     int32_t nGetValue() const { return m_nValue; }
     int32_t nGetValueColour() const { return m_nColour; }
+    // The value line as drawn ("" when the technology asks for no ability).
+    const char* pszGetValueLine() const { return m_szValueLine; }
     // The kind of the facility of his present work; -1 for none.
     int32_t nGetWorkKind() const { return m_nWorkKind; }
     CQuorSurface* pcGetPicture() const { return m_pcSurface; }
@@ -50,6 +53,7 @@ private:
     int32_t m_nValue = 0;
     int32_t m_nColour = 0;
     int32_t m_nWorkKind = -1;
+    char m_szValueLine[64] = {};
 };
 
 class CStrategyKenkyuuSelectBushouCmdDialog : public CStrategyBaseCmdDialog2 {

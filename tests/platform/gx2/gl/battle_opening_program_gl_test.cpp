@@ -5,13 +5,13 @@
 // and the box cut out at full size matches tests/battle/scene/golden/opening_caption.png.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/program_run.h"
+#include "support/screen/light_pixels.h"
 
 namespace battle_opening_program_gl_test {
 
@@ -22,22 +22,12 @@ constexpr uint32_t kCaptionWidth = 360;
 constexpr uint32_t kCaptionHeight = 100;
 // The inside of the box, clear of its rim, where the lettering stands.
 constexpr uint32_t kInset = 10;
+constexpr CREGION kCaptionInside{static_cast<int32_t>(kCaptionX + kInset), static_cast<int32_t>(kCaptionY + kInset),
+                                 static_cast<int32_t>(kCaptionWidth - 2 * kInset),
+                                 static_cast<int32_t>(kCaptionHeight - 2 * kInset)};
 
-// The pixels of the frame's rectangle whose brightest channel reaches the lettering's light ink.
-int32_t nLightPixels(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
-{
-    int32_t light = 0;
-    for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
-        for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
-            const size_t at = (static_cast<size_t>(y) * frame.uiWidth + x) * 4;
-            const uint8_t r = frame.Pixels[at], g = frame.Pixels[at + 1], b = frame.Pixels[at + 2];
-            if (std::max({r, g, b}) >= 180) {
-                ++light;
-            }
-        }
-    }
-    return light;
-}
+// The lettering's light ink: the brightest channel at least 180.
+constexpr light_pixels::SLightInk kCaptionInk{light_pixels::ELightTest::BRIGHTEST_REACHES, 180};
 
 TEST(BattleOpeningProgramGl, TheOpeningsCaptionIsLetteredOverTheField)
 {
@@ -55,9 +45,7 @@ TEST(BattleOpeningProgramGl, TheOpeningsCaptionIsLetteredOverTheField)
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     // A bare plate has no light pixel inside its rim; the caption's letters cover some thousands.
-    EXPECT_GE(nLightPixels(frame, kCaptionX + kInset, kCaptionY + kInset, kCaptionWidth - 2 * kInset,
-                           kCaptionHeight - 2 * kInset),
-              500);
+    EXPECT_GE(light_pixels::uiLightPixelsIn(frame, kCaptionInside, kCaptionInk), 500u);
     EXPECT_TRUE(picture_golden::MatchesGolden(
         QUOR_BATTLE_GOLDEN_DIR, "opening_caption",
         picture_golden::CropAt(frame, kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight)));

@@ -13,8 +13,13 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/light_pixels.h"
 
 namespace merit_dialogs_program_gl_test {
+
+// The caption's light letters on the plate's dark field: red, green and blue all above 200 (the
+// plate's ribbon and rim are red and gold).
+constexpr light_pixels::SLightInk kCaptionInk{light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 200};
 
 TEST(MeritDialogsProgramGl, EachDialogIsTitledAndReadsAsThePlayerSeesIt)
 {
@@ -42,7 +47,7 @@ TEST(MeritDialogsProgramGl, EachDialogIsTitledAndReadsAsThePlayerSeesIt)
         const plat::SGx2Frame frame = work.Shot(d.pszShot);
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
-        EXPECT_GT(picture_golden::uiLightPixels(frame, d.rgTitle), 100u) << "the title plate is lettered";
+        EXPECT_GT(light_pixels::uiLightPixelsIn(frame, d.rgTitle, kCaptionInk), 100u) << "the title plate is lettered";
     }
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
                                   {"reward_program_player", "rank_program_player", "judgement_program_player"},

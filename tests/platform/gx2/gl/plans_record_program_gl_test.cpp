@@ -17,6 +17,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/light_pixels.h"
 
 namespace plans_record_program_gl_test {
 
@@ -36,7 +37,7 @@ constexpr SBox kNameBase{330, 160, 60, 16};
 constexpr SBox kItemBase{1000, 160, 120, 16};
 constexpr SBox kTitles[] = {{400, 156, 44, 24}, {860, 156, 40, 24}};
 // The right end of the narration bar, where the key guide stands.
-constexpr SBox kGuideBar{900, 668, 300, 30};
+constexpr CREGION kGuideBar{900, 668, 300, 30};
 
 // The distinct colours of a box of a frame (bytes R, G, B, A per pixel).
 size_t nColoursIn(const plat::SGx2Frame& frame, const SBox& box)
@@ -71,19 +72,6 @@ uint32_t uiBrightnessOf(const plat::SGx2Frame& frame, const SBox& box, uint32_t*
     return count != 0 ? static_cast<uint32_t>(sum / count) : 0;
 }
 
-// The pixels of a box of a frame whose red, green and blue bytes are all above 150 (light letters).
-size_t nLightPixelsIn(const plat::SGx2Frame& frame, const SBox& box)
-{
-    size_t light = 0;
-    for (uint32_t y = box.uiY; y < box.uiY + box.uiHeight && y < frame.uiHeight; ++y) {
-        for (uint32_t x = box.uiX; x < box.uiX + box.uiWidth && x < frame.uiWidth; ++x) {
-            const uint8_t* p = &frame.Pixels[(size_t{y} * frame.uiWidth + x) * 4];
-            light += p[0] > 150 && p[1] > 150 && p[2] > 150 ? 1 : 0;
-        }
-    }
-    return light;
-}
-
 // The pixels of a box of a frame, row by row.
 std::string PixelsIn(const plat::SGx2Frame& frame, const SBox& box)
 {
@@ -114,7 +102,7 @@ TEST(PlansRecordProgramGl, TheListShowsItsTabPlateAndThePlansCards)
     // bar left the screen with the map's guide, the dimmed map showing there).
     const plat::SGx2Frame menu = frame("functions_menu_player");
     ASSERT_EQ(menu.uiWidth, 1280u);
-    EXPECT_GT(nLightPixelsIn(menu, kGuideBar), 100u) << "the menu's key guide in the bar";
+    EXPECT_GT(light_pixels::uiLightPixelsIn(menu, kGuideBar), 100u) << "the menu's key guide in the bar";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "functions_menu_player", menu));
     const plat::SGx2Frame list = frame("plans_record_player");
     ASSERT_EQ(list.uiWidth, 1280u);

@@ -12,29 +12,18 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/light_pixels.h"
 
 namespace transport_city_list_program_gl_test {
 
-// The state tab's first three lines, from the end of the reading column's room (five cells) to the
-// start of the force column (seven cells on: the room and the gap after it), in the frame's pixels.
-constexpr uint32_t kReadingLeft = 248;
-constexpr uint32_t kGapLeft = kReadingLeft + 52;
-constexpr uint32_t kGapRight = kReadingLeft + 68;
-constexpr uint32_t kLinesTop = 184;
-constexpr uint32_t kLinesBottom = 276;
-
-// The pixels of the box whose red, green and blue bytes are all above 150 (light letters).
-size_t nLightPixelsIn(const plat::SGx2Frame& frame, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom)
-{
-    size_t light = 0;
-    for (uint32_t y = top; y < bottom && y < frame.uiHeight; ++y) {
-        for (uint32_t x = left; x < right && x < frame.uiWidth; ++x) {
-            const uint8_t* p = &frame.Pixels[(size_t{y} * frame.uiWidth + x) * 4];
-            light += p[0] > 150 && p[1] > 150 && p[2] > 150 ? 1 : 0;
-        }
-    }
-    return light;
-}
+// The state tab's first three lines: the reading column's room (five cells) and the gap from its end
+// to the start of the force column (seven cells on: the room and the gap after it), in the frame's
+// pixels.
+constexpr int32_t kReadingLeft = 248;
+constexpr int32_t kLinesTop = 184;
+constexpr int32_t kLinesHeight = 92;
+constexpr CREGION kReadings{kReadingLeft, kLinesTop, 52, kLinesHeight};
+constexpr CREGION kGap{kReadingLeft + 52, kLinesTop, 16, kLinesHeight};
 
 TEST(TransportCityListProgramGl, EachCitysReadingStandsInItsColumn)
 {
@@ -57,8 +46,8 @@ TEST(TransportCityListProgramGl, EachCitysReadingStandsInItsColumn)
     ASSERT_EQ(state.uiWidth, 1280u);
     ASSERT_EQ(state.uiHeight, 720u);
     // The readings are lit in the line's colour: the lines hold letters left of the gap.
-    EXPECT_GT(nLightPixelsIn(state, kReadingLeft, kLinesTop, kGapLeft, kLinesBottom), 100u) << "the readings";
-    EXPECT_EQ(nLightPixelsIn(state, kGapLeft, kLinesTop, kGapRight, kLinesBottom), 0u)
+    EXPECT_GT(light_pixels::uiLightPixelsIn(state, kReadings), 100u) << "the readings";
+    EXPECT_EQ(light_pixels::uiLightPixelsIn(state, kGap), 0u)
         << "a reading runs on into the force column";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "transport_list_state_player", state));
 #endif

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,7 +185,8 @@ TEST_F(KenkyuuDialogTest, TheButtonsDrawLevelsAndMarkers) {
 }
 
 // The officer places draw their cards: each shows the technology's first ability with the officer's
-// value, in colour 2 once it reaches the necessary value and parameter 34, else colour 0.
+// value, in colour 2 once it reaches the necessary value and parameter 34, else colour 0. For a
+// technology that asks for no ability the value line stays empty (it read a bare "0").
 TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
     CCommandGlScreen screen;
     screen.Start();
@@ -198,6 +200,22 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
             EXPECT_EQ(card->nGetValue(), card->pcGetBushou()->nGetChiryoku());
             const bool reached = card->nGetValue() >= dialog->nGetNecessary() + nAdjustParam(34);
             EXPECT_EQ(card->nGetValueColour(), reached ? 2 : 0);
+            char line[64];
+            // "知力 nnn".
+            std::snprintf(line, sizeof(line), "\x92\x6d\x97\xcd %3d", card->nGetValue());
+            EXPECT_STREQ(card->pszGetValueLine(), line);
+        }
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    g_GameData.cGetTechnologyElement()->pGetRecord(0)->SetAt<STechnologySaveData::kParam>(0, -1);
+    {
+        auto dialog = pOpenOfficerDialog(screen);
+        for (int32_t place = 0; place < 2; ++place) {
+            const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(card->pcGetBushou(), nullptr);
+            EXPECT_STREQ(card->pszGetValueLine(), "") << "a technology asking no ability, place " << place;
         }
         dialog->EnterCancelButton();
         dialog->Close();

@@ -1,0 +1,50 @@
+// Counting the light pixels of a box of a presented frame: the program tests' check that a plate or a
+// column holds letters (light ink on a darker face), or that a gap between columns holds none.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+#include "platform/gx2/gx2_frame_capture.h"
+
+namespace light_pixels {
+
+// What makes a pixel light: each of red, green and blue above the floor (white letters), or the
+// brightest of the three at least the floor (letters in a light colour).
+enum class ELightTest {
+    EVERY_CHANNEL_ABOVE,
+    BRIGHTEST_REACHES,
+};
+
+struct SLightInk {
+    ELightTest eTest = ELightTest::EVERY_CHANNEL_ABOVE;
+    uint8_t byFloor = 150;
+};
+
+inline bool bLight(const uint8_t* rgba, const SLightInk& ink)
+{
+    return ink.eTest == ELightTest::EVERY_CHANNEL_ABOVE
+               ? rgba[0] > ink.byFloor && rgba[1] > ink.byFloor && rgba[2] > ink.byFloor
+               : std::max({rgba[0], rgba[1], rgba[2]}) >= ink.byFloor;
+}
+
+// The light pixels of the box; what of the box lies beyond the frame counts none.
+inline uint32_t uiLightPixelsIn(const plat::SGx2Frame& frame, const CREGION& box, const SLightInk& ink = {})
+{
+    const int64_t left = std::max<int64_t>(box.x, 0);
+    const int64_t top = std::max<int64_t>(box.y, 0);
+    const int64_t right = std::min<int64_t>(int64_t{box.x} + box.width, frame.uiWidth);
+    const int64_t bottom = std::min<int64_t>(int64_t{box.y} + box.height, frame.uiHeight);
+    uint32_t light = 0;
+    for (int64_t y = top; y < bottom; ++y) {
+        for (int64_t x = left; x < right; ++x) {
+            light += bLight(&frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4], ink)
+                         ? 1u
+                         : 0u;
+        }
+    }
+    return light;
+}
+
+}  // namespace light_pixels
