@@ -30,16 +30,21 @@
 
 namespace middle_map_dialog_panel_cpp {
 
-// The panel's column: where the lines stand in the base view, their pitch and their layout.
+// The panel's column: where the lines stand in the base view, their pitch and their layout. A line
+// fills its 30 pitch with the plate made for lines of 30, its letters set 5 below the top: the row
+// plates of the other styles are 36 high and are copied at their own height, so lines shorter than
+// that lost the plate's lower rim and the letters' feet.
 constexpr int32_t kPanelX = 8;
 constexpr int32_t kPanelTop = 40;
 constexpr int32_t kPitch = 30;
 constexpr int32_t kLineWidth = 218;
-constexpr int32_t kLineHeight = 28;
-constexpr CParamView2::SLayoutParam kLineLayout{4, 92, TEXT_LOCATE_LEFT, 96, 118, TEXT_LOCATE_RIGHT, 0};
+constexpr int32_t kLineHeight = kPitch;
+constexpr CParamView2::SLayoutParam kLineLayout{4, 92, TEXT_LOCATE_LEFT, 96, 118, TEXT_LOCATE_RIGHT,
+                                                CParamView2::kStylePlate70};
 // A title alone on its line ("<force>'s diplomatic relations"), which the caption's column would cut
 // after four characters.
-constexpr CParamView2::SLayoutParam kWholeLineLayout{4, kLineWidth - 4, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_RIGHT, 0};
+constexpr CParamView2::SLayoutParam kWholeLineLayout{4, kLineWidth - 4, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_RIGHT,
+                                                     CParamView2::kStylePlate70};
 constexpr uint32_t kLineIdBase = 0x810000;
 
 // Captions.

@@ -4,9 +4,12 @@
 // its city list, a diplomacy command, the turn's end, and in the envoy's negotiation the list of
 // technologies to demand and the information window). The run is left by the frame limit; nothing
 // comes on standard error. It plays the player's content. The frames its dump lines name, at half size, against
-// tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, and the information
-// window stands over a darkened screen.
+// tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, the move list's middle
+// map shows its panel's lines on whole plates, and the information window stands over a darkened
+// screen.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
@@ -58,6 +61,19 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
         const plat::SGx2Frame picture = frame(name);
         ASSERT_EQ(picture.uiWidth, 1280u) << name;
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));
+    }
+    // The move list's middle map: its city panel's nine lines (the first at 136, 180 on the screen, 218
+    // wide, at the 30 pitch) each show their plate whole, its lower rim as its upper one: the three
+    // bottom pixel rows of a line, read in the plate's middle, mirror its three top rows (28-high lines
+    // had lost their 36-high plates' lower eight rows, the rim among them).
+    const plat::SGx2Frame map = frame("program_move_list");
+    for (uint32_t line = 0; line < 9; ++line) {
+        const uint32_t top = 180 + 30 * line;
+        for (uint32_t r = 0; r < 3; ++r) {
+            const uint8_t* upper = picture_golden::pcPixel(map, 245, top + r);
+            const uint8_t* lower = picture_golden::pcPixel(map, 245, top + 29 - r);
+            EXPECT_TRUE(std::equal(upper, upper + 3, lower)) << "line " << line << ", rim row " << r;
+        }
     }
     // The negotiation beside the window (its left portrait and plates) is darker while the window is
     // open than just before.
