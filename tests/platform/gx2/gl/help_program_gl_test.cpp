@@ -9,10 +9,14 @@
 
 #include "core/lowlib/geometry.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/screen/light_pixels.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
 
 namespace help_program_gl_test {
+
+// The row's caption: light letters, red, green and blue all above 100, on the index frame's dark ground.
+constexpr light_pixels::SLightInk kRowInk{light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 100};
 
 TEST(HelpProgramGl, ThePreviousTopicsRowNamesWhereThePlayerCameFromInsideTheIndexFrame)
 {
@@ -34,9 +38,9 @@ TEST(HelpProgramGl, ThePreviousTopicsRowNamesWhereThePlayerCameFromInsideTheInde
     const plat::SGx2Frame linked = work.Shot("help_program_player");
     ASSERT_EQ(linked.uiWidth, 1280u);
     ASSERT_EQ(linked.uiHeight, 720u);
-    EXPECT_EQ(picture_golden::uiLightPixels(opened, row, 100), 0u) << "at the opening topic the row is empty";
-    EXPECT_GT(picture_golden::uiLightPixels(linked, row, 100), 100u) << "the row names the main screen";
-    EXPECT_EQ(picture_golden::uiLightPixels(linked, CREGION(row.x, row.y + row.height - 4, row.width, 4), 100), 0u)
+    EXPECT_EQ(light_pixels::uiLightPixelsIn(opened, row, kRowInk), 0u) << "at the opening topic the row is empty";
+    EXPECT_GT(light_pixels::uiLightPixelsIn(linked, row, kRowInk), 100u) << "the row names the main screen";
+    EXPECT_EQ(light_pixels::uiLightPixelsIn(linked, CREGION(row.x, row.y + row.height - 4, row.width, 4), kRowInk), 0u)
         << "the caption's letters end above the row's foot";
     work.Shot("help_program_closed");
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR, {"help_program_player"}, program_run::EShotSize::Whole);

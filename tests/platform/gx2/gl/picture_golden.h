@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/lowlib/geometry.h"
 #include "platform/gx2/gx2_frame_capture.h"
 
 namespace picture_golden {
@@ -19,20 +18,6 @@ namespace picture_golden {
 inline const uint8_t* pcPixel(const plat::SGx2Frame& picture, uint32_t x, uint32_t y)
 {
     return picture.Pixels.data() + (static_cast<size_t>(y) * picture.uiWidth + x) * 4;
-}
-
-// The pixels of a box of a frame whose red, green and blue bytes are all above a level: light letters
-// on a darker plate or field; what lies beyond the frame counts nothing.
-inline uint32_t uiLightPixels(const plat::SGx2Frame& frame, const CREGION& box, uint8_t level = 200)
-{
-    uint32_t light = 0;
-    for (int32_t y = std::max(box.y, 0); y < box.y + box.height && y < static_cast<int32_t>(frame.uiHeight); ++y) {
-        for (int32_t x = std::max(box.x, 0); x < box.x + box.width && x < static_cast<int32_t>(frame.uiWidth); ++x) {
-            const uint8_t* p = pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-            light += p[0] > level && p[1] > level && p[2] > level ? 1 : 0;
-        }
-    }
-    return light;
 }
 
 // The w x h of a frame from its pixel (x0, y0) on; what lies beyond the frame stays transparent black.

@@ -22,6 +22,7 @@
 #include "strategy/commands/dialogs/gundan_houshin_cmd_dialog.h"
 #include "strategy/commands/strategy_houshin_cmd_ctrl.h"
 #include "support/key_marks.h"
+#include "support/screen/light_pixels.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
@@ -405,18 +406,18 @@ TEST_F(ShinsetsuDialogTest, ThePlayersPolicyDialogSetsTheStepGuidesInsideTheirPl
         dialog.UpdateAll();
         const plat::SGx2Frame frame = screen.Frame();
         constexpr int32_t kRim = 4;
-        constexpr uint8_t kLight = 150;
+        constexpr light_pixels::SLightInk kLight{light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 150};
         for (int32_t i = 1; i < CShinsetsuCmdDialog::kGuideNum; ++i) {
             SCOPED_TRACE("guide " + std::to_string(i));
             ASSERT_NE(dialog.pcGetGuide(i), nullptr);
             const CREGION g = rgOnScreen(*dialog.pcGetGuide(i));
-            EXPECT_GT(picture_golden::uiLightPixels(frame, g, kLight), 100u) << "the guide is lettered";
+            EXPECT_GT(light_pixels::uiLightPixelsIn(frame, g, kLight), 100u) << "the guide is lettered";
             const CREGION rims[] = {{g.x, g.y, kRim, g.height},
                                     {g.x + g.width - kRim, g.y, kRim, g.height},
                                     {g.x, g.y, g.width, kRim},
                                     {g.x, g.y + g.height - kRim, g.width, kRim}};
             for (const CREGION& rim : rims) {
-                EXPECT_EQ(picture_golden::uiLightPixels(frame, rim, kLight), 0u) << meeting_areas::strRegion(rim);
+                EXPECT_EQ(light_pixels::uiLightPixelsIn(frame, rim, kLight), 0u) << meeting_areas::strRegion(rim);
             }
         }
         EXPECT_TRUE(picture_golden::MatchesGolden("corps_policy_dialog_player", screen.Picture()));
