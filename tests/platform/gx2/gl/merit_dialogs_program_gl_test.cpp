@@ -20,14 +20,8 @@ namespace merit_dialogs_program_gl_test {
 // light letters on the plate's dark field (the plate's ribbon and rim are red and gold).
 uint32_t uiLettering(const plat::SGx2Frame& frame, const CREGION& box)
 {
-    uint32_t light = 0;
-    for (int32_t y = box.y; y < box.y + box.height; ++y) {
-        for (int32_t x = box.x; x < box.x + box.width; ++x) {
-            const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-            light += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
-        }
-    }
-    return light;
+    return picture_golden::uiCountPixels(frame, box.x, box.y, box.width, box.height,
+                                         [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
 }
 
 TEST(MeritDialogsProgramGl, EachDialogIsTitledAndReadsAsThePlayerSeesIt)

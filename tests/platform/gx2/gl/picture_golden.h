@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,20 @@ namespace picture_golden {
 inline const uint8_t* pcPixel(const plat::SGx2Frame& picture, uint32_t x, uint32_t y)
 {
     return picture.Pixels.data() + (static_cast<size_t>(y) * picture.uiWidth + x) * 4;
+}
+
+// How many pixels of the w x h box from (x0, y0) on pass a test of their RGBA bytes (pass(const uint8_t*));
+// what lies beyond the frame is not counted.
+template <class F>
+uint32_t uiCountPixels(const plat::SGx2Frame& frame, int32_t x0, int32_t y0, int32_t w, int32_t h, F&& pass)
+{
+    uint32_t count = 0;
+    for (int32_t y = std::max(y0, 0); y < y0 + h && y < static_cast<int32_t>(frame.uiHeight); ++y) {
+        for (int32_t x = std::max(x0, 0); x < x0 + w && x < static_cast<int32_t>(frame.uiWidth); ++x) {
+            count += pass(pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y))) ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 // The w x h of a frame from its pixel (x0, y0) on; what lies beyond the frame stays transparent black.
