@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -323,17 +324,24 @@ TEST(ContentBuilderTest, DeliveredCardDataIsABundleOfTheLoginMessageAndTheConfig
     heap.Term();
 }
 
+// The first scenario of the sample realm and of the large realm, by name: the card mode's content is
+// written into both.
+struct SNamedScenario {
+    const char* name;
+    CScenarioBuilder builder;
+};
+std::array<SNamedScenario, 2> BothRealmsFirstScenarios()
+{
+    return {{{"sample", MakeSampleScenario0()}, {"realm", MakeFullRealmScenario0()}}};
+}
+
 // The six card draws the card acquisition offers (items 8, 12 and 11 on its first tab, 24 to 26 on its
 // second) are named (their title plates stood empty) and explained in lines that fit the offer's text
 // box (20 letters), in both realms.
 TEST(ContentBuilderTest, EveryOfferOfTheCardAcquisitionIsNamedAndExplained)
 {
     using I = SNetItemSaveData;
-    const struct {
-        const char* name;
-        CScenarioBuilder builder;
-    } kScenarios[] = {{"sample", MakeSampleScenario0()}, {"realm", MakeFullRealmScenario0()}};
-    for (const auto& scenario : kScenarios) {
+    for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
         SCOPED_TRACE(scenario.name);
         ASSERT_GT(scenario.builder.uiGetRecordCount(DATA_KIND_NET_ITEM), 26u);
         for (const uint32_t item : {8u, 12u, 11u, 24u, 25u, 26u}) {
@@ -362,11 +370,7 @@ TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
 {
     using C = SNetCardSaveData;
     using P = SPersonSaveData;
-    const struct {
-        const char* name;
-        CScenarioBuilder builder;
-    } kScenarios[] = {{"sample", MakeSampleScenario0()}, {"realm", MakeFullRealmScenario0()}};
-    for (const auto& scenario : kScenarios) {
+    for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
         SCOPED_TRACE(scenario.name);
         int32_t cards = 0;
         for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {
