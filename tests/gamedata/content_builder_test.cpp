@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -58,6 +59,7 @@
 #include "gamedata/kizuna.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_config.h"
+#include "gamedata/net_item.h"
 #include "gamedata/person.h"
 #include "gamedata/petition.h"
 #include "gamedata/rank.h"
@@ -322,17 +324,53 @@ TEST(ContentBuilderTest, DeliveredCardDataIsABundleOfTheLoginMessageAndTheConfig
     heap.Term();
 }
 
+// The first scenario of the sample realm and of the large realm, by name: the card mode's content is
+// written into both.
+struct SNamedScenario {
+    const char* name;
+    CScenarioBuilder builder;
+};
+std::array<SNamedScenario, 2> BothRealmsFirstScenarios()
+{
+    return {{{"sample", MakeSampleScenario0()}, {"realm", MakeFullRealmScenario0()}}};
+}
+
+// The six card draws the card acquisition offers (items 8, 12 and 11 on its first tab, 24 to 26 on its
+// second) are named (their title plates stood empty) and explained in lines that fit the offer's text
+// box (20 letters), in both realms.
+TEST(ContentBuilderTest, EveryOfferOfTheCardAcquisitionIsNamedAndExplained)
+{
+    using I = SNetItemSaveData;
+    for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
+        SCOPED_TRACE(scenario.name);
+        ASSERT_GT(scenario.builder.uiGetRecordCount(DATA_KIND_NET_ITEM), 26u);
+        for (const uint32_t item : {8u, 12u, 11u, 24u, 25u, 26u}) {
+            SCOPED_TRACE(item);
+            const I record = scenario.builder.GetRecord<I>(DATA_KIND_NET_ITEM, item);
+            EXPECT_EQ(record.nGet<I::kNumber>(), static_cast<int32_t>(item));
+            const char* name = reinterpret_cast<const char*>(record.pbyGet<I::kName>());
+            EXPECT_GT(strnlen(name, I::kName.uiLength), 0u);
+            const char* text = reinterpret_cast<const char*>(record.pbyGet<I::kExplanation>());
+            const std::string explanation(text, strnlen(text, I::kExplanation.uiLength));
+            EXPECT_FALSE(explanation.empty());
+            size_t start = 0;
+            for (size_t end = 0; end <= explanation.size(); ++end) {
+                if (end == explanation.size() || explanation[end] == '\n') {
+                    EXPECT_LE(end - start, 20u) << explanation.substr(start, end - start);
+                    start = end + 1;
+                }
+            }
+        }
+    }
+}
+
 // Each card of the card mode bears its officer's name (the home's deck slots, the versus screen
 // and the card lists letter their plates with it), in the id-coded content and the player's.
 TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
 {
     using C = SNetCardSaveData;
     using P = SPersonSaveData;
-    const struct {
-        const char* name;
-        CScenarioBuilder builder;
-    } kScenarios[] = {{"sample", MakeSampleScenario0()}, {"realm", MakeFullRealmScenario0()}};
-    for (const auto& scenario : kScenarios) {
+    for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
         SCOPED_TRACE(scenario.name);
         int32_t cards = 0;
         for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {

@@ -1088,6 +1088,44 @@ TEST_F(PlayerParts, TheConnectingIndicatorsLightGoesRoundItsRing)
     }
 }
 
+// The parameter rows' slash (890, and 891 on the alternative plates), drawn just before the appended
+// value's column: nothing of it stands more than 6 pixels before the column, where the value before it
+// (set to its column's right end, which the rows place 6 or more pixels before the column) would be
+// crossed; an appended column's text may begin at its left edge. The text plates' ribbons (2967 to 2980) are as high as the 36-high rows
+// whose text they carry: see-through at their top and bottom rows (rows laid 30 apart stand apart), a
+// band under the whole 20-high line the rows centre in them.
+TEST_F(PlayerParts, TheRowsSlashAndTextPlatesLeaveTheirTextsRoom)
+{
+    for (const int32_t part : {890, 891}) {
+        SCOPED_TRACE(part);
+        const SLoaded slash = LoadPlayers(part);
+        ASSERT_EQ(slash.rc.width, 20);
+        ASSERT_EQ(slash.rc.height, 36);
+        int32_t drawn = 0;
+        for (int32_t y = 0; y < slash.rc.height; ++y) {
+            for (int32_t x = 0; x < slash.rc.width; ++x) {
+                if (alpha(slash.at(x, y)) != 0) {
+                    ++drawn;
+                    EXPECT_GE(x, 14) << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(drawn, 50) << "the stroke is drawn";
+    }
+    for (int32_t part = 2967; part <= 2980; ++part) {
+        SCOPED_TRACE(part);
+        const SLoaded piece = LoadPlayers(part);
+        ASSERT_EQ(piece.rc.height, 36);
+        for (int32_t x = 0; x < piece.rc.width; ++x) {
+            EXPECT_EQ(alpha(piece.at(x, 0)), 0u) << x;
+            EXPECT_EQ(alpha(piece.at(x, 35)), 0u) << x;
+            for (int32_t y = 8; y < 28; ++y) {
+                EXPECT_EQ(alpha(piece.at(x, y)), 255u) << x << ", " << y;
+            }
+        }
+    }
+}
+
 // A list's check boxes (821 a line that can be chosen, 822 one chosen, 823 one that cannot be) are
 // boxes in the player's set: clear at their corners, opaque inside, a dark tick only in the chosen one,
 // the refused one grey; the slider's fill (892), tiled along the bar, is the same in every column,
@@ -2064,7 +2102,8 @@ TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
         EXPECT_EQ(std::count(symbols.begin(), symbols.end(), symbol), 0);
         symbols.push_back(symbol);
     }
-    // The slashes: see-through in two corners, opaque on the stroke's middle; one light, one gold.
+    // The slashes: see-through in two corners, opaque on the stroke's middle (in the part's last
+    // columns); one light, one gold.
     const SLoaded slash = load(890);
     const SLoaded gold = load(891);
     ASSERT_FALSE(slash.pixels.empty());
@@ -2072,10 +2111,10 @@ TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
     for (const SLoaded* s : {&slash, &gold}) {
         EXPECT_EQ(alpha(s->at(1, 1)), 0u);
         EXPECT_EQ(alpha(s->at(18, 34)), 0u);
-        EXPECT_EQ(alpha(s->at(10, 18)), 255u);
+        EXPECT_EQ(alpha(s->at(17, 18)), 255u);
     }
-    EXPECT_GT(sum(slash.at(10, 18)), 650);
-    EXPECT_GT(red(gold.at(10, 18)), blue(gold.at(10, 18)) + 60);
+    EXPECT_GT(sum(slash.at(17, 18)), 650);
+    EXPECT_GT(red(gold.at(17, 18)), blue(gold.at(17, 18)) + 60);
     // The policy marker's tick: green pixels on the light box.
     const SLoaded marker = load(996);
     int32_t tick = 0;

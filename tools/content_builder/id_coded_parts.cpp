@@ -608,10 +608,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         return {static_cast<uint16_t>((part - (part >= 4638 ? 4638 : (part >= 739 ? 739 : 291))) % 3 == 1 ? 8 : 12),
                 decideOrCancel ? kDecideStripHeight : kPlainStripHeight};
     }
-    if (part >= 2967 && part <= 2980) {
-        // Cap, fill, inner end, middle, inner end, fill, cap.
-        constexpr uint16_t kWidths[7] = {6, 4, 6, 10, 6, 4, 6};
-        return {kWidths[(part - 2967) % 7], 20};
+    if (bIsFontBasePart(part)) {
+        // Cap, fill, inner end, middle, inner end, fill, cap; as high as the rows whose text they
+        // carry (36: the screens centre a 20-high line in them).
+        constexpr uint16_t kWidths[kFontBasePieces] = {6, 4, 6, 10, 6, 4, 6};
+        return {kWidths[(part - kFontBaseFirst) % kFontBasePieces], kFontBaseHeight};
     }
     if (isCaption(part)) {
         return {58, 10};

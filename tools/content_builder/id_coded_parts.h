@@ -126,6 +126,13 @@ inline bool bIsLaidDownPart(int32_t part) { return bIsVerticalScrollBarPart(part
 // caption, the head between caption and value (its first kRowPlateEndWidth columns the end of a row
 // without a value), the value's middle (its columns from kRowPlateEndWidth on repeated) and the
 // value's end, as high as a row in both sets.
+// The text plates' ribbons (two sets of seven pieces: cap, fill, inner end, middle, inner end, fill,
+// cap), which a screen lays across a row's whole width under its text.
+constexpr int32_t kFontBaseFirst = 2967;
+constexpr int32_t kFontBaseLast = 2980;
+constexpr int32_t kFontBasePieces = 7;
+constexpr uint16_t kFontBaseHeight = 36;
+constexpr bool bIsFontBasePart(int32_t part) { return part >= kFontBaseFirst && part <= kFontBaseLast; }
 constexpr int32_t kRowPlateFirst = 555;
 constexpr int32_t kAltRowPlateFirst = 569;
 constexpr int32_t kRowPlatePieces = 5;

@@ -84,12 +84,17 @@ SPartColour CalculatorMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t
 SPartColour SlashPixel(bool alternative, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     using namespace player_control_marks_cpp;
-    const float w = static_cast<float>(size.uiWidth);
     const float h = static_cast<float>(size.uiHeight);
     const float px = static_cast<float>(x) + 0.5f;
     const float py = static_cast<float>(y) + 0.5f;
-    const float d = shape::Capsule(px, py, w * 0.3f, h * 0.82f, w * 0.7f, h * 0.18f, std::max(w * 0.08f, 1.0f));
-    if (d > 1.5f) {
+    // The stroke, its outline included, in the last kSlashReach columns: steep, rising to the right.
+    constexpr float kOutlineWidth = 1.0f;
+    constexpr float kRadius = 0.75f;
+    constexpr float kReach = static_cast<float>(kSlashReach);
+    constexpr float kEnd = static_cast<float>(kSlashLead);
+    constexpr float kInset = kOutlineWidth + kRadius;
+    const float d = shape::Capsule(px, py, kEnd - kReach + kInset, h * 0.82f, kEnd - kInset, h * 0.18f, kRadius);
+    if (d > kOutlineWidth) {
         return kSeeThrough;
     }
     if (d > 0.0f) {

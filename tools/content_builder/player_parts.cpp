@@ -290,6 +290,7 @@ constexpr SPlayerPart kTable[] = {
     // The parameter rows' plates (the plain one, the alternative one of a row with a value), five
     // pieces each, at the id-coded set's sizes.
     {kRowPlateFirst, kRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
+    {kFontBaseFirst, kFontBaseLast, EPartRole::FONT_BASE, nullptr, nullptr, kNoTableSize},
     {kAltRowPlateFirst, kAltRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
     // The one-line narration bar's background (an end, the stretched middle, the other end) and the
     // event result window's frame, both at their sizes in both sets.
@@ -299,10 +300,10 @@ constexpr SPlayerPart kTable[] = {
     {kNameWindowPart, kNameWindowPart, EPartRole::NAME_WINDOW, nullptr, nullptr, kNoTableSize},
     // The connecting indicator's pictures, at the indicator's size in both sets.
     {kConnectIndicatorFirst, kConnectIndicatorLast, EPartRole::CONNECT_INDICATOR, nullptr, nullptr, kNoTableSize},
-    // The battle result's side badges (the loser's, a plain one, the winner's) and side banners (the
-    // attacker's, the defender's), each as large as the place it is stretched over.
+    // The battle result's side badges (the loser's, a drawn battle's, the winner's) and side banners
+    // (the attacker's, the defender's), each as large as the place it is stretched over.
     {kSideBadgeLost, kSideBadgeLost, EPartRole::SIDE_MARK, "Defeat", nullptr, kSideBadgeSize},
-    {kSideBadgeLost + 1, kSideBadgeLost + 1, EPartRole::SIDE_MARK, nullptr, nullptr, kSideBadgeSize},
+    {kSideBadgeLost + 1, kSideBadgeLost + 1, EPartRole::SIDE_MARK, "Draw", nullptr, kSideBadgeSize},
     {kSideBadgeWon, kSideBadgeWon, EPartRole::SIDE_MARK, "Victory", nullptr, kSideBadgeSize},
     {kSideBannerAttacker, kSideBannerAttacker, EPartRole::SIDE_MARK, "Attack", nullptr, kSideBannerSize},
     {kSideBannerLast, kSideBannerLast, EPartRole::SIDE_MARK, "Defence", nullptr, kSideBannerSize},
@@ -464,10 +465,11 @@ constexpr SPlayerPart kTable[] = {
     {883, 885, EPartRole::KEY_PAD_BUTTON, nullptr, "nfp", {28, 28}},
     {886, 888, EPartRole::SLIDER_BUTTON, nullptr, "nfp", {28, 28}},
     {988, 991, EPartRole::CLOSE_BUTTON, nullptr, "nfpd", {28, 28}},
-    // The parameter rows' slash before an appended value (its own size, 20 x 36, on the plate), the
-    // alternative plates' beside it.
-    {890, 890, EPartRole::SLASH, nullptr, nullptr, {20, 36}},
-    {891, 891, EPartRole::SLASH, nullptr, nullptr, {20, 36}},
+    // The parameter rows' slash before an appended value, the alternative plates' beside it: drawn on
+    // the plate at its own size, 20 x 36, just before the value's column, its stroke in its last
+    // columns, where the column before (its values set to its right end) leaves room.
+    {890, 890, EPartRole::SLASH, nullptr, nullptr, kSlashSize},
+    {891, 891, EPartRole::SLASH, nullptr, nullptr, kSlashSize},
     // The chosen policy's marker in its button (20 x 20): a ticked box.
     {996, 996, EPartRole::CHECK_BOX, nullptr, "c", {20, 20}},
     // The lists' result bar (stretched over its frame, 36 high).
@@ -1896,6 +1898,22 @@ SPartColour RowPlatePixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     return ValueWellPixel(group, SPartSides{piece == kHead, piece == kRowPlatePieces - 1, true, true}, well, wellX, y);
 }
 
+// A text plate's ribbon piece's pixel (bIsFontBasePart): the plate of its group's colour, rimmed along
+// the band's top and bottom and at the caps, kFontBaseMargin rows see-through above and below.
+SPartColour FontBasePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kFontBaseMargin = 4;
+    constexpr int32_t kFirstGroup = 141;
+    const int32_t band = static_cast<int32_t>(size.uiHeight) - 2 * kFontBaseMargin;
+    if (band <= 0 || y < kFontBaseMargin || y >= kFontBaseMargin + band) {
+        return kSeeThrough;
+    }
+    const int32_t piece = (part - kFontBaseFirst) % kFontBasePieces;
+    const int32_t group = part - kFontBaseFirst < kFontBasePieces ? kFirstGroup : kFirstGroup + 1;
+    return PanelPixel(group, SPartSides{piece == 0, piece == kFontBasePieces - 1, true, true},
+                      SIdCodedPartSize{size.uiWidth, static_cast<uint16_t>(band)}, x, y - kFontBaseMargin);
+}
+
 // Lines lettered into a part's coverage, each in its place and as large as its place allows, its letters
 // at most the given percentage of the place's height.
 void LetterPlaces(std::span<const SLetteredPlace> places, int32_t largestPercent, const SIdCodedPartSize& size,
@@ -2067,6 +2085,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ListFramePixel(part, size, x, y);
     case EPartRole::ROW_PLATE:
         return RowPlatePixel(part, size, x, y);
+    case EPartRole::FONT_BASE:
+        return FontBasePixel(part, size, x, y);
     case EPartRole::POINTER:
         return PointerPixel(part, size, x, y);
     case EPartRole::START_RING:

@@ -257,6 +257,10 @@ enum class EPartRole {
     // caption, ending in the head's first columns, and a dark well under the value, see-through between
     // them.
     ROW_PLATE,
+    // A text plate's ribbon pieces (id_coded_parts.h, bIsFontBasePart), as high as the row: a rimmed
+    // band through the row's middle, where its text stands, see-through above and below it, so that
+    // rows laid closer than their height stand apart.
+    FONT_BASE,
     // A thin line's three pieces, across ('l', 'm', 'r': the line separator under a list line) or down
     // ('t', 'm', 'b': a pane's divider line), see-through beside the line, its ends fading out.
     LIST_LINE,

@@ -1,6 +1,6 @@
 // The card mode's sample content: twelve card kinds (three of each rarity) over the first officers,
-// each named after its officer; the three parts of a new player's record card, and the configuration
-// entries the card rules read.
+// each named after its officer; the three parts of a new player's record card; the card draws the
+// card acquisition offers, named and explained; and the configuration entries the card rules read.
 #include "content_builder/sample_net_cards.h"
 
 #include <algorithm>
@@ -9,8 +9,10 @@
 
 #include "content_builder/sample_net_life.h"
 #include "content_builder/sample_net_storage.h"
+#include "content_builder/sample_records.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/net_card.h"
+#include "gamedata/net_item.h"
 #include "gamedata/net_parts.h"
 #include "gamedata/person.h"
 
@@ -33,6 +35,24 @@ constexpr SSampleCard kCards[] = {
     {3, 3, 1, 64, 70, 48, 4000},  {4, 4, 1, 70, 52, 75, 4000},  {5, 4, 1, 62, 78, 41, 4500},
     {6, 5, 2, 78, 82, 60, 5000},  {7, 5, 2, 72, 55, 88, 5000},  {8, 6, 2, 85, 80, 66, 5500},
     {9, 7, 3, 92, 90, 70, 6000},  {10, 7, 3, 80, 72, 95, 6000}, {11, 8, 3, 95, 96, 78, 6500},
+};
+
+// The card draws the card acquisition scene offers (its two tabs: the officer draws by their odds,
+// then one by each troop arm), each with its name, the explanation under its picture (lines of at
+// most 20 letters, the width of its text box) and its picture among the card get scene's.
+struct SSampleCardDraw {
+    int32_t nItem;
+    const char* pcName;
+    const char* pcExplanation;
+    int32_t nPicture;
+};
+constexpr SSampleCardDraw kCardDraws[] = {
+    {8, "\x95\x90\x8f\xab\x82\xad\x82\xb6", "Draws one officer\ncard at the plain\nodds.", 0},        // 武将くじ
+    {12, "\x8f\xe3\x8b\x89\x82\xad\x82\xb6", "Draws one officer\ncard; rare cards\ncome more often.", 1},  // 上級くじ
+    {11, "\x93\xc1\x8f\xe3\x82\xad\x82\xb6", "Draws one officer\ncard; rare cards\ncome most often.", 2},  // 特上くじ
+    {24, "\x91\x84\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads spearmen.", 3},     // 槍兵くじ
+    {25, "\x8b\x52\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads cavalry.", 4},      // 騎兵くじ
+    {26, "\x8b\x7c\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads archers.", 5},      // 弓兵くじ
 };
 
 // The parts every player owns from the start: those a new player's record card names (plate 3,
@@ -112,6 +132,17 @@ void FillSampleNetCards(CScenarioBuilder& builder)
             std::memcpy(r.pbyGet<C::kGivenName>(), officer.pbyGet<P::kMeiName>(),
                         std::min(C::kGivenName.uiLength, P::kMeiName.uiLength));
         });
+    }
+    if (builder.isPresent(DATA_KIND_NET_ITEM)) {
+        using I = SNetItemSaveData;
+        for (const SSampleCardDraw& item : kCardDraws) {
+            builder.EditRecord<I>(DATA_KIND_NET_ITEM, static_cast<uint32_t>(item.nItem), [&](I& r) {
+                r.Set<I::kNumber>(item.nItem);
+                PutText(r.pbyGet<I::kName>(), I::kName.uiLength, item.pcName);
+                PutText(r.pbyGet<I::kExplanation>(), I::kExplanation.uiLength, item.pcExplanation);
+                r.Set<I::kPicture>(item.nPicture);
+            });
+        }
     }
     using P = SNetPartsSaveData;
     for (const SSampleParts& p : kParts) {

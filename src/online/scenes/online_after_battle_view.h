@@ -85,5 +85,4 @@ private:
     _SOnlineAfterBattleDlgParam m_Param{};
     int32_t m_nFromHistory = 0;
     int32_t m_nShowOnlineId = 0;
-    int32_t m_nAnswered = 0;
 };

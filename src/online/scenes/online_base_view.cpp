@@ -3,9 +3,13 @@
 #include "online/scenes/online_base_view.h"
 
 #include <cstring>
+#include <string>
 
 #include "online/scenes/connect_anime.h"
 #include "online/scenes/online_run_answers.h"
+#include "platform/fs/fs_report.h"
+#include "platform/gx2/gx2_backend.h"
+#include "platform/gx2/gx2_frame_dump.h"
 #include "sound/sound_manager.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -179,6 +183,7 @@ void COnlineBaseView::DoModal()
 int32_t COnlineBaseView::nRunInputLoop()
 {
     m_nInputDepth = CInpEvent::s_nDepth + 1;
+    m_nDumped = 0;
     CCallbackManager* callbacks = online_run_answers::bActive() ? GetCallbackManager() : nullptr;
     if (callbacks != nullptr) {
         callbacks->AddCallback(&m_AnswerCallback);
@@ -195,15 +200,45 @@ void COnlineBaseView::Update(float seconds)
 {
     CView::Update(seconds);
     if (isWaitingInput() && online_run_answers::bActive()) {
-        AnswerRunScript();
+        AnswerRunScriptLine();
     }
 }
 
 void COnlineBaseView::CAnswerCallback::Update()
 {
     if (m_rScene.isWaitingInput()) {
-        m_rScene.AnswerRunScript();
+        m_rScene.AnswerRunScriptLine();
     }
+}
+
+void COnlineBaseView::AnswerRunScriptLine()
+{
+    // Both the view's update and the frame callback come here, once or twice a frame: eight turns
+    // cover the present that writes the frame.
+    constexpr int32_t kDumpHoldTurns = 8;
+    if (m_nDumpHold > 0) {
+        --m_nDumpHold;
+        return;
+    }
+    // One dump a scene: the dump line after it is the next scene's.
+    const EONLINE_RUN_ANSWER next = online_run_answers::ePeek();
+    if (((next == ONLINE_RUN_ANSWER_DUMP && m_nDumped == 0) || next == ONLINE_RUN_ANSWER_GPU) && m_nAnswered == 0 &&
+        bRunScriptReady()) {
+        online_run_answers::eTake();
+        const std::string name = online_run_answers::pcLastName();
+        std::string error;
+        if (next == ONLINE_RUN_ANSWER_DUMP) {
+            plat::Gx2DumpNextPresentAs(name);
+            m_nDumped = 1;
+        } else if (plat::pGx2Window() == nullptr &&
+                   !plat::bGx2SwitchBackend(name == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL, &error)) {
+            // In the desktop window the gl backend draws throughout.
+            plat::FsReportLine("online run script: the " + name + " backend cannot start: " + error);
+        }
+        m_nDumpHold = kDumpHoldTurns;
+        return;
+    }
+    AnswerRunScript();
 }
 
 bool COnlineBaseView::isWaitingInput() const { return m_nInputDepth != 0 && CInpEvent::s_nDepth == m_nInputDepth; }

@@ -129,11 +129,18 @@ protected:
     // and from a frame callback (whichever runs: a frame without views still runs the callbacks): a
     // scene that takes the script's lines presses the button a line names, once.
     virtual void AnswerRunScript() {}
+    // Whether the scene would answer the script now (a scene that first plays something through
+    // says no until it has): a dump line waits for it, so that the frame written is the one a player
+    // reads before pressing. Never once the scene has answered.
+    virtual bool bRunScriptReady() const { return true; }
     // The scene's own input loop (dwInpEvent(1)), with the run script answered while it waits; its
     // result.
     int32_t nRunInputLoop();
 
     COnlineMainManager* m_pManager = nullptr;
+    // Set once the scene pressed what a run script's line names (a scene that waits again for the
+    // next line clears it).
+    int32_t m_nAnswered = 0;
     _SOnlineHistory m_History{};
     CQuorSurface* m_pBaseSurface = nullptr;
     EHelpId m_eHelpId = static_cast<EHelpId>(-1);
@@ -141,6 +148,11 @@ protected:
     ovra::IMemoryAllocator* m_pSceneAllocator = nullptr;
 
 private:
+    // The run script's turn while the scene's input loop waits: a dump line has the next frame
+    // written under its name, a gpu line switches the backend, and either holds the answer for some
+    // updates, so that the frame shows the scene as it waits; any other line is the scene's own to
+    // answer.
+    void AnswerRunScriptLine();
     // Draws the band's parts height high into the band at top.
     void DrawBand(int32_t height, int32_t top);
 
@@ -158,4 +170,8 @@ private:
     char m_szKeyGuide[kKeyGuideBytes] = {};
     // The wait depth of the scene's input loop while it runs (0: not running).
     int32_t m_nInputDepth = 0;
+    // Updates left before the scene answers, after a dump or gpu line.
+    int32_t m_nDumpHold = 0;
+    // Set once a dump line wrote this input loop's frame.
+    int32_t m_nDumped = 0;
 };

@@ -650,10 +650,12 @@ int32_t COnlineChangeBrave::on_rr_up(EVENT_DATA* /*event*/)
     return 1;
 }
 
+bool COnlineChangeBrave::bRunScriptReady() const { return m_eState == STATE_END; }
+
 void COnlineChangeBrave::AnswerRunScript()
 {
     // A scripted run reads the whole brave run, then goes on as the player's A would.
-    if (m_eState != STATE_END || m_nAnswered != 0) {
+    if (!bRunScriptReady() || m_nAnswered != 0) {
         return;
     }
     m_nAnswered = 1;

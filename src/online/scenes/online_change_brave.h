@@ -109,6 +109,7 @@ public:
 protected:
     // With a run script, A once the run has finished.
     void AnswerRunScript() override;
+    bool bRunScriptReady() const override;
 
 private:
     bool isRising() const { return m_Param.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] > nBefore(); }
@@ -156,5 +157,4 @@ private:
     int32_t m_nBannerOffset = 0;
     bool m_bPartsLoaded = false;
     bool m_bDarkened = false;
-    int32_t m_nAnswered = 0;
 };

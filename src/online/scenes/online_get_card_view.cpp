@@ -820,6 +820,11 @@ int32_t COnlineGetCardView::on_rd_up(EVENT_DATA* /*event*/)
     return 0;
 }
 
+bool COnlineGetCardView::bRunScriptReady() const
+{
+    return !bIsTabAnimation() && m_pcSceneView != nullptr && m_pcSceneView->isEnable();
+}
+
 void COnlineGetCardView::AnswerRunScript()
 {
     if (m_nAnswered != 0) {
@@ -827,7 +832,7 @@ void COnlineGetCardView::AnswerRunScript()
     }
     m_nAnswered = 1;
     // B with the question answered yes, as the home scene's leaving line is.
-    if (!bIsTabAnimation() && m_pcSceneView != nullptr && m_pcSceneView->isEnable()) {
+    if (bRunScriptReady()) {
         Leave(false);
     } else {
         m_nAnswered = 0;

@@ -114,6 +114,7 @@ public:
 protected:
     // A run script gives the pending draw up, as the player's B with yes would.
     void AnswerRunScript() override;
+    bool bRunScriptReady() const override;
 
 private:
     struct SOffer {
@@ -157,5 +158,4 @@ private:
     char m_szKeyGuide[kKeyGuideBytes] = {};
     bool m_bToDeleteCard = false;
     bool m_bPartsLoaded = false;
-    int32_t m_nAnswered = 0;
 };

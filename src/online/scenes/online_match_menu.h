@@ -125,5 +125,4 @@ private:
     CView* m_pcSavedFocus = nullptr;
     // The play points when the menu opened (the transcript's "before").
     int32_t m_nOpenPoints = 0;
-    int32_t m_nAnswered = 0;
 };

@@ -16,7 +16,7 @@ void Set(const EONLINE_RUN_ANSWER* answers, int32_t count)
 {
     SetLines(nullptr, 0);
     for (int32_t i = 0; answers != nullptr && i < count && i < kMax; ++i) {
-        s_aLine[s_nCount++] = SLine{answers[i], 0, {}};
+        s_aLine[s_nCount++] = SLine{answers[i], 0, {}, {}};
     }
 }
 
@@ -27,6 +27,7 @@ void SetLines(const SLine* lines, int32_t count)
         SLine& line = s_aLine[s_nCount++];
         line = lines[i];
         line.nArgs = line.nArgs < 0 ? 0 : (line.nArgs > kArgMax ? kArgMax : line.nArgs);
+        line.szName[kNameMax] = '\0';
     }
     s_nNext = 0;
     s_nLast = -1;
@@ -69,6 +70,8 @@ int32_t nLastArg(int32_t k)
 {
     return s_nLast >= 0 && k >= 0 && k < s_aLine[s_nLast].nArgs ? s_aLine[s_nLast].anArg[k] : 0;
 }
+
+const char* pcLastName() { return s_nLast >= 0 ? s_aLine[s_nLast].szName : ""; }
 
 bool bOpponentAwaited()
 {

@@ -16,18 +16,23 @@ enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_RANKING = 6,    // read the ranking's first page; a principal id after it: choose that card
     ONLINE_RUN_ANSWER_CUSTOMIZE = 7,  // store the record card's background, avatar and plate
     ONLINE_RUN_ANSWER_SAVE = 8,       // save the card data from the home scene
+    ONLINE_RUN_ANSWER_DUMP = 9,       // the next scene ready to answer has its frame dumped under a name first
+    ONLINE_RUN_ANSWER_GPU = 10,       // the next scene ready to answer switches the GPU backend (gl, null) first
 };
 
 namespace online_run_answers {
 // The most lines a script holds, and the most numbers a line carries after its word.
 constexpr int32_t kMax = 32;
 constexpr int32_t kArgMax = 101;
+// The longest name of a dump line (letters, digits and underscores).
+constexpr int32_t kNameMax = 64;
 
 // A line: what it asks for and the numbers after its word.
 struct SLine {
     EONLINE_RUN_ANSWER eAnswer = ONLINE_RUN_ANSWER_NONE;
     int32_t nArgs = 0;
     int32_t anArg[kArgMax] = {};
+    char szName[kNameMax + 1] = {};  // a dump line's name, a gpu line's backend
 };
 
 // A script of lines is in force (an empty one: leave at once).
@@ -45,6 +50,8 @@ int32_t nTaken();
 // The numbers of the line last taken (none before the first take or once the script has run out).
 int32_t nLastArgs();
 int32_t nLastArg(int32_t k);
+// The name of the line last taken (empty for any line but a dump or a gpu line).
+const char* pcLastName();
 // The line last taken is a battle whose opponent is on its way (`battle 1`: another program the run's
 // test starts, however long the host takes to bring it): its matching waits for the pair without the
 // time limit, which only a player's wait for a stranger has; a hang is the test's own limit to end.

@@ -161,5 +161,4 @@ private:
     int32_t m_anMaterial[kMaterialMax];
     int32_t m_nMaterialExp = 0;
     int32_t m_nFocusedCard = 0;
-    int32_t m_nAnswered = 0;
 };

@@ -115,7 +115,6 @@ private:
     int32_t m_nAvatarType = 0;
     int32_t m_nPlateGroup = 0;
     int32_t m_nBuilt = 0;
-    int32_t m_nAnswered = 0;
     // Set once decide has stored the choice.
     int32_t m_nStored = 0;
     S_CUSTOMIZE m_aPage[kPages];

@@ -130,6 +130,5 @@ private:
     int32_t m_nCurrentPlace = 0;
     int32_t m_nDecidable = 0;
     int32_t m_nOpened = 0;
-    int32_t m_nAnswered = 0;
     CSelData m_aRow[deck_edit_rules::kRowMax] = {};
 };

@@ -104,7 +104,6 @@ private:
     int32_t m_nEntryCount = 0;
     int32_t m_nTotal = 0;
     int32_t m_nBuilt = 0;
-    int32_t m_nAnswered = 0;
     // The principal id a ranking line of the run script names (0: none).
     uint32_t m_uiChosenByScript = 0;
     // The key guide's page text ("current/last").

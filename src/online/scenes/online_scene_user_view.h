@@ -58,6 +58,7 @@ public:
     bool bRemoveFromManager() override;
     // A run script's line pressed once the home waits for input.
     void AnswerRunScript() override;
+    bool bRunScriptReady() const override { return m_nWaiting != 0; }
     void EventHandle(SEventRecord& record) override;
     int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rl_up(EVENT_DATA* event) override;
@@ -136,7 +137,6 @@ private:
     COnlineSubCommandButton* m_apcButton[kButtons] = {};
     int32_t m_nFlags = 0;
     int32_t m_nShowOnlineId = 0;
-    // Set while the input loop runs; whether a run script's line was pressed.
+    // Set while the input loop runs.
     int32_t m_nWaiting = 0;
-    int32_t m_nAnswered = 0;
 };

@@ -32,7 +32,16 @@ constexpr SSceneWord kSceneWords[] = {
     {"ranking", ONLINE_RUN_ANSWER_RANKING, 0, 1},
     {"customize", ONLINE_RUN_ANSWER_CUSTOMIZE, 3, 3},
     {"save", ONLINE_RUN_ANSWER_SAVE, 0, 0},
+    {"dump", ONLINE_RUN_ANSWER_DUMP, 0, 0},
+    {"gpu", ONLINE_RUN_ANSWER_GPU, 0, 0},
 };
+
+// A dump line's name: letters, digits and underscores, at most the lines' length.
+bool bDumpName(const std::string& text)
+{
+    return !text.empty() && text.size() <= static_cast<size_t>(online_run_answers::kNameMax) &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
+}
 
 // A whole decimal number of the int range.
 bool bNumber(const std::string& text, int32_t* out)
@@ -107,6 +116,16 @@ bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>
         const std::string at = "line " + std::to_string(number) + ": ";
         online_run_answers::SLine parsed;
         std::string arg;
+        // A dump line names its frame, a gpu line the backend; neither takes numbers.
+        if (found != nullptr && (found->nResult == ONLINE_RUN_ANSWER_DUMP || found->nResult == ONLINE_RUN_ANSWER_GPU)) {
+            const bool dump = found->nResult == ONLINE_RUN_ANSWER_DUMP;
+            std::string extra;
+            if (!(words >> arg) || (dump ? !bDumpName(arg) : arg != "gl" && arg != "null") || (words >> extra)) {
+                *why = at + (dump ? "dump takes one name of letters, digits and underscores" : "gpu takes gl or null");
+                return false;
+            }
+            arg.copy(parsed.szName, arg.size());
+        }
         bool numbers = true;
         while (found != nullptr && words >> arg) {
             int32_t value = 0;
@@ -120,7 +139,7 @@ bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>
             ++parsed.nArgs;
         }
         if (found == nullptr || !numbers) {
-            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize)";
+            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu)";
             return false;
         }
         if (parsed.nArgs < found->nArgsMin || parsed.nArgs > found->nArgsMax) {

@@ -111,6 +111,25 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
     EXPECT_FALSE(online_run_answers::bOpponentAwaited());
     online_run_answers::Clear();
 
+    // A dump line carries its name, whole at the longest, and the scene reads it once it takes it.
+    const std::string longest(64, 'z');
+    ASSERT_TRUE(online_run::bParseLines("dump online_result_2\ndump " + longest + "\ngpu null\n", &lines, &why)) << why;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].eAnswer, ONLINE_RUN_ANSWER_GPU);
+    EXPECT_STREQ(lines[2].szName, "null");
+    online_run_answers::SetLines(lines.data(), static_cast<int32_t>(lines.size()));
+    EXPECT_EQ(online_run_answers::ePeek(), ONLINE_RUN_ANSWER_DUMP);
+    EXPECT_STREQ(online_run_answers::pcLastName(), "") << "nothing taken yet";
+    online_run_answers::eTake();
+    EXPECT_STREQ(online_run_answers::pcLastName(), "online_result_2");
+    EXPECT_EQ(online_run_answers::nLastArgs(), 0);
+    online_run_answers::eTake();
+    EXPECT_EQ(online_run_answers::pcLastName(), longest);
+    online_run_answers::eTake();
+    online_run_answers::eTake();
+    EXPECT_STREQ(online_run_answers::pcLastName(), "") << "a run out script names nothing";
+    online_run_answers::Clear();
+
     std::string materials = "compose 1";
     for (int32_t i = 0; i < 101; ++i) {
         materials += " 9";
@@ -123,6 +142,13 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
         {"ranking 3 4\n", "line 1: ranking takes 0 to 1 numbers"},
         {"battle 1 1\n", "line 1: battle takes 0 to 1 numbers"},
         {"deck 1 2 3 4 5 99999999999\n", "line 1: not a scene answer"},
+        {"dump\n", "line 1: dump takes one name"},
+        {"dump result here\n", "line 1: dump takes one name"},
+        {"dump ../result\n", "line 1: dump takes one name"},
+        {"dump " + std::string(65, 'a') + "\n", "line 1: dump takes one name"},
+        {"gpu\n", "line 1: gpu takes gl or null"},
+        {"gpu vulkan\n", "line 1: gpu takes gl or null"},
+        {"gpu gl null\n", "line 1: gpu takes gl or null"},
     };
     for (const auto& [text, named] : bad) {
         SCOPED_TRACE(named);
@@ -154,7 +180,7 @@ TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesTakeInOrderThenLeave)
 
     std::ofstream(path) << "leave\nbattle\nnothing\n";
     EXPECT_FALSE(online_run::bLoadScript(path, &error));
-    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize)");
+    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu)");
     EXPECT_FALSE(online_run::bLoadScript(dir.str() + "/none.txt", &error));
     EXPECT_EQ(error, "--online-script=" + dir.str() + "/none.txt: cannot be read");
 }

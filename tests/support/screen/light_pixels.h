@@ -29,22 +29,28 @@ inline bool bLight(const uint8_t* rgba, const SLightInk& ink)
                : std::max({rgba[0], rgba[1], rgba[2]}) >= ink.byFloor;
 }
 
-// The light pixels of the box; what of the box lies beyond the frame counts none.
-inline uint32_t uiLightPixelsIn(const plat::SGx2Frame& frame, const CREGION& box, const SLightInk& ink = {})
+// How many pixels of the box pass a test of their RGBA bytes (pass(const uint8_t*)); what of the box
+// lies beyond the frame counts none.
+template <class F>
+uint32_t uiPixelsPassingIn(const plat::SGx2Frame& frame, const CREGION& box, F&& pass)
 {
     const int64_t left = std::max<int64_t>(box.x, 0);
     const int64_t top = std::max<int64_t>(box.y, 0);
     const int64_t right = std::min<int64_t>(int64_t{box.x} + box.width, frame.uiWidth);
     const int64_t bottom = std::min<int64_t>(int64_t{box.y} + box.height, frame.uiHeight);
-    uint32_t light = 0;
+    uint32_t count = 0;
     for (int64_t y = top; y < bottom; ++y) {
         for (int64_t x = left; x < right; ++x) {
-            light += bLight(&frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4], ink)
-                         ? 1u
-                         : 0u;
+            count += pass(&frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4]) ? 1u : 0u;
         }
     }
-    return light;
+    return count;
+}
+
+// The light pixels of the box; what of the box lies beyond the frame counts none.
+inline uint32_t uiLightPixelsIn(const plat::SGx2Frame& frame, const CREGION& box, const SLightInk& ink = {})
+{
+    return uiPixelsPassingIn(frame, box, [&ink](const uint8_t* rgba) { return bLight(rgba, ink); });
 }
 
 }  // namespace light_pixels

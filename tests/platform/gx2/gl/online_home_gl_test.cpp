@@ -1,9 +1,12 @@
 // The online mode's home scene on the gl backend, from id-coded UI parts: the own home of a signed-in
-// player (over the online library's null backend) with three deck cards, a record of results fewer
-// than the ten places, and the card button focused so that its bar of four sub-commands stands open
-// above it. The presented TV frame, at half size, is compared with its golden.
+// player (over the online library's null backend) with three deck cards (named as the sample names its
+// cards, after their officers), a record of results fewer than the ten places, and the card button
+// focused so that its bar of four sub-commands stands open above it. The presented TV frame, at half
+// size, is compared with its golden.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "gamedata/game_data.h"
@@ -36,11 +39,23 @@ protected:
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
         MakeNewSrvData(&g_NetSrvData.GetData());
         ASSERT_TRUE(online_support::SignedInOverNullBackend(&m_uiOwn));
-        std::vector<SNetCardSaveData> cards(4);
+        // Each card bears its officer's family and given names, as the sample's cards do.
+        const struct {
+            const char* pszFamily;
+            const char* pszGiven;
+        } names[] = {{"\x97\xd1", "\x8f\x9f\x89\xee"},
+                     {"\x8d\x82\x96\xd8", "\x90\xb3\x90\x6c"},
+                     {"\x91\xba\x8f\xe3", "\x8b\x60\x96\xbe"},
+                     {"\x89\xaa\x93\x63", "\x90\x4d\x8c\xe1"}};
+        std::vector<SNetCardSaveData> cards(std::size(names));
         for (size_t i = 0; i < cards.size(); ++i) {
             cards[i].Set<SNetCardSaveData::kNumber>(static_cast<int32_t>(i));
             cards[i].Set<SNetCardSaveData::kCost>(2);
             cards[i].Set<SNetCardSaveData::kRarelity>(static_cast<int32_t>(i % 3));
+            std::strncpy(reinterpret_cast<char*>(cards[i].pbyGet<SNetCardSaveData::kFamilyName>()), names[i].pszFamily,
+                         SNetCardSaveData::kFamilyName.uiLength);
+            std::strncpy(reinterpret_cast<char*>(cards[i].pbyGet<SNetCardSaveData::kGivenName>()), names[i].pszGiven,
+                         SNetCardSaveData::kGivenName.uiLength);
         }
         // Bound, so that the deck's cards are drawn whichever test ran before.
         g_GameData.cGetNetCardElement()->Bind();

@@ -1,0 +1,68 @@
+// The screens after an online battle as a player meets them in the program, on the player's content:
+// two programs over the game-server stand-in fight one battle to its time limit
+// (tests/online/online_result_screens.sh), and the first's run dumps the after-battle result, the
+// brave change and the card acquisition as it reaches each. The result's side badges say "Draw" and
+// its rows' texts stand on their plates; the card acquisition's three offers of the first tab are
+// each titled with their item's name over their explanation (two stood empty: the sample's items had
+// no names); the brave change's slash keeps clear of the value before it. The frames are compared
+// with tests/shell/golden/online_result_program_player.png, online_brave_program_player.png and
+// online_get_card_program_player.png.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/lowlib/geometry.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
+#include "support/program_run.h"
+#include "support/screen/light_pixels.h"
+
+namespace online_result_screens_program_gl_test {
+
+// The light pixels of a box of a frame (red, green and blue adding up to more than 400): the white and
+// gold lettering on the plates' dark fields.
+uint32_t uiLight(const plat::SGx2Frame& frame, const CREGION& box)
+{
+    return light_pixels::uiPixelsPassingIn(frame, box, [](const uint8_t* p) { return p[0] + p[1] + p[2] > 400; });
+}
+
+TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADraw)
+{
+#if !defined(QUOR_PROGRAM) || !defined(QUOR_GAME_SERVER)
+    GTEST_SKIP() << "this build has no program or game server to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork work("online_result_screens");
+    ASSERT_TRUE(work.bMade());
+    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../../online/online_result_screens.sh";
+    const std::string command = "bash '" + script + "' '" + QUOR_PROGRAM + "' '" + QUOR_GAME_SERVER + "' '" +
+                                QUOR_PLAYER_CONTENT_DIR + "' '" + work.Dump().string() + "' > '" +
+                                work.strFile("run.log") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << work.strLogText("run.log");
+    ASSERT_NE(work.strLogText("run.log").find("PASS"), std::string::npos) << work.strLogText("run.log");
+
+    // The result: each side's badge (96 x 52 right of its plate) lettered.
+    const plat::SGx2Frame result = work.Shot("online_result_program_player");
+    ASSERT_EQ(result.uiWidth, 1280u);
+    for (const CREGION& badge : {CREGION(248, 182, 84, 40), CREGION(1004, 182, 84, 40)}) {
+        EXPECT_GT(uiLight(result, badge), 80u) << "a badge at " << badge.x << " is lettered";
+    }
+    // The card acquisition: the first tab's three offers, each title plate (216 x 36) and
+    // explanation box lettered.
+    const plat::SGx2Frame cards = work.Shot("online_get_card_program_player");
+    ASSERT_EQ(cards.uiWidth, 1280u);
+    for (const int32_t x : {250, 530, 810}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(uiLight(cards, CREGION(x + 6, 270, 200, 28)), 40u) << "the offer's title plate is lettered";
+        EXPECT_GT(uiLight(cards, CREGION(x + 6, 464, 200, 72)), 150u) << "the offer's explanation is written";
+    }
+    program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
+                                  {"online_result_program_player", "online_brave_program_player",
+                                   "online_get_card_program_player"},
+                                  program_run::EShotSize::Whole);
+#endif
+}
+
+}  // namespace online_result_screens_program_gl_test
