@@ -1,6 +1,7 @@
 // The sprite manager's frame: the clear pass, the stencil pass (on the device only when a draw of the
-// frame reads its picture and the stencil target does not hold that picture already), the main pass in draw order broken at the sprites drawn outside the 2-D
-// batch, and the movie's pass, each followed by a wait for the GPU.
+// frame reads its picture and the stencil target does not hold that picture already), the main pass
+// in draw order broken at the sprites drawn outside the 2-D batch, and the movie's pass, each followed
+// by a wait for the GPU.
 #include "ui/framework/quor_sprite_manager.h"
 
 #include "ui/framework/sprite_pass_calls.h"

@@ -23,12 +23,13 @@ void SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface:
 bool isStencilReader(const CQuorSurface::SDrawParameter& param, int32_t screen);
 
 // A record's Z source drawn into the stencil picture, as what the draw reads: the Z source with its
-// device texture and its picture's change count, the quad's texture coordinates and place, and the
-// stencil-pass shader's constants. Two equal draws into the same stencil picture draw the same.
+// device texture, the texture's sampler and the picture's change count, the quad's texture coordinates
+// and place, and the stencil-pass shader's constants. Two equal draws into the same stencil picture draw the same.
 struct SStencilDraw {
     const CQuorSurface* pZSource;
     const ovra::CCafeTexture* pZTexture;
     uint32_t uiZChanges;
+    GX2Sampler zSampler;
     ovra::S_FLOAT_RECT uv;
     ovra::S_FLOAT_RECT position;
     float afParams[8];

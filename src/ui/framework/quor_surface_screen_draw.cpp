@@ -3,6 +3,7 @@
 // values and side colours), a sprite's record into the screen pass, its Z source into the stencil
 // pass, and lines.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "gfx/device/cafe_graphics_device.h"
@@ -204,7 +205,8 @@ bool quor_surface_gpu::operator==(const SStencilDraw& a, const SStencilDraw& b)
         return p.left == q.left && p.top == q.top && p.right == q.right && p.bottom == q.bottom;
     };
     return a.pZSource == b.pZSource && a.pZTexture == b.pZTexture && a.uiZChanges == b.uiZChanges &&
-           sameRect(a.uv, b.uv) && sameRect(a.position, b.position) &&
+           std::memcmp(&a.zSampler, &b.zSampler, sizeof(a.zSampler)) == 0 && sameRect(a.uv, b.uv) &&
+           sameRect(a.position, b.position) &&
            std::equal(std::begin(a.afParams), std::end(a.afParams), std::begin(b.afParams));
 }
 
@@ -235,6 +237,7 @@ bool quor_surface_gpu::bStencilDrawOf(const CQuorSurface::SDrawParameter& param,
     draw->pZTexture = texture;
     // Read after the texture is brought up to date: whatever that made counts already.
     draw->uiZChanges = zSource->uiGetPictureChanges();
+    draw->zSampler = texture->GetElem().sampler;
     const float tw = f(stencil->GetElem().texture.surface.width);
     const float th = f(stencil->GetElem().texture.surface.height);
     const float zw = f(zSource->nGetWidth());

@@ -1,8 +1,8 @@
 // The sprite passes' graphics calls over the graphics device: scenes on the display's off-screen
 // picture (with the device's depth buffer) and on the stencil texture, the 2-D batch, the sprites'
 // batch draws, the picture transforms of the screen effects and the waits. Each call is also noted
-// in the stand-in journal, so that the passes' order can be read back; the key of the stencil picture
-// last made on the device is kept with the calls that make it; without a device (or before
+// in the stand-in journal, so that the passes' order can be read back, and the key of the stencil
+// picture last made on the device is kept with the calls that make it. Without a device (or before
 // its frame is open) the scenes and batches "begin" and nothing is drawn. The movie's picture is drawn
 // by the movie manager inside its own screen scene.
 #include "for_cafe/video/movie_manager.h"

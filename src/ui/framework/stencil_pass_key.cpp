@@ -2,8 +2,10 @@
 #include "ui/framework/stencil_pass_key.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/device/cafe_graphics_device.h"
+#include "gfx/resources/cafe_texture.h"
 #include "ui/framework/cafe_surface_util.h"
 
 void CStencilPassKey::Forget()
@@ -16,8 +18,10 @@ void CStencilPassKey::Forget()
 void CStencilPassKey::Begin()
 {
     Forget();
-    m_pTarget = CCafeSurfaceUtil::pGetStencilTexture();
-    m_bKnown = m_pTarget != nullptr;
+    const ovra::CCafeTexture* target = CCafeSurfaceUtil::pGetStencilTexture();
+    m_pTarget = target;
+    m_bKnown = target != nullptr;
+    m_TargetSampler = target != nullptr ? target->GetElem().sampler : GX2Sampler{};
     m_uiDevice = ovra::CCafeGraphicsDevice::uiGetCreationSerial();
     m_uiTargetMade = CCafeSurfaceUtil::uiGetStencilTexturesMade();
 }
@@ -25,6 +29,8 @@ void CStencilPassKey::Begin()
 bool CStencilPassKey::isSameAs(const CStencilPassKey& other) const
 {
     return m_bKnown && other.m_bKnown && m_pTarget == other.m_pTarget && m_uiDevice == other.m_uiDevice &&
-           m_uiTargetMade == other.m_uiTargetMade && m_vDraws.size() == other.m_vDraws.size() &&
+           m_uiTargetMade == other.m_uiTargetMade &&
+           std::memcmp(&m_TargetSampler, &other.m_TargetSampler, sizeof(m_TargetSampler)) == 0 &&
+           m_vDraws.size() == other.m_vDraws.size() &&
            std::equal(m_vDraws.begin(), m_vDraws.end(), other.m_vDraws.begin());
 }

@@ -1,5 +1,5 @@
-// What a stencil picture was made of: the target it went to (the texture, its device and the count of
-// the stencil textures made) and each Z source draw in order. The picture the target holds and the
+// What a stencil picture was made of: the target it went to (the texture, its sampler, its device and
+// the count of the stencil textures made) and each Z source draw in order. The picture the target holds and the
 // one a frame asks for are compared by their keys: equal keys draw the same picture.
 #pragma once
 
@@ -24,5 +24,6 @@ private:
     const void* m_pTarget = nullptr;
     uint32_t m_uiDevice = 0;
     uint32_t m_uiTargetMade = 0;
+    GX2Sampler m_TargetSampler = {};
     std::vector<quor_surface_gpu::SStencilDraw> m_vDraws;
 };

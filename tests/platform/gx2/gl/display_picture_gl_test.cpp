@@ -651,7 +651,7 @@ TEST_F(DisplayShaderGl, TheStencilPictureIsMadeAgainExactlyInAFrameWhoseDrawsRea
 // frames with a reading unit (white, depth value 0.75, tested) over a near wall (0.1) at x 4: the first
 // makes the picture, the second, with nothing changed, leaves the device alone (fewer draws, the same
 // frame byte for byte). Then the case changes one thing; a change of the stencil draws' inputs (the
-// wall's place, its depth source's picture, its Z offset, a second wall) makes the picture anew with
+// wall's place, its depth source's picture or sampler, its Z offset, a second wall) makes it anew with
 // the change in it, a change of nothing they read (the unit's place) keeps it, and the frame after is
 // still again.
 TEST_F(DisplayShaderGl, TheStencilPictureIsKeptWhileWhatItsDrawsReadStandsStill)
@@ -714,6 +714,10 @@ TEST_F(DisplayShaderGl, TheStencilPictureIsKeptWhileWhatItsDrawsReadStandsStill)
         {"a second wall shows", [](CQuorSprite*, CQuorSprite* s, CQuorSprite*, CQuorSurface*) {
              s->SetVisible(1);
          }, true, kNear, kNear},
+        {"its depth source is sampled otherwise", [](CQuorSprite*, CQuorSprite*, CQuorSprite*, CQuorSurface* d) {
+             d->pGetDeviceTexture()->GetElem().SetTexFilterMode(
+                 ovra::OVRA_GD_TEXFILTER_POINT, ovra::OVRA_GD_TEXFILTER_POINT, static_cast<ovra::OVRA_GD_MIPFILTER>(0));
+         }, true, kNear, kNothingInFront},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
