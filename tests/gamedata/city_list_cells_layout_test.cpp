@@ -23,10 +23,8 @@ TEST_F(CityListCellsTest, NoCellsTextRunsIntoTheNextCellsOnAnyTabOfEitherRealm)
 {
     for (const scn_test::SNamedRealm& realm : scn_test::BothRealms(m_Folders.Content())) {
         SCOPED_TRACE(realm.pszRealm);
-        ASSERT_NO_FATAL_FAILURE(realm.put());
+        ASSERT_NO_FATAL_FAILURE(realm.start());
         CGameData& g = g_GameData;
-        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
-        g.Initialize();
         // The commands' first tab is each template in turn (the transport's among them).
         std::vector<const LIST_TAB_PARAM*> tabs;
         for (const int32_t set : {SParamCity::kTabSetCommand, SParamCity::kTabSetCityList, SParamCity::kTabSetTemplate}) {

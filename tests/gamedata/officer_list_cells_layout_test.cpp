@@ -42,10 +42,8 @@ TEST_F(OfficerListCellsTest, NoCellsTextRunsIntoTheNextCellsOnAnyTabOfEitherReal
     ASSERT_GT(tabs.size(), 100u);
     for (const scn_test::SNamedRealm& realm : scn_test::BothRealms(m_Folders.Content())) {
         SCOPED_TRACE(realm.pszRealm);
-        ASSERT_NO_FATAL_FAILURE(realm.put());
+        ASSERT_NO_FATAL_FAILURE(realm.start());
         CGameData& g = g_GameData;
-        ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
-        g.Initialize();
         std::vector<std::string> faults;
         size_t officers = 0;
         for (uint32_t n = 0; n < 1500; ++n) {

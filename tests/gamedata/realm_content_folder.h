@@ -18,6 +18,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/large_realm.h"
 #include "content_builder/sample_content.h"
+#include "gamedata/game_data.h"
 #include "support/temp_dir.h"
 
 namespace scn_test {
@@ -129,16 +130,28 @@ inline void PutFullRealmContent(const std::filesystem::path& content)
     PutContentTree(content_builder::FullRealmContent(), content);
 }
 
-// The two realms the layout checks run over, each with the step that puts it into content: the sample
-// realm and the large realm.
+// The two realms the layout checks run over, each with the step that puts it into content and starts
+// its scenario 0 in the game data, initialised: the sample realm and the large realm.
 struct SNamedRealm {
     const char* pszRealm;
-    std::function<void()> put;
+    std::function<void()> start;
 };
+inline void StartScenarioZero()
+{
+    ASSERT_TRUE(g_GameData.LoadScenario(static_cast<EScenario>(0)));
+    g_GameData.Initialize();
+}
 inline std::vector<SNamedRealm> BothRealms(const std::filesystem::path& content)
 {
-    return {{"the sample realm", [content] { PutFullRealmContent(content); }},
-            {"the large realm", [content] { PutContentTree(content_builder::LargeRealmContent(), content); }}};
+    return {{"the sample realm",
+             [content] {
+                 ASSERT_NO_FATAL_FAILURE(PutFullRealmContent(content));
+                 StartScenarioZero();
+             }},
+            {"the large realm", [content] {
+                 ASSERT_NO_FATAL_FAILURE(PutContentTree(content_builder::LargeRealmContent(), content));
+                 StartScenarioZero();
+             }}};
 }
 
 }  // namespace scn_test

@@ -75,12 +75,18 @@ constexpr uint32_t kMsgKeyGuide = 7123;
 constexpr int32_t kSeTutorial = 30;
 // The captioned rows: "武将", "兵力", "兵科", "使用可能秘策", "敵軍師".
 constexpr CParamView2::SLayoutParam kRowLayout{10, 130, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, 2};
+// The enemy strategist's row is 210 wide: its three-letter caption takes a plate of 70 (ending, with
+// the plate's end part, at 66 of the dialog), so that his name has the 110 dots to the mission panes
+// (at 186) clear of it; the 130 of the other rows left a name's first letter under the plate.
+constexpr CParamView2::SLayoutParam kStrategistRowLayout{10, 70, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, 2};
+constexpr CNPOINT kStrategistNameAt{70, 288};
+constexpr CNPOINT kStrategistNameSize{110, 20};
 const pane_parts::SRow kaRow[] = {
     {nullptr, "\x95\x90\x8f\xab", {-24, 9, 100, 36}, kRowLayout},
     {nullptr, "\x95\xba\x97\xcd", {-24, 143, 896, 36}, kRowLayout},
     {nullptr, "\x95\xba\x89\xc8", {-24, 185, 896, 36}, kRowLayout},
     {nullptr, "\x8e\x67\x97\x70\x89\xc2\x94\x5c\x94\xe9\x8d\xf4", {-24, 237, 896, 36}, kRowLayout},
-    {nullptr, "\x93\x47\x8c\x52\x8e\x74", {-24, 280, 210, 36}, kRowLayout},
+    {nullptr, "\x93\x47\x8c\x52\x8e\x74", {-24, 280, 210, 36}, kStrategistRowLayout},
 };
 
 void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType)); }
@@ -652,9 +658,9 @@ void CCampaignHenseiCmdDialog::CreateText()
                                      held ? 0 : kColourMissing);
     }
     const CPerson* strategist = realm_lookup::pcBoundPerson(pcGetCampaignConfig()->eGetEnemyStrategist());
-    m_apcText[kTextNum - 1] = pane_parts::pcTextSprite(allocator, parent, CNPOINT(96, 288), CNPOINT(90, 20), priority,
-                                                       strategist != nullptr ? strategist->strGetFullName() : "",
-                                                       TEXT_LOCATE_CENTER, 0);
+    m_apcText[kTextNum - 1] =
+        pane_parts::pcTextSprite(allocator, parent, kStrategistNameAt, kStrategistNameSize, priority,
+                                 strategist != nullptr ? strategist->strGetFullName() : "", TEXT_LOCATE_CENTER, 0);
     for (CFontSprite* text : m_apcText) {
         if (text != nullptr) {
             text->bAddToManager();

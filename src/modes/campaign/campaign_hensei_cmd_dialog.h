@@ -86,6 +86,10 @@ public:
     const CImageSprite* pcGetLock(int32_t slot) const { return bSlot(slot) ? m_apcLock[slot] : nullptr; }
     const CFontSprite* pcGetName(int32_t slot) const { return bSlot(slot) ? m_apcName[slot] : nullptr; }
     const CFontSprite* pcGetText(int32_t n) const { return n >= 0 && n < kTextNum ? m_apcText[n] : nullptr; }
+    // The enemy strategist's name, the last text.
+    const CFontSprite* pcGetStrategistName() const { return m_apcText[kTextNum - 1]; }
+    // The captioned rows: "武将", "兵力", "兵科", "使用可能秘策", "敵軍師".
+    const CParamView2* pcGetRow(int32_t n) const { return n >= 0 && n < kRowNum ? m_apcRow[n] : nullptr; }
 
 private:
     static constexpr int32_t kTextNum = kSlotNum * 2 + kHisakuNum + 1;

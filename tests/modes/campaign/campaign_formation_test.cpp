@@ -19,6 +19,7 @@
 #include "modes/campaign/campaign_hensei_cmd_dialog.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
+#include "support/screen/meeting_areas.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -271,6 +272,43 @@ TEST_F(CampaignFormationTest, TheBalloonFollowsTheFocusedOfficerWhileSwitchedOn)
     EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "2 300", "hidden", "2 300", "hidden"}));
     EXPECT_FALSE(balloon->isVisible());
     CBalloonInfoManager::Destroy();
+}
+
+// The enemy strategist's name, of up to four full-width letters centred in its box, stands clear of
+// its row's caption plate (the caption and the plate's 10-dot end part) and of the first mission
+// pane; the other rows' 130-dot plate left a three-letter name's first letter under it.
+TEST_F(CampaignFormationTest, TheEnemyStrategistsNameStandsClearOfItsCaption)
+{
+    Person(300).Name("Ko", "Tei").Abilities(50, 50, 50, 50);
+    Config().rGetSetting().Set<SCampaignBattleSetting::kEnemyStrategist>(300);
+    std::vector<std::string> meeting;
+    bool seen = false;
+    SStrategyCampaignHenseiCmdParam param;
+    Form(param, {{3, [&] {
+        D* dialog = Dialog();
+        const CParamView2* row = dialog->pcGetRow(4);
+        const CFontSprite* name = dialog->pcGetStrategistName();
+        if (row != nullptr && name != nullptr) {
+            seen = true;
+            // The row stands at -24 of the dialog, the mission panes at 186.
+            const CREGION at = meeting_areas::rgOnScreen(*row);
+            const int32_t dialogX = at.x + 24;
+            const CParamView2::SLayoutParam& layout = row->rGetLayout();
+            const CREGION box = meeting_areas::rgOnScreen(*name);
+            constexpr int32_t kWidest = 80;
+            meeting = meeting_areas::MeetingPairs(
+                {{"the caption plate", CREGION(at.x + layout.nCaptionX, at.y, layout.nCaptionWidth + 10, at.height)},
+                 {"the name", CREGION(box.x + (box.width - kWidest) / 2, box.y, kWidest, box.height)},
+                 {"the first mission pane", CREGION(dialogX + 186, box.y, 688, box.height)}});
+        }
+        dialog->EnterCancelButton();
+    }}});
+    EXPECT_TRUE(seen);
+    std::string shown;
+    for (const std::string& m : meeting) {
+        shown += "\n" + m;
+    }
+    EXPECT_TRUE(meeting.empty()) << shown;
 }
 
 // L1 previews the mission's battle field: the campaign preview of the stage's battlefield, seen by the
