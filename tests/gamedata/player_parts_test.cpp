@@ -4369,17 +4369,18 @@ TEST(PlayerPartsSheet, TheListTitleBasesAndTheCollaborationPictures)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_collaboration_portraits", cards));
 }
 
-// The research board's digits, one a part from 1562 (0) to 1571 (9), which the board draws leftwards
-// from a value's ones digit at the part's width: in both looks 8 x 16, the width the board's marks
-// leave for three digits; in the player's, each a light digit in a dark outline on a see-through
-// field, no two alike; in the id-coded look, each pixel decodes to its part.
+// The research board's digits, one a part from 1562 (0) to 1571 (9), and the minus sign 1572, which
+// the board draws leftwards from a value's ones digit at the part's width: in both looks 8 x 16, the
+// width the board's marks leave for three digits; in the player's, each a light sign in a dark outline
+// on a see-through field, no two alike; in the id-coded look, each pixel decodes to its part.
 TEST_F(PlayerParts, TheResearchBoardsDigitsReadAsTheTenDigits)
 {
     constexpr int32_t kFirstDigit = 1562;
     std::vector<std::vector<bool>> inks;
-    for (int32_t d = 0; d < 10; ++d) {
+    constexpr int32_t kSigns = 11;  // the ten digits and the minus sign
+    for (int32_t d = 0; d < kSigns; ++d) {
         const int32_t part = kFirstDigit + d;
-        SCOPED_TRACE("digit " + std::to_string(d));
+        SCOPED_TRACE("sign " + std::to_string(d));
         const SLoaded digit = LoadPlayers(part);
         ASSERT_EQ(digit.rc.width, 8);
         ASSERT_EQ(digit.rc.height, 16);
@@ -4389,18 +4390,18 @@ TEST_F(PlayerParts, TheResearchBoardsDigitsReadAsTheTenDigits)
             ink.push_back(alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 140);
             clear += alpha(p) == 0 ? 1 : 0;
         }
-        EXPECT_GE(std::count(ink.begin(), ink.end(), true), 6) << "no digit drawn";
+        EXPECT_GE(std::count(ink.begin(), ink.end(), true), 4) << "no sign drawn";
         EXPECT_GE(clear, 16) << "a plate, not a digit on a see-through field";
         for (size_t other = 0; other < inks.size(); ++other) {
             const int64_t differ = std::inner_product(ink.begin(), ink.end(), inks[other].begin(), int64_t{0},
                                                       std::plus<>(), std::not_equal_to<>());
-            EXPECT_GE(differ, 3) << "alike digit " << other;
+            EXPECT_GE(differ, 3) << "alike sign " << other;
         }
         inks.push_back(ink);
     }
     const int32_t group = nLoadGroupOf(kFirstDigit, EPartLook::ID_CODED);
     ASSERT_GE(group, 0);
-    for (int32_t part = kFirstDigit; part < kFirstDigit + 10; ++part) {
+    for (int32_t part = kFirstDigit; part < kFirstDigit + kSigns; ++part) {
         SCOPED_TRACE("part " + std::to_string(part));
         CREGION rc;
         const std::vector<uint32_t> pixels = Pixels(part, &rc);

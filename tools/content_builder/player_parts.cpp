@@ -418,7 +418,7 @@ constexpr SPlayerPart kTable[] = {
     {1500, 1500, EPartRole::CHECK_BOX, nullptr, "n", {16, 16}},
     {1501, 1501, EPartRole::CHECK_BOX, nullptr, "c", {16, 16}},
     // The technologies' digits 0 to 9, one a part, drawn leftwards from a value's ones digit after
-    // the marks above.
+    // the marks above, and the minus sign a negative value shows twice.
     {1562, 1562, EPartRole::DIGIT, "0", nullptr, {8, 16}},
     {1563, 1563, EPartRole::DIGIT, "1", nullptr, {8, 16}},
     {1564, 1564, EPartRole::DIGIT, "2", nullptr, {8, 16}},
@@ -429,6 +429,7 @@ constexpr SPlayerPart kTable[] = {
     {1569, 1569, EPartRole::DIGIT, "7", nullptr, {8, 16}},
     {1570, 1570, EPartRole::DIGIT, "8", nullptr, {8, 16}},
     {1571, 1571, EPartRole::DIGIT, "9", nullptr, {8, 16}},
+    {1572, 1572, EPartRole::DIGIT, "-", nullptr, {8, 16}},
     // The choice controls' and the scenario strip's pagers, left and right.
     {1009, 1010, EPartRole::ARROW, nullptr, "lr", kNoTableSize},
     // The start-up screens' header plate (the scenario's date and name, the force's name stand on it;

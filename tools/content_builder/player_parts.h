@@ -103,8 +103,8 @@ enum class EPartRole {
     // A strip of the digits 0 to 9, each in a cell of its own (the strip's width over ten), light
     // with a dark outline.
     DIGIT_STRIP,
-    // One digit, the part's label, over the whole part as the strip draws each of its cells (the
-    // research board's digits, one part a digit).
+    // One digit (or the minus sign), the part's label, over the whole part as the strip draws each of
+    // its cells (the research board's digits, one part a digit).
     DIGIT,
     // The empty portrait (no officer in the place): a grey head and shoulders on a dark field.
     EMPTY_PORTRAIT,

@@ -113,6 +113,24 @@ void StripDown(CQuorSurface* dst, const SPart& a, const SPart& b, const SPart& c
            type);
 }
 
+// Whether three pieces make a strip across (ends left and right of the middle) rather than down (ends
+// above and below it). Pieces one under the other in one column of their sheet make a strip down, pieces
+// side by side in one row a strip across. Elsewhere (the sheet's row broke between them, or the sheet
+// packs by size) their shapes tell: ends as wide as the middle and not as high make a strip down; any
+// other is across, as a row of the sheet reads.
+bool bAcross(const SPart& a, const SPart& b, const SPart& c)
+{
+    if (a.rc.x == b.rc.x && b.rc.x == c.rc.x && a.rc.y < b.rc.y) {
+        return false;
+    }
+    if (a.rc.y == b.rc.y && b.rc.y == c.rc.y) {
+        return true;
+    }
+    const bool sameHeight = a.rc.height == b.rc.height && b.rc.height == c.rc.height;
+    const bool sameWidth = a.rc.width == b.rc.width && b.rc.width == c.rc.width;
+    return !(sameWidth && !sameHeight);
+}
+
 // The composition of n parts from first into surface, inside a composition already checked.
 void Compose(int32_t first, int32_t n, CQuorSurface*& surface, const CREGION& r, int32_t stretch,
              ovra::IMemoryAllocator* allocator, DRAW_TYPE type)
@@ -131,7 +149,7 @@ void Compose(int32_t first, int32_t n, CQuorSurface*& surface, const CREGION& r,
         const SPart a = Part(first);
         const SPart b = Part(first + 1);
         const SPart c = Part(first + 2);
-        if (a.rc.x < b.rc.x) {
+        if (bAcross(a, b, c)) {
             StripAcross(surface, a, b, c, r, stretch, type);
         } else {
             StripDown(surface, a, b, c, r, stretch, type);

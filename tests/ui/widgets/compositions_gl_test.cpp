@@ -1,7 +1,7 @@
 // Surfaces composed from the id-coded UI parts on the gl backend, decoded back into part numbers and
 // compared with the geometry the layouts give: strips across and down with stretched and repeated
 // middles (cut to a low region, over a region narrower than their ends), six-part pairs and nine-part
-// frames, parts of no width or height from data, tiles, the font base, the shape and cursor frame a
+// frames (one whose middle row breaks across the sheet's rows), parts of no width or height from data, tiles, the font base, the shape and cursor frame a
 // button picture gets, the switch base, the key-guide frame and a caption; the part groups loaded for a
 // composition are unloaded after it.
 #include <gtest/gtest.h>
@@ -198,6 +198,22 @@ TEST_F(CompositionsGl, PairsAndFramesOfSixAndNineParts)
     CQuorSurface* none = nullptr;
     EXPECT_FALSE(LayoutHelper::bCreateFromParts(P(594), P(592), none, CREGION(0, 0, 20, 10), 1, &m_Heap, kCopy, 0));
     EXPECT_EQ(none, nullptr);
+}
+
+// A nine-part frame whose sheet row breaks between its middle row's left piece and its middle (a wide
+// part before the frame fills the row up to there): the middle row is still a strip across, its middle
+// stretched between its ends, not a strip down over the left column.
+TEST_F(CompositionsGl, AFramesRowBrokenAcrossTheSheetsRowsStaysAStripAcross)
+{
+    // 590 fills the row to x 210, so 592 to 595 stand at 211 to 241 and 596 begins the next row.
+    std::vector<SIdCodedPartSize> sizes = {{208, 8}, {0, 0}};
+    sizes.resize(11, SIdCodedPartSize{8, 8});
+    const std::vector<widget_parts_fixture::SOwnGroup> own = {{53, 339, 590, 600, sizes, EIdCodedLayout::ROWS}};
+    WriteOwnGroups(own);
+    StartParts();
+    LoadOwnTable(own);
+    Load(53);
+    EXPECT_TRUE(SameParts(Compose(592, 600, 40, 30, 1), Frame(592, CREGION(0, 0, 40, 30), CNPOINT(40, 30))));
 }
 
 // Parts of no width or height in the data: a repeated middle of no width and a frame whose middle row
