@@ -766,7 +766,8 @@ private:
     }
 
     // The GL texture over a surface's memory, made and uploaded as needed; null when the surface
-    // has no memory or no GL form. A caller about to replace every pixel of a texture of one level
+    // has no memory, an image or mip block smaller than its layout (GL reads and writes whole levels),
+    // or no GL form. A caller about to replace every pixel of a texture of one level
     // and one slice (a clear) says so with `overwritten`: its memory is then not uploaded first. A
     // caller about to draw into it says so with `drawnNext`: the bytes an upload sends are then not
     // kept to compare with, since the drawing makes GL's pixels newer than them at once.
@@ -777,7 +778,8 @@ private:
         if (surface.image == nullptr || !bGlFormat(surface.format, depthUse, &format) ||
             !bGx2CalcSurfaceLayout(surface.dim, surface.width, surface.height, surface.depth, surface.mipLevels,
                                    surface.format, surface.aa, &layout) ||
-            surface.imageSize < layout.uiImageSize || (layout.uiLevelCount > 1 && surface.mipmaps == nullptr) ||
+            surface.imageSize < layout.uiImageSize ||
+            (layout.uiLevelCount > 1 && (surface.mipmaps == nullptr || surface.mipSize < layout.uiMipSize)) ||
             surface.aa != GX2_AA_MODE_1X) {
             return nullptr;
         }

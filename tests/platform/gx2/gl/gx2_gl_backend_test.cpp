@@ -646,6 +646,45 @@ TEST_F(Gx2GlBackend, RenderToTextureSharesTheMemory)
     GX2Flush();
 }
 
+// GL reads a texture's levels from memory and writes a drawn level back into it, each as large as the
+// layout makes it: a surface of two levels whose mip block says it holds less than the layout's second
+// level is never made in GL, so a clear of that level, read back at draw-done, writes nothing past the
+// bytes the block holds.
+TEST_F(Gx2GlBackend, AMipBlockShorterThanItsLevelsIsNotWrittenPast)
+{
+    for (const uint32_t held : {0u, 1u}) {
+        SCOPED_TRACE(held == 0 ? "an empty mip block" : "half a mip block");
+        GX2Texture chain;
+        GX2InitTexture(&chain, kSize, kSize, 1, 2, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, GX2_SURFACE_DIM_2D,
+                       GX2_TILE_MODE_LINEAR_ALIGNED);
+        chain.surface.use = GX2_SURFACE_USE_TEXTURE_COLOR_BUFFER;
+        const uint32_t laidOut = chain.surface.mipSize;
+        ASSERT_GT(laidOut, 1u);
+        std::vector<uint8_t> image(chain.surface.imageSize, 0);
+        // The level's place in full, marked, of which the surface claims only the first bytes.
+        std::vector<uint8_t> mips(laidOut, 0xAB);
+        chain.surface.image = image.data();
+        chain.surface.mipmaps = mips.data();
+        chain.surface.mipSize = held == 0 ? 0 : laidOut / 2;
+        const uint32_t claimed = chain.surface.mipSize;
+
+        GX2ColorBuffer level = {};
+        level.surface = chain.surface;
+        level.viewMip = 1;
+        level.viewNumSlices = 1;
+        GX2InitColorBufferRegs(&level);
+        GX2ClearColor(&level, 0.0f, 1.0f, 0.0f, 1.0f);
+        GX2DrawDone();
+        uint32_t written = 0;
+        for (uint32_t i = claimed; i < laidOut; ++i) {
+            written += mips[i] != 0xAB ? 1 : 0;
+        }
+        EXPECT_EQ(written, 0u) << "bytes written past the " << claimed << " the mip block holds";
+        plat::Gx2ForgetMemory(image.data(), static_cast<uint32_t>(image.size()));
+        plat::Gx2ForgetMemory(mips.data(), static_cast<uint32_t>(mips.size()));
+    }
+}
+
 // Among many tiled drawings held in GL, what reaches memory is the one the processor or another GL
 // object over the same memory reads: an aperture over one reads back that one alone, a texture of
 // two levels over another's image sees that drawing, and a write to one image's memory marks only

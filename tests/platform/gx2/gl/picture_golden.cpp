@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/gx2/gx2_frame_dump.h"
@@ -22,6 +24,28 @@ bool bUpdating()
 {
     const char* value = std::getenv("QUOR_UPDATE_GOLDEN");
     return value != nullptr && std::string_view(value) == "1";
+}
+
+// For a golden that does not match: when the golden file is newer than the test program running, a
+// note saying so. A program not built again since the checkout moved on draws what the goldens of its
+// own time showed, and fails where nothing is wrong with the source. Empty when either time is unknown.
+std::string strOlderProgramNote(const std::string& golden)
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::file_time_type built = std::filesystem::last_write_time(program, error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(golden, error);
+    if (error || written <= built) {
+        return {};
+    }
+    return "; the golden is newer than this test program (" + program.string() +
+           "): a program older than the goldens draws what they replaced, so build it again before judging";
 }
 
 }  // namespace picture_golden_impl
@@ -96,7 +120,11 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
     if (!bReadPng(golden, &expected)) {
         return ::testing::AssertionFailure() << "no golden " << golden << " (QUOR_UPDATE_GOLDEN=1 writes it)";
     }
-    return MatchesPicture(name, picture, expected);
+    ::testing::AssertionResult result = MatchesPicture(name, picture, expected);
+    if (!result) {
+        result << strOlderProgramNote(golden);
+    }
+    return result;
 }
 
 ::testing::AssertionResult MatchesPicture(const std::string& name, const plat::SGx2Frame& picture,
