@@ -2,6 +2,7 @@
 // pixel blocks into the image.
 #include "ui/framework/quor_surface.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -24,6 +25,9 @@ constexpr uint32_t kNoCpuAccess[4] = {
 
 constexpr ovra::OVRA_PIXEL_FORMAT kFormatRGBA8 = static_cast<ovra::OVRA_PIXEL_FORMAT>(9);
 
+// The serial of the last surface made (surfaces are made on the loaders' threads too).
+std::atomic<uint32_t> s_uiLastSerial{0};
+
 }  // namespace quor_surface
 
 bool CQuorSurface::bTextureSize(uint32_t width, uint32_t height, int32_t levels, ovra::OVRA_PIXEL_FORMAT format,
@@ -44,7 +48,8 @@ bool CQuorSurface::isCpuAccessFormat(ovra::OVRA_PIXEL_FORMAT format)
 }
 
 CQuorSurface::CQuorSurface()
-    : m_pAllocator(nullptr), m_isReturned(0), m_isArrayElement(0), m_uiDrawCount(0)
+    : m_pAllocator(nullptr), m_isReturned(0), m_isArrayElement(0), m_uiDrawCount(0),
+      m_uiSerial(quor_surface::s_uiLastSerial.fetch_add(1, std::memory_order_relaxed) + 1)
 {
     ResetData();
 }

@@ -278,6 +278,9 @@ public:
     // A count that moves whenever the picture may have changed (written, locked, drawn into on the
     // device, made or destroyed): a holder of the picture learns by it that it is as it was.
     uint32_t uiGetPictureChanges() const { return m_uiPictureChanges; }
+    // A number no other surface made in this process has: with the count above, it tells one surface's
+    // picture from that of another made later where the first stood in memory.
+    uint32_t uiGetSerial() const { return m_uiSerial; }
     uint16_t wGetFlag() const { return m_wFlag; }
     void SetFlag(uint16_t bits) { m_wFlag = static_cast<uint16_t>(m_wFlag | bits); }
     void ResetFlag(uint16_t bits) { m_wFlag = static_cast<uint16_t>(m_wFlag & ~bits); }
@@ -435,6 +438,7 @@ private:
     // cleared (written before any pending fill, by whatever first reaches the picture).
     mutable bool m_bClearPending = false;
     uint32_t m_uiPictureChanges = 0;
+    uint32_t m_uiSerial = 0;
     // The picture's bytes, not yet copied (m_uiImageBytes of them, held with their owner; never with
     // m_bClearPending): copied by whatever first reaches the picture.
     mutable std::shared_ptr<const uint8_t> m_pPendingPicture;

@@ -22,11 +22,12 @@ void SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface:
 // unit-alpha shader. No other draw reads that picture.
 bool isStencilReader(const CQuorSurface::SDrawParameter& param, int32_t screen);
 
-// A record's Z source drawn into the stencil picture, as what the draw reads: the Z source with its
-// device texture, the texture's sampler and the picture's change count, the quad's texture coordinates
+// A record's Z source drawn into the stencil picture, as what the draw reads: the Z source (its address
+// and serial) with its device texture, the texture's sampler and the picture's change count, the quad's texture coordinates
 // and place, and the stencil-pass shader's constants. Two equal draws into the same stencil picture draw the same.
 struct SStencilDraw {
     const CQuorSurface* pZSource;
+    uint32_t uiZSerial;
     const ovra::CCafeTexture* pZTexture;
     uint32_t uiZChanges;
     GX2Sampler zSampler;

@@ -204,7 +204,7 @@ bool quor_surface_gpu::operator==(const SStencilDraw& a, const SStencilDraw& b)
     const auto sameRect = [](const ovra::S_FLOAT_RECT& p, const ovra::S_FLOAT_RECT& q) {
         return p.left == q.left && p.top == q.top && p.right == q.right && p.bottom == q.bottom;
     };
-    return a.pZSource == b.pZSource && a.pZTexture == b.pZTexture && a.uiZChanges == b.uiZChanges &&
+    return a.pZSource == b.pZSource && a.uiZSerial == b.uiZSerial && a.pZTexture == b.pZTexture && a.uiZChanges == b.uiZChanges &&
            std::memcmp(&a.zSampler, &b.zSampler, sizeof(a.zSampler)) == 0 && sameRect(a.uv, b.uv) &&
            sameRect(a.position, b.position) &&
            std::equal(std::begin(a.afParams), std::end(a.afParams), std::begin(b.afParams));
@@ -234,6 +234,7 @@ bool quor_surface_gpu::bStencilDrawOf(const CQuorSurface::SDrawParameter& param,
         return false;
     }
     draw->pZSource = zSource;
+    draw->uiZSerial = zSource->uiGetSerial();
     draw->pZTexture = texture;
     // Read after the texture is brought up to date: whatever that made counts already.
     draw->uiZChanges = zSource->uiGetPictureChanges();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "content_builder/game_shader_resources.h"
@@ -714,6 +715,19 @@ TEST_F(DisplayShaderGl, TheStencilPictureIsKeptWhileWhatItsDrawsReadStandsStill)
         {"a second wall shows", [](CQuorSprite*, CQuorSprite* s, CQuorSprite*, CQuorSurface*) {
              s->SetVisible(1);
          }, true, kNear, kNear},
+        // Another depth source made where the last one stood in memory, as many changes old: the same
+        // address and count say nothing of its picture.
+        {"its depth source is made anew in the same place", [](CQuorSprite*, CQuorSprite*, CQuorSprite*, CQuorSurface* d) {
+             const uint32_t changes = d->uiGetPictureChanges();
+             d->~CQuorSurface();
+             new (d) CQuorSurface();
+             ASSERT_TRUE(d->bCreateEmptyImage(kSide, kSide, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+             while (d->uiGetPictureChanges() + 1 < changes) {
+                 d->DrawFill(CREGION(0, 0, kSide, kSide), 0xFF19999Au, static_cast<DRAW_TYPE>(0), 0);
+             }
+             d->DrawFill(CREGION(0, 0, kSide, kSide), 0xFF800000u, static_cast<DRAW_TYPE>(0), 0);
+             ASSERT_EQ(d->uiGetPictureChanges(), changes);
+         }, true, STexel{0x80, 0x00, 0x00, 255}, kNothingInFront},
         {"its depth source is sampled otherwise", [](CQuorSprite*, CQuorSprite*, CQuorSprite*, CQuorSurface* d) {
              d->pGetDeviceTexture()->GetElem().SetTexFilterMode(
                  ovra::OVRA_GD_TEXFILTER_POINT, ovra::OVRA_GD_TEXFILTER_POINT, static_cast<ovra::OVRA_GD_MIPFILTER>(0));
