@@ -37,6 +37,27 @@ public:
 
 inline bool bLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// A byte of an English word: a letter, a digit, an apostrophe or a hyphen.
+inline bool bWordByte(char c)
+{
+    const auto byte = static_cast<uint8_t>(c);
+    return byte < 0x80 && (std::isalnum(byte) != 0 || byte == '\'' || byte == '-');
+}
+
+// The word of text a line break before at cuts, as "word|word" (words end at spaces and line feeds).
+inline std::string strCutAt(const std::string& text, size_t at)
+{
+    size_t a = at;
+    while (a > 0 && text[a - 1] != ' ' && text[a - 1] != '\n') {
+        --a;
+    }
+    size_t b = at;
+    while (b < text.size() && text[b] != ' ' && text[b] != '\n') {
+        ++b;
+    }
+    return text.substr(a, at - a) + "|" + text.substr(at, b - at);
+}
+
 // text laid out in an area cells wide and as tall as it needs.
 inline void LayOut(const std::string& text, int32_t cells, CRecordingArea& area)
 {
@@ -75,21 +96,10 @@ inline std::vector<std::string> Cuts(const std::string& text, int32_t cells)
     }
     std::vector<std::string> cuts;
     const size_t n = std::min(glyphs.size(), area.m_Rows.size());
-    auto isWord = [&](size_t g) {
-        const auto c = static_cast<uint8_t>(text[glyphs[g].uStart]);
-        return c < 0x80 && (std::isalnum(c) != 0 || c == '\'' || c == '-');
-    };
+    auto isWord = [&](size_t g) { return bWordByte(text[glyphs[g].uStart]); };
     for (size_t g = 1; g < n; ++g) {
         if (area.m_Rows[g] != area.m_Rows[g - 1] && !glyphs[g].bAfterFeed && isWord(g) && isWord(g - 1)) {
-            size_t a = glyphs[g].uStart;
-            while (a > 0 && text[a - 1] != ' ' && text[a - 1] != '\n') {
-                --a;
-            }
-            size_t b = glyphs[g].uStart;
-            while (b < text.size() && text[b] != ' ' && text[b] != '\n') {
-                ++b;
-            }
-            cuts.push_back(text.substr(a, glyphs[g].uStart - a) + "|" + text.substr(glyphs[g].uStart, b - glyphs[g].uStart));
+            cuts.push_back(strCutAt(text, glyphs[g].uStart));
         }
     }
     return cuts;

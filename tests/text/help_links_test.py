@@ -22,7 +22,9 @@ class HelpLinksTest(unittest.TestCase):
     def test_every_link_of_the_content_resolves(self):
         self.assertEqual(help_links.faults(), [])
         texts, _ = help_links.read_texts(help_links.CONTENT)
-        unlinked = [self.titles[t] for t, m in self.messages.items() if help_links.SEE_ALSO not in texts[m][1]]
+        # A line feed (written where the page's width would cut a word) stands in a space's place.
+        unlinked = [self.titles[t] for t, m in self.messages.items()
+                    if help_links.SEE_ALSO not in texts[m][1].replace('\\n', ' ')]
         self.assertEqual(unlinked, [])
 
     def test_a_link_that_does_not_resolve_fails(self):
