@@ -118,6 +118,12 @@ bool bGx2DumpsPresent(uint32_t present)
     return false;
 }
 
+bool bGx2IsDumpName(const std::string& text)
+{
+    return !text.empty() && text.size() <= kGx2DumpNameMax &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
+}
+
 void Gx2DumpNextPresentAs(const std::string& name)
 {
     const std::lock_guard<std::mutex> lock(s_DumpLock);

@@ -9,6 +9,7 @@
 // same file. The dumps are packed for speed (a run may dump thousands of frames), pictures kept
 // for good (goldens) for size.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,8 +26,13 @@ bool bGx2SetFrameDump(const std::string& folder, const std::string& frames, std:
 void Gx2FrameDumpFromEnvironment();
 // Whether the present with this number (from 1) is dumped.
 bool bGx2DumpsPresent(uint32_t present);
+// The longest name a dump is asked for by.
+constexpr size_t kGx2DumpNameMax = 64;
+// Whether text may name a dump: 1 to kGx2DumpNameMax letters, digits and underscores (a file name
+// in the dump folder, never a path).
+bool bGx2IsDumpName(const std::string& text);
 // The next present's TV frame is also written as <folder>/<name>.png (nothing without a folder);
-// name holds only letters, digits and underscores (the caller checks).
+// name is one bGx2IsDumpName takes (the caller checks).
 void Gx2DumpNextPresentAs(const std::string& name);
 // The paths asked for the next present, taken (the present writes them).
 std::vector<std::string> Gx2TakeNextPresentNames();

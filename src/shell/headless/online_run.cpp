@@ -9,6 +9,7 @@
 #include "online/scenes/online_run_answers.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
+#include "platform/gx2/gx2_frame_dump.h"
 #include "platform/swkbd/swkbd.h"
 #include "platform/swkbd/utf8.h"
 
@@ -36,12 +37,8 @@ constexpr SSceneWord kSceneWords[] = {
     {"gpu", ONLINE_RUN_ANSWER_GPU, 0, 0},
 };
 
-// A dump line's name: letters, digits and underscores, at most the lines' length.
-bool bDumpName(const std::string& text)
-{
-    return !text.empty() && text.size() <= static_cast<size_t>(online_run_answers::kNameMax) &&
-           text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
-}
+// A line's name holds any dump name.
+static_assert(static_cast<size_t>(online_run_answers::kNameMax) >= plat::kGx2DumpNameMax);
 
 // A whole decimal number of the int range.
 bool bNumber(const std::string& text, int32_t* out)
@@ -120,7 +117,7 @@ bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>
         if (found != nullptr && (found->nResult == ONLINE_RUN_ANSWER_DUMP || found->nResult == ONLINE_RUN_ANSWER_GPU)) {
             const bool dump = found->nResult == ONLINE_RUN_ANSWER_DUMP;
             std::string extra;
-            if (!(words >> arg) || (dump ? !bDumpName(arg) : arg != "gl" && arg != "null") || (words >> extra)) {
+            if (!(words >> arg) || (dump ? !plat::bGx2IsDumpName(arg) : arg != "gl" && arg != "null") || (words >> extra)) {
                 *why = at + (dump ? "dump takes one name of letters, digits and underscores" : "gpu takes gl or null");
                 return false;
             }

@@ -201,10 +201,7 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         return true;
     }
     if (verb == "dump") {
-        const bool named = w.size() == 2 && !w[1].empty() && w[1].size() <= 64 &&
-                           w[1].find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
-                               std::string::npos;
-        if (!named) {
+        if (w.size() != 2 || !plat::bGx2IsDumpName(w[1])) {
             *why = "dump needs a name of letters, digits and underscores";
             return false;
         }

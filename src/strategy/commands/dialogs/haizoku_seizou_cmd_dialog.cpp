@@ -385,28 +385,26 @@ void CHaizokuSeizouCmdDialog::CreateText() {
     const CCity* city = house != nullptr ? house->pGetCity() : nullptr;
     // A pane with neither caption nor value (the blank pane; the special arm's when the city has none) is
     // made but not shown, and the first row closes up over it.
-    const char* (&labels)[kPaneNum] = m_apszLabel;
     CParamView2::SLayoutParamBase regions[kPaneNum];
     for (int32_t i = 0; i < kPaneNum; ++i) {
-        labels[i] = i == 4 ? (m_eSpecial >= 0 ? str::strGetHeisou(m_eSpecial) : "") : kPaneLabels[i];
-        m_abPaneShown[i] = labels[i][0] != '\0';
+        m_apszLabel[i] = i == 4 ? (m_eSpecial >= 0 ? str::strGetHeisou(m_eSpecial) : "") : kPaneLabels[i];
         regions[i] = kPaneRegions[i];
     }
     int32_t x = kRowLeft;
     for (const int32_t i : kRowOne) {
         regions[i].x = x;
-        x += m_abPaneShown[i] ? regions[i].w + kRowGap : 0;
+        x += bIsPaneShown(i) ? regions[i].w + kRowGap : 0;
     }
     for (int32_t i = 0; i < kPaneNum; ++i) {
         m_apcPane[i] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcPane[i] == nullptr) {
             continue;
         }
-        const CParamView2::SLayoutParam layout = PaneLayout(regions[i], labels[i]);
+        const CParamView2::SLayoutParam layout = PaneLayout(regions[i], m_apszLabel[i]);
         m_apcPane[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), priority, &regions[i],
                              &layout, view, allocator, kFontSize);
-        m_apcPane[i]->set_left(labels[i]);
-        m_apcPane[i]->SetVisible(m_abPaneShown[i] ? 1 : 0);
+        m_apcPane[i]->set_left(m_apszLabel[i]);
+        m_apcPane[i]->SetVisible(bIsPaneShown(i) ? 1 : 0);
         m_aszValue[i][0] = '\0';
     }
     // The stocks and soldiers, and the current worker's block.
@@ -664,7 +662,7 @@ void CHaizokuSeizouCmdDialog::EnterDecideButton() {
 void CHaizokuSeizouCmdDialog::SetVisible(int32_t visible) {
     for (int32_t i = 0; i < kPaneNum; ++i) {
         if (m_apcPane[i] != nullptr) {
-            m_apcPane[i]->SetVisible(visible != 0 && m_abPaneShown[i] ? 1 : 0);
+            m_apcPane[i]->SetVisible(visible != 0 && bIsPaneShown(i) ? 1 : 0);
         }
     }
     if (m_pcKeyGuide != nullptr) {

@@ -79,7 +79,7 @@ public:
         return i >= 0 && i < kPaneNum && m_apszLabel[i] != nullptr ? m_apszLabel[i] : "";
     }
     // Whether the pane is shown: one with neither caption nor value is not.
-    bool bIsPaneShown(int32_t i) const { return i >= 0 && i < kPaneNum && m_abPaneShown[i]; }
+    bool bIsPaneShown(int32_t i) const { return strGetPaneLabel(i)[0] != '\0'; }
     // The current worker's card (face frame, and with a worker his face and name plate).
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
     // The pane's value text as last set ("" for none).
@@ -120,7 +120,6 @@ private:
 
     CParamView2* m_apcPane[kPaneNum] = {};
     char m_aszValue[kPaneNum][kValueBytes] = {};
-    bool m_abPaneShown[kPaneNum] = {};
     const char* m_apszLabel[kPaneNum] = {};
     CGroupButton* m_pcTabGroup = nullptr;
     CQuorStrNarButton* m_apcTab[kTabMax] = {};

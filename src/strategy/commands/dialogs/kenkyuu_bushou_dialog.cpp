@@ -115,6 +115,10 @@ LIST_TAB_PARAM* pAbilityTabs(int32_t ability) {
                                                                     : SParamPerson::kRelatedTabCityOfficers);
 }
 
+// The abilities a technology may ask for: leadership, war, intelligence, politics (0 to 3).
+constexpr int32_t kAbilities = 4;
+bool bIsAbility(int32_t ability) { return ability >= 0 && ability < kAbilities; }
+
 int32_t nAbility(const CPerson& person, int32_t ability) {
     switch (ability) {
     case 0: return person.nGetTousotsu();
@@ -194,7 +198,7 @@ void CBushouSelectionWidget::SetBushou(CPerson* officer, CTechnology* technology
     // A technology that asks for no ability (a troop arm's only, or none) has no value to show: the
     // line stays empty rather than reading a bare 0.
     m_szValueLine[0] = '\0';
-    if (ability >= 0 && ability < 4) {
+    if (bIsAbility(ability)) {
         std::snprintf(m_szValueLine, sizeof(m_szValueLine), "%s %3d",
                       quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability)), m_nValue);
         LayoutHelper::DrawTextInRegion(surface, CREGION(0, kValueY, kWidth, 20), m_szValueLine, TEXT_LOCATE_CENTER,
