@@ -20,6 +20,7 @@
 #include "text/quor_message_manager.h"
 #include "text/string_util.h"
 #include "text/vqx_msg_mgr.h"
+#include "gamedata/game_data.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "params/param_net_history.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/net_history.h"

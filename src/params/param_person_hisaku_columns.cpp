@@ -4,6 +4,7 @@
 #include "params/param_person_detail.h"
 #include "params/param_text.h"
 #include "ui/lists/list_manager.h"
+#include "gamedata/person.h"
 
 using param_person_detail::pcOf;
 

@@ -5,6 +5,7 @@
 #include "params/param_person.h"
 #include "params/param_person_detail.h"
 #include "params/param_text.h"
+#include "gamedata/person.h"
 
 using param_person_detail::pcOf;
 

@@ -27,8 +27,6 @@ void TurnWords(uint8_t* head, uint32_t count)
     }
 }
 
-uint32_t uiField(const uint8_t* record, SRawField field) { return static_cast<uint32_t>(nGetRawField(record, field)); }
-
 // A table of count entries of size bytes at offset inside total bytes; summed in 64 bits.
 bool bTableFits(uint32_t offset, uint32_t count, uint32_t size, uint32_t total)
 {

@@ -16,6 +16,9 @@ namespace ovra {
 
 constexpr uint32_t kATStreamHeadBytes = 64;
 
+// A field of one of the file's records, read as an unsigned word.
+inline uint32_t uiField(const uint8_t* record, SRawField field) { return static_cast<uint32_t>(nGetRawField(record, field)); }
+
 // ATSP_HEADER's fields (after the turn into big-endian order).
 struct ATSPF_HEADER {
     static constexpr uint32_t kBytes = 56;

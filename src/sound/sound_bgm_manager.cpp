@@ -8,6 +8,8 @@
 #include "sound/engine/sound_resources.h"
 #include "sound/sound_at_stream_player.h"
 #include "sound/sound_manager.h"
+#include "core/system/cafe_system.h"
+#include "platform/kernel/os_byte_order.h"
 
 #include <cstring>
 

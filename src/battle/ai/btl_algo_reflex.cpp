@@ -19,6 +19,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/tactics.h"
+#include "battle/field/btl_obj_door.h"
 
 namespace {
 

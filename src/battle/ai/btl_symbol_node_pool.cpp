@@ -14,6 +14,8 @@
 
 namespace {
 
+using btl_algo::SUnitArray;
+
 constexpr int32_t kNoBattleValue = CSymbolNode::nInvalid();
 constexpr int32_t kHomeEnduranceMax = 30'000;
 constexpr int32_t kGateEnduranceMax = 1'200;
@@ -37,8 +39,6 @@ int32_t nPowerOf(const CFocusableObjList* list)
     }
     return sum;
 }
-
-using btl_algo::SUnitArray;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "core/lowlib/big_endian.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "battle/field/btl_obj_head_quarters.h"
 
 CBtlPathFinder* g_pBtlPathFinder = nullptr;
 

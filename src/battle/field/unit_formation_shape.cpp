@@ -11,6 +11,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_src.h"
 #include "core/memory/allocator_array.h"
+#include "battle/field/btl_obj_head_quarters.h"
 
 namespace {
 

@@ -39,6 +39,7 @@
 #include "ui/framework/view.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "gamedata/stand_in_journal.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/view.h"
+#include "battle/scene/btl_init_param.h"
 
 namespace {
 

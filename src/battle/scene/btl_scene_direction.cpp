@@ -2,6 +2,8 @@
 // plans the events put into force.
 #include "battle/scene/btl_event.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
 
 void CBtlSceneManager::EndOpening()
 {

@@ -13,6 +13,7 @@
 #include "battle/ui/btl_fort_info.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "core/memory/memory_allocator_if.h"
 
 namespace btl_scene_focus_cpp {
 

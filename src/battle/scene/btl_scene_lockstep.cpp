@@ -24,6 +24,7 @@
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "battle/scene/btl_init_param.h"
 
 namespace {
 

@@ -46,6 +46,8 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/sprite_number_manager.h"
+#include "core/memory/memory_allocator_if.h"
+#include "ui/widgets/flags_manager.h"
 
 CBtlSceneManager* g_pBtlSceneManager = nullptr;
 

@@ -30,6 +30,7 @@
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
+#include "battle/field/btl_arrow_manager.h"
 
 namespace {
 

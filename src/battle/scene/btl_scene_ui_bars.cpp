@@ -17,6 +17,7 @@
 #include "gamedata/record_table.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
+#include "gamedata/game_data.h"
 
 namespace btl_scene_ui_bars {
 

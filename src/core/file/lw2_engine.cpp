@@ -6,6 +6,7 @@
 #include <cstring>
 #if defined(__x86_64__)
 #include <cpuid.h>
+#include <cstddef>
 #endif
 
 #include "core/file/lw2_source.h"

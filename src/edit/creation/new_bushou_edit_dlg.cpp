@@ -42,6 +42,7 @@
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/widget_alloc.h"
+#include "ui/dialogs/slider_view.h"
 
 namespace new_bushou_edit_dlg {
 

@@ -15,6 +15,7 @@
 #include "ui/panes/di_minimap_view.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
+#include "startup/newgame/newgame_view_parts.h"
 
 namespace district_edit {
 

@@ -22,6 +22,7 @@
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
+#include "ui/dialogs/slider_view.h"
 
 namespace force_edit {
 

@@ -18,6 +18,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/slider_view.h"
+#include "gamedata/game_data.h"
 
 namespace person_edit_pages {
 

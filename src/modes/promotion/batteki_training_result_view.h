@@ -8,6 +8,8 @@
 
 #include "ui/framework/view.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/framework/font_color.h"
+#include "ui/framework/text_area_base.h"
 
 class CParamView2;
 class CQuorSurface;

@@ -17,6 +17,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "ui/framework/system_manager.h"
 
 namespace {
 

@@ -46,6 +46,7 @@
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
+#include "shell/game_system.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/draw_list_line.h"
 
 namespace {
 

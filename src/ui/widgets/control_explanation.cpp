@@ -7,6 +7,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/framework/view.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace control_explanation {
