@@ -177,15 +177,14 @@ void CBtlCameraManager::AdjustFocus()
     const CNPOINT half = ptHalfScreen();
     m_ptFocus = CNPOINT(std::max(half.x, std::min(m_ptFocus.x, size.x - half.x - 1)),
                         std::max(half.y, std::min(m_ptFocus.y, size.y - half.y - 1)));
-    CSoundManager* sound = pSNDMGR();
-    if (sound == nullptr) {
+    if (pSNDMGR() == nullptr) {
         return;
     }
     const CNPOINT field = ptGetFocusMeter();
-    sound->Set3DListenerPosition(static_cast<float>(field.x), kListenerHeight, static_cast<float>(field.y), 1);
+    sndmgrSet3DListenerPosition(static_cast<float>(field.x), kListenerHeight, static_cast<float>(field.y), true);
     const float top = 1.0f / std::sqrt(2.0f);
-    sound->Set3DListenerOrientation(0.0f, -1.0f, 0.0f, top, 0.0f, -top, 1);
-    sound->m_fListenableRadius = FLT_MAX;
+    sndmgrSet3DListenerOrientation(0.0f, -1.0f, 0.0f, top, 0.0f, -top, true);
+    sndmgrSetListenableRadius(FLT_MAX);
 }
 
 bool CBtlCameraManager::IsLeftLimit() const { return m_ptFocus.x <= ptHalfScreen().x; }

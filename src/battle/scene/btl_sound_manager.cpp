@@ -12,38 +12,19 @@
 
 namespace {
 
-// The game's sound manager as the battle's output.
-bool bPlay3DDefault(int32_t slot, int32_t effect, int32_t /*loop*/, float x, float y, float z)
+// The game's sound manager as the battle's output, through its call interface.
+bool bPlay3DDefault(int32_t slot, int32_t effect, int32_t loop, float x, float y, float z)
 {
-    CSoundManager* sound = pSNDMGR();
-    return sound != nullptr && sound->ReadSE(slot, static_cast<eSE_ID>(effect)) && sound->PlaySE_3D(slot, x, y, z);
+    return sndmgrPlay3DSE(slot, static_cast<eSE_ID>(effect), x, y, z, loop != 0, 0);
 }
 
-void StopDefault(int32_t slot, int32_t fade)
-{
-    if (CSoundManager* sound = pSNDMGR()) {
-        sound->StopSE(slot, static_cast<unsigned>(fade));
-    }
-}
+void StopDefault(int32_t slot, int32_t fade) { sndmgrStopSE(slot, fade); }
 
-bool bIsPlayingDefault(int32_t slot)
-{
-    CSoundManager* sound = pSNDMGR();
-    return sound != nullptr && sound->IsSEPlaying(slot);
-}
+bool bIsPlayingDefault(int32_t slot) { return sndmgrIsPlayingSE(slot); }
 
-void SetPositionDefault(int32_t slot, float x, float y, float z)
-{
-    if (CSoundManager* sound = pSNDMGR()) {
-        sound->Set3DSEPosition(slot, x, y, z, 1);
-    }
-}
+void SetPositionDefault(int32_t slot, float x, float y, float z) { sndmgrSet3DSEPosition(slot, x, y, z, true); }
 
-bool bGetListenerDefault(float* x, float* y, float* z)
-{
-    CSoundManager* sound = pSNDMGR();
-    return sound != nullptr && sound->Get3DListenerPosition(x, y, z);
-}
+bool bGetListenerDefault(float* x, float* y, float* z) { return sndmgrGet3DListenerPosition(x, y, z); }
 
 int32_t nPlay2DDefault(int32_t effect, int32_t flag)
 {

@@ -11,11 +11,13 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_soldier.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "gamedata/stand_in_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
 #include "battle/battle_fixture.h"
 #include "support/battle_field_world.h"
+#include "support/test_sound_manager.h"
 
 namespace btl_camera_manager_test {
 
@@ -136,6 +138,24 @@ TEST_F(BtlCameraTest, TheFocusIsHeldAtTheMapsFourEdges)
     ASSERT_TRUE(m_Camera.bSetCommand(Scroll(mid, CNPOINT(size.x, 0), 100, 1, 0)));
     Update(16);
     EXPECT_EQ(m_Camera.ptGetFocus(), CNPOINT(size.x - Half().x - 1, mid.y));
+}
+
+// Each held focus places the listener through the sound manager's call interface, hearing as far as
+// a float reaches; without a sound manager nothing is asked.
+TEST_F(BtlCameraTest, TheListenerFollowsTheHeldFocus)
+{
+    const CNPOINT mid(Size().x / 2, Size().y / 2);
+    g_StandInJournal.Clear();
+    m_Camera.SetFocusDirect(mid);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrSetListenableRadius"), 0u);
+    ASSERT_NE(pStartTestSoundManager(), nullptr);
+    m_Camera.SetFocusDirect(mid);
+    m_Camera.SetFocusDirect(CNPOINT(mid.x + 40, mid.y));
+    const int32_t radius = g_StandInJournal.nFind("sndmgrSetListenableRadius");
+    ASSERT_GE(radius, 0);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrSetListenableRadius"), 2u);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(radius))->anArg[0], 2147483520);
+    DiscardSNDMGR();
 }
 
 // A timed scroll: eased, half the time is a quarter of the way; linear, half the way; it ends when its

@@ -275,13 +275,19 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
 TEST_F(BtlEntryTest, FiftyBattlesLeaveTheHeapAsItWas) {
     AddTwoArmies();
     const uint32_t freeBefore = m_Source.pGet()->GetMaxFreeAreaSize();
+    // The ends are counted battle by battle: fifty battles' sound calls outgrow the journal.
+    uint32_t ends = 0;
+    uint32_t endBattles = 0;
     for (int32_t i = 0; i < 50; ++i) {
+        g_StandInJournal.Clear();
         doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, i % 2, 0, 0);
         ASSERT_EQ(m_Source.pGet()->GetUsedSize(), 0u) << i;
+        ends += g_StandInJournal.uiCountOf("doBattleEnd");
+        endBattles += g_StandInJournal.uiCountOf("bEndBattle");
     }
     EXPECT_EQ(m_Source.pGet()->GetMaxFreeAreaSize(), freeBefore);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("doBattleEnd"), 50u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("bEndBattle"), 50u);
+    EXPECT_EQ(ends, 50u);
+    EXPECT_EQ(endBattles, 50u);
 }
 
 // Each step of the creation that can fail makes the runner answer false at once; the teardown then

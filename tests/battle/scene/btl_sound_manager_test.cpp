@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "battle/scene/btl_sound_manager.h"
+#include "gamedata/stand_in_journal.h"
 
 #include "battle/battle_fixture.h"
+#include "support/test_sound_manager.h"
 
 namespace btl_sound_manager_test {
 
@@ -226,6 +228,27 @@ TEST_F(BtlSoundTest, ASlotOutsideTheBattlesShareIsRefused)
         object.Inactive();
         Take();
     }
+}
+
+// Without an output of its own the battle asks the game's sound manager through its call interface:
+// a positional start names the channel's slot and the effect (a manager without its device refuses
+// it, and the object waits for the next update to try again); a sound being heard is asked by slot.
+TEST_F(BtlSoundTest, TheGameSoundManagerIsAskedThroughItsCallInterface)
+{
+    SetBtlSoundOutput(nullptr);
+    ASSERT_NE(pStartTestSoundManager(), nullptr);
+    g_StandInJournal.Clear();
+    CBtlSEObject* placed = m_Sound.pcPlay3D(301, At(40, 60), 0, 1);
+    ASSERT_NE(placed, nullptr);
+    const int32_t play = g_StandInJournal.nFind("sndmgrPlay3DSE");
+    ASSERT_GE(play, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(play))->anArg[0], 11);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(play))->anArg[1], 301);
+    EXPECT_FALSE(placed->isActive());
+    m_Sound.Update(16);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlay3DSE"), 2u) << "a refused start is tried again";
+    placed->Inactive();
+    DiscardSNDMGR();
 }
 
 }  // namespace btl_sound_manager_test
