@@ -433,7 +433,9 @@ void CUnitFormation::UpdateRowTargets(int32_t group)
         CNPOINT step;
         CUnitManager::nPointScale(&step, direction, nGetSpacing(), kDirectionLength);
         const CNPOINT wanted = reference - step;
-        row.ptTarget = finder != nullptr ? finder->ptSearchEnterable(wanted, reference, this, kMoveFlags) : wanted;
+        // Walking from one spacing behind towards the reference, the last point before the first square
+        // the row may not step onto (the reference when that is the first; the point behind when none is).
+        row.ptTarget = finder != nullptr ? finder->ptSearchEnterableReverse(wanted, reference, this, kMoveFlags) : wanted;
         if (hasPath && nDistance(row.ptTarget, row.ptPrev) > (own ? nGetSpeed(row.ptPos) : group)) {
             CUnitManager::nPointScale(&row.ptDirection, row.ptTarget - row.ptPrev, kDirectionLength);
         }

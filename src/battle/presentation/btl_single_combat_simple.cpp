@@ -26,7 +26,6 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
-#include "ui/framework/window_system.h"
 #include "ui/widgets/bar.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -139,7 +138,7 @@ struct SShortDuel {
     CQuorSprite* pIndicator = nullptr;
     CBar ValueBar;
     CBar FullBar;
-    bool bWasDown = false;
+    CBtlSingleCombatUI* pScreen = nullptr;
     bool bClicked = false;
     uint32_t uiLastMs = 0;
     // The side (0 side A, 1 side B) whose portrait shows in sepia, -1 none; each side's portrait shift.
@@ -147,14 +146,13 @@ struct SShortDuel {
     int32_t anShift[2] = {};
 };
 
-// The decide input released after having been down at the previous test.
+// Whether a click came: the screen's click test (the decide input released after having been down
+// at the previous test), kept once it has come.
 bool bClick(SShortDuel& d)
 {
-    const bool down = g_WindowSystem.isDecideHeld();
-    if (d.bWasDown && !down) {
+    if (d.pScreen->isClickLeftTrigger()) {
         d.bClicked = true;
     }
-    d.bWasDown = down;
     return d.bClicked;
 }
 
@@ -607,6 +605,7 @@ void CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(CUnitFormation* const u
         btl_direction::LoadGroup(group);
     }
     SShortDuel d;
+    d.pScreen = this;
     d.pAllocator = allocator;
     d.uiLastMs = uiOSGetTimeMs32();
     const CBtlSceneManager* scene = g_pBtlSceneManager;

@@ -168,8 +168,9 @@ public:
     // The short presentation of a duel fought without the screen: the two units by side, the result,
     // side A shown left and side B right, the recorded rounds (the life each round's winner gained and
     // the winner side, 2 for a level round). A blocking loop over the frame pump timed by the system
-    // clock; a click cuts it short; everything it makes is released before it returns.
-    static void ShowDirectionSimpleSingleCombat(CUnitFormation* const units[2], CSingleCombatResult result,
+    // clock; a click (this screen's isClickLeftTrigger) cuts it short; everything it makes is released
+    // before it returns. It runs on a screen built for it alone and never shown.
+    void ShowDirectionSimpleSingleCombat(CUnitFormation* const units[2], CSingleCombatResult result,
                                                 int32_t sideA, int32_t sideB, ovra::IMemoryAllocator* allocator,
                                                 int32_t roundCount, const int32_t* roundAmounts,
                                                 const int32_t* roundWinners);

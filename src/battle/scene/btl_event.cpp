@@ -190,7 +190,7 @@ void CBtlEvent::Walk(int32_t list)
                 continue;
             }
             present = true;
-            holds = (this->*s_apfnCheck[id])(record);
+            holds = bCheck(record);
         }
         // The first event without a condition ends the list.
         if (!present) {
@@ -207,7 +207,7 @@ void CBtlEvent::Walk(int32_t list)
             const SBtlEventEffect& record = m_aaaRecord[effects][e][k];
             const int32_t id = record.nId();
             if (id >= 0 && id < kEffectNum) {
-                results[e][k] = (this->*s_apfnEffect[id])(record) ? 1 : 0;
+                results[e][k] = bEffect(record) ? 1 : 0;
             } else if (id != -1) {
                 btl_event::bParam(id, 0, kEffectNum - 1, id, "effect id");
             }

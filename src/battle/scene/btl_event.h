@@ -89,7 +89,8 @@ public:
     int32_t nGetCounter(int32_t c) const { return c >= 0 && c < kCounterNum ? m_anCounter[c] : 0; }
     int32_t nGetAttackerSlot(int32_t s) const { return s >= 0 && s < kAttackerSlotNum ? m_anAttacker[s] : -1; }
     SBtlEventRecord& rGetRecord(int32_t block, int32_t e, int32_t k);
-    // Runs one condition or effect record now, as the walk does (false for an id outside its table).
+    // Runs one condition or effect record now: the walk runs each of its records through these (false
+    // for an id outside its table).
     bool bCheck(const SBtlEventCondition& record);
     bool bEffect(const SBtlEventEffect& record);
     static void SetFireObserver(FireObserver observer, void* context);

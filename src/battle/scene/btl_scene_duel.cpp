@@ -122,9 +122,10 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
         SetVisibleAllUI(0);
         HideMouse();
         g_WindowSystem.SetFocusView(nullptr, 1);
-        CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(units, *result, first, second, m_pPresentationHeap,
-                                                            duel.nGetRecordedRounds(), duel.pcGetRoundGains(),
-                                                            duel.pcGetRoundWinners());
+        CBtlSingleCombatUI screen;
+        screen.ShowDirectionSimpleSingleCombat(units, *result, first, second, m_pPresentationHeap,
+                                               duel.nGetRecordedRounds(), duel.pcGetRoundGains(),
+                                               duel.pcGetRoundWinners());
         g_WindowSystem.SetFocusView(this, 0);
         SetVisibleAllUI(1);
         musicBack();

@@ -299,8 +299,11 @@ void CBtlSceneManager::UpdateSideTotals()
 
 void CBtlSceneManager::UpdateSaihaiPoints(int64_t period, int32_t gain, bool withFortTech, bool byForts)
 {
+    const CUnitManager* units = g_pUnitManager;
     for (int32_t army = 0; army < btl::kArmyNum; ++army) {
-        if (!bIsValidGunzei(army)) {
+        // An army counts while a unit of it is still on the field: one whose units have all been
+        // captured, killed or withdrawn holds no points.
+        if (units == nullptr || !units->bIsValidGunzei(army)) {
             m_anSaihaiPoint[army] = 0;
             continue;
         }

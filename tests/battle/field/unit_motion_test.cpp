@@ -179,6 +179,35 @@ TEST_F(UnitMotionTest, AUnitClimbsAStairThroughAWall)
     }
 }
 
+// A unit halting with a wall at its back: each row takes its place one spacing behind the row before
+// (the head's destination for the first row); a row whose place falls on the wall keeps to the row
+// before instead of being set on a corner of the wall's near edge.
+TEST_F(UnitMotionTest, RowsBackedOntoAWallKeepToTheRowBefore)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    World::Draw(40, 20, 45, 80, 0);
+    Rebuild();
+    const int32_t wallEdge = ptNode(46, 50).x - kSquare / 2;
+    CUnitFormation& unit = Make(0, 10'000, ptNode(46, 50));
+    Move(1u << 0, ptNode(47, 50));
+    for (int32_t t = 0; t < 30; ++t) {
+        Tick();
+    }
+    int32_t walled = 0;
+    for (int32_t i = 0; i < unit.nGetFormationDepth(); ++i) {
+        const CNPOINT reference = i == 0 ? unit.ptGetHeadDestination() : unit.rGetRow(i - 1).ptTarget;
+        const CNPOINT along = i == 0 ? unit.ptGetDirection() : unit.rGetRow(i - 1).ptDirection;
+        if (along != CNPOINT(32'768, 0)) {
+            continue;  // a row turned by its march: its place is not straight behind
+        }
+        const CNPOINT place = reference - CNPOINT(unit.nGetSpacing(), 0);
+        const bool onWall = place.x < wallEdge;
+        walled += onWall ? 1 : 0;
+        EXPECT_EQ(unit.rGetRow(i).ptTarget, onWall ? reference : place) << "row " << i;
+    }
+    EXPECT_GT(walled, 0) << "a row's place fell on the wall";
+}
+
 // Enemy units standing in each other's ranks step back one square each, facing the other, and stand
 // apart after the avoidance; a unit steps back once until its shift is cleared.
 TEST_F(UnitMotionTest, AvoidanceStepsEnemiesApart)

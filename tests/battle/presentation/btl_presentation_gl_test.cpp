@@ -313,8 +313,8 @@ TEST_F(BtlPresentationGl, TheShortDuelsLastRound)
     CUnitFormation* pair[2] = {&m_Battle.Unit(0), &m_Battle.Unit(16)};
     const int32_t amounts[] = {30, 20, 40};
     const int32_t winners[] = {0, 1, 0};
-    CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(pair, CSingleCombatResult{{0, 16, 50, 0}}, 0, 1, pHeap(), 3, amounts,
-                                                        winners);
+    CBtlSingleCombatUI screen;
+    screen.ShowDirectionSimpleSingleCombat(pair, CSingleCombatResult{{0, 16, 50, 0}}, 0, 1, pHeap(), 3, amounts, winners);
     plat::SteppedClockStop();
     ResetFramePump();
     ASSERT_GT(frames.nFrames, frames.nAt);

@@ -87,9 +87,9 @@ protected:
             refs[g] = pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(kGroups[g]));
         }
         const uint32_t start = uiOSGetTimeMs32();
-        CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(units != nullptr ? units : m_apPair, result, 0, 1, m_Second.pGet(),
-                                                            static_cast<int32_t>(amounts.size()), amounts.data(),
-                                                            winners.data());
+        CBtlSingleCombatUI screen;
+        screen.ShowDirectionSimpleSingleCombat(units != nullptr ? units : m_apPair, result, 0, 1, m_Second.pGet(),
+                                               static_cast<int32_t>(amounts.size()), amounts.data(), winners.data());
         EXPECT_EQ(m_Second.pGet()->GetUsedSize(), used);
         for (int32_t g = 0; g < 4; ++g) {
             EXPECT_EQ(pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(kGroups[g])), refs[g]);

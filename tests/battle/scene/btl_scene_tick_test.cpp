@@ -356,6 +356,40 @@ TEST_F(BtlSceneTickTest, CommandPointsAndFortsFollowTheTuningTables) {
     }
 }
 
+// An army is in the battle while a unit of it is still on the field: once its units are all captured,
+// killed or withdrawn its points fall to 0 and gain no more; a unit of it back on the field (as a
+// reinforcement is) lets it gain again from 0.
+TEST_F(BtlSceneTickTest, AnArmyWithNoUnitLeftOnTheFieldHoldsNoCommandPoints) {
+    SetParam(161, 0);
+    SetParam(162, 2);
+    ClearForts();
+    m_Param = Record(5000, 5000, {0, 1, 10});
+    CreateScene(m_Param);
+    ASSERT_TRUE(bFrame(100));
+    ASSERT_EQ(m_Scene.nGetSaihaiPoint(1), 2);
+    std::vector<CUnitFormation*> armyOne;
+    for (int32_t slot = 0; slot < 32; ++slot) {
+        CUnitFormation* unit = m_Units.pcGetUnit(slot);
+        if (unit != nullptr && unit->nGetGunzei() == 1) {
+            armyOne.push_back(unit);
+        }
+    }
+    ASSERT_FALSE(armyOne.empty());
+    const uint32_t gone[] = {CUnitFormation::kStateCaptured, CUnitFormation::kStateKilled,
+                             CUnitFormation::kStateWithdrawn};
+    for (size_t i = 0; i < armyOne.size(); ++i) {
+        armyOne[i]->SetState(armyOne[i]->dwGetState() | gone[i % 3]);
+    }
+    ASSERT_TRUE(bFrame(100));
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(1), 0);
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(0), 4) << "the main army still gains";
+    ASSERT_TRUE(bFrame(100));
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(1), 0);
+    armyOne[0]->SetState(armyOne[0]->dwGetState() & ~CUnitFormation::kStateGone);
+    ASSERT_TRUE(bFrame(100));
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(1), 2);
+}
+
 TEST_F(BtlSceneTickTest, TheDoorDamageWordIsTheFirstStandingFortsThatHasOne) {
     SetFort(0, 0, 100, 0);
     SetFort(1, 1, 0, 7);  // fallen
