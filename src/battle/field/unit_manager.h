@@ -184,10 +184,12 @@ public:
     }
     void ClearFocus() { SetFocus(nullptr, nullptr); }
     const CNPOINT& ptGetCommandPos() const { return m_ptCommandPos; }
-    // A unit's overlap with a screen point: its commander's screen place within the unit's hit box
-    // gives the place's y (0 when not shown to the viewing side or resting at a headquarters or fort),
-    // and with a region whether the place lies inside it; both set the under-the-pointer flag.
-    static constexpr int32_t kUnitHitHalf = 16;
+    // A unit's overlap with a screen point, set as its under-the-pointer flag: 0 when not shown to the
+    // viewing side or resting at a headquarters or fort; on its icon the icon's top edge with
+    // kOverlapOnIcon; else on the first of its formation's soldiers whose first figure holds the point,
+    // that figure's screen y; else 0. The unit with the largest value takes the pointer. With a region:
+    // whether the icon or any of those soldiers meets it.
+    static constexpr int32_t kOverlapOnIcon = 1 << 28;
     int32_t nCheckOverlap(CUnitFormation& unit, const CNPOINT& point) const;
     bool bCheckRegionOverlap(CUnitFormation& unit, const CREGION& region) const;
 
@@ -250,6 +252,9 @@ public:
     void UpdateFrame(bool tickNow, int32_t tick, bool stepNow, int32_t paused, int32_t executeOrders);
 
 private:
+    // Whether the pointer may meet a unit at all: shown to the viewing side, not resting at a
+    // headquarters or fort (nor in state 14).
+    bool bPointerMayMeet(const CUnitFormation& unit) const;
     // The reach of one unit against the enemy units and objects (step 9 of the relations).
     void UpdateReach(CUnitFormation& unit, CUnitFormation* const* enemies, int32_t enemyNum,
                      IBtlFocusableObj* enemyHeadQuarters, IBtlFocusableObj* const* doors, int32_t doorNum,

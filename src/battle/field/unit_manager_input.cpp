@@ -12,6 +12,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/field/unit_soldier.h"
 #include "battle/ui/unit_icon.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_command.h"
@@ -117,37 +118,45 @@ void PlaySound(int32_t effect)
 int32_t CUnitManager::nCheckOverlap(CUnitFormation& unit, const CNPOINT& point) const
 {
     SetDisp(unit, U::kDispPointer, false);
-    const int32_t state = unit.eGetState();
-    if (!bIsVisibleFromViewSide(unit.nGetUnitID()) || state == UNIT_STATE_AT_HEADQUARTERS || state == 14 ||
-        state == UNIT_STATE_AT_FORT) {
+    if (!bPointerMayMeet(unit)) {
         return 0;
     }
-    CNPOINT screen;
-    MilliMeterToScreen(&screen, unit.ptGetCommanderPos());
-    // A point on the unit's icon counts as a point on the unit.
-    const bool onIcon = unit.pcGetIcon() != nullptr && unit.pcGetIcon()->bIsOverlapped(point);
-    if (!onIcon && (std::abs(point.x - screen.x) > kUnitHitHalf || std::abs(point.y - screen.y) > kUnitHitHalf)) {
-        return 0;
+    // The icon stands above the figures: a point on it beats any figure.
+    const CUnitIcon* icon = unit.pcGetIcon();
+    if (icon != nullptr && icon->bIsOverlapped(point)) {
+        SetDisp(unit, U::kDispPointer, true);
+        return icon->rcGetIconRegion().y | kOverlapOnIcon;
     }
-    SetDisp(unit, U::kDispPointer, true);
-    return screen.y;
+    for (int32_t k = 0; k < unit.nGetFormationCount(); ++k) {
+        const CUnitSoldier* soldier = unit.pcGetFigure(k);
+        if (soldier != nullptr && soldier->bIsOverlapped(point)) {
+            SetDisp(unit, U::kDispPointer, true);
+            return soldier->ptGetScreenPos().y;
+        }
+    }
+    return 0;
 }
 
 bool CUnitManager::bCheckRegionOverlap(CUnitFormation& unit, const CREGION& region) const
 {
     SetDisp(unit, U::kDispPointer, false);
-    const int32_t state = unit.eGetState();
-    if (!bIsVisibleFromViewSide(unit.nGetUnitID()) || state == UNIT_STATE_AT_HEADQUARTERS || state == 14 ||
-        state == UNIT_STATE_AT_FORT) {
+    if (!bPointerMayMeet(unit)) {
         return false;
     }
-    CNPOINT screen;
-    MilliMeterToScreen(&screen, unit.ptGetCommanderPos());
-    const bool inside = (screen.x >= region.x && screen.x <= region.x + region.width && screen.y >= region.y &&
-                         screen.y <= region.y + region.height) ||
-                        (unit.pcGetIcon() != nullptr && unit.pcGetIcon()->bIsRegionOverlapped(region));
+    bool inside = unit.pcGetIcon() != nullptr && unit.pcGetIcon()->bIsRegionOverlapped(region);
+    for (int32_t k = 0; !inside && k < unit.nGetFormationCount(); ++k) {
+        const CUnitSoldier* soldier = unit.pcGetFigure(k);
+        inside = soldier != nullptr && soldier->bIsRegionOverlapped(region);
+    }
     SetDisp(unit, U::kDispPointer, inside);
     return inside;
+}
+
+bool CUnitManager::bPointerMayMeet(const CUnitFormation& unit) const
+{
+    const int32_t state = unit.eGetState();
+    return bIsVisibleFromViewSide(unit.nGetUnitID()) && state != UNIT_STATE_AT_HEADQUARTERS && state != 14 &&
+           state != UNIT_STATE_AT_FORT;
 }
 
 void CUnitManager::UpdateFocus(const CNPOINT& screenPoint)

@@ -80,6 +80,7 @@ bool CUnitSoldier::bCreate(CUnitFormation* unit, int32_t kind, int32_t index)
         return false;
     }
     m_pUnit = unit;
+    m_bDrawn = false;
     SetAnime(kind);
     m_nFigureNum = isKindOf(m_nKind, {1, 3, 4, 5, 8, 9, 10, 11, 13}) ? 1 : kFigureMax;
     const int32_t id = unit->nGetUnitID();

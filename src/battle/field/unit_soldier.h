@@ -238,6 +238,21 @@ public:
     const CQuorSprite* pcGetSprite(int32_t figure) const;
     const CQuorSprite* pcGetShadowSprite(int32_t figure) const;
     uint8_t byGetFigureAlpha() const { return m_byFigureAlpha; }
+    // The pointer's tests against the first figure as last drawn: whether a screen point lies in its
+    // screen region (edges included), or a screen region meets it. False for a fallen cell, a cell of a
+    // unit asked to reawake, and a cell not drawn yet.
+    bool bIsOverlapped(const CNPOINT& screenPoint) const;
+    bool bIsRegionOverlapped(const CREGION& region) const;
+    // The first figure's screen point and region as last drawn (empty before the first draw); the draw
+    // places them.
+    const CNPOINT& ptGetScreenPos() const { return m_ptScreen; }
+    const CREGION& rcGetScreenRegion() const { return m_rgScreen; }
+    void SetScreenPlace(const CNPOINT& point, const CREGION& region)
+    {
+        m_ptScreen = point;
+        m_rgScreen = region;
+        m_bDrawn = true;
+    }
     // The cell's fade (now, before, target) and its figures' alpha at once.
     void SetAlpha(uint8_t alpha)
     {
@@ -264,6 +279,8 @@ private:
         int32_t nPhase = 0;
     };
     static int32_t nFigure(int32_t figure) { return figure >= 0 && figure < kFigureMax ? figure : 0; }
+    // Whether the pointer may meet the cell: drawn, living, its unit not asked to reawake.
+    bool bHittable() const;
     // Where figure k stands for a cell position (its layout offset and its own offset), and that
     // place or position when it may not stand there.
     CNPOINT ptFigureHome(int32_t k, const CNPOINT& position, uint32_t flags) const;
@@ -290,6 +307,10 @@ private:
     int32_t m_nKind = 0;
     int32_t m_nFigureNum = kFigureMax;
     SFigure m_aFigure[kFigureMax];
+    // Where the first figure was last drawn, and whether it has been.
+    CNPOINT m_ptScreen;
+    CREGION m_rgScreen;
+    bool m_bDrawn = false;
     EMotionState m_eMotion = MOTION_STAND;
     EMotionState m_eNextMotion = MOTION_STAND;
     int32_t m_nLoop = 0;

@@ -1,7 +1,7 @@
 // A soldier cell's figures on the screen: their sprites on the picture of the cell's kind in the side's
 // colour, faded in and out by tick, placed from their drawn positions with the frame of their motion
-// and direction, and brightened while their unit is selected or focused. Drawing reads the battle and
-// changes nothing it computes.
+// and direction, and brightened while their unit is selected or focused; and the pointer's tests
+// against where the first figure was drawn. Drawing reads the battle and changes nothing it computes.
 #include <algorithm>
 
 #include "battle/field/btl_map_manager.h"
@@ -121,6 +121,22 @@ void CUnitSoldier::DestroySprites(ovra::IMemoryAllocator* allocator)
     m_nSprites = 0;
 }
 
+bool CUnitSoldier::bIsOverlapped(const CNPOINT& screenPoint) const
+{
+    return bHittable() && screenPoint <= m_rgScreen;
+}
+
+bool CUnitSoldier::bIsRegionOverlapped(const CREGION& region) const
+{
+    return bHittable() && bRegionsTouch(m_rgScreen, region);
+}
+
+bool CUnitSoldier::bHittable() const
+{
+    return m_bDrawn && (m_dwCellFlags & kCellDead) == 0 &&
+           (m_pUnit == nullptr || (m_pUnit->dwGetState() & CUnitFormation::kUnitReawake) == 0);
+}
+
 const CQuorSprite* CUnitSoldier::pcGetSprite(int32_t figure) const
 {
     return m_pSprites != nullptr && figure >= 0 && figure < m_nSprites ? &m_pSprites[figure] : nullptr;
@@ -223,8 +239,12 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
         const auto scaled = [scale](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * scale); };
         sprite.SetSurface(picture);
         sprite.SetSrcRegion(source);
-        sprite.SetArea(CREGION(screen.x - scaled(anchor.x), screen.y - scaled(anchor.y), scaled(source.width),
-                               scaled(source.height)));
+        const CREGION area(screen.x - scaled(anchor.x), screen.y - scaled(anchor.y), scaled(source.width),
+                           scaled(source.height));
+        sprite.SetArea(area);
+        if (k == 0) {
+            SetScreenPlace(screen, area);
+        }
         CQuorSurface::SDrawParameter& param = sprite.rGetDrawParameter();
         param.dwZValue = static_cast<uint32_t>(std::max(0, depth - 2));
         param.nSideColour = sideColour;

@@ -10,6 +10,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/unit_icon_rect.h"
+#include "core/lowlib/geometry.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -43,11 +44,6 @@ constexpr int32_t kGlowRiseSpan = 6554;
 constexpr int32_t kGlowFall = 19660;
 constexpr int32_t kGlowLow = 16;
 constexpr uint32_t kGlowAlpha = 0x40000000u;
-
-bool bTouch(const CREGION& a, const CREGION& b)
-{
-    return a.x + a.width >= b.x && b.x + b.width >= a.x && a.y + a.height >= b.y && b.y + b.height >= a.y;
-}
 
 }  // namespace
 
@@ -180,7 +176,7 @@ void CBtlSceneManager::GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int3
     CREGION r(p.x, p.y, w, h);
     for (const SFocusableObjNode* node = icons.MergeSort(0); node != nullptr; node = node->pNext) {
         const CREGION i = rectOf(node);
-        if (bTouch(i, r)) {
+        if (bRegionsTouch(i, r)) {
             const int32_t up = r.y - (i.y - h - 1);
             const int32_t right = (i.x + i.width + 1) - r.x;
             (up < right ? r.y : r.x) = up < right ? i.y - h - 1 : i.x + i.width + 1;
@@ -191,7 +187,7 @@ void CBtlSceneManager::GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int3
     r = CREGION(p.x - w - kSecondPassGap, p.y, w, h);
     for (const SFocusableObjNode* node = icons.MergeSort(1); node != nullptr; node = node->pNext) {
         const CREGION i = rectOf(node);
-        if (bTouch(i, r)) {
+        if (bRegionsTouch(i, r)) {
             const int32_t down = (i.y + i.height + 1) - r.y;
             const int32_t left = r.x - (i.x - w - 1);
             (down < left ? r.y : r.x) = down < left ? i.y + i.height + 1 : i.x - w - 1;

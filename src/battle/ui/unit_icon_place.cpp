@@ -9,18 +9,13 @@
 #include "battle/field/unit_state_stack.h"
 #include "battle/ui/unit_icon.h"
 #include "battle/ui/unit_icon_rect.h"
+#include "core/lowlib/geometry.h"
 #include "ui/widgets/bar.h"
 
 namespace {
 
 CBarWithNumber* s_apIconGauge[CUnitIcon::kFieldGaugeNum] = {};
 int32_t s_nIconGaugeNum = 0;
-
-// Touching counts as overlapping.
-bool bIconTouches(const CREGION& a, const CREGION& b)
-{
-    return a.x + a.width >= b.x && b.x + b.width >= a.x && a.y + a.height >= b.y && b.y + b.height >= a.y;
-}
 
 int32_t nIconDivide(int64_t a, int64_t b) { return static_cast<int32_t>(a / b); }
 
@@ -49,7 +44,7 @@ bool CUnitIcon::bIsOverlapped(const CNPOINT& point) const { return bIsVisible() 
 
 bool CUnitIcon::bIsRegionOverlapped(const CREGION& region) const
 {
-    return bIsVisible() && bIconTouches(rcGetIconRegion(), region);
+    return bIsVisible() && bRegionsTouch(rcGetIconRegion(), region);
 }
 
 CNPOINT CUnitIcon::ptGetOffset(const CNPOINT& direction)
@@ -99,7 +94,7 @@ bool CUnitIcon::bCheckOverlapped(CUnitIcon* const* list, int32_t count)
             continue;
         }
         const CREGION o2 = other->rcGetOverlapRegion();
-        if (!((o2.x == r.x && o2.y == r.y) || bIconTouches(o2, r))) {
+        if (!((o2.x == r.x && o2.y == r.y) || bRegionsTouch(o2, r))) {
             continue;
         }
         if (o.y > 0) {
@@ -122,7 +117,7 @@ bool CUnitIcon::bCheckOverlapped(CUnitIcon* const* list, int32_t count)
         }
         const CREGION& area = gauge->rcGetArea();
         const CREGION g(area.x - 16, area.y - 16, area.width, area.height - 16);
-        if (!bIconTouches(g, r)) {
+        if (!bRegionsTouch(g, r)) {
             continue;
         }
         m_ptTarget.y = o.y < 0 ? g.y - r.height - 2 : g.y + g.height + 2;

@@ -83,6 +83,11 @@ CREGION operator-(const CREGION& a, const CREGION& b) { return Apply(a, b, Sub);
 CREGION operator*(const CREGION& a, const CREGION& b) { return Apply(a, b, Mul); }
 CREGION operator/(const CREGION& a, const CREGION& b) { return Apply(a, b, Div); }
 
+bool bRegionsTouch(const CREGION& a, const CREGION& b)
+{
+    return a.x + a.width >= b.x && b.x + b.width >= a.x && a.y + a.height >= b.y && b.y + b.height >= a.y;
+}
+
 bool operator<=(const CNPOINT& p, const CREGION& r)
 {
     return !isEmpty(r) && isInside(p, r.x, r.y, RightOf(r), BottomOf(r));

@@ -52,6 +52,10 @@ CREGION operator/(const CREGION& a, const CREGION& b);
 CREGION operator&(const CREGION& a, const CREGION& b);
 CREGION operator|(const CREGION& a, const CREGION& b);
 
+// Whether two regions overlap or touch: each one's far edge at or beyond the other's near edge on both
+// axes (a region without width or height counts as its edge).
+bool bRegionsTouch(const CREGION& a, const CREGION& b);
+
 // Point against region: <= inside (border included), < strictly inside; > and >= their negations.
 bool operator<=(const CNPOINT& p, const CREGION& r);
 bool operator>=(const CREGION& r, const CNPOINT& p);

@@ -18,6 +18,8 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/btl_route_pictures.h"
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_soldier.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_sound_manager.h"
@@ -144,6 +146,20 @@ protected:
     }
     static void Mode(int32_t mode) { pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(mode)); }
     CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
+    // The figures of the fixture's units placed on the screen as a draw would place them: each cell's
+    // first figure a 24 x 40 region standing on its screen point.
+    void PlaceFigures() {
+        for (const int32_t slot : {0, 1, 16}) {
+            for (int32_t k = 0; k < Unit(slot).nGetFigureNum(); ++k) {
+                CUnitSoldier* soldier = Unit(slot).pcGetFigure(k);
+                CNPOINT screen;
+                m_Units.MilliMeterToScreen(&screen, soldier->ptGetDisplayPos());
+                soldier->SetScreenPlace(screen, CREGION(screen.x - 12, screen.y - 36, kFigureWidth, kFigureHeight));
+            }
+        }
+    }
+    static constexpr int32_t kFigureWidth = 24;
+    static constexpr int32_t kFigureHeight = 40;
     bool bSelected(int32_t slot) { return (Unit(slot).dwGetDispFlags() & CUnitFormation::kDispSelected) != 0; }
     // The recorded calls of the bars and of the scene's least actions, in order.
     static std::vector<std::string> Actions() {
@@ -494,6 +510,7 @@ TEST_F(BtlSceneInputTest, ExpertTargetsAttackAUnitOrAFort) {
 // A range selection of zero width or height selects what lies at its point; points off the screen
 // are taken at the screen's edge (the units here stand at the screen's corner: no map).
 TEST_F(BtlSceneInputTest, RangeSelectionOfNoSizeIsAPointAndPointsOffTheScreenAreClamped) {
+    PlaceFigures();
     SBtlInputState& input = m_Scene.rGetInput();
     input.nRangeSelect = 1;
     struct SCase {
@@ -616,6 +633,7 @@ TEST_F(BtlSceneInputTest, TheRightStickZoomsWithinItsLevels) {
 // changes nothing and plays nothing. A double click on it selects all the player's units on the screen;
 // on an enemy unit it does nothing. (Without a map every unit stands at the screen's corner.)
 TEST_F(BtlSceneInputTest, APointerClickSelectsOneUnitAndADoubleClickAllOnScreen) {
+    PlaceFigures();
     m_Scene.HideMouse();
     m_Scene.rGetInput().ptSavedCursor = CNPOINT(0, 0);
     for (const std::vector<int32_t>& sounds : {std::vector<int32_t>{1}, std::vector<int32_t>{}}) {
@@ -813,8 +831,9 @@ protected:
         battle_field_world::CBattleFieldWorld::ClearRenderd();
         BtlSceneInputTest::TearDown();
     }
-    // The pointer put on the unit's commander.
+    // The pointer put on the unit's commander, the figures placed where they stand.
     CNPOINT Aim(int32_t slot) {
+        PlaceFigures();
         CNPOINT screen;
         m_Units.MilliMeterToScreen(&screen, Unit(slot).ptGetCommanderPos());
         m_Scene.rGetInput().ptSavedCursor = screen;
@@ -926,6 +945,79 @@ TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAtt
     ASSERT_FALSE(orders.empty());
     EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
     EXPECT_EQ(orders[0].params[0], 0x2);
+}
+
+// The pointer meets a unit where its figures were drawn, not round its commander: with every cell of
+// the second unit drawn off the screen but its last, drawn 200 pixels right of the commander, the
+// pointer on that figure focuses the unit (its value the figure's screen y) and a click there selects
+// it; on the commander's own place it meets nothing; a fallen cell, or a unit asked to reawake, is met
+// nowhere; a drag rectangle meets the unit where it touches that figure's region, edges included.
+TEST_F(BtlScenePointerTest, ThePointerMeetsAUnitWhereItsFiguresAreDrawn) {
+    CUnitFormation& unit = Unit(1);
+    CNPOINT commander;
+    m_Units.MilliMeterToScreen(&commander, unit.ptGetCommanderPos());
+    const CNPOINT feet = commander + CNPOINT(200, 0);
+    const CREGION drawn(feet.x - 12, feet.y - 36, kFigureWidth, kFigureHeight);
+    const int32_t last = std::min(unit.nGetFormationCount(), unit.nGetFigureNum()) - 1;
+    const auto place = [&]() {
+        PlaceFigures();
+        for (int32_t k = 0; k < unit.nGetFigureNum(); ++k) {
+            unit.pcGetFigure(k)->SetScreenPlace(CNPOINT(-1000, -1000), CREGION(-1012, -1036, kFigureWidth, kFigureHeight));
+        }
+        unit.pcGetFigure(last)->SetScreenPlace(feet, drawn);
+    };
+    const auto focusAt = [&](const CNPOINT& point) {
+        m_Scene.rGetInput().ptSavedCursor = point;
+        m_Scene.UpdateCursorAndFocus(point);
+        return m_Scene.pcGetFocusableObj();
+    };
+    const CNPOINT onFigure = feet - CNPOINT(0, 20);
+
+    place();
+    EXPECT_EQ(m_Units.nCheckOverlap(unit, onFigure), feet.y);
+    EXPECT_NE(unit.dwGetDispFlags() & CUnitFormation::kDispPointer, 0u);
+    EXPECT_EQ(focusAt(onFigure), &unit);
+    Mode(1);
+    m_Scene.OnMouseLeftDown(&m_Event);
+    m_Scene.OnMouseLeftUp(&m_Event);
+    EXPECT_TRUE(bSelected(1));
+    Pending();
+    EXPECT_EQ(m_Units.nCheckOverlap(unit, commander), 0);
+    EXPECT_EQ(unit.dwGetDispFlags() & CUnitFormation::kDispPointer, 0u);
+    EXPECT_EQ(focusAt(commander), nullptr);
+
+    struct SCase {
+        const char* pszName;
+        uint32_t dwCellFlags;
+        uint32_t dwUnitFlags;
+    };
+    for (const SCase& c : {SCase{"fallen cell", CUnitSoldier::kCellDead, 0},
+                           SCase{"reawake asked", 0, CUnitFormation::kUnitReawake}}) {
+        SCOPED_TRACE(c.pszName);
+        CUnitSoldier* figure = unit.pcGetFigure(last);
+        const uint32_t cell = figure->dwGetCellFlags();
+        const uint32_t state = unit.dwGetState();
+        figure->SetCellFlags(cell | c.dwCellFlags);
+        unit.SetState(state | c.dwUnitFlags);
+        EXPECT_EQ(m_Units.nCheckOverlap(unit, onFigure), 0);
+        EXPECT_FALSE(m_Units.bCheckRegionOverlap(unit, drawn));
+        figure->SetCellFlags(cell);
+        unit.SetState(state);
+    }
+
+    struct SDrag {
+        const char* pszName;
+        CREGION rgDrag;
+        bool bMeets;
+    };
+    for (const SDrag& d : {SDrag{"across the figure", CREGION(feet.x - 40, feet.y - 10, 80, 20), true},
+                           SDrag{"touching its left edge", CREGION(drawn.x - 30, drawn.y, 30, 10), true},
+                           SDrag{"short of it", CREGION(drawn.x - 31, drawn.y, 30, 10), false},
+                           SDrag{"round the commander", CREGION(commander.x - 20, commander.y - 20, 40, 40), false}}) {
+        SCOPED_TRACE(d.pszName);
+        EXPECT_EQ(m_Units.bCheckRegionOverlap(unit, d.rgDrag), d.bMeets);
+        EXPECT_EQ((unit.dwGetDispFlags() & CUnitFormation::kDispPointer) != 0, d.bMeets);
+    }
 }
 
 // A unit selected alone shows its route as arrows of the route ring once the route is refreshed (the
