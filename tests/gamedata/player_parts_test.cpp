@@ -3920,9 +3920,12 @@ TEST_F(PlayerParts, TheCollaborationEntriesLieInTheirGroupAndThePagesStandApart)
 // A mission row's marks tell an achieved mission from one still open: the socket is a dark well in a
 // gold ring, the cleared badge a red seal with a white tick that covers the whole socket; the stamp's
 // halo lies round the badge's rim and leaves its middle showing; the two sparks are bright in their
-// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36.
+// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36, and
+// stands at the left of its place: the row's text begins right after the place, so the last columns
+// stay clear of every mark (the round socket touched the text's first letter when it filled the place).
 TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
 {
+    constexpr int32_t kClearColumns = 3;
     std::map<int32_t, SLoaded> marks;
     for (int32_t part = content_builder::kMissionSocket; part <= content_builder::kMissionSparkLarge; ++part) {
         SLoaded& m = marks[part] = LoadPlayers(part);
@@ -3931,12 +3934,23 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{35, 0}, std::pair{0, 35}, std::pair{35, 35}}) {
             EXPECT_EQ(alpha(m.at(x, y)), 0u) << part << " at " << x << ", " << y;
         }
+        int32_t nearTheText = 0;
+        for (int32_t y = 0; y < 36; ++y) {
+            for (int32_t x = 36 - kClearColumns; x < 36; ++x) {
+                nearTheText += alpha(m.at(x, y)) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(nearTheText, 0) << part << ": pixels in the columns before the row's text";
     }
     const SLoaded& socket = marks[content_builder::kMissionSocket];
     const SLoaded& cleared = marks[content_builder::kMissionCleared];
     const SLoaded& stamp = marks[content_builder::kMissionStamp];
-    EXPECT_LT(sum(socket.at(18, 18)), 200) << "the socket's well";
-    EXPECT_GT(red(socket.at(18, 3)), blue(socket.at(18, 3)) + 60) << "the socket's gold ring";
+    // The round's middle and its top.
+    constexpr int32_t kMiddleX = 15;
+    constexpr int32_t kMiddleY = 18;
+    constexpr int32_t kRingY = 5;
+    EXPECT_LT(sum(socket.at(kMiddleX, kMiddleY)), 200) << "the socket's well";
+    EXPECT_GT(red(socket.at(kMiddleX, kRingY)), blue(socket.at(kMiddleX, kRingY)) + 60) << "the socket's gold ring";
     int32_t white = 0;
     int32_t redSeal = 0;
     for (int32_t y = 0; y < 36; ++y) {
@@ -3950,9 +3964,9 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         }
     }
     EXPECT_GT(white, 25) << "the tick";
-    EXPECT_GT(redSeal, 300) << "the seal";
-    EXPECT_EQ(alpha(stamp.at(18, 18)), 0u) << "the stamp hides the badge's middle";
-    EXPECT_GT(alpha(stamp.at(18, 2)), 200u) << "the halo on the badge's rim";
+    EXPECT_GT(redSeal, 250) << "the seal";  // of the round's some 660 pixels
+    EXPECT_EQ(alpha(stamp.at(kMiddleX, kMiddleY)), 0u) << "the stamp hides the badge's middle";
+    EXPECT_GT(alpha(stamp.at(kMiddleX, kRingY - 1)), 200u) << "the halo on the badge's rim";
     const auto reach = [](const SLoaded& m) {
         int32_t opaque = 0;
         for (const uint32_t p : m.pixels) {
@@ -3961,7 +3975,7 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         return opaque;
     };
     for (const int32_t spark : {content_builder::kMissionSparkSmall, content_builder::kMissionSparkLarge}) {
-        EXPECT_GT(sum(marks[spark].at(18, 18)), 650) << spark;
+        EXPECT_GT(sum(marks[spark].at(kMiddleX, kMiddleY)), 650) << spark;
     }
     EXPECT_GT(reach(marks[content_builder::kMissionSparkLarge]), 2 * reach(marks[content_builder::kMissionSparkSmall]));
 }
