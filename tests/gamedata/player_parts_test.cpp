@@ -643,6 +643,40 @@ TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
     }
 }
 
+// The start-up screens' row buttons are lettered by the program in white (with a dark outline): at the
+// pulse's top, where the screen shows the focused face alone, the face behind the letters' rows stays
+// dark enough for white to read on it (a contrast of 2 to 1 at the least, as relative luminance
+// counts it; the pale face the focus once had gave 1.3 to 1.5, and the letters read faint).
+TEST_F(PlayerParts, TheRowButtonsWhiteLettersReadOnTheirFocusedFace)
+{
+    const auto linear = [](int32_t channel) {
+        const double c = static_cast<double>(channel) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](uint32_t p) {
+        return 0.2126 * linear(red(p)) + 0.7152 * linear(green(p)) + 0.0722 * linear(blue(p));
+    };
+    // The focused looks of the menus' row button and of the scenario strip's four kinds; the face's
+    // height (the menus' button shows only its top 116 rows) and the column down its middle.
+    struct SCase {
+        int32_t nPart;
+        int32_t nFaceHeight;
+    };
+    const SCase cases[] = {{1234, 116}, {5155, 116}, {5159, 116}, {5163, 116}, {5167, 116}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        const SLoaded focused = LoadPlayers(c.nPart);
+        ASSERT_FALSE(focused.pixels.empty());
+        const int32_t x = 82;
+        double lightest = 0.0;
+        // The rows the program's two lines of letters stand on: the face's middle third and more.
+        for (int32_t y = c.nFaceHeight / 4; y < c.nFaceHeight * 3 / 4; ++y) {
+            lightest = std::max(lightest, luminance(focused.at(x, y)));
+        }
+        EXPECT_GE(1.05 / (lightest + 0.05), 2.0) << "the lightest row's luminance " << lightest;
+    }
+}
+
 // The strategy screen's command bar letters its main commands at one size where their names fit the
 // plates: each name's capital (its first letter, whose columns end at the first column without ink)
 // stands as tall as the others', the diplomacy, rewards and domestic commands' too.

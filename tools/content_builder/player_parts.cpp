@@ -848,11 +848,15 @@ constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
 // dark letters.
 constexpr SFace kFaceGold{{240, 200, 96, 255}, {178, 128, 40, 255}};
 constexpr SPartColour kLetterOnGold{56, 32, 12, 255};
-// The focused strips' and row buttons' face: the buttons built of strips and the start-up screens' row
-// buttons show their focus by a highlight laid over the normal face, which pulses down to alpha 165
+// The focused strips' face: the buttons built of strips (and the start-up screens' row buttons, below)
+// show their focus by a highlight laid over the normal face, which pulses down to alpha 165
 // folded twice into its colour (0.42 of the highlight over 0.35 of the face under it); a face this
 // light still reads lighter than the normal one there.
 constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
+// The start-up screens' row buttons are lettered by the program in white: their focused face is a
+// warm amber, still as light as the pulse's low end needs, but dark enough for white to read on at
+// the pulse's top.
+constexpr SFace kRowFaceFocus{{246, 176, 92, 255}, {214, 134, 60, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
@@ -2219,7 +2223,7 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter,
-                     row.eRole == EPartRole::ROW_BUTTON ? kStripFaceFocus : kFaceFocus);
+                     row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus : kFaceFocus);
 }
 
 // A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with
