@@ -3409,8 +3409,10 @@ TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
 // The plans' name sheets: the command bars' forty rows as tall as the bar's name (the player's 56 x 24,
 // the other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to
 // 59), and the strategy screen's plan box's fifteen 68 x 20 plates at the offsets the box takes them
-// from (plans 0 to 9, then 20 to 24); each row lettered with the word of the scene its card shows: rows
-// of plans of one scene alike, of two scenes apart. The player's bar's sheet lies in group 279, loaded
+// from (plans 0 to 9, then 20 to 24). A bar's row is lettered with the word of the scene its plan's card
+// shows: rows of plans of one scene alike, of two scenes apart. A plate names the plan at work by what
+// it does, so no two of the fifteen plates are alike (by their scenes' words, plans 0, 8 and 21 all read
+// "Spy"). The player's bar's sheet lies in group 279, loaded
 // from start-up, on a BC1 texture of its own in both looks, so that the group's shared texture keeps
 // its size and the group's whole archive (read whole when the group loads) stays small.
 TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
@@ -3420,7 +3422,10 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         int32_t nRow;
     };
     const std::vector<SRow> barRows = {{10, 0}, {12, 2}, {25, 15}, {29, 19}, {40, 20}, {47, 27}, {59, 39}};
-    const std::vector<SRow> plateRows = {{0, 0}, {1, 1}, {4, 4}, {9, 9}, {20, 10}, {22, 12}, {24, 14}};
+    std::vector<SRow> plateRows;
+    for (int32_t row = 0; row < content_builder::kPlanPlateRows; ++row) {
+        plateRows.push_back({row < 10 ? row : row + 10, row});
+    }
     const struct {
         int32_t nGroup;
         int32_t nPart;
@@ -3428,9 +3433,10 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         int32_t nWidth;
         int32_t nRows;
         const std::vector<SRow>& rows;
-    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows},
-                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows},
-                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows}};
+        bool bByScene;
+    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows, true},
+                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows, true},
+                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows, false}};
     for (const auto& sheet : sheets) {
         SCOPED_TRACE("part " + std::to_string(sheet.nPart));
         const SLoaded loaded = LoadPlayers(sheet.nPart);
@@ -3462,7 +3468,7 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
                 }
                 SCOPED_TRACE("plans " + std::to_string(a.nPlan) + " and " + std::to_string(b.nPlan));
                 const bool sameScene = content_builder::ePlanSceneOf(a.nPlan) == content_builder::ePlanSceneOf(b.nPlan);
-                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sameScene);
+                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sheet.bByScene && sameScene);
             }
         }
     }
