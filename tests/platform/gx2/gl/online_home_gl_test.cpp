@@ -20,6 +20,7 @@
 #include "online/scenes/online_sub_command_button.h"
 #include "online/scenes/online_sub_command_window.h"
 #include "support/online/online_layer_test.h"
+#include "support/screen/light_pixels.h"
 #include "ui/widgets/layout_helper.h"
 #include "widget_gl_fixture.h"
 
@@ -126,14 +127,9 @@ void OnlineHomeGl::ExpectOwnHome(const char* golden)
                 continue;
             }
             const CNPOINT at = home.pcGetDeck(i)->ptGetAreaPosAbs();
-            int32_t light = 0;
-            for (int32_t y = at.y + 105; y < at.y + 125; ++y) {
-                for (int32_t x = at.x + 5; x < at.x + 85; ++x) {
-                    const size_t p = (static_cast<size_t>(y) * frame.uiWidth + static_cast<size_t>(x)) * 4;
-                    light += frame.Pixels[p] + frame.Pixels[p + 1] + frame.Pixels[p + 2] > 600 ? 1 : 0;
-                }
-            }
-            EXPECT_GT(light, 40) << "slot " << i << " (card " << deck[i] << ") shows no name";
+            const uint32_t light = light_pixels::uiLightPixelsIn(frame, CREGION(at.x + 5, at.y + 105, 80, 20),
+                                                                 {light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 190});
+            EXPECT_GT(light, 40u) << "slot " << i << " (card " << deck[i] << ") shows no name";
         }
     }
     const plat::SGx2Frame picture = HalfSize(frame);
