@@ -14,6 +14,7 @@ inline constexpr const char* kZR = "\x87\x63";
 inline constexpr const char* kL3 = "\x87\x65";
 inline constexpr const char* kR3 = "\x87\x64";
 inline constexpr const char* kPlus = "\x87\x61";
+inline constexpr const char* kMinus = "\x87\x6B";
 inline constexpr const char* kCross = "\x87\x6C";
 inline constexpr const char* kStick = "\x87\x6F";
 }  // namespace key_mark

@@ -34,7 +34,8 @@ SPartColour Mix(const SPartColour& from, const SPartColour& to, float share)
                      EMixRounding::NEAREST);
 }
 
-// A pixel's place from the part's middle, and the mark's radius (the part's half less a pixel).
+// A pixel's place from the mark's middle, and the mark's radius: the round as large as the part
+// without its text gap allows, less a pixel, set at the part's left.
 struct SPlace {
     float dx;
     float dy;
@@ -44,10 +45,11 @@ struct SPlace {
 
 SPlace PlaceOf(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(size.uiWidth) / 2.0f;
+    const float width = static_cast<float>(std::max<int32_t>(static_cast<int32_t>(size.uiWidth) - kMissionMarkTextGap, 2));
+    const float radius = std::min(width, static_cast<float>(size.uiHeight)) / 2.0f - 1.0f;
+    const float dx = static_cast<float>(x) + 0.5f - (radius + 1.0f);
     const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(size.uiHeight) / 2.0f;
-    return SPlace{dx, dy, std::sqrt(dx * dx + dy * dy),
-                  static_cast<float>(std::min(size.uiWidth, size.uiHeight)) / 2.0f - 1.0f};
+    return SPlace{dx, dy, std::sqrt(dx * dx + dy * dy), radius};
 }
 
 // The distance of (px, py) from the segment (ax, ay)-(bx, by).

@@ -15,6 +15,9 @@ inline constexpr int32_t kMissionStamp = 5919;
 inline constexpr int32_t kMissionSparkSmall = 5920;
 inline constexpr int32_t kMissionSparkLarge = 5921;
 inline constexpr SIdCodedPartSize kMissionMarkSize{36, 36};
+// The row's text begins right after the badge place, so every mark stands at the place's left: its
+// round keeps the place's last kMissionMarkTextGap columns clear, and a pixel on its other sides.
+inline constexpr int32_t kMissionMarkTextGap = 4;
 
 // A mark's pixel, by part: the socket, an empty dark well in a thin gold ring (a mission still to
 // achieve); the cleared badge over it, a red seal in a gold rim with a white tick, as large as the

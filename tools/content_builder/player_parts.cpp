@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content_builder/collaboration_pictures.h"
 #include "content_builder/colour_mix.h"
@@ -848,11 +851,15 @@ constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
 // dark letters.
 constexpr SFace kFaceGold{{240, 200, 96, 255}, {178, 128, 40, 255}};
 constexpr SPartColour kLetterOnGold{56, 32, 12, 255};
-// The focused strips' and row buttons' face: the buttons built of strips and the start-up screens' row
-// buttons show their focus by a highlight laid over the normal face, which pulses down to alpha 165
+// The focused strips' face: the buttons built of strips (and the start-up screens' row buttons, below)
+// show their focus by a highlight laid over the normal face, which pulses down to alpha 165
 // folded twice into its colour (0.42 of the highlight over 0.35 of the face under it); a face this
 // light still reads lighter than the normal one there.
 constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
+// The start-up screens' row buttons are lettered by the program in white: their focused face is a
+// warm amber, still as light as the pulse's low end needs, but dark enough for white to read on at
+// the pulse's top.
+constexpr SFace kRowFaceFocus{{246, 176, 92, 255}, {214, 134, 60, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
@@ -1760,33 +1767,49 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     return edge == 1 ? Shade(plate, 60) : BlendColour(Shade(plate, 20), Shade(plate, -40), y, std::max(h - 1, 1));
 }
 
-// A pixel of a sheet of plan names in rows rows (each the part's height over rows), row r naming plan
-// planOfRow(r): a plain face lettered with the word of the scene the plan's card shows.
-SPartColour PlanWordSheetPixel(const SIdCodedPartSize& size, int32_t rows, int32_t (*planOfRow)(int32_t), int32_t x,
-                               int32_t y)
+// The word of the scene a plan's card shows: the command bars' battle plans are named by it.
+const char* pszPlanSceneWord(int32_t plan)
 {
     static const char* const kWords[] = {"Fire", "Flood", "Ambush", "Night", "Rocks", "Letter", "Spy",
                                          "Gold", "Pact", "Array", "Wall", "Storm", "Ships", "Map"};
+    return kWords[std::min(static_cast<size_t>(ePlanSceneOf(plan)), std::size(kWords) - 1)];
+}
+
+// The word of what a strategy map plan (0 to 9, 20 to 24) does, as kPlanExplanations says it: the plan
+// box's plate names the plan at work by it (a scene's word, "Spy" for the plan that makes officers
+// easier to recruit, said nothing of it).
+const char* pszPlanWorkWord(int32_t plan)
+{
+    static const char* const kWords[] = {"Recruit", "Defect", "Skim", "Troops", "Convoys", "Rations", "Blockade",
+                                         "Amity", "Seal", "Fame"};
+    static const char* const kLaterWords[] = {"Wounds", "Builders", "Weaken", "Setback", "Shutdown"};
+    if (plan >= 0 && plan < static_cast<int32_t>(std::size(kWords))) {
+        return kWords[plan];
+    }
+    if (plan >= 20 && plan < 20 + static_cast<int32_t>(std::size(kLaterWords))) {
+        return kLaterWords[plan - 20];
+    }
+    return pszPlanSceneWord(plan);
+}
+
+// A pixel of a sheet of plan names in rows rows (each the part's height over rows), row r naming plan
+// planOfRow(r): a plain face lettered with the plan's word, wordOfPlan(plan).
+SPartColour PlanWordSheetPixel(const SIdCodedPartSize& size, int32_t rows, int32_t (*planOfRow)(int32_t),
+                               const char* (*wordOfPlan)(int32_t), int32_t x, int32_t y)
+{
     const int32_t rowHeight = std::max<int32_t>(size.uiHeight / std::max(rows, 1), 1);
-    const int32_t plan = planOfRow(y / rowHeight);
-    const auto scene = std::min(static_cast<size_t>(ePlanSceneOf(plan)), std::size(kWords) - 1);
-    // Each word's lettering over a whole row, made once for the sheet's size.
-    thread_local std::vector<std::vector<uint8_t>> s_Words;
-    thread_local SIdCodedPartSize s_Size{0, 0};
-    thread_local int32_t s_nRowHeight = 0;
-    if (s_Words.empty() || s_Size.uiWidth != size.uiWidth || s_Size.uiHeight != size.uiHeight ||
-        s_nRowHeight != rowHeight) {
-        s_Words.clear();
-        s_Size = size;
-        s_nRowHeight = rowHeight;
-        for (const char* w : kWords) {
-            s_Words.push_back(LetterFace(w, size.uiWidth - 4, rowHeight - 4));
-        }
+    const char* word = wordOfPlan(planOfRow(y / rowHeight));
+    // Each word's lettering over a whole row, made once for the row's size.
+    thread_local std::map<std::tuple<const char*, uint32_t, int32_t>, std::vector<uint8_t>> s_Words;
+    const auto key = std::make_tuple(word, size.uiWidth, rowHeight);
+    auto found = s_Words.find(key);
+    if (found == s_Words.end()) {
+        found = s_Words.emplace(key, LetterFace(word, size.uiWidth - 4, rowHeight - 4)).first;
     }
     const int32_t fx = x - 2;
     const int32_t fy = y % rowHeight - 2;
     const bool inside = fx >= 0 && fy >= 0 && fx < size.uiWidth - 4 && fy < rowHeight - 4;
-    const uint8_t ink = inside ? s_Words[scene][static_cast<size_t>(fy) * (size.uiWidth - 4) + fx] : 0;
+    const uint8_t ink = inside ? found->second[static_cast<size_t>(fy) * (size.uiWidth - 4) + fx] : 0;
     return FacePixel('n', x, y % rowHeight, size.uiWidth, rowHeight, ink);
 }
 
@@ -2099,9 +2122,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:
-        return PlanWordSheetPixel(size, kPlanNameRows, nBarSheetPlan, x, y);
+        return PlanWordSheetPixel(size, kPlanNameRows, nBarSheetPlan, pszPlanSceneWord, x, y);
     case EPartRole::PLAN_NAME_PLATES:
-        return PlanWordSheetPixel(size, kPlanPlateRows, nPlanPlatePlan, x, y);
+        return PlanWordSheetPixel(size, kPlanPlateRows, nPlanPlatePlan, pszPlanWorkWord, x, y);
     case EPartRole::BUTTON_BAND:
         return ButtonBandPixel(part - 991, size, x, y);
     case EPartRole::PLAN_RING:
@@ -2219,7 +2242,7 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter,
-                     row.eRole == EPartRole::ROW_BUTTON ? kStripFaceFocus : kFaceFocus);
+                     row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus : kFaceFocus);
 }
 
 // A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with

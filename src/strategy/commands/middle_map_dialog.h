@@ -117,6 +117,9 @@ public:
     bool isTabPushable(int32_t tab) const;
     int32_t nGetShownHisaku() const { return m_nShownHisaku; }
     bool hasHisakuSurface(int32_t plan) const;
+    // The executing officer's card's letters (his name, the intellect caption and value); null where
+    // there is no card.
+    const CFontSprite* pcGetExecutePersonText() const { return m_pcPersonText; }
     const char* strGetKeyGuide() const { return m_pszKeyGuide; }
 
 protected:

@@ -316,17 +316,18 @@ void CMiddleMapDialog::CreateExecutePersonSprite()
     m_pcPersonText = pNewWidgetObject<CFontSprite>(pcAllocator());
     if (m_pcPersonText != nullptr &&
         m_pcPersonText->bInitialize(kCardPos, uiDialogPriority() + 5, kCardSize, base, pcAllocator())) {
-        LayoutHelper::STextSpriteInfo name{SParamPerson::str_name(person), TEXT_LOCATE_CENTER,
-                                           static_cast<EFontColor>(0), 0};
-        LayoutHelper::SetTextSpriteInfo(m_pcPersonText, name, name.strText, CREGION(8, 112, 110, 20),
-                                        static_cast<EFontType>(0));
-        LayoutHelper::STextSpriteInfo caption{kIntellect, TEXT_LOCATE_LEFT, static_cast<EFontColor>(7), 0};
-        LayoutHelper::SetTextSpriteInfo(m_pcPersonText, caption, kIntellect, CREGION(10, 136, 50, 20),
-                                        static_cast<EFontType>(0));
-        LayoutHelper::STextSpriteInfo value{SParamPerson::str_chiryoku(person), TEXT_LOCATE_RIGHT,
-                                            static_cast<EFontColor>(0), 0};
-        LayoutHelper::SetTextSpriteInfo(m_pcPersonText, value, value.strText, CREGION(60, 136, 56, 20),
-                                        static_cast<EFontType>(0));
+        // The three texts share the sprite's surface, each in its own region (a text sprite's setter
+        // would clear what the one before drew).
+        CQuorSurface* letters = m_pcPersonText->pGetSurface();
+        if (letters != nullptr) {
+            letters->DrawFillClear(0);
+            LayoutHelper::DrawTextInRegion(letters, CREGION(8, 112, 110, 20), SParamPerson::str_name(person),
+                                           TEXT_LOCATE_CENTER, static_cast<EFontColor>(0), static_cast<EFontType>(0));
+            LayoutHelper::DrawTextInRegion(letters, CREGION(10, 136, 50, 20), kIntellect, TEXT_LOCATE_LEFT,
+                                           static_cast<EFontColor>(7), static_cast<EFontType>(0));
+            LayoutHelper::DrawTextInRegion(letters, CREGION(60, 136, 56, 20), SParamPerson::str_chiryoku(person),
+                                           TEXT_LOCATE_RIGHT, static_cast<EFontColor>(0), static_cast<EFontType>(0));
+        }
         m_pcPersonText->bAddToManager();
         m_pcPersonText->SetVisible(1);
     } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "help_messages.h"
+#include "support/content_messages.h"
 #include "support/screen/meeting_areas.h"
 #include "text/help_ctrl.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -26,7 +27,7 @@ namespace help_dlg_test {
 // Topic 285 is explained by message 20289, with two links and enough lines for two pages.
 std::string Source()
 {
-    std::string source = "section 1\nmessage 7150: at the contents\nmessage 7204: Y contents\nsection 4\n";
+    std::string source = "section 1\nmessage 7150: at the contents\nmessage 7204: X contents\nsection 4\n";
     source += "message 20289: battle {link 1}first link{/link} and {link 2}second{/link}";
     for (int32_t i = 0; i < 20; ++i) {
         source += "\\nline";
@@ -123,10 +124,36 @@ TEST_F(HelpDlgTest, ItOpensOnTheTopicsListOrItsLinks)
         EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
     }
     CView::bNoStickEmulate = 0;
-    // Y at the contents: sound 5 and not handled.
+    // X at the contents: sound 5 and not handled.
     CHelpDlg root(static_cast<EHelpId>(0));
     EXPECT_EQ(root.on_ru_up(nullptr), 0);
     EXPECT_EQ(Sounds().back(), 5);
+}
+
+// The content's guides name the keys as the dialog answers them: B steps back to the topic before
+// (and leaves only where there is none), minus closes the dialog, and away from the contents X (the
+// upper face button) takes the dialog to them; Y does nothing in the dialog.
+TEST_F(HelpDlgTest, TheGuidesNameTheKeysAsTheDialogAnswersThem)
+{
+    namespace key_mark = content_messages::key_mark;
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    for (const uint32_t number : {7150u, 7204u}) {
+        const CMsgArgs guide(number);
+        const std::string shown = content.strShown(&guide);
+        EXPECT_NE(shown.find(std::string(key_mark::kB) + "Back"), std::string::npos) << number << ": " << shown;
+        EXPECT_NE(shown.find(std::string(key_mark::kMinus) + "Close"), std::string::npos) << number << ": " << shown;
+        EXPECT_EQ(shown.find(key_mark::kY), std::string::npos) << number << ": " << shown;
+        EXPECT_EQ(shown.find(std::string(key_mark::kX) + "Contents") != std::string::npos, number == 7204u)
+            << number << ": " << shown;
+    }
+    CHelpDlg help(static_cast<EHelpId>(4));
+    OpenHelp(help);
+    ASSERT_EQ(help.uiGetKeyGuideMessage(), 7204u);
+    EXPECT_EQ(help.on_ru_up(nullptr), 1);
+    EXPECT_EQ(help.eGetTopic(), 0);
+    EXPECT_EQ(help.uiGetKeyGuideMessage(), 7150u);
+    help.Close();
 }
 
 // Every piece stands where the dialog view places it on the screen: the previous topic's row and the

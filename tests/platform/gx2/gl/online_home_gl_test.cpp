@@ -20,6 +20,7 @@
 #include "online/scenes/online_sub_command_button.h"
 #include "online/scenes/online_sub_command_window.h"
 #include "support/online/online_layer_test.h"
+#include "support/screen/light_pixels.h"
 #include "ui/widgets/layout_helper.h"
 #include "widget_gl_fixture.h"
 
@@ -78,6 +79,9 @@ protected:
     void ExpectOwnHome(const char* golden);
 
     uint32_t m_uiOwn = 0;
+    // Whether the deck slots' names are checked: the synthetic font holds only every eighth full-width
+    // character, so that a name may show none of its letters.
+    bool m_bNamesChecked = false;
 };
 
 // The own home as the test sets it up: three deck cards with a gap, four results, the card bar open;
@@ -113,7 +117,22 @@ void OnlineHomeGl::ExpectOwnHome(const char* golden)
     for (int32_t i = 0; i < Home::kDeckSlots; ++i) {
         EXPECT_EQ(home.pcGetDeck(i)->isVisible(), deck[i] >= 0) << "slot " << i;
     }
-    const plat::SGx2Frame picture = HalfSize(Frame());
+    const plat::SGx2Frame frame = Frame();
+    if (m_bNamesChecked) {
+        // Each card's name is lettered on its slot's plate (the plate's text region, 80 x 20 at 5, 105
+        // of the slot): the near-white of its letters there (the plate itself has none), in every slot
+        // that holds a card.
+        for (int32_t i = 0; i < Home::kDeckSlots; ++i) {
+            if (deck[i] < 0) {
+                continue;
+            }
+            const CNPOINT at = home.pcGetDeck(i)->ptGetAreaPosAbs();
+            const uint32_t light = light_pixels::uiLightPixelsIn(frame, CREGION(at.x + 5, at.y + 105, 80, 20),
+                                                                 {light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 190});
+            EXPECT_GT(light, 40u) << "slot " << i << " (card " << deck[i] << ") shows no name";
+        }
+    }
+    const plat::SGx2Frame picture = HalfSize(frame);
     g_WindowSystem.SetFocusView(nullptr, 0);
     home.Close();
     for (const int32_t group : {110, 108, 107}) {
@@ -124,10 +143,18 @@ void OnlineHomeGl::ExpectOwnHome(const char* golden)
 
 TEST_F(OnlineHomeGl, TheOwnHomeWithItsDeckResultsAndTheCardBarOpen) { ExpectOwnHome("online_home"); }
 
-// The player's parts: the brave points beside the next-title plate, not under it.
+// The player's parts: the brave points beside the next-title plate, not under it. With the built
+// content's fonts, so that every card's name reads on its slot's plate as the player sees it.
 class OnlineHomePlayerGl : public OnlineHomeGl {
 protected:
-    OnlineHomePlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+    OnlineHomePlayerGl()
+    {
+        m_eLook = content_builder::EPartLook::PLAYER;
+#ifdef QUOR_PLAYER_CONTENT_DIR
+        m_FontContent = QUOR_PLAYER_CONTENT_DIR;
+        m_bNamesChecked = true;
+#endif
+    }
 };
 
 TEST_F(OnlineHomePlayerGl, TheOwnHomeOverThePlayersParts) { ExpectOwnHome("online_home_player"); }

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/person.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "strategy/commands/hisaku_middle_map_data.h"
 #include "strategy/commands/middle_map_dialog.h"
@@ -48,11 +50,34 @@ protected:
             s_nCity = -1;
             s_pSelf->m_pGlScreen->Frame();
             s_Picture = s_pSelf->m_pGlScreen->HalfSize(s_pSelf->m_pGlScreen->Frame());
+            s_CardInk = CardInk(*dialog);
         }
         CInpEvent::s_bCancel = 1;
         return 0;
     }
 
+    // The letters of the executing officer's card, by region of its text surface: his name on the
+    // plate, the intellect's caption and its value; empty without a card.
+    static constexpr CREGION kCardTexts[3] = {{8, 112, 110, 20}, {10, 136, 50, 20}, {60, 136, 56, 20}};
+    static std::vector<int32_t> CardInk(const CMiddleMapDialog& dialog)
+    {
+        const CFontSprite* text = dialog.pcGetExecutePersonText();
+        const CQuorSurface* surface = text != nullptr ? text->pGetSurface() : nullptr;
+        std::vector<int32_t> ink;
+        for (const CREGION& box : surface != nullptr ? std::vector<CREGION>(std::begin(kCardTexts), std::end(kCardTexts))
+                                                     : std::vector<CREGION>{}) {
+            int32_t inked = 0;
+            for (int32_t y = box.y; y < box.y + box.height; ++y) {
+                for (int32_t x = box.x; x < box.x + box.width; ++x) {
+                    inked += (surface->dwGetPixel(x, y) >> 24) != 0 ? 1 : 0;
+                }
+            }
+            ink.push_back(inked);
+        }
+        return ink;
+    }
+
+    static inline std::vector<int32_t> s_CardInk;
     static inline MiddleMapDialogGl* s_pSelf = nullptr;
     static inline int32_t s_nCity = -1;
     static inline plat::SGx2Frame s_Picture{};
@@ -68,6 +93,8 @@ TEST_F(MiddleMapDialogGl, TheDialogInItsForceDistrictAndSecretPlanModes)
     SMiddleMapHisakuData data;
     data.eHisaku = static_cast<EHisaku>(3);
     data.ePerson = static_cast<EPerson>(11);
+    // A name the test's font letters whole (its full-width set is a subset), for the card's plate.
+    std::memcpy(g_GameData.cGetPersonElement()->pGetRecord(11)->pbyGet<SPersonSaveData::kSeiName>(), "Ken", 4);
     data.anSuccessRate[kOther] = 60;
     data.anSuccessRate[kLate] = 100;
     for (int32_t c = 0; c < 40; ++c) {
@@ -105,6 +132,14 @@ TEST_F(MiddleMapDialogGl, TheDialogInItsForceDistrictAndSecretPlanModes)
         s_Picture = {};
         EXPECT_EQ(CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param), 0);
         EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, s_Picture));
+        if (c.eMode == MIDDLEMAP_HISAKU_FORCE) {
+            // The card letters the officer's name as well as his intellect (once, each of its texts
+            // cleared the one before, and only the value showed). The caption between them, "知力",
+            // is drawn the same way; the test's font may hold neither of its characters.
+            ASSERT_EQ(s_CardInk.size(), 3u);
+            EXPECT_GT(s_CardInk[0], 10) << "the officer's name is not lettered";
+            EXPECT_GT(s_CardInk[2], 10) << "the intellect's value is not lettered";
+        }
     }
 }
 
