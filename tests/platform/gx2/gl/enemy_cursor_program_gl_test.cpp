@@ -51,11 +51,8 @@ TEST(EnemyCursorProgramGl, RHeldInTheExpertSchemeClosesTheEnemysCursorInOnItsFac
     ASSERT_TRUE(work.bClear("dump"));
     const program_run::SProgramRun battle{
         .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = " --new=0 --seed=1 --battle=first --battle-shown" +
-                      program_run::strOption("--battle-ticks", kBattleTicks) +
-                      program_run::strOption("--battle-input", std::string(QUOR_BATTLE_GOLDEN_DIR) +
-                                                                   "/../../scripts/enemy_cursor.txt") +
-                      program_run::strOption("--battle-log", work.strFile("battle.txt")),
+        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
+                                                       "enemy_cursor.txt", kBattleTicks, work.strFile("battle.txt")),
         .strLog = "battle.log"};
     ASSERT_EQ(work.nRun(battle), 0) << work.strLogText("battle.log");
 
