@@ -48,6 +48,15 @@ inline std::string strScriptWalk(std::string_view folder, std::string_view file,
     return strOption("--exit-after-frames", frameLimit) + strOption("--input", folder, file);
 }
 
+// The options of the first battle of scenario 0's new game (seed 1), shown and cut short after a
+// number of ticks, the player's input played by a script of a folder, its log written to a file.
+inline std::string strShownFirstBattle(std::string_view folder, std::string_view script, int64_t ticks,
+                                       std::string_view log)
+{
+    return " --new=0 --seed=1 --battle=first --battle-shown" + strOption("--battle-ticks", ticks) +
+           strOption("--battle-input", folder, script) + strOption("--battle-log", log);
+}
+
 // What the program is started with beside the work folder's own.
 struct SProgramRun {
     std::string strContent;          // --content

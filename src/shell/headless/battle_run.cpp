@@ -57,6 +57,8 @@ constexpr int32_t kOfficerNum = 1500;
 constexpr int32_t kFormationArms = 4;
 // The secret plan of the player of an input script.
 constexpr int32_t kPlayedPlan = 11;
+// The battle operation scheme of the option menu's third choice, the expert's.
+constexpr int32_t kExpertOpeMode = 2;
 
 // The log being written, and whether a write failed.
 struct SBattleLog {
@@ -502,15 +504,17 @@ bool bRun()
         g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
     const int32_t stage = composed ? 0 : nGetBattleStage(armies);
-    // With an input script the player commands the first army of his side in the president scheme; as
-    // the defender he places the defenders' armies before the battle.
+    // With an input script the player commands the first army of his side in the president scheme,
+    // unless the system data he plays over chose the expert scheme on the option menu; as the defender
+    // he places the defenders' armies before the battle.
     const bool played = !run.strInput.empty();
     const int32_t playerSide = played ? run.nPlayerSide : 0;
     const EBtlOpeMode mode = pGetGame()->eGetBtlOpeMode();
     replay.nPlayerSide = played ? playerSide : -1;
     log.bPlacement = played && playerSide == 1 && run.bShown;
     if (played) {
-        pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
+        const bool expert = static_cast<int32_t>(mode) == kExpertOpeMode;
+        pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(expert ? kExpertOpeMode : 0));
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayInputScript, &input);
         // In a tutorial the player's script plays beside the message window's reader: the tutorial's

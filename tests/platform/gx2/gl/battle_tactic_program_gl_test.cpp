@@ -105,11 +105,8 @@ TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBa
     ASSERT_TRUE(work.bClear("dump"));
     const program_run::SProgramRun battle{
         .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = " --new=0 --seed=1 --battle=first --battle-shown" +
-                      program_run::strOption("--battle-ticks", kBattleTicks) +
-                      program_run::strOption("--battle-input", std::string(QUOR_BATTLE_GOLDEN_DIR) +
-                                                                   "/../../scripts/tactic_and_plan.txt") +
-                      program_run::strOption("--battle-log", work.strFile("battle.txt")),
+        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
+                                                       "tactic_and_plan.txt", kBattleTicks, work.strFile("battle.txt")),
         .strLog = "battle.log"};
     ASSERT_EQ(work.nRun(battle), 0) << work.strLogText("battle.log");
     // The player's tactic (his first unit's, unit 0) is cut in instantly.
