@@ -749,6 +749,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (const SIdCodedPartSize size = CityWindowPartSize(part); size.uiWidth != 0) {
         return size;
     }
+    if (part == kOnlineSideBannerRival || part == kOnlineSideBannerOwn) {
+        return kOnlineSideBannerSize;
+    }
+    if (part >= kBraveTitleFirst && part <= kBraveTitleLast) {
+        return kBraveTitleSize;
+    }
     if (part >= kSideBadgeFirst && part <= kSideBannerLast) {
         // The result screen's side badges and banners, at the places they are drawn in.
         return part >= kSideBannerFirst ? kSideBannerSize : kSideBadgeSize;

@@ -180,6 +180,23 @@ constexpr int32_t kSideBannerAttacker = 1607;
 constexpr int32_t kSideBannerLast = 1608;
 constexpr SIdCodedPartSize kSideBadgeSize{after_battle_columns::kBadge[0].width, after_battle_columns::kBadge[0].height};
 constexpr SIdCodedPartSize kSideBannerSize{after_battle_columns::kBanner[0].width, after_battle_columns::kBanner[0].height};
+// The online result's side plates (group 107), beside each side's badge: the player's (left) and the
+// rival's (right), drawn as the result's side banners are.
+constexpr int32_t kOnlineSideBannerRival = 1772;
+constexpr int32_t kOnlineSideBannerOwn = 1773;
+constexpr SIdCodedPartSize kOnlineSideBannerSize{68, 36};
+// The brave change's title plates (group 149), one a title from the first: at the record cards' title
+// ribbons' size, two thirds of the 252 x 72 they are stretched over.
+constexpr int32_t kBraveTitleFirst = 3008;
+constexpr int32_t kBraveTitleLast = 3037;
+constexpr SIdCodedPartSize kBraveTitleSize{168, 48};
+// Whether a part is drawn as a side banner (a swallow-tailed plate): the battle result's two and the
+// online result's two.
+constexpr bool bIsSideBannerPart(int32_t part)
+{
+    return (part >= kSideBannerFirst && part <= kSideBannerLast) || part == kOnlineSideBannerRival ||
+           part == kOnlineSideBannerOwn;
+}
 // The versus presentation's rank-battle badges (3002 a rank-up battle, 3003 a rank-down one) and its
 // emblem (3005), at half the regions they are drawn over in both sets.
 constexpr int32_t kVersusRankUpBadge = 3002;

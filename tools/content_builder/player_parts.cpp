@@ -19,6 +19,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/online_image_pictures.h"
 #include "content_builder/overlay_marks.h"
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/player_control_marks.h"
@@ -310,6 +311,11 @@ constexpr SPlayerPart kTable[] = {
     {kSideBadgeWon, kSideBadgeWon, EPartRole::SIDE_MARK, "Victory", nullptr, kSideBadgeSize},
     {kSideBannerAttacker, kSideBannerAttacker, EPartRole::SIDE_MARK, "Attack", nullptr, kSideBannerSize},
     {kSideBannerLast, kSideBannerLast, EPartRole::SIDE_MARK, "Defence", nullptr, kSideBannerSize},
+    // The brave change's title plates, one a title, as the record cards' titles.
+    {kBraveTitleFirst, kBraveTitleLast, EPartRole::TITLE_RIBBON, nullptr, nullptr, kNoTableSize},
+    // The online result's side plates: the player's own side on the left, the rival's on the right.
+    {kOnlineSideBannerRival, kOnlineSideBannerRival, EPartRole::SIDE_MARK, "Rival", nullptr, kNoTableSize},
+    {kOnlineSideBannerOwn, kOnlineSideBannerOwn, EPartRole::SIDE_MARK, "You", nullptr, kNoTableSize},
     // The versus presentation's rank-battle badges and its emblem, at their sizes in both sets.
     {kVersusRankUpBadge, kVersusRankUpBadge, EPartRole::SIDE_MARK, "Rank up", nullptr, kNoTableSize},
     {kVersusRankDownBadge, kVersusRankDownBadge, EPartRole::SIDE_MARK, "Rank down", nullptr, kNoTableSize},
@@ -410,14 +416,14 @@ constexpr SPlayerPart kTable[] = {
     // leadership, intelligence, politics, as the marks are numbered) and its cost, each as wide as
     // the number after it leaves room for; and a level's box, empty and reached (drawn over the
     // empty one).
-    {1492, 1492, EPartRole::BARE_LABEL, "Foot", nullptr, {56, 16}},
-    {1493, 1493, EPartRole::BARE_LABEL, "Horse", nullptr, {56, 16}},
-    {1494, 1494, EPartRole::BARE_LABEL, "Bow", nullptr, {56, 16}},
-    {1495, 1495, EPartRole::BARE_LABEL, "War", nullptr, {30, 16}},
-    {1496, 1496, EPartRole::BARE_LABEL, "Ldr", nullptr, {30, 16}},
-    {1497, 1497, EPartRole::BARE_LABEL, "Int", nullptr, {30, 16}},
-    {1498, 1498, EPartRole::BARE_LABEL, "Pol", nullptr, {30, 16}},
-    {1499, 1499, EPartRole::BARE_LABEL, "Gold", nullptr, {28, 16}},
+    {1492, 1492, EPartRole::MARK_LABEL, "Foot", nullptr, {56, 16}},
+    {1493, 1493, EPartRole::MARK_LABEL, "Horse", nullptr, {56, 16}},
+    {1494, 1494, EPartRole::MARK_LABEL, "Bow", nullptr, {56, 16}},
+    {1495, 1495, EPartRole::MARK_LABEL, "War", nullptr, {30, 16}},
+    {1496, 1496, EPartRole::MARK_LABEL, "Ldr", nullptr, {30, 16}},
+    {1497, 1497, EPartRole::MARK_LABEL, "Int", nullptr, {30, 16}},
+    {1498, 1498, EPartRole::MARK_LABEL, "Pol", nullptr, {30, 16}},
+    {1499, 1499, EPartRole::COIN_MARK, nullptr, nullptr, {28, 16}},
     {1500, 1500, EPartRole::CHECK_BOX, nullptr, "n", {16, 16}},
     {1501, 1501, EPartRole::CHECK_BOX, nullptr, "c", {16, 16}},
     // The technologies' digits 0 to 9, one a part, drawn leftwards from a value's ones digit after
@@ -1871,7 +1877,36 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return BlendColour(kGoldLight, Shade(kGold, -40), static_cast<int32_t>((r - 0.78f) * 100.0f), 19);
 }
 
-SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
+SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y,
+                       int32_t goldRows = 2);
+
+// The cost mark's pixel (COIN_MARK): a coin as high as the part at its left, a dark outline round a
+// gold disc lit towards its upper left, a square hole through its middle in a dark rim; the rest of
+// the part see-through.
+SPartColour CoinMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float r = static_cast<float>(size.uiHeight) / 2.0f;
+    const float dx = static_cast<float>(x) + 0.5f - r;
+    const float dy = static_cast<float>(y) + 0.5f - r;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    // The hole's half side and its rim's width.
+    constexpr float kHole = 1.0f;
+    constexpr float kHoleRim = 1.0f;
+    const float hole = std::max(std::abs(dx), std::abs(dy));
+    if (d > r) {
+        return kSeeThrough;
+    }
+    if (d > r - 1.2f || (hole > kHole && hole <= kHole + kHoleRim)) {
+        return kOutline;
+    }
+    if (hole <= kHole) {
+        return kSeeThrough;
+    }
+    if (d > r - 2.2f) {
+        return Shade(kGold, -40);
+    }
+    return BlendColour(kGoldLight, kGold, static_cast<int32_t>((dx + dy + 2.0f * r) * 50.0f / r), 200);
+}
 
 // The row plates' colours: the plain plate its group's, the alternative one the alternative plate's of
 // a row without a value (group 49), so that the rows of one list match with or without a value.
@@ -1879,6 +1914,13 @@ constexpr int32_t kPlainRowPlateGroup = 46;
 constexpr int32_t kAltRowPlateGroup = 49;
 // The see-through gap in the head between the caption's plate and the value's well.
 constexpr int32_t kRowPlateGap = 2;
+// The plain plate is drawn whole in its top kPlainRowPlateBand rows, see-through below: its rows stand
+// from 22 to 64 high and mostly 36, some at a 28 pitch (the new game's sovereign figures), and each
+// copies the plate at its full height into its own, so a plate drawn to the part's foot lost its lower
+// rim in every row under 36. Its rim is one gold row inside the outline, so that the letters (set 8
+// below the top, their feet down to row 26) stay clear of the lower rim's outline.
+constexpr int32_t kPlainRowPlateBand = 28;
+constexpr int32_t kPlainRowPlateGoldRows = 1;
 
 // A value well's pixel: a dark recess in a one-pixel outline, shaded on its upper and left inner line
 // and lit on its lower and right one, along the sides the piece has.
@@ -1905,12 +1947,19 @@ SPartColour ValueWellPixel(int32_t group, const SPartSides& sides, const SIdCode
 // gap; the value's well from there to the value's end.
 SPartColour RowPlatePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    const int32_t group = part >= kAltRowPlateFirst ? kAltRowPlateGroup : kPlainRowPlateGroup;
+    const bool plain = part < kAltRowPlateFirst;
+    const int32_t group = plain ? kPlainRowPlateGroup : kAltRowPlateGroup;
     const int32_t piece = nRowPlatePiece(part);
+    const uint16_t height = plain ? std::min<uint16_t>(size.uiHeight, kPlainRowPlateBand) : size.uiHeight;
+    if (y >= height) {
+        return kSeeThrough;
+    }
+    const SIdCodedPartSize band{size.uiWidth, height};
     constexpr int32_t kHead = 2;
     if (piece < kHead || (piece == kHead && x < kRowPlateEndWidth)) {
-        const SIdCodedPartSize plate = piece == kHead ? SIdCodedPartSize{kRowPlateEndWidth, size.uiHeight} : size;
-        return PanelPixel(group, SPartSides{piece == 0, piece == kHead, true, true}, plate, x, y);
+        const SIdCodedPartSize plate = piece == kHead ? SIdCodedPartSize{kRowPlateEndWidth, height} : band;
+        return PanelPixel(group, SPartSides{piece == 0, piece == kHead, true, true}, plate, x, y,
+                          plain ? kPlainRowPlateGoldRows : 2);
     }
     constexpr int32_t kWellStart = kRowPlateEndWidth + kRowPlateGap;
     if (piece == kHead && x < kWellStart) {
@@ -1918,7 +1967,7 @@ SPartColour RowPlatePixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     }
     const int32_t wellX = piece == kHead ? x - kWellStart : x;
     const SIdCodedPartSize well =
-        piece == kHead ? SIdCodedPartSize{static_cast<uint16_t>(size.uiWidth - kWellStart), size.uiHeight} : size;
+        piece == kHead ? SIdCodedPartSize{static_cast<uint16_t>(size.uiWidth - kWellStart), height} : band;
     return ValueWellPixel(group, SPartSides{piece == kHead, piece == kRowPlatePieces - 1, true, true}, well, wellX, y);
 }
 
@@ -2057,7 +2106,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::CARD_ARM_ICON:
         return CardArmIconPixel(part, size, x, y);
     case EPartRole::BARE_LABEL:
+    case EPartRole::MARK_LABEL:
         return OutlinedInkPixel(CachedLettering(part, size), size, x, y);
+    case EPartRole::COIN_MARK:
+        return CoinMarkPixel(size, x, y);
+    case EPartRole::TITLE_RIBBON:
+        return OnlinePicturePixel(EOnlinePicture::TITLE, part - row.nFirst, x, y);
     case EPartRole::PAGE_MARK: {
         // Frames 0 to 3 lower the mark by 0, 1, 2 and 1 pixels.
         constexpr int32_t kBob[4] = {0, 1, 2, 1};
@@ -2276,9 +2330,10 @@ SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
     return BlendColour(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
 }
 
-// A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel
-// and a fill of the group's colour.
-SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
+// A panel's pixel: a one-pixel outline, a gold rim goldRows wide along the sides the part has
+// (PartSides), a bevel and a fill of the group's colour.
+SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y,
+                       int32_t goldRows)
 {
     const int32_t w = size.uiWidth;
     const int32_t h = size.uiHeight;
@@ -2306,10 +2361,10 @@ SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPar
     if (edge == 0) {
         return kOutline;
     }
-    if (edge <= 2) {
+    if (edge <= goldRows) {
         return kGold;
     }
-    if (edge == 3) {
+    if (edge == goldRows + 1) {
         return Shade(fill, 40);
     }
     return BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));
@@ -2392,6 +2447,17 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     if (row->eRole == EPartRole::HEADQUARTERS_PANEL) {
         return HeadquartersPanelLettering(*row, size);
     }
+    if (row->eRole == EPartRole::MARK_LABEL) {
+        // As high as the part less its outline's rows allows, narrower letters for a longer label.
+        std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+        font_builder::IGlyphPainter* painter = pcLabelPainter();
+        const auto chars = static_cast<int32_t>(std::strlen(row->pcLabel));
+        if (painter != nullptr && chars > 0) {
+            const int32_t cell = std::min(size.uiHeight - 2, (size.uiWidth - 2) * 2 / chars);
+            font_builder::LetterLine(*painter, row->pcLabel, cell, size.uiWidth, size.uiHeight, coverage.data());
+        }
+        return coverage;
+    }
     if (row->eRole == EPartRole::KEY_BUTTON) {
         // The label over the shape's letter area, as large as the area's height allows.
         const SKeyLetterArea area = KeyLetterArea(static_cast<EKeyShape>(cStateOf(*row, part)), size);
@@ -2416,7 +2482,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     // A banner's label stands clear of its swallow tail.
-    const bool banner = row->eRole == EPartRole::SIDE_MARK && part >= kSideBannerFirst && part <= kSideBannerLast;
+    const bool banner = row->eRole == EPartRole::SIDE_MARK && bIsSideBannerPart(part);
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t innerWidth =
         (covered ? face.width - kCoveredColumns : face.width) - 2 * inset - (banner ? kSideBannerTail : 0);

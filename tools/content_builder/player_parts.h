@@ -156,6 +156,16 @@ enum class EPartRole {
     // A small label without a face: its lettering light in a dark outline over a see-through field
     // (the duel's round number and caption).
     BARE_LABEL,
+    // A technology's mark on the research board's buttons and its balloon (the troop arm, the ability
+    // asked for): a bare label lettered as high as the part allows, so that it reads beside the digits
+    // after it.
+    MARK_LABEL,
+    // A technology's cost mark: a gold coin with a square hole at the part's left, beside the cost's
+    // digits.
+    COIN_MARK,
+    // The brave change's title plate of a title (from the row's first part): the title's ribbon as the
+    // record cards show it.
+    TITLE_RIBBON,
     // A line of lettering on no face (the title's bottom line), drawn as the now-loading lettering is.
     LETTERING,
     // A line of lettering on no face that blinks at half alpha at most (the title's prompt): heavier

@@ -1,4 +1,5 @@
-// The player's pictures of the battle result's column marks (side badges and side banners) and of the
+// The player's pictures of the battle result's column marks (side badges and side banners, the online
+// result's side plates among the banners) and of the
 // versus presentation's badges and emblem.
 #include "content_builder/result_marks.h"
 
@@ -90,9 +91,10 @@ int32_t nBannerDepth(const SIdCodedPartSize& size, int32_t x, int32_t y)
 SPartColour SideMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y, uint8_t letter)
 {
     using namespace result_marks;
-    if (part >= kSideBannerFirst && part <= kSideBannerLast) {
+    if (bIsSideBannerPart(part)) {
         const int32_t depth = nBannerDepth(size, x, y);
-        const SMarkLook& look = part == kSideBannerAttacker ? kAttackerBanner : kDefenderBanner;
+        const SMarkLook& look =
+            part == kSideBannerAttacker || part == kOnlineSideBannerOwn ? kAttackerBanner : kDefenderBanner;
         return depth < 0 ? kClear : MarkPixel(look, depth, y, size.uiHeight, letter);
     }
     const int32_t depth = nRoundedDepth(size, x, y);

@@ -246,12 +246,9 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
             const auto part = static_cast<int32_t>(firstPart + i);
-            // The buttons the player's table letters (the online home's among them), the name
-            // window's background and the connecting indicator in their look.
-            if (const SPlayerPart* row = pcFindPlayerPart(part);
-                look == EPartLook::PLAYER && row != nullptr &&
-                (row->eRole == EPartRole::BUTTON || row->eRole == EPartRole::NAME_WINDOW ||
-                 row->eRole == EPartRole::CONNECT_INDICATOR)) {
+            // The parts the player's table draws (the online home's buttons, the name window's
+            // background, the connecting indicator, the result's side plates) in their look.
+            if (look == EPartLook::PLAYER && pcFindPlayerPart(part) != nullptr) {
                 return PlayerPartPixel(group.nGroup, part, size, x, y, false);
             }
             if (look == EPartLook::PLAYER && part >= kCardSkillIconFirst && part <= kCardSkillIconLast) {

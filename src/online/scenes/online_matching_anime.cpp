@@ -701,6 +701,10 @@ void doMatchingAnime(_SNetEntryHistory& /*history*/, ovra::IMemoryAllocator* all
     if (narration != nullptr) {
         narration->bRemoveFromManager();
     }
+    // The online loop's frame buffer serves this presentation when there is one; a buffer made here
+    // is ended here, and the loop's is left to the loop, whose later screens (the result's record
+    // cards among them) draw their pictures through it.
+    const bool ownBuffer = GetOnlineFrameBuffer() == nullptr;
     InitOnlineFrameBuffer(allocator);
 
     COnlineMatchingAnime* view = pNewWidgetObject<COnlineMatchingAnime>(allocator);
@@ -712,7 +716,9 @@ void doMatchingAnime(_SNetEntryHistory& /*history*/, ovra::IMemoryAllocator* all
         view->Close();
     }
 
-    TermOnlineFrameBuffer();
+    if (ownBuffer) {
+        TermOnlineFrameBuffer();
+    }
     if (narration != nullptr) {
         narration->bAddToManager(COneNarrationViewManager::kDefaultPriority, 0);
     }

@@ -13,6 +13,7 @@
 #include "online/core/net_srv_data.h"
 #include "online/core/net_util.h"
 #include "online/core/online_layer_events.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_main_manager.h"
 #include "online_own_player_fixture.h"
 #include "shell/frame_pump.h"
@@ -49,6 +50,26 @@ TEST_F(OnlineMatchingAnimeRun, TheOwnChangesAreReckonedFromThePlayersOwnBrave)
     g_GameData.pGetNetUser()->GetData() = saved;
     ASSERT_EQ(s_Lines.size(), 1u);
     EXPECT_EQ(s_Lines[0].rfind("versus own brave=500 win=+20 loss=-10 ", 0), 0u) << s_Lines[0];
+}
+
+// The presentation runs inside the online loop, whose frame buffer draws every online picture: the
+// loop's buffer outlives it (the after-battle screen's record cards draw through it), and a buffer the
+// presentation had to make itself, with none there, is gone after it.
+TEST_F(OnlineMatchingAnimeRun, TheLoopsFrameBufferOutlivesThePresentation)
+{
+    SetRenderSceneHook([](void*) { screen_test::CSteppedClock::AdvanceMs(33); }, nullptr);
+    _SNetEntryHistory history{};
+    // (This fixture's content lacks the online pictures, so the buffer's initialisation fails; it stays
+    // the one frame buffer all the same.)
+    InitOnlineFrameBuffer(&m_Heap);
+    const COnlineFrameBuffer* loop = GetOnlineFrameBuffer();
+    ASSERT_NE(loop, nullptr);
+    doMatchingAnime(history, &m_Heap);
+    EXPECT_EQ(GetOnlineFrameBuffer(), loop) << "the loop's frame buffer was ended by the presentation";
+    TermOnlineFrameBuffer();
+    doMatchingAnime(history, &m_Heap);
+    EXPECT_EQ(GetOnlineFrameBuffer(), nullptr) << "the presentation's own frame buffer was left behind";
+    SetRenderSceneHook(nullptr, nullptr);
 }
 
 }  // namespace online_matching_anime_test

@@ -9,8 +9,6 @@
 // screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <filesystem>
 #include <string>
 
@@ -68,12 +66,7 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     // had lost their 36-high plates' lower eight rows, the rim among them).
     const plat::SGx2Frame map = frame("program_move_list");
     for (uint32_t line = 0; line < 9; ++line) {
-        const uint32_t top = 180 + 30 * line;
-        for (uint32_t r = 0; r < 3; ++r) {
-            const uint8_t* upper = picture_golden::pcPixel(map, 245, top + r);
-            const uint8_t* lower = picture_golden::pcPixel(map, 245, top + 29 - r);
-            EXPECT_TRUE(std::equal(upper, upper + 3, lower)) << "line " << line << ", rim row " << r;
-        }
+        EXPECT_EQ(picture_golden::nFirstUnmirroredRow(map, 245, 180 + 30 * line, 30, 3), -1) << "line " << line;
     }
     // The negotiation beside the window (its left portrait and plates) is darker while the window is
     // open than just before.

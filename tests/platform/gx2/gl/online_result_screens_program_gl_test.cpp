@@ -1,12 +1,13 @@
 // The screens after an online battle as a player meets them in the program, on the player's content:
 // two programs over the game-server stand-in fight one battle to its time limit
 // (tests/online/online_result_screens.sh), and the first's run dumps the after-battle result, the
-// brave change and the card acquisition as it reaches each. The result's side badges say "Draw" and
-// its rows' texts stand on their plates; the card acquisition's three offers of the first tab are
-// each titled with their item's name over their explanation (two stood empty: the sample's items had
-// no names); the brave change's slash keeps clear of the value before it. The frames are compared
-// with tests/shell/golden/online_result_program_player.png, online_brave_program_player.png and
-// online_get_card_program_player.png.
+// brave change and the card acquisition as it reaches each. The result's side badges say "Draw", its
+// side plates name the sides and its rows' texts stand on their plates; the brave change's title
+// plate names the title, its rows show their plates whole and its slash keeps clear of the value
+// before it; the card acquisition's three offers of the first tab are each titled with their item's
+// name over their explanation (two stood empty: the sample's items had no names). The frames are
+// compared with tests/shell/golden/online_result_program_player.png, online_brave_program_player.png
+// and online_get_card_program_player.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,6 +50,27 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
     for (const CREGION& badge : {CREGION(248, 182, 84, 40), CREGION(1004, 182, 84, 40)}) {
         EXPECT_GT(uiLight(result, badge), 80u) << "a badge at " << badge.x << " is lettered";
     }
+    // Each side's plate (68 x 36 left of its badge) names its side in light letters on a banner.
+    const auto letter = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 180; };
+    for (const int32_t x : {174, 930}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(light_pixels::uiPixelsPassingIn(result, CREGION(x + 4, 188, 56, 28), letter), 20u)
+            << "the side plate is lettered";
+    }
+    // The brave change's two rows (36 high, style 0): each shows its caption's plate whole in its top
+    // 28 rows, its lower rim mirroring its upper one, with no letter below it.
+    const plat::SGx2Frame brave = work.Shot("online_brave_program_player");
+    ASSERT_EQ(brave.uiWidth, 1280u);
+    for (const CREGION& row : {CREGION(502, 316, 276, 36), CREGION(525, 418, 230, 36)}) {
+        SCOPED_TRACE(row.y);
+        EXPECT_EQ(picture_golden::nFirstUnmirroredRow(brave, static_cast<uint32_t>(row.x + 5),
+                                                      static_cast<uint32_t>(row.y), 28, 3),
+                  -1);
+        EXPECT_EQ(uiLight(brave, CREGION(row.x, row.y + 28, 100, 8)), 0u) << "the caption's letters below its plate";
+    }
+    // Its title plate (252 x 72 in the gauge's frame) names the player's title (at brave 0 the first),
+    // where a bare plate stood.
+    EXPECT_GT(uiLight(brave, CREGION(560, 215, 156, 50)), 40u) << "the title plate is lettered";
     // The card acquisition: the first tab's three offers, each title plate (216 x 36) and
     // explanation box lettered.
     const plat::SGx2Frame cards = work.Shot("online_get_card_program_player");

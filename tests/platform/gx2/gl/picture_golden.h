@@ -47,6 +47,22 @@ inline void Blank(plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, 
     }
 }
 
+// The first of a plate's rows, read down column x, whose colour differs from its mirror's: a plate
+// whole from top to top + height - 1 shows its lower rim as its upper one, its rows top + r and
+// top + height - 1 - r alike for r below rimRows; -1 when they all mirror.
+inline int32_t nFirstUnmirroredRow(const plat::SGx2Frame& frame, uint32_t x, uint32_t top, uint32_t height,
+                                   uint32_t rimRows)
+{
+    for (uint32_t r = 0; r < rimRows && r < height; ++r) {
+        const uint8_t* upper = pcPixel(frame, x, top + r);
+        const uint8_t* lower = pcPixel(frame, x, top + height - 1 - r);
+        if (!std::equal(upper, upper + 3, lower)) {
+            return static_cast<int32_t>(r);
+        }
+    }
+    return -1;
+}
+
 // Every second pixel of every second row.
 inline plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)
 {
