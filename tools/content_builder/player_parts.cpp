@@ -1877,8 +1877,7 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return BlendColour(kGoldLight, Shade(kGold, -40), static_cast<int32_t>((r - 0.78f) * 100.0f), 19);
 }
 
-SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y,
-                       int32_t goldRows = 2);
+SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // The cost mark's pixel (COIN_MARK): a coin as high as the part at its left, a dark outline round a
 // gold disc lit towards its upper left, a square hole through its middle in a dark rim; the rest of
@@ -1914,13 +1913,6 @@ constexpr int32_t kPlainRowPlateGroup = 46;
 constexpr int32_t kAltRowPlateGroup = 49;
 // The see-through gap in the head between the caption's plate and the value's well.
 constexpr int32_t kRowPlateGap = 2;
-// The plain plate is drawn whole in its top kPlainRowPlateBand rows, see-through below: its rows stand
-// from 22 to 64 high and mostly 36, some at a 28 pitch (the new game's sovereign figures), and each
-// copies the plate at its full height into its own, so a plate drawn to the part's foot lost its lower
-// rim in every row under 36. Its rim is one gold row inside the outline, so that the letters (set 8
-// below the top, their feet down to row 26) stay clear of the lower rim's outline.
-constexpr int32_t kPlainRowPlateBand = 28;
-constexpr int32_t kPlainRowPlateGoldRows = 1;
 
 // A value well's pixel: a dark recess in a one-pixel outline, shaded on its upper and left inner line
 // and lit on its lower and right one, along the sides the piece has.
@@ -1947,19 +1939,12 @@ SPartColour ValueWellPixel(int32_t group, const SPartSides& sides, const SIdCode
 // gap; the value's well from there to the value's end.
 SPartColour RowPlatePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    const bool plain = part < kAltRowPlateFirst;
-    const int32_t group = plain ? kPlainRowPlateGroup : kAltRowPlateGroup;
+    const int32_t group = part >= kAltRowPlateFirst ? kAltRowPlateGroup : kPlainRowPlateGroup;
     const int32_t piece = nRowPlatePiece(part);
-    const uint16_t height = plain ? std::min<uint16_t>(size.uiHeight, kPlainRowPlateBand) : size.uiHeight;
-    if (y >= height) {
-        return kSeeThrough;
-    }
-    const SIdCodedPartSize band{size.uiWidth, height};
     constexpr int32_t kHead = 2;
     if (piece < kHead || (piece == kHead && x < kRowPlateEndWidth)) {
-        const SIdCodedPartSize plate = piece == kHead ? SIdCodedPartSize{kRowPlateEndWidth, height} : band;
-        return PanelPixel(group, SPartSides{piece == 0, piece == kHead, true, true}, plate, x, y,
-                          plain ? kPlainRowPlateGoldRows : 2);
+        const SIdCodedPartSize plate = piece == kHead ? SIdCodedPartSize{kRowPlateEndWidth, size.uiHeight} : size;
+        return PanelPixel(group, SPartSides{piece == 0, piece == kHead, true, true}, plate, x, y);
     }
     constexpr int32_t kWellStart = kRowPlateEndWidth + kRowPlateGap;
     if (piece == kHead && x < kWellStart) {
@@ -1967,7 +1952,7 @@ SPartColour RowPlatePixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     }
     const int32_t wellX = piece == kHead ? x - kWellStart : x;
     const SIdCodedPartSize well =
-        piece == kHead ? SIdCodedPartSize{static_cast<uint16_t>(size.uiWidth - kWellStart), height} : band;
+        piece == kHead ? SIdCodedPartSize{static_cast<uint16_t>(size.uiWidth - kWellStart), size.uiHeight} : size;
     return ValueWellPixel(group, SPartSides{piece == kHead, piece == kRowPlatePieces - 1, true, true}, well, wellX, y);
 }
 
@@ -2330,10 +2315,9 @@ SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
     return BlendColour(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
 }
 
-// A panel's pixel: a one-pixel outline, a gold rim goldRows wide along the sides the part has
-// (PartSides), a bevel and a fill of the group's colour.
-SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y,
-                       int32_t goldRows)
+// A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel
+// and a fill of the group's colour.
+SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t w = size.uiWidth;
     const int32_t h = size.uiHeight;
@@ -2361,10 +2345,10 @@ SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPar
     if (edge == 0) {
         return kOutline;
     }
-    if (edge <= goldRows) {
+    if (edge <= 2) {
         return kGold;
     }
-    if (edge == goldRows + 1) {
+    if (edge == 3) {
         return Shade(fill, 40);
     }
     return BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));

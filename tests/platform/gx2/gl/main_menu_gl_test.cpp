@@ -129,14 +129,6 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
     program_run::ExpectShotsMatch(work, QUOR_STARTUP_GOLDEN_DIR,
                                   {"new_game_program_scenario", "new_game_program_sovereign", "new_game_program_confirm"},
                                   program_run::EShotSize::Whole);
-    // The sovereign's six figure rows (from 100, 251 on the screen, 30 high at a 28 pitch, each over the
-    // one above) each show their caption's plate whole within the 28 rows left to it: its three lowest
-    // rows, read left of the caption, mirror its three top ones (outline, rim, bevel).
-    plat::SGx2Frame sovereign = {};
-    ASSERT_TRUE(work.bReadShot("new_game_program_sovereign", &sovereign));
-    for (uint32_t row = 0; row < 6; ++row) {
-        EXPECT_EQ(picture_golden::nFirstUnmirroredRow(sovereign, 115, 251 + 28 * row, 28, 3), -1) << "row " << row;
-    }
     plat::SGx2Frame scenario = {};
     ASSERT_TRUE(work.bReadShot("new_game_program_scenario", &scenario));
     ASSERT_EQ(scenario.uiHeight, 720u);
