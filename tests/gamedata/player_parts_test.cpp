@@ -4416,4 +4416,46 @@ TEST_F(PlayerParts, TheResearchBoardsDigitsReadAsTheTenDigits)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
+// The parts a screen shows that the player's set still draws in its default look: a part of the table,
+// one with a painter of its own (a scroll bar's piece, the face buttons' plate) or a frame's band is
+// not one of them; a list of the parts screens show keeps each screen with only such parts, leaves out
+// a screen with none and lines of no screen.
+TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
+{
+    const struct {
+        int32_t nPart;
+        const char* pszWhat;
+    } drawn[] = {
+        {829, "the decide button, a row of the table"}, {5669, "the headquarters' mark, a row of the table"},
+        {619, "a scroll bar's piece"},                   {2360, "the face buttons' plate"},
+        {351, "a cursor frame's band"},                  {2394, "the battle speed's picture"},
+    };
+    for (const auto& d : drawn) {
+        EXPECT_FALSE(content_builder::bIsPlainPlayerPart(d.nPart)) << d.nPart << ", " << d.pszWhat;
+    }
+    // Two parts the set draws plain, whichever they are now.
+    std::vector<int32_t> plain;
+    for (int32_t part = 0; part < 8192 && plain.size() < 2; ++part) {
+        if (content_builder::bIsPlainPlayerPart(part)) {
+            plain.push_back(part);
+        }
+    }
+    ASSERT_EQ(plain.size(), 2u);
+    const std::string p0 = std::to_string(plain[0]);
+    const std::string p1 = std::to_string(plain[1]);
+    const struct {
+        std::string strList;
+        std::string strPlain;
+    } lists[] = {
+        {"title: 829 " + p0 + " 619\nmenu: " + p1 + " " + p0 + "\n", "title: " + p0 + "\nmenu: " + p1 + " " + p0 + "\n"},
+        {"drawn: 829 351 2360\nlast: " + p1, "last: " + p1 + "\n"},
+        {"no screen " + p0 + "\n: " + p0 + "\n\n", ""},
+        {"cut: " + p0 + " x " + p1 + "\n", "cut: " + p0 + "\n"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.strList);
+        EXPECT_EQ(content_builder::strPlainPlayerParts(l.strList), l.strPlain);
+    }
+}
+
 }  // namespace player_parts_test

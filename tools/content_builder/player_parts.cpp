@@ -2415,6 +2415,57 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     return coverage;
 }
 
+namespace player_parts_cpp {
+
+// Whether a part of no row has a painter of its own (PlayerPartPixel's), or is a frame's band (see-through
+// in its middle in the id-coded set).
+bool bHasOwnLook(int32_t part)
+{
+    if (bIsScrollBarPart(part) || bIsLandPart(part) || bIsTacticPicturePart(part) || bIsBattleBarMarkPart(part) ||
+        bIsCardFramePart(part) || bIsPaintedStartupPicture(part) || part == kFaceButtonPlate) {
+        return true;
+    }
+    const SIdCodedPartSize size = IdCodedPartSize(part);
+    return size.uiWidth != 0 && size.uiHeight != 0 &&
+           IdCodedPartPixel(part, size, size.uiWidth / 2, size.uiHeight / 2).a == 0;
+}
+
+}  // namespace player_parts_cpp
+
+bool bIsPlainPlayerPart(int32_t part)
+{
+    return pcFindPlayerPart(part) == nullptr && !player_parts_cpp::bHasOwnLook(part);
+}
+
+std::string strPlainPlayerParts(std::string_view list)
+{
+    std::string out;
+    while (!list.empty()) {
+        const size_t end = std::min(list.find('\n'), list.size());
+        const std::string_view line = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0) {
+            continue;
+        }
+        std::string plain;
+        const std::string numbers(line.substr(colon + 1));
+        const char* at = numbers.c_str();
+        char* next = nullptr;
+        for (int32_t part = static_cast<int32_t>(std::strtol(at, &next, 10)); next != at;
+             part = static_cast<int32_t>(std::strtol(at, &next, 10))) {
+            at = next;
+            if (part >= 0 && bIsPlainPlayerPart(part)) {
+                plain += " " + std::to_string(part);
+            }
+        }
+        if (!plain.empty()) {
+            out += std::string(line.substr(0, colon)) + ":" + plain + "\n";
+        }
+    }
+    return out;
+}
+
 SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
                             bool white)
 {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
@@ -394,6 +396,17 @@ SIdCodedPartSize PlayerPartSize(int32_t part);
 // as rims; a part the id-coded set paints white stays white.
 SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
                             bool white);
+
+// Whether the player's set draws part in its default look: no row of the table, no painter of its
+// own and no frame band, so a bordered panel of its group's fill (or plain white, or the id-coded
+// set's own colour) that shows nothing of what the part is.
+bool bIsPlainPlayerPart(int32_t part);
+
+// The parts of a list of the parts screens show ("screen: part part ...", a screen a line, as the
+// picture tests write the parts they decode) that the player's set draws in its default look
+// (bIsPlainPlayerPart), in the same form: each screen with only those of its parts, a screen with
+// none of them left out, as are lines not of that form.
+std::string strPlainPlayerParts(std::string_view list);
 
 // The lettering of a button's label in its part: coverage bytes (size.uiWidth x size.uiHeight) of the
 // label as the part draws it; empty for a part of no label and for one whose lettering stands on no
