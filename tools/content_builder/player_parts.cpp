@@ -677,6 +677,27 @@ constexpr SPlayerPart kTable[] = {
     {kHouseSelectPanel, kHouseSelectPanel, EPartRole::CITY_PANEL, nullptr, nullptr, {188, 460}},
     {5671, 5672, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
     {5702, 5703, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
+    // The fort panel beside a fort on the battle field: its title by the fort's colour flag, as the
+    // headquarters' mark; its seven effect icons, lit while the fort gives the effect and grey while it
+    // does not (the fort's attack bonus, speed, alertness, recovery, the drain on enemies nearby, its
+    // effect over the whole field, the unhindered retreat); the mark of the special fort's second
+    // attack bonus.
+    {5656, 5656, EPartRole::BUTTON, "Fort", "n", kNoTableSize},
+    {5657, 5657, EPartRole::WARNING, "Fort", "n", kNoTableSize},
+    {5676, 5677, EPartRole::BUTTON, "Atk", "nd", kNoTableSize},
+    {5678, 5679, EPartRole::BUTTON, "Spd", "nd", kNoTableSize},
+    {5680, 5681, EPartRole::BUTTON, "Alr", "nd", kNoTableSize},
+    {5682, 5683, EPartRole::BUTTON, "Rec", "nd", kNoTableSize},
+    {5684, 5685, EPartRole::BUTTON, "Drn", "nd", kNoTableSize},
+    {5686, 5687, EPartRole::BUTTON, "Fld", "nd", kNoTableSize},
+    {5688, 5689, EPartRole::BUTTON, "Ret", "nd", kNoTableSize},
+    {5660, 5660, EPartRole::BUTTON, "A+", "g", kNoTableSize},
+    // The strengthening camps' panels (the spear camp's, which the forts of no strengthening also
+    // copy; the cavalry camp's; the bow camp's) and their signs, the plain look and the other.
+    {5673, 5675, EPartRole::CAMP_PANEL, "Camp", nullptr, kNoTableSize},
+    {5663, 5664, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
+    {5665, 5666, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
+    {5667, 5668, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
     {5669, 5669, EPartRole::BUTTON, "HQ", "n", kNoTableSize},
     {5670, 5670, EPartRole::WARNING, "HQ", "n", kNoTableSize},
     {5696, 5697, EPartRole::BUTTON, "Heal", "nd", kNoTableSize},
@@ -1172,6 +1193,17 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return ArmRoundelPixel(column, kRowFills[rowIndex], u, v);
 }
 
+// The bronze of the roundels drawn alone (the cards' icons, the camps' plain signs).
+constexpr SPartColour kRoundelBronze{168, 118, 60, 255};
+
+// An arm's roundel in this colour over the whole part.
+SPartColour PartRoundelPixel(int32_t arm, const SPartColour& colour, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) - 0.5f;
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1)) - 0.5f;
+    return ArmRoundelPixel(arm, colour, u, v);
+}
+
 // A card's troop-arm icon (the large one and, in the next part, the small): the arm's roundel in
 // bronze over the whole part, which the card stretches over a square.
 SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -1179,9 +1211,7 @@ SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t
     // The arm of each large icon, by part from kCardArmIconFirst in steps of two.
     constexpr int32_t kArmOfIcon[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 17, 16, 14, 12, 15, 13};
     const int32_t index = std::clamp<int32_t>((part - kCardArmIconFirst) / 2, 0, 17);
-    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) - 0.5f;
-    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1)) - 0.5f;
-    return ArmRoundelPixel(kArmOfIcon[index], SPartColour{168, 118, 60, 255}, u, v);
+    return PartRoundelPixel(kArmOfIcon[index], kRoundelBronze, size, x, y);
 }
 
 // A message box's background pixel: a dark outline, a two-pixel gold rim, a light bevel line inside it
@@ -1938,14 +1968,16 @@ void LetterPlaces(std::span<const SLetteredPlace> places, int32_t largestPercent
 }
 
 // The headquarters panel's lettering over its part: the title in its place and each number's caption
-// in its own.
+// in its own; a camp's panel's title alone.
 std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SIdCodedPartSize& size)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
     SLetteredPlace places[kHeadquartersCaptionNum + 1] = {kHeadquartersTitlePlace};
     places[0].pcText = row.pcLabel;
     std::copy(std::begin(kaHeadquartersCaptions), std::end(kaHeadquartersCaptions), places + 1);
-    LetterPlaces(places, 75, size, coverage);
+    // A camp's panel shows no numbers: its title alone.
+    const size_t count = row.eRole == EPartRole::CAMP_PANEL ? 1 : std::size(places);
+    LetterPlaces(std::span<const SLetteredPlace>(places, count), 75, size, coverage);
     return coverage;
 }
 
@@ -2000,7 +2032,14 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return TacticNameSheetPixel(size, x, y);
     case EPartRole::KEY_BUTTON:
         return KeyButtonPixel(static_cast<EKeyShape>(cStateOf(row, part)), CachedLettering(part, size), size, x, y);
+    case EPartRole::CAMP_SIGN: {
+        // The arm each pair of signs stands for: spears (5663), cavalry (5665), bows (5667).
+        constexpr int32_t kCampArms[3] = {1, 2, 3};
+        const int32_t arm = kCampArms[std::clamp<int32_t>((part - 5663) / 2, 0, 2)];
+        return PartRoundelPixel(arm, cStateOf(row, part) == 'd' ? kRowFills[1] : kRoundelBronze, size, x, y);
+    }
     case EPartRole::HEADQUARTERS_PANEL:
+    case EPartRole::CAMP_PANEL:
     case EPartRole::CITY_PANEL: {
         // A panel of its group's fill with its captions lettered over it.
         const bool city = row.eRole == EPartRole::CITY_PANEL;
@@ -2366,7 +2405,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     if (row->eRole == EPartRole::COMBO_MARKER) {
         return {};  // letters on the marker's bottom band, not over the part
     }
-    if (row->eRole == EPartRole::HEADQUARTERS_PANEL) {
+    if (row->eRole == EPartRole::HEADQUARTERS_PANEL || row->eRole == EPartRole::CAMP_PANEL) {
         return HeadquartersPanelLettering(*row, size);
     }
     if (row->eRole == EPartRole::KEY_BUTTON) {

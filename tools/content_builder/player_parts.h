@@ -227,6 +227,14 @@ enum class EPartRole {
     // numbers, "Reserve" left of the reserve troops and "Wounded" left of the wounded, clear of the
     // numbers' places, the mark's and the feature icons'.
     HEADQUARTERS_PANEL,
+    // A strengthening camp's panel on the battle field, which the program copies whole and marks with
+    // the camp's sign at (7, 5): the headquarters panel's fill, its label lettered as the title right
+    // of the sign (in the headquarters panel's title place).
+    CAMP_PANEL,
+    // A strengthening camp's sign (the detail the camp's panel shows, by the fort's colour flag): the
+    // roundel of the troop arm the camp strengthens, as on the arms sheets, over the whole part, bronze
+    // on the plain look and red on the other (state 'd' marks the other: the part after the plain one).
+    CAMP_SIGN,
     // The strategy screen's city panel background of a tab (general, troops, technology): a panel
     // lettered with the captions of the numbers the panel draws over it without a label of their own
     // (kaCityPanelCaptions): the city's serving officers, free officers and prisoners beside the
