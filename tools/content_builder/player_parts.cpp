@@ -699,6 +699,9 @@ constexpr SPlayerPart kTable[] = {
     {5665, 5666, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
     {5667, 5668, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
     {5669, 5669, EPartRole::BUTTON, "HQ", "n", kNoTableSize},
+    // The overall-information window's background (the clock, both armies' names, gauges and reserves
+    // stand on it): its left end, the middle stretched across and its right end.
+    {4629, 4631, EPartRole::WINDOW_STRIP, nullptr, "lmr", kNoTableSize},
     {5670, 5670, EPartRole::WARNING, "HQ", "n", kNoTableSize},
     {5696, 5697, EPartRole::BUTTON, "Heal", "nd", kNoTableSize},
     {5698, 5699, EPartRole::BUTTON, "Aid", "nd", kNoTableSize},
@@ -880,6 +883,8 @@ constexpr int32_t kRimmedSide = 24;
 // The group of the battle field's fort and headquarters panels, whose panel fill the headquarters
 // panel keeps.
 constexpr int32_t kHeadquartersGroup = 319;
+// The group of the battle's overall-information window, whose panel fill its background keeps.
+constexpr int32_t kTotalInfoGroup = 260;
 // The group of the city panel's backgrounds, whose panel fill they keep.
 constexpr int32_t kCityPanelGroup = 280;
 
@@ -2037,6 +2042,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         constexpr int32_t kCampArms[3] = {1, 2, 3};
         const int32_t arm = kCampArms[std::clamp<int32_t>((part - 5663) / 2, 0, 2)];
         return PartRoundelPixel(arm, cStateOf(row, part) == 'd' ? kRowFills[1] : kRoundelBronze, size, x, y);
+    }
+    case EPartRole::WINDOW_STRIP: {
+        const char piece = cStateOf(row, part);
+        return PanelPixel(kTotalInfoGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
     }
     case EPartRole::HEADQUARTERS_PANEL:
     case EPartRole::CAMP_PANEL:

@@ -227,6 +227,11 @@ enum class EPartRole {
     // numbers, "Reserve" left of the reserve troops and "Wounded" left of the wounded, clear of the
     // numbers' places, the mark's and the feature icons'.
     HEADQUARTERS_PANEL,
+    // A window's background of three pieces that the window stretches across its width (state 'l' the
+    // left end, 'm' the middle, 'r' the right end): a panel of the battle windows' fill in a gold rim
+    // along the sides its piece has, so that the three read as one rimmed window (the battle's
+    // overall-information window).
+    WINDOW_STRIP,
     // A strengthening camp's panel on the battle field, which the program copies whole and marks with
     // the camp's sign at (7, 5): the headquarters panel's fill, its label lettered as the title right
     // of the sign (in the headquarters panel's title place).

@@ -273,6 +273,43 @@ TEST_F(BtlSampleWindowsAndBarPlayerGl, TheBattlesWindowsStandClearOfTheNarration
     bar.Destroy();
 }
 
+// The overall-information window as the player sees it: its background's three pieces, stretched
+// across the window, make one panel in a whole gold rim (the second row in from each side gold all
+// along it), not three plain fills.
+TEST_F(BtlSampleWindowsAndBarPlayerGl, TheOverallInformationWindowIsOneRimmedPanel)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    const CQuorSprite* picture = scene.rGetTotalInfoWindow().pcGetBaseSprite();
+    ASSERT_NE(picture, nullptr);
+    const CNPOINT at = picture->ptGetAreaPosAbs();
+    const int32_t w = picture->rcGetArea().width;
+    const int32_t h = picture->rcGetArea().height;
+    ASSERT_GT(w, 100);
+    ASSERT_GT(h, 50);
+    const plat::SGx2Frame frame = Frame();
+    auto gold = [&frame, &at](int32_t x, int32_t y) {
+        const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(at.x + x), static_cast<uint32_t>(at.y + y));
+        return p[0] >= 170 && p[1] >= 130 && p[2] <= 130;
+    };
+    int32_t across = 0;
+    for (int32_t x = 3; x < w - 3; ++x) {
+        across += gold(x, 1) && gold(x, h - 2) ? 1 : 0;
+    }
+    int32_t down = 0;
+    for (int32_t y = 3; y < h - 3; ++y) {
+        down += gold(1, y) && gold(w - 2, y) ? 1 : 0;
+    }
+    EXPECT_GE(across, (w - 6) * 95 / 100) << "the top and bottom rims";
+    EXPECT_GE(down, (h - 6) * 95 / 100) << "the left and right rims";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "overall_information_player",
+                                              picture_golden::CropAt(frame, static_cast<uint32_t>(at.x),
+                                                                     static_cast<uint32_t>(at.y), static_cast<uint32_t>(w),
+                                                                     static_cast<uint32_t>(h))));
+}
+
 // The function menu over the battle: six buttons, the separator above the last.
 TEST_F(BtlWindowsGl, TheFunctionMenu)
 {
