@@ -577,6 +577,9 @@ constexpr SPlayerPart kTable[] = {
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     // The battle unit icon's plates under its arms picture, by colour, plain and lit.
     {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
+    // The council's empty strategist picture, which fills a strategist's 48 x 60 picture on a side
+    // without one.
+    {5100, 5100, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
     // The council's combo markers over an officer's face (90 x 112) and a strategist's (48 x 60).
     {5053, 5053, EPartRole::COMBO_MARKER, "Combo", nullptr, {90, 112}},
     {5054, 5054, EPartRole::COMBO_MARKER, "Combo", nullptr, {48, 60}},

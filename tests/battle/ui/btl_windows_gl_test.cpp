@@ -434,14 +434,12 @@ TEST_F(BtlFortPanelsPlayerGl, TheFortsEffectsAndTheCampsAreNamed)
     // The pixels of a place of the frame whose channels all reach at least (light) or stay at most
     // (dark) a level.
     auto count = [&frame](int32_t x0, int32_t y0, int32_t w, int32_t h, bool light, uint8_t level) {
-        int32_t n = 0;
-        for (int32_t y = y0; y < y0 + h; ++y) {
-            for (int32_t x = x0; x < x0 + w; ++x) {
-                const uint8_t* p = &frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + x) * 4];
-                n += light ? std::min({p[0], p[1], p[2]}) >= level : std::max({p[0], p[1], p[2]}) <= level;
-            }
-        }
-        return n;
+        return picture_golden::nPixelsWhere(frame, static_cast<uint32_t>(x0), static_cast<uint32_t>(y0),
+                                            static_cast<uint32_t>(w), static_cast<uint32_t>(h),
+                                            [light, level](const uint8_t* p) {
+                                                return light ? std::min({p[0], p[1], p[2]}) >= level
+                                                             : std::max({p[0], p[1], p[2]}) <= level;
+                                            });
     };
     for (int32_t i = 0; i < 7; ++i) {
         SCOPED_TRACE("effect " + std::to_string(i));
