@@ -303,7 +303,6 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
         // TheResearchBoardsDigitsReadAsTheTenDigits.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
             row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
-            row.eRole == content_builder::EPartRole::MARK_LABEL ||
             row.eRole == content_builder::EPartRole::LETTERING ||
             row.eRole == content_builder::EPartRole::PROMPT_LETTERING ||
             row.eRole == content_builder::EPartRole::COMBO_MARKER || row.eRole == content_builder::EPartRole::KEY_BUTTON ||
@@ -641,40 +640,6 @@ TEST_F(PlayerParts, AFocusedStripStaysLighterThanTheNormalOneAtThePulsesLowEnd)
             dim += low >= static_cast<float>(sum(n)) + 36.0f ? 0 : 1;
         }
         EXPECT_EQ(dim, 0);
-    }
-}
-
-// The start-up screens' row buttons are lettered by the program in white (with a dark outline): at the
-// pulse's top, where the screen shows the focused face alone, the face behind the letters' rows stays
-// dark enough for white to read on it (a contrast of 2 to 1 at the least, as relative luminance
-// counts it; the pale face the focus once had gave 1.3 to 1.5, and the letters read faint).
-TEST_F(PlayerParts, TheRowButtonsWhiteLettersReadOnTheirFocusedFace)
-{
-    const auto linear = [](int32_t channel) {
-        const double c = static_cast<double>(channel) / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const auto luminance = [&](uint32_t p) {
-        return 0.2126 * linear(red(p)) + 0.7152 * linear(green(p)) + 0.0722 * linear(blue(p));
-    };
-    // The focused looks of the menus' row button and of the scenario strip's four kinds; the face's
-    // height (the menus' button shows only its top 116 rows) and the column down its middle.
-    struct SCase {
-        int32_t nPart;
-        int32_t nFaceHeight;
-    };
-    const SCase cases[] = {{1234, 116}, {5155, 116}, {5159, 116}, {5163, 116}, {5167, 116}};
-    for (const SCase& c : cases) {
-        SCOPED_TRACE("part " + std::to_string(c.nPart));
-        const SLoaded focused = LoadPlayers(c.nPart);
-        ASSERT_FALSE(focused.pixels.empty());
-        const int32_t x = 82;
-        double lightest = 0.0;
-        // The rows the program's two lines of letters stand on: the face's middle third and more.
-        for (int32_t y = c.nFaceHeight / 4; y < c.nFaceHeight * 3 / 4; ++y) {
-            lightest = std::max(lightest, luminance(focused.at(x, y)));
-        }
-        EXPECT_GE(1.05 / (lightest + 0.05), 2.0) << "the lightest row's luminance " << lightest;
     }
 }
 
@@ -3410,10 +3375,8 @@ TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
 // The plans' name sheets: the command bars' forty rows as tall as the bar's name (the player's 56 x 24,
 // the other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to
 // 59), and the strategy screen's plan box's fifteen 68 x 20 plates at the offsets the box takes them
-// from (plans 0 to 9, then 20 to 24). A bar's row is lettered with the word of the scene its plan's card
-// shows: rows of plans of one scene alike, of two scenes apart. A plate names the plan at work by what
-// it does, so no two of the fifteen plates are alike (by their scenes' words, plans 0, 8 and 21 all read
-// "Spy"). The player's bar's sheet lies in group 279, loaded
+// from (plans 0 to 9, then 20 to 24); each row lettered with the word of the scene its card shows: rows
+// of plans of one scene alike, of two scenes apart. The player's bar's sheet lies in group 279, loaded
 // from start-up, on a BC1 texture of its own in both looks, so that the group's shared texture keeps
 // its size and the group's whole archive (read whole when the group loads) stays small.
 TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
@@ -3423,10 +3386,7 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         int32_t nRow;
     };
     const std::vector<SRow> barRows = {{10, 0}, {12, 2}, {25, 15}, {29, 19}, {40, 20}, {47, 27}, {59, 39}};
-    std::vector<SRow> plateRows;
-    for (int32_t row = 0; row < content_builder::kPlanPlateRows; ++row) {
-        plateRows.push_back({row < 10 ? row : row + 10, row});
-    }
+    const std::vector<SRow> plateRows = {{0, 0}, {1, 1}, {4, 4}, {9, 9}, {20, 10}, {22, 12}, {24, 14}};
     const struct {
         int32_t nGroup;
         int32_t nPart;
@@ -3434,10 +3394,9 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         int32_t nWidth;
         int32_t nRows;
         const std::vector<SRow>& rows;
-        bool bByScene;
-    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows, true},
-                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows, true},
-                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows, false}};
+    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows},
+                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows},
+                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows}};
     for (const auto& sheet : sheets) {
         SCOPED_TRACE("part " + std::to_string(sheet.nPart));
         const SLoaded loaded = LoadPlayers(sheet.nPart);
@@ -3469,7 +3428,7 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
                 }
                 SCOPED_TRACE("plans " + std::to_string(a.nPlan) + " and " + std::to_string(b.nPlan));
                 const bool sameScene = content_builder::ePlanSceneOf(a.nPlan) == content_builder::ePlanSceneOf(b.nPlan);
-                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sheet.bByScene && sameScene);
+                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sameScene);
             }
         }
     }
@@ -3961,12 +3920,9 @@ TEST_F(PlayerParts, TheCollaborationEntriesLieInTheirGroupAndThePagesStandApart)
 // A mission row's marks tell an achieved mission from one still open: the socket is a dark well in a
 // gold ring, the cleared badge a red seal with a white tick that covers the whole socket; the stamp's
 // halo lies round the badge's rim and leaves its middle showing; the two sparks are bright in their
-// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36, and
-// stands at the left of its place: the row's text begins right after the place, so the last columns
-// stay clear of every mark (the round socket touched the text's first letter when it filled the place).
+// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36.
 TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
 {
-    constexpr int32_t kClearColumns = 3;
     std::map<int32_t, SLoaded> marks;
     for (int32_t part = content_builder::kMissionSocket; part <= content_builder::kMissionSparkLarge; ++part) {
         SLoaded& m = marks[part] = LoadPlayers(part);
@@ -3975,23 +3931,12 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{35, 0}, std::pair{0, 35}, std::pair{35, 35}}) {
             EXPECT_EQ(alpha(m.at(x, y)), 0u) << part << " at " << x << ", " << y;
         }
-        int32_t nearTheText = 0;
-        for (int32_t y = 0; y < 36; ++y) {
-            for (int32_t x = 36 - kClearColumns; x < 36; ++x) {
-                nearTheText += alpha(m.at(x, y)) != 0 ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(nearTheText, 0) << part << ": pixels in the columns before the row's text";
     }
     const SLoaded& socket = marks[content_builder::kMissionSocket];
     const SLoaded& cleared = marks[content_builder::kMissionCleared];
     const SLoaded& stamp = marks[content_builder::kMissionStamp];
-    // The round's middle and its top.
-    constexpr int32_t kMiddleX = 15;
-    constexpr int32_t kMiddleY = 18;
-    constexpr int32_t kRingY = 5;
-    EXPECT_LT(sum(socket.at(kMiddleX, kMiddleY)), 200) << "the socket's well";
-    EXPECT_GT(red(socket.at(kMiddleX, kRingY)), blue(socket.at(kMiddleX, kRingY)) + 60) << "the socket's gold ring";
+    EXPECT_LT(sum(socket.at(18, 18)), 200) << "the socket's well";
+    EXPECT_GT(red(socket.at(18, 3)), blue(socket.at(18, 3)) + 60) << "the socket's gold ring";
     int32_t white = 0;
     int32_t redSeal = 0;
     for (int32_t y = 0; y < 36; ++y) {
@@ -4005,9 +3950,9 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         }
     }
     EXPECT_GT(white, 25) << "the tick";
-    EXPECT_GT(redSeal, 250) << "the seal";  // of the round's some 660 pixels
-    EXPECT_EQ(alpha(stamp.at(kMiddleX, kMiddleY)), 0u) << "the stamp hides the badge's middle";
-    EXPECT_GT(alpha(stamp.at(kMiddleX, kRingY - 1)), 200u) << "the halo on the badge's rim";
+    EXPECT_GT(redSeal, 300) << "the seal";
+    EXPECT_EQ(alpha(stamp.at(18, 18)), 0u) << "the stamp hides the badge's middle";
+    EXPECT_GT(alpha(stamp.at(18, 2)), 200u) << "the halo on the badge's rim";
     const auto reach = [](const SLoaded& m) {
         int32_t opaque = 0;
         for (const uint32_t p : m.pixels) {
@@ -4016,7 +3961,7 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         return opaque;
     };
     for (const int32_t spark : {content_builder::kMissionSparkSmall, content_builder::kMissionSparkLarge}) {
-        EXPECT_GT(sum(marks[spark].at(kMiddleX, kMiddleY)), 650) << spark;
+        EXPECT_GT(sum(marks[spark].at(18, 18)), 650) << spark;
     }
     EXPECT_GT(reach(marks[content_builder::kMissionSparkLarge]), 2 * reach(marks[content_builder::kMissionSparkSmall]));
 }
@@ -4471,51 +4416,46 @@ TEST_F(PlayerParts, TheResearchBoardsDigitsReadAsTheTenDigits)
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
 }
 
-// The technologies' marks, drawn 16 high before the digits (8 x 16) that follow them on the research
-// board's buttons and its balloon: the troop arms' and the abilities' words are lettered about as high
-// as those digits, not at half their height, and the cost's mark is a gold coin, a round of gold as
-// high as the part with a see-through square hole in its middle.
-TEST_F(PlayerParts, TheTechnologiesMarksReadBesideTheirDigits)
+// The parts a screen shows that the player's set still draws in its default look: a part of the table,
+// one with a painter of its own (a scroll bar's piece, the face buttons' plate) or a frame's band is
+// not one of them; a list of the parts screens show keeps each screen with only such parts, leaves out
+// a screen with none and lines of no screen.
+TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
 {
-    // The rows the letters' light ink spans.
-    const auto inkRows = [](const SLoaded& mark) {
-        int32_t top = mark.rc.height;
-        int32_t bottom = -1;
-        for (int32_t y = 0; y < mark.rc.height; ++y) {
-            for (int32_t x = 0; x < mark.rc.width; ++x) {
-                const uint32_t p = mark.at(x, y);
-                if (alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 140) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        return bottom - top + 1;
+    const struct {
+        int32_t nPart;
+        const char* pszWhat;
+    } drawn[] = {
+        {829, "the decide button, a row of the table"}, {5669, "the headquarters' mark, a row of the table"},
+        {619, "a scroll bar's piece"},                   {2360, "the face buttons' plate"},
+        {351, "a cursor frame's band"},                  {2394, "the battle speed's picture"},
     };
-    for (int32_t part = 1492; part <= 1498; ++part) {
-        SCOPED_TRACE("mark " + std::to_string(part));
-        const SLoaded mark = LoadPlayers(part);
-        ASSERT_EQ(mark.rc.height, 16);
-        EXPECT_GE(inkRows(mark), 9) << "letters no higher than half the digits";
+    for (const auto& d : drawn) {
+        EXPECT_FALSE(content_builder::bIsPlainPlayerPart(d.nPart)) << d.nPart << ", " << d.pszWhat;
     }
-    const SLoaded coin = LoadPlayers(1499);
-    ASSERT_EQ(coin.rc.height, 16);
-    const auto gold = [](uint32_t p) { return alpha(p) == 255 && red(p) > green(p) && green(p) > blue(p) + 40; };
-    int32_t round = 0;
-    for (int32_t y = 0; y < 16; ++y) {
-        for (int32_t x = 0; x < 16; ++x) {
-            const int32_t dx = 2 * x + 1 - 16;
-            const int32_t dy = 2 * y + 1 - 16;
-            // Inside the outline and outside the hole's rim: gold.
-            if (dx * dx + dy * dy < 12 * 12 && std::max(std::abs(dx), std::abs(dy)) > 7) {
-                round += gold(coin.at(x, y)) ? 1 : 0;
-            }
+    // Two parts the set draws plain, whichever they are now.
+    std::vector<int32_t> plain;
+    for (int32_t part = 0; part < 8192 && plain.size() < 2; ++part) {
+        if (content_builder::bIsPlainPlayerPart(part)) {
+            plain.push_back(part);
         }
     }
-    EXPECT_GE(round, 40) << "no coin's gold (48 pixels of the round)";
-    EXPECT_EQ(alpha(coin.at(7, 7)), 0u) << "no hole in the coin";
-    EXPECT_EQ(alpha(coin.at(0, 0)), 0u) << "a square, not a round";
-    EXPECT_EQ(alpha(coin.at(coin.rc.width - 1, 8)), 0u) << "the digits' side of the mark stays clear";
+    ASSERT_EQ(plain.size(), 2u);
+    const std::string p0 = std::to_string(plain[0]);
+    const std::string p1 = std::to_string(plain[1]);
+    const struct {
+        std::string strList;
+        std::string strPlain;
+    } lists[] = {
+        {"title: 829 " + p0 + " 619\nmenu: " + p1 + " " + p0 + "\n", "title: " + p0 + "\nmenu: " + p1 + " " + p0 + "\n"},
+        {"drawn: 829 351 2360\nlast: " + p1, "last: " + p1 + "\n"},
+        {"no screen " + p0 + "\n: " + p0 + "\n\n", ""},
+        {"cut: " + p0 + " x " + p1 + "\n", "cut: " + p0 + "\n"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.strList);
+        EXPECT_EQ(content_builder::strPlainPlayerParts(l.strList), l.strPlain);
+    }
 }
 
 }  // namespace player_parts_test

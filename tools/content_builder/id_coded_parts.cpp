@@ -694,8 +694,8 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The tutorial's attention circles, at the sizes the circles draw them.
         return part == 4532 ? SIdCodedPartSize{88, 68} : SIdCodedPartSize{88, 48};
     }
-    if (part == 1505 || part == 4905) {
-        // The empty portraits, at the face sizes that show them.
+    if (part == 1505 || part == 4905 || part == 5100) {
+        // The empty portraits, at the face sizes that show them (5100 the council's strategist's).
         return part == 1505 ? SIdCodedPartSize{90, 128} : SIdCodedPartSize{48, 60};
     }
     if (part >= 1408 && part <= 1412) {

@@ -7,6 +7,9 @@
 // bundles with the id-coded parts and its face flags file under the second folder, and links every
 // other file of the content folder (and each bundle that comes out the same) into it: the content the
 // picture tests decode.
+// quor_content_builder --plain-parts=<parts list>: prints, by screen, the parts of a list of the parts
+// screens show ("screen: part part ...", as the picture tests write the parts they decode) that the
+// player's set still draws in its default look, a plain panel that says nothing of what it is.
 // quor_content_builder --biographies=<content dir>: writes the full realm's officer biographies into
 // the content folder's message files (the large realm's are written with it by --large).
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "content_builder/game_sound_content.h"
 #include "content_builder/large_realm.h"
 #include "content_builder/officer_biographies.h"
+#include "content_builder/player_parts.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/res_manager.h"
@@ -125,6 +129,18 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    constexpr std::string_view kPlainParts = "--plain-parts=";
+    if (args.size() == 1 && args[0].rfind(kPlainParts, 0) == 0) {
+        const std::string path = args[0].substr(kPlainParts.size());
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "quor_content_builder: cannot read %s\n", path.c_str());
+            return 1;
+        }
+        const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::fputs(content_builder::strPlainPlayerParts(list).c_str(), stdout);
+        return 0;
+    }
     bool large = false;
     bool idCoded = false;
     while (!args.empty() && (args.front() == "--large" || args.front() == "--id-coded")) {
@@ -134,6 +150,7 @@ int main(int argc, char** argv)
     if (args.size() != 1 && args.size() != 2) {
         std::fprintf(stderr, "usage: quor_content_builder [--large] [--id-coded] <out dir> [<boss dir>]\n"
                              "       quor_content_builder --id-coded-beside=<content dir> <out dir>\n"
+                             "       quor_content_builder --plain-parts=<parts list>\n"
                              "       quor_content_builder --biographies=<content dir>\n");
         return 2;
     }

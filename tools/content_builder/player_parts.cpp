@@ -586,6 +586,9 @@ constexpr SPlayerPart kTable[] = {
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     // The battle unit icon's plates under its arms picture, by colour, plain and lit.
     {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
+    // The council's empty strategist picture, which fills a strategist's 48 x 60 picture on a side
+    // without one.
+    {5100, 5100, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
     // The council's combo markers over an officer's face (90 x 112) and a strategist's (48 x 60).
     {5053, 5053, EPartRole::COMBO_MARKER, "Combo", nullptr, {90, 112}},
     {5054, 5054, EPartRole::COMBO_MARKER, "Combo", nullptr, {48, 60}},
@@ -686,7 +689,31 @@ constexpr SPlayerPart kTable[] = {
     {kHouseSelectPanel, kHouseSelectPanel, EPartRole::CITY_PANEL, nullptr, nullptr, {188, 460}},
     {5671, 5672, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
     {5702, 5703, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
+    // The fort panel beside a fort on the battle field: its title by the fort's colour flag, as the
+    // headquarters' mark; its seven effect icons, lit while the fort gives the effect and grey while it
+    // does not (the fort's attack bonus, speed, alertness, recovery, the drain on enemies nearby, its
+    // effect over the whole field, the unhindered retreat); the mark of the special fort's second
+    // attack bonus.
+    {5656, 5656, EPartRole::BUTTON, "Fort", "n", kNoTableSize},
+    {5657, 5657, EPartRole::WARNING, "Fort", "n", kNoTableSize},
+    {5676, 5677, EPartRole::BUTTON, "Atk", "nd", kNoTableSize},
+    {5678, 5679, EPartRole::BUTTON, "Spd", "nd", kNoTableSize},
+    {5680, 5681, EPartRole::BUTTON, "Alr", "nd", kNoTableSize},
+    {5682, 5683, EPartRole::BUTTON, "Rec", "nd", kNoTableSize},
+    {5684, 5685, EPartRole::BUTTON, "Drn", "nd", kNoTableSize},
+    {5686, 5687, EPartRole::BUTTON, "Fld", "nd", kNoTableSize},
+    {5688, 5689, EPartRole::BUTTON, "Ret", "nd", kNoTableSize},
+    {5660, 5660, EPartRole::BUTTON, "A+", "g", kNoTableSize},
+    // The strengthening camps' panels (the spear camp's, which the forts of no strengthening also
+    // copy; the cavalry camp's; the bow camp's) and their signs, the plain look and the other.
+    {5673, 5675, EPartRole::CAMP_PANEL, "Camp", nullptr, kNoTableSize},
+    {5663, 5664, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
+    {5665, 5666, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
+    {5667, 5668, EPartRole::CAMP_SIGN, nullptr, "nd", kNoTableSize},
     {5669, 5669, EPartRole::BUTTON, "HQ", "n", kNoTableSize},
+    // The overall-information window's background (the clock, both armies' names, gauges and reserves
+    // stand on it): its left end, the middle stretched across and its right end.
+    {4629, 4631, EPartRole::WINDOW_STRIP, nullptr, "lmr", kNoTableSize},
     {5670, 5670, EPartRole::WARNING, "HQ", "n", kNoTableSize},
     {5696, 5697, EPartRole::BUTTON, "Heal", "nd", kNoTableSize},
     {5698, 5699, EPartRole::BUTTON, "Aid", "nd", kNoTableSize},
@@ -872,6 +899,8 @@ constexpr int32_t kRimmedSide = 24;
 // The group of the battle field's fort and headquarters panels, whose panel fill the headquarters
 // panel keeps.
 constexpr int32_t kHeadquartersGroup = 319;
+// The group of the battle's overall-information window, whose panel fill its background keeps.
+constexpr int32_t kTotalInfoGroup = 260;
 // The group of the city panel's backgrounds, whose panel fill they keep.
 constexpr int32_t kCityPanelGroup = 280;
 
@@ -1185,6 +1214,17 @@ SPartColour ArmsSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
     return ArmRoundelPixel(column, kRowFills[rowIndex], u, v);
 }
 
+// The bronze of the roundels drawn alone (the cards' icons, the camps' plain signs).
+constexpr SPartColour kRoundelBronze{168, 118, 60, 255};
+
+// An arm's roundel in this colour over the whole part.
+SPartColour PartRoundelPixel(int32_t arm, const SPartColour& colour, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) - 0.5f;
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1)) - 0.5f;
+    return ArmRoundelPixel(arm, colour, u, v);
+}
+
 // A card's troop-arm icon (the large one and, in the next part, the small): the arm's roundel in
 // bronze over the whole part, which the card stretches over a square.
 SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -1192,9 +1232,7 @@ SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t
     // The arm of each large icon, by part from kCardArmIconFirst in steps of two.
     constexpr int32_t kArmOfIcon[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 17, 16, 14, 12, 15, 13};
     const int32_t index = std::clamp<int32_t>((part - kCardArmIconFirst) / 2, 0, 17);
-    const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiWidth, 1)) - 0.5f;
-    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(std::max<int32_t>(size.uiHeight, 1)) - 0.5f;
-    return ArmRoundelPixel(kArmOfIcon[index], SPartColour{168, 118, 60, 255}, u, v);
+    return PartRoundelPixel(kArmOfIcon[index], kRoundelBronze, size, x, y);
 }
 
 // A message box's background pixel: a dark outline, a two-pixel gold rim, a light bevel line inside it
@@ -1995,14 +2033,16 @@ void LetterPlaces(std::span<const SLetteredPlace> places, int32_t largestPercent
 }
 
 // The headquarters panel's lettering over its part: the title in its place and each number's caption
-// in its own.
+// in its own; a camp's panel's title alone.
 std::vector<uint8_t> HeadquartersPanelLettering(const SPlayerPart& row, const SIdCodedPartSize& size)
 {
     std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
     SLetteredPlace places[kHeadquartersCaptionNum + 1] = {kHeadquartersTitlePlace};
     places[0].pcText = row.pcLabel;
     std::copy(std::begin(kaHeadquartersCaptions), std::end(kaHeadquartersCaptions), places + 1);
-    LetterPlaces(places, 75, size, coverage);
+    // A camp's panel shows no numbers: its title alone.
+    const size_t count = row.eRole == EPartRole::CAMP_PANEL ? 1 : std::size(places);
+    LetterPlaces(std::span<const SLetteredPlace>(places, count), 75, size, coverage);
     return coverage;
 }
 
@@ -2057,7 +2097,18 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return TacticNameSheetPixel(size, x, y);
     case EPartRole::KEY_BUTTON:
         return KeyButtonPixel(static_cast<EKeyShape>(cStateOf(row, part)), CachedLettering(part, size), size, x, y);
+    case EPartRole::CAMP_SIGN: {
+        // The arm each pair of signs stands for: spears (5663), cavalry (5665), bows (5667).
+        constexpr int32_t kCampArms[3] = {1, 2, 3};
+        const int32_t arm = kCampArms[std::clamp<int32_t>((part - 5663) / 2, 0, 2)];
+        return PartRoundelPixel(arm, cStateOf(row, part) == 'd' ? kRowFills[1] : kRoundelBronze, size, x, y);
+    }
+    case EPartRole::WINDOW_STRIP: {
+        const char piece = cStateOf(row, part);
+        return PanelPixel(kTotalInfoGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
+    }
     case EPartRole::HEADQUARTERS_PANEL:
+    case EPartRole::CAMP_PANEL:
     case EPartRole::CITY_PANEL: {
         // A panel of its group's fill with its captions lettered over it.
         const bool city = row.eRole == EPartRole::CITY_PANEL;
@@ -2428,7 +2479,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     if (row->eRole == EPartRole::COMBO_MARKER) {
         return {};  // letters on the marker's bottom band, not over the part
     }
-    if (row->eRole == EPartRole::HEADQUARTERS_PANEL) {
+    if (row->eRole == EPartRole::HEADQUARTERS_PANEL || row->eRole == EPartRole::CAMP_PANEL) {
         return HeadquartersPanelLettering(*row, size);
     }
     if (row->eRole == EPartRole::MARK_LABEL) {
@@ -2486,6 +2537,57 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         }
     }
     return coverage;
+}
+
+namespace player_parts_cpp {
+
+// Whether a part of no row has a painter of its own (PlayerPartPixel's), or is a frame's band (see-through
+// in its middle in the id-coded set).
+bool bHasOwnLook(int32_t part)
+{
+    if (bIsScrollBarPart(part) || bIsLandPart(part) || bIsTacticPicturePart(part) || bIsBattleBarMarkPart(part) ||
+        bIsCardFramePart(part) || bIsPaintedStartupPicture(part) || part == kFaceButtonPlate) {
+        return true;
+    }
+    const SIdCodedPartSize size = IdCodedPartSize(part);
+    return size.uiWidth != 0 && size.uiHeight != 0 &&
+           IdCodedPartPixel(part, size, size.uiWidth / 2, size.uiHeight / 2).a == 0;
+}
+
+}  // namespace player_parts_cpp
+
+bool bIsPlainPlayerPart(int32_t part)
+{
+    return pcFindPlayerPart(part) == nullptr && !player_parts_cpp::bHasOwnLook(part);
+}
+
+std::string strPlainPlayerParts(std::string_view list)
+{
+    std::string out;
+    while (!list.empty()) {
+        const size_t end = std::min(list.find('\n'), list.size());
+        const std::string_view line = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0) {
+            continue;
+        }
+        std::string plain;
+        const std::string numbers(line.substr(colon + 1));
+        const char* at = numbers.c_str();
+        char* next = nullptr;
+        for (int32_t part = static_cast<int32_t>(std::strtol(at, &next, 10)); next != at;
+             part = static_cast<int32_t>(std::strtol(at, &next, 10))) {
+            at = next;
+            if (part >= 0 && bIsPlainPlayerPart(part)) {
+                plain += " " + std::to_string(part);
+            }
+        }
+        if (!plain.empty()) {
+            out += std::string(line.substr(0, colon)) + ":" + plain + "\n";
+        }
+    }
+    return out;
 }
 
 SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
@@ -235,6 +237,19 @@ enum class EPartRole {
     // numbers, "Reserve" left of the reserve troops and "Wounded" left of the wounded, clear of the
     // numbers' places, the mark's and the feature icons'.
     HEADQUARTERS_PANEL,
+    // A window's background of three pieces that the window stretches across its width (state 'l' the
+    // left end, 'm' the middle, 'r' the right end): a panel of the battle windows' fill in a gold rim
+    // along the sides its piece has, so that the three read as one rimmed window (the battle's
+    // overall-information window).
+    WINDOW_STRIP,
+    // A strengthening camp's panel on the battle field, which the program copies whole and marks with
+    // the camp's sign at (7, 5): the headquarters panel's fill, its label lettered as the title right
+    // of the sign (in the headquarters panel's title place).
+    CAMP_PANEL,
+    // A strengthening camp's sign (the detail the camp's panel shows, by the fort's colour flag): the
+    // roundel of the troop arm the camp strengthens, as on the arms sheets, over the whole part, bronze
+    // on the plain look and red on the other (state 'd' marks the other: the part after the plain one).
+    CAMP_SIGN,
     // The strategy screen's city panel background of a tab (general, troops, technology): a panel
     // lettered with the captions of the numbers the panel draws over it without a label of their own
     // (kaCityPanelCaptions): the city's serving officers, free officers and prisoners beside the
@@ -404,6 +419,17 @@ SIdCodedPartSize PlayerPartSize(int32_t part);
 // as rims; a part the id-coded set paints white stays white.
 SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
                             bool white);
+
+// Whether the player's set draws part in its default look: no row of the table, no painter of its
+// own and no frame band, so a bordered panel of its group's fill (or plain white, or the id-coded
+// set's own colour) that shows nothing of what the part is.
+bool bIsPlainPlayerPart(int32_t part);
+
+// The parts of a list of the parts screens show ("screen: part part ...", a screen a line, as the
+// picture tests write the parts they decode) that the player's set draws in its default look
+// (bIsPlainPlayerPart), in the same form: each screen with only those of its parts, a screen with
+// none of them left out, as are lines not of that form.
+std::string strPlainPlayerParts(std::string_view list);
 
 // The lettering of a button's label in its part: coverage bytes (size.uiWidth x size.uiHeight) of the
 // label as the part draws it; empty for a part of no label and for one whose lettering stands on no

@@ -5,6 +5,7 @@
 // golden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -272,6 +273,43 @@ TEST_F(BtlSampleWindowsAndBarPlayerGl, TheBattlesWindowsStandClearOfTheNarration
     bar.Destroy();
 }
 
+// The overall-information window as the player sees it: its background's three pieces, stretched
+// across the window, make one panel in a whole gold rim (the second row in from each side gold all
+// along it), not three plain fills.
+TEST_F(BtlSampleWindowsAndBarPlayerGl, TheOverallInformationWindowIsOneRimmedPanel)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    const CQuorSprite* picture = scene.rGetTotalInfoWindow().pcGetBaseSprite();
+    ASSERT_NE(picture, nullptr);
+    const CNPOINT at = picture->ptGetAreaPosAbs();
+    const int32_t w = picture->rcGetArea().width;
+    const int32_t h = picture->rcGetArea().height;
+    ASSERT_GT(w, 100);
+    ASSERT_GT(h, 50);
+    const plat::SGx2Frame frame = Frame();
+    auto gold = [&frame, &at](int32_t x, int32_t y) {
+        const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(at.x + x), static_cast<uint32_t>(at.y + y));
+        return p[0] >= 170 && p[1] >= 130 && p[2] <= 130;
+    };
+    int32_t across = 0;
+    for (int32_t x = 3; x < w - 3; ++x) {
+        across += gold(x, 1) && gold(x, h - 2) ? 1 : 0;
+    }
+    int32_t down = 0;
+    for (int32_t y = 3; y < h - 3; ++y) {
+        down += gold(1, y) && gold(w - 2, y) ? 1 : 0;
+    }
+    EXPECT_GE(across, (w - 6) * 95 / 100) << "the top and bottom rims";
+    EXPECT_GE(down, (h - 6) * 95 / 100) << "the left and right rims";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "overall_information_player",
+                                              picture_golden::CropAt(frame, static_cast<uint32_t>(at.x),
+                                                                     static_cast<uint32_t>(at.y), static_cast<uint32_t>(w),
+                                                                     static_cast<uint32_t>(h))));
+}
+
 // The function menu over the battle: six buttons, the separator above the last.
 TEST_F(BtlWindowsGl, TheFunctionMenu)
 {
@@ -318,55 +356,105 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
 // three icons and its reserve of 1,234 and 56 wounded, the enemy's headquarters, and the player's
 // headquarters in the panel's second form (the battle's mini-map window, in its frame, at the lower
 // right).
-class BtlFortPanelsGl : public battle_windows_gl::CBattleWindowsGl {};
-
-TEST_F(BtlFortPanelsGl, TheFortAndHeadquartersPanels)
-{
-    m_Battle.Build(1);
-    ASSERT_FALSE(HasFatalFailure());
-    CBtlSceneManager& scene = m_Battle.Scene();
-    scene.SetYobihei(1234, 0);
-    scene.IncreaseHeadQuartersDamagedHeiryoku(56, 0);
+class BtlFortPanelsGl : public battle_windows_gl::CBattleWindowsGl {
+protected:
     struct SFort {
         int32_t nColour;
         int32_t nKind;
         uint32_t uiMask;
         CNPOINT ptAt;
     };
-    const SFort forts[] = {{1, 0, 0x7Fu | CFortInfo::kMaskSpecial, {40, 40}}, {0, 2, 0, {320, 40}},
-                           {1, 6, 0, {40, 180}}, {0, 7, 0, {300, 180}}, {1, 8, 0, {560, 180}}};
-    struct SHeadQuarters {
-        int32_t nSide;
-        int32_t nColour;
-        int32_t nVariant;
-        CNPOINT ptAt;
+    static constexpr SFort kaForts[] = {{1, 0, 0x7Fu | CFortInfo::kMaskSpecial, {40, 40}}, {0, 2, 0, {320, 40}},
+                                        {1, 6, 0, {40, 180}}, {0, 7, 0, {300, 180}}, {1, 8, 0, {560, 180}}};
+
+    // The panels shown; the frame they make.
+    plat::SGx2Frame PanelsFrame()
+    {
+        m_Battle.Build(1);
+        EXPECT_FALSE(HasFatalFailure());
+        CBtlSceneManager& scene = m_Battle.Scene();
+        scene.SetYobihei(1234, 0);
+        scene.IncreaseHeadQuartersDamagedHeiryoku(56, 0);
+        struct SHeadQuarters {
+            int32_t nSide;
+            int32_t nColour;
+            int32_t nVariant;
+            CNPOINT ptAt;
+        };
+        const SHeadQuarters headQuarters[] = {{0, 1, 0, {40, 300}}, {1, 0, 0, {320, 300}}, {0, 1, 1, {600, 300}}};
+        CFortInfo fortPanels[std::size(kaForts)];
+        CHeadQurterInfo headPanels[std::size(headQuarters)];
+        for (size_t i = 0; i < std::size(kaForts); ++i) {
+            const SFort& f = kaForts[i];
+            EXPECT_TRUE(fortPanels[i].bCreate(1400, m_Surfaces.pGet(), f.nColour,
+                                              static_cast<E_JINKYOUKA_TYPE>(f.nKind), f.uiMask))
+                << i;
+            fortPanels[i].SetAreaPos(f.ptAt);
+            fortPanels[i].SetVisible(1);
+        }
+        for (size_t i = 0; i < std::size(headQuarters); ++i) {
+            const SHeadQuarters& h = headQuarters[i];
+            EXPECT_TRUE(headPanels[i].bCreate(1400, m_Surfaces.pGet(), h.nSide, h.nColour, 0x7000u, h.nVariant)) << i;
+            headPanels[i].SetAreaPos(h.ptAt);
+            headPanels[i].SetVisible(1);
+        }
+        EXPECT_EQ(headPanels[0].nGetReserveShown(), 1234);
+        EXPECT_EQ(headPanels[0].nGetWoundedShown(), 56);
+        const plat::SGx2Frame frame = Frame();
+        for (CFortInfo& panel : fortPanels) {
+            panel.Destroy();
+        }
+        for (CHeadQurterInfo& panel : headPanels) {
+            panel.Destroy();
+        }
+        return frame;
+    }
+};
+
+TEST_F(BtlFortPanelsGl, TheFortAndHeadquartersPanels)
+{
+    const plat::SGx2Frame frame = PanelsFrame();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "fort_panels", frame));
+}
+
+// The same panels as the player sees them: each of the seven effect icons of the fort that gives them
+// all is lettered light with what it gives, the fort that gives none shows them greyed (no letter as
+// light as a given one's, nor its bevel), the special fort's mark is lettered dark on gold, and each
+// camp's panel is titled beside its sign.
+class BtlFortPanelsPlayerGl : public BtlFortPanelsGl {
+protected:
+    BtlFortPanelsPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(BtlFortPanelsPlayerGl, TheFortsEffectsAndTheCampsAreNamed)
+{
+    const plat::SGx2Frame frame = PanelsFrame();
+    ASSERT_FALSE(HasFatalFailure());
+    // The pixels of a place of the frame whose channels all reach at least (light) or stay at most
+    // (dark) a level.
+    auto count = [&frame](int32_t x0, int32_t y0, int32_t w, int32_t h, bool light, uint8_t level) {
+        return picture_golden::nPixelsWhere(frame, static_cast<uint32_t>(x0), static_cast<uint32_t>(y0),
+                                            static_cast<uint32_t>(w), static_cast<uint32_t>(h),
+                                            [light, level](const uint8_t* p) {
+                                                return light ? std::min({p[0], p[1], p[2]}) >= level
+                                                             : std::max({p[0], p[1], p[2]}) <= level;
+                                            });
     };
-    const SHeadQuarters headQuarters[] = {{0, 1, 0, {40, 300}}, {1, 0, 0, {320, 300}}, {0, 1, 1, {600, 300}}};
-    CFortInfo fortPanels[std::size(forts)];
-    CHeadQurterInfo headPanels[std::size(headQuarters)];
-    for (size_t i = 0; i < std::size(forts); ++i) {
-        const SFort& f = forts[i];
-        ASSERT_TRUE(fortPanels[i].bCreate(1400, m_Surfaces.pGet(), f.nColour, static_cast<E_JINKYOUKA_TYPE>(f.nKind),
-                                          f.uiMask))
-            << i;
-        fortPanels[i].SetAreaPos(f.ptAt);
-        fortPanels[i].SetVisible(1);
+    for (int32_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE("effect " + std::to_string(i));
+        const int32_t x = 8 + 20 * (i % 3);
+        const int32_t y = 32 + 20 * (i / 3);
+        EXPECT_GE(count(kaForts[0].ptAt.x + x, kaForts[0].ptAt.y + y, 20, 20, true, 170), 3) << "given";
+        EXPECT_EQ(count(kaForts[1].ptAt.x + x, kaForts[1].ptAt.y + y, 20, 20, true, 170), 0) << "not given";
     }
-    for (size_t i = 0; i < std::size(headQuarters); ++i) {
-        const SHeadQuarters& h = headQuarters[i];
-        ASSERT_TRUE(headPanels[i].bCreate(1400, m_Surfaces.pGet(), h.nSide, h.nColour, 0x7000u, h.nVariant)) << i;
-        headPanels[i].SetAreaPos(h.ptAt);
-        headPanels[i].SetVisible(1);
+    // The mark's dark letters on its gold face, inside its outline.
+    EXPECT_GE(count(kaForts[0].ptAt.x + 146, kaForts[0].ptAt.y + 12, 10, 10, false, 120), 6) << "the special mark";
+    for (const SFort& camp : {kaForts[2], kaForts[3], kaForts[4]}) {
+        SCOPED_TRACE("camp of kind " + std::to_string(camp.nKind));
+        EXPECT_GE(count(camp.ptAt.x + 36, camp.ptAt.y + 6, 164, 22, true, 200), 20) << "the title";
     }
-    EXPECT_EQ(headPanels[0].nGetReserveShown(), 1234);
-    EXPECT_EQ(headPanels[0].nGetWoundedShown(), 56);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "fort_panels", Frame()));
-    for (CFortInfo& panel : fortPanels) {
-        panel.Destroy();
-    }
-    for (CHeadQurterInfo& panel : headPanels) {
-        panel.Destroy();
-    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "fort_panels_player", frame));
 }
 
 // The parts of the council's groups the sample does not hold: officer frames, the face buttons' mask,

@@ -80,6 +80,28 @@ TEST(CouncilBalloonGl, TheCouncilShowsTheOfficersPaintedFaces)
 #endif
 }
 
+// Neither side of the sample's first battle has a strategist: each strategist's picture (48 x 60, the
+// player's at 483, 411 and the enemy's at 759, 411 on the screen) shows the empty picture, a grey head
+// and shoulders that say no one stands there (dimmed to about half, as the view shows a place no one
+// can choose), not a dark square.
+TEST(CouncilBalloonGl, ASideWithoutAStrategistShowsTheEmptyPicture)
+{
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+    const plat::SGx2Frame& frame = PlayersCouncilFrame();
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    for (const uint32_t left : {483u, 759u}) {
+        SCOPED_TRACE("the strategist's picture at x " + std::to_string(left));
+        const int32_t grey = picture_golden::nPixelsWhere(frame, left, 411, 48, 60, [](const uint8_t* p) {
+            const int32_t low = std::min({p[0], p[1], p[2]});
+            return low >= 45 && std::max({p[0], p[1], p[2]}) - low <= 20;
+        });
+        EXPECT_GE(grey, 150) << "no head and shoulders in the strategist's place";
+    }
+#else
+    GTEST_SKIP() << "the program is not built with the tests";
+#endif
+}
+
 // The officer views' names, light letters, stand on the views' dark name plate: in the name's band of
 // the player's first two views (96 x 118 at 172, 300 and 272, 300), most pixels are the plate's dark
 // and the lettering's light pixels are plenty; the first view at full size against

@@ -21,6 +21,19 @@ inline const uint8_t* pcPixel(const plat::SGx2Frame& picture, uint32_t x, uint32
 }
 
 // The w x h of a frame from its pixel (x0, y0) on; what lies beyond the frame stays transparent black.
+// The pixels of the box (x0, y0, w, h) of a frame whose bytes (R, G, B, A) the test accepts.
+template <class F>
+int32_t nPixelsWhere(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, F accepts)
+{
+    int32_t n = 0;
+    for (uint32_t y = y0; y < y0 + h; ++y) {
+        for (uint32_t x = x0; x < x0 + w; ++x) {
+            n += accepts(pcPixel(frame, x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 inline plat::SGx2Frame CropAt(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
 {
     plat::SGx2Frame out = {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
