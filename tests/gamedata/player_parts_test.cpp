@@ -303,6 +303,7 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
         // TheResearchBoardsDigitsReadAsTheTenDigits.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
             row.eRole == content_builder::EPartRole::LOADING_GLOW || row.eRole == content_builder::EPartRole::BARE_LABEL ||
+            row.eRole == content_builder::EPartRole::MARK_LABEL ||
             row.eRole == content_builder::EPartRole::LETTERING ||
             row.eRole == content_builder::EPartRole::PROMPT_LETTERING ||
             row.eRole == content_builder::EPartRole::COMBO_MARKER || row.eRole == content_builder::EPartRole::KEY_BUTTON ||
@@ -4414,6 +4415,53 @@ TEST_F(PlayerParts, TheResearchBoardsDigitsReadAsTheTenDigits)
         }
     }
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), 0, nullptr);
+}
+
+// The technologies' marks, drawn 16 high before the digits (8 x 16) that follow them on the research
+// board's buttons and its balloon: the troop arms' and the abilities' words are lettered about as high
+// as those digits, not at half their height, and the cost's mark is a gold coin, a round of gold as
+// high as the part with a see-through square hole in its middle.
+TEST_F(PlayerParts, TheTechnologiesMarksReadBesideTheirDigits)
+{
+    // The rows the letters' light ink spans.
+    const auto inkRows = [](const SLoaded& mark) {
+        int32_t top = mark.rc.height;
+        int32_t bottom = -1;
+        for (int32_t y = 0; y < mark.rc.height; ++y) {
+            for (int32_t x = 0; x < mark.rc.width; ++x) {
+                const uint32_t p = mark.at(x, y);
+                if (alpha(p) == 255 && std::min({red(p), green(p), blue(p)}) >= 140) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return bottom - top + 1;
+    };
+    for (int32_t part = 1492; part <= 1498; ++part) {
+        SCOPED_TRACE("mark " + std::to_string(part));
+        const SLoaded mark = LoadPlayers(part);
+        ASSERT_EQ(mark.rc.height, 16);
+        EXPECT_GE(inkRows(mark), 9) << "letters no higher than half the digits";
+    }
+    const SLoaded coin = LoadPlayers(1499);
+    ASSERT_EQ(coin.rc.height, 16);
+    const auto gold = [](uint32_t p) { return alpha(p) == 255 && red(p) > green(p) && green(p) > blue(p) + 40; };
+    int32_t round = 0;
+    for (int32_t y = 0; y < 16; ++y) {
+        for (int32_t x = 0; x < 16; ++x) {
+            const int32_t dx = 2 * x + 1 - 16;
+            const int32_t dy = 2 * y + 1 - 16;
+            // Inside the outline and outside the hole's rim: gold.
+            if (dx * dx + dy * dy < 12 * 12 && std::max(std::abs(dx), std::abs(dy)) > 7) {
+                round += gold(coin.at(x, y)) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GE(round, 40) << "no coin's gold (48 pixels of the round)";
+    EXPECT_EQ(alpha(coin.at(7, 7)), 0u) << "no hole in the coin";
+    EXPECT_EQ(alpha(coin.at(0, 0)), 0u) << "a square, not a round";
+    EXPECT_EQ(alpha(coin.at(coin.rc.width - 1, 8)), 0u) << "the digits' side of the mark stays clear";
 }
 
 // The parts a screen shows that the player's set still draws in its default look: a part of the table,
