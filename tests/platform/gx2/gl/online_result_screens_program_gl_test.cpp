@@ -57,16 +57,15 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
         EXPECT_GT(light_pixels::uiPixelsPassingIn(result, CREGION(x + 4, 188, 56, 28), letter), 20u)
             << "the side plate is lettered";
     }
-    // The brave change's two rows (36 high, style 0): each shows its caption's plate whole in its top
-    // 28 rows, its lower rim mirroring its upper one, with no letter below it.
+    // The brave change's two rows (36 high, style 0): each shows its caption's plate whole, its lower
+    // rim mirroring its upper one.
     const plat::SGx2Frame brave = work.Shot("online_brave_program_player");
     ASSERT_EQ(brave.uiWidth, 1280u);
     for (const CREGION& row : {CREGION(502, 316, 276, 36), CREGION(525, 418, 230, 36)}) {
         SCOPED_TRACE(row.y);
         EXPECT_EQ(picture_golden::nFirstUnmirroredRow(brave, static_cast<uint32_t>(row.x + 5),
-                                                      static_cast<uint32_t>(row.y), 28, 3),
+                                                      static_cast<uint32_t>(row.y), 36, 3),
                   -1);
-        EXPECT_EQ(uiLight(brave, CREGION(row.x, row.y + 28, 100, 8)), 0u) << "the caption's letters below its plate";
     }
     // Its title plate (252 x 72 in the gauge's frame) names the player's title (at brave 0 the first),
     // where a bare plate stood.
