@@ -3376,8 +3376,9 @@ TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
 // The plans' name sheets: the command bars' forty rows as tall as the bar's name (the player's 56 x 24,
 // the other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to
 // 59), and the strategy screen's plan box's fifteen 68 x 20 plates at the offsets the box takes them
-// from (plans 0 to 9, then 20 to 24); each row lettered with the word of the scene its card shows: rows
-// of plans of one scene alike, of two scenes apart. The player's bar's sheet lies in group 279, loaded
+// from (plans 0 to 9, then 20 to 24); a bar's rows lettered with the word of the scene the plan's card
+// shows (rows of plans of one scene alike, of two scenes apart), the plan box's each with the word of
+// what its plan does (every two rows apart). The player's bar's sheet lies in group 279, loaded
 // from start-up, on a BC1 texture of its own in both looks, so that the group's shared texture keeps
 // its size and the group's whole archive (read whole when the group loads) stays small.
 TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
@@ -3395,9 +3396,10 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         int32_t nWidth;
         int32_t nRows;
         const std::vector<SRow>& rows;
-    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows},
-                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows},
-                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows}};
+        bool bByScene;
+    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows, true},
+                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows, true},
+                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows, false}};
     for (const auto& sheet : sheets) {
         SCOPED_TRACE("part " + std::to_string(sheet.nPart));
         const SLoaded loaded = LoadPlayers(sheet.nPart);
@@ -3429,7 +3431,7 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
                 }
                 SCOPED_TRACE("plans " + std::to_string(a.nPlan) + " and " + std::to_string(b.nPlan));
                 const bool sameScene = content_builder::ePlanSceneOf(a.nPlan) == content_builder::ePlanSceneOf(b.nPlan);
-                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sameScene);
+                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sheet.bByScene && sameScene);
             }
         }
     }
@@ -3921,7 +3923,8 @@ TEST_F(PlayerParts, TheCollaborationEntriesLieInTheirGroupAndThePagesStandApart)
 // A mission row's marks tell an achieved mission from one still open: the socket is a dark well in a
 // gold ring, the cleared badge a red seal with a white tick that covers the whole socket; the stamp's
 // halo lies round the badge's rim and leaves its middle showing; the two sparks are bright in their
-// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36.
+// middles, the large one reaching further. Every mark is round (see-through corners) and 36 x 36, the
+// round at the part's left (its middle at 16, 18), clear of the row's text beyond it.
 TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
 {
     std::map<int32_t, SLoaded> marks;
@@ -3936,8 +3939,8 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
     const SLoaded& socket = marks[content_builder::kMissionSocket];
     const SLoaded& cleared = marks[content_builder::kMissionCleared];
     const SLoaded& stamp = marks[content_builder::kMissionStamp];
-    EXPECT_LT(sum(socket.at(18, 18)), 200) << "the socket's well";
-    EXPECT_GT(red(socket.at(18, 3)), blue(socket.at(18, 3)) + 60) << "the socket's gold ring";
+    EXPECT_LT(sum(socket.at(16, 18)), 200) << "the socket's well";
+    EXPECT_GT(red(socket.at(16, 4)), blue(socket.at(16, 4)) + 60) << "the socket's gold ring";
     int32_t white = 0;
     int32_t redSeal = 0;
     for (int32_t y = 0; y < 36; ++y) {
@@ -3952,8 +3955,8 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
     }
     EXPECT_GT(white, 25) << "the tick";
     EXPECT_GT(redSeal, 300) << "the seal";
-    EXPECT_EQ(alpha(stamp.at(18, 18)), 0u) << "the stamp hides the badge's middle";
-    EXPECT_GT(alpha(stamp.at(18, 2)), 200u) << "the halo on the badge's rim";
+    EXPECT_EQ(alpha(stamp.at(16, 18)), 0u) << "the stamp hides the badge's middle";
+    EXPECT_GT(alpha(stamp.at(16, 3)), 200u) << "the halo on the badge's rim";
     const auto reach = [](const SLoaded& m) {
         int32_t opaque = 0;
         for (const uint32_t p : m.pixels) {
@@ -3962,7 +3965,7 @@ TEST_F(PlayerParts, AMissionsMarksTellAnAchievedMissionFromAnOpenOne)
         return opaque;
     };
     for (const int32_t spark : {content_builder::kMissionSparkSmall, content_builder::kMissionSparkLarge}) {
-        EXPECT_GT(sum(marks[spark].at(18, 18)), 650) << spark;
+        EXPECT_GT(sum(marks[spark].at(16, 18)), 650) << spark;
     }
     EXPECT_GT(reach(marks[content_builder::kMissionSparkLarge]), 2 * reach(marks[content_builder::kMissionSparkSmall]));
 }
