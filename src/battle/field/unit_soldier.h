@@ -243,10 +243,9 @@ public:
     // unit asked to reawake, and a cell not drawn yet.
     bool bIsOverlapped(const CNPOINT& screenPoint) const;
     bool bIsRegionOverlapped(const CREGION& region) const;
-    // The first figure's screen point and region as last drawn (empty before the first draw); the draw
-    // places them.
+    // The first figure's screen point as last drawn (its region is what the tests above read); the draw
+    // places both.
     const CNPOINT& ptGetScreenPos() const { return m_ptScreen; }
-    const CREGION& rcGetScreenRegion() const { return m_rgScreen; }
     void SetScreenPlace(const CNPOINT& point, const CREGION& region)
     {
         m_ptScreen = point;
