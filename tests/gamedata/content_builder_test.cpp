@@ -1367,10 +1367,13 @@ TEST_F(FullRealmLoadTest, OfficersForcesAndCitiesReadAsNames)
         ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(scenario)));
         g.Initialize();
         int32_t officers = 0;
+        std::map<std::string, int32_t> firstOfName;  // a player tells officers apart by their names
         for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
             const CPerson* person = pcValid(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
             if (person != nullptr && person->strGetFullName()[0] != '\0') {
                 EXPECT_TRUE(bReadsAsName(person->strGetFullName())) << "officer " << p;
+                const auto [named, isNew] = firstOfName.emplace(person->strGetFullName(), p);
+                EXPECT_TRUE(isNew) << "officers " << named->second << " and " << p << " share a name";
                 EXPECT_LE(std::strlen(person->strGetFullNameRuby()), kReadingColumnBytes)
                     << "officer " << p << "'s reading " << person->strGetFullNameRuby();
                 ++officers;

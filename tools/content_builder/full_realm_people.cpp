@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,18 +198,30 @@ private:
         const uint32_t u = static_cast<uint32_t>(n);
         SFullOfficer o{};
         const SNamePart& family = kSurnames[static_cast<size_t>(surname) % std::size(kSurnames)];
-        const SNamePart& first = sex == 0 ? kMaleFirst[(u * 5 + u / 12) % std::size(kMaleFirst)]
-                                          : kFemaleFirst[u % std::size(kFemaleFirst)];
-        const SNamePart* second = sex == 0 ? &kMaleSecond[(u * 7) % std::size(kMaleSecond)]
-                                           : &kFemaleSecond[(u / 8) % std::size(kFemaleSecond)];
-        // The whole reading stays within what the lists' reading column holds: a given name whose
-        // second part would make it longer ends in a part of one kana.
-        if (std::strlen(family.pszRuby) + std::strlen(first.pszRuby) + std::strlen(second->pszRuby) > kReadingBytes) {
-            second = &kMaleShortSecond[u % std::size(kMaleShortSecond)];
+        // The given name goes by the officer's number; where that whole name is taken already, the
+        // next pair of parts in turn that is free, so that no two officers of the realm share a name.
+        const SNamePart* firsts = sex == 0 ? kMaleFirst : kFemaleFirst;
+        const SNamePart* seconds = sex == 0 ? kMaleSecond : kFemaleSecond;
+        const size_t firstNum = sex == 0 ? std::size(kMaleFirst) : std::size(kFemaleFirst);
+        const size_t secondNum = sex == 0 ? std::size(kMaleSecond) : std::size(kFemaleSecond);
+        const size_t firstAt = sex == 0 ? (u * 5 + u / 12) % firstNum : u % firstNum;
+        const size_t secondAt = sex == 0 ? (u * 7) % secondNum : (u / 8) % secondNum;
+        for (size_t turn = 0; turn < firstNum * secondNum; ++turn) {
+            const SNamePart& first = firsts[(firstAt + turn / secondNum) % firstNum];
+            const SNamePart* second = &seconds[(secondAt + turn) % secondNum];
+            // The whole reading stays within what the lists' reading column holds: a given name whose
+            // second part would make it longer ends in a part of one kana.
+            if (std::strlen(family.pszRuby) + std::strlen(first.pszRuby) + std::strlen(second->pszRuby) >
+                kReadingBytes) {
+                second = &kMaleShortSecond[(u + turn) % std::size(kMaleShortSecond)];
+            }
+            o.strSei = family.pszText;
+            o.strMei = std::string(first.pszText) + second->pszText;
+            o.strRuby = std::string(family.pszRuby) + first.pszRuby + second->pszRuby;
+            if (m_Names.insert(o.strSei + o.strMei).second) {
+                break;
+            }
         }
-        o.strSei = family.pszText;
-        o.strMei = std::string(first.pszText) + second->pszText;
-        o.strRuby = std::string(family.pszRuby) + first.pszRuby + second->pszRuby;
         o.nSex = sex;
         o.nBirth = birth;
         o.nLife = kLifeBase + n % kLifeSpread;
@@ -368,6 +381,7 @@ private:
 
     const SFullRealmLand& m_Land;
     SFullRealmPeople m_People;
+    std::set<std::string> m_Names;  // the whole names (family and given) given so far
     // The children to come of every household's line, numbered after everybody present at the start,
     // the earliest born first.
     void MakeGenerations()
