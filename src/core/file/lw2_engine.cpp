@@ -202,7 +202,8 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
             continue;
         }
         uint32_t distance = code - 256u;
-        if (distance == 0 || distance > static_cast<uint32_t>(out - output)) {
+        // Neither 0 nor further back than the output's start, in one unsigned test.
+        if (distance - 1u >= static_cast<uint32_t>(out - output)) {
             ok = false;
             break;
         }
@@ -213,13 +214,15 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
             break;
         }
         const uint64_t length = uint64_t{lengthCode} + 3u;
-        if (length > static_cast<uint64_t>(end - out)) {
+        const uint64_t room = static_cast<uint64_t>(end - out);
+        // As if one byte at a time in ascending order: a match may read its own output. Most
+        // matches leave 16 bytes and more of the output after them: one test for that case.
+        if (length + 16u > room && length > room) {
             ok = false;
             break;
         }
-        // As if one byte at a time in ascending order: a match may read its own output.
         uint8_t* const stop = out + length;
-        if (end - stop >= 16) {
+        if (length + 16u <= room) {
             // Room past the match for whole groups of eight bytes, the last of which may write up to
             // 7 bytes past it, inside the output, which later steps write again. Each group is read
             // whole before it is written, so the bytes it gives must lie before it. A match of at

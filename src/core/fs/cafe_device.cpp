@@ -426,6 +426,14 @@ void _CCafeDevice::RefileLocked()
 
 int32_t _CCafeDevice::nExclusiveLevelLocked()
 {
+    // Mostly no file is in exclusive mode: one look at all the lists, without a branch for each.
+    uintptr_t any = 0;
+    for (const _CCafeFileObject* head : m_apExclusive) {
+        any |= reinterpret_cast<uintptr_t>(head);
+    }
+    if (any == 0) {
+        return -1;
+    }
     for (int32_t p = kPriorityCount - 1; p >= 0; --p) {
         for (_CCafeFileObject* it = m_apExclusive[p]; it != nullptr; it = it->m_pExclNext) {
             const uint32_t status = it->GetStatus(nullptr);

@@ -281,13 +281,7 @@ int32_t _CCafeDevice::OnOpenLocked(_CCafeFileObject* object)
         object->Lock();
         raw->Lock();
         raw->m_uiPlatformHandle = static_cast<uint32_t>(handle);
-        _GetTime(&raw->m_WriteTime, &stat.mtime);
-        raw->m_AccessTime = raw->m_WriteTime;  // the host's status gives no access time of its own
-        if (stat.ctime == stat.mtime) {
-            raw->m_CreateTime = raw->m_WriteTime;  // equal times: one conversion for both
-        } else {
-            _GetTime(&raw->m_CreateTime, &stat.ctime);
-        }
+        raw->NoteHostTimesLocked(&stat.ctime, stat.mtime);  // no access time of the host's own
         raw->m_ullLength = stat.uiSize;
         raw->Unlock();
         object->m_ullLength = stat.uiSize;
@@ -592,8 +586,7 @@ int64_t _CCafeDevice::WriteNormal(_CCafeFileObject* object, uint64_t chunk)
     FSStat stat{};
     if (FSGetStat(&m_Client, &m_CmdBlock, full, &stat, FS_ERROR_MASK_ALL) == FS_STATUS_OK) {
         raw->Lock();
-        _GetTime(&raw->m_AccessTime, &stat.mtime);
-        _GetTime(&raw->m_WriteTime, &stat.mtime);
+        raw->NoteHostTimesLocked(nullptr, stat.mtime);
         raw->Unlock();
     }
 

@@ -1018,6 +1018,7 @@ int32_t _CCafeFileObject::GetInfo(S_FILE_INFO& info)
         return OVRA_FS_OK;
     }
     plat::CMutexLock rawLock(&m_pRaw->m_Lock);
+    m_pRaw->ResolveHostTimesLocked();
     // The first word of the open record is the device type for normal and user files alike.
     std::memcpy(&info.uiDeviceType, &m_pRaw->m_OpenRecord, sizeof(info.uiDeviceType));
     if (m_nKind == FILE_KIND_USER) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/fs/cafe_device.h"
+#include "core/fs/fs_time.h"
 #include "core/fs/mount_point.h"
 
 namespace ovra::fs {
@@ -122,6 +123,33 @@ void _CCafeRawFileObject::Release()
     }
 }
 
+void _CCafeRawFileObject::NoteHostTimesLocked(const FSTime* created, const FSTime& written)
+{
+    if (created != nullptr) {
+        m_HostCreated = *created;
+        m_uiHostTimesPending |= HOST_TIME_CREATED;
+    }
+    m_HostWritten = written;
+    m_uiHostTimesPending |= HOST_TIME_WRITTEN;
+}
+
+void _CCafeRawFileObject::ResolveHostTimesLocked()
+{
+    const uint32_t pending = m_uiHostTimesPending;
+    m_uiHostTimesPending = 0;
+    if ((pending & HOST_TIME_WRITTEN) != 0) {
+        _GetTime(&m_WriteTime, &m_HostWritten);
+        m_AccessTime = m_WriteTime;
+    }
+    if ((pending & HOST_TIME_CREATED) != 0) {
+        if ((pending & HOST_TIME_WRITTEN) != 0 && m_HostCreated == m_HostWritten) {
+            m_CreateTime = m_WriteTime;  // equal times: one conversion for both
+        } else {
+            _GetTime(&m_CreateTime, &m_HostCreated);
+        }
+    }
+}
+
 void _CCafeRawFileObject::ClearFileFields()
 {
     m_uiOpenFlags = 0;
@@ -130,6 +158,9 @@ void _CCafeRawFileObject::ClearFileFields()
     m_CreateTime = S_FILE_TIME{};
     m_WriteTime = S_FILE_TIME{};
     m_AccessTime = S_FILE_TIME{};
+    m_HostCreated = 0;
+    m_HostWritten = 0;
+    m_uiHostTimesPending = 0;
     m_ullLength = 0;
     m_ullUserPosition = 0;
     m_OpenRecord = UOpenRecord{};

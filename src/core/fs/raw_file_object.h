@@ -4,11 +4,18 @@
 #include <cstdint>
 
 #include "core/fs/fs_types.h"
+#include "platform/fs/fs_client.h"
 #include "platform/kernel/os_mutex.h"
 
 namespace ovra::fs {
 
 class _CMountPoint;
+
+// Which of a raw file's records still wait for the conversion of the host's time.
+enum : uint32_t {
+    HOST_TIME_CREATED = 1,
+    HOST_TIME_WRITTEN = 2,  // the write time, and the access time, which the host gives as the same
+};
 
 // Kinds of a raw file object.
 enum : int32_t {
@@ -46,6 +53,11 @@ public:
     // One user less; the last one frees the raw file.
     void Release();
 
+    // The host's times an open or a write of a normal file left (NoteHostTimesLocked) converted into
+    // the three records; the conversion waits until a record is read, as most files are closed unasked.
+    void NoteHostTimesLocked(const FSTime* created, const FSTime& written);
+    void ResolveHostTimesLocked();
+
     void Lock() { plat::MutexLock(&m_Lock); }
     void Unlock() { plat::MutexUnlock(&m_Lock); }
 
@@ -55,9 +67,13 @@ public:
     uint32_t m_uiOpenFlags;     // the flags given at open
     uint32_t m_uiPlatformHandle;  // platform file or directory handle; 0 when not open
     char m_szPath[kPathSize];   // path inside the mount point, or the search pattern
-    S_FILE_TIME m_CreateTime;   // the three times of S_FILE_INFO, filled by the device
+    S_FILE_TIME m_CreateTime;   // the three times of S_FILE_INFO, filled by the device (a normal
+                                // file's once ResolveHostTimesLocked has run)
     S_FILE_TIME m_WriteTime;
     S_FILE_TIME m_AccessTime;
+    FSTime m_HostCreated;       // the host's times not yet converted (m_uiHostTimesPending)
+    FSTime m_HostWritten;
+    uint32_t m_uiHostTimesPending;  // HOST_TIME_* bits: which records wait for their conversion
     uint64_t m_ullLength;
     uint64_t m_ullUserPosition;  // user files: where the user file's own cursor stands
     UOpenRecord m_OpenRecord;

@@ -107,8 +107,12 @@ TEST_F(DeviceRequestTest, OpenFillsLengthAndTimesAndMapsFailures)
     EXPECT_EQ(a->GetLength(), 1234u);
     EXPECT_EQ(m_pRaws[0].m_ullLength, 1234u);
     EXPECT_NE(PlatformHandle(0), 0u);
+    m_pRaws[0].Lock();
+    m_pRaws[0].ResolveHostTimesLocked();
+    m_pRaws[0].Unlock();
     EXPECT_GE(m_pRaws[0].m_CreateTime.sYear, 2000);
     EXPECT_GE(m_pRaws[0].m_WriteTime.sYear, 2000);
+    EXPECT_EQ(std::memcmp(&m_pRaws[0].m_WriteTime, &m_pRaws[0].m_AccessTime, sizeof(S_FILE_TIME)), 0);
 
     OVRA_FS_ERRNO error = OVRA_FS_OK;
     EXPECT_EQ(Open(1, "/vol/save/missing.bin", OVRA_FS_OPEN_READ, OVRA_FS_PRIORITY_2, &error), nullptr);

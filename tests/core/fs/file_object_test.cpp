@@ -18,6 +18,7 @@
 
 #include "core/fs/cafe_device.h"
 #include "core/fs/file_object.h"
+#include "core/fs/fs_time.h"
 #include "core/fs/mount_point.h"
 #include "core/fs/raw_file_object.h"
 #include "core/fs/system_core.h"
@@ -1045,6 +1046,50 @@ TEST(RawFileObject, InitialisationStatesAndRelease)
     const std::string fits(_CCafeRawFileObject::kPathSize - 1, 'a');
     EXPECT_EQ(raw.InitNormal(nullptr, fits.c_str(), 1, nullptr), OVRA_FS_OK);
     raw.Release();
+}
+
+// A normal file's host times are converted only when read; a later write's time replaces the write
+// and access records but leaves the creation the open noted.
+TEST(RawFileHostTimes, AreConvertedWhenReadAndAWriteKeepsTheCreation)
+{
+    const FSTime created = 1000000ull * 86400 * 365 * 25;   // some 2005
+    const FSTime opened = created + 1000000ull * 86400 * 40;
+    const FSTime written = opened + 1000000ull * 3600 * 5;
+    S_FILE_TIME createdRecord{};
+    S_FILE_TIME openedRecord{};
+    S_FILE_TIME writtenRecord{};
+    ASSERT_TRUE(_GetTime(&createdRecord, &created));
+    ASSERT_TRUE(_GetTime(&openedRecord, &opened));
+    ASSERT_TRUE(_GetTime(&writtenRecord, &written));
+    const auto same = [](const S_FILE_TIME& a, const S_FILE_TIME& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+
+    _CCafeRawFileObject raw;
+    raw.NoteHostTimesLocked(&created, opened);
+    raw.ResolveHostTimesLocked();
+    EXPECT_TRUE(same(raw.m_CreateTime, createdRecord));
+    EXPECT_TRUE(same(raw.m_WriteTime, openedRecord));
+    EXPECT_TRUE(same(raw.m_AccessTime, openedRecord));
+
+    raw.NoteHostTimesLocked(nullptr, written);
+    raw.ResolveHostTimesLocked();
+    EXPECT_TRUE(same(raw.m_CreateTime, createdRecord));
+    EXPECT_TRUE(same(raw.m_WriteTime, writtenRecord));
+    EXPECT_TRUE(same(raw.m_AccessTime, writtenRecord));
+
+    // An open and a write before anything is read: the creation is the open's, the rest the write's.
+    _CCafeRawFileObject unread;
+    unread.NoteHostTimesLocked(&created, opened);
+    unread.NoteHostTimesLocked(nullptr, written);
+    unread.ResolveHostTimesLocked();
+    EXPECT_TRUE(same(unread.m_CreateTime, createdRecord));
+    EXPECT_TRUE(same(unread.m_WriteTime, writtenRecord));
+    EXPECT_TRUE(same(unread.m_AccessTime, writtenRecord));
+
+    // Equal times of the open: both records from the one conversion.
+    raw.NoteHostTimesLocked(&written, written);
+    raw.ResolveHostTimesLocked();
+    EXPECT_TRUE(same(raw.m_CreateTime, writtenRecord));
+    EXPECT_TRUE(same(raw.m_WriteTime, writtenRecord));
 }
 
 }  // namespace
