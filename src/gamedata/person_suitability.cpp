@@ -62,6 +62,13 @@ int32_t nGuardValue(const CPerson& p) {
     return p.nGetChiryoku() - (p.IsGetSkills(kSkillStrategist) ? 0 : g);
 }
 
+// The markets' and fields' score on the abilities v: 4 x (P x P / 100 + the post's own skill bonuses),
+// less L (b), I (c) and W (d); each post then takes off the skill bonuses the other posts would use.
+int32_t nFieldPostScore(const CPerson::SAbilities& v, int32_t ownBonus, int32_t b, int32_t c, int32_t d) {
+    const int32_t p = v.nSeiji;
+    return 4 * (p * p / 100 + ownBonus) - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku);
+}
+
 }  // namespace
 
 // Assignment scores.
@@ -105,10 +112,9 @@ int32_t CPerson::CalcHaizokuAlgoNormalIchiba(int32_t a, int32_t b, int32_t c, in
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalIchiba(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
-    const int32_t p = v.nSeiji;
-    const int32_t own = p * p / 100 + WhenParam(IsGetSkills(kSkillAkaji), kParamSkillAkaji) +
-                        WhenParam(IsGetSkills(kSkillIchiba), kParamSkillKeiryaku);
-    return 4 * own - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku) -
+    return nFieldPostScore(v, WhenParam(IsGetSkills(kSkillAkaji), kParamSkillAkaji) +
+                                  WhenParam(IsGetSkills(kSkillIchiba), kParamSkillKeiryaku),
+                           b, c, d) -
            WhenParam(b && IsGetSkills(kSkillBohei), kParamSkillBohei) -
            WhenParam(a && IsGetSkills(kSkillHatake), kParamSkillHatake);
 }
@@ -131,10 +137,9 @@ int32_t CPerson::CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, in
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalHatake(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
-    const int32_t p = v.nSeiji;
-    const int32_t own = p * p / 100 + WhenParam(IsGetSkills(kSkillHatake), kParamSkillHatake) +
-                        WhenParam(IsGetSkills(kSkillIchiba), kParamSkillKeiryaku);
-    return 4 * own - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku) -
+    return nFieldPostScore(v, WhenParam(IsGetSkills(kSkillHatake), kParamSkillHatake) +
+                                  WhenParam(IsGetSkills(kSkillIchiba), kParamSkillKeiryaku),
+                           b, c, d) -
            WhenParam(d && IsGetSkills(kSkillBohei), kParamSkillBohei) -
            WhenParam(a && IsGetSkills(kSkillAkaji), kParamSkillAkaji);
 }

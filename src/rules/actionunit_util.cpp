@@ -5,12 +5,11 @@
 
 namespace {
 
-// The unit's command as an unsigned number, so that a free unit (-1) falls in no class.
-uint32_t uiCommand(const CActionUnit* unit) { return static_cast<uint32_t>(unit->eGetCommand()); }
+// Whether the unit's command code is of a class (false for a null unit).
+bool bUnitCodeIn(const CActionUnit* unit, bool (*inClass)(int32_t)) { return unit != nullptr && inClass(unit->eGetCommand()); }
 
-bool isCommandIn(const CActionUnit* unit, uint32_t first, uint32_t last) {
-    return unit != nullptr && actionunit_util::IsCommandCodeIn(unit->eGetCommand(), first, last);
-}
+// Production, plan development and research; a free unit's code, -1, is none of them.
+constexpr bool bCancelReportCode(int32_t command) { return command == 3 || command == 5 || command == 6; }
 
 }  // namespace
 
@@ -24,19 +23,10 @@ CHouse* ClearHouse(EHouse house) {
     return handle;
 }
 
-bool IsTurnCommand(const CActionUnit* unit) { return isCommandIn(unit, 0, 1); }
-
-bool IsForceCommand(const CActionUnit* unit) { return unit != nullptr && IsForceCommandCode(unit->eGetCommand()); }
-
-bool IsMoveCommand(const CActionUnit* unit) { return unit != nullptr && IsMoveCommandCode(unit->eGetCommand()); }
-
-bool IsCancelReport(const CActionUnit* unit) {
-    if (unit == nullptr) {
-        return false;
-    }
-    const uint32_t command = uiCommand(unit);
-    return command == 3 || command == 5 || command == 6;
-}
+bool IsTurnCommand(const CActionUnit* unit) { return bUnitCodeIn(unit, IsTurnCommandCode); }
+bool IsForceCommand(const CActionUnit* unit) { return bUnitCodeIn(unit, IsForceCommandCode); }
+bool IsMoveCommand(const CActionUnit* unit) { return bUnitCodeIn(unit, IsMoveCommandCode); }
+bool IsCancelReport(const CActionUnit* unit) { return bUnitCodeIn(unit, bCancelReportCode); }
 
 bool IsHaizokuType(int32_t command) {
     const uint32_t c = static_cast<uint32_t>(command);

@@ -19,6 +19,7 @@ constexpr bool IsCommandCodeIn(int32_t command, uint32_t first, uint32_t last) {
     return static_cast<uint32_t>(command) - first <= last - first;
 }
 // The code classes of the unit tests below, for walks that read each unit's code once.
+constexpr bool IsTurnCommandCode(int32_t command) { return IsCommandCodeIn(command, 0, 1); }
 constexpr bool IsForceCommandCode(int32_t command) { return IsCommandCodeIn(command, 2, 9); }
 constexpr bool IsMoveCommandCode(int32_t command) { return IsCommandCodeIn(command, 10, 13); }
 

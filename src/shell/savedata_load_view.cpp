@@ -139,23 +139,13 @@ int32_t CSavedataLoadView::on_r1_rdown()
     return 0;
 }
 
-void CSavedataLoadView::MoveFocusUp()
+void CSavedataLoadView::MoveFocus(int32_t step)
 {
     if (isSlot(m_nFocusSlot) && !m_bSlotsHidden) {
         const int32_t row = m_nFocusSlot % kSaveSlotsPerPage;
-        const int32_t up = (row + kSaveSlotsPerPage - 1) % kSaveSlotsPerPage;
+        const int32_t to = ((row + step) % kSaveSlotsPerPage + kSaveSlotsPerPage) % kSaveSlotsPerPage;
         EventHandle(SEventRecord{SEventRecord::kTypeFocus,
-                                 kSlotId + static_cast<uint32_t>(m_nFocusSlot - row + up)});
-    }
-}
-
-void CSavedataLoadView::MoveFocusDown()
-{
-    if (isSlot(m_nFocusSlot) && !m_bSlotsHidden) {
-        const int32_t row = m_nFocusSlot % kSaveSlotsPerPage;
-        const int32_t down = (row + 1) % kSaveSlotsPerPage;
-        EventHandle(SEventRecord{SEventRecord::kTypeFocus,
-                                 kSlotId + static_cast<uint32_t>(m_nFocusSlot - row + down)});
+                                 kSlotId + static_cast<uint32_t>(m_nFocusSlot - row + to)});
     }
 }
 

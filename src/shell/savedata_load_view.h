@@ -41,9 +41,8 @@ public:
     // L and R shoulders: the previous or next page (wrapping), refused while a slide is busy; 0.
     int32_t on_l1_rdown();
     int32_t on_r1_rdown();
-    // Pad up and down within the page: a ring of its five lines.
-    void MoveFocusUp();
-    void MoveFocusDown();
+    // Pad up (-1) and down (+1) within the page: a ring of its five lines.
+    void MoveFocus(int32_t step);
     // One frame of seconds: the page slide.
     void Update(float seconds);
 

@@ -356,6 +356,17 @@ if(NOT h_status EQUAL 0 OR NOT h_err STREQUAL "" OR touch_orders STREQUAL "")
   set(keep_work ON)
 endif()
 
+# The soldier script: the pointer on a soldier of the player's second unit drawn 21 pixels from its
+# commander (the figures' places kept by the gl backend's draw) picks that unit, and A on open ground
+# sends it alone: a move of the second unit only (mask 2).
+run(soldier --battle=first --battle-shown --battle-ticks=220 --gpu=gl
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/pick_soldier.txt" "--battle-log=${work}/soldier.txt")
+file(STRINGS "${work}/soldier.txt" soldier_orders REGEX "^order [0-9]+ 0 m 1 2 ")
+if(NOT soldier_status EQUAL 0 OR NOT soldier_err STREQUAL "" OR soldier_orders STREQUAL "")
+  set(failures "${failures}\n  the soldier script (status ${soldier_status}, stderr: ${soldier_err}) gives no move of the picked unit alone")
+  set(keep_work ON)
+endif()
+
 # The tactic and plan script: the player's side, its army sent at the enemy, orders one of its units'
 # tactic (type 9) and its secret plan (type 10, side 0 and plan 11).
 run(t --battle=first --battle-shown --battle-ticks=900

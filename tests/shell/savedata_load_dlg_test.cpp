@@ -166,10 +166,10 @@ TEST_F(SavedataLoadDlgTest, PagesSlideWithShouldersAndTabsAndTheFocusKeepsItsRow
     CSavedataLoadView& view = *dialog.pGetView();
     ASSERT_EQ(view.nGetFocusSlot(), 4);
     // Down from the last row goes to the first of the same page, up from there back.
-    view.MoveFocusDown();
+    view.MoveFocus(1);
     EXPECT_EQ(view.nGetFocusSlot(), 0);
     EXPECT_FALSE(view.GetPane().isShown());
-    view.MoveFocusUp();
+    view.MoveFocus(-1);
     EXPECT_EQ(view.nGetFocusSlot(), 4);
     EXPECT_STREQ(view.GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE), "FOUR");
 

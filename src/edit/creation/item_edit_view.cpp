@@ -402,7 +402,7 @@ void CItemEditView::InputString(E_BUTTON button)
     const char* typed = dialog.pszGetText();
     // Cut before a two-byte character that would not fit whole, never splitting one.
     person_reading::PutField(record->aby + field.uiOffset, field.uiLength,
-                             reading ? Zenkaku2Hankaku(Hiragana2Katakana(typed)) : typed);
+                             reading ? person_reading::StoredReading(typed) : typed);
     UpdateUI();
 }
 

@@ -21,6 +21,7 @@
 #include "params/param_skill.h"
 #include "startup/newgame/startup_list_openers.h"
 #include "startup/startup_util.h"
+#include "text/help_ctrl.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/slider_dialog.h"
@@ -558,6 +559,18 @@ int32_t CNewItemEditDlg::on_rr_up(EVENT_DATA* /*event*/)
         QuitPhaseFace();
     }
     return 1;
+}
+
+// SELECT: the editor's help page, with the dialog hidden while it runs.
+int32_t CNewItemEditDlg::on_se_up(EVENT_DATA* /*event*/)
+{
+    if (isPushable(pcGetHelp()) && static_cast<int32_t>(m_eHelpId) != -1) {
+        edit_view_parts::PlaySe(1);
+        SetVisible(0);
+        CHelpCtrl::DoCommand(pGetAllocator(), m_eHelpId, nullptr, 0);
+        SetVisible(1);
+    }
+    return 0;
 }
 
 void CNewItemEditDlg::OnSysKeyDown(EVENT_DATA* event) { CStartupBaseDialog::OnSysKeyDown(event); }

@@ -91,6 +91,7 @@ public:
     int32_t on_ru_up(EVENT_DATA* event) override;
     int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_se_up(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;

@@ -79,7 +79,7 @@ void CPersonEditView::InputString(E_PARAM param)
         // A name takes full-width characters only: Latin letters typed on a keyboard that writes them
         // half-width are taken in their full-width form, as the decide rule asks.
         const char* stored =
-            t.bReading ? Zenkaku2Hankaku(Hiragana2Katakana(typed)) : person_reading::WidenLatin(typed);
+            t.bReading ? person_reading::StoredReading(typed) : person_reading::WidenLatin(typed);
         // Cut before a two-byte character that would not fit whole: a lone lead byte before the
         // terminator would run every later text routine past the field.
         person_reading::PutField(record->aby + t.field.uiOffset, t.field.uiLength, stored);

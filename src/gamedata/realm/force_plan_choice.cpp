@@ -92,37 +92,42 @@ bool bExecBefore(const SExecKey& ka, EPerson a, const SExecKey& kb, EPerson b) {
     return b < a;
 }
 
+// The records a comparison of candidates a and b reads: the sovereign's, a's and b's. Where one is
+// missing the answer is settled: without a sovereign b does not go before a; without a he does;
+// without b he does not.
+struct SCompared {
+    const CPerson* pTop;
+    const CPerson* pA;
+    const CPerson* pB;
+    bool bSettled;
+    bool bAnswer;
+};
+
+SCompared Compared(EPerson a, EPerson b, EPerson sovereign) {
+    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
+    if (top == nullptr) {
+        return SCompared{nullptr, nullptr, nullptr, true, false};
+    }
+    const CPerson* pa = pcOfficer(a);
+    const CPerson* pb = pcOfficer(b);
+    return SCompared{top, pa, pb, pa == nullptr || pb == nullptr, pa == nullptr};
+}
+
 }  // namespace
 
 bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) {
-    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
-    if (top == nullptr) {
-        return false;
-    }
-    const CPerson* pa = pcOfficer(a);
-    const CPerson* pb = pcOfficer(b);
-    if (pa == nullptr) {
-        return true;
-    }
-    if (pb == nullptr) {
-        return false;
-    }
-    return bExecBefore(ExecKey(*pa, *top, h), a, ExecKey(*pb, *top, h), b);
+    const SCompared c = Compared(a, b, sovereign);
+    return c.bSettled ? c.bAnswer : bExecBefore(ExecKey(*c.pA, *c.pTop, h), a, ExecKey(*c.pB, *c.pTop, h), b);
 }
 
 bool Compare_for_GuardHisaku(EPerson a, EPerson b, EPerson sovereign) {
-    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
-    if (top == nullptr) {
-        return false;
+    const SCompared c = Compared(a, b, sovereign);
+    if (c.bSettled) {
+        return c.bAnswer;
     }
-    const CPerson* pa = pcOfficer(a);
-    const CPerson* pb = pcOfficer(b);
-    if (pa == nullptr) {
-        return true;
-    }
-    if (pb == nullptr) {
-        return false;
-    }
+    const CPerson* top = c.pTop;
+    const CPerson* pa = c.pA;
+    const CPerson* pb = c.pB;
     if (pa->nGetChiryoku() != pb->nGetChiryoku()) {
         return pb->nGetChiryoku() > pa->nGetChiryoku();
     }

@@ -1,6 +1,7 @@
 // The middle map's colours: its static tables (diplomacy, formation districts, city technology), the
 // force colours brought to the map's scale, the colour rules of areas and city icons by mode, the
 // city icon by the city's houses, the owner the map shows and the layout table.
+#include <algorithm>
 #include <cstddef>
 
 #include "gamedata/game_block.h"
@@ -11,6 +12,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/hensei_dist_data.h"
+#include "strategy/screen/force_map.h"
 #include "strategy/screen/middle_map.h"
 #include "strategy/screen/middle_map_layout.h"
 #include "ui/lists/sel_data.h"
@@ -248,20 +250,13 @@ uint32_t CMiddleMap::dwGetCityColor(int32_t city) const
     return owner == nullptr ? kNeutralColour : dwForceColourWord(nForceColour(owner), 2, 0x40);
 }
 
+// The city's icon by the force map's icon level (a missing city as level 1): the first icon of each
+// level, or the part after it for the second.
 ESurfaceParts CMiddleMap::eGetCityIconParts(ECity city, int32_t first)
 {
-    const auto part = [first](int32_t withFirst) { return static_cast<ESurfaceParts>(first != 0 ? withFirst : withFirst + 1); };
-    const CCity* c = city >= 0 && city < kCityNum ? g_GameData.cGetCityElement()->pcGetCity(city) : nullptr;
-    if (c == nullptr) {
-        return part(4865);
-    }
-    for (const int32_t tech : {12, 13, 14, 15}) {
-        if (c->IsEnoughHouseForCityTech(static_cast<ECityTech>(tech))) {
-            return part(4874);
-        }
-    }
-    const int32_t sum = c->nGetHouseDesignLevelSum(1);
-    return part(sum < 20 ? 4865 : sum < 40 ? 4868 : 4871);
+    constexpr int32_t kFirstIconOfLevel[4] = {4865, 4868, 4871, 4874};
+    const int32_t level = std::clamp(CForceMap::nGetCityIconLevel(city), 1, 4);
+    return static_cast<ESurfaceParts>(kFirstIconOfLevel[level - 1] + (first != 0 ? 0 : 1));
 }
 
 ERengouMarker CMiddleMap::eGetRengouMarker(int32_t city) const

@@ -3,6 +3,7 @@
 #include "ui/lists/list_base.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/sort_func.h"
 #include "ui/framework/quor_frame_buffer.h"
@@ -594,6 +595,13 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     m_pData->m_auiTab[CListBaseData::kSlotPending] = static_cast<uint32_t>(tab);
     callback->SetState(tab > chosen ? LISTSTATE_HIGHER : LISTSTATE_LOWER);
     if (pad) {
+        // A tab touched before keeps the focus the touch gave it, and a focused tab reads lit like the
+        // chosen one; the list takes the focus back, so the tab the keys leave shows as a plain tab.
+        CView* focus = g_WindowSystem.pGetFocusView();
+        if (focus != nullptr && std::find(std::begin(m_apTabButton), std::end(m_apTabButton), focus) !=
+                                    std::end(m_apTabButton)) {
+            g_WindowSystem.SetFocusView(this, 0);
+        }
         UpdateIndexButton(tab);
         PlayListSE(kTabSE);
     }

@@ -28,6 +28,7 @@
 #include "gamedata/make_item.h"
 #include "shell/headless/sjis_text.h"
 #include "support/text_golden.h"
+#include "text/help_dlg.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -280,6 +281,35 @@ TEST_F(NewItemTest, ACancelledCreationRestoresEveryTableAndADecidedOneTakesTheFi
     // The fresh values stand where nothing was edited.
     EXPECT_EQ(Item(kFirst + 1)->eGetEffectTitle(), ITEM_EFFECT_SURE_RETREAT);
     EXPECT_EQ(Item(kFirst + 1)->eGetOwner(), static_cast<EPerson>(-1));
+}
+
+// SELECT in the new-item dialog opens its help page with the dialog hidden; closing the help shows the
+// dialog again, on its main page.
+TEST_F(NewItemTest, SelectShowsTheHelpWithTheDialogHidden)
+{
+    std::vector<std::string> seen;
+    const CNewItemEditDlg* dialog = nullptr;
+    m_EveryFrame = [&] {
+        CCafeSwkbdManager::pGetInstance()->Update();
+        bool help = false;
+        for (const CView* view = g_WindowSystem.pGetFocusView(); view != nullptr; view = view->pcGetParentView()) {
+            help = help || dynamic_cast<const CHelpDlg*>(view) != nullptr;
+            if (const auto* found = dynamic_cast<const CNewItemEditDlg*>(view)) {
+                dialog = found;
+            }
+        }
+        std::string now = help ? "help" : "dialog";
+        if (dialog != nullptr) {
+            now += dialog->isVisible() ? ", dialog shown" : ", dialog hidden";
+        }
+        if (seen.empty() || seen.back() != now) {
+            seen.push_back(now);
+        }
+    };
+    yes_no_script::PushAnswer(true);
+    Run("wait 30\npress MINUS\nwait 30\npress B\nwait 30\npress B\nwait 30\n",
+        [&] { return ITEM_EDIT_UTIL::MakeItemCreate(&m_Heap, nullptr); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"dialog, dialog shown", "help, dialog hidden", "dialog, dialog shown"}));
 }
 
 // Change and delete do nothing without a made item; a delete asks, a no shows the list again with the
