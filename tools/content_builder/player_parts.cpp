@@ -1938,6 +1938,8 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 }
 
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
+SPartColour RimmedFillPixel(const SPartColour& fill, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x,
+                            int32_t y, bool shaded);
 
 // The distance of a pixel to the nearest side the part has (a frame's middle has none: a large
 // number).
@@ -1984,17 +1986,7 @@ SPartColour BarBackgroundPixel(bool withoutSecondForce, const SIdCodedPartSize& 
 {
     const SPartColour fill = Shade(kPanelFills[static_cast<uint32_t>(kTotalInfoGroup) % std::size(kPanelFills)],
                                    withoutSecondForce ? -16 : 0);
-    const int32_t edge = nSideDistance(SPartSides{true, true, true, true}, size, x, y);
-    if (edge == 0) {
-        return kOutline;
-    }
-    if (edge <= 2) {
-        return kGold;
-    }
-    if (edge == 3) {
-        return Shade(fill, 40);
-    }
-    return fill;
+    return RimmedFillPixel(fill, SPartSides{true, true, true, true}, size, x, y, false);
 }
 
 // A small plate's pixel (LEADERSHIP_PLATE, STRETCHED_PLATE): a one-pixel outline and gold rim round a
@@ -2466,12 +2458,19 @@ SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
 // and a fill of the group's colour.
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    return RimmedFillPixel(kPanelFills[static_cast<uint32_t>(group) % std::size(kPanelFills)], sides, size, x, y, true);
+}
+
+// A panel's pixel of this fill: an outline, a gold rim and a lit line along the sides the piece has,
+// the fill inside shaded down the part or flat; a small whole part (under 24 pixels across: a screen
+// tiles or stretches it over an area of its own) is the plain fill, so that its copies join without
+// seams.
+SPartColour RimmedFillPixel(const SPartColour& fill, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x,
+                            int32_t y, bool shaded)
+{
     const int32_t w = size.uiWidth;
     const int32_t h = size.uiHeight;
     const int32_t edge = nSideDistance(sides, size, x, y);
-    const SPartColour fill = kPanelFills[static_cast<uint32_t>(group) % std::size(kPanelFills)];
-    // A small whole part (under 24 pixels across: a screen tiles or stretches it over an area of its
-    // own) is a plain fill, so that its copies join without seams.
     const bool whole = sides.bLeft && sides.bRight && sides.bTop && sides.bBottom;
     if (whole && std::min(w, h) < kRimmedSide) {
         return fill;
@@ -2485,7 +2484,7 @@ SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPar
     if (edge == 3) {
         return Shade(fill, 40);
     }
-    return BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));
+    return shaded ? BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1)) : fill;
 }
 
 }  // namespace player_parts_cpp
