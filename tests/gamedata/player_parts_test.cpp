@@ -1331,6 +1331,63 @@ TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddlesAndDrawARim)
     }
 }
 
+// The windows a screen stretches over its own size stretch without seams in the player's look: the
+// nine-piece frames of the council's side panels, the duel's centre panel and the mini-map, and the
+// battle command bars' backgrounds, each a flat fill inside a gold rim (a fill shaded down the part
+// would stretch into bands); the officer buttons' leadership plate is lettered before the digits the
+// button draws over it, and clear where they stand.
+TEST_F(PlayerParts, StretchedWindowsAreFlatInsideTheirRimAndTheLeadershipPlateIsLettered)
+{
+    const struct {
+        int32_t nGroup;
+        int32_t nPart;
+        int32_t nInset;  // the rim's width and, for a whole panel, a block-compression block's
+    } cases[] = {
+        {69, 680, 0}, {81, 812, 0}, {259, 4624, 0}, {69, 676, 4}, {135, 0x932, 8}, {135, 0x935, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nPart));
+        LoadSampleGroup(c.nGroup, EPartLook::PLAYER);
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(c.nPart, &rc);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(rc.width) * rc.height);
+        const auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * rc.width + x]; };
+        const uint32_t fill = at(rc.width - 1 - c.nInset / 2, rc.height - 1 - c.nInset / 2);
+        for (int32_t y = c.nInset; y < rc.height - c.nInset / 2; ++y) {
+            for (int32_t x = c.nInset; x < rc.width - c.nInset / 2; ++x) {
+                ASSERT_EQ(at(x, y), fill) << "at " << x << ", " << y;
+            }
+        }
+        if (c.nInset != 0) {
+            // The rim inside the outline is gold.
+            const uint32_t rim = at(1, rc.height / 2);
+            EXPECT_GT(red(rim), blue(rim) + 60);
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
+    }
+    LoadSampleGroup(135, EPartLook::PLAYER);
+    CREGION rc;
+    const std::vector<uint32_t> plate = Pixels(2359, &rc);
+    ASSERT_EQ(rc.width, 52);
+    ASSERT_EQ(rc.height, 20);
+    ASSERT_EQ(plate.size(), static_cast<size_t>(rc.width) * rc.height);
+    // The button draws its digits from the plate's column 22.
+    constexpr int32_t kDigitsX = 22;
+    uint32_t before = 0;
+    uint32_t under = 0;
+    for (int32_t y = 0; y < rc.height; ++y) {
+        for (int32_t x = 0; x < rc.width; ++x) {
+            const uint32_t p = plate[static_cast<size_t>(y) * rc.width + x];
+            if (std::min({red(p), green(p), blue(p)}) > 150) {
+                ++(x < kDigitsX ? before : under);
+            }
+        }
+    }
+    EXPECT_GT(before, 12u) << "the plate's label is lettered";
+    EXPECT_EQ(under, 0u) << "the digits' columns stay clear";
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(135), 0, nullptr);
+}
+
 // The strategy screen's marks in the player's set. The six city kinds are plates each of its own
 // colour, each with a light symbol of its own shape; the force chip's banner is grey (the force bar
 // tints it, so that it shows the force's colour) and clear around its pennant, over a frame that is

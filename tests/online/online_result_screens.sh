@@ -1,7 +1,8 @@
 #!/bin/bash
 # The screens after an online battle as the first of two players meets them, drawn: both programs
 # headless on the stepped clock over the game-server stand-in (as quor_online_pair_test.sh plays them),
-# the first on the null backend until the battle is over, then on the gl backend, its run script
+# the first on the null backend until the battle is over, then on the gl backend (its script's gpu
+# line taken as the result scene is made, before it draws its record cards), its run script
 # dumping the after-battle result, the brave change and the card acquisition into OUT as
 # online_result_program_player.png, online_brave_program_player.png and
 # online_get_card_program_player.png before it answers each. The battle runs to its time limit (nobody

@@ -702,9 +702,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
     }
-    if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501) || (part >= 1562 && part <= 1572)) {
-        // The up and down arrows of the rank table's rows and the technologies' explanations, and the
-        // technologies' marks, digits and minus sign: drawn at their own sizes, which the player's table gives.
+    if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501) || (part >= 1562 && part <= 1572) ||
+        part == 2359) {
+        // The up and down arrows of the rank table's rows and the technologies' explanations, the
+        // technologies' marks, digits and minus sign, and the officer buttons' leadership plate: drawn
+        // at their own sizes, which the player's table gives.
         return PlayerPartSize(part);
     }
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {

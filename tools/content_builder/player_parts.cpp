@@ -98,6 +98,11 @@ constexpr int32_t kPlanPlates = 4828;
 // A key-guide picture: as high as a line of the texts' large font, two half-width cells wide.
 constexpr SIdCodedPartSize kKeyPicture{24, 24};
 
+// The officer buttons' leadership plate, and the column of the plate the button's digits start at
+// (the button draws them from 63, the plate stands at 41).
+constexpr int32_t kLeadershipPlate = 2359;
+constexpr int32_t kLeadershipDigitsX = 22;
+
 constexpr SPlayerPart kTable[] = {
     // The text buttons' strips, three parts each, by state: the plain buttons' five looks, the decide
     // (green) and cancel (red) buttons', and the pushed-and-focused and refused-and-focused looks of
@@ -586,6 +591,18 @@ constexpr SPlayerPart kTable[] = {
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     // The battle unit icon's plates under its arms picture, by colour, plain and lit.
     {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
+    // The window frames of nine pieces: the council's side panels, the duel screen's centre panel and
+    // the mini-map window's frame (the battle's, the council's and the deployment scene's).
+    {676, 684, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    {808, 816, EPartRole::FRAME_PANEL, nullptr, "ddddddddd", kNoTableSize},
+    {4620, 4628, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
+    // The battle command bars' backgrounds: the player's bar and the other bar with a second force,
+    // then both without one.
+    {0x932, 0x935, EPartRole::BAR_BACKGROUND, nullptr, "nnee", kNoTableSize},
+    // The leadership plate over the council's and the deployment scene's officer buttons (52 x 20 at
+    // 41, 3 of the button), and the council's plate between the two strategists (stretched over 52 x 40).
+    {kLeadershipPlate, kLeadershipPlate, EPartRole::LEADERSHIP_PLATE, "Ldr", "n", {52, 20}},
+    {5038, 5038, EPartRole::STRETCHED_PLATE, nullptr, nullptr, kNoTableSize},
     // The council's empty strategist picture, which fills a strategist's 48 x 60 picture on a side
     // without one.
     {5100, 5100, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
@@ -916,6 +933,17 @@ SPartColour Shade(const SPartColour& c, int32_t delta)
 }
 
 font_builder::IGlyphPainter* pcLabelPainter() { return pcPlayerLetterPainter(); }
+
+// A gold band's pixel this far in from its side: the outline, the lit gold line and the gold line
+// (true, with the colour), or false further in.
+bool bGoldBandPixel(int32_t edge, SPartColour* out)
+{
+    if (edge < 0 || edge > 2) {
+        return false;
+    }
+    *out = edge == 0 ? kOutline : edge == 1 ? kGoldLight : kGold;
+    return true;
+}
 
 // The area of a part its face covers: the whole part, or a room button's label plate.
 struct SFaceArea {
@@ -1317,14 +1345,8 @@ SPartColour ListHeaderBasePixel(bool nameColumn, char piece, const SIdCodedPartS
     constexpr int32_t kFar = 1 << 20;
     const int32_t toEnd = piece == 'l' ? x : piece == 'r' ? w - 1 - x : kFar;
     const int32_t edge = std::min({toEnd, y, h - 1 - y});
-    if (edge == 0) {
-        return kOutline;
-    }
-    if (edge == 1) {
-        return kGoldLight;
-    }
-    if (edge == 2) {
-        return kGold;
+    if (SPartColour band{}; bGoldBandPixel(edge, &band)) {
+        return band;
     }
     const SPartColour top = nameColumn ? SPartColour{240, 220, 168, 255} : SPartColour{246, 236, 206, 255};
     const SPartColour bottom = nameColumn ? SPartColour{212, 182, 122, 255} : SPartColour{222, 204, 160, 255};
@@ -1916,6 +1938,64 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 }
 
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
+SPartColour RimmedFillPixel(const SPartColour& fill, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x,
+                            int32_t y, bool shaded);
+
+// The distance of a pixel to the nearest side the part has (a frame's middle has none: a large
+// number).
+int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    int32_t edge = 1 << 20;
+    if (sides.bLeft) {
+        edge = std::min(edge, x);
+    }
+    if (sides.bRight) {
+        edge = std::min(edge, size.uiWidth - 1 - x);
+    }
+    if (sides.bTop) {
+        edge = std::min(edge, y);
+    }
+    if (sides.bBottom) {
+        edge = std::min(edge, size.uiHeight - 1 - y);
+    }
+    return edge;
+}
+
+// A nine-piece window frame's pixel (FRAME_PANEL) of the window its letter names: an outline, a
+// two-pixel gold band lit on its outer line and a dark inner line along the piece's sides, round the
+// window's flat fill.
+SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    // The council's panels a dark wood, the duel's centre a night blue, the mini-map's well near black.
+    const SPartColour fill = window == 'c'   ? SPartColour{58, 44, 30, 255}
+                             : window == 'd' ? SPartColour{30, 36, 58, 255}
+                                             : SPartColour{20, 22, 24, 255};
+    const int32_t edge = nSideDistance(sides, size, x, y);
+    if (SPartColour band{}; bGoldBandPixel(edge, &band)) {
+        return band;
+    }
+    if (edge == 3) {
+        return Shade(fill, -24);
+    }
+    return fill;
+}
+
+// A command bar's background pixel (BAR_BACKGROUND): the battle windows' fill, flat, in an outline
+// and a gold rim; a darker ground for a side without a second force.
+SPartColour BarBackgroundPixel(bool withoutSecondForce, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const SPartColour fill = Shade(kPanelFills[static_cast<uint32_t>(kTotalInfoGroup) % std::size(kPanelFills)],
+                                   withoutSecondForce ? -16 : 0);
+    return RimmedFillPixel(fill, SPartSides{true, true, true, true}, size, x, y, false);
+}
+
+// A small plate's pixel (LEADERSHIP_PLATE, STRETCHED_PLATE): a one-pixel outline and gold rim round a
+// dark fill.
+SPartColour SmallPlatePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = nSideDistance(SPartSides{true, true, true, true}, size, x, y);
+    return edge == 0 ? kOutline : edge == 1 ? kGold : SPartColour{44, 34, 26, 255};
+}
 
 // The cost mark's pixel (COIN_MARK): a coin as high as the part at its left, a dark outline round a
 // gold disc lit towards its upper left, a square hole through its middle in a dark rim; the rest of
@@ -2103,6 +2183,14 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const int32_t arm = kCampArms[std::clamp<int32_t>((part - 5663) / 2, 0, 2)];
         return PartRoundelPixel(arm, cStateOf(row, part) == 'd' ? kRowFills[1] : kRoundelBronze, size, x, y);
     }
+    case EPartRole::FRAME_PANEL:
+        return FramePanelPixel(cStateOf(row, part), PartSides(part), size, x, y);
+    case EPartRole::BAR_BACKGROUND:
+        return BarBackgroundPixel(cStateOf(row, part) == 'e', size, x, y);
+    case EPartRole::LEADERSHIP_PLATE:
+        return BlendColour(SmallPlatePixel(size, x, y), kLetter, CachedLettering(part, size)[static_cast<size_t>(y) * size.uiWidth + x], 255);
+    case EPartRole::STRETCHED_PLATE:
+        return SmallPlatePixel(size, x, y);
     case EPartRole::WINDOW_STRIP: {
         const char piece = cStateOf(row, part);
         return PanelPixel(kTotalInfoGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
@@ -2370,25 +2458,19 @@ SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
 // and a fill of the group's colour.
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    return RimmedFillPixel(kPanelFills[static_cast<uint32_t>(group) % std::size(kPanelFills)], sides, size, x, y, true);
+}
+
+// A panel's pixel of this fill: an outline, a gold rim and a lit line along the sides the piece has,
+// the fill inside shaded down the part or flat; a small whole part (under 24 pixels across: a screen
+// tiles or stretches it over an area of its own) is the plain fill, so that its copies join without
+// seams.
+SPartColour RimmedFillPixel(const SPartColour& fill, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x,
+                            int32_t y, bool shaded)
+{
     const int32_t w = size.uiWidth;
     const int32_t h = size.uiHeight;
-    // The distance to the nearest side the part has (a frame's middle has none).
-    int32_t edge = 1 << 20;
-    if (sides.bLeft) {
-        edge = std::min(edge, x);
-    }
-    if (sides.bRight) {
-        edge = std::min(edge, w - 1 - x);
-    }
-    if (sides.bTop) {
-        edge = std::min(edge, y);
-    }
-    if (sides.bBottom) {
-        edge = std::min(edge, h - 1 - y);
-    }
-    const SPartColour fill = kPanelFills[static_cast<uint32_t>(group) % std::size(kPanelFills)];
-    // A small whole part (under 24 pixels across: a screen tiles or stretches it over an area of its
-    // own) is a plain fill, so that its copies join without seams.
+    const int32_t edge = nSideDistance(sides, size, x, y);
     const bool whole = sides.bLeft && sides.bRight && sides.bTop && sides.bBottom;
     if (whole && std::min(w, h) < kRimmedSide) {
         return fill;
@@ -2402,7 +2484,7 @@ SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPar
     if (edge == 3) {
         return Shade(fill, 40);
     }
-    return BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));
+    return shaded ? BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1)) : fill;
 }
 
 }  // namespace player_parts_cpp
@@ -2493,9 +2575,12 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         }
         return coverage;
     }
-    if (row->eRole == EPartRole::KEY_BUTTON) {
-        // The label over the shape's letter area, as large as the area's height allows.
-        const SKeyLetterArea area = KeyLetterArea(static_cast<EKeyShape>(cStateOf(*row, part)), size);
+    if (row->eRole == EPartRole::KEY_BUTTON || row->eRole == EPartRole::LEADERSHIP_PLATE) {
+        // The label over the shape's letter area (the leadership plate's inside its rim, before the
+        // digits), as large as the area's height allows.
+        const SKeyLetterArea area = row->eRole == EPartRole::LEADERSHIP_PLATE
+                                        ? SKeyLetterArea{2, 2, kLeadershipDigitsX - 2, size.uiHeight - 4}
+                                        : KeyLetterArea(static_cast<EKeyShape>(cStateOf(*row, part)), size);
         std::vector<uint8_t> inner(static_cast<size_t>(std::max(area.nWidth, 0)) * std::max(area.nHeight, 0), 0);
         font_builder::IGlyphPainter* painter = pcLabelPainter();
         const auto chars = static_cast<int32_t>(std::strlen(row->pcLabel));

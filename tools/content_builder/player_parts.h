@@ -242,6 +242,25 @@ enum class EPartRole {
     // along the sides its piece has, so that the three read as one rimmed window (the battle's
     // overall-information window).
     WINDOW_STRIP,
+    // A window frame of nine pieces (corners, edges and a middle the program stretches over the
+    // window's size, their sides told by their place in the nine): an outline, a gold band and a dark
+    // inner line along the sides a piece has, round a flat fill that stretches without seams; the fill
+    // by the window (SPlayerPart::pcStates' one letter): 'c' the council's side panels round the
+    // officers' buttons, 'd' the duel screen's centre panel, 'm' the mini-map window's dark well the
+    // map lies in.
+    FRAME_PANEL,
+    // The battle command bars' backgrounds (the player's bar, the other bar, each again for a side
+    // whose second force has no unit): a panel of the battle windows' fill in a gold rim, flat so that
+    // the face buttons, the plan ring and the gauges stand on one ground; a side without a second force
+    // a darker ground (state 'e').
+    BAR_BACKGROUND,
+    // The leadership plate over an officer button's face, whose digits the button draws from its
+    // kLeadershipDigitsX: a small rimmed plate, its label lettered in the columns before the digits.
+    LEADERSHIP_PLATE,
+    // A small plate that a screen stretches over a larger place (the council's plate between the two
+    // strategists): a one-pixel outline and gold rim round a dark fill, which the stretch widens into
+    // the plate's frame.
+    STRETCHED_PLATE,
     // A strengthening camp's panel on the battle field, which the program copies whole and marks with
     // the camp's sign at (7, 5): the headquarters panel's fill, its label lettered as the title right
     // of the sign (in the headquarters panel's title place).

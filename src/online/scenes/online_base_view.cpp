@@ -50,6 +50,22 @@ void COnlineBaseView::Initialize(COnlineMainManager* manager, const _SOnlineHist
     if (manager != nullptr) {
         manager->SetCurrentHelpId(m_eHelpId);
     }
+    // A gpu line waiting when a scene is made is its backend from the start: a scene draws its
+    // pictures as it opens, and what one backend drew stays in them after a switch.
+    if (online_run_answers::bActive() && online_run_answers::ePeek() == ONLINE_RUN_ANSWER_GPU) {
+        online_run_answers::eTake();
+        SwitchBackendByRunScript(online_run_answers::pcLastName());
+    }
+}
+
+void COnlineBaseView::SwitchBackendByRunScript(const std::string& name)
+{
+    std::string error;
+    if (plat::pGx2Window() == nullptr &&
+        !plat::bGx2SwitchBackend(name == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL, &error)) {
+        // In the desktop window the gl backend draws throughout.
+        plat::FsReportLine("online run script: the " + name + " backend cannot start: " + error);
+    }
 }
 
 int32_t COnlineBaseView::nBandWidth()
@@ -226,14 +242,11 @@ void COnlineBaseView::AnswerRunScriptLine()
         bRunScriptReady()) {
         online_run_answers::eTake();
         const std::string name = online_run_answers::pcLastName();
-        std::string error;
         if (next == ONLINE_RUN_ANSWER_DUMP) {
             plat::Gx2DumpNextPresentAs(name);
             m_nDumped = 1;
-        } else if (plat::pGx2Window() == nullptr &&
-                   !plat::bGx2SwitchBackend(name == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL, &error)) {
-            // In the desktop window the gl backend draws throughout.
-            plat::FsReportLine("online run script: the " + name + " backend cannot start: " + error);
+        } else {
+            SwitchBackendByRunScript(name);
         }
         m_nDumpHold = kDumpHoldTurns;
         return;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "online/scenes/online_main_manager.h"
 #include "text/help_data.h"
@@ -153,6 +154,8 @@ private:
     // updates, so that the frame shows the scene as it waits; any other line is the scene's own to
     // answer.
     void AnswerRunScriptLine();
+    // The backend a gpu line names ("gl" or "null"), outside the desktop window.
+    static void SwitchBackendByRunScript(const std::string& name);
     // Draws the band's parts height high into the band at top.
     void DrawBand(int32_t height, int32_t top);
 

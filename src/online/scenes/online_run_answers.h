@@ -17,7 +17,7 @@ enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_CUSTOMIZE = 7,  // store the record card's background, avatar and plate
     ONLINE_RUN_ANSWER_SAVE = 8,       // save the card data from the home scene
     ONLINE_RUN_ANSWER_DUMP = 9,       // the next scene ready to answer has its frame dumped under a name first
-    ONLINE_RUN_ANSWER_GPU = 10,       // the next scene ready to answer switches the GPU backend (gl, null) first
+    ONLINE_RUN_ANSWER_GPU = 10,       // the GPU backend (gl, null) switched as the next scene is made, or by the scene ready to answer
 };
 
 namespace online_run_answers {

@@ -2,14 +2,15 @@
 // two programs over the game-server stand-in fight one battle to its time limit
 // (tests/online/online_result_screens.sh), and the first's run dumps the after-battle result, the
 // brave change and the card acquisition as it reaches each. The result's side badges say "Draw", its
-// side plates name the sides and its rows' texts stand on their plates; the brave change's title
-// plate names the title, its rows show their plates whole and its slash keeps clear of the value
-// before it; the card acquisition's three offers of the first tab are each titled with their item's
-// name over their explanation (two stood empty: the sample's items had no names). The frames are
-// compared with tests/shell/golden/online_result_program_player.png, online_brave_program_player.png
-// and online_get_card_program_player.png.
+// side plates name the sides, its record cards show their pictures and its rows' texts stand on their
+// plates; the brave change's title plate names the title, its rows show their plates whole and its
+// slash keeps clear of the value before it; the card acquisition's three offers of the first tab are
+// each titled with their item's name over their explanation (two stood empty: the sample's items had
+// no names). The frames are compared with tests/shell/golden/online_result_program_player.png,
+// online_brave_program_player.png and online_get_card_program_player.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -56,6 +57,17 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
         SCOPED_TRACE(x);
         EXPECT_GT(light_pixels::uiPixelsPassingIn(result, CREGION(x + 4, 188, 56, 28), letter), 20u)
             << "the side plate is lettered";
+    }
+    // Each side's record card (224 x 312 under its plate) shows its pictures, not its texts alone on
+    // the panel: its ground, title ribbon and class frame are drawn in colours the dark blue panel
+    // and the white lettering have none of.
+    const auto coloured = [](const uint8_t* p) {
+        return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80;
+    };
+    for (const int32_t x : {150, 906}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(light_pixels::uiPixelsPassingIn(result, CREGION(x, 232, 224, 312), coloured), 20000u)
+            << "the record card's pictures are drawn";
     }
     // The brave change's two rows (36 high, style 0): each shows its caption's plate whole, its lower
     // rim mirroring its upper one.
