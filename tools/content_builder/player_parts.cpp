@@ -209,6 +209,11 @@ constexpr SPlayerPart kTable[] = {
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     // The online screens' play-point gauge: its fill, cut to the points left over its base plate.
     {2202, 2202, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    // The options' volume gauges: the focus frame, the track they lie on and their ten segments, lit
+    // up to the volume.
+    {kVolumeGaugeFocusPart, kVolumeGaugeFocusPart, EPartRole::GAUGE_FOCUS_FRAME, nullptr, nullptr, kNoTableSize},
+    {kVolumeGaugeBasePart, kVolumeGaugeBasePart, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
+    {kVolumeSegmentFirst, kVolumeSegmentLast, EPartRole::GAUGE_SEGMENT, nullptr, nullptr, kNoTableSize},
     // The online home's and record's labels over the latest ten battles' slots, the latest first.
     {2233, 2233, EPartRole::BUTTON, "1st", "n", kNoTableSize},
     {2234, 2234, EPartRole::BUTTON, "2nd", "n", kNoTableSize},
@@ -289,6 +294,8 @@ constexpr SPlayerPart kTable[] = {
     // The list header's cursor frame over a column title, normal and pressed (two ends and the middle).
     {432, 434, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
+    // The value slider's focus frame: the same band round the slider's track, its fill showing inside.
+    {790, 792, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
     // The list frame round a list's name column, the help's index and the panes' record lists.
     {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
     // The parameter rows' plates (the plain one, the alternative one of a row with a value), five
@@ -2225,6 +2232,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CardSkillIconPixel(part - row.nFirst, size, x, y);
     case EPartRole::SUB_COMMAND_CURSOR:
         return SubCmdCursorPixel(cStateOf(row, part) != 'd', size, x, y);
+    case EPartRole::GAUGE_FOCUS_FRAME:
+        return SubCmdCursorPixel(true, size, x, y);
     case EPartRole::ATTENTION_MARK:
         return AttentionMarkPixel(size, x, y);
     case EPartRole::PLAN_DIAL:
@@ -2277,6 +2286,19 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return GaugeBarPixel(row.eRole == EPartRole::GAUGE_BAR_OWN, size, y);
     case EPartRole::GAUGE_TRACK:
         return GaugeTrackPixel(size, x, y);
+    case EPartRole::GAUGE_SEGMENT: {
+        // Clear of the track's three-pixel rim on the left of the first segment and above and below
+        // every one, and of a gap before the next segment.
+        constexpr int32_t kLeft = 3;
+        constexpr int32_t kTop = 2;
+        constexpr int32_t kGap = 3;
+        const int32_t width = size.uiWidth - kLeft - kGap;
+        const int32_t height = size.uiHeight - 2 * kTop;
+        if (x < kLeft || x >= kLeft + width || y < kTop || y >= kTop + height || width <= 0 || height <= 0) {
+            return kSeeThrough;
+        }
+        return GaugeBarPixel(true, {static_cast<uint16_t>(width), static_cast<uint16_t>(height)}, y - kTop);
+    }
     case EPartRole::COLOUR_CHIP: {
         // Light, lit from above, so that the tint shows the colour; a darker line round it.
         const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
