@@ -603,6 +603,21 @@ TEST_F(PlayerParts, TheSaveSlotLinesFillTheirLinesAndTheFocusedOneStandsOut)
     EXPECT_EQ(normalGold, 0);
     EXPECT_GE(focusedGold, 4);  // the rim at the top and at the foot
     EXPECT_GE(lighter, 60);
+    // The list letters an empty slot's number and "No data" in dark ink (37, 37, 37 in the window):
+    // they read on every row of its refused line, which is greyed (no colour of its own).
+    const SLoaded refused = LoadPlayers(1388);
+    ASSERT_EQ(refused.rc.height, 76);
+    const auto luminance = [](int32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double ink = luminance(37);
+    for (int32_t y = 4; y < 72; ++y) {
+        const uint32_t p = refused.at(refused.rc.width / 2, y);
+        EXPECT_LE(std::abs(red(p) - blue(p)), 8) << y;
+        const double face = 0.2126 * luminance(red(p)) + 0.7152 * luminance(green(p)) + 0.0722 * luminance(blue(p));
+        EXPECT_GE((face + 0.05) / (ink + 0.05), 4.5) << y;
+    }
 }
 
 // A strip button's focus is a highlight of its focused strip laid over the normal one, pulsing from
