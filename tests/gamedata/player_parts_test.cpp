@@ -603,6 +603,21 @@ TEST_F(PlayerParts, TheSaveSlotLinesFillTheirLinesAndTheFocusedOneStandsOut)
     EXPECT_EQ(normalGold, 0);
     EXPECT_GE(focusedGold, 4);  // the rim at the top and at the foot
     EXPECT_GE(lighter, 60);
+    // The list letters an empty slot's number and "No data" in dark ink (37, 37, 37 in the window):
+    // they read on every row of its refused line, which is greyed (no colour of its own).
+    const SLoaded refused = LoadPlayers(1388);
+    ASSERT_EQ(refused.rc.height, 76);
+    const auto luminance = [](int32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double ink = luminance(37);
+    for (int32_t y = 4; y < 72; ++y) {
+        const uint32_t p = refused.at(refused.rc.width / 2, y);
+        EXPECT_LE(std::abs(red(p) - blue(p)), 8) << y;
+        const double face = 0.2126 * luminance(red(p)) + 0.7152 * luminance(green(p)) + 0.0722 * luminance(blue(p));
+        EXPECT_GE((face + 0.05) / (ink + 0.05), 4.5) << y;
+    }
 }
 
 // A strip button's focus is a highlight of its focused strip laid over the normal one, pulsing from
@@ -1217,6 +1232,18 @@ TEST_F(PlayerParts, TheSliderTrackFramesTheFillAndLetsItShowThrough)
             }
         }
     }
+    // The focus frame drawn over the focused slider's track (from its row 6, 30 high) is a band along
+    // its edges: the fill shows inside it.
+    for (int32_t part = 790; part <= 792; ++part) {
+        SCOPED_TRACE("focus part " + std::to_string(part));
+        const SLoaded focus = LoadPlayers(part);
+        ASSERT_EQ(focus.rc.height, 30);
+        EXPECT_EQ(alpha(focus.at(focus.rc.width / 2, 1)), 255u);
+        EXPECT_EQ(alpha(focus.at(focus.rc.width / 2, 28)), 255u);
+        for (int32_t y = 4; y < 26; ++y) {
+            EXPECT_EQ(alpha(focus.at(focus.rc.width / 2, y)), 0u) << y;
+        }
+    }
 }
 
 // The play-point gauge's fill stands out of the base plate it is drawn over: opaque along its whole
@@ -1237,6 +1264,39 @@ TEST_F(PlayerParts, ThePlayPointGaugesFillStandsOutOfItsBase)
         const uint32_t lit = fill.at(x, 2);
         EXPECT_GT(lit >> 16 & 0xFF, lit & 0xFF);  // more blue than red
         EXPECT_GT(brightness(lit), brightness(plate) + 120);
+    }
+}
+
+// The volume gauges' segments are lit blue bars with the gaps between them see-through, so that the
+// rimmed track they lie on shows round every one; the focused gauge's frame, drawn over all of them, is
+// a band round the gauge that hides none of them.
+TEST_F(PlayerParts, TheVolumeGaugesSegmentsAreLitBarsApartOnARimmedTrack)
+{
+    const SLoaded base = LoadPlayers(content_builder::kVolumeGaugeBasePart);
+    ASSERT_EQ(base.rc.width, 444);
+    ASSERT_EQ(base.rc.height, 36);
+    const SLoaded focus = LoadPlayers(content_builder::kVolumeGaugeFocusPart);
+    ASSERT_EQ(focus.rc.width, 444);
+    ASSERT_EQ(focus.rc.height, 36);
+    EXPECT_EQ(alpha(focus.at(1, 18)), 255u);
+    EXPECT_EQ(alpha(focus.at(222, 1)), 255u);
+    for (int32_t x = 6; x < 438; ++x) {
+        EXPECT_EQ(alpha(focus.at(x, 18)), 0u) << x;
+    }
+    EXPECT_EQ(alpha(base.at(1, 18)), 255u);
+    EXPECT_GT(sum(base.at(1, 18)), sum(base.at(200, 18)) + 200);  // a light rim round a dark track
+    for (int32_t part = content_builder::kVolumeSegmentFirst; part <= content_builder::kVolumeSegmentLast; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded segment = LoadPlayers(part);
+        ASSERT_GE(segment.rc.width, 8);
+        const uint32_t lit = segment.at(segment.rc.width / 2, segment.rc.height / 2);
+        EXPECT_EQ(alpha(lit), 255u);
+        EXPECT_GT(blue(lit), red(lit));
+        EXPECT_GT(sum(lit), sum(base.at(200, 18)) + 120);
+        for (const auto& [x, y] : {std::pair{0, segment.rc.height / 2}, std::pair{segment.rc.width - 1, segment.rc.height / 2},
+                                   std::pair{segment.rc.width / 2, 0}, std::pair{segment.rc.width / 2, segment.rc.height - 1}}) {
+            EXPECT_EQ(alpha(segment.at(x, y)), 0u) << x << ", " << y;
+        }
     }
 }
 

@@ -262,7 +262,7 @@ std::vector<SUiPartRecord> PlaceParts(const std::vector<SIdCodedPartSize>& sizes
         const uint32_t inset = empty ? 0u : 1u;
         records.push_back(SUiPartRecord{static_cast<uint16_t>(x + inset), static_cast<uint16_t>(y + inset), s.uiWidth,
                                         s.uiHeight, 0});
-        if (layout == EIdCodedLayout::ROWS) {
+        if (layout == EIdCodedLayout::ROWS || layout == EIdCodedLayout::ONE_ROW) {
             x += cellWidth;
             rowHeight = std::max(rowHeight, cellHeight);
         } else if (layout == EIdCodedLayout::COLUMN) {
@@ -400,8 +400,13 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
     // part's rim: a picture stretched from a part samples between texels, and at its edges then takes
     // its own rim, not the neighbouring part of the sheet.
     uint32_t sheetWidth = kSheetWidth;
+    uint32_t rowWidth = 0;
     for (const SIdCodedPartSize& s : placed) {
         sheetWidth = std::max(sheetWidth, 1u << uiLog2Ceil(s.uiWidth + 2u));
+        rowWidth += s.uiWidth == 0 || s.uiHeight == 0 ? 0u : s.uiWidth + 2u;
+    }
+    if (layout == EIdCodedLayout::ONE_ROW) {
+        sheetWidth = std::max(sheetWidth, 1u << uiLog2Ceil(rowWidth));
     }
     // Places first, then the sheet's height.
     uint32_t used = 0;
@@ -727,6 +732,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == 5239 || part == 5240) {
         // The game configuration's page tabs, as large as their buttons.
         return {208, 48};
+    }
+    if (part == kVolumeGaugeFocusPart || part == kVolumeGaugeBasePart) {
+        return kVolumeGaugeBaseSize;
+    }
+    if (part >= kVolumeSegmentFirst && part <= kVolumeSegmentLast) {
+        return kVolumeSegmentSize;
     }
     if (part >= 697 && part <= 699) {
         // The value slider's frame: two ends and the middle, as high as the slider.

@@ -41,11 +41,14 @@ constexpr uint16_t kPlainStripHeight = 68;
 // the previous one unless the row is full, so consecutive parts lie side by side), one below the
 // other at x 0, or on shelves tallest first (each part on the first shelf, from the top, with room
 // left for it; a new shelf below when none has), which leaves the least empty room when a few large
-// parts stand among many small ones.
+// parts stand among many small ones; or side by side in one row that never wraps, the texture as wide
+// as the row needs (parts whose places in the sheet are their places on the screen, as the volume
+// gauge's segments are).
 enum class EIdCodedLayout {
     ROWS,
     COLUMN,
     SHELVES,
+    ONE_ROW,
 };
 // A decoded UI-part archive of consecutive parts from firstPart with these sizes, on one texture of
 // 256 pixels' width (wider when a part is) and as many rows as they need (a power of two). Each part
@@ -185,6 +188,19 @@ constexpr SIdCodedPartSize kSideBannerSize{after_battle_columns::kBanner[0].widt
 constexpr int32_t kOnlineSideBannerRival = 1772;
 constexpr int32_t kOnlineSideBannerOwn = 1773;
 constexpr SIdCodedPartSize kOnlineSideBannerSize{68, 36};
+// The volume gauges' parts: the focus frame and the base (5241, 5242, group 291), each drawn over the
+// gauge's 444 x 36, at that size in both sets; and the ten segments (4451-4460, group 241 alone), which the gauge shows at their own
+// rectangles, so that their places in the sheet, side by side in one row (kVolumeSegmentLayout), are
+// their places along the gauge: 44 apart from the left, each as high as the base less its top pixel
+// and its bottom one.
+constexpr int32_t kVolumeGaugeFocusPart = 5241;
+constexpr int32_t kVolumeGaugeBasePart = 5242;
+constexpr SIdCodedPartSize kVolumeGaugeBaseSize{444, 36};
+constexpr int32_t kVolumeSegmentGroup = 241;
+constexpr int32_t kVolumeSegmentFirst = 4451;
+constexpr int32_t kVolumeSegmentLast = 4460;
+constexpr SIdCodedPartSize kVolumeSegmentSize{42, 34};
+constexpr EIdCodedLayout kVolumeSegmentLayout = EIdCodedLayout::ONE_ROW;
 // The brave change's title plates (group 149), one a title from the first: at the record cards' title
 // ribbons' size, two thirds of the 252 x 72 they are stretched over.
 constexpr int32_t kBraveTitleFirst = 3008;

@@ -214,6 +214,11 @@ constexpr SPlayerPart kTable[] = {
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     // The online screens' play-point gauge: its fill, cut to the points left over its base plate.
     {2202, 2202, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    // The options' volume gauges: the focus frame, the track they lie on and their ten segments, lit
+    // up to the volume.
+    {kVolumeGaugeFocusPart, kVolumeGaugeFocusPart, EPartRole::GAUGE_FOCUS_FRAME, nullptr, nullptr, kNoTableSize},
+    {kVolumeGaugeBasePart, kVolumeGaugeBasePart, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
+    {kVolumeSegmentFirst, kVolumeSegmentLast, EPartRole::GAUGE_SEGMENT, nullptr, nullptr, kNoTableSize},
     // The online home's and record's labels over the latest ten battles' slots, the latest first.
     {2233, 2233, EPartRole::BUTTON, "1st", "n", kNoTableSize},
     {2234, 2234, EPartRole::BUTTON, "2nd", "n", kNoTableSize},
@@ -294,6 +299,8 @@ constexpr SPlayerPart kTable[] = {
     // The list header's cursor frame over a column title, normal and pressed (two ends and the middle).
     {432, 434, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
+    // The value slider's focus frame: the same band round the slider's track, its fill showing inside.
+    {790, 792, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
     // The list frame round a list's name column, the help's index and the panes' record lists.
     {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
     // The parameter rows' plates (the plain one, the alternative one of a row with a value), five
@@ -897,6 +904,11 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
+// The save and load lists' refused lines (an empty slot, which cannot be loaded): the list letters
+// every line's number and "No data" in dark ink, so these lines are greyed light, not dark.
+constexpr SFace kSlotLineFaceOff{{196, 196, 192, 255}, {164, 164, 160, 255}};
+constexpr int32_t kSlotLineRefusedFirst = 1387;
+constexpr int32_t kSlotLineRefusedLast = 1389;
 // A face of the higher grade (state 'g': a skill held at its highest, as the strategist's), gold with
 // dark letters.
 constexpr SFace kFaceGold{{240, 200, 96, 255}, {178, 128, 40, 255}};
@@ -1144,6 +1156,9 @@ SFace StripFace(int32_t part, char state)
     const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
     const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
     const bool focused = state == 'f' || state == 'q';
+    if (part >= kSlotLineRefusedFirst && part <= kSlotLineRefusedLast) {
+        return kSlotLineFaceOff;
+    }
     if (state == 'd' || state == 'e') {
         return kFaceOff;
     }
@@ -2313,6 +2328,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CardSkillIconPixel(part - row.nFirst, size, x, y);
     case EPartRole::SUB_COMMAND_CURSOR:
         return SubCmdCursorPixel(cStateOf(row, part) != 'd', size, x, y);
+    case EPartRole::GAUGE_FOCUS_FRAME:
+        return SubCmdCursorPixel(true, size, x, y);
     case EPartRole::ATTENTION_MARK:
         return AttentionMarkPixel(size, x, y);
     case EPartRole::PLAN_DIAL:
@@ -2365,6 +2382,19 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return GaugeBarPixel(row.eRole == EPartRole::GAUGE_BAR_OWN, size, y);
     case EPartRole::GAUGE_TRACK:
         return GaugeTrackPixel(size, x, y);
+    case EPartRole::GAUGE_SEGMENT: {
+        // Clear of the track's three-pixel rim on the left of the first segment and above and below
+        // every one, and of a gap before the next segment.
+        constexpr int32_t kLeft = 3;
+        constexpr int32_t kTop = 2;
+        constexpr int32_t kGap = 3;
+        const int32_t width = size.uiWidth - kLeft - kGap;
+        const int32_t height = size.uiHeight - 2 * kTop;
+        if (x < kLeft || x >= kLeft + width || y < kTop || y >= kTop + height || width <= 0 || height <= 0) {
+            return kSeeThrough;
+        }
+        return GaugeBarPixel(true, {static_cast<uint16_t>(width), static_cast<uint16_t>(height)}, y - kTop);
+    }
     case EPartRole::COLOUR_CHIP: {
         // Light, lit from above, so that the tint shows the colour; a darker line round it.
         const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});

@@ -102,6 +102,12 @@ enum class EPartRole {
     GAUGE_BAR_OWN,
     GAUGE_BAR_OTHER,
     GAUGE_TRACK,
+    // A segment of a segmented gauge (the volume gauges'): a lit bar of the player's side inside the
+    // part, see-through round it, so that the track's rim and the gaps between the segments show.
+    GAUGE_SEGMENT,
+    // A gauge's focus frame: the sub-command cursor's gold band round the whole gauge, see-through
+    // inside, so that the lit segments show through it.
+    GAUGE_FOCUS_FRAME,
     // A strip of the digits 0 to 9, each in a cell of its own (the strip's width over ten), light
     // with a dark outline.
     DIGIT_STRIP,
@@ -292,8 +298,9 @@ enum class EPartRole {
     // A collaboration page's picture (collaboration_pictures.h): a portrait card or the page's main
     // picture.
     COLLABORATION_PICTURE,
-    // A list header's cursor frame over a column title, its three pieces ('l', 'm', 'r'; pressed 'L',
-    // 'M', 'R'): a band along the title's top and bottom and the two ends, see-through inside.
+    // A list header's cursor frame over a column title (and the value slider's focus frame over its
+    // track), its three pieces ('l', 'm', 'r'; pressed 'L', 'M', 'R'): a band along the title's top and
+    // bottom and the two ends, see-through inside.
     LIST_CURSOR_FRAME,
     // The list frame's nine pieces: a dark panel in a gold rim round a list's name column.
     LIST_FRAME,

@@ -244,7 +244,8 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
         const int32_t p = static_cast<int32_t>(part);
         sizes.push_back(middleMap ? MiddleMapPartSize(p) : IdCodedPartSize(p));
     }
-    const EIdCodedLayout layout = middleMap ? kMiddleMapLayout
+    const EIdCodedLayout layout = middleMap                          ? kMiddleMapLayout
+                                  : g.nGroup == kVolumeSegmentGroup ? kVolumeSegmentLayout
                                   : bIsLaidDownPart(static_cast<int32_t>(g.uiFirstPart))
                                       ? EIdCodedLayout::COLUMN
                                       : EIdCodedLayout::ROWS;

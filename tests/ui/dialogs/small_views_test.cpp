@@ -107,6 +107,39 @@ TEST_F(SmallViewsTest, VolumeSegmentsFollowTheSteps)
     }
 }
 
+// At full volume the ten lit segments lie along the whole gauge, in order and apart, inside its base:
+// the segments stand at their parts' own rectangles, so the sample's parts must lie where the gauge
+// shows them (in either set).
+TEST_F(SmallViewsTest, AFullVolumeLightsTheWholeGauge)
+{
+    StartScreen({241, 291});
+    for (const content_builder::EPartLook look : {content_builder::EPartLook::ID_CODED, content_builder::EPartLook::PLAYER}) {
+        SCOPED_TRACE(look == content_builder::EPartLook::PLAYER ? "player's set" : "id-coded set");
+        m_eLook = look;
+        WriteGroups({241, 291});
+        CRecordingView parent;
+        parent.Create(1, 10, CREGION(0, 0, 1280, 720), nullptr, &m_Heap);
+        CVolumeChangeView view;
+        view.Create(77, 20, CREGION(100, 100, 444, 36), 100, 0, 100, &parent, &m_Heap);
+        ASSERT_EQ(nLit(view), CVolumeChangeView::kSegments);
+        int32_t right = 0;
+        for (int32_t k = 1; k <= CVolumeChangeView::kSegments; ++k) {
+            SCOPED_TRACE("segment " + std::to_string(k));
+            ASSERT_NE(view.pGetSprite(k), nullptr);
+            const CREGION& area = view.pGetSprite(k)->rcGetArea();
+            EXPECT_GE(area.x, right);  // after the one before, not over it
+            EXPECT_GE(area.y, 0);
+            EXPECT_LE(area.y + area.height, 36);
+            EXPECT_GE(area.height, 24);  // most of the gauge's height
+            right = area.x + area.width;
+        }
+        EXPECT_LE(right, 444);
+        EXPECT_GE(right, 400);  // the last segment at the gauge's right end
+        view.Destroy();
+        EXPECT_EQ(nRefs(241), 0);
+    }
+}
+
 // Each sound kind applies the volume its own way: effects stop every effect before the sample plays.
 TEST_F(SmallViewsTest, VolumeChangesBySoundKind)
 {
