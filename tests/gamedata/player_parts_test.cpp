@@ -4468,9 +4468,10 @@ TEST_F(PlayerParts, TheTechnologiesMarksReadBesideTheirDigits)
 }
 
 // The parts a screen shows that the player's set still draws in its default look: a part of the table,
-// one with a painter of its own (a scroll bar's piece, the face buttons' plate) or a frame's band is
-// not one of them; a list of the parts screens show keeps each screen with only such parts, leaves out
-// a screen with none and lines of no screen.
+// one with a painter of its own (a scroll bar's piece, the face buttons' plate), a frame's band, a part
+// its group's own builder draws (a secret plan's card) or a number of no part (what a decoded frame
+// reads off a letter's edge or a blend) is not one of them; a list of the parts screens show keeps
+// each screen with only such parts, leaves out a screen with none and lines of no screen.
 TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
 {
     const struct {
@@ -4480,6 +4481,9 @@ TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
         {829, "the decide button, a row of the table"}, {5669, "the headquarters' mark, a row of the table"},
         {619, "a scroll bar's piece"},                   {2360, "the face buttons' plate"},
         {351, "a cursor frame's band"},                  {2394, "the battle speed's picture"},
+        {5353, "a secret plan's card, its group's own"}, {5401, "a darkened plan card, its group's own"},
+        {7880, "no part: the title's prompt at half alpha"}, {8015, "no part: the force map's sea"},
+        {8191, "no part: white"},
     };
     for (const auto& d : drawn) {
         EXPECT_FALSE(content_builder::bIsPlainPlayerPart(d.nPart)) << d.nPart << ", " << d.pszWhat;

@@ -25,6 +25,7 @@
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/result_marks.h"
+#include "content_builder/sample_startup.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/shape_distance.h"
 #include "content_builder/startup_picture_painter.h"
@@ -2558,7 +2559,7 @@ bool bHasOwnLook(int32_t part)
 
 bool bIsPlainPlayerPart(int32_t part)
 {
-    return pcFindPlayerPart(part) == nullptr && !player_parts_cpp::bHasOwnLook(part);
+    return bIsPaintedSampleUiPart(part) && pcFindPlayerPart(part) == nullptr && !player_parts_cpp::bHasOwnLook(part);
 }
 
 std::string strPlainPlayerParts(std::string_view list)

@@ -420,9 +420,11 @@ SIdCodedPartSize PlayerPartSize(int32_t part);
 SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
                             bool white);
 
-// Whether the player's set draws part in its default look: no row of the table, no painter of its
-// own and no frame band, so a bordered panel of its group's fill (or plain white, or the id-coded
-// set's own colour) that shows nothing of what the part is.
+// Whether the player's set draws part in its default look: a part of a group the sample paints as
+// PlayerPartPixel does (sample_startup.h, bIsPaintedSampleUiPart) with no row of the table, no painter
+// of its own and no frame band, so a bordered panel of its group's fill (or plain white, or the
+// id-coded set's own colour) that shows nothing of what the part is. A number of no such group (a
+// decoded frame's letter edge, a blend, a part its group's own builder draws) is not one.
 bool bIsPlainPlayerPart(int32_t part);
 
 // The parts of a list of the parts screens show ("screen: part part ...", a screen a line, as the
