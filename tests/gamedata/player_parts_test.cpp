@@ -1737,6 +1737,38 @@ TEST(PlayerPartsMarks, TheTechniqueMarkersNameTheirTechniquesAndGreyWhereFacilit
     EXPECT_GT(PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 42, 14, false).a, 0);
 }
 
+// The force map's cursor round the chosen city: every frame a band along the part's sides and
+// see-through inside, so that the city and the land round it show; its gold brightest in the frame a
+// chosen city holds (the cycle's middle) and dimmest at the cycle's start, so that it glows and fades.
+TEST(PlayerPartsMarks, TheForceMapsCityCursorFramesTheCityAndGlows)
+{
+    using content_builder::PlayerPartPixel;
+    constexpr content_builder::SIdCodedPartSize kCursor{68, 64};
+    std::vector<int32_t> gold;
+    for (int32_t f = 0; f < content_builder::kCityCursorFrames; ++f) {
+        SCOPED_TRACE(f);
+        const int32_t part = content_builder::kCityCursorFirst + f;
+        int32_t inside = 0;
+        for (int32_t y = 5; y < kCursor.uiHeight - 5; ++y) {
+            for (int32_t x = 5; x < kCursor.uiWidth - 5; ++x) {
+                inside += PlayerPartPixel(285, part, kCursor, x, y, false).a != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(inside, 0) << "the cursor hides what it frames";
+        for (const auto& [x, y] : {std::pair{0, 30}, {34, 0}, {67, 30}, {34, 63}}) {
+            EXPECT_EQ(PlayerPartPixel(285, part, kCursor, x, y, false).a, 255) << x << ", " << y;
+        }
+        const content_builder::SPartColour band = PlayerPartPixel(285, part, kCursor, 34, 2, false);
+        EXPECT_GT(band.r, band.b + 60) << "the band is gold";
+        gold.push_back(band.r + band.g + band.b);
+    }
+    const int32_t middle = content_builder::kCityCursorFrames / 2;
+    EXPECT_EQ(*std::max_element(gold.begin(), gold.end()), gold[middle]);
+    EXPECT_GT(gold[middle], gold[0] + 60);
+    EXPECT_GT(gold[middle], gold[middle - 2]);
+    EXPECT_GT(gold[middle - 2], gold[0]);
+}
+
 // The city lists' pictures (the move dialog's destinations): each city kind's its own, none the
 // id-coded set's plain panel; the digit strip of the deployment scene's gauges: ten cells, each with
 // its own digit.

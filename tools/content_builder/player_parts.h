@@ -98,6 +98,10 @@ enum class EPartRole {
     // A picture's frame (a face's): a gold band bevelled between dark lines, see-through inside so that
     // the picture under it shows.
     PICTURE_FRAME,
+    // The force map's cursor round the chosen city, a frame of its cycle for each consecutive part: the
+    // picture frame's band, see-through inside so that the city, its roads and its neighbours show, its
+    // gold lighter towards the cycle's middle frame and darker again, so that it glows and fades.
+    CITY_CURSOR,
     // A gauge's bar of the player's side (blue), of the other (red), and the track under it.
     GAUGE_BAR_OWN,
     GAUGE_BAR_OTHER,
@@ -389,6 +393,10 @@ constexpr int32_t kDuelLampFirst = 5528;
 // The first of the online cards' troop-arm icons (a large and a small icon an arm, in the order the
 // cards draw them).
 constexpr int32_t kCardArmIconFirst = 1819;
+
+// The force map's city cursor: its first part and its frames.
+constexpr int32_t kCityCursorFirst = 4944;
+constexpr int32_t kCityCursorFrames = 8;
 
 // The alternative plates' slash.
 constexpr int32_t kAltSlashPart = 891;
