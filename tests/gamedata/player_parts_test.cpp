@@ -1854,6 +1854,38 @@ TEST(PlayerPartsMarks, TheTechniqueMarkersNameTheirTechniquesAndGreyWhereFacilit
     EXPECT_GT(PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 42, 14, false).a, 0);
 }
 
+// The force map's cursor round the chosen city: every frame a band along the part's sides and
+// see-through inside, so that the city and the land round it show; its gold brightest in the frame a
+// chosen city holds (the cycle's middle) and dimmest at the cycle's start, so that it glows and fades.
+TEST(PlayerPartsMarks, TheForceMapsCityCursorFramesTheCityAndGlows)
+{
+    using content_builder::PlayerPartPixel;
+    constexpr content_builder::SIdCodedPartSize kCursor{68, 64};
+    std::vector<int32_t> gold;
+    for (int32_t f = 0; f < content_builder::kCityCursorFrames; ++f) {
+        SCOPED_TRACE(f);
+        const int32_t part = content_builder::kCityCursorFirst + f;
+        int32_t inside = 0;
+        for (int32_t y = 5; y < kCursor.uiHeight - 5; ++y) {
+            for (int32_t x = 5; x < kCursor.uiWidth - 5; ++x) {
+                inside += PlayerPartPixel(285, part, kCursor, x, y, false).a != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(inside, 0) << "the cursor hides what it frames";
+        for (const auto& [x, y] : {std::pair{0, 30}, {34, 0}, {67, 30}, {34, 63}}) {
+            EXPECT_EQ(PlayerPartPixel(285, part, kCursor, x, y, false).a, 255) << x << ", " << y;
+        }
+        const content_builder::SPartColour band = PlayerPartPixel(285, part, kCursor, 34, 2, false);
+        EXPECT_GT(band.r, band.b + 60) << "the band is gold";
+        gold.push_back(band.r + band.g + band.b);
+    }
+    const int32_t middle = content_builder::kCityCursorFrames / 2;
+    EXPECT_EQ(*std::max_element(gold.begin(), gold.end()), gold[middle]);
+    EXPECT_GT(gold[middle], gold[0] + 60);
+    EXPECT_GT(gold[middle], gold[middle - 2]);
+    EXPECT_GT(gold[middle - 2], gold[0]);
+}
+
 // The city lists' pictures (the move dialog's destinations): each city kind's its own, none the
 // id-coded set's plain panel; the digit strip of the deployment scene's gauges: ten cells, each with
 // its own digit.
@@ -4585,9 +4617,10 @@ TEST_F(PlayerParts, TheTechnologiesMarksReadBesideTheirDigits)
 }
 
 // The parts a screen shows that the player's set still draws in its default look: a part of the table,
-// one with a painter of its own (a scroll bar's piece, the face buttons' plate) or a frame's band is
-// not one of them; a list of the parts screens show keeps each screen with only such parts, leaves out
-// a screen with none and lines of no screen.
+// one with a painter of its own (a scroll bar's piece, the face buttons' plate), a frame's band, a part
+// its group's own builder draws (a secret plan's card) or a number of no part (what a decoded frame
+// reads off a letter's edge or a blend) is not one of them; a list of the parts screens show keeps
+// each screen with only such parts, leaves out a screen with none and lines of no screen.
 TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
 {
     const struct {
@@ -4597,6 +4630,9 @@ TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
         {829, "the decide button, a row of the table"}, {5669, "the headquarters' mark, a row of the table"},
         {619, "a scroll bar's piece"},                   {2360, "the face buttons' plate"},
         {351, "a cursor frame's band"},                  {2394, "the battle speed's picture"},
+        {5353, "a secret plan's card, its group's own"}, {5401, "a darkened plan card, its group's own"},
+        {7880, "no part: the title's prompt at half alpha"}, {8015, "no part: the force map's sea"},
+        {8191, "no part: white"},
     };
     for (const auto& d : drawn) {
         EXPECT_FALSE(content_builder::bIsPlainPlayerPart(d.nPart)) << d.nPart << ", " << d.pszWhat;

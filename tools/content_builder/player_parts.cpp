@@ -25,6 +25,7 @@
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/result_marks.h"
+#include "content_builder/sample_startup.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/shape_distance.h"
 #include "content_builder/startup_picture_painter.h"
@@ -170,6 +171,8 @@ constexpr SPlayerPart kTable[] = {
     // The empty portraits a face's place shows without an officer (the dialogs' and the small one).
     {1505, 1505, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     {4905, 4905, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {48, 60}},
+    // The force map's city cursor, its frames in the order the map cycles them.
+    {kCityCursorFirst, kCityCursorFirst + kCityCursorFrames - 1, EPartRole::CITY_CURSOR, nullptr, nullptr, kNoTableSize},
     // The city panel's governor: the frame over his face and the plate under his name.
     {135, 135, EPartRole::PICTURE_FRAME, nullptr, nullptr, {92, 128}},
     {134, 134, EPartRole::PLATE, nullptr, nullptr, {96, 32}},
@@ -2185,6 +2188,17 @@ SPartColour TacticNameSheetPixel(const SIdCodedPartSize& size, int32_t x, int32_
     return letter == 0 ? kSeeThrough : SPartColour{255, 255, 255, letter};
 }
 
+// A frame's band: a gold band bevelled between dark lines along the part's sides, see-through inside;
+// its gold lifted by lift.
+SPartColour FrameBandPixel(const SIdCodedPartSize& size, int32_t x, int32_t y, int32_t lift)
+{
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    return edge == 0 || edge == 4 ? kOutline
+           : edge == 1            ? Shade(kGoldLight, lift)
+           : edge <= 3            ? Shade(kGold, lift)
+                                  : kSeeThrough;
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     switch (row.eRole) {
@@ -2401,9 +2415,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const uint8_t level = static_cast<uint8_t>(255 - 40 * y / std::max<int32_t>(size.uiHeight - 1, 1));
         return edge == 0 ? SPartColour{150, 150, 150, 255} : SPartColour{level, level, level, 255};
     }
-    case EPartRole::PICTURE_FRAME: {
-        const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
-        return edge == 0 || edge == 4 ? kOutline : edge == 1 ? kGoldLight : edge <= 3 ? kGold : kSeeThrough;
+    case EPartRole::PICTURE_FRAME:
+        return FrameBandPixel(size, x, y, 0);
+    case EPartRole::CITY_CURSOR: {
+        // Lighter towards the cycle's middle frame (the one a chosen city holds), darker again after.
+        const int32_t frame = part - row.nFirst;
+        return FrameBandPixel(size, x, y, (frame <= kCityCursorFrames / 2 ? frame : kCityCursorFrames - frame) * 14);
     }
     default:
         break;
@@ -2673,7 +2690,7 @@ bool bHasOwnLook(int32_t part)
 
 bool bIsPlainPlayerPart(int32_t part)
 {
-    return pcFindPlayerPart(part) == nullptr && !player_parts_cpp::bHasOwnLook(part);
+    return bIsPaintedSampleUiPart(part) && pcFindPlayerPart(part) == nullptr && !player_parts_cpp::bHasOwnLook(part);
 }
 
 std::string strPlainPlayerParts(std::string_view list)

@@ -98,6 +98,10 @@ enum class EPartRole {
     // A picture's frame (a face's): a gold band bevelled between dark lines, see-through inside so that
     // the picture under it shows.
     PICTURE_FRAME,
+    // The force map's cursor round the chosen city, a frame of its cycle for each consecutive part: the
+    // picture frame's band, see-through inside so that the city, its roads and its neighbours show, its
+    // gold lighter towards the cycle's middle frame and darker again, so that it glows and fades.
+    CITY_CURSOR,
     // A gauge's bar of the player's side (blue), of the other (red), and the track under it.
     GAUGE_BAR_OWN,
     GAUGE_BAR_OTHER,
@@ -416,6 +420,10 @@ constexpr int32_t kDuelLampFirst = 5528;
 // cards draw them).
 constexpr int32_t kCardArmIconFirst = 1819;
 
+// The force map's city cursor: its first part and its frames.
+constexpr int32_t kCityCursorFirst = 4944;
+constexpr int32_t kCityCursorFrames = 8;
+
 // The alternative plates' slash.
 constexpr int32_t kAltSlashPart = 891;
 
@@ -446,9 +454,11 @@ SIdCodedPartSize PlayerPartSize(int32_t part);
 SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
                             bool white);
 
-// Whether the player's set draws part in its default look: no row of the table, no painter of its
-// own and no frame band, so a bordered panel of its group's fill (or plain white, or the id-coded
-// set's own colour) that shows nothing of what the part is.
+// Whether the player's set draws part in its default look: a part of a group the sample paints as
+// PlayerPartPixel does (sample_startup.h, bIsPaintedSampleUiPart) with no row of the table, no painter
+// of its own and no frame band, so a bordered panel of its group's fill (or plain white, or the
+// id-coded set's own colour) that shows nothing of what the part is. A number of no such group (a
+// decoded frame's letter edge, a blend, a part its group's own builder draws) is not one.
 bool bIsPlainPlayerPart(int32_t part);
 
 // The parts of a list of the parts screens show ("screen: part part ...", a screen a line, as the

@@ -148,6 +148,14 @@ constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 
+// The id-coded groups whose archives builders of their own draw whole, in either look
+// (BuildSampleUiGroupArchive hands them to those builders).
+bool bHasOwnGroupBuilder(int32_t group)
+{
+    return bIsDrawnMapAnimeGroup(group) || bIsSampleCaptionGroup(group) || group == kSeparatorStripGroup ||
+           group == kPlanCardGroup || group == kFrameShapeGroup || group == kDialogFocusFrameGroup;
+}
+
 SSampleUiGroup SampleGroup(const SG1TKnownRow& row, bool idCoded)
 {
     return SSampleUiGroup{static_cast<int32_t>(row.uiGroup), row.uiArchiveId, row.uiFirstPart, row.uiLastPart,
@@ -188,6 +196,16 @@ std::vector<SSampleUiGroup> SampleUiGroups()
 
 }  // namespace
 
+bool bIsPaintedSampleUiPart(int32_t part)
+{
+    for (const SSampleUiGroup& g : kSampleUiGroups) {
+        if (part >= 0 && static_cast<uint32_t>(part) >= g.uiFirstPart && static_cast<uint32_t>(part) <= g.uiLastPart) {
+            return !g.bIdCoded || !bHasOwnGroupBuilder(g.nGroup);
+        }
+    }
+    return false;
+}
+
 Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
 {
     if (!g.bIdCoded) {
@@ -219,6 +237,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
         return BuildPartArchive(look, g.nGroup, static_cast<int32_t>(g.uiFirstPart), sizes,
                                 tabled ? EIdCodedLayout::SHELVES : EIdCodedLayout::ROWS, white);
     }
+    // The groups of bHasOwnGroupBuilder, each drawn by its own builder.
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }

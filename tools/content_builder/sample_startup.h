@@ -29,6 +29,12 @@ struct SSampleUiGroup {
 // their sizes); the button strips of groups 2-9, the start-up pictures (290), the last captions (341)
 // and every widget-layer group of the program's table, id-coded.
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
+// Whether part lies in a UI-part group the sample writes and is painted as player_parts.h paints the
+// parts (PlayerPartPixel), not by its group's own builder: false for a number of no group the sample
+// writes (what a decoded frame reads off a letter's edge, a blend or a picture of another archive), and
+// for the parts of the groups drawn whole by builders of their own (the captions, the separator strip,
+// the secret plans' cards, the frame shapes, the dialogs' focus frame, the drawn map pictures).
+bool bIsPaintedSampleUiPart(int32_t part);
 // A group's archive, decoded (before its LZP coding), its parts in the look given: the same parts in
 // the same sizes either way (the player's table, player_parts.h, sizes some of the groups of white
 // squares' parts, which the id-coded set paints white).
