@@ -1854,6 +1854,23 @@ TEST(PlayerPartsMarks, TheTechniqueMarkersNameTheirTechniquesAndGreyWhereFacilit
     EXPECT_GT(PlayerPartPixel(280, content_builder::kTechHinderedMark, kMarker, 42, 14, false).a, 0);
 }
 
+// A nine-part window's pieces that a window tiles down its height (the functions window's frame,
+// 1582-1590, 16 x 8 pieces): the middle and the left and right pieces are one fill along their
+// height, so that the window shows no seam every eight rows.
+TEST(PlayerPartsMarks, ATiledWindowsPiecesJoinWithoutSeams)
+{
+    using content_builder::PlayerPartPixel;
+    constexpr content_builder::SIdCodedPartSize kPiece{16, 8};
+    for (const auto& [part, x] : {std::pair{1586, 8}, {1585, 12}, {1587, 3}}) {
+        SCOPED_TRACE(part);
+        const content_builder::SPartColour top = PlayerPartPixel(101, part, kPiece, x, 0, false);
+        for (int32_t y = 1; y < kPiece.uiHeight; ++y) {
+            const content_builder::SPartColour c = PlayerPartPixel(101, part, kPiece, x, y, false);
+            EXPECT_EQ(std::tie(c.r, c.g, c.b, c.a), std::tie(top.r, top.g, top.b, top.a)) << y;
+        }
+    }
+}
+
 // The force map's cursor round the chosen city: every frame a band along the part's sides and
 // see-through inside, so that the city and the land round it show; its gold brightest in the frame a
 // chosen city holds (the cycle's middle) and dimmest at the cycle's start, so that it glows and fades.

@@ -2531,6 +2531,12 @@ SPartColour RimmedFillPixel(const SPartColour& fill, const SPartSides& sides, co
     if (edge == 3) {
         return Shade(fill, 40);
     }
+    // A piece that a frame tiles or stretches down the window (one lacking its top or its bottom side:
+    // the middle, the left and right pieces, the top and bottom rows' pieces) is one flat fill, so that
+    // its copies join without a seam; a part whole from top to bottom is lit from above.
+    if (shaded && (!sides.bTop || !sides.bBottom)) {
+        return Shade(fill, 2);
+    }
     return shaded ? BlendColour(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1)) : fill;
 }
 
