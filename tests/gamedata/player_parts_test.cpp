@@ -28,6 +28,7 @@
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
+#include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_block_decode.h"
@@ -666,6 +667,47 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
     }
     const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
+}
+
+// The attention mark, laid at (3, 10) on a main command when a petition waits or a search can be made,
+// leaves every letter of the command's caption showing in each of the button's looks, with a pixel
+// between them; and it still reads as the mark: a red roundel round a white bar and dot.
+TEST_F(PlayerParts, TheAttentionMarkLeavesTheMainCommandsCaptionsWhole)
+{
+    const SLoaded mark = LoadPlayers(content_builder::kAttentionMark);
+    ASSERT_EQ(mark.rc.width, 20);
+    ASSERT_EQ(mark.rc.height, 20);
+    const content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(92);
+    for (int32_t part = 92; part <= 126; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+        int32_t touched = 0;
+        for (int32_t y = 0; y < 20; ++y) {
+            for (int32_t x = 0; x < 20; ++x) {
+                if (alpha(mark.at(x, y)) == 0) {
+                    continue;
+                }
+                // The letters within a pixel of the mark's opaque pixel, on the button.
+                for (int32_t dy = -1; dy <= 1; ++dy) {
+                    for (int32_t dx = -1; dx <= 1; ++dx) {
+                        const int32_t bx = x + 3 + dx;
+                        const int32_t by = y + 10 + dy;
+                        touched += letters[static_cast<size_t>(by) * size.uiWidth + bx] != 0 ? 1 : 0;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(touched, 0) << "the mark lies on the caption's letters";
+    }
+    int32_t redRoundel = 0;
+    int32_t white = 0;
+    for (const uint32_t p : mark.pixels) {
+        redRoundel += alpha(p) == 255 && red(p) > green(p) + 80 ? 1 : 0;
+        white += alpha(p) == 255 && sum(p) > 700 ? 1 : 0;
+    }
+    EXPECT_GT(redRoundel, 40) << "the roundel";
+    EXPECT_GT(white, 8) << "the bar and the dot";
 }
 
 // The marks laid over other pictures leave what they lie over showing, as the sample loads them: the
@@ -3822,12 +3864,12 @@ TEST_F(PlayerParts, TheStrategyScreensAttentionMarkPlanDialPinAndCompassShowWhat
     ASSERT_EQ(mark.rc.width, 20);
     EXPECT_EQ(alpha(mark.at(0, 0)), 0u);
     EXPECT_EQ(alpha(mark.at(19, 19)), 0u);
-    const uint32_t roundel = mark.at(5, 10);
+    const uint32_t roundel = mark.at(3, 6);
     EXPECT_GT(red(roundel), green(roundel) + 80);
-    for (const int32_t y : {6, 9, 15}) {
-        EXPECT_GT(sum(mark.at(10, y)), 700) << "the mark's bar and dot, row " << y;
+    for (const int32_t y : {3, 5, 9}) {
+        EXPECT_GT(sum(mark.at(6, y)), 700) << "the mark's bar and dot, row " << y;
     }
-    EXPECT_LT(sum(mark.at(10, 12)) + 100, sum(mark.at(10, 9))) << "between the bar and the dot";
+    EXPECT_LT(sum(mark.at(6, 7)) + 100, sum(mark.at(6, 5))) << "between the bar and the dot";
 
     const SLoaded dial = LoadPlayers(130);
     ASSERT_EQ(dial.rc.width, 78);
