@@ -1,6 +1,7 @@
 // The sample content's adviser lessons say what the command that calls them does: the search of the
 // plan at work (the secret-plan menu's Search, which works on the running plan) is not the talent
-// facility's search for officers and treasures; the lessons on plans and on research speak of theirs.
+// facility's search for officers and treasures; the lessons on plans and on research speak of theirs,
+// and the Army menu's lesson of the three commands its menu holds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +29,8 @@ TEST(TutorialContent, EachLessonSpeaksOfItsOwnCommand)
         {"the search of the plan at work", 11554, 11556, {"plan", "plan points", "Plans"}, {"treasure", "officers,", "found"}},
         {"the secret plans", 11546, 11549, {"plan", "plan points"}, {"treasure"}},
         {"research", 11550, 11553, {"research", "technique"}, {"plan"}},
+        // The Army menu's lesson: its menu holds Sortie, Subdue and Supply, and no training.
+        {"the army menu", 11574, 11575, {"Sortie", "Subdue", "Supply", "tribe"}, {"Training", "trained"}},
     };
     for (const SCase& c : cases) {
         std::string lesson;
