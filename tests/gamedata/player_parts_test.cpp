@@ -31,6 +31,7 @@
 #include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "ui/framework/font_color.h"
 #include "platform/gx2/gx2_block_decode.h"
 #include "sample_group_fixture.h"
 #include "startup/startup_anime_view.h"
@@ -667,6 +668,45 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
     }
     const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
+}
+
+// The save and load lists letter their slot lines in the dark font colours of each state (78 normal,
+// 80 focused, 81 and 79 pushed, 79 and 81 refused): every line's face reads under them, contrast 4 or
+// more over the rows the letters take (the line's middle third); the brown faces they had gave 2. The
+// normal face can be no lighter: the focused line's pulse fades it over the dark screen behind, and at
+// the pulse's low end it must still read lighter than the others.
+TEST_F(PlayerParts, TheSaveListsDarkLettersReadOnEveryLinesFace)
+{
+    const auto luminance = [](uint32_t argbOrPixel, bool pixel) {
+        const uint32_t r = pixel ? red(argbOrPixel) : argbOrPixel >> 16 & 0xFF;
+        const uint32_t g = pixel ? green(argbOrPixel) : argbOrPixel >> 8 & 0xFF;
+        const uint32_t b = pixel ? blue(argbOrPixel) : argbOrPixel & 0xFF;
+        const auto linear = [](uint32_t c) {
+            const double v = static_cast<double>(c) / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    struct SCase {
+        int32_t nMiddlePiece;
+        std::vector<uint32_t> inks;
+    };
+    const SCase cases[] = {{1379, {78}}, {1382, {80}}, {1385, {81, 79}}, {1388, {79, 81}}};
+    for (const SCase& c : cases) {
+        const SLoaded face = LoadPlayers(c.nMiddlePiece);
+        ASSERT_GT(face.rc.height, 8) << c.nMiddlePiece;
+        for (const uint32_t ink : c.inks) {
+            const SFontColorEntry* entry = pGetFontColorEntry(static_cast<EFontColor>(ink));
+            ASSERT_NE(entry, nullptr);
+            const double inkLight = luminance(entry->dwText, false);
+            double worst = 100.0;
+            for (int32_t y = face.rc.height / 3; y < face.rc.height * 2 / 3; ++y) {
+                const double faceLight = luminance(face.at(face.rc.width / 2, y), true);
+                worst = std::min(worst, (std::max(faceLight, inkLight) + 0.05) / (std::min(faceLight, inkLight) + 0.05));
+            }
+            EXPECT_GE(worst, 4.0) << "part " << c.nMiddlePiece << " under font colour " << ink;
+        }
+    }
 }
 
 // The attention mark, laid at (3, 10) on a main command when a petition waits or a search can be made,
