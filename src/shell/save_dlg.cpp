@@ -63,7 +63,6 @@ void CSaveDlg::Open()
     }
     SetTitle(static_cast<E_DLGCAPTION>(save_dlg::kCaption), 0);
     CStartupBaseDialog::Open();
-    DrawKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuide)));
     OpenSlots();
     DrawLines();
     m_bScreenSliding = true;

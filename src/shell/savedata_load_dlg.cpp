@@ -72,7 +72,6 @@ void CSavedataLoadDlg::Open()
     }
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
     CStartupBaseDialog::Open();
-    DrawKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuide)));
     DrawLines();
     m_bScreenSliding = true;
     SyncScreen();

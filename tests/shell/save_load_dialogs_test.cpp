@@ -512,20 +512,6 @@ protected:
     CWindow m_MapWindow;
 };
 
-// Each list shows its key guide in the narration bar when it opens: the save list's, the load list's.
-TEST_F(LoadDialogRun, BothListsShowTheirKeyGuides)
-{
-    CSaveDlg save;
-    CSaveDlg::FindSaveFiles();
-    SQuorDialogParam param = CSaveDlg::UsualParam(0x1000);
-    save.Initialize(param);
-    EXPECT_EQ(Run(save, "wait 2\npress B\nwait 2\n"), 0);
-    EXPECT_EQ(uiMade(("#" + std::to_string(CSaveDlg::kMsgKeyGuide)).c_str()), 1u);
-    CSavedataLoadDlg load;
-    RunLoad(load, "wait 2\npress B\nwait 2\n", &m_MapWindow);
-    EXPECT_EQ(uiMade(("#" + std::to_string(CSavedataLoadDlg::kMsgKeyGuide)).c_str()), 1u);
-}
-
 // From the title and from the strategy screen: the slot's line pushed (down to it, A), no to the
 // confirmation keeps the game and the dialog open, A again and yes loads it and ends the dialog with
 // the decide result.
