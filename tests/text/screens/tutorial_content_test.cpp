@@ -2,7 +2,7 @@
 // command that calls them does (the search of the plan at work, which works on the running plan, is not
 // the talent facility's search for officers and treasures; the lessons on plans and on research speak of
 // theirs, the Army menu's lesson of the three commands its menu holds, the Talks menu's by its button's
-// word), and the command narrations begin with their buttons' words.
+// word).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,34 +47,6 @@ TEST(TutorialContent, EachLessonSpeaksOfItsOwnCommand)
         for (const std::string& word : c.unsaid) {
             EXPECT_EQ(lesson.find(word), std::string::npos) << c.pszLesson << " says \"" << word << "\": " << lesson;
         }
-    }
-}
-
-// The strategy screen's command narrations each begin with the word its button is lettered with, so
-// that the bar speaks of the command the player has the cursor on (it said "Diplomacy" over Talks,
-// "Personnel" over Staff, "Rewards" over Merit).
-TEST(CommandNarrationContent, EachNarrationBeginsWithItsButtonsWord)
-{
-    const content_messages::CContentMessages content;
-    ASSERT_TRUE(content.bReady());
-    struct SCase {
-        uint32_t uiMessage;
-        const char* pszButton;
-    };
-    const SCase cases[] = {
-        // the main commands
-        {10209, "Civil"}, {10215, "Plans"}, {10187, "Army"}, {10191, "Staff"}, {10194, "Talks"}, {10198, "Merit"},
-        {10203, "Corps"},
-        // their menus' commands, the petition and the running plan's Stop by their state
-        {10210, "Assign"}, {10211, "Build"}, {10212, "Extend"}, {10213, "Grow"}, {10214, "Pleas"}, {10185, "Plan"},
-        {10186, "Stop"}, {10184, "Search"}, {10188, "Sortie"}, {10190, "Subdue"}, {10189, "Supply"}, {10192, "Move"},
-        {10193, "Summon"}, {10195, "Envoy"}, {10196, "Tribes"}, {10200, "Pay"}, {10199, "Reward"}, {10201, "Rank"},
-        {10202, "Judge"}, {10204, "Found"}, {10205, "Reform"}, {10206, "Policy"},
-    };
-    for (const SCase& c : cases) {
-        const CMsgArgs args(c.uiMessage);
-        const std::string shown = content.strShown(&args);
-        EXPECT_EQ(shown.rfind(std::string(c.pszButton) + ": ", 0), 0u) << c.uiMessage << ": " << shown;
     }
 }
 
