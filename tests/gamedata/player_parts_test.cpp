@@ -28,8 +28,10 @@
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
+#include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "ui/framework/font_color.h"
 #include "platform/gx2/gx2_block_decode.h"
 #include "sample_group_fixture.h"
 #include "startup/startup_anime_view.h"
@@ -681,6 +683,86 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
     }
     const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*tallest - *lowest, 1) << "the lowest capital " << *lowest << " pixels, the tallest " << *tallest;
+}
+
+// The save and load lists letter their slot lines in the dark font colours of each state (78 normal,
+// 80 focused, 81 and 79 pushed, 79 and 81 refused): every line's face reads under them, contrast 4 or
+// more over the rows the letters take (the line's middle third); the brown faces they had gave 2. The
+// normal face can be no lighter: the focused line's pulse fades it over the dark screen behind, and at
+// the pulse's low end it must still read lighter than the others.
+TEST_F(PlayerParts, TheSaveListsDarkLettersReadOnEveryLinesFace)
+{
+    const auto luminance = [](uint32_t argbOrPixel, bool pixel) {
+        const uint32_t r = pixel ? red(argbOrPixel) : argbOrPixel >> 16 & 0xFF;
+        const uint32_t g = pixel ? green(argbOrPixel) : argbOrPixel >> 8 & 0xFF;
+        const uint32_t b = pixel ? blue(argbOrPixel) : argbOrPixel & 0xFF;
+        const auto linear = [](uint32_t c) {
+            const double v = static_cast<double>(c) / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    struct SCase {
+        int32_t nMiddlePiece;
+        std::vector<uint32_t> inks;
+    };
+    const SCase cases[] = {{1379, {78}}, {1382, {80}}, {1385, {81, 79}}, {1388, {79, 81}}};
+    for (const SCase& c : cases) {
+        const SLoaded face = LoadPlayers(c.nMiddlePiece);
+        ASSERT_GT(face.rc.height, 8) << c.nMiddlePiece;
+        for (const uint32_t ink : c.inks) {
+            const SFontColorEntry* entry = pGetFontColorEntry(static_cast<EFontColor>(ink));
+            ASSERT_NE(entry, nullptr);
+            const double inkLight = luminance(entry->dwText, false);
+            double worst = 100.0;
+            for (int32_t y = face.rc.height / 3; y < face.rc.height * 2 / 3; ++y) {
+                const double faceLight = luminance(face.at(face.rc.width / 2, y), true);
+                worst = std::min(worst, (std::max(faceLight, inkLight) + 0.05) / (std::min(faceLight, inkLight) + 0.05));
+            }
+            EXPECT_GE(worst, 4.0) << "part " << c.nMiddlePiece << " under font colour " << ink;
+        }
+    }
+}
+
+// The attention mark, laid at (3, 10) on a main command when a petition waits or a search can be made,
+// leaves every letter of the command's caption showing in each of the button's looks, with a pixel
+// between them; and it still reads as the mark: a red roundel round a white bar and dot.
+TEST_F(PlayerParts, TheAttentionMarkLeavesTheMainCommandsCaptionsWhole)
+{
+    const SLoaded mark = LoadPlayers(content_builder::kAttentionMark);
+    ASSERT_EQ(mark.rc.width, 20);
+    ASSERT_EQ(mark.rc.height, 20);
+    const content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(92);
+    for (int32_t part = 92; part <= 126; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+        int32_t touched = 0;
+        for (int32_t y = 0; y < 20; ++y) {
+            for (int32_t x = 0; x < 20; ++x) {
+                if (alpha(mark.at(x, y)) == 0) {
+                    continue;
+                }
+                // The letters within a pixel of the mark's opaque pixel, on the button.
+                for (int32_t dy = -1; dy <= 1; ++dy) {
+                    for (int32_t dx = -1; dx <= 1; ++dx) {
+                        const int32_t bx = x + 3 + dx;
+                        const int32_t by = y + 10 + dy;
+                        touched += letters[static_cast<size_t>(by) * size.uiWidth + bx] != 0 ? 1 : 0;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(touched, 0) << "the mark lies on the caption's letters";
+    }
+    int32_t redRoundel = 0;
+    int32_t white = 0;
+    for (const uint32_t p : mark.pixels) {
+        redRoundel += alpha(p) == 255 && red(p) > green(p) + 80 ? 1 : 0;
+        white += alpha(p) == 255 && sum(p) > 700 ? 1 : 0;
+    }
+    EXPECT_GT(redRoundel, 40) << "the roundel";
+    EXPECT_GT(white, 8) << "the bar and the dot";
 }
 
 // The marks laid over other pictures leave what they lie over showing, as the sample loads them: the
@@ -3988,12 +4070,12 @@ TEST_F(PlayerParts, TheStrategyScreensAttentionMarkPlanDialPinAndCompassShowWhat
     ASSERT_EQ(mark.rc.width, 20);
     EXPECT_EQ(alpha(mark.at(0, 0)), 0u);
     EXPECT_EQ(alpha(mark.at(19, 19)), 0u);
-    const uint32_t roundel = mark.at(5, 10);
+    const uint32_t roundel = mark.at(3, 6);
     EXPECT_GT(red(roundel), green(roundel) + 80);
-    for (const int32_t y : {6, 9, 15}) {
-        EXPECT_GT(sum(mark.at(10, y)), 700) << "the mark's bar and dot, row " << y;
+    for (const int32_t y : {3, 5, 9}) {
+        EXPECT_GT(sum(mark.at(6, y)), 700) << "the mark's bar and dot, row " << y;
     }
-    EXPECT_LT(sum(mark.at(10, 12)) + 100, sum(mark.at(10, 9))) << "between the bar and the dot";
+    EXPECT_LT(sum(mark.at(6, 7)) + 100, sum(mark.at(6, 5))) << "between the bar and the dot";
 
     const SLoaded dial = LoadPlayers(130);
     ASSERT_EQ(dial.rc.width, 78);

@@ -151,6 +151,10 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
         ASSERT_NE(title, nullptr) << menu.nCaption;
         EXPECT_STREQ(title, menu.pszTitle) << menu.nCaption;
     }
+    // The corps' reorganisation (caption 48) is titled by what it reforms, not as an army's formation.
+    const char* reform = content_builder::pcSampleCaptionTitle(48, content_builder::EPartLook::PLAYER);
+    ASSERT_NE(reform, nullptr);
+    EXPECT_NE(std::string(reform).find("Corps"), std::string::npos) << reform;
     for (const int32_t caption : {140, 141, 142, 143, 152, 153, 155, 166}) {
         EXPECT_NE(content_builder::pcSampleCaptionTitle(caption, content_builder::EPartLook::PLAYER), nullptr)
             << caption;

@@ -141,7 +141,7 @@ constexpr SPlayerPart kTable[] = {
     {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
     {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
     // The save and load dialogs' slot lines (the program letters them), by state: normal, focused,
-    // pushed, refused; the focused line framed in gold on a lighter face.
+    // pushed, refused; light faces under the dark letters, the focused line framed in gold.
     {1378, 1380, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
     {1381, 1383, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
     {1384, 1386, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
@@ -1153,9 +1153,27 @@ constexpr SDecideFaces kGreenFaces{
 constexpr SDecideFaces kRedFaces{
     {{132, 26, 26, 255}, {84, 15, 15, 255}}, {{232, 72, 68, 255}, {182, 44, 40, 255}}, {{60, 10, 10, 255}, {98, 19, 19, 255}}};
 
-// The strips' faces by kind: a decide button's green, a cancel button's red, the others' brown.
+// The save and load lists' slot lines: the program letters them in dark ink (font colours 78 to 81), so
+// their faces are light: a tan parchment, the focused line a paler, brighter one inside its gold frame
+// (lighter in every channel, so that it stands out over the whole of its pulse), the pushed one a
+// little deeper shaded the other way, a refused one a light grey.
+constexpr int32_t kSlotLineFirst = 1378;
+constexpr int32_t kSlotLineLast = 1389;
+constexpr SFace kSlotLineNormal{{142, 132, 108, 255}, {136, 126, 102, 255}};
+constexpr SFace kSlotLineFocus{{255, 254, 246, 255}, {250, 246, 232, 255}};
+constexpr SFace kSlotLinePushed{{172, 150, 112, 255}, {196, 174, 134, 255}};
+constexpr SFace kSlotLineOff{{206, 206, 202, 255}, {176, 176, 172, 255}};
+
+// The strips' faces by kind: a decide button's green, a cancel button's red, the slot lines' parchment,
+// the others' brown.
 SFace StripFace(int32_t part, char state)
 {
+    if (part >= kSlotLineFirst && part <= kSlotLineLast) {
+        return state == 'd' || state == 'e' ? kSlotLineOff
+               : state == 'f' || state == 'q' ? kSlotLineFocus
+               : state == 'p'                 ? kSlotLinePushed
+                                              : kSlotLineNormal;
+    }
     const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
     const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
     const bool focused = state == 'f' || state == 'q';

@@ -73,7 +73,7 @@ constexpr SCaptionTitle kTitles[] = {
     {45, "\x8c\x52\x8b\x63", "War council"},
     {46, "\x94\xe9\x8d\xf4\x91\x49\x91\xf0", "Choose a plan"},
     {47, "\x8d\x87\x90\xed\x8c\x8b\x89\xca", "Battle result"},
-    {48, "\x95\xd2\x90\xac", "Formation"},
+    {48, "\x95\xd2\x90\xac", "Corps reform"},
     {49, "\x95\xdf\x97\xb8", "Prisoners"},
     {50, "\x90\xed\x8e\x80\x95\x90\x8f\xab", "The fallen"},
     {51, "\x94\x7a\x91\xae", "Assignment"},

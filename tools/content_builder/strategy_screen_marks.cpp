@@ -52,26 +52,28 @@ SPartColour SubCmdCursorPixel(bool pushable, const SIdCodedPartSize& size, int32
 
 SPartColour AttentionMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    const float half = static_cast<float>(std::min(size.uiWidth, size.uiHeight)) / 2.0f;
-    const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(size.uiWidth) / 2.0f;
-    const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(size.uiHeight) / 2.0f;
+    // The roundel in the part's top-left corner, as wide as kAttentionRoundel whatever the part's size.
+    const int32_t across = std::min<int32_t>({kAttentionRoundel, size.uiWidth, size.uiHeight});
+    const float half = static_cast<float>(across) / 2.0f;
+    const float dx = static_cast<float>(x) + 0.5f - half;
+    const float dy = static_cast<float>(y) + 0.5f - half;
     const float r = std::sqrt(dx * dx + dy * dy);
     const float outer = half - 0.5f;
     if (r > outer + 0.5f) {
         return kMarkClear;
     }
-    if (r > outer - 1.5f) {
+    if (r > outer - 1.0f) {
         return MarkCovered(kMarkDark, outer + 0.5f - r);
     }
-    // The mark in the roundel's units (-1 .. 1 down): the bar from -0.62 to 0.2, the dot round 0.5.
+    // The mark in the roundel's units (-1 .. 1 down): the bar from -0.65 to 0.15, the dot round 0.5.
     const float u = dx / half;
     const float v = dy / half;
-    const bool bar = std::fabs(u) < 0.17f - 0.06f * (v + 0.62f) && v > -0.62f && v < 0.2f;
-    const bool dot = u * u + (v - 0.5f) * (v - 0.5f) < 0.17f * 0.17f;
+    const bool bar = std::fabs(u) < 0.2f && v > -0.65f && v < 0.15f;
+    const bool dot = u * u + (v - 0.5f) * (v - 0.5f) < 0.2f * 0.2f;
     if (bar || dot) {
         return kMarkWhite;
     }
-    return BlendColour(SPartColour{226, 62, 44, 255}, SPartColour{150, 24, 20, 255}, y, size.uiHeight - 1);
+    return BlendColour(SPartColour{226, 62, 44, 255}, SPartColour{150, 24, 20, 255}, y, across - 1);
 }
 
 SPartColour PlanDialPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)

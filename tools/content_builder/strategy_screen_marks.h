@@ -22,8 +22,10 @@ inline constexpr int32_t kSubCmdCursorBand = 4;
 SPartColour SubCmdCursorPixel(bool pushable, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // The attention mark laid on a main command button (a petition waits, a search can be made): a red
-// roundel with a dark rim and a white exclamation mark, see-through round it.
+// roundel with a dark rim and a white exclamation mark in the part's top-left corner, see-through round
+// it. Laid 10 rows down the button, the roundel ends a row above the caption's first letters.
 inline constexpr int32_t kAttentionMark = 171;
+inline constexpr int32_t kAttentionRoundel = 12;
 SPartColour AttentionMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // The secret-plan box's dial picture: drawn over the box's 64 x 76 dial region, and cut by the box

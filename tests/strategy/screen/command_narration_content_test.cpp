@@ -1,12 +1,14 @@
 // The sample content's narrations of the strategy screen's commands: each main command button's line
-// names its own menu, and every sub-command and the refusals the menus show have a text, so that the
-// narration bar tells a player what the focused button does or why it is refused.
+// names its own menu and each sub-command's line its command, by the words on their buttons, and every
+// sub-command and the refusals the menus show have a text, so that the narration bar tells a player
+// what the focused button does or why it is refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -45,15 +47,39 @@ TEST(CommandNarrationContent, EachMainCommandNamesItsOwnMenu)
         int32_t nButton;
         const char* szMenu;
     };
-    const SCase cases[] = {{CTacMainBase::kButtonNaisei, "Domestic:"},   {CTacMainBase::kButtonHisaku, "Secret plans:"},
-                           {CTacMainBase::kButtonGunji, "Military:"},    {CTacMainBase::kButtonJinzai, "Personnel:"},
-                           {CTacMainBase::kButtonGaikou, "Diplomacy:"},  {CTacMainBase::kButtonShoubatsu, "Rewards:"},
+    // Each by the word its button is lettered with.
+    const SCase cases[] = {{CTacMainBase::kButtonNaisei, "Civil:"},  {CTacMainBase::kButtonHisaku, "Plans:"},
+                           {CTacMainBase::kButtonGunji, "Army:"},    {CTacMainBase::kButtonJinzai, "Staff:"},
+                           {CTacMainBase::kButtonGaikou, "Talks:"},  {CTacMainBase::kButtonShoubatsu, "Merit:"},
                            {CTacMainBase::kButtonGundan, "Corps:"}};
     for (const SCase& c : cases) {
         const auto found = texts.find(CTacMainBase::nMainCmdNarrationMsg(c.nButton));
         ASSERT_NE(found, texts.end()) << "button " << c.nButton;
         EXPECT_EQ(found->second.rfind(c.szMenu, 0), 0u) << "button " << c.nButton << ": " << found->second;
     }
+}
+
+// Each sub-command's line begins with the word its button is lettered with (it said "Movement" over
+// Move, "Stipend" over Pay, "Punishment" over Judge ...); the petition's and the running plan's lines,
+// which buttons 14 and 15 show by their state, too.
+TEST(CommandNarrationContent, EachSubCommandBeginsWithItsButtonsWord)
+{
+    const std::map<int32_t, std::string> texts = ReadSampleTexts();
+    ASSERT_FALSE(texts.empty());
+    const char* const words[] = {"Assign", "Build",  "Extend", "Grow",  "Plan",   "Search", "Sortie",
+                                 "Subdue", "Supply", "Move",   "Summon", "Envoy", "Tribes", "Pay",
+                                 "Reward", "Rank",   "Judge",  "Found", "Reform", "Policy"};
+    static_assert(std::size(words) == CTacMainBase::kButtonSubLast - CTacMainBase::kButtonSubFirst + 1);
+    const auto begins = [&](int32_t message, const std::string& word) {
+        const auto found = texts.find(message);
+        ASSERT_NE(found, texts.end()) << "message " << message;
+        EXPECT_EQ(found->second.rfind(word + ": ", 0), 0u) << "message " << message << ": " << found->second;
+    };
+    for (int32_t index = CTacMainBase::kButtonSubFirst; index <= CTacMainBase::kButtonSubLast; ++index) {
+        begins(CTacMainBase::nSubCmdNarrationMsg(index), words[index - CTacMainBase::kButtonSubFirst]);
+    }
+    begins(10214, "Pleas");
+    begins(10186, "Stop");
 }
 
 TEST(CommandNarrationContent, SubCommandsAndTheirRefusalsHaveTexts)

@@ -1,6 +1,8 @@
-// The sample content's adviser lessons say what the command that calls them does: the search of the
-// plan at work (the secret-plan menu's Search, which works on the running plan) is not the talent
-// facility's search for officers and treasures; the lessons on plans and on research speak of theirs.
+// The sample content names the strategy screen's commands as they are: the adviser lessons say what the
+// command that calls them does (the search of the plan at work, which works on the running plan, is not
+// the talent facility's search for officers and treasures; the lessons on plans and on research speak of
+// theirs, the Army menu's lesson of the three commands its menu holds, the Talks menu's by its button's
+// word).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +30,10 @@ TEST(TutorialContent, EachLessonSpeaksOfItsOwnCommand)
         {"the search of the plan at work", 11554, 11556, {"plan", "plan points", "Plans"}, {"treasure", "officers,", "found"}},
         {"the secret plans", 11546, 11549, {"plan", "plan points"}, {"treasure"}},
         {"research", 11550, 11553, {"research", "technique"}, {"plan"}},
+        // The Army menu's lesson: its menu holds Sortie, Subdue and Supply, and no training.
+        {"the army menu", 11574, 11575, {"Sortie", "Subdue", "Supply", "tribe"}, {"Training", "trained"}},
+        // The Talks menu's lesson names the command by its button's word.
+        {"the talks menu", 11557, 11557, {"Talks", "envoy"}, {"Diplomacy"}},
     };
     for (const SCase& c : cases) {
         std::string lesson;
