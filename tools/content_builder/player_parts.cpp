@@ -907,11 +907,6 @@ constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
 constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
 constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
 constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
-// The save and load lists' refused lines (an empty slot, which cannot be loaded): the list letters
-// every line's number and "No data" in dark ink, so these lines are greyed light, not dark.
-constexpr SFace kSlotLineFaceOff{{196, 196, 192, 255}, {164, 164, 160, 255}};
-constexpr int32_t kSlotLineRefusedFirst = 1387;
-constexpr int32_t kSlotLineRefusedLast = 1389;
 // A face of the higher grade (state 'g': a skill held at its highest, as the strategist's), gold with
 // dark letters.
 constexpr SFace kFaceGold{{240, 200, 96, 255}, {178, 128, 40, 255}};
@@ -1177,9 +1172,6 @@ SFace StripFace(int32_t part, char state)
     const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
     const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
     const bool focused = state == 'f' || state == 'q';
-    if (part >= kSlotLineRefusedFirst && part <= kSlotLineRefusedLast) {
-        return kSlotLineFaceOff;
-    }
     if (state == 'd' || state == 'e') {
         return kFaceOff;
     }
