@@ -438,10 +438,16 @@ void CCafePDVideoPlayer::GetStatus(CAFE_VIDEOPLAYER_STATUS* out)
         vfc::MainGetPlayerCtl(this);
     }
     if (pPlayerCtl == nullptr || pDemuxCore == nullptr) {
-        // A play thread that could not open the movie never made its demux core: its closed state
-        // still reads as idle, or a caller waiting for the opening to pass would wait for ever.
-        if (pPlayerCtl != nullptr && statusCode == kPdOpening && vfc::PlayerCtl.state.load() == vfc::kCtlClosed) {
-            statusCode = kPdIdle;
+        // The play thread's last states read as they are without its demux core: a thread that could
+        // not open the movie never made one, and one that made it and closed it again between two
+        // looks (a failed start, a stop, a movie over before it was ever paused) leaves only the
+        // cleared slot. No thread is left to move the code on, so a caller waiting for the opening
+        // or the stop to pass would otherwise wait for ever.
+        const int32_t state = vfc::PlayerCtl.state.load();
+        uint32_t code = statusCode;
+        if (pPlayerCtl != nullptr && (state == vfc::kCtlFinished || state == vfc::kCtlClosed)
+            && vfc::bMapState(state, &code)) {
+            statusCode = code;
         }
         *out = CAFE_VIDEOPLAYER_STATUS{static_cast<uint8_t>(statusCode), 0, 0};
         return;

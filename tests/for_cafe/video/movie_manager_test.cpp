@@ -248,6 +248,48 @@ TEST_F(MovieManagerTest, AMovieMissingFromTheContentEndsAtOnce)
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
 }
 
+// A movie whose play thread ends before anything looked at the player is waited for, played and
+// closed like one that ended by itself, and the next movie plays: a movie too short to be
+// prebuffered before its end, which plays out by itself without ever being paused at its first
+// frame, and a file the demultiplexer cannot open (its core made and freed again).
+TEST_F(MovieManagerTest, AMovieWhosePlayThreadEndedBeforeTheFirstLookEndsItsWaits)
+{
+    WriteMovie(0, 3000);
+    m_pMovies->InitializeManager(0, 0, 0);
+    for (const bool bDamaged : {false, true}) {
+        SCOPED_TRACE(bDamaged ? "not a movie" : "a movie of one second");
+        if (bDamaged) {
+            fstest::WriteHostFile(m_Folders.Content() / movie_table::kMovieFiles[2], std::string(4096, 'x'));
+        } else {
+            WriteMovie(2, 1000);
+        }
+        ASSERT_TRUE(m_pMovies->Open(2, CMovieManager::CANCEL_ALL, nullptr));
+        const plat::SThread& play = m_pMovies->pGetPlayer()->Platform().playThread;
+        for (int32_t k = 0; k < 3750 && !plat::bThreadIsTerminated(&play); ++k) {
+            testsupport::CMoviePacer::SleepMs(16);
+        }
+        ASSERT_TRUE(plat::bThreadIsTerminated(&play));
+        // The wait for the play's start is over within its first millisecond.
+        if (!m_pMovies->pGetPlayer()->Sync(1000)) {
+            // Every later wait on the player would be as endless: the manager is only released.
+            m_pMovies = nullptr;
+            FAIL() << "the wait on a player whose play thread has ended did not end";
+        }
+        m_pMovies->Play();
+        EXPECT_TRUE(bFramesWhile(CMovieManager::kStatePlaying));
+        EXPECT_EQ(m_pMovies->Loop(), 0);
+        m_pMovies->Close();
+        EXPECT_EQ(m_pMovies->pGetPlayer()->GetStatus(), ovra::kVideoIdle);
+
+        ASSERT_TRUE(m_pMovies->Open(0, CMovieManager::CANCEL_NONE, nullptr));
+        m_pMovies->Play();
+        Frame(500);
+        EXPECT_NEAR(m_pMovies->GetDurationByMS(), 500.0, 100.0);
+        m_pMovies->Close();
+        EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateInitialised);
+    }
+}
+
 TEST_F(MovieManagerTest, ADuelMovieGivesItsWholeFileBufferBackAtItsClose)
 {
     // A duel movie is read whole into a buffer of its own, freed when it closes; the ordinary movie

@@ -580,6 +580,36 @@ TEST_F(MoviePlay, AFailedDemultiplexerOpenEndsInStateEight)
     Close();
 }
 
+// A play thread that reaches its end before the status was ever looked at (the demux core it made is
+// gone again, or it never made one) leaves its last state in the status: finished after a failed
+// demultiplexer open or a stop, idle when the file could not be read. The status is first read once
+// the thread has ended; a status left at "opening" or "stopping" would hold every wait for ever.
+TEST_F(MoviePlay, APlayThreadEndedBeforeTheFirstLookLeavesItsLastStateInTheStatus)
+{
+    WriteContent("not_a_movie.mp4", std::string(4096, 'x'));
+    WriteContent("movie.mp4", movieplay::Movie(movieplay::kMovieSilent));
+    struct SCase {
+        const char* pszName;
+        const char* pszFile;
+        bool bStopWhenPaused;
+        uint8_t status;
+    };
+    for (const SCase& c : {SCase{"a failed demultiplexer open", "not_a_movie.mp4", false, ovra::kPdFinished},
+                           SCase{"a file that cannot be read", "missing.mp4", false, ovra::kPdIdle},
+                           SCase{"a stop while paused at the first frame", "movie.mp4", true, ovra::kPdFinished}}) {
+        SCOPED_TRACE(c.pszName);
+        Player().Open(ovra::CAFE_PD_FILE_PARAM{c.pszFile, nullptr, 0}, nullptr, 0, nullptr, nullptr);
+        if (c.bStopWhenPaused) {
+            ASSERT_TRUE(bWaitState(vfc::kCtlPaused)) << strStuck();
+            Player().Stop();
+        }
+        ASSERT_TRUE(bRunUntil([this] { return plat::bThreadIsTerminated(&Player().playThread); })) << strStuck();
+        EXPECT_EQ(Status(), c.status);
+        Close();
+        EXPECT_EQ(Status(), ovra::kPdIdle);
+    }
+}
+
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
 {
     EXPECT_FALSE(Player().bSetAudioOutputDevice(3));
