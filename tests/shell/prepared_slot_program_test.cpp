@@ -536,8 +536,8 @@ TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
 }
 
 // The seat city's patrol station rebuilt as a search facility, its worker able in everything and on a
-// search order, and one officer not yet discovered moved to the seat city: the month's search finds
-// him there.
+// search order, and one officer not yet discovered, fond of the player's ruler, moved to the seat
+// city: the month's search finds him there, and he would serve.
 std::string strAnOfficerToBeFound()
 {
     g_GameData.Initialize();
@@ -569,6 +569,13 @@ std::string strAnOfficerToBeFound()
         if (person != nullptr && person->IsMihakken()) {
             quorfunc::ChangeMibun(person, static_cast<EMibun>(kMibunMihakken),
                                   cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity)));
+            // He holds the player's ruler dear, so that he is willing whatever the month's draws (the
+            // new game's key goes by the clock of the run that saved the slot).
+            const CPerson* ruler = quorfunc::pGetUserSovereign();
+            if (ruler == nullptr) {
+                return "the slot has no player's ruler";
+            }
+            person->pGetRecord()->SetAt<SPersonSaveData::kFavorites>(0, static_cast<int32_t>(ruler->eGetNumber()));
             return {};
         }
     }
