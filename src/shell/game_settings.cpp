@@ -209,18 +209,48 @@ int32_t CGame::isVelmoQR(int32_t n) const
 
 // The 64-flag families: the field holds exactly their range, and the record's flag test refuses
 // anything outside it (a negative index turns into a large unsigned one).
-void CGame::SetOnlineTutorialFlag(int32_t n, int32_t on) { m_SystemData.SetFlag(SD::kOnlineTutorialFlag, static_cast<uint32_t>(n), on); }
-bool CGame::IsOnlineTutorialFlag(int32_t n) const { return m_SystemData.isFlag(SD::kOnlineTutorialFlag, static_cast<uint32_t>(n)); }
-void CGame::SetUnlockCollaboFlag(int32_t n, int32_t on) { m_SystemData.SetFlag(SD::kUnlockCollaboFlag, static_cast<uint32_t>(n), on); }
+void CGame::SetOnlineTutorialFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kOnlineTutorialFlag, static_cast<uint32_t>(n), on);
+}
+bool CGame::IsOnlineTutorialFlag(int32_t n) const
+{
+    return m_SystemData.isFlag(SD::kOnlineTutorialFlag, static_cast<uint32_t>(n));
+}
+void CGame::SetUnlockCollaboFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kUnlockCollaboFlag, static_cast<uint32_t>(n), on);
+}
 bool CGame::IsUnlockCollaboFlag(int32_t n) const { return m_SystemData.isFlag(SD::kUnlockCollaboFlag, static_cast<uint32_t>(n)); }
-void CGame::SetUnlockCollaboPageFlag(int32_t n, int32_t on) { m_SystemData.SetFlag(SD::kUnlockCollaboPageFlag, static_cast<uint32_t>(n), on); }
-bool CGame::IsUnlockCollaboPageFlag(int32_t n) const { return m_SystemData.isFlag(SD::kUnlockCollaboPageFlag, static_cast<uint32_t>(n)); }
-void CGame::SetEditFaceKaikinFlag(int32_t n, int32_t on) { m_SystemData.SetFlag(SD::kEditFaceKaikinFlag, static_cast<uint32_t>(n), on); }
+void CGame::SetUnlockCollaboPageFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kUnlockCollaboPageFlag, static_cast<uint32_t>(n), on);
+}
+bool CGame::IsUnlockCollaboPageFlag(int32_t n) const
+{
+    return m_SystemData.isFlag(SD::kUnlockCollaboPageFlag, static_cast<uint32_t>(n));
+}
+void CGame::SetEditFaceKaikinFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kEditFaceKaikinFlag, static_cast<uint32_t>(n), on);
+}
 bool CGame::IsEditFaceKaikinFlag(int32_t n) const { return m_SystemData.isFlag(SD::kEditFaceKaikinFlag, static_cast<uint32_t>(n)); }
-void CGame::SetCityTechGetFlag(int32_t n, int32_t on) { m_SystemData.SetFlag(SD::kCityTechGetFlag, static_cast<uint32_t>(n), on); }
-bool CGame::IsCityTechGetFlag(int32_t n) const { return m_SystemData.isFlag(SD::kCityTechGetFlag, static_cast<uint32_t>(n)); }
-void CGame::SetFlagTouitsu(int32_t scenario, int32_t on) { m_SystemData.SetFlag(SD::kFlagTouitsu, static_cast<uint32_t>(scenario), on); }
-bool CGame::IsFlagTouitsu(int32_t scenario) const { return m_SystemData.isFlag(SD::kFlagTouitsu, static_cast<uint32_t>(scenario)); }
+void CGame::SetCityTechGetFlag(int32_t n, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kCityTechGetFlag, static_cast<uint32_t>(n), on);
+}
+bool CGame::IsCityTechGetFlag(int32_t n) const
+{
+    return m_SystemData.isFlag(SD::kCityTechGetFlag, static_cast<uint32_t>(n));
+}
+void CGame::SetFlagTouitsu(int32_t scenario, int32_t on)
+{
+    m_SystemData.SetFlag(SD::kFlagTouitsu, static_cast<uint32_t>(scenario), on);
+}
+bool CGame::IsFlagTouitsu(int32_t scenario) const
+{
+    return m_SystemData.isFlag(SD::kFlagTouitsu, static_cast<uint32_t>(scenario));
+}
 
 void CGame::SetComboActivated(ECombo n)
 {

@@ -266,14 +266,37 @@ void CShutsujinPersonView::UpdateHaizoku() {
     m_Face.Show(m_pUnit != nullptr ? m_pUnit->pcPerson : nullptr, nShown(), m_pViewAllocator);
 }
 
-// The dialog's own answers and dialogs for this row (false or 0, and nothing, without a dialog).
-bool CShutsujinPersonView::IsEnableHeika(EHeika arm) const { return m_pcDialog != nullptr && m_pcDialog->IsEnableHeika(m_nRow, arm); }
-int32_t CShutsujinPersonView::nGetEnableHeikaNum() const { return m_pcDialog != nullptr ? m_pcDialog->nGetEnableHeikaNum(m_nRow) : 0; }
-int32_t CShutsujinPersonView::nGetNokoriHeiryoku() const { return m_pcDialog != nullptr ? m_pcDialog->nGetNokoriHeiryoku() : 0; }
-int32_t CShutsujinPersonView::nGetNokoriHeiki(EHeika arm) const { return m_pcDialog != nullptr ? m_pcDialog->nGetNokoriHeiki(arm) : 0; }
-int32_t CShutsujinPersonView::nGetNokoriHeisou(EHeisou arm) const { return m_pcDialog != nullptr ? m_pcDialog->nGetNokoriHeisou(arm) : 0; }
-void CShutsujinPersonView::CallSliderDialog() { if (m_pcDialog != nullptr) { m_pcDialog->CallSliderDialog(m_nRow); } }
-void CShutsujinPersonView::CallHeikaDialog() { if (m_pcDialog != nullptr) { m_pcDialog->CallHeikaDialog(m_nRow); } }
+bool CShutsujinPersonView::IsEnableHeika(EHeika arm) const {
+    return m_pcDialog != nullptr && m_pcDialog->IsEnableHeika(m_nRow, arm);
+}
+
+int32_t CShutsujinPersonView::nGetEnableHeikaNum() const {
+    return m_pcDialog != nullptr ? m_pcDialog->nGetEnableHeikaNum(m_nRow) : 0;
+}
+
+int32_t CShutsujinPersonView::nGetNokoriHeiryoku() const {
+    return m_pcDialog != nullptr ? m_pcDialog->nGetNokoriHeiryoku() : 0;
+}
+
+int32_t CShutsujinPersonView::nGetNokoriHeiki(EHeika arm) const {
+    return m_pcDialog != nullptr ? m_pcDialog->nGetNokoriHeiki(arm) : 0;
+}
+
+int32_t CShutsujinPersonView::nGetNokoriHeisou(EHeisou arm) const {
+    return m_pcDialog != nullptr ? m_pcDialog->nGetNokoriHeisou(arm) : 0;
+}
+
+void CShutsujinPersonView::CallSliderDialog() {
+    if (m_pcDialog != nullptr) {
+        m_pcDialog->CallSliderDialog(m_nRow);
+    }
+}
+
+void CShutsujinPersonView::CallHeikaDialog() {
+    if (m_pcDialog != nullptr) {
+        m_pcDialog->CallHeikaDialog(m_nRow);
+    }
+}
 
 void CShutsujinPersonView::UpdateBalloonInfo(int32_t show) {
     const CPerson* officer = m_pUnit != nullptr ? m_pUnit->pcPerson : nullptr;
