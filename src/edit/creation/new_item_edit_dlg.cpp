@@ -21,7 +21,6 @@
 #include "params/param_skill.h"
 #include "startup/newgame/startup_list_openers.h"
 #include "startup/startup_util.h"
-#include "text/help_ctrl.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/slider_dialog.h"
@@ -561,14 +560,13 @@ int32_t CNewItemEditDlg::on_rr_up(EVENT_DATA* /*event*/)
     return 1;
 }
 
-// SELECT: the editor's help page, with the dialog hidden while it runs.
+// SELECT: the editor's help page with the editor's own sound, entered as the help button enters it
+// (the help runs over the dialog as its parent, which hides the dialog while it runs).
 int32_t CNewItemEditDlg::on_se_up(EVENT_DATA* /*event*/)
 {
     if (isPushable(pcGetHelp()) && static_cast<int32_t>(m_eHelpId) != -1) {
         edit_view_parts::PlaySe(1);
-        SetVisible(0);
-        CHelpCtrl::DoCommand(pGetAllocator(), m_eHelpId, nullptr, 0);
-        SetVisible(1);
+        EnterHelpButton();
     }
     return 0;
 }
