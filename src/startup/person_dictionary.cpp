@@ -28,6 +28,7 @@
 #include "ui/panes/balloon_info.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/touch_press.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/group_button.h"
@@ -678,6 +679,9 @@ void CPersonDictionaryView::OffsetTab(int32_t offset, bool fresh)
     if (target == m_nTab || m_nSliding != 0) {
         return;
     }
+    // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab the
+    // keys leave reads as a plain tab.
+    touch_press::bHandOnGroupFocus(m_apcTab, m_pcList);
     EnterTab(target);
     if (m_pcTabGroup != nullptr && m_apcTab[target] != nullptr) {
         m_pcTabGroup->SetSelect(m_apcTab[target], 0);

@@ -15,6 +15,7 @@
 #include "ui/dialogs/volume_change_view.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/touch_press.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/group_button.h"
@@ -1021,6 +1022,9 @@ void CStartupConfigurationView::EnterTab(int32_t page)
     m_fSlide = kSlideSeconds;
     m_nSlideStart = 1;
     m_nSlideEnd = 1;
+    // A tab a touch pressed holds the focus: it gives it up as a view losing the focus, so that it
+    // reads plain beside the chosen tab and beside the page's control the slide's end focuses.
+    touch_press::bHandOnGroupFocus(m_apcTab, nullptr);
     g_WindowSystem.SetFocusView(nullptr, 1);
     SetViewFlag(kFlagPassEvent, false);
 }

@@ -59,6 +59,19 @@ CButton* pcButtonAt(const CNPOINT& point) {
 
 void SetFocusTakenHook(PFN_FOCUS_TAKEN hook) { s_pfnFocusTaken = hook; }
 
+CView* pcFocusView()
+{
+    CWindowSystem* system = g_SystemManager.pGetWindowSystem();
+    return system != nullptr ? system->pGetFocusView() : nullptr;
+}
+
+void HandFocusTo(CView* view)
+{
+    if (CWindowSystem* system = g_SystemManager.pGetWindowSystem(); system != nullptr) {
+        system->SetFocusView(view, 0);
+    }
+}
+
 void PressAtTouchEnd(const EVENT_DATA* event) {
     CWindowSystem* system = g_SystemManager.pGetWindowSystem();
     if (event == nullptr || system == nullptr) {

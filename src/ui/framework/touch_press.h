@@ -2,6 +2,8 @@
 // as a touch begin, a pointer press and a pointer release at the touch point.
 #pragma once
 
+#include <iterator>
+
 #include "ui/framework/event_record.h"
 
 class CButton;
@@ -24,5 +26,30 @@ void SetFocusTakenHook(PFN_FOCUS_TAKEN hook);
 // and a pointer release at the end point, so it clicks as under the pointer (one press sound, a
 // refusal where it cannot be pushed). Nothing for a null event or a touch that began elsewhere.
 void PressAtTouchEnd(const EVENT_DATA* event);
+
+// The focus view of the window system (null without one).
+CView* pcFocusView();
+// The focus goes on to view (null: to no view), the view that held it told it lost it.
+void HandFocusTo(CView* view);
+
+// A button a touch pressed keeps the focus, and a focused button reads lit. A view that moves the
+// choice of a group of buttons by keys (a row of tabs) calls this first: when one of group holds the
+// focus, the focus goes on to to (null: to no view), so the button the keys leave reads as a plain
+// button again and only the chosen one lit. True when one of them held it.
+template <typename Group>
+bool bHandOnGroupFocus(const Group& group, CView* to)
+{
+    const CView* focus = pcFocusView();
+    if (focus == nullptr) {
+        return false;
+    }
+    for (auto it = std::begin(group); it != std::end(group); ++it) {
+        if (static_cast<const CView*>(*it) == focus) {
+            HandFocusTo(to);
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace touch_press

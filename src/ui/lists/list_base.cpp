@@ -9,6 +9,7 @@
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/touch_press.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_card.h"
@@ -595,13 +596,9 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     m_pData->m_auiTab[CListBaseData::kSlotPending] = static_cast<uint32_t>(tab);
     callback->SetState(tab > chosen ? LISTSTATE_HIGHER : LISTSTATE_LOWER);
     if (pad) {
-        // A tab touched before keeps the focus the touch gave it, and a focused tab reads lit like the
-        // chosen one; the list takes the focus back, so the tab the keys leave shows as a plain tab.
-        CView* focus = g_WindowSystem.pGetFocusView();
-        if (focus != nullptr && std::find(std::begin(m_apTabButton), std::end(m_apTabButton), focus) !=
-                                    std::end(m_apTabButton)) {
-            g_WindowSystem.SetFocusView(this, 0);
-        }
+        // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab
+        // the keys leave shows as a plain tab.
+        touch_press::bHandOnGroupFocus(m_apTabButton, this);
         UpdateIndexButton(tab);
         PlayListSE(kTabSE);
     }

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/select_dialog.h"
+#include "ui/framework/touch_press.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
@@ -429,6 +430,9 @@ void CDetailsInfoBase::OffsetTab(int32_t tab)
     if (static_cast<uint32_t>(tab) == m_uiTab || m_nSliding != 0) {
         return;
     }
+    // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab the
+    // keys leave reads as a plain tab.
+    touch_press::bHandOnGroupFocus(m_apcTab, m_pcList);
     EnterTab(tab);
     if (tab >= 0 && tab < 3 && m_apcTab[tab] != nullptr) {
         m_apcTab[tab]->SetHeld(true);

@@ -177,6 +177,7 @@ public:
     int32_t nGetTopRow() const { return m_nTopRow; }
     int32_t nGetRowCount() const { return m_nRowCount; }
     CScrollView* pcGetList() const { return m_pcList; }
+    CQuorStrButton* pcGetTab(int32_t tab) const { return tab >= 0 && tab < 3 ? m_apcTab[tab] : nullptr; }
     CQuorSprite* pcGetSlideSprite() const { return m_pcSlideSprite; }
     // The object of row n (null past the rows handed in or for an empty row).
     void* pGetRowObject(int32_t n) const;

@@ -19,6 +19,7 @@
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
@@ -270,6 +271,32 @@ TEST_F(DetailPaneTest, ThreePagesByTab)
                                               "plans: tab 2 basic 0 family 0 plate 1 pulse 1",
                                               "held: tab 0 basic 1 family 0 plate 0 pulse 1",
                                               "wrapped: tab 2 basic 0 family 0 plate 1 pulse 1"}));
+}
+
+// A tab a touch chose keeps the focus the touch gave it; once R turns on to the next tab the list
+// holds the focus again, so that the tab left reads plain beside the chosen one (a focused tab reads
+// lit).
+TEST_F(DetailPaneTest, TheTouchedTabGivesUpTheFocusWhenRTurnsOn)
+{
+    std::vector<std::string> seen;
+    auto look = [&seen](const char* when) {
+        CDetailsInfoPerson* pane = pPane();
+        const CView* focus = g_WindowSystem.pGetFocusView();
+        seen.push_back(std::string(when) + ": tab " + std::to_string(pane->uiGetTab()) + " focus " +
+                       (focus == pane->pcGetList()     ? "list"
+                        : focus == pane->pcGetTab(1) ? "tab 1"
+                                                     : "other") +
+                       " tab 1 focused " + std::to_string(pane->pcGetTab(1)->isFocused()));
+    };
+    Open(static_cast<EPerson>(kOfficerA),
+         {{3, [&] { pPane()->OffsetTab(1); }},
+          {30, [&] { g_WindowSystem.SetFocusView(pPane()->pcGetTab(1), 0); }},
+          {31, [&] { look("touched"); }},
+          {32, [&] { pPane()->on_r1_rdown(nullptr); }},
+          {60, [&] { look("after R"); }},
+          {61, [] { pPane()->on_ru_up(nullptr); }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"touched: tab 1 focus tab 1 tab 1 focused 1",
+                                              "after R: tab 2 focus list tab 1 focused 0"}));
 }
 
 // Moving the list cursor shows another officer at once; the "名品" kind is present, and enabled only

@@ -1,0 +1,89 @@
+// Rows of tabs touched and then turned by L and R, as a player does it in the program on the player's
+// content: a touch leaves the tab it pressed with the focus, and a focused tab reads lit. Once the keys
+// turn to another tab, the chosen tab alone reads lit; the touched tab they left reads plain, letters
+// kept. One case a screen: the option menu's configuration (tests/startup/scripts/config_tab_touched.txt)
+// and the officer directory's page of an officer (officer_tab_touched.txt). The transport's list of
+// destinations has its own test (transport_tab_touch_program_gl_test.cpp).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/long_program_run.h"
+#include "support/program_run.h"
+#include "support/screen/light_pixels.h"
+
+namespace touched_tab_program_gl_test {
+
+// A lit caption is near white at its core; a plain one a greyed beige (about 192, 176, 160).
+constexpr light_pixels::SLightInk kLit{.byFloor = 0xDF};
+constexpr uint32_t kLetters = 100;
+
+// A frame the script dumps, the tab lit in it and the tabs that must read plain.
+struct SShot {
+    const char* pszName;
+    CREGION rcLit;
+    std::vector<CREGION> aPlain;
+};
+
+struct SCase {
+    const char* pszName;
+    const char* pszScript;  // under tests/startup/scripts/
+    std::vector<SShot> aShots;
+};
+
+// The configuration's three tabs (its first tab's page, its second's, its third's) and the officer
+// page's two (basic, biography), by their captions' boxes in the 1280 by 720 frame.
+constexpr CREGION kConfigTab[3] = {{140, 155, 180, 40}, {340, 155, 180, 40}, {540, 155, 180, 40}};
+constexpr CREGION kOfficerTab[2] = {{265, 122, 75, 36}, {365, 122, 75, 36}};
+
+const SCase kCases[] = {
+    {"Configuration",
+     "config_tab_touched.txt",
+     {{"config_tab_first", kConfigTab[0], {kConfigTab[1], kConfigTab[2]}},
+      // The tab chosen by the touch reads as one the keys chose.
+      {"config_tab_touched", kConfigTab[1], {kConfigTab[0], kConfigTab[2]}},
+      {"config_tab_after_l", kConfigTab[0], {kConfigTab[1], kConfigTab[2]}},
+      {"config_tab_after_rr", kConfigTab[2], {kConfigTab[0], kConfigTab[1]}}}},
+    {"OfficerPage",
+     "officer_tab_touched.txt",
+     {{"officer_tab_after_l", kOfficerTab[0], {kOfficerTab[1]}},
+      {"officer_tab_after_r", kOfficerTab[1], {kOfficerTab[0]}}}},
+};
+
+class TouchedTabProgramGl : public ::testing::TestWithParam<SCase> {};
+
+TEST_P(TouchedTabProgramGl, OnlyTheChosenTabReadsLitAfterTheKeys)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const SCase& entry = GetParam();
+    const program_run::CProgramWork work(std::string("touched_tab_") + entry.pszName);
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --seed=2" + program_run::strOption("--input", QUOR_STARTUP_GOLDEN_DIR,
+                                                           std::string("/../scripts/") + entry.pszScript),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(run), 0) << work.strLogText("run.log");
+    for (const SShot& shot : entry.aShots) {
+        SCOPED_TRACE(shot.pszName);
+        const plat::SGx2Frame frame = work.Shot(shot.pszName);
+        ASSERT_EQ(frame.uiWidth, 1280u);
+        EXPECT_GT(light_pixels::uiLightPixelsIn(frame, shot.rcLit, kLit), kLetters) << "the chosen tab";
+        for (const CREGION& plain : shot.aPlain) {
+            EXPECT_EQ(light_pixels::uiLightPixelsIn(frame, plain, kLit), 0u)
+                << "a tab not chosen reads lit at x " << plain.x;
+            EXPECT_GT(light_pixels::uiLightPixelsIn(frame, plain), kLetters) << "its letters at x " << plain.x;
+        }
+    }
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchedTabProgramGl, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SCase>& info) { return std::string(info.param.pszName); });
+
+}  // namespace touched_tab_program_gl_test
