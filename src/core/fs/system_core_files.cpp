@@ -36,13 +36,17 @@ int32_t nWaitResult(OVRA_FS_STATUS status, OVRA_FS_ERRNO error)
 // Helpers
 // ---------------------------------------------------------------------------------------------
 
-int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout, CCoreLock* hold)
+int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout, CCoreLock* hold,
+                                       _CCafeDevice* postedTo)
 {
     OVRA_FS_ERRNO error = OVRA_FS_OK;
-    _CCafeDevice* device = nullptr;
-    OVRA_FS_STATUS status = object->GetStatusAndDevice(&error, &device);
-    if (!bInFlight(status)) {
-        return nWaitResult(status, error);
+    _CCafeDevice* device = postedTo;
+    OVRA_FS_STATUS status = OVRA_FS_STATUS_NONE;
+    if (device == nullptr) {
+        status = object->GetStatusAndDevice(&error, &device);
+        if (!bInFlight(status)) {
+            return nWaitResult(status, error);
+        }
     }
     const ptrdiff_t slot = object - m_pFiles;
     std::atomic<int32_t>* waiters = m_pnWaiters;
@@ -165,7 +169,8 @@ int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted,
 
 int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async, CCoreLock& lock)
 {
-    const int32_t posted = object->OpenASync(async == 0);
+    _CCafeDevice* postedTo = nullptr;
+    const int32_t posted = object->OpenASync(async == 0, &postedTo);
     if (posted != OVRA_FS_OK) {
         object->Term(0);
         return posted;
@@ -173,7 +178,7 @@ int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle,
     if (async == 0) {
         // An open that succeeded has only its handle left to give, which reads without the lock; a
         // failed one is torn down under it.
-        const int32_t result = WaitUnlocked(object, -1, &lock);
+        const int32_t result = WaitUnlocked(object, -1, &lock, postedTo);
         if (result != OVRA_FS_OK) {
             lock.Retake();
             object->Term(0);
@@ -364,7 +369,13 @@ int32_t _CCafeSystemCore::ReadFileWithOffset(uint64_t handle, uint64_t offset, v
     if (object == nullptr) {
         return OVRA_FS_E_HANDLE;
     }
-    return WaitProtocol(object, object->ReadAsync(offset, buffer, size, done, nullptr, async == 0), async, &lock);
+    _CCafeDevice* postedTo = nullptr;
+    const int32_t posted = object->ReadAsync(offset, buffer, size, done, nullptr, async == 0, &postedTo);
+    if (posted != OVRA_FS_OK || async != 0) {
+        return posted;
+    }
+    // Accepted and queued nowhere: the read has ended where it was made (it found the end), ready.
+    return postedTo == nullptr ? OVRA_FS_OK : WaitUnlocked(object, -1, &lock, postedTo);
 }
 
 int32_t _CCafeSystemCore::WriteFile(uint64_t handle, const void* buffer, uint64_t size, uint64_t* done, char async)
