@@ -199,7 +199,7 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
     uint32_t code = 0;
     if (out < end && !readCode(code, true)) {
         ok = false;
-        out = end;
+        out = end;  // no first code: nothing to decode
     }
     while (out < end) {
         uint32_t next = 0;
