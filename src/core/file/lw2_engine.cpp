@@ -191,14 +191,25 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
     constexpr int32_t kShortBiasLimit = 16;
     int32_t nShortBias = 0;
     bool ok = true;
+    // The code after the current one is read before the current one's kind is looked at: a literal's
+    // next code and a match's length code are read alike, so the chain of bit counts and shifts
+    // from one code to the next does not wait for the branch on the kind, whose wrong guesses (a
+    // picture's literals and matches follow each other in no pattern) then cost less. The read
+    // ahead is made only when its code is needed: always but for a literal that ends the output.
+    uint32_t code = 0;
+    if (out < end && !readCode(code, true)) {
+        ok = false;
+        out = end;  // no first code: nothing to decode
+    }
     while (out < end) {
-        uint32_t code = 0;
-        if (!readCode(code, true)) {
+        uint32_t next = 0;
+        if ((end - out > 1 || code >= 256) && !readCode(next, true)) {
             ok = false;
             break;
         }
         if (code < 256) {
             *out++ = table[code];
+            code = next;
             continue;
         }
         uint32_t distance = code - 256u;
@@ -207,13 +218,8 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
             ok = false;
             break;
         }
-        uint32_t lengthCode = 0;
-        // A match's length code is most often short: the bits left after its distance hold it.
-        if (!readCode(lengthCode, b.uiCount < 24)) {
-            ok = false;
-            break;
-        }
-        const uint64_t length = uint64_t{lengthCode} + 3u;
+        // A match's length code is the code read ahead.
+        const uint64_t length = uint64_t{next} + 3u;
         const uint64_t room = static_cast<uint64_t>(end - out);
         // As if one byte at a time in ascending order: a match may read its own output. Most
         // matches leave 16 bytes and more of the output after them: one test for that case.
@@ -238,23 +244,22 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
             nShortBias = std::clamp(nShortBias + 2 * shortMatch - 1, -kShortBiasLimit, kShortBiasLimit);
             if (bOneGroup) {
                 Copy8(out, out - distance);
-                out = stop;
-                continue;
-            }
-            // Otherwise two groups and more: a match closer than 8 bytes writes its first eight
-            // bytes one at a time, after which its bytes repeat at the least multiple of its
-            // distance that is 8 or more.
-            if (distance < 8) {
-                for (uint32_t i = 0; i < 8; ++i) {
-                    out[i] = out[static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(distance)];
-                }
-                distance = kPeriodStep[distance];
             } else {
-                Copy8(out, out - distance);
-            }
-            Copy8(out + 8, out + 8 - distance);
-            for (uint8_t* group = out + 16; group < stop; group += 8) {
-                Copy8(group, group - distance);
+                // Otherwise two groups and more: a match closer than 8 bytes writes its first eight
+                // bytes one at a time, after which its bytes repeat at the least multiple of its
+                // distance that is 8 or more.
+                if (distance < 8) {
+                    for (uint32_t i = 0; i < 8; ++i) {
+                        out[i] = out[static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(distance)];
+                    }
+                    distance = kPeriodStep[distance];
+                } else {
+                    Copy8(out, out - distance);
+                }
+                Copy8(out + 8, out + 8 - distance);
+                for (uint8_t* group = out + 16; group < stop; group += 8) {
+                    Copy8(group, group - distance);
+                }
             }
         } else {
             for (; out < stop; ++out) {
@@ -262,6 +267,10 @@ __attribute__((always_inline)) inline bool CLwEngine::bDecodeBody(const uint8_t*
             }
         }
         out = stop;
+        if (out < end && !readCode(code, true)) {
+            ok = false;
+            break;
+        }
     }
     b.ullBits = b.uiCount == 0 ? 0 : b.ullBits & (~uint64_t{0} << (64 - b.uiCount));
     m_Bits = b;

@@ -328,8 +328,11 @@ int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev, bool bWake)
     return OVRA_FS_E_STATE;
 }
 
-int32_t _CCafeFileObject::OpenASync(bool bCallerWaits)
+int32_t _CCafeFileObject::OpenASync(bool bCallerWaits, _CCafeDevice** pPostedTo)
 {
+    if (pPostedTo != nullptr) {
+        *pPostedTo = nullptr;
+    }
     Lock();
     int32_t result = nOpenStatusCheck(m_uiStatus, m_ullHandle);
     if (result == OVRA_FS_OK && !bFileKind(m_nKind)) {
@@ -350,12 +353,19 @@ int32_t _CCafeFileObject::OpenASync(bool bCallerWaits)
     }
     m_uiStatus = OVRA_FS_STATUS_OPENING;
     m_Event.Reset();
-    return PostLocked(dev, !bCallerWaits);
+    result = PostLocked(dev, !bCallerWaits);
+    if (result == OVRA_FS_OK && pPostedTo != nullptr) {
+        *pPostedTo = dev;
+    }
+    return result;
 }
 
 int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev,
-                                    bool bCallerWaits)
+                                    bool bCallerWaits, _CCafeDevice** pPostedTo)
 {
+    if (pPostedTo != nullptr) {
+        *pPostedTo = nullptr;
+    }
     Lock();
     int32_t result = nTransferStatusCheck(m_uiStatus, m_nError);
     if (result == 1) {
@@ -390,9 +400,15 @@ int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, u
     m_pReqBuffer = buf;
     m_uiStatus = OVRA_FS_STATUS_READING;
     m_Event.Reset();
-    result = PostLocked(dev != nullptr ? dev : pDevice(), !bCallerWaits);
-    if (result == OVRA_FS_OK && sizeOut != nullptr) {
-        *sizeOut = size;
+    _CCafeDevice* const target = dev != nullptr ? dev : pDevice();
+    result = PostLocked(target, !bCallerWaits);
+    if (result == OVRA_FS_OK) {
+        if (sizeOut != nullptr) {
+            *sizeOut = size;
+        }
+        if (pPostedTo != nullptr) {
+            *pPostedTo = target;
+        }
     }
     return result;
 }

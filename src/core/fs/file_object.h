@@ -57,12 +57,14 @@ public:
     // ---- requests: 0 when posted or done, else an OVRA_FS_ERRNO ----
     // bCallerWaits (open, close, read): the caller waits for the request without limit right after
     // posting it, and so serves its turns or wakes the worker itself: the post does not wake the worker.
-    int32_t OpenASync(bool bCallerWaits = false);
+    // *pPostedTo, when given, receives the device the request was queued with: null when none was
+    // (refused, or done at once), so that a caller need not look at the status before its wait.
+    int32_t OpenASync(bool bCallerWaits = false, _CCafeDevice** pPostedTo = nullptr);
     // pending: the handle to wait on while the close is queued, 0 when it finished at once.
     int32_t CloseAsync(uint64_t& pending, bool bCallerWaits = false);
     // offset kAllOnes: the current position. *sizeOut receives the size actually requested.
     int32_t ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev,
-                      bool bCallerWaits = false);
+                      bool bCallerWaits = false, _CCafeDevice** pPostedTo = nullptr);
     int32_t WriteAsync(uint64_t offset, const void* buf, uint64_t size, uint64_t* sizeOut, char beyondEnd);
     int32_t FlushAsync();
     int32_t AbortAsync();

@@ -118,7 +118,7 @@ uint32_t _CCafeSystemCore::GetContextSize(const S_PD_FS_INIT_PARAMS& params)
             size += DeviceBytes();
         }
     }
-    size += RoundUp(files * sizeof(int32_t));  // waiter counts of the file objects
+    size += RoundUp(files * sizeof(std::atomic<int32_t>));  // waiter counts of the file objects
     return size > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(size);
 }
 
@@ -208,9 +208,9 @@ int32_t _CCafeSystemCore::Init(const S_PD_FS_INIT_PARAMS& params, void* context)
             m_apDevices[device] = created;
         }
 
-        m_pnWaiters = reinterpret_cast<int32_t*>(p);
+        m_pnWaiters = reinterpret_cast<std::atomic<int32_t>*>(p);
         for (int32_t i = 0; i < count; ++i) {
-            m_pnWaiters[i] = 0;
+            new (&m_pnWaiters[i]) std::atomic<int32_t>(0);
         }
 
         m_Params = params;

@@ -1,6 +1,7 @@
 // The engine file system's core: start-up in caller memory, devices, mount points, path resolution,
 // the current directory and every file, search, path, HDD-cache and error-viewer operation.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -143,11 +144,44 @@ public:
     bool bIsInitialised() const;
 
 private:
+    // The core's lock for one operation, which a wait at its end may let go for good (see
+    // WaitUnlocked): the lock is given back at the end of the scope unless the wait did so.
+    class CCoreLock {
+    public:
+        explicit CCoreLock(plat::SMutex* mutex) : m_pMutex(mutex) { plat::MutexLock(m_pMutex); }
+        ~CCoreLock()
+        {
+            if (m_bHeld) {
+                plat::MutexUnlock(m_pMutex);
+            }
+        }
+        CCoreLock(const CCoreLock&) = delete;
+        CCoreLock& operator=(const CCoreLock&) = delete;
+        void NoteLetGo() { m_bHeld = false; }
+        // Takes the lock again after a wait let it go.
+        void Retake()
+        {
+            if (!m_bHeld) {
+                plat::MutexLock(m_pMutex);
+                m_bHeld = true;
+            }
+        }
+
+    private:
+        plat::SMutex* m_pMutex;
+        bool m_bHeld = true;
+    };
+
     // Waits for the object's request with the core lock released; nothing when no request is in
     // flight (the completion event then holds no signal meant for this wait). A timeout of 0 or more
     // gives the wait up after that many platform ticks. The result of the request, by the status the
     // wait ended with (or found): 0 ready, the stored failure in error, -14 otherwise.
-    int32_t WaitUnlocked(_CCafeFileObject* object, int64_t timeout = -1);
+    // An operation that has nothing left to do under the lock after the wait passes its hold: the
+    // lock, when the wait let it go entirely (it was not held further out), is not taken again.
+    // A caller that has just queued the request with a device (postedTo) goes straight to the wait:
+    // its completion event is signalled once the request ends, even when it has ended already.
+    int32_t WaitUnlocked(_CCafeFileObject* object, int64_t timeout = -1, CCoreLock* hold = nullptr,
+                         _CCafeDevice* postedTo = nullptr);
     // The live file object of a handle (lock held, state 1), or null.
     static _CCafeFileObject* pObjectFromHandle(uint64_t handle);
     _CCafeRawFileObject* pFreeRawObject() const;
@@ -167,13 +201,13 @@ private:
     // Binds a free raw object and file object; the caller initialises them.
     int32_t TakeObjects(_CCafeRawFileObject** raw, _CCafeFileObject** object) const;
     // Posts the open, and with async 0 waits; writes the handle on success.
-    int32_t FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async);
+    int32_t FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async, CCoreLock& lock);
     // Binds, posts and follows a first search through a mount point.
     int32_t StartSearch(_CMountPoint* mountPoint, const char* searchPath, OVRA_FS_PRIORITY priority,
                         S_FILE_INFO* info, uint64_t* handle, char async);
     int32_t CloseCommon(uint64_t& handle, char async, bool search);
     int32_t CloseForceCommon(uint64_t handle, bool search);
-    int32_t WaitProtocol(_CCafeFileObject* object, int32_t posted, char async);
+    int32_t WaitProtocol(_CCafeFileObject* object, int32_t posted, char async, CCoreLock* hold = nullptr);
     // The in-use mount point of that name (case rules of the path mode), or null.
     _CMountPoint* pFindMountPoint(const char* name) const;
     // Stops and destroys every created device; then destroys the pools, records and the cache.
@@ -187,7 +221,9 @@ private:
     int32_t m_nFileCount;
     // Per file object: threads waiting on it with the lock released. A slot with waiters is not
     // handed out again, so a completion is never consumed by the waiter of a closed predecessor.
-    int32_t* m_pnWaiters;
+    // Counted up under the lock; a waiter that does not take the lock again counts itself down
+    // without it, once it is done with the object (release, read with acquire).
+    std::atomic<int32_t>* m_pnWaiters;
     _CMountPoint* m_pMountPointRecords;
     int32_t m_nMountPointRecordCount;
     _CMountPoint* m_pFreeMountPoints;

@@ -36,24 +36,38 @@ int32_t nWaitResult(OVRA_FS_STATUS status, OVRA_FS_ERRNO error)
 // Helpers
 // ---------------------------------------------------------------------------------------------
 
-int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout)
+int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout, CCoreLock* hold,
+                                       _CCafeDevice* postedTo)
 {
     OVRA_FS_ERRNO error = OVRA_FS_OK;
-    _CCafeDevice* device = nullptr;
-    OVRA_FS_STATUS status = object->GetStatusAndDevice(&error, &device);
-    if (!bInFlight(status)) {
-        return nWaitResult(status, error);
+    _CCafeDevice* device = postedTo;
+    OVRA_FS_STATUS status = OVRA_FS_STATUS_NONE;
+    if (device == nullptr) {
+        status = object->GetStatusAndDevice(&error, &device);
+        if (!bInFlight(status)) {
+            return nWaitResult(status, error);
+        }
     }
     const ptrdiff_t slot = object - m_pFiles;
-    ++m_pnWaiters[slot];
+    std::atomic<int32_t>* waiters = m_pnWaiters;
+    waiters[slot].fetch_add(1, std::memory_order_relaxed);
     plat::MutexUnlock(&m_Lock);
+    // Let go entirely, unless the caller held the lock further out (the unlock then only counted
+    // one hold off, and the caller's scopes go on holding it).
+    const bool bLetGo = hold != nullptr && !plat::bMutexHeldByMark(&m_Lock, plat::uiMutexThreadMark());
     // The wait's own last look at the status gives the result: no second look is needed.
     if (!object->bWaitForOn(device, timeout < 0 ? 1 : 0, timeout < 0 ? 0 : timeout, &status, &error)) {
         status = OVRA_FS_STATUS_INVALID;  // given up: still in flight
     }
+    if (bLetGo) {
+        // Done with the object: a later open may hand it out again from here.
+        waiters[slot].fetch_sub(1, std::memory_order_release);
+        hold->NoteLetGo();
+        return nWaitResult(status, error);
+    }
     plat::MutexLock(&m_Lock);
     if (m_pnWaiters != nullptr) {
-        --m_pnWaiters[slot];
+        m_pnWaiters[slot].fetch_sub(1, std::memory_order_relaxed);
     }
     return nWaitResult(status, error);
 }
@@ -76,7 +90,7 @@ _CCafeRawFileObject* _CCafeSystemCore::pFreeRawObject() const
 _CCafeFileObject* _CCafeSystemCore::pFreeFileObject() const
 {
     for (int32_t i = 0; i < m_nFileCount; ++i) {
-        if (m_pnWaiters[i] == 0 && m_pFiles[i].GetHandle() == 0) {
+        if (m_pnWaiters[i].load(std::memory_order_acquire) == 0 && m_pFiles[i].GetHandle() == 0) {
             return &m_pFiles[i];
         }
     }
@@ -142,7 +156,7 @@ int32_t _CCafeSystemCore::ChooseMountPoint(const char* path, uint32_t flags, _CM
     return FallbackMountPoint(path, flags, result, mountPoint, out, outSize);
 }
 
-int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted, char async)
+int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted, char async, CCoreLock* hold)
 {
     if (posted != OVRA_FS_OK) {
         return posted;
@@ -150,19 +164,23 @@ int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted,
     if (async != 0) {
         return OVRA_FS_OK;
     }
-    return WaitUnlocked(object);
+    return WaitUnlocked(object, -1, hold);
 }
 
-int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async)
+int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async, CCoreLock& lock)
 {
-    const int32_t posted = object->OpenASync(async == 0);
+    _CCafeDevice* postedTo = nullptr;
+    const int32_t posted = object->OpenASync(async == 0, &postedTo);
     if (posted != OVRA_FS_OK) {
         object->Term(0);
         return posted;
     }
     if (async == 0) {
-        const int32_t result = WaitUnlocked(object);
+        // An open that succeeded has only its handle left to give, which reads without the lock; a
+        // failed one is torn down under it.
+        const int32_t result = WaitUnlocked(object, -1, &lock, postedTo);
         if (result != OVRA_FS_OK) {
+            lock.Retake();
             object->Term(0);
             return result;
         }
@@ -178,7 +196,7 @@ int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle,
 int32_t _CCafeSystemCore::OpenFile(const char* path, uint32_t flags, OVRA_FS_PRIORITY priority, uint64_t* handle,
                                    const void* option, char async)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -206,7 +224,7 @@ int32_t _CCafeSystemCore::OpenFile(const char* path, uint32_t flags, OVRA_FS_PRI
         raw->Release();
         return result;
     }
-    return FinishOpen(object, handle, async);
+    return FinishOpen(object, handle, async, lock);
 }
 
 int32_t _CCafeSystemCore::OpenRefFile(uint64_t parent, uint64_t offset, uint64_t size, uint32_t flags,
@@ -238,7 +256,7 @@ int32_t _CCafeSystemCore::OpenUserFile(const char* path, uint32_t flags, OVRA_FS
                                        const S_FILE_USER_OPEN_PARAM& param, void* user, uint64_t* handle,
                                        char async)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -267,12 +285,12 @@ int32_t _CCafeSystemCore::OpenUserFile(const char* path, uint32_t flags, OVRA_FS
         raw->Release();
         return result;
     }
-    return FinishOpen(object, handle, async);
+    return FinishOpen(object, handle, async, lock);
 }
 
 int32_t _CCafeSystemCore::CloseCommon(uint64_t& handle, char async, bool search)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -286,7 +304,7 @@ int32_t _CCafeSystemCore::CloseCommon(uint64_t& handle, char async, bool search)
         return result;
     }
     if (pending != 0 && async == 0) {
-        WaitUnlocked(object);
+        WaitUnlocked(object, -1, &lock);
         pending = 0;
     }
     handle = pending;
@@ -343,7 +361,7 @@ int32_t _CCafeSystemCore::ReadFile(uint64_t handle, void* buffer, uint64_t size,
 int32_t _CCafeSystemCore::ReadFileWithOffset(uint64_t handle, uint64_t offset, void* buffer, uint64_t size,
                                              uint64_t* done, char async)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -351,7 +369,13 @@ int32_t _CCafeSystemCore::ReadFileWithOffset(uint64_t handle, uint64_t offset, v
     if (object == nullptr) {
         return OVRA_FS_E_HANDLE;
     }
-    return WaitProtocol(object, object->ReadAsync(offset, buffer, size, done, nullptr, async == 0), async);
+    _CCafeDevice* postedTo = nullptr;
+    const int32_t posted = object->ReadAsync(offset, buffer, size, done, nullptr, async == 0, &postedTo);
+    if (posted != OVRA_FS_OK || async != 0) {
+        return posted;
+    }
+    // Accepted and queued nowhere: the read has ended where it was made (it found the end), ready.
+    return postedTo == nullptr ? OVRA_FS_OK : WaitUnlocked(object, -1, &lock, postedTo);
 }
 
 int32_t _CCafeSystemCore::WriteFile(uint64_t handle, const void* buffer, uint64_t size, uint64_t* done, char async)
@@ -362,7 +386,7 @@ int32_t _CCafeSystemCore::WriteFile(uint64_t handle, const void* buffer, uint64_
 int32_t _CCafeSystemCore::WriteFileWithOffset(uint64_t handle, uint64_t offset, const void* buffer, uint64_t size,
                                               uint64_t* done, char beyondEnd, char async)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -370,12 +394,12 @@ int32_t _CCafeSystemCore::WriteFileWithOffset(uint64_t handle, uint64_t offset, 
     if (object == nullptr) {
         return OVRA_FS_E_HANDLE;
     }
-    return WaitProtocol(object, object->WriteAsync(offset, buffer, size, done, beyondEnd), async);
+    return WaitProtocol(object, object->WriteAsync(offset, buffer, size, done, beyondEnd), async, &lock);
 }
 
 int32_t _CCafeSystemCore::FlushFile(uint64_t handle, char async)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -383,7 +407,7 @@ int32_t _CCafeSystemCore::FlushFile(uint64_t handle, char async)
     if (object == nullptr) {
         return OVRA_FS_E_HANDLE;
     }
-    return WaitProtocol(object, object->FlushAsync(), async);
+    return WaitProtocol(object, object->FlushAsync(), async, &lock);
 }
 
 int32_t _CCafeSystemCore::WaitFile(uint64_t handle, OVRA_FS_STATUS& status)
@@ -635,7 +659,7 @@ int32_t _CCafeSystemCore::FindFirstFile(const char* pattern, uint32_t flags, OVR
 
 int32_t _CCafeSystemCore::FindNextFile(uint64_t handle, S_FILE_INFO* info, char async)
 {
-    plat::CMutexLock lock(&m_Lock);
+    CCoreLock lock(&m_Lock);
     if (m_nState != 1) {
         return OVRA_FS_E_NOT_INIT;
     }
@@ -649,7 +673,7 @@ int32_t _CCafeSystemCore::FindNextFile(uint64_t handle, S_FILE_INFO* info, char 
     if (object->GetOwnerMP() == nullptr) {
         return object->FindNextRoot(info, m_pMountPoints);
     }
-    return WaitProtocol(object, object->FindNextAsync(info), async);
+    return WaitProtocol(object, object->FindNextAsync(info), async, &lock);
 }
 
 }  // namespace ovra::fs

@@ -161,11 +161,24 @@ FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, F
         status = volume.nResolveParsed(parsed);
         return call.nFinish(status != FS_STATUS_OK ? status : FS_STATUS_NOT_FILE);
     }
+    // A mode that may create or empty the file reserves its slot before the open, so that a full
+    // table refuses it with the file untouched; an open for reading changes nothing on the host and
+    // takes its slot once the file is open, in one take of the table.
+    const bool bReserved = m.bWrite;
     int32_t slot = -1;
-    status = ReserveSlot(&slot);
-    if (status != FS_STATUS_OK) {
-        return call.nFinish(status);
+    if (bReserved) {
+        status = ReserveSlot(&slot);
+        if (status != FS_STATUS_OK) {
+            return call.nFinish(status);
+        }
     }
+    // A slot reserved is given back when the open fails.
+    const auto fail = [&](FSStatus failure) {
+        if (bReserved) {
+            UnreserveSlot(slot);
+        }
+        return call.nFinish(failure);
+    };
     // Non-blocking, so a special file cannot hold the open; it is refused below. The whole path in one
     // host call that follows no link; on any failure the walk, which gives the failure its status.
     // The host path is joined once: for the open and, on a read-only volume, as the handle's key.
@@ -180,21 +193,27 @@ FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, F
         if (fd < 0) {
             const FSStatus failure =
                 status != FS_STATUS_OK ? status : StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno);
-            UnreserveSlot(slot);
-            return call.nFinish(failure);
+            return fail(failure);
         }
     }
     bool bRegular = false;
     if (HostStat(fd, nullptr, stat, &bRegular, nullptr) != FS_STATUS_OK || !bRegular) {
         close(fd);
-        UnreserveSlot(slot);
-        return call.nFinish(FS_STATUS_NOT_FILE);
+        return fail(FS_STATUS_NOT_FILE);
     }
     // The non-blocking flag stays: the host reads and writes a plain file alike with it or without
     // (it has no effect on a plain file's transfers), so setting it back would be one more host call.
     // A file of a read-only volume keeps the host path it was opened at, for FSGetStat.
-    const bool bKeyed = parsed.bReadOnly && bJoined;
-    *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite, bKeyed ? hostPath : nullptr, parsed.uiEpoch);
+    const char* key = parsed.bReadOnly && bJoined ? hostPath : nullptr;
+    if (bReserved) {
+        *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite, key, parsed.uiEpoch);
+        return FS_STATUS_OK;
+    }
+    status = TakeFileSlot(fd, m.bRead, m.bWrite, key, parsed.uiEpoch, handle);
+    if (status != FS_STATUS_OK) {
+        close(fd);
+        return call.nFinish(status);
+    }
     return FS_STATUS_OK;
 }
 

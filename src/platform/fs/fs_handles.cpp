@@ -99,19 +99,42 @@ bool bListable(const char* name)
     return len < static_cast<size_t>(FS_MAX_ENTRY_NAME);
 }
 
+// Called with g_lock held: the first free slot, or -1.
+int32_t nFirstFreeSlot()
+{
+    for (int32_t i = 0; i < kMaxHandles; ++i) {
+        if (g_slots[i].eState == SLOT_FREE) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Called with g_lock held: a reserved or free slot filled with an open host file; the handle.
+FSFileHandle nFillFileLocked(int32_t index, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch)
+{
+    const int32_t handle = nFill(index, HANDLE_FILE, fd);
+    g_slots[index].bRead = bRead;
+    g_slots[index].bWrite = bWrite;
+    // Written into the slot's own string, whose room a freed slot keeps: a slot opened again at a
+    // path no longer than before takes no host memory.
+    g_slots[index].strKey.assign(key != nullptr ? key : "");
+    g_slots[index].uiKeyEpoch = epoch;
+    return handle;
+}
+
 }  // namespace
 
 FSStatus ReserveSlot(int32_t* pSlot)
 {
     std::lock_guard<std::mutex> guard(g_lock);
-    for (int32_t i = 0; i < kMaxHandles; ++i) {
-        if (g_slots[i].eState == SLOT_FREE) {
-            g_slots[i].eState = SLOT_RESERVED;
-            *pSlot = i;
-            return FS_STATUS_OK;
-        }
+    const int32_t i = nFirstFreeSlot();
+    if (i < 0) {
+        return FS_STATUS_TOO_MANY_OPEN;
     }
-    return FS_STATUS_TOO_MANY_OPEN;
+    g_slots[i].eState = SLOT_RESERVED;
+    *pSlot = i;
+    return FS_STATUS_OK;
 }
 
 void UnreserveSlot(int32_t slot)
@@ -125,14 +148,18 @@ void UnreserveSlot(int32_t slot)
 FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch)
 {
     std::lock_guard<std::mutex> guard(g_lock);
-    const int32_t handle = nFill(slot, HANDLE_FILE, fd);
-    g_slots[slot].bRead = bRead;
-    g_slots[slot].bWrite = bWrite;
-    // Written into the slot's own string, whose room a freed slot keeps: a slot opened again at a
-    // path no longer than before takes no host memory.
-    g_slots[slot].strKey.assign(key != nullptr ? key : "");
-    g_slots[slot].uiKeyEpoch = epoch;
-    return handle;
+    return nFillFileLocked(slot, fd, bRead, bWrite, key, epoch);
+}
+
+FSStatus TakeFileSlot(int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch, FSFileHandle* handle)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    const int32_t i = nFirstFreeSlot();
+    if (i < 0) {
+        return FS_STATUS_TOO_MANY_OPEN;
+    }
+    *handle = nFillFileLocked(i, fd, bRead, bWrite, key, epoch);
+    return FS_STATUS_OK;
 }
 
 bool bUseFileAt(const char* key, uint32_t epoch, SHandleUse* use)

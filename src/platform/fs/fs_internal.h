@@ -84,13 +84,15 @@ struct SHandleUse {
 // A slot for a file about to be opened: FS_STATUS_OK or FS_STATUS_TOO_MANY_OPEN.
 FSStatus ReserveSlot(int32_t* pSlot);
 void UnreserveSlot(int32_t slot);
-// Fills a reserved slot with an open host file; the handle.
-FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite);
 // Takes ownership of dirFd, lists its names, and fills a reserved slot; the handle.
 FSDirHandle FillDirSlot(int32_t slot, int dirFd);
 // Fills a reserved slot with a host file opened for reading at the host path key (null: none kept)
 // of a read-only volume, parsed at epoch; the handle.
 FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch);
+// The same in a free slot taken at once, for an open that changed nothing on the host (a file opened
+// for reading only), so that a full table can be told after it: FS_STATUS_TOO_MANY_OPEN when every
+// slot is in use (fd is then still the caller's).
+FSStatus TakeFileSlot(int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch, FSFileHandle* handle);
 // An open file of a read-only volume opened at the host path key while the volumes' settings were
 // those of epoch, held for one call: no call of this client can have put another file at its path
 // since (renames and removals need the volume writable, and a change of setting moves the epoch).

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,79 @@ TEST_F(FsClient, OpenModesCreateKeepOrEmptyTheFile)
         EXPECT_EQ(Write(h, "Z", 1, 1, 0) == 1, c.canWrite);
         EXPECT_EQ(Close(h), FS_STATUS_OK);
     }
+}
+
+// The host descriptors this process holds.
+size_t nOpenDescriptors()
+{
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(FsClient, AFullHandleTableRefusesEveryOpenWithTheFileUntouchedAndNoDescriptorLeft)
+{
+    WriteHostFile(SavePath("held.bin"), "held");
+    std::vector<FSFileHandle> held;
+    for (;;) {
+        FSFileHandle h = 0;
+        const FSStatus status = Open("/vol/save/held.bin", "r", &h);
+        if (status != FS_STATUS_OK) {
+            ASSERT_EQ(status, FS_STATUS_TOO_MANY_OPEN);
+            break;
+        }
+        held.push_back(h);
+        ASSERT_LE(held.size(), 4096u);
+    }
+    const int32_t full = plat::nFsGetOpenHandleCount();
+    EXPECT_EQ(full, static_cast<int32_t>(held.size()));
+    const size_t descriptors = nOpenDescriptors();
+
+    WriteHostFile(SavePath("kept.bin"), "old");
+    WriteHostFile(ContentPath("kept.bin"), "old");
+    struct Case {
+        const char* path;
+        const char* host;  // relative to the save folder, or to the content folder when content
+        bool content;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"/vol/save/kept.bin", "kept.bin", false, "r"},    {"/vol/save/kept.bin", "kept.bin", false, "r+"},
+        {"/vol/save/kept.bin", "kept.bin", false, "w"},    {"/vol/save/kept.bin", "kept.bin", false, "w+"},
+        {"/vol/save/kept.bin", "kept.bin", false, "a"},    {"/vol/save/new.bin", "new.bin", false, "w"},
+        {"/vol/content/kept.bin", "kept.bin", true, "r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.mode);
+        FSFileHandle h = 0;
+        EXPECT_EQ(Open(c.path, c.mode, &h), FS_STATUS_TOO_MANY_OPEN);
+        EXPECT_EQ(h, 0);
+        const std::string host = c.content ? ContentPath(c.host) : SavePath(c.host);
+        if (std::strcmp(c.host, "new.bin") == 0) {
+            EXPECT_NE(access(host.c_str(), F_OK), 0);  // not created
+        } else {
+            EXPECT_EQ(ReadHostFile(host), "old");  // not emptied
+        }
+        EXPECT_EQ(plat::nFsGetOpenHandleCount(), full);
+        EXPECT_EQ(nOpenDescriptors(), descriptors);
+    }
+    // A missing file is still told as missing when the table has room again.
+    ASSERT_EQ(Close(held.back()), FS_STATUS_OK);
+    held.pop_back();
+    FSFileHandle h = 0;
+    EXPECT_EQ(Open("/vol/save/none.bin", "r", &h), FS_STATUS_NOT_FOUND);
+    ASSERT_EQ(Open("/vol/save/kept.bin", "r", &h), FS_STATUS_OK);
+    char buf[4] = {};
+    EXPECT_EQ(Read(h, buf, 1, 4, 0), 3);
+    EXPECT_EQ(std::memcmp(buf, "old", 3), 0);
+    held.push_back(h);
+    for (const FSFileHandle each : held) {
+        EXPECT_EQ(Close(each), FS_STATUS_OK);
+    }
+    EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+    EXPECT_EQ(nOpenDescriptors(), descriptors - held.size());
 }
 
 TEST_F(FsClient, DirectoriesAndFilesAreNotMistakenForEachOther)
