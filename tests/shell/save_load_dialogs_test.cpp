@@ -538,7 +538,14 @@ TEST_F(LoadDialogRun, BothListsShowTheirKeyGuidesOverThemAndGiveTheBarBack)
                     view->pcGetTextSprite(1)->uiGetPriority()};
         };
     };
-    const auto expectGivenBack = [bar] {
+    // While the list showed: its guide asked for and shown in the bar, raised whole over the frame's
+    // buttons; after it: the screen's own guide, place and priorities back.
+    const auto expectRaisedThenGivenBack = [bar, over](const SSeen& seen, uint32_t guide) {
+        EXPECT_EQ(uiMade(("#" + std::to_string(guide)).c_str()), 1u);
+        EXPECT_NE(seen.strGuide, "the screen's own");
+        EXPECT_TRUE(seen.bShown);
+        EXPECT_GT(seen.uiBack, over);
+        EXPECT_GT(seen.uiText, over);
         EXPECT_STREQ(bar->pszGetKeyGuide(), "the screen's own");
         EXPECT_TRUE(bar->isInManager());
         EXPECT_EQ(bar->GetPriority(), COneNarrationViewManager::kDefaultPriority);
@@ -554,12 +561,7 @@ TEST_F(LoadDialogRun, BothListsShowTheirKeyGuidesOverThemAndGiveTheBarBack)
         save.Initialize(param);
         m_Steps = {{2, look(seen)}};
         EXPECT_EQ(Run(save, "wait 2\npress B\nwait 2\n"), 0);
-        EXPECT_EQ(uiMade(("#" + std::to_string(CSaveDlg::kMsgKeyGuide)).c_str()), 1u);
-        EXPECT_NE(seen.strGuide, "the screen's own");
-        EXPECT_TRUE(seen.bShown);
-        EXPECT_GT(seen.uiBack, over);
-        EXPECT_GT(seen.uiText, over);
-        expectGivenBack();
+        expectRaisedThenGivenBack(seen, CSaveDlg::kMsgKeyGuide);
     }
     {
         SCOPED_TRACE("the load list");
@@ -567,12 +569,7 @@ TEST_F(LoadDialogRun, BothListsShowTheirKeyGuidesOverThemAndGiveTheBarBack)
         CSavedataLoadDlg load;
         m_Steps = {{2, look(seen)}};
         RunLoad(load, "wait 2\npress B\nwait 2\n", &m_MapWindow, priority);
-        EXPECT_EQ(uiMade(("#" + std::to_string(CSavedataLoadDlg::kMsgKeyGuide)).c_str()), 1u);
-        EXPECT_NE(seen.strGuide, "the screen's own");
-        EXPECT_TRUE(seen.bShown);
-        EXPECT_GT(seen.uiBack, over);
-        EXPECT_GT(seen.uiText, over);
-        expectGivenBack();
+        expectRaisedThenGivenBack(seen, CSavedataLoadDlg::kMsgKeyGuide);
     }
     bar->Destroy();
 }
