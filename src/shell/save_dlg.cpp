@@ -63,6 +63,7 @@ void CSaveDlg::Open()
     }
     SetTitle(static_cast<E_DLGCAPTION>(save_dlg::kCaption), 0);
     CStartupBaseDialog::Open();
+    DrawKeyGuideOverFrame(CreateMessage(CMsgArgs(kMsgKeyGuide)));
     OpenSlots();
     DrawLines();
     m_bScreenSliding = true;

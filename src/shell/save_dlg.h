@@ -25,8 +25,10 @@ public:
     static constexpr float kSlideSeconds = 0.4f;
     static constexpr float kLongFrameStep = 0.2f;
     static constexpr int32_t kSlideDistance = 1024;
-    // Messages: overwrite this slot?, could not save, saved.
+    // Messages: overwrite this slot?, could not save, saved; the key guide (A saves, B goes back, L and R
+    // turn the pages, up and down choose a line).
     static constexpr uint32_t kMsgOverwrite = 7274;
+    static constexpr uint32_t kMsgKeyGuide = 7272;
     static constexpr uint32_t kMsgSaveFailed = 7277;
     static constexpr uint32_t kMsgSaved = 5025;
     // Sound effects: the page tab, a save done, a slot refused.

@@ -72,6 +72,7 @@ void CSavedataLoadDlg::Open()
     }
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
     CStartupBaseDialog::Open();
+    DrawKeyGuideOverFrame(CreateMessage(CMsgArgs(kMsgKeyGuide)));
     DrawLines();
     m_bScreenSliding = true;
     SyncScreen();

@@ -26,6 +26,8 @@ public:
     static constexpr int32_t kHelpId = 564;
     // Messages: load this slot?, could not load.
     static constexpr uint32_t kMsgConfirm = 7273;
+    // The key guide: A loads, B goes back, L and R turn the pages, up and down choose a line, - the help.
+    static constexpr uint32_t kMsgKeyGuide = 7275;
     static constexpr uint32_t kMsgLoadFailed = 7276;
     // Sound effects: loaded, failed.
     static constexpr int32_t kSeLoaded = 22;

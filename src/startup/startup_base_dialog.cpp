@@ -555,6 +555,16 @@ void CStartupBaseDialog::ShowKeyGuide(const char* text)
     }
 }
 
+void CStartupBaseDialog::DrawKeyGuideOverFrame(const char* text)
+{
+    DrawKeyGuide(text);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    const uint32_t over = m_Param.uiPriority + kGuideOverFramePriority;
+    if (bar->isInManager() && bar->GetPriority() < over) {
+        bar->ChangePriority(over);
+    }
+}
+
 // ======== input ========
 
 bool CStartupBaseDialog::isPushable(const CView* button)

@@ -78,6 +78,8 @@ public:
     static constexpr uint32_t kStripSpritePriority = 288;
     // The narration bar's priority when the key guide shows it.
     static constexpr uint32_t kKeyGuidePriority = 0xFFFFE;
+    // The bar raised over a frame stands this far above the dialog's priority: over its buttons.
+    static constexpr uint32_t kGuideOverFramePriority = 0x20000;
     // The UI-part groups a run and an open dialog hold.
     static constexpr int32_t kRunGroup = 82;
     static constexpr int32_t kOpenGroup = 86;
@@ -150,6 +152,10 @@ public:
     // The one-line narration bar shown (at the key guides' priority) with text as its key guide; an
     // empty text leaves the guide as it was. DrawKeyGuide's work, for the frame's content views.
     static void ShowKeyGuide(const char* text);
+    // DrawKeyGuide for a frame that stands above the bar's standard place (a full-screen list over a
+    // running screen): the bar is raised over the frame's buttons so that the guide is seen. The modal
+    // run gives the bar its place and texts back when the dialog ends.
+    void DrawKeyGuideOverFrame(const char* text);
 
     // ---- input ----
     void Update(float seconds) override { CView::Update(seconds); }

@@ -161,6 +161,19 @@ void COneNarrationView::Update(float seconds)
     CView::Update(seconds);
 }
 
+void COneNarrationView::ChangePriority(uint32_t priority)
+{
+    CView::ChangePriority(priority);
+    if (m_pcBack != nullptr) {
+        m_pcBack->ChangePriority(priority);
+    }
+    for (CFontSprite* text : m_apcText) {
+        if (text != nullptr) {
+            text->ChangePriority(priority + 1);
+        }
+    }
+}
+
 bool COneNarrationView::bAddToManager()
 {
     if (m_pcBack != nullptr && !m_pcBack->isInManager()) {

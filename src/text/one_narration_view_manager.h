@@ -44,6 +44,9 @@ public:
     void SetVisibleDelay(int32_t visible);
     // Counts a pending delay down by one frame, then the view's own update.
     void Update(float seconds) override;
+    // The view, its back sprite and (one above) its text sprites move to the priority together, so
+    // that a bar raised over a screen is raised whole.
+    void ChangePriority(uint32_t priority) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
 

@@ -885,6 +885,34 @@ TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveTh
     }
 }
 
+// The game configuration's page tabs (208 x 48, one every 198) letter their page names centred in the
+// button's text region, columns 31 to 208: each tab's face, not shown (5239) and shown (5240), lies
+// under that region, so that the name stands in the middle of its face, and is see-through to its
+// left, where the tab before ends under it.
+TEST_F(PlayerParts, TheConfigurationsTabsFacesLieUnderTheirNames)
+{
+    constexpr int32_t kTextLeft = 31;
+    constexpr int32_t kTextWidth = 177;
+    for (const int32_t part : {5239, 5240}) {
+        SCOPED_TRACE(part);
+        const SLoaded tab = LoadPlayers(part);
+        ASSERT_EQ(tab.rc.width, 208);
+        ASSERT_EQ(tab.rc.height, 48);
+        const int32_t y = tab.rc.height / 2;
+        int32_t left = tab.rc.width;
+        int32_t right = -1;
+        for (int32_t x = 0; x < tab.rc.width; ++x) {
+            if (alpha(tab.at(x, y)) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_LE(left, right) << "the face is drawn";
+        EXPECT_LE(std::abs((left + right + 1) - (2 * kTextLeft + kTextWidth)), 2)
+            << "the face spans " << left << " to " << right << " across its middle";
+    }
+}
+
 // The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the
 // start-up menus' under their buttons, 1262) are drawn as stands, not as buttons of their own: across
 // the middle of the face (1260's face is its top 76 rows) the sides are see-through and the body

@@ -40,6 +40,7 @@
 #include "support/save_image_edits.h"
 #include "support/screen/input_script.h"
 #include "text/narration.h"
+#include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -489,9 +490,10 @@ TEST_F(SaveDialogRun, ItOpensOnTheNewestSlotsPageWithItsPane)
 class LoadDialogRun : public SaveLoadDialogsTest {
 protected:
     // The dialog from the title (no parent) or from the strategy screen (a parent window).
-    int32_t RunLoad(CSavedataLoadDlg& dialog, const std::string& script, CWindow* parent)
+    int32_t RunLoad(CSavedataLoadDlg& dialog, const std::string& script, CWindow* parent,
+                    uint32_t priority = 0x1000)
     {
-        SQuorDialogParam param = CSavedataLoadDlg::UsualParam(0x1000);
+        SQuorDialogParam param = CSavedataLoadDlg::UsualParam(priority);
         dialog.Initialize(param);
         if (parent != nullptr) {
             dialog.SetLimit(1);
@@ -511,6 +513,66 @@ protected:
     }
     CWindow m_MapWindow;
 };
+
+// Each list shows its key guide in the narration bar when it opens, the bar raised whole over the
+// full-screen list (its background and texts above the frame's buttons); when the list closes the bar
+// is back at its own place with the screen's own guide.
+TEST_F(LoadDialogRun, BothListsShowTheirKeyGuidesOverThemAndGiveTheBarBack)
+{
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(nullptr));
+    bar->SetKeyGuide("the screen's own");
+    // The lists stand where the game opens them, above the bar's standard place.
+    const uint32_t priority = 0x100000;
+    const uint32_t over = priority + CStartupBaseDialog::kButtonPriority;
+    struct SSeen {
+        std::string strGuide;
+        bool bShown = false;
+        uint32_t uiBack = 0;
+        uint32_t uiText = 0;
+    };
+    const auto look = [bar](SSeen& seen) {
+        return [bar, &seen] {
+            const COneNarrationView* view = bar->pcGetView();
+            seen = {bar->pszGetKeyGuide(), bar->isInManager(), view->pcGetBackSprite()->uiGetPriority(),
+                    view->pcGetTextSprite(1)->uiGetPriority()};
+        };
+    };
+    // While the list showed: its guide asked for and shown in the bar, raised whole over the frame's
+    // buttons; after it: the screen's own guide, place and priorities back.
+    const auto expectRaisedThenGivenBack = [bar, over](const SSeen& seen, uint32_t guide) {
+        EXPECT_EQ(uiMade(("#" + std::to_string(guide)).c_str()), 1u);
+        EXPECT_NE(seen.strGuide, "the screen's own");
+        EXPECT_TRUE(seen.bShown);
+        EXPECT_GT(seen.uiBack, over);
+        EXPECT_GT(seen.uiText, over);
+        EXPECT_STREQ(bar->pszGetKeyGuide(), "the screen's own");
+        EXPECT_TRUE(bar->isInManager());
+        EXPECT_EQ(bar->GetPriority(), COneNarrationViewManager::kDefaultPriority);
+        EXPECT_EQ(bar->pcGetView()->pcGetBackSprite()->uiGetPriority(), COneNarrationViewManager::kDefaultPriority);
+        EXPECT_EQ(bar->pcGetView()->pcGetTextSprite(1)->uiGetPriority(), COneNarrationViewManager::kDefaultPriority + 1);
+    };
+    {
+        SCOPED_TRACE("the save list");
+        SSeen seen;
+        CSaveDlg save;
+        CSaveDlg::FindSaveFiles();
+        SQuorDialogParam param = CSaveDlg::UsualParam(priority);
+        save.Initialize(param);
+        m_Steps = {{2, look(seen)}};
+        EXPECT_EQ(Run(save, "wait 2\npress B\nwait 2\n"), 0);
+        expectRaisedThenGivenBack(seen, CSaveDlg::kMsgKeyGuide);
+    }
+    {
+        SCOPED_TRACE("the load list");
+        SSeen seen;
+        CSavedataLoadDlg load;
+        m_Steps = {{2, look(seen)}};
+        RunLoad(load, "wait 2\npress B\nwait 2\n", &m_MapWindow, priority);
+        expectRaisedThenGivenBack(seen, CSavedataLoadDlg::kMsgKeyGuide);
+    }
+    bar->Destroy();
+}
 
 // From the title and from the strategy screen: the slot's line pushed (down to it, A), no to the
 // confirmation keeps the game and the dialog open, A again and yes loads it and ends the dialog with

@@ -90,6 +90,12 @@ constexpr int32_t kRoomFaceCentre = 137;
 // over their top rows only, clear of the key guide's bar from row 670 (its text stands over the last
 // plate), and are see-through below.
 constexpr int32_t kMenuPlate = 1260;
+// The game configuration's page tabs (208 wide, one every 198) letter their page names over the
+// button's text region, columns 31 to the right end: the face lies under that region, see-through to
+// its left, where the tab before ends under it, so that a name stands in the middle of its face.
+constexpr int32_t kConfigTabFirst = 5239;
+constexpr int32_t kConfigTabLast = 5240;
+constexpr int32_t kConfigTabFaceLeft = 31;
 constexpr int32_t kMenuPlateFaceHeight = 76;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 // The player's bar's plan-name sheet (the other bar's follows it).
@@ -982,6 +988,9 @@ SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
     }
     if (row.nFirst == kMenuPlate) {
         return SFaceArea{0, 0, size.uiWidth, std::min<int32_t>(kMenuPlateFaceHeight, size.uiHeight)};
+    }
+    if (row.nFirst >= kConfigTabFirst && row.nFirst <= kConfigTabLast && size.uiWidth > 2 * kConfigTabFaceLeft) {
+        return SFaceArea{kConfigTabFaceLeft, 0, size.uiWidth - kConfigTabFaceLeft, size.uiHeight};
     }
     return SFaceArea{0, 0, size.uiWidth, size.uiHeight};
 }

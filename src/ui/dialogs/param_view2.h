@@ -114,6 +114,8 @@ public:
 
     SSlot& rGetSlot(int32_t slot) { return m_aSlot[slot]; }
     const SSlot& rGetSlot(int32_t slot) const { return m_aSlot[slot]; }
+    // Whether append column n has a separator line before it.
+    bool isSeparated(int32_t n) const { return n >= 0 && n < kAppendMax && m_anSeparator[n] != 0; }
     const SLayoutParam& rGetLayout() const { return m_Layout; }
     int32_t nGetTextOffsetY() const { return m_nTextOffsetY; }
     EFontType eGetFontType() const;

@@ -136,6 +136,39 @@ TEST_F(OneNarrationBarTest, ADelayedShowWaitsTenFramesAndASetVisibleCancelsIt)
     EXPECT_EQ(View().nGetVisibleDelay(), 0);
 }
 
+// A bar put on the screen at another priority, or moved there while on it, stands there whole: its
+// background at the priority and its two texts one above, so that a bar raised over a full-screen
+// dialog is not left with its pieces under it; given back, all of it is at the standard priority.
+TEST_F(OneNarrationBarTest, ThePiecesOfTheBarFollowItsPriority)
+{
+    const auto expectAt = [](uint32_t priority) {
+        EXPECT_EQ(Bar().GetPriority(), priority);
+        EXPECT_EQ(View().pcGetBackSprite()->uiGetPriority(), priority);
+        EXPECT_EQ(View().pcGetTextSprite(0)->uiGetPriority(), priority + 1);
+        EXPECT_EQ(View().pcGetTextSprite(1)->uiGetPriority(), priority + 1);
+    };
+    Bar().SetKeyGuide("guide");
+    ASSERT_TRUE(Bar().bRemoveFromManager());
+    {
+        SCOPED_TRACE("put on the screen above a dialog");
+        EXPECT_TRUE(Bar().bAddToManager(0x120000, 0));
+        expectAt(0x120000);
+        EXPECT_TRUE(isOnScreen());
+    }
+    {
+        SCOPED_TRACE("moved while on the screen");
+        Bar().ChangePriority(0x130000);
+        expectAt(0x130000);
+        EXPECT_TRUE(isOnScreen());
+    }
+    {
+        SCOPED_TRACE("given back");
+        ASSERT_TRUE(Bar().bRemoveFromManager());
+        EXPECT_TRUE(Bar().bAddToManager(COneNarrationViewManager::kDefaultPriority, 0));
+        expectAt(COneNarrationViewManager::kDefaultPriority);
+    }
+}
+
 TEST_F(OneNarrationBarTest, ALongTextIsCutAtACharacterBoundary)
 {
     const std::string ascii(300, 'k');

@@ -13,6 +13,7 @@
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
 // candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
+// The save and load lists turn their pages on L and R; only the load list has a help on -.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,6 +39,7 @@ constexpr uint32_t kKeyLeftRight = 0x876E;
 constexpr uint32_t kKeyCross = 0x876C;
 constexpr uint32_t kKeyStick = 0x876F;
 constexpr uint32_t kKeyL3 = 0x8765;
+constexpr uint32_t kKeyMinus = 0x876B;
 
 // The key pictures of every text of a message.
 std::set<uint32_t> KeysOf(const msgc::SMessage& message)
@@ -65,6 +67,9 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
     };
     const SCase cases[] = {
         {7124, {kKeyA, kKeyB}, {kKeyL, kKeyR}},
+        // the save and the load list: pages on L and R; only the load list opens its help on -
+        {7272, {kKeyA, kKeyB, kKeyL, kKeyR}, {kKeyX, kKeyMinus}},
+        {7275, {kKeyA, kKeyB, kKeyL, kKeyR, kKeyMinus}, {kKeyX}},
         {7139, {kKeyA, kKeyB}, {kKeyL, kKeyR}},
         // the middle map's plain picks: any view, then the city and disaster views with their tabs
         {7153, {kKeyA, kKeyB, kKeyCross, kKeyStick}, {kKeyL, kKeyR}},

@@ -93,8 +93,11 @@ constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 266, 36},  {2
 // A row's label takes half the row, and at least room for a four-letter label ("研究期間", "平均統率")
 // in the row's font within its margins: half of the 150- and 160-wide rows cut the fourth letter.
 constexpr int32_t kCaptionLeast = 4 + 4 * kFontSize + 4;
+// A row's values end this far inside its plate's right edge, clear of the plate's rim.
+constexpr int32_t kValueRim = 10;
 // The requirements row and the officers row show two values: the right side and one appended field
-// after a divider.
+// after a divider, each centred in its half so that neither meets the divider's stroke, which stands
+// at the end of the part drawn before the appended field. A row with no second value has no divider.
 constexpr int32_t kRequirementRow = 3;
 constexpr int32_t kOfficerRow = 5;
 constexpr int32_t kTurnsRow = 6;
@@ -344,6 +347,11 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
     }
     m_nReachedShown = 0;
     const int32_t ability = m_pTechnology->eGetParam(0);
+    // The requirements' second value: the first requirement after a troop arm's line, else the second
+    // requirement where the technology asks for one.
+    const bool secondRequirement = m_pTechnology->eGetHeika() >= 0
+                                       ? m_pTechnology->eGetParam(0) >= 0
+                                       : m_pTechnology->eGetParam(1) >= 0 && m_pTechnology->nGetParamVal(1) >= 0;
     for (int32_t i = 0; i < kRowNum; ++i) {
         m_apcRow[i] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcRow[i] == nullptr) {
@@ -353,15 +361,17 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
         const int32_t caption = std::min(std::max(region.w / 2, kCaptionLeast), 140);
         // The rows of two values keep the first half of the value area for the right side.
         const bool twoValues = i == kRequirementRow || i == kOfficerRow;
-        const int32_t values = region.w - caption - 4;
+        const int32_t values = region.w - caption - kValueRim;
         const int32_t right = twoValues ? values / 2 - 4 : values;
         const CParamView2::SLayoutParam layout{4, caption - 4, TEXT_LOCATE_LEFT, caption, right,
-                                               twoValues ? TEXT_LOCATE_LEFT : TEXT_LOCATE_RIGHT,
+                                               twoValues ? TEXT_LOCATE_CENTER : TEXT_LOCATE_RIGHT,
                                                CParamView2::kStylePlate68};
         m_apcRow[i]->Create(rGetParam().uiDialogId + 4, rGetParam().uiPriority + 2, &region, &layout, view, allocator,
                             kFontSize);
         if (twoValues) {
-            const CParamView2::SAppendLayoutParam field{caption + values / 2 + 4, values / 2 - 4, TEXT_LOCATE_LEFT, 1};
+            const int32_t divided = i == kOfficerRow || secondRequirement ? 1 : 0;
+            const CParamView2::SAppendLayoutParam field{caption + values / 2 + 4, values / 2 - 4, TEXT_LOCATE_CENTER,
+                                                        divided};
             m_apcRow[i]->CreateAppend(&field, 1, 0);
             m_apcRow[i]->DrawKugiri();
         }

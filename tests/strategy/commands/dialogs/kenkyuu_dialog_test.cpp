@@ -426,6 +426,9 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
         auto dialog = pOpenOfficerDialog(screen);
         EXPECT_EQ(dialog->strGetRowText(3, 0), c.right);
         EXPECT_EQ(dialog->strGetRowText(3, 1), c.append);
+        // A divider stands only before a second value: none after a troop arm's line alone.
+        EXPECT_EQ(dialog->pcGetRow(3)->isSeparated(0), !c.append.empty());
+        EXPECT_TRUE(dialog->pcGetRow(5)->isSeparated(0));
         ASSERT_NE(dialog->pcGetPlace(0), nullptr);
         ASSERT_NE(dialog->pcGetPlace(1), nullptr);
         EXPECT_STREQ(dialog->strGetRowText(5, 0), dialog->pcGetPlace(0)->strGetFullName());
@@ -521,6 +524,20 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         constexpr int32_t kLetters[CStrategyKenkyuuSelectBushouCmdDialog::kRowNum] = {4, 4, 3, 6, 5, 4, 4, 4};
         for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
             EXPECT_GE(dialog->pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
+        }
+        // Each row's values end 8 pixels or more inside the plate's right edge, clear of its rim; the
+        // requirements and the officers stand each centred in its half, so that neither meets the
+        // divider's stroke, which ends where the second half begins.
+        for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
+            SCOPED_TRACE("row " + std::to_string(r));
+            const CParamView2& row = *dialog->pcGetRow(r);
+            const bool twoValues = r == 3 || r == 5;
+            const CParamView2::SSlot& last = row.rGetSlot(twoValues ? CParamView2::SPRITE_APPEND : CParamView2::SPRITE_RIGHT);
+            EXPECT_LE(last.x + last.nWidth, row.rcGetArea().width - 8);
+            if (twoValues) {
+                EXPECT_EQ(row.rGetSlot(CParamView2::SPRITE_RIGHT).eLocate, TEXT_LOCATE_CENTER);
+                EXPECT_EQ(last.eLocate, TEXT_LOCATE_CENTER);
+            }
         }
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_officers_player", screen.Picture()));
         dialog->EnterCancelButton();
