@@ -8,8 +8,10 @@
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
 // new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B, and
-// the corps' permission dialogs they open take a guide of their own. The sortie's formation shares its
-// guide with the campaign mission's, which answers neither ZL nor the left stick's press. The
+// the corps' permission dialogs they open take a guide of their own. The edit mode's editors push
+// their pages' buttons with A and decide with X; none of them turns a page on L or R. The sortie's
+// formation shares its guide with the campaign mission's, which answers neither ZL nor the left
+// stick's press. The
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
 // candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
@@ -74,6 +76,9 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7116, {kKeyA, kKeyB}, {kKeyX}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
         {7120, {kKeyA, kKeyX, kKeyB}, {}},
+        // the edit mode's editors (officers, cities, districts, forces, items) and the transport's goods:
+        // their pages are buttons pushed with A, and none turns a page on L or R
+        {7241, {kKeyA, kKeyX, kKeyB}, {kKeyL, kKeyR}},
         {7121, {kKeyA, kKeyX, kKeyB, kKeyZL}, {}},
         // the card dialog waiting for a direction, then with its cards open; the new officer's editor
         {7143, {kKeyA, kKeyX}, {kKeyB}},
