@@ -15,6 +15,7 @@
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
 // candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
+// The online deck edit's guide names the place's choice on A and the skills on + as well.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -94,6 +95,10 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // the sortie's formation and the campaign mission's: ZL and the left stick's press (the armies'
         // officers, the arms page) act in neither or in the sortie's only
         {7123, {kKeyA, kKeyX, kKeyB, kKeyY, kKeyL, kKeyPlus}, {kKeyZL, kKeyL3}},
+        // the online deck edit, with a deck it can store and with one it cannot: A fills the focused place
+        // from the cards, R the whole deck, + shows the card's skills; X stores only the first
+        {7206, {kKeyA, kKeyX, kKeyR, kKeyPlus, kKeyB}, {}},
+        {7187, {kKeyA, kKeyR, kKeyPlus, kKeyB}, {kKeyX}},
     };
     for (const SCase& c : cases) {
         const msgc::SMessage* found = nullptr;
