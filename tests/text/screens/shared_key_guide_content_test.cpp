@@ -92,6 +92,9 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7225, {kKeyA, kKeyX}, {kKeyB}},
         // the corps' permission dialogs (the cross keys' left and right turn a row)
         {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight}, {}},
+        // the battle's delegation menu, from the command bar and from the scene (left and right turn a
+        // row between automatic and by hand)
+        {7183, {kKeyA, kKeyB, kKeyLeftRight}, {}},
         // the sortie's formation and the campaign mission's: ZL and the left stick's press (the armies'
         // officers, the arms page) act in neither or in the sortie's only
         {7123, {kKeyA, kKeyX, kKeyB, kKeyY, kKeyL, kKeyPlus}, {kKeyZL, kKeyL3}},
