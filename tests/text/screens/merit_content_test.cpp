@@ -1,7 +1,8 @@
 // The sample content's texts of the Merit commands (pay, reward, rank, judgement) as a player reads
 // them: a question or report on one officer, one city or one treasure speaks of it in the singular,
 // and an officer's speech does not name its speaker (the speech window sets his name beside the
-// text) nor, where the sovereign himself may be the speaker, address the speaker as lord.
+// text) nor, where the sovereign himself may be the speaker, address the speaker as lord (such a
+// speech has an alternative of its own for a sovereign speaker, or none that says "my lord").
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,7 +96,10 @@ TEST(MeritContent, SpeechesLeaveTheSpeakersNameToTheWindowAndTheSovereignIsNoLor
         // The speaker is object slot 0 of each of these speeches.
         EXPECT_EQ(text.find("{officer0."), std::string::npos) << s.pszWhat << " names its speaker: " << text;
         if (s.bSovereignMaySpeak) {
-            std::string lower = text;
+            // What the sovereign says: the text's alternative for a sovereign speaker where it has one.
+            const std::string mark = "when officer0.sovereign = 1:";
+            const size_t own = text.find(mark);
+            std::string lower = own == std::string::npos ? text : text.substr(own, text.find('\n', own) - own);
             for (char& ch : lower) {
                 ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             }
