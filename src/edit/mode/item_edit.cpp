@@ -20,10 +20,12 @@
 #include "rules/skill_util.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -46,6 +48,9 @@ constexpr auto kCaptionPerson = static_cast<E_DLGCAPTION>(113);
 // The columns of the rows: item columns 2, 5, 8, 7, 4, then officer columns 15 to 18.
 constexpr int32_t kItemColumns[5] = {2, 5, 8, 7, 4};
 constexpr int32_t kPersonColumnFirst = 15;
+// The right stick's picture and "解除" (release), beside each button.
+constexpr const char* kReleaseGuide = "\x87\x64\x89\xf0\x8f\x9c";
+constexpr int32_t kGuideHalfCell = 10;
 // 所有勢力 所有武将
 constexpr const char* kButtonLabels[CItemEdit::kButtonNum] = {"\x8f\x8a\x97\x4c\x90\xa8\x97\xcd",
                                                               "\x8f\x8a\x97\x4c\x95\x90\x8f\xab"};
@@ -381,6 +386,13 @@ void CItemEdit::CreateViews()
         pcMakePageButton(i, id + kForceButtonId + static_cast<uint32_t>(i), priority, CREGION(740, 80 + 44 * i, 200, 36),
                          kButtonLabels[i]);
     }
+    const CREGION guides[kButtonNum] = {{948, 80, 100, 36}, {948, 124, 100, 36}};
+    edit_view_parts::MakeKeyGuides(*base, m_apcGuide, guides, kButtonNum, priority, a);
+    for (CKeyGuideHelper* guide : m_apcGuide) {
+        if (guide != nullptr) {
+            guide->SetText(kReleaseGuide, CTextAreaBase::nStrLen(kReleaseGuide) * kGuideHalfCell, nullptr, 0, 0);
+        }
+    }
     MakePadRing();
 }
 
@@ -394,6 +406,7 @@ void CItemEdit::DeleteViews()
         LayoutHelper::LoadHanyouBtnParts(0);
     }
     newgame_parts::Drop(m_pcName, pGetParamAllocator());
+    edit_view_parts::DropSprites(m_apcGuide, pGetParamAllocator());
     for (CImageSprite*& sprite : m_apcSprite) {
         newgame_parts::Drop(sprite, pGetParamAllocator());
     }
@@ -414,6 +427,7 @@ bool CItemEdit::bAddToManager()
     if (m_pcName != nullptr) {
         m_pcName->bAddToManager();
     }
+    edit_view_parts::AddSpritesToManager(m_apcGuide);
     return CQuorDialog::bAddToManager();
 }
 
@@ -426,6 +440,7 @@ void CItemEdit::SetVisible(int32_t visible)
         newgame_parts::Show(sprite, visible);
     }
     newgame_parts::Show(m_pcName, visible);
+    edit_view_parts::ShowAll(m_apcGuide, visible);
     UpdateVisible();
 }
 

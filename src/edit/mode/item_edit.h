@@ -13,6 +13,7 @@
 #include "ui/widgets/widget_alloc.h"
 
 class CFontSprite;
+class CKeyGuideHelper;
 class CImageSprite;
 class CMarkerView;
 class CParamView2;
@@ -80,6 +81,7 @@ public:
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRow(int32_t r) const { return r >= 0 && r < kRowNum ? m_aszRow[r] : ""; }
     CQuorStrButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcButton[i] : nullptr; }
+    CKeyGuideHelper* pcGetGuide(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcGuide[i] : nullptr; }
 
 private:
     bool isAnyChange() const override { return m_nChanged != 0 || IsChangedData(m_eItem); }
@@ -97,6 +99,8 @@ private:
     CImageSprite* m_apcSprite[SPRITE_NUM] = {};
     CFontSprite* m_pcName = nullptr;
     CQuorStrButton* m_apcButton[kButtonNum] = {};
+    // Beside each button, the right stick's guide: its press releases the item from that holder.
+    CKeyGuideHelper* m_apcGuide[kButtonNum] = {};
     EItem m_eItem = static_cast<EItem>(-1);
     CItem* m_pcItem = nullptr;
     TEditWorkingCopy<CItemElement, CItem> m_Copy;

@@ -15,6 +15,8 @@
 #include "strategy/ai/ai_item_support.h"
 #include "strategy/commands/strategy_houbi_cmd_ctrl.h"
 #include "strategy/commands/strategy_shobatsu_cmd_ctrl.h"
+#include "support/content_messages.h"
+#include "text/msg_args.h"
 #include "text/mes_transcript.h"
 #include "transcript_realm_fixture.h"
 
@@ -96,6 +98,29 @@ TEST_F(CCommitTest, TheRewardMovesItemsAndLoyaltyAndTheOfficerReportsInThePlayer
         EXPECT_EQ(Messages(), c.lines);
         const bool voiced = g_StandInJournal.nFind("sndmgrPlaySenryakuVoice") != -1;
         EXPECT_EQ(voiced, c.worth > 0 && !c.sounds.empty());
+    }
+}
+
+// In the player's set an officer who is pleased thanks his lord, and the sovereign rewarding himself
+// does not call himself so.
+TEST_F(CCommitTest, ThePleasedSpeechAddressesTheLordOnlyFromASubordinate) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const struct {
+        int32_t officer;
+        bool lord;
+    } cases[] = {{kOwnOfficer, true}, {kPlayerSovereign, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.officer);
+        ClearCreatedMessages();
+        SStrategyHoubiCmdParam param;
+        param.pPerson = pcPerson(c.officer);
+        param.nChuuseiUp = c.lord ? 1 : 0;
+        param.nWord = 5;
+        CStrategyHoubiCmdCtrl::PostProcess(param);
+        const std::string said = content.strShownMade({10630});
+        ASSERT_NE(said, "<none>");
+        EXPECT_EQ(said.find("my lord") != std::string::npos, c.lord) << said;
     }
 }
 

@@ -60,6 +60,9 @@ constexpr SWindow kWindows[] = {
     // The research officer dialog's hint that the pair shortens the research: 272 x 20 dots of the
     // 20-dot font, one line.
     {11046, 11046, 27, 1},
+    // The judgement dialog's explanation under its officer list: 680 x 20 dots of the 20-dot font, one
+    // line.
+    {10606, 10606, 68, 1},
     // The campaign stage leader's balloon (400 x 80 dots of the 20-dot font, four lines) and a
     // mission row's text (300 x 20 dots, one line).
     {30032, 30032, 40, 4},

@@ -8,12 +8,15 @@
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
 // new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B, and
-// the corps' permission dialogs they open take a guide of their own. The sortie's formation shares its
-// guide with the campaign mission's, which answers neither ZL nor the left stick's press. The
+// the corps' permission dialogs they open take a guide of their own. The edit mode's editors push
+// their pages' buttons with A and decide with X; none of them turns a page on L or R. The sortie's
+// formation shares its guide with the campaign mission's, which answers neither ZL nor the left
+// stick's press. The
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
 // candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
 // The save and load lists turn their pages on L and R; only the load list has a help on -.
+// The online deck edit's guide names the place's choice on A and the skills on + as well.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,6 +82,11 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7116, {kKeyA, kKeyB}, {kKeyX}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
         {7120, {kKeyA, kKeyX, kKeyB}, {}},
+        // the judgement dialog: + shows the focused officer's balloon; nothing in it turns on L or R
+        {7167, {kKeyA, kKeyX, kKeyB, kKeyPlus}, {kKeyL, kKeyR}},
+        // the edit mode's editors (officers, cities, districts, forces, items) and the transport's goods:
+        // their pages are buttons pushed with A, and none turns a page on L or R
+        {7241, {kKeyA, kKeyX, kKeyB}, {kKeyL, kKeyR}},
         {7121, {kKeyA, kKeyX, kKeyB, kKeyZL}, {}},
         // the card dialog waiting for a direction, then with its cards open; the new officer's editor
         {7143, {kKeyA, kKeyX}, {kKeyB}},
@@ -91,9 +99,16 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7225, {kKeyA, kKeyX}, {kKeyB}},
         // the corps' permission dialogs (the cross keys' left and right turn a row)
         {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight}, {}},
+        // the battle's delegation menu, from the command bar and from the scene (left and right turn a
+        // row between automatic and by hand)
+        {7183, {kKeyA, kKeyB, kKeyLeftRight}, {}},
         // the sortie's formation and the campaign mission's: ZL and the left stick's press (the armies'
         // officers, the arms page) act in neither or in the sortie's only
         {7123, {kKeyA, kKeyX, kKeyB, kKeyY, kKeyL, kKeyPlus}, {kKeyZL, kKeyL3}},
+        // the online deck edit, with a deck it can store and with one it cannot: A fills the focused place
+        // from the cards, R the whole deck, + shows the card's skills; X stores only the first
+        {7206, {kKeyA, kKeyX, kKeyR, kKeyPlus, kKeyB}, {}},
+        {7187, {kKeyA, kKeyR, kKeyPlus, kKeyB}, {kKeyX}},
     };
     for (const SCase& c : cases) {
         const msgc::SMessage* found = nullptr;

@@ -4,7 +4,8 @@
 // buttons, face, force chip, status, health, sex, tactic and skill markers and the three columns of
 // names; compared with tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The
 // wait's cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
-// portrait, name plate and skills, against tests/edit/golden/item_editor.png.
+// portrait, name plate and skills, and beside its two holder buttons the right stick's release guide,
+// against tests/edit/golden/item_editor.png.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "gamedata/item.h"
 #include "gamedata/realm/force.h"
 #include "person_edit_gl_fixture.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
 
 namespace officer_edit_gl_test {
@@ -90,8 +92,10 @@ TEST_F(OfficerEditGl, AnItemWithItsPictureAndItsHoldersPortraitPlateAndSkills)
     const EItem number = held->eGetNumber();
     static bool s_bHolder;
     static int32_t s_nPlates;
+    static std::string s_Guides;
     s_bHolder = false;
     s_nPlates = 0;
+    s_Guides.clear();
     const plat::SGx2Frame picture = SteppedPicture(
         30, 29, [&] { CItemEditCtrl::DoCommand(&m_Heap, &m_Heap, number, 0); },
         [] {
@@ -101,10 +105,17 @@ TEST_F(OfficerEditGl, AnItemWithItsPictureAndItsHoldersPortraitPlateAndSkills)
             for (int32_t k = 0; k < CItemEdit::kSkillNum; ++k) {
                 s_nPlates += editor->pcGetSkill(k) != nullptr && editor->pcGetSkill(k)->isVisible() ? 1 : 0;
             }
+            for (int32_t i = 0; i < CItemEdit::kButtonNum; ++i) {
+                const CKeyGuideHelper* guide = editor->pcGetGuide(i);
+                s_Guides += guide != nullptr && guide->isMasterVisible() ? guide->strGetText() + "|" : "-|";
+            }
         });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "item_editor", picture));
     EXPECT_TRUE(s_bHolder);
     EXPECT_EQ(s_nPlates, CItemEdit::kSkillNum);
+    // Beside the force and the officer button, the right stick's press that releases the item from
+    // that holder: its picture and "解除".
+    EXPECT_EQ(s_Guides, "\x87\x64\x89\xf0\x8f\x9c|\x87\x64\x89\xf0\x8f\x9c|");
 }
 
 // The officer editor's ability page (history mode) over a serving officer: the four sliders with their values, the
