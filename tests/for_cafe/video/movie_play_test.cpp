@@ -610,6 +610,46 @@ TEST_F(MoviePlay, APlayThreadEndedBeforeTheFirstLookLeavesItsLastStateInTheStatu
     }
 }
 
+// A silent movie too short for enough of it to be buffered before the end of its last window (the
+// decoder still holds some fifteen pictures then, which only its drain gives out) is started by the
+// drain: it waits paused at its first frame as every movie does until the player starts it, and then
+// shows every picture. One shorter than a window is never demultiplexed and yields nothing at all:
+// its play thread ends at once.
+TEST_F(MoviePlay, AMovieTooShortToBeBufferedBeforeItsDrainWaitsPausedUntilStarted)
+{
+    for (const uint32_t durationMs : {1000u, 500u}) {
+        for (const bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << durationMs << " ms" << (inMemory ? " in memory" : " from a file"));
+            OpenBytes(moviedrv::SilentMovie(durationMs), inMemory);
+            ASSERT_TRUE(bRunUntil([this] {
+                return Status() == ovra::kPdPaused || plat::bThreadIsTerminated(&Player().playThread);
+            })) << strStuck();
+            ASSERT_EQ(Status(), ovra::kPdPaused) << "state " << State() << ", "
+                                                 << vfc::PlayerCtl.framesShown.load() << " pictures retired";
+            // Held while nobody starts it: at most its first picture is taken, and it does not end.
+            const int32_t held = vfc::PlayerCtl.framesShown.load();
+            EXPECT_LE(held, 1);
+            Steps(100);
+            EXPECT_EQ(Status(), ovra::kPdPaused);
+            EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), held);
+            Player().Start(false);
+            ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+            EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), static_cast<int32_t>(durationMs * 30 / 1000));
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+        }
+    }
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "34 ms in memory" : "34 ms from a file");
+        OpenBytes(moviedrv::SilentMovie(34), inMemory);
+        ASSERT_TRUE(bRunUntil([this] { return plat::bThreadIsTerminated(&Player().playThread); })) << strStuck();
+        EXPECT_EQ(Status(), ovra::kPdFinished);
+        EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 0);
+        Close();
+        EXPECT_EQ(Status(), ovra::kPdIdle);
+    }
+}
+
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
 {
     EXPECT_FALSE(Player().bSetAudioOutputDevice(3));
