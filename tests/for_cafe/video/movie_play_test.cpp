@@ -610,31 +610,50 @@ TEST_F(MoviePlay, APlayThreadEndedBeforeTheFirstLookLeavesItsLastStateInTheStatu
     }
 }
 
-// A silent movie too short for enough of it to be buffered before the end of its last window (the
-// decoder still holds some fifteen pictures then, which only its drain gives out) is started by the
+// A movie too short for enough of it to be buffered before the end of its last window (its decoder
+// still holds some fifteen pictures or blocks then, which only its drain gives out) is started by the
 // drain: it waits paused at its first frame as every movie does until the player starts it, and then
-// shows every picture. One shorter than a window is never demultiplexed and yields nothing at all:
-// its play thread ends at once.
+// shows every picture, or sounds. Silent ones of a second and of half a second, and a sound of 300 ms
+// without pictures. One shorter than a window is never demultiplexed and yields nothing at all: its
+// play thread ends at once.
 TEST_F(MoviePlay, AMovieTooShortToBeBufferedBeforeItsDrainWaitsPausedUntilStarted)
 {
-    for (const uint32_t durationMs : {1000u, 500u}) {
+    movie_builder::SMovieSpec sound;
+    sound.durationMs = 300;
+    sound.video = false;
+    const testsupport::CTempDir dir("quor_short_sound");
+    const std::string soundOnly = moviedrv::EncodeToString(sound, (dir.Path() / "sound.mp4").string());
+    struct SCase {
+        const char* pszName;
+        const std::string& movie;
+        int32_t pictures;  // -1: none, the movie's sound mixed instead
+    };
+    for (const SCase& c : {SCase{"1,000 ms silent", moviedrv::SilentMovie(1000), 30},
+                           SCase{"500 ms silent", moviedrv::SilentMovie(500), 15}, SCase{"300 ms of sound", soundOnly, -1}}) {
         for (const bool inMemory : {false, true}) {
-            SCOPED_TRACE(testing::Message() << durationMs << " ms" << (inMemory ? " in memory" : " from a file"));
-            OpenBytes(moviedrv::SilentMovie(durationMs), inMemory);
+            SCOPED_TRACE(testing::Message() << c.pszName << (inMemory ? " in memory" : " from a file"));
+            OpenBytes(c.movie, inMemory);
             ASSERT_TRUE(bRunUntil([this] {
                 return Status() == ovra::kPdPaused || plat::bThreadIsTerminated(&Player().playThread);
             })) << strStuck();
             ASSERT_EQ(Status(), ovra::kPdPaused) << "state " << State() << ", "
                                                  << vfc::PlayerCtl.framesShown.load() << " pictures retired";
-            // Held while nobody starts it: at most its first picture is taken, and it does not end.
+            // Held while nobody starts it: at most its first picture is taken, nothing is mixed, and
+            // it does not end.
             const int32_t held = vfc::PlayerCtl.framesShown.load();
             EXPECT_LE(held, 1);
             Steps(100);
             EXPECT_EQ(Status(), ovra::kPdPaused);
             EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), held);
+            EXPECT_EQ(m_nMixedBlocks, 0u);
             Player().Start(false);
             ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
-            EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), static_cast<int32_t>(durationMs * 30 / 1000));
+            if (c.pictures >= 0) {
+                EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), c.pictures);
+            } else {
+                // 300 ms: 14 blocks of 1,024 samples at 48 kHz, each entered by the mixer.
+                EXPECT_GE(m_nMixedBlocks, 14u);
+            }
             Close();
             EXPECT_EQ(Status(), ovra::kPdIdle);
         }
