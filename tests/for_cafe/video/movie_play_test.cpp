@@ -610,26 +610,36 @@ TEST_F(MoviePlay, APlayThreadEndedBeforeTheFirstLookLeavesItsLastStateInTheStatu
     }
 }
 
-// A movie too short for enough of it to be buffered before the end of its last window (its decoder
-// still holds some fifteen pictures or blocks then, which only its drain gives out) is started by the
-// drain: it waits paused at its first frame as every movie does until the player starts it, and then
-// shows every picture, or sounds. Silent ones of a second and of half a second, and a sound of 300 ms
-// without pictures. One shorter than a window is never demultiplexed and yields nothing at all: its
-// play thread ends at once.
+// A movie too short for enough of it to be buffered before the end of its last window (the pictures
+// wait in the sample ring until half a second of them is there, the blocks in the audio decoder; only
+// the drain gives them out) is started by the drain: it waits paused at its first frame as every movie
+// does until the player starts it, and then shows every picture and sounds. Silent ones of a second,
+// half a second and 100 ms (fewer pictures than the ring waits for: each goes to the decoder only in
+// the drain, the first with the stream's parameter sets), one of 300 ms with sound, and a sound of
+// 300 ms without pictures. One shorter than a window is never demultiplexed and yields nothing at
+// all: its play thread ends at once.
 TEST_F(MoviePlay, AMovieTooShortToBeBufferedBeforeItsDrainWaitsPausedUntilStarted)
 {
-    movie_builder::SMovieSpec sound;
-    sound.durationMs = 300;
-    sound.video = false;
-    const testsupport::CTempDir dir("quor_short_sound");
-    const std::string soundOnly = moviedrv::EncodeToString(sound, (dir.Path() / "sound.mp4").string());
+    const testsupport::CTempDir dir("quor_short_movies");
+    auto encode = [&dir](uint32_t durationMs, bool video, uint32_t audioChannels) {
+        movie_builder::SMovieSpec spec;
+        spec.durationMs = durationMs;
+        spec.video = video;
+        spec.audioChannels = audioChannels;
+        return moviedrv::EncodeToString(spec, (dir.Path() / "short.mp4").string());
+    };
     struct SCase {
         const char* pszName;
-        const std::string& movie;
-        int32_t pictures;  // -1: none, the movie's sound mixed instead
+        std::string movie;
+        int32_t pictures;
+        uint32_t blocks;  // of its sound, at least, each entered by the mixer (300 ms: 14 of 1,024 samples)
     };
-    for (const SCase& c : {SCase{"1,000 ms silent", moviedrv::SilentMovie(1000), 30},
-                           SCase{"500 ms silent", moviedrv::SilentMovie(500), 15}, SCase{"300 ms of sound", soundOnly, -1}}) {
+    const SCase cases[] = {{"1,000 ms silent", moviedrv::SilentMovie(1000), 30, 0},
+                           {"500 ms silent", moviedrv::SilentMovie(500), 15, 0},
+                           {"100 ms silent", moviedrv::SilentMovie(100), 3, 0},
+                           {"300 ms with sound", encode(300, true, 2), 9, 14},
+                           {"300 ms of sound", encode(300, false, 2), 0, 14}};
+    for (const SCase& c : cases) {
         for (const bool inMemory : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.pszName << (inMemory ? " in memory" : " from a file"));
             OpenBytes(c.movie, inMemory);
@@ -648,12 +658,8 @@ TEST_F(MoviePlay, AMovieTooShortToBeBufferedBeforeItsDrainWaitsPausedUntilStarte
             EXPECT_EQ(m_nMixedBlocks, 0u);
             Player().Start(false);
             ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
-            if (c.pictures >= 0) {
-                EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), c.pictures);
-            } else {
-                // 300 ms: 14 blocks of 1,024 samples at 48 kHz, each entered by the mixer.
-                EXPECT_GE(m_nMixedBlocks, 14u);
-            }
+            EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), c.pictures);
+            EXPECT_GE(m_nMixedBlocks, c.blocks);
             Close();
             EXPECT_EQ(Status(), ovra::kPdIdle);
         }
