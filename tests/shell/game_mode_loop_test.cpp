@@ -871,10 +871,13 @@ TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
 // title waits for a room; the quit then ends the pass.
 TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
 {
-    // The music's file is read on the file system's thread in real time and its workers follow the
-    // stepped clock: the frame that first finds the music asked for holds the title there, moving the
-    // clock and rendering audio frame by audio frame until the music sounds, at most this many.
-    constexpr int32_t kMostAudioFramesUntilHeard = 20000;
+    // The music's workers follow the stepped clock, kept to the test as the program keeps it to its
+    // main thread: each move of it waits until they have done what the time brings (their reads of
+    // the file included), however late the host runs them. The frame that first finds the music asked
+    // for holds the title there, moving the clock and rendering audio frame by audio frame until the
+    // music sounds, at most this many (a second of the clock).
+    constexpr int32_t kMostAudioFramesUntilHeard = 333;
+    plat::SteppedClockKeepToOwner();
     const content_builder::SMusicPiece piece{0, 320.0, 9 * content_builder::kMusicFrameSamples, 0, true};
     WriteContent(BgmFileTable[1].path, content_builder::BuildMusicPieceStream(piece));
     ASSERT_NE(pStartTestSoundManager(true), nullptr);
@@ -899,11 +902,10 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
             waited = true;
             // One audio frame of 96 samples at 32,000 Hz: 3 ms.
             for (int32_t i = 0; i < kMostAudioFramesUntilHeard && peak == 0; ++i) {
-                plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+                plat::SteppedClockPacedAdvance(OSMillisecondsToTicks(3));
                 plat::AxRenderFrames(1);
                 peak = nSinkFramePeak();
                 UpdateSNDMGR();
-                std::this_thread::yield();
             }
         }
         frames.push_back({std::max(frame.nPeak, peak), frame.bPressScreen, frame.bMusicAsked});

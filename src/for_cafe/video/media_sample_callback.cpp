@@ -48,6 +48,12 @@ bool bNoMoreRoom(const AWord& inputEnded) { return inputEnded.load() != 0 || Pla
 void StartOnce(MEDIA_WORK* w, int i)
 {
     PLAYER_CTL& ctl = PlayerCtl;
+    if (w->audioRate.load() != 0 && w->needPcmBuffers != 0) {
+        // The movie's sound cannot start before its first block has made the PCM rings the mixer
+        // plays from. Only a drain gets here (its first picture passes the start before any block
+        // came): the start waits for the sample after that block.
+        return;
+    }
     if (ctl.started[i].load() == 0) {
         if (w->audioRate.load() != 0) {
             AudioInit(i);

@@ -212,61 +212,116 @@ void FailAtEnd(SPlayRun& r)
     Finish(r);
 }
 
-// The first pictures or audio came only while draining: the movie is started then, so it waits paused
-// at its first frame as every movie does. A movie that yields nothing at all, or a stop, finishes
-// at once.
-void LateStart(SPlayRun& r)
+void StopOnAbort(SPlayRun& r, bool stopTrack)
+{
+    PlayerCtl.state.store(kCtlStopping);
+    if (stopTrack) {
+        StopSoundStream(r.player);
+    }
+    if (!r.inMemory) {
+        GetPrefetchFileReader(r.i)->StopPrefetch();
+    }
+}
+
+// Answers a pause request: the sound held (the movie's audio output's place kept), paused.
+void AnswerPause(SPlayRun& r)
 {
     PLAYER_CTL& ctl = PlayerCtl;
+    MEDIA_WORK* w = r.w;
+    PauseSoundStream(r.player);
+    if (bHasAudio(r)) {
+        AudioPause(r.i);
+        r.savedMixFrame = w->mixFrame.load();
+        r.savedMixTick = w->mixTick.load();
+        r.savedMixTickSeen = w->mixTickSeen.load();
+    }
+    ctl.pauseState.store(2);
+    ctl.state.store(kCtlPaused);
+    ApplySoundVolume(r.player);
+}
+
+// Answers the start of a paused movie: playing, its sound going on where it was held.
+void AnswerStart(SPlayRun& r)
+{
+    PLAYER_CTL& ctl = PlayerCtl;
+    MEDIA_WORK* w = r.w;
+    ctl.state.store(kCtlPlaying);
+    ResumeSoundStream(r.player);
+    if (bHasAudio(r)) {
+        w->mixFrame.store(r.savedMixFrame);
+        w->mixTick.store(r.savedMixTick);
+        w->mixTickSeen.store(r.savedMixTickSeen);
+        AudioRestart2(r.i);
+    }
+    ctl.pauseState.store(3);
+    ctl.waitStart.store(0);
+    MovieYield();
+}
+
+// The movie was started only by its drain: its first pictures or sound came too late, or too few,
+// to be buffered before the end of its last window (a short movie, whose decoder still held its
+// pictures then). It waits paused at its first frame as every movie does, until started; a jump asked
+// for meanwhile starts the wait again. A movie that yielded nothing at all, or a stop, goes on at
+// once.
+void WaitPausedAfterTheDrain(SPlayRun& r)
+{
+    PLAYER_CTL& ctl = PlayerCtl;
+    MEDIA_WORK* w = r.w;
+    auto stopped = [&ctl] { return ctl.abortRequest.load() != 0; };
+    if (w->videoSeen.load() == 0 && w->audioSeen.load() == 0) {
+        // Nothing to show: the outputs, which wait for the start, are let go.
+        ctl.videoDone[r.i].store(1);
+        ctl.audioDone[r.i].store(1);
+        return;
+    }
+    if (stopped()) {
+        return;
+    }
+    bool waiting = true;
+    while (waiting && !stopped()) {
+        if (bHasAudio(r)) {
+            while (ctl.audioStarted.load() != 1 && !stopped()) {
+                MovieSleepMs();
+            }
+        }
+        while (ctl.pauseState.load() != 1 && ctl.pauseState.load() != 2 && !stopped()) {
+            MovieSleepMs();
+        }
+        if (ctl.pauseState.load() == 1) {
+            AnswerPause(r);
+        }
+        ctl.pauseState.store(2);
+        ctl.state.store(kCtlPaused);
+        MovieYield();
+        waiting = false;
+        while (ctl.pauseState.load() != 0 && !stopped()) {
+            ApplySoundVolume(r.player);
+            if (ctl.stepRequest.load() == kStepJump) {
+                waiting = true;
+                ctl.stepRequest.store(kStepPlay);
+                break;
+            }
+            MovieSleepMs();
+        }
+    }
+    if (stopped()) {
+        ctl.stopDecode.store(1);
+        StopOnAbort(r, !bHasAudio(r));
+    } else {
+        AnswerStart(r);
+    }
+}
+
+// Nothing was queued before the drain: the first pictures or audio come only while draining.
+void LateStart(SPlayRun& r)
+{
     MEDIA_WORK* w = r.w;
     w->draining.store(1);
     if (MP4DMXFW_End(r.handle, r.i) != kFwOk) {
         FailAtEnd(r);
         return;
     }
-    auto stopped = [&ctl] { return ctl.abortRequest.load() != 0; };
-    const bool anything = w->videoSeen.load() != 0 || w->audioSeen.load() != 0;
-    if (anything && !stopped()) {
-        bool waiting = true;
-        while (waiting && !stopped()) {
-            if (bHasAudio(r)) {
-                while (ctl.audioStarted.load() != 1 && !stopped()) {
-                    MovieSleepMs();
-                }
-            }
-            while (ctl.pauseState.load() != 1 && ctl.pauseState.load() != 2 && !stopped()) {
-                MovieSleepMs();
-            }
-            if (bHasAudio(r) && ctl.pauseState.load() == 1) {
-                AudioPause(r.i);
-                r.savedMixFrame = w->mixFrame.load();
-                r.savedMixTick = w->mixTick.load();
-                r.savedMixTickSeen = w->mixTickSeen.load();
-            }
-            ctl.pauseState.store(2);
-            MovieYield();
-            waiting = false;
-            while (ctl.pauseState.load() != 0 && !stopped()) {
-                if (ctl.stepRequest.load() == kStepJump) {
-                    waiting = true;  // a jump asked for meanwhile starts the wait again
-                    ctl.stepRequest.store(kStepPlay);
-                    break;
-                }
-                MovieSleepMs();
-            }
-        }
-        if (!stopped()) {
-            if (bHasAudio(r)) {
-                w->mixFrame.store(r.savedMixFrame);
-                w->mixTick.store(r.savedMixTick);
-                w->mixTickSeen.store(r.savedMixTickSeen);
-                AudioRestart2(r.i);
-            }
-            ctl.pauseState.store(3);
-            ctl.waitStart.store(0);
-            MovieYield();
-        }
-    }
+    WaitPausedAfterTheDrain(r);
     w->audioInputEnded.store(1);
     w->videoInputEnded.store(1);
     Finish(r);
@@ -280,10 +335,16 @@ void EndOfMovie(SPlayRun& r)
         LateStart(r);
         return;
     }
+    // Queued, but too little to be started before the drain: the drain starts it, and it is answered
+    // as the late start is, or it would play out before anybody started it.
+    const bool bStartedBefore = ctl.started[0].load() != 0;
     w->draining.store(1);
     if (MP4DMXFW_End(r.handle, r.i) != kFwOk) {
         FailAtEnd(r);
         return;
+    }
+    if (!bStartedBefore) {
+        WaitPausedAfterTheDrain(r);
     }
     w->audioInputEnded.store(1);
     if (!bHasVideo(r)) {
@@ -293,17 +354,6 @@ void EndOfMovie(SPlayRun& r)
     }
     w->videoInputEnded.store(1);
     Finish(r);
-}
-
-void StopOnAbort(SPlayRun& r, bool stopTrack)
-{
-    PlayerCtl.state.store(kCtlStopping);
-    if (stopTrack) {
-        StopSoundStream(r.player);
-    }
-    if (!r.inMemory) {
-        GetPrefetchFileReader(r.i)->StopPrefetch();
-    }
 }
 
 // A jump to the captured position (file movies) or back to the start (movies in memory).
@@ -455,7 +505,6 @@ ENext PlayWindow(SPlayRun& r)
 ENext PauseHandshake(SPlayRun& r, bool* jumped)
 {
     PLAYER_CTL& ctl = PlayerCtl;
-    MEDIA_WORK* w = r.w;
     const bool audio = bHasAudio(r);
     *jumped = false;
     if (audio && ctl.audioStarted.load() != 1) {
@@ -463,16 +512,7 @@ ENext PauseHandshake(SPlayRun& r, bool* jumped)
     }
     const int32_t state = ctl.pauseState.load();
     if (state == 1) {
-        PauseSoundStream(r.player);
-        if (audio) {
-            AudioPause(r.i);
-            r.savedMixFrame = w->mixFrame.load();
-            r.savedMixTick = w->mixTick.load();
-            r.savedMixTickSeen = w->mixTickSeen.load();
-        }
-        ctl.pauseState.store(2);
-        ctl.state.store(kCtlPaused);
-        ApplySoundVolume(r.player);
+        AnswerPause(r);
     } else if (state == 2) {
         ctl.state.store(kCtlPaused);
     } else {
@@ -481,17 +521,7 @@ ENext PauseHandshake(SPlayRun& r, bool* jumped)
     for (;;) {
         ApplySoundVolume(r.player);
         if (ctl.pauseState.load() == 0) {
-            ctl.state.store(kCtlPlaying);
-            ResumeSoundStream(r.player);
-            if (audio) {
-                w->mixFrame.store(r.savedMixFrame);
-                w->mixTick.store(r.savedMixTick);
-                w->mixTickSeen.store(r.savedMixTickSeen);
-                AudioRestart2(r.i);
-            }
-            ctl.pauseState.store(3);
-            ctl.waitStart.store(0);
-            MovieYield();
+            AnswerStart(r);
             return ENext::Pass;
         }
         if (ctl.abortRequest.load() != 0) {

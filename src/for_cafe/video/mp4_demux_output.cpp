@@ -109,7 +109,10 @@ int32_t nFeedVideo(MP4DemuxCore* core, bool drain)
     }
     const uint32_t r = ring.read;
     uint32_t written = 0;
-    const bool first = !drain && core->VideoFirst != 0;
+    // The parameter sets go before the first access unit after the open or a jump, in the drain too:
+    // a movie of fewer pictures than the pre-buffer waits for submits its first one only there, and
+    // without them the decoder makes no picture of it.
+    const bool first = core->VideoFirst != 0;
     if (first) {
         written = core->HeaderLength <= kH264HeaderBufferSize ? core->HeaderLength : 0;
         std::memcpy(core->H264BSBuffer, core->H264HeaderBuffer, written);

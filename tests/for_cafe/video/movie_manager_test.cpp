@@ -249,19 +249,19 @@ TEST_F(MovieManagerTest, AMovieMissingFromTheContentEndsAtOnce)
 }
 
 // A movie whose play thread ends before anything looked at the player is waited for, played and
-// closed like one that ended by itself, and the next movie plays: a movie too short to be
-// prebuffered before its end, which plays out by itself without ever being paused at its first
-// frame, and a file the demultiplexer cannot open (its core made and freed again).
+// closed like one that ended by itself, and the next movie plays: a movie shorter than the play
+// loop's first window, which yields nothing and ends at once, and a file the demultiplexer cannot
+// open (its core made and freed again).
 TEST_F(MovieManagerTest, AMovieWhosePlayThreadEndedBeforeTheFirstLookEndsItsWaits)
 {
     WriteMovie(0, 3000);
     m_pMovies->InitializeManager(0, 0, 0);
     for (const bool bDamaged : {false, true}) {
-        SCOPED_TRACE(bDamaged ? "not a movie" : "a movie of one second");
+        SCOPED_TRACE(bDamaged ? "not a movie" : "a movie of 34 ms");
         if (bDamaged) {
             fstest::WriteHostFile(m_Folders.Content() / movie_table::kMovieFiles[2], std::string(4096, 'x'));
         } else {
-            WriteMovie(2, 1000);
+            WriteMovie(2, 34);
         }
         ASSERT_TRUE(m_pMovies->Open(2, CMovieManager::CANCEL_ALL, nullptr));
         const plat::SThread& play = m_pMovies->pGetPlayer()->Platform().playThread;

@@ -610,6 +610,71 @@ TEST_F(MoviePlay, APlayThreadEndedBeforeTheFirstLookLeavesItsLastStateInTheStatu
     }
 }
 
+// A movie too short for enough of it to be buffered before the end of its last window (the pictures
+// wait in the sample ring until half a second of them is there, the blocks in the audio decoder; only
+// the drain gives them out) is started by the drain: it waits paused at its first frame as every movie
+// does until the player starts it, and then shows every picture and sounds. Silent ones of a second,
+// half a second and 100 ms (fewer pictures than the ring waits for: each goes to the decoder only in
+// the drain, the first with the stream's parameter sets), one of 300 ms with sound, and a sound of
+// 300 ms without pictures. One shorter than a window is never demultiplexed and yields nothing at
+// all: its play thread ends at once.
+TEST_F(MoviePlay, AMovieTooShortToBeBufferedBeforeItsDrainWaitsPausedUntilStarted)
+{
+    const testsupport::CTempDir dir("quor_short_movies");
+    auto encode = [&dir](uint32_t durationMs, bool video, uint32_t audioChannels) {
+        movie_builder::SMovieSpec spec;
+        spec.durationMs = durationMs;
+        spec.video = video;
+        spec.audioChannels = audioChannels;
+        return moviedrv::EncodeToString(spec, (dir.Path() / "short.mp4").string());
+    };
+    struct SCase {
+        const char* pszName;
+        std::string movie;
+        int32_t pictures;
+        uint32_t blocks;  // of its sound, at least, each entered by the mixer (300 ms: 14 of 1,024 samples)
+    };
+    const SCase cases[] = {{"1,000 ms silent", moviedrv::SilentMovie(1000), 30, 0},
+                           {"500 ms silent", moviedrv::SilentMovie(500), 15, 0},
+                           {"100 ms silent", moviedrv::SilentMovie(100), 3, 0},
+                           {"300 ms with sound", encode(300, true, 2), 9, 14},
+                           {"300 ms of sound", encode(300, false, 2), 0, 14}};
+    for (const SCase& c : cases) {
+        for (const bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.pszName << (inMemory ? " in memory" : " from a file"));
+            OpenBytes(c.movie, inMemory);
+            ASSERT_TRUE(bRunUntil([this] {
+                return Status() == ovra::kPdPaused || plat::bThreadIsTerminated(&Player().playThread);
+            })) << strStuck();
+            ASSERT_EQ(Status(), ovra::kPdPaused) << "state " << State() << ", "
+                                                 << vfc::PlayerCtl.framesShown.load() << " pictures retired";
+            // Held while nobody starts it: at most its first picture is taken, nothing is mixed, and
+            // it does not end.
+            const int32_t held = vfc::PlayerCtl.framesShown.load();
+            EXPECT_LE(held, 1);
+            Steps(100);
+            EXPECT_EQ(Status(), ovra::kPdPaused);
+            EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), held);
+            EXPECT_EQ(m_nMixedBlocks, 0u);
+            Player().Start(false);
+            ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+            EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), c.pictures);
+            EXPECT_GE(m_nMixedBlocks, c.blocks);
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+        }
+    }
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "34 ms in memory" : "34 ms from a file");
+        OpenBytes(moviedrv::SilentMovie(34), inMemory);
+        ASSERT_TRUE(bRunUntil([this] { return plat::bThreadIsTerminated(&Player().playThread); })) << strStuck();
+        EXPECT_EQ(Status(), ovra::kPdFinished);
+        EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 0);
+        Close();
+        EXPECT_EQ(Status(), ovra::kPdIdle);
+    }
+}
+
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
 {
     EXPECT_FALSE(Player().bSetAudioOutputDevice(3));
