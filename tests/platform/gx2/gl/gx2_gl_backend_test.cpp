@@ -934,3 +934,120 @@ TEST_F(Gx2GlBackend, HeldDrawsKeepWhatTheyWereGiven)
     EXPECT_EQ(At(5, 32), (SRgba{255, 255, 0, 255}));
     EXPECT_EQ(At(32, 32), (SRgba{0, 255, 255, 255}));
 }
+
+// A draw into an image alone that a copy over the whole image follows is never made in GL (the
+// vertices flushed from the processor's cache between them change nothing, nor do the output caches
+// flushed over a tiled image, which the processor reads only through an aperture); a draw whose
+// pixels or depth are still seen afterwards is made: one the copy reads, one into another image, one
+// that also writes the depth buffer, one into a linear image whose flushed output caches put it in
+// memory.
+TEST_F(Gx2GlBackend, ADrawThatAWholeCopyReplacesIsNotMade)
+{
+    enum class ECopy {
+        OVER_IT,
+        OVER_IT_AFTER_A_VERTEX_FLUSH,
+        OVER_IT_AFTER_AN_OUTPUT_FLUSH,
+        FROM_IT,
+        OVER_ANOTHER,
+        OVER_IT_DEPTH_WRITTEN
+    };
+    const struct {
+        const char* pszName;
+        ECopy eCopy;
+        uint32_t uiTileMode;  // the drawn image's
+        uint32_t uiIssued;
+        SRgba Image;  // the drawn image's pixel afterwards
+        SRgba Other;  // the other image's
+    } cases[] = {
+        {"a copy over it", ECopy::OVER_IT, GX2_TILE_MODE_DEFAULT, 0, {0, 0, 255, 255}, {0, 0, 0, 255}},
+        {"a copy over it after its vertices are flushed", ECopy::OVER_IT_AFTER_A_VERTEX_FLUSH, GX2_TILE_MODE_DEFAULT,
+         0, {0, 0, 255, 255}, {0, 0, 0, 255}},
+        {"a copy over it after the output caches over it are flushed, tiled", ECopy::OVER_IT_AFTER_AN_OUTPUT_FLUSH,
+         GX2_TILE_MODE_DEFAULT, 0, {0, 0, 255, 255}, {0, 0, 0, 255}},
+        {"a copy over it after the output caches over it are flushed, linear", ECopy::OVER_IT_AFTER_AN_OUTPUT_FLUSH,
+         GX2_TILE_MODE_LINEAR_ALIGNED, 1, {0, 0, 255, 255}, {0, 0, 0, 255}},
+        {"a copy from it", ECopy::FROM_IT, GX2_TILE_MODE_DEFAULT, 1, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"a copy over another image", ECopy::OVER_ANOTHER, GX2_TILE_MODE_DEFAULT, 1, {255, 0, 0, 255},
+         {0, 0, 255, 255}},
+        {"a copy over it, the draw writing depth", ECopy::OVER_IT_DEPTH_WRITTEN, GX2_TILE_MODE_DEFAULT, 1,
+         {0, 0, 255, 255}, {0, 0, 0, 255}},
+    };
+    SDepthImage depth;
+    MakeDepthImage(&depth, kSize, kSize);
+    // Triangle lists, as the draws held back for the next one are.
+    const SRgba red = {255, 0, 0, 255};
+    const std::vector<SVertex> vertices = ThreeColumns({red, red, red});
+    const auto bytes = static_cast<uint32_t>(vertices.size() * sizeof(SVertex));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SImage image;
+        SImage source;
+        SImage other;
+        MakeImage(&image, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, c.uiTileMode);
+        MakeImage(&source, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+        MakeImage(&other, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+        GX2ClearColor(&source.Buffer, 0, 0, 1, 1);
+        GX2ClearColor(&other.Buffer, 0, 0, 0, 1);
+        const bool depthWritten = c.eCopy == ECopy::OVER_IT_DEPTH_WRITTEN;
+        if (depthWritten) {
+            GX2ClearDepthStencilEx(&depth.Buffer, 1.0f, 0, GX2_CLEAR_FLAGS_DEPTH);
+            GX2SetDepthBuffer(&depth.Buffer);
+            GX2SetDepthOnlyControl(1, 1, GX2_COMPARE_FUNCTION_ALWAYS);
+        }
+        GX2SetColorBuffer(&image.Buffer, 0);
+        plat::Gx2Backend().ClearCounts();
+        GX2SetAttribBuffer(0, bytes, sizeof(SVertex), vertices.data());
+        GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, static_cast<uint32_t>(vertices.size()), 0, 1);
+        GX2SetColorBuffer(&m_Target.Buffer, 0);
+        GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
+        switch (c.eCopy) {
+        case ECopy::OVER_IT_AFTER_A_VERTEX_FLUSH:
+            GX2Invalidate(GX2_INVALIDATE_MODE_CPU, const_cast<SVertex*>(vertices.data()), bytes);
+            GX2CopySurface(&source.Buffer.surface, 0, 0, &image.Buffer.surface, 0, 0);
+            break;
+        case ECopy::OVER_IT_AFTER_AN_OUTPUT_FLUSH:
+            GX2Invalidate(GX2_INVALIDATE_MODE_COLOR_BUFFER, image.Memory.data(),
+                          static_cast<uint32_t>(image.Memory.size()));
+            GX2CopySurface(&source.Buffer.surface, 0, 0, &image.Buffer.surface, 0, 0);
+            break;
+        case ECopy::OVER_IT:
+        case ECopy::OVER_IT_DEPTH_WRITTEN:
+            GX2CopySurface(&source.Buffer.surface, 0, 0, &image.Buffer.surface, 0, 0);
+            break;
+        case ECopy::FROM_IT:
+            GX2CopySurface(&image.Buffer.surface, 0, 0, &other.Buffer.surface, 0, 0);
+            break;
+        case ECopy::OVER_ANOTHER:
+            GX2CopySurface(&source.Buffer.surface, 0, 0, &other.Buffer.surface, 0, 0);
+            break;
+        }
+        GX2Flush();
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiIssuedDraws, c.uiIssued);
+        EXPECT_EQ(Pixel(image.Buffer.surface, 8, 8), c.Image);
+        EXPECT_EQ(Pixel(other.Buffer.surface, 8, 8), c.Other);
+        if (depthWritten) {
+            // The draw's depth (window depth 0.5) is what a test against it finds.
+            GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+            GX2SetDepthOnlyControl(1, 0, GX2_COMPARE_FUNCTION_LESS);
+            SetDepth(0.5f);  // 0.75: behind the draw's
+            DrawAll({0, 255, 0, 255});
+            EXPECT_EQ(At(8, 8), (SRgba{0, 0, 0, 0}));
+            SetDepth(0.0f);
+            GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
+        }
+        GX2DrawDone();
+    }
+}
+
+// A draw still held when the processor rewrites a texture it samples draws the texture as it was.
+TEST_F(Gx2GlBackend, AHeldDrawSamplesATextureAsItWasBeforeTheProcessorRewroteIt)
+{
+    SImage texture;
+    MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, GX2_TILE_MODE_LINEAR_ALIGNED);
+    DrawSampledOneColour(&texture);
+    texture.Memory[(3 * texture.Texture.surface.pitch + 3) * 4] = 99;
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture.Memory.data(),
+                  static_cast<uint32_t>(texture.Memory.size()));
+    EXPECT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
+    GX2SetPixelShader(&m_Pixel);
+}
