@@ -18,8 +18,7 @@
 // blend of one times the source and zero times the target is left off (gl need not read the target),
 // a depth buffer's clear waits for the first draw that tests, writes or samples it, and a colour
 // image's clear for the first use of its pixels: a clear followed by another clear, or by a copy over
-// the whole image, before anything reads it is never made in GL; nor is a draw into that image alone
-// which such a copy follows at once.
+// the whole image, before anything reads it is never made in GL.
 // Textures are filed by the memory pages they lie over (gx2_range_index.h), and those holding what
 // GL drew apart, so that a range written, invalidated or read back reaches only the textures over it.
 #include <EGL/egl.h>
@@ -435,12 +434,6 @@ public:
     void CopySurface(const GX2Surface& src, uint32_t srcLevel, uint32_t srcSlice, const GX2Surface& dst,
                      uint32_t dstLevel, uint32_t dstSlice) override
     {
-        // A held draw that writes nothing but the pixels this copy replaces all of is never seen:
-        // it is dropped unmade.
-        if (m_Merger.bHolding() && bCopyReplacesWhole(src, srcLevel, dst, dstLevel, dstSlice) &&
-            bHeldDrawsOnlyInto(dst) && !bOverlapsSurfaces(src, dst)) {
-            m_Merger.Release();
-        }
         IssueHeld();
         ForgetTargets();
         STexture* from = pTextureFor(src, false);
@@ -625,103 +618,16 @@ public:
     }
 
 private:
-    // The GL format and layout of a surface that has a GL form: memory, an image and mip block as
-    // large as its layout (GL reads and writes whole levels), single sampling.
-    static bool bGlForm(const GX2Surface& surface, bool depthUse, SGlFormat* format, SGx2SurfaceLayout* layout)
-    {
-        return surface.image != nullptr && bGlFormat(surface.format, depthUse, format) &&
-               bGx2CalcSurfaceLayout(surface.dim, surface.width, surface.height, surface.depth, surface.mipLevels,
-                                     surface.format, surface.aa, layout) &&
-               surface.imageSize >= layout->uiImageSize &&
-               (layout->uiLevelCount == 1 || (surface.mipmaps != nullptr && surface.mipSize >= layout->uiMipSize)) &&
-               surface.aa == GX2_AA_MODE_1X;
-    }
-
-    // Whether the copy goes as a GL blit that replaces every pixel of a destination of one level
-    // and slice (both surfaces of renderable colour forms, the levels named within them).
-    static bool bCopyReplacesWhole(const GX2Surface& src, uint32_t srcLevel, const GX2Surface& dst, uint32_t dstLevel,
-                                   uint32_t dstSlice)
-    {
-        SGlFormat from;
-        SGlFormat to;
-        SGx2SurfaceLayout fromLayout;
-        SGx2SurfaceLayout toLayout;
-        return dstLevel == 0 && dstSlice == 0 && dst.dim == GX2_SURFACE_DIM_2D &&
-               bGlForm(src, false, &from, &fromLayout) && bGlForm(dst, false, &to, &toLayout) && from.bRenderable &&
-               to.bRenderable && srcLevel < fromLayout.uiLevelCount && toLayout.uiLevelCount == 1 &&
-               toLayout.auiSlices[0] == 1;
-    }
-
-    static bool bOverlapsSurfaces(const GX2Surface& a, const GX2Surface& b)
-    {
-        const auto start = reinterpret_cast<uintptr_t>(a.image);
-        return bOverlaps(start, a.imageSize, b.image, b.imageSize) ||
-               bOverlaps(reinterpret_cast<uintptr_t>(a.mipmaps), a.mipSize, b.image, b.imageSize) ||
-               bOverlaps(start, a.imageSize, b.mipmaps, b.mipSize);
-    }
-
-    // Whether the held draw writes only the colour target over `dst`'s memory in `dst`'s form, at
-    // its first level and slice: no other colour target, no depth, no stencil.
-    bool bHeldDrawsOnlyInto(const GX2Surface& dst) const
-    {
-        const GX2ContextState& s = m_Merger.rHeldState();
-        if (s.auiDepthStencil[1] != 0 || s.auiDepthStencil[3] != 0) {
-            return false;
-        }
-        bool into = false;
-        for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
-            const GX2ColorBuffer* buffer = s.apColorBuffer[i];
-            if (buffer == nullptr || s.auiTargetChannelMask[i] == 0) {
-                continue;
-            }
-            const GX2Surface& t = buffer->surface;
-            if (i != 0 || buffer->viewMip != 0 || buffer->viewFirstSlice != 0 || t.image != dst.image ||
-                t.format != dst.format || t.width != dst.width || t.height != dst.height || t.depth != dst.depth ||
-                t.mipLevels != dst.mipLevels || t.dim != dst.dim || t.pitch != dst.pitch || t.aa != dst.aa) {
-                return false;
-            }
-            into = true;
-        }
-        return into;
-    }
-
-    // Whether the held draw writes a colour target (linear, or tiled too with `tiledToo`) over the
-    // range: what a read-back brings to memory (GL's depth never reaches it).
-    bool bHeldDrawWritesOver(const void* address, uint32_t size, bool tiledToo) const
-    {
-        const GX2ContextState& s = m_Merger.rHeldState();
-        for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
-            const GX2ColorBuffer* buffer = s.apColorBuffer[i];
-            if (buffer == nullptr || s.auiTargetChannelMask[i] == 0 ||
-                (!tiledToo && buffer->surface.tileMode != GX2_TILE_MODE_LINEAR_ALIGNED)) {
-                continue;
-            }
-            const GX2Surface& t = buffer->surface;
-            if (bOverlaps(reinterpret_cast<uintptr_t>(t.image), t.imageSize, address, size) ||
-                bOverlaps(reinterpret_cast<uintptr_t>(t.mipmaps), t.mipSize, address, size)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // A tiled image holding what the GPU drew and memory has not received.
     static bool bHeldOnGpu(const STexture& texture) { return texture.bTiled && texture.uiGpuNewerLevels != 0; }
 
     // The textures over the range that `accept` takes are to read memory at their next use.
-    // The held draw goes first when a texture it may read is among them (its vertices are copies);
-    // a range under no such texture, as a vertex ring's, leaves it held.
     template <typename TAccept>
     void MarkCpuNewerOver(const void* address, uint32_t size, TAccept accept)
     {
+        IssueHeld();
         m_Over.clear();
         TexturesOver(address, size, &m_Over);
-        if (m_Merger.bHolding() &&
-            std::any_of(m_Over.begin(), m_Over.end(), [&](const STexture* t) { return accept(*t); })) {
-            IssueHeld();
-            m_Over.clear();
-            TexturesOver(address, size, &m_Over);
-        }
         for (STexture* texture : m_Over) {
             if (accept(*texture)) {
                 texture->bCpuNewer = true;
@@ -731,12 +637,9 @@ private:
 
     // What the GPU drew over the range reaches memory: into linear images, and into tiled ones too
     // when the CPU reads them (through an aperture).
-    // The held draw goes first when it draws into such an image over the range.
     void ReadBackOver(const void* address, uint32_t size, bool tiledToo)
     {
-        if (m_Merger.bHolding() && bHeldDrawWritesOver(address, size, tiledToo)) {
-            IssueHeld();
-        }
+        IssueHeld();
         const THostVector<STexture*> due = GpuNewerOver({{{address, size}}, 1}, nullptr, tiledToo);
         for (STexture* texture : due) {
             ReadBack(*texture);
@@ -872,7 +775,12 @@ private:
     {
         SGlFormat format;
         SGx2SurfaceLayout layout;
-        if (!bGlForm(surface, depthUse, &format, &layout)) {
+        if (surface.image == nullptr || !bGlFormat(surface.format, depthUse, &format) ||
+            !bGx2CalcSurfaceLayout(surface.dim, surface.width, surface.height, surface.depth, surface.mipLevels,
+                                   surface.format, surface.aa, &layout) ||
+            surface.imageSize < layout.uiImageSize ||
+            (layout.uiLevelCount > 1 && (surface.mipmaps == nullptr || surface.mipSize < layout.uiMipSize)) ||
+            surface.aa != GX2_AA_MODE_1X) {
             return nullptr;
         }
         // The slices as laid out: a 2-D image of depth 0 and one of depth 1 are one image.
