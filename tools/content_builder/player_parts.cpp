@@ -601,11 +601,27 @@ constexpr SPlayerPart kTable[] = {
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     // The battle unit icon's plates under its arms picture, by colour, plain and lit.
     {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
-    // The window frames of nine pieces: the council's side panels, the duel screen's centre panel and
-    // the mini-map window's frame (the battle's, the council's and the deployment scene's).
+    // The window frames of nine pieces (a screen stretches the middle row and column over its window):
+    // the council's side panels, the duel screen's centre panel and the mini-map window's frame (the
+    // battle's, the council's and the deployment scene's).
     {676, 684, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     {808, 816, EPartRole::FRAME_PANEL, nullptr, "ddddddddd", kNoTableSize},
     {4620, 4628, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
+    // The battle's small windows (the unit's focus window, the fort panels) and the information
+    // balloons, a slate blue.
+    {715, 723, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
+    // The title plates over the headers and the house-design window's title and header plates, a deep
+    // red; the goods and item windows' backdrops and the house-design window's frame, the dark wood.
+    {1390, 1398, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    {4462, 4470, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    {4471, 4479, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    {1399, 1407, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    {1591, 1599, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    // The tactic banner that slides in over the battle, by the side's battle colour (blue, red), and
+    // the frame round the officer's face on it (the face covers its middle).
+    {2243, 2251, EPartRole::FRAME_PANEL, nullptr, "bbbbbbbbb", kNoTableSize},
+    {2252, 2260, EPartRole::FRAME_PANEL, nullptr, "rrrrrrrrr", kNoTableSize},
+    {2261, 2269, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
     // The battle command bars' backgrounds: the player's bar and the other bar with a second force,
     // then both without one.
     {0x932, 0x935, EPartRole::BAR_BACKGROUND, nullptr, "nnee", kNoTableSize},
@@ -1994,9 +2010,15 @@ int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int
 // window's flat fill.
 SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    // The council's panels a dark wood, the duel's centre a night blue, the mini-map's well near black.
+    // The council's panels a dark wood, the duel's centre a night blue, the battle's small windows a
+    // slate blue, the title plates a deep red, the banners of the two battle colours a deep blue and a
+    // deep red, the mini-map's well near black.
     const SPartColour fill = window == 'c'   ? SPartColour{58, 44, 30, 255}
                              : window == 'd' ? SPartColour{30, 36, 58, 255}
+                             : window == 's' ? SPartColour{46, 56, 78, 255}
+                             : window == 't' ? SPartColour{92, 30, 30, 255}
+                             : window == 'b' ? SPartColour{30, 48, 96, 255}
+                             : window == 'r' ? SPartColour{104, 32, 30, 255}
                                              : SPartColour{20, 22, 24, 255};
     const int32_t edge = nSideDistance(sides, size, x, y);
     if (SPartColour band{}; bGoldBandPixel(edge, &band)) {
@@ -2222,8 +2244,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const int32_t arm = kCampArms[std::clamp<int32_t>((part - 5663) / 2, 0, 2)];
         return PartRoundelPixel(arm, cStateOf(row, part) == 'd' ? kRowFills[1] : kRoundelBronze, size, x, y);
     }
-    case EPartRole::FRAME_PANEL:
-        return FramePanelPixel(cStateOf(row, part), PartSides(part), size, x, y);
+    case EPartRole::FRAME_PANEL: {
+        // A piece's sides by its place in the nine (rows of three from the top left).
+        const int32_t piece = (part - row.nFirst) % 9;
+        const SPartSides sides{piece % 3 == 0, piece % 3 == 2, piece / 3 == 0, piece / 3 == 2};
+        return FramePanelPixel(cStateOf(row, part), sides, size, x, y);
+    }
     case EPartRole::BAR_BACKGROUND:
         return BarBackgroundPixel(cStateOf(row, part) == 'e', size, x, y);
     case EPartRole::LEADERSHIP_PLATE:
