@@ -1606,6 +1606,33 @@ TEST_F(PlayerParts, EveryNinePieceWindowIsARimmedFrameThatStretchesWithoutSeams)
     EXPECT_GT(checked, 20);
 }
 
+// The campaign's difficulty stars: a star is gold in the middle and see-through at its corners, so
+// that it lies over the frame; the frame is a dark plate with a dim star in each fifth of its width,
+// lighter than the plate, so that an empty slot still reads as a star.
+TEST_F(PlayerParts, TheDifficultyStarsAreStarsOverAFrameOfFive)
+{
+    const SLoaded star = LoadPlayers(5817);
+    const int32_t side = star.rc.height;
+    ASSERT_EQ(star.rc.width, side);
+    ASSERT_GE(side, 16);
+    const uint32_t middle = star.at(side / 2, side / 2 + 1);
+    EXPECT_EQ(alpha(middle), 255u);
+    EXPECT_GT(red(middle), blue(middle) + 60) << "the star is gold";
+    for (const auto& [x, y] : {std::pair{0, 0}, {side - 1, 0}, {0, side - 1}, {side - 1, side - 1}, {side / 2, side - 1}}) {
+        EXPECT_EQ(alpha(star.at(x, y)), 0u) << "round the star at " << x << ", " << y;
+    }
+    const SLoaded frame = LoadPlayers(5818);
+    const int32_t slot = frame.rc.height;
+    ASSERT_EQ(frame.rc.width, 5 * slot);
+    for (int32_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        const uint32_t inside = frame.at(slot * k + slot / 2, slot / 2 + 1);
+        const uint32_t plate = frame.at(slot * k + 2, 2);
+        EXPECT_EQ(alpha(plate), 255u);
+        EXPECT_GT(sum(inside), sum(plate) + 60) << "a dim star in the slot";
+    }
+}
+
 // The strategy screen's marks in the player's set. The six city kinds are plates each of its own
 // colour, each with a light symbol of its own shape; the force chip's banner is grey (the force bar
 // tints it, so that it shows the force's colour) and clear around its pennant, over a frame that is

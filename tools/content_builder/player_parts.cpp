@@ -610,9 +610,10 @@ constexpr SPlayerPart kTable[] = {
     // The battle's small windows (the unit's focus window, the fort panels) and the information
     // balloons, a slate blue.
     {715, 723, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
-    // The title plates over the headers and the house-design window's title and header plates, a deep
-    // red; the goods and item windows' backdrops and the house-design window's frame, the dark wood.
-    {1390, 1398, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    // The house-design window's title and header plates, a deep red; the title plates over the
+    // headers and the load list's save panel (one set), the goods and item windows' backdrops and the
+    // house-design window's frame, the dark wood.
+    {1390, 1398, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     {4462, 4470, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
     {4471, 4479, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
     {1399, 1407, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
@@ -635,6 +636,10 @@ constexpr SPlayerPart kTable[] = {
     // The council's combo markers over an officer's face (90 x 112) and a strategist's (48 x 60).
     {5053, 5053, EPartRole::COMBO_MARKER, "Combo", nullptr, {90, 112}},
     {5054, 5054, EPartRole::COMBO_MARKER, "Combo", nullptr, {48, 60}},
+    // The campaign's difficulty stars: a star, and the frame of the five (at the officer notes' 16 x 16
+    // and 80 x 16, stretched over the card dialog's 20 x 20 and 100 x 20).
+    {5817, 5817, EPartRole::STAR_MARK, nullptr, "s", kNoTableSize},
+    {5818, 5818, EPartRole::STAR_MARK, nullptr, "f", kNoTableSize},
     // The item-kind picker's tick on the plate of the kind it opened with.
     {5176, 5176, EPartRole::CHECK_BOX, nullptr, "c", {20, 20}},
     // The button families of the buttons' look table that no screen takes (the program letters a
@@ -2030,6 +2035,33 @@ SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCoded
     return fill;
 }
 
+// A difficulty star's pixel (STAR_MARK): a gold star lit from above in a dark outline, see-through
+// round it; or the frame's, a dark plate in an outline with five dim stars side by side, one to each
+// fifth of its width.
+SPartColour StarMarkPixel(bool frame, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t slots = frame ? 5 : 1;
+    const double slot = static_cast<double>(size.uiWidth) / slots;
+    const double u = std::fmod(x + 0.5, slot) / slot;
+    // Upright: one point up, standing on two.
+    const double v = 1.08 - (y + 0.5) / size.uiHeight;
+    // The outline's width, in the star's units: a pixel and a half.
+    const double line = 1.5 / size.uiHeight;
+    if (frame) {
+        if (std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y}) == 0) {
+            return kOutline;
+        }
+        if (bIsInStar(u, v, line)) {
+            return SPartColour{78, 66, 50, 255};
+        }
+        return bIsInStar(u, v) ? SPartColour{20, 16, 12, 255} : SPartColour{40, 34, 28, 255};
+    }
+    if (bIsInStar(u, v, line)) {
+        return BlendColour(kGoldLight, kGold, y, std::max<int32_t>(size.uiHeight - 1, 1));
+    }
+    return bIsInStar(u, v) ? kOutline : kSeeThrough;
+}
+
 // A command bar's background pixel (BAR_BACKGROUND): the battle windows' fill, flat, in an outline
 // and a gold rim; a darker ground for a side without a second force.
 SPartColour BarBackgroundPixel(bool withoutSecondForce, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -2463,6 +2495,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     if (row.eRole == EPartRole::CHECK_BOX) {
         return CheckBoxPixel(cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::STAR_MARK) {
+        return StarMarkPixel(cStateOf(row, part) == 'f', size, x, y);
     }
     if (row.eRole == EPartRole::SLIDER_FILL) {
         return SliderFillPixel(size, y);

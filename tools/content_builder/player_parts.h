@@ -63,6 +63,10 @@ enum class EPartRole {
     NARRATION_WINDOW,
     YES_NO_BOX,
     NOTICE_BOX,
+    // The stage's difficulty in stars (the campaign's card dialog and officer notes): 's' a star, gold
+    // in a dark outline, see-through round it, drawn over 'f' the star frame, a dark plate holding five
+    // dim stars in a row that the lit ones cover.
+    STAR_MARK,
     // A list's check box (20 x 20): a light box in a dark outline, ticked in the state 'c', greyed in
     // the state 'd' (a line that cannot be chosen), empty in the state 'n'.
     CHECK_BOX,
