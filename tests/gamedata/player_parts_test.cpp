@@ -1558,6 +1558,109 @@ TEST_F(PlayerParts, StretchedWindowsAreFlatInsideTheirRimAndTheLeadershipPlateIs
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(135), 0, nullptr);
 }
 
+// Every window of nine pieces the player's set paints (a group of its own nine parts, or a frame row
+// of the table) is drawn as a frame that a screen can stretch over its window: its middle one flat
+// fill, its corner and side pieces rimmed on their outer sides only, so that the middle row and
+// column join the middle without a seam. A set painted as nine whole parts would be a flat box
+// without a rim (small pieces) or a grid of rimmed tiles (large ones).
+TEST_F(PlayerParts, EveryNinePieceWindowIsARimmedFrameThatStretchesWithoutSeams)
+{
+    std::vector<int32_t> firsts;
+    for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+        if (g.uiLastPart - g.uiFirstPart + 1 == 9) {
+            firsts.push_back(static_cast<int32_t>(g.uiFirstPart));
+        }
+    }
+    for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
+        if (row.eRole == content_builder::EPartRole::FRAME_PANEL) {
+            ASSERT_EQ((row.nLast - row.nFirst + 1) % 9, 0) << "the frame row from " << row.nFirst;
+            for (int32_t first = row.nFirst; first < row.nLast; first += 9) {
+                firsts.push_back(first);
+            }
+        }
+    }
+    std::sort(firsts.begin(), firsts.end());
+    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+    int32_t checked = 0;
+    for (const int32_t first : firsts) {
+        if (!content_builder::bIsPaintedSampleUiPart(first + 4)) {
+            continue;  // drawn whole by a builder of its own
+        }
+        SCOPED_TRACE("the frame from part " + std::to_string(first));
+        std::vector<SLoaded> pieces;
+        for (int32_t part = first; part < first + 9; ++part) {
+            pieces.push_back(LoadPlayers(part));
+            ASSERT_FALSE(pieces.back().pixels.empty());
+            ASSERT_GE(std::min(pieces.back().rc.width, pieces.back().rc.height), 8);
+        }
+        const SLoaded& middle = pieces[4];
+        const uint32_t fill = middle.at(0, 0);
+        if (alpha(fill) == 0) {
+            continue;  // a cursor or focus frame, see-through inside (tested with the frames)
+        }
+        ++checked;
+        for (const uint32_t p : middle.pixels) {
+            ASSERT_EQ(p, fill) << "the middle is one flat fill";
+        }
+        for (int32_t piece = 0; piece < 9; ++piece) {
+            if (piece == 4) {
+                continue;
+            }
+            SCOPED_TRACE("piece " + std::to_string(piece));
+            const SLoaded& p = pieces[piece];
+            const int32_t w = p.rc.width;
+            const int32_t h = p.rc.height;
+            const int32_t column = piece % 3;
+            const int32_t line = piece / 3;
+            // On each outer side, the piece's edge pixel is no fill (an outline and a rim).
+            if (column == 0) {
+                EXPECT_NE(p.at(0, h / 2), fill) << "rimmed on the left";
+            }
+            if (column == 2) {
+                EXPECT_NE(p.at(w - 1, h / 2), fill) << "rimmed on the right";
+            }
+            if (line == 0) {
+                EXPECT_NE(p.at(w / 2, 0), fill) << "rimmed on top";
+            }
+            if (line == 2) {
+                EXPECT_NE(p.at(w / 2, h - 1), fill) << "rimmed below";
+            }
+            // Towards the middle the piece is the fill up to its inner edge.
+            const int32_t innerX = column == 0 ? w - 1 : 0;
+            const int32_t innerY = line == 0 ? h - 1 : 0;
+            EXPECT_EQ(p.at(column == 1 ? w / 2 : innerX, line == 1 ? h / 2 : innerY), fill) << "joins the middle";
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// The campaign's difficulty stars: a star is gold in the middle and see-through at its corners, so
+// that it lies over the frame; the frame is a dark plate with a dim star in each fifth of its width,
+// lighter than the plate, so that an empty slot still reads as a star.
+TEST_F(PlayerParts, TheDifficultyStarsAreStarsOverAFrameOfFive)
+{
+    const SLoaded star = LoadPlayers(5817);
+    const int32_t side = star.rc.height;
+    ASSERT_EQ(star.rc.width, side);
+    ASSERT_GE(side, 16);
+    const uint32_t middle = star.at(side / 2, side / 2 + 1);
+    EXPECT_EQ(alpha(middle), 255u);
+    EXPECT_GT(red(middle), blue(middle) + 60) << "the star is gold";
+    for (const auto& [x, y] : {std::pair{0, 0}, {side - 1, 0}, {0, side - 1}, {side - 1, side - 1}, {side / 2, side - 1}}) {
+        EXPECT_EQ(alpha(star.at(x, y)), 0u) << "round the star at " << x << ", " << y;
+    }
+    const SLoaded frame = LoadPlayers(5818);
+    const int32_t slot = frame.rc.height;
+    ASSERT_EQ(frame.rc.width, 5 * slot);
+    for (int32_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        const uint32_t inside = frame.at(slot * k + slot / 2, slot / 2 + 1);
+        const uint32_t plate = frame.at(slot * k + 2, 2);
+        EXPECT_EQ(alpha(plate), 255u);
+        EXPECT_GT(sum(inside), sum(plate) + 60) << "a dim star in the slot";
+    }
+}
+
 // The strategy screen's marks in the player's set. The six city kinds are plates each of its own
 // colour, each with a light symbol of its own shape; the force chip's banner is grey (the force bar
 // tints it, so that it shows the force's colour) and clear around its pennant, over a frame that is

@@ -41,6 +41,20 @@ bool isInTriangle(double u, double v, double au, double av, double bu, double bv
     return !(negative && positive);
 }
 
+}  // namespace card_skill_icons_cpp
+
+bool bIsInStar(double u, double v, double shrink)
+{
+    using card_skill_icons_cpp::kPi;
+    const double a = std::atan2(v - 0.54, u - 0.5) + kPi / 2;
+    const double r = std::hypot(u - 0.5, v - 0.54);
+    const double sector = std::fmod(a + 10 * kPi, 2 * kPi / 5) - kPi / 5;
+    const double edge = 0.2 + 0.28 * (1 - std::abs(sector) / (kPi / 5));
+    return r < edge - shrink;
+}
+
+namespace card_skill_icons_cpp {
+
 // The symbol of a slot at (u, v): u across the symbol's box from 0 to 1, v down it (a box 4 wide by 3
 // high, the plate's inside).
 bool isSymbol(int32_t slot, double u, double v)
@@ -49,13 +63,8 @@ bool isSymbol(int32_t slot, double u, double v)
     const double y = v;
     const double cx = 2.0 / 3.0;
     switch (slot) {
-    case 0: {  // a five-pointed star
-        const double a = std::atan2(y - 0.54, x - cx) + kPi / 2;
-        const double r = std::hypot(x - cx, y - 0.54);
-        const double sector = std::fmod(a + 10 * kPi, 2 * kPi / 5) - kPi / 5;
-        const double edge = 0.2 + 0.28 * (1 - std::abs(sector) / (kPi / 5));
-        return r < edge;
-    }
+    case 0:  // a five-pointed star
+        return bIsInStar(x - cx + 0.5, y);
     case 1:  // two crossed blades with their guards
         return dSegment(x, y, cx - 0.36, 0.9, cx + 0.34, 0.1) < 0.06 || dSegment(x, y, cx + 0.36, 0.9, cx - 0.34, 0.1) < 0.06 ||
                dSegment(x, y, cx - 0.38, 0.62, cx - 0.12, 0.86) < 0.05 || dSegment(x, y, cx + 0.38, 0.62, cx + 0.12, 0.86) < 0.05;

@@ -686,10 +686,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
-        // drawn stretched to its place.
+        // drawn stretched to its place; the difficulty's star frame five stars wide.
+        constexpr int32_t kStarFrame = 5818;
         return part >= 5846 && part <= 5916 ? SIdCodedPartSize{45, 45}
-                                            : (part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
-                                                                            : SIdCodedPartSize{16, 16});
+               : part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
+               : part == kStarFrame           ? SIdCodedPartSize{80, 16}
+                                              : SIdCodedPartSize{16, 16};
     }
     if (part == 4941 || part == 4942) {
         // The officer editor's voice-row arrows.

@@ -607,11 +607,28 @@ constexpr SPlayerPart kTable[] = {
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     // The battle unit icon's plates under its arms picture, by colour, plain and lit.
     {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
-    // The window frames of nine pieces: the council's side panels, the duel screen's centre panel and
-    // the mini-map window's frame (the battle's, the council's and the deployment scene's).
+    // The window frames of nine pieces (a screen stretches the middle row and column over its window):
+    // the council's side panels, the duel screen's centre panel and the mini-map window's frame (the
+    // battle's, the council's and the deployment scene's).
     {676, 684, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     {808, 816, EPartRole::FRAME_PANEL, nullptr, "ddddddddd", kNoTableSize},
     {4620, 4628, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
+    // The battle's small windows (the unit's focus window, the fort panels) and the information
+    // balloons, a slate blue.
+    {715, 723, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
+    // The house-design window's title and header plates, a deep red; the title plates over the
+    // headers and the load list's save panel (one set), the goods and item windows' backdrops and the
+    // house-design window's frame, the dark wood.
+    {1390, 1398, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    {4462, 4470, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    {4471, 4479, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    {1399, 1407, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    {1591, 1599, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    // The tactic banner that slides in over the battle, by the side's battle colour (blue, red), and
+    // the frame round the officer's face on it (the face covers its middle).
+    {2243, 2251, EPartRole::FRAME_PANEL, nullptr, "bbbbbbbbb", kNoTableSize},
+    {2252, 2260, EPartRole::FRAME_PANEL, nullptr, "rrrrrrrrr", kNoTableSize},
+    {2261, 2269, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
     // The battle command bars' backgrounds: the player's bar and the other bar with a second force,
     // then both without one.
     {0x932, 0x935, EPartRole::BAR_BACKGROUND, nullptr, "nnee", kNoTableSize},
@@ -625,6 +642,10 @@ constexpr SPlayerPart kTable[] = {
     // The council's combo markers over an officer's face (90 x 112) and a strategist's (48 x 60).
     {5053, 5053, EPartRole::COMBO_MARKER, "Combo", nullptr, {90, 112}},
     {5054, 5054, EPartRole::COMBO_MARKER, "Combo", nullptr, {48, 60}},
+    // The campaign's difficulty stars: a star, and the frame of the five (at the officer notes' 16 x 16
+    // and 80 x 16, stretched over the card dialog's 20 x 20 and 100 x 20).
+    {5817, 5817, EPartRole::STAR_MARK, nullptr, "s", kNoTableSize},
+    {5818, 5818, EPartRole::STAR_MARK, nullptr, "f", kNoTableSize},
     // The item-kind picker's tick on the plate of the kind it opened with.
     {5176, 5176, EPartRole::CHECK_BOX, nullptr, "c", {20, 20}},
     // The button families of the buttons' look table that no screen takes (the program letters a
@@ -2003,9 +2024,15 @@ int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int
 // window's flat fill.
 SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    // The council's panels a dark wood, the duel's centre a night blue, the mini-map's well near black.
+    // The council's panels a dark wood, the duel's centre a night blue, the battle's small windows a
+    // slate blue, the title plates a deep red, the banners of the two battle colours a deep blue and a
+    // deep red, the mini-map's well near black.
     const SPartColour fill = window == 'c'   ? SPartColour{58, 44, 30, 255}
                              : window == 'd' ? SPartColour{30, 36, 58, 255}
+                             : window == 's' ? SPartColour{46, 56, 78, 255}
+                             : window == 't' ? SPartColour{92, 30, 30, 255}
+                             : window == 'b' ? SPartColour{30, 48, 96, 255}
+                             : window == 'r' ? SPartColour{104, 32, 30, 255}
                                              : SPartColour{20, 22, 24, 255};
     const int32_t edge = nSideDistance(sides, size, x, y);
     if (SPartColour band{}; bGoldBandPixel(edge, &band)) {
@@ -2015,6 +2042,33 @@ SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCoded
         return Shade(fill, -24);
     }
     return fill;
+}
+
+// A difficulty star's pixel (STAR_MARK): a gold star lit from above in a dark outline, see-through
+// round it; or the frame's, a dark plate in an outline with five dim stars side by side, one to each
+// fifth of its width.
+SPartColour StarMarkPixel(bool frame, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t slots = frame ? 5 : 1;
+    const double slot = static_cast<double>(size.uiWidth) / slots;
+    const double u = std::fmod(x + 0.5, slot) / slot;
+    // Upright: one point up, standing on two.
+    const double v = 1.08 - (y + 0.5) / size.uiHeight;
+    // The outline's width, in the star's units: a pixel and a half.
+    const double line = 1.5 / size.uiHeight;
+    if (frame) {
+        if (std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y}) == 0) {
+            return kOutline;
+        }
+        if (bIsInStar(u, v, line)) {
+            return SPartColour{78, 66, 50, 255};
+        }
+        return bIsInStar(u, v) ? SPartColour{20, 16, 12, 255} : SPartColour{40, 34, 28, 255};
+    }
+    if (bIsInStar(u, v, line)) {
+        return BlendColour(kGoldLight, kGold, y, std::max<int32_t>(size.uiHeight - 1, 1));
+    }
+    return bIsInStar(u, v) ? kOutline : kSeeThrough;
 }
 
 // A command bar's background pixel (BAR_BACKGROUND): the battle windows' fill, flat, in an outline
@@ -2231,8 +2285,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const int32_t arm = kCampArms[std::clamp<int32_t>((part - 5663) / 2, 0, 2)];
         return PartRoundelPixel(arm, cStateOf(row, part) == 'd' ? kRowFills[1] : kRoundelBronze, size, x, y);
     }
-    case EPartRole::FRAME_PANEL:
-        return FramePanelPixel(cStateOf(row, part), PartSides(part), size, x, y);
+    case EPartRole::FRAME_PANEL: {
+        // A piece's sides by its place in the nine (rows of three from the top left).
+        const int32_t piece = (part - row.nFirst) % 9;
+        const SPartSides sides{piece % 3 == 0, piece % 3 == 2, piece / 3 == 0, piece / 3 == 2};
+        return FramePanelPixel(cStateOf(row, part), sides, size, x, y);
+    }
     case EPartRole::BAR_BACKGROUND:
         return BarBackgroundPixel(cStateOf(row, part) == 'e', size, x, y);
     case EPartRole::LEADERSHIP_PLATE:
@@ -2446,6 +2504,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     if (row.eRole == EPartRole::CHECK_BOX) {
         return CheckBoxPixel(cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::STAR_MARK) {
+        return StarMarkPixel(cStateOf(row, part) == 'f', size, x, y);
     }
     if (row.eRole == EPartRole::SLIDER_FILL) {
         return SliderFillPixel(size, y);

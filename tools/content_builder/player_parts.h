@@ -63,6 +63,10 @@ enum class EPartRole {
     NARRATION_WINDOW,
     YES_NO_BOX,
     NOTICE_BOX,
+    // The stage's difficulty in stars (the campaign's card dialog and officer notes): 's' a star, gold
+    // in a dark outline, see-through round it, drawn over 'f' the star frame, a dark plate holding five
+    // dim stars in a row that the lit ones cover.
+    STAR_MARK,
     // A list's check box (20 x 20): a light box in a dark outline, ticked in the state 'c', greyed in
     // the state 'd' (a line that cannot be chosen), empty in the state 'n'.
     CHECK_BOX,
@@ -256,8 +260,9 @@ enum class EPartRole {
     // window's size, their sides told by their place in the nine): an outline, a gold band and a dark
     // inner line along the sides a piece has, round a flat fill that stretches without seams; the fill
     // by the window (SPlayerPart::pcStates' one letter): 'c' the council's side panels round the
-    // officers' buttons, 'd' the duel screen's centre panel, 'm' the mini-map window's dark well the
-    // map lies in.
+    // officers' buttons and the other wooden windows, 'd' the duel screen's centre panel, 's' the
+    // battle's small windows, 't' the title plates, 'b' and 'r' the tactic banners of the two battle
+    // colours, 'm' the mini-map window's dark well the map lies in and the banner's face frame.
     FRAME_PANEL,
     // The battle command bars' backgrounds (the player's bar, the other bar, each again for a side
     // whose second force has no unit): a panel of the battle windows' fill in a gold rim, flat so that

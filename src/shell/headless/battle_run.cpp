@@ -46,6 +46,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/input_script.h"
+#include "ui/lists/list_run_log.h"
 
 namespace headless_battle {
 
@@ -512,7 +513,11 @@ bool bRun()
     const EBtlOpeMode mode = pGetGame()->eGetBtlOpeMode();
     replay.nPlayerSide = played ? playerSide : -1;
     log.bPlacement = played && playerSide == 1 && run.bShown;
+    // The player's script plays the lists he opens in the battle (the council's unit lists and its plan
+    // list) as it plays the screens: nobody answers them for him.
+    const list_run_log::PFN_LIST_ANSWER listAnswer = list_run_log::pfnGetListAnswer();
     if (played) {
+        list_run_log::SetListAnswer(nullptr);
         const bool expert = static_cast<int32_t>(mode) == kExpertOpeMode;
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(expert ? kExpertOpeMode : 0));
         vpad_script::SetConnected(true);
@@ -565,6 +570,7 @@ bool bRun()
         SetFrameInputHook(nullptr, nullptr);
         pGetGame()->SetBtlOpeMode(mode);
         mes_win_reader::SetPlayerScripted(false);
+        list_run_log::SetListAnswer(listAnswer);
     }
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(nullptr, nullptr);

@@ -67,14 +67,15 @@ uint32_t uiPalePixels(const plat::SGx2Frame& frame, const CREGION& box)
     return count;
 }
 
-// How many columns of the banner's row, from the left edge on, show its plate's colour.
+// How many columns of the banner's row, from the left edge on, show its plate's colour (the deep blue
+// of the player's battle colour).
 uint32_t uiBannerWidth(const plat::SGx2Frame& frame)
 {
     const auto near = [](uint8_t v, int32_t to) { return v >= to - 6 && v <= to + 6; };
     uint32_t width = 0;
     for (uint32_t x = 0; x < frame.uiWidth && kBannerRow < frame.uiHeight; ++x) {
         const uint8_t* p = picture_golden::pcPixel(frame, x, kBannerRow);
-        width += near(p[0], 40) && near(p[1], 66) && near(p[2], 54) ? 1 : 0;
+        width += near(p[0], 30) && near(p[1], 48) && near(p[2], 96) ? 1 : 0;
     }
     return width;
 }
@@ -136,11 +137,12 @@ TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBa
     const plat::SGx2Frame lowered = picture_golden::CropAt(banner, kFaceRaised.x, kFaceRaised.y + kRaise,
                                                           kFaceRaised.width, kFaceRaised.height);
     EXPECT_GT(picture_golden::dMatchingShare(raised, lowered, 8, nullptr), 0.95) << "the face under the cursor frame";
-    // The banner: none before the cast, then coming in from the left until it stands some 300 wide.
+    // The banner: none before the cast, then coming in from the left until it stands some 300 wide
+    // (its fill 242 of them, inside its rims and beside the officer's framed face).
     EXPECT_EQ(uiBannerWidth(sign), 0u);
     EXPECT_GT(uiBannerWidth(early), 0u);
     EXPECT_GT(uiBannerWidth(banner), uiBannerWidth(early));
-    EXPECT_GE(uiBannerWidth(banner), 250u);
+    EXPECT_GE(uiBannerWidth(banner), 240u);
 #endif
 }
 

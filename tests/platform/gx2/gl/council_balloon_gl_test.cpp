@@ -135,4 +135,42 @@ TEST(CouncilBalloonGl, TheOfficersNamesReadOnTheirCards)
 #endif
 }
 
+// L and R at the council open the list of the left and the right side's units over it (the player's
+// script plays the list as it plays the council): the list's light column header stands across the
+// screen (x 300 to 1,100, y 154 to 172), and its rows name each side's units, the player's two on the
+// left, the defender's one on the right (the second row's name at x 170 to 250, y 220 to 240). The
+// left side's list at half size against tests/battle/scene/golden/council_left_units_player.png.
+TEST(CouncilBalloonGl, LAndROpenEachSidesUnitList)
+{
+#if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR)
+    const program_run::CProgramWork work("council_unit_lists");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = " --new=0 --seed=1 --battle=first --battle-shown --battle-ticks=1" +
+                      program_run::strOption("--battle-input", QUOR_BATTLE_GOLDEN_DIR, "/../../scripts/council_unit_lists.txt") +
+                      program_run::strOption("--battle-log", work.strFile("log.txt"))};
+    ASSERT_EQ(work.nRun(run), 0);
+    const auto light = [](const uint8_t* p) { return std::min({p[0], p[1], p[2]}) >= 150; };
+    for (const auto& [shot, rows] : {std::pair{"council_left_units", 2}, std::pair{"council_right_units", 1}}) {
+        SCOPED_TRACE(shot);
+        plat::SGx2Frame frame = {};
+        ASSERT_TRUE(work.bReadShot(shot, &frame));
+        ASSERT_EQ(frame.uiWidth, 1280u);
+        EXPECT_GE(picture_golden::nPixelsWhere(frame, 300, 154, 800, 18, light), 800 * 18 * 3 / 4)
+            << "no list header across the screen";
+        const int32_t secondName = picture_golden::nPixelsWhere(frame, 170, 220, 80, 20, light);
+        if (rows == 2) {
+            EXPECT_GE(secondName, 40) << "the list has no second unit";
+            EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "council_left_units_player",
+                                                      picture_golden::HalfSize(frame)));
+        } else {
+            EXPECT_LT(secondName, 10) << "the list has a second unit";
+        }
+    }
+#else
+    GTEST_SKIP() << "the program is not built with the tests";
+#endif
+}
+
 }  // namespace council_balloon_gl_test
