@@ -79,7 +79,7 @@ TEST(MeritContent, OneOfAThingReadsInTheSingular)
 }
 
 // Every message of the content shown with each of its numbers at 1 holds no "1 <plural>", apart
-// from the counts below, which are never 1 where the message is made.
+// from the messages below, whose number before the noun is no count of it.
 TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
 {
     const content_messages::CContentMessages content;
@@ -88,7 +88,7 @@ TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
     const struct {
         uint32_t uiMessage;
         const char* pszWhy;
-    } never_one[] = {
+    } not_a_count[] = {
         {5107, "the chronicle's opening: its number is the year the rebels rose, not a count"},
     };
     const std::string source = content_messages::strContentSource();
@@ -106,7 +106,7 @@ TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
             args.SetNum(k, 1);
         }
         const std::string shown = content.strShown(&args);
-        const bool bExcused = std::any_of(std::begin(never_one), std::end(never_one),
+        const bool bExcused = std::any_of(std::begin(not_a_count), std::end(not_a_count),
                                           [number](const auto& e) { return e.uiMessage == number; });
         if (!bExcused) {
             EXPECT_FALSE(std::regex_search(shown, counted_plural)) << "message " << number << ": " << shown;
