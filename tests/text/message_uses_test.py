@@ -53,8 +53,17 @@ class MessageUsesTest(unittest.TestCase):
                     path = os.path.join(content, name)
                     with open(path, encoding='utf-8') as f:
                         lines = f.readlines()
-                    kept = [line for line in lines if not line.startswith(f'message {number}:')]
-                    removed += len(lines) - len(kept)
+                    # The message's line, and the alternatives under it when it has them.
+                    kept = []
+                    inside = False
+                    for line in lines:
+                        if line.startswith('message '):
+                            inside = line.startswith(f'message {number}:') or line.rstrip('\n') == f'message {number}'
+                            removed += inside
+                        elif inside and not line.startswith(('when ', 'else', 'select ', 'case', 'default')):
+                            inside = False
+                        if not inside:
+                            kept.append(line)
                     with open(path, 'w', encoding='utf-8') as f:
                         f.writelines(kept)
                 self.assertEqual(removed, 1)

@@ -2,10 +2,13 @@
 // them: a question or report on one officer, one city or one treasure speaks of it in the singular,
 // and an officer's speech does not name its speaker (the speech window sets his name beside the
 // text) nor, where the sovereign himself may be the speaker, address the speaker as lord (such a
-// speech has an alternative of its own for a sovereign speaker, or none that says "my lord").
+// speech has an alternative of its own for a sovereign speaker, or none that says "my lord"). The
+// singular reading is also asked of every message of the content, shown with its counts at 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -38,12 +41,16 @@ std::string strSourceOf(const std::string& source, uint32_t number)
     return found;
 }
 
+// "1" before a plural noun ("1 chosen officers", "1 front-line cities", "1 treasures", "1 men"); a
+// verb ending in s is no noun ("1 gold is paid back", "1 is too little": gold and food are read whole).
+constexpr const char* kCountedPlural =
+    R"((^|[^0-9])1 ([a-z-]+ )?(?!(?:is|was|has|its|as|us)\b)([a-z-]+s|men|people)\b)";
+
 TEST(MeritContent, OneOfAThingReadsInTheSingular)
 {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
-    // "1" before a plural noun ("1 chosen officers", "1 front-line cities", "1 treasures").
-    const std::regex counted_plural(R"((^|[^0-9])1 ([a-z-]+ )?[a-z-]+s\b)");
+    const std::regex counted_plural(kCountedPlural);
     const struct {
         uint32_t uiMessage;
         int32_t nNum1;  // the second number (the judgement's tab), -1 for none
@@ -69,6 +76,43 @@ TEST(MeritContent, OneOfAThingReadsInTheSingular)
         EXPECT_FALSE(std::regex_search(shown, counted_plural)) << c.pszWhat << " (" << c.uiMessage << "): " << shown;
         EXPECT_NE(shown, "") << c.pszWhat;
     }
+}
+
+// Every message of the content shown with each of its numbers at 1 holds no "1 <plural>", apart
+// from the messages below, whose number before the noun is no count of it.
+TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
+{
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const std::regex counted_plural(kCountedPlural);
+    const struct {
+        uint32_t uiMessage;
+        const char* pszWhy;
+    } not_a_count[] = {
+        {5107, "the chronicle's opening: its number is the year the rebels rose, not a count"},
+    };
+    const std::string source = content_messages::strContentSource();
+    std::istringstream lines(source);
+    std::string line;
+    int32_t nMessages = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("message ", 0) != 0) {
+            continue;
+        }
+        const uint32_t number = static_cast<uint32_t>(std::stoul(line.substr(8)));
+        ++nMessages;
+        CMsgArgs args(number);
+        for (int32_t k = 0; k < 9; ++k) {
+            args.SetNum(k, 1);
+        }
+        const std::string shown = content.strShown(&args);
+        const bool bExcused = std::any_of(std::begin(not_a_count), std::end(not_a_count),
+                                          [number](const auto& e) { return e.uiMessage == number; });
+        if (!bExcused) {
+            EXPECT_FALSE(std::regex_search(shown, counted_plural)) << "message " << number << ": " << shown;
+        }
+    }
+    EXPECT_GT(nMessages, 1000) << "the content's messages were not found";
 }
 
 TEST(MeritContent, SpeechesLeaveTheSpeakersNameToTheWindowAndTheSovereignIsNoLordToHimself)
