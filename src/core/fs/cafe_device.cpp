@@ -280,6 +280,11 @@ bool _CCafeDevice::AddQueueForWaiter(_CCafeFileObject* object) { return object !
 bool _CCafeDevice::bQueue(_CCafeFileObject* object)
 {
     plat::CMutexLock lock(&m_Lock);
+    return bQueueLocked(object);
+}
+
+bool _CCafeDevice::bQueueLocked(_CCafeFileObject* object)
+{
     if (m_byRunning == 0) {
         return false;
     }
@@ -541,6 +546,22 @@ _CCafeFileObject* _CCafeDevice::pServeTurnLocked(_CCafeFileObject* object, uint3
 bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error)
 {
     plat::MutexLock(&m_Lock);
+    return bServeWaitingTurnLocked(object, ended, error);
+}
+
+int32_t _CCafeDevice::nQueueAndServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended,
+                                                OVRA_FS_ERRNO* error)
+{
+    plat::MutexLock(&m_Lock);
+    if (!bQueueLocked(object)) {
+        plat::MutexUnlock(&m_Lock);
+        return -1;
+    }
+    return bServeWaitingTurnLocked(object, ended, error) ? 1 : 0;
+}
+
+bool _CCafeDevice::bServeWaitingTurnLocked(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error)
+{
     if (m_byRunning == 0 || m_bInTurn) {
         plat::MutexUnlock(&m_Lock);
         return false;
@@ -612,10 +633,10 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
         break;
     }
     case OVRA_FS_STATUS_CLOSING: {
-        // The close takes its own lock before the object's, so the hold is let go first.
-        object->Unlock();
+        // The chooser's hold of the object's lock goes on into the close, on the turns' own command
+        // block. What the close leaves of the file's position is cleared with the object below.
         plat::MutexUnlock(&m_Lock);
-        const int32_t result = OnClose(object);
+        const int32_t result = OnCloseLocked(object, &m_CmdBlock);
         plat::MutexLock(&m_Lock);
         m_ullLastHandle = 0;
         m_nBurstCount = 0;

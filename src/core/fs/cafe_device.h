@@ -123,6 +123,10 @@ public:
     // when it served nothing. When the turn completed the request, *ended (when given) receives the
     // status it left, 1 or 8, and *error the failure of status 8; otherwise *ended is left alone.
     bool bServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended = nullptr, OVRA_FS_ERRNO* error = nullptr);
+    // Queues object's request for a caller that waits for it now (the post left the queueing to the
+    // wait) and serves its turn as bServeWaitingTurn does, in the same take of the device's lock:
+    // 1 served, 0 queued for a later turn (the worker is not woken), -1 refused as AddQueue refuses.
+    int32_t nQueueAndServeWaitingTurn(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error);
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
     // A queued or exclusive object's priority has changed: the next choice refiles the lists first,
@@ -161,6 +165,9 @@ private:
     void TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite);
     // Appends object to the queue of its priority (device lock taken here); false as AddQueue.
     bool bQueue(_CCafeFileObject* object);
+    bool bQueueLocked(_CCafeFileObject* object);
+    // bServeWaitingTurn with the device lock taken; returns with it released.
+    bool bServeWaitingTurnLocked(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error);
     // Unlinks object from queue p (under the object's lock), then ready or failed; the worker signals
     // its completion event once it has released the device lock.
     void CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result);
@@ -177,6 +184,9 @@ private:
     // OnOpen, OnRead and OnWrite entered with the object's lock held (taken by the turn's chooser);
     // each releases it before the platform works and returns without it.
     int32_t OnOpenLocked(_CCafeFileObject* object);
+    // The close of OnClose, entered with the object's lock held and returning without it, on the
+    // command block given; the object's position and length are left for the caller to clear.
+    int32_t OnCloseLocked(_CCafeFileObject* object, FSCmdBlock* block);
     int64_t OnReadLocked(_CCafeFileObject* object, uint64_t chunk);
     int64_t OnWriteLocked(_CCafeFileObject* object, uint64_t chunk);
     int64_t ReadNormal(_CCafeFileObject* object, uint64_t chunk);

@@ -733,62 +733,73 @@ int32_t _CCafeDevice::OnFlush(_CCafeFileObject* object)
 
 int32_t _CCafeDevice::OnClose(_CCafeFileObject* object)
 {
-    // The worker and a file object's tear-down may both close: one close at a time, on a command
-    // block of its own, so the worker's block is never used by two calls at once.
+    // The turns and a file object's tear-down may both close: a tear-down closes one at a time, on a
+    // command block of its own, so the turns' block is never used by two calls at once.
     plat::CMutexLock closeLock(&m_CloseLock);
     FSInitCmdBlock(&m_CloseCmdBlock);
-
     object->Lock();
+    const int32_t result = OnCloseLocked(object, &m_CloseCmdBlock);
+    if (result == OVRA_FS_OK) {
+        object->Lock();
+        if (object->m_nKind != FILE_KIND_FIND) {  // a search keeps its place among the mount points
+            object->m_ullWindowOffset = 0;
+            object->m_ullLength = 0;
+            object->m_ullPosition = 0;
+        }
+        object->Unlock();
+    }
+    return result;
+}
+
+int32_t _CCafeDevice::OnCloseLocked(_CCafeFileObject* object, FSCmdBlock* block)
+{
     const int32_t kind = object->m_nKind;
     if (kind != FILE_KIND_NORMAL && kind != FILE_KIND_FIND && kind != FILE_KIND_USER) {
         object->Unlock();
         return OVRA_FS_E_KIND;
     }
     _CCafeRawFileObject* raw = object->m_pRaw;
-    if (raw != nullptr) {
-        raw->Lock();
-        const bool bLastUser = raw->m_nRefCount == 1;
-        if (kind == FILE_KIND_USER) {
-            const bool bUsable = bLastUser && raw->m_byUserUsable != 0;
-            const uint32_t userHandle = raw->m_uiUserHandle;
-            const FS_USER_CLOSE_FUNC close = raw->m_OpenRecord.UserParam.pClose;
-            void* userData = raw->m_pUserData;
-            raw->Unlock();
-            if (bUsable) {
-                object->Unlock();
-                if (close != nullptr) {
-                    close(userHandle, userData);
-                }
-                object->Lock();
-                raw->Lock();
-                raw->m_uiUserHandle = 0;
-                raw->m_byUserUsable = 0;
-                raw->Unlock();
+    if (raw == nullptr) {
+        object->Unlock();
+        return OVRA_FS_OK;
+    }
+    raw->Lock();
+    const bool bLastUser = raw->m_nRefCount == 1;
+    if (kind == FILE_KIND_USER) {
+        const bool bUsable = bLastUser && raw->m_byUserUsable != 0;
+        const uint32_t userHandle = raw->m_uiUserHandle;
+        const FS_USER_CLOSE_FUNC close = raw->m_OpenRecord.UserParam.pClose;
+        void* userData = raw->m_pUserData;
+        raw->Unlock();
+        object->Unlock();
+        if (bUsable) {
+            if (close != nullptr) {
+                close(userHandle, userData);
             }
+            object->Lock();
+            raw->Lock();
+            raw->m_uiUserHandle = 0;
+            raw->m_byUserUsable = 0;
+            raw->Unlock();
+            object->Unlock();
+        }
+        return OVRA_FS_OK;
+    }
+    uint32_t handle = 0;
+    if (bLastUser) {
+        // Taken out under the raw file's lock: no other close can reach the same platform file.
+        handle = raw->m_uiPlatformHandle;
+        raw->m_uiPlatformHandle = 0;
+    }
+    raw->Unlock();
+    object->Unlock();
+    if (handle != 0) {
+        if (kind == FILE_KIND_FIND) {
+            FSCloseDir(&m_Client, block, static_cast<FSDirHandle>(handle), FS_ERROR_MASK_NONE);
         } else {
-            uint32_t handle = 0;
-            if (bLastUser) {
-                handle = raw->m_uiPlatformHandle;
-                raw->m_uiPlatformHandle = 0;
-            }
-            raw->Unlock();
-            if (handle != 0) {
-                object->Unlock();
-                if (kind == FILE_KIND_FIND) {
-                    FSCloseDir(&m_Client, &m_CloseCmdBlock, static_cast<FSDirHandle>(handle), FS_ERROR_MASK_NONE);
-                } else {
-                    FSCloseFile(&m_Client, &m_CloseCmdBlock, static_cast<FSFileHandle>(handle), FS_ERROR_MASK_ALL);
-                }
-                object->Lock();
-            }
+            FSCloseFile(&m_Client, block, static_cast<FSFileHandle>(handle), FS_ERROR_MASK_ALL);
         }
     }
-    if (kind != FILE_KIND_FIND) {
-        object->m_ullWindowOffset = 0;
-        object->m_ullLength = 0;
-        object->m_ullPosition = 0;
-    }
-    object->Unlock();
     return OVRA_FS_OK;
 }
 

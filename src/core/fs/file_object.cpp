@@ -313,19 +313,27 @@ int32_t _CCafeFileObject::InitRef(_CCafeFileObject* src, uint64_t offset, uint64
 // ---------------------------------------------------------------------------------------------------
 // Requests
 
-int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev, bool bWake)
+int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev, EPost post)
 {
     Unlock();
-    if (dev != nullptr && (bWake ? dev->AddQueue(this) : dev->AddQueueForWaiter(this))) {
+    if (dev != nullptr && post == POST_BY_WAIT) {
+        return OVRA_FS_OK;  // the caller's wait queues it
+    }
+    if (dev != nullptr && (post == POST_WAKE ? dev->AddQueue(this) : dev->AddQueueForWaiter(this))) {
         return OVRA_FS_OK;
     }
+    FailRefusedPost();
+    return OVRA_FS_E_STATE;
+}
+
+void _CCafeFileObject::FailRefusedPost()
+{
     // Refused: the object fails, and a caller already waiting wakes.
     Lock();
     m_Event.Signal();
     m_nError = OVRA_FS_E_STATE;
     m_uiStatus = OVRA_FS_STATUS_ERROR;
     Unlock();
-    return OVRA_FS_E_STATE;
 }
 
 int32_t _CCafeFileObject::OpenASync(bool bCallerWaits, _CCafeDevice** pPostedTo)
@@ -353,7 +361,7 @@ int32_t _CCafeFileObject::OpenASync(bool bCallerWaits, _CCafeDevice** pPostedTo)
     }
     m_uiStatus = OVRA_FS_STATUS_OPENING;
     m_Event.Reset();
-    result = PostLocked(dev, !bCallerWaits);
+    result = PostLocked(dev, PostFor(bCallerWaits, pPostedTo));
     if (result == OVRA_FS_OK && pPostedTo != nullptr) {
         *pPostedTo = dev;
     }
@@ -401,7 +409,7 @@ int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, u
     m_uiStatus = OVRA_FS_STATUS_READING;
     m_Event.Reset();
     _CCafeDevice* const target = dev != nullptr ? dev : pDevice();
-    result = PostLocked(target, !bCallerWaits);
+    result = PostLocked(target, PostFor(bCallerWaits, pPostedTo));
     if (result == OVRA_FS_OK) {
         if (sizeOut != nullptr) {
             *sizeOut = size;
@@ -523,7 +531,7 @@ int32_t _CCafeFileObject::CloseAsync(uint64_t& pending, bool bCallerWaits)
     m_uiStatus = OVRA_FS_STATUS_CLOSING;
     m_Event.Reset();
     const uint64_t handle = m_ullHandle;
-    result = PostLocked(dev, !bCallerWaits);
+    result = PostLocked(dev, bCallerWaits ? POST_QUIET : POST_WAKE);
     if (result == OVRA_FS_OK) {
         pending = handle;
     }
@@ -816,7 +824,7 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* 
 }
 
 bool _CCafeFileObject::bWaitForOn(_CCafeDevice* dev, char infinite, int64_t timeout, OVRA_FS_STATUS* status,
-                                  OVRA_FS_ERRNO* error)
+                                  OVRA_FS_ERRNO* error, bool bQueue)
 {
     // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
     // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
@@ -831,6 +839,13 @@ bool _CCafeFileObject::bWaitForOn(_CCafeDevice* dev, char infinite, int64_t time
     // a caller that polled the status has already posted the next request: a wait that wakes while
     // a request is in flight goes on waiting for that request's own signal.
     OVRA_FS_STATUS now = OVRA_FS_STATUS_NONE;
+    if (bQueue && (dev == nullptr || infinite == 0)) {
+        // Only a wait without limit serves turns: the request goes to the worker.
+        bQueue = false;
+        if (dev == nullptr || !dev->AddQueue(this)) {
+            FailRefusedPost();
+        }
+    }
     do {
         const int64_t left = infinite != 0 ? 0 : deadline - OSGetTime();
         if (infinite == 0 && left <= 0) {
@@ -839,7 +854,21 @@ bool _CCafeFileObject::bWaitForOn(_CCafeDevice* dev, char infinite, int64_t time
         if (dev != nullptr && infinite != 0) {
             OVRA_FS_STATUS ended = OVRA_FS_STATUS_INVALID;
             OVRA_FS_ERRNO endedError = OVRA_FS_OK;
-            if (dev->bServeWaitingTurn(this, &ended, &endedError)) {
+            bool bServed = false;
+            if (bQueue) {
+                // The post left the queueing to this wait: queued, and its turn served when it comes
+                // next, in one take of the device's lock.
+                bQueue = false;
+                const int32_t queued = dev->nQueueAndServeWaitingTurn(this, &ended, &endedError);
+                if (queued < 0) {
+                    FailRefusedPost();
+                    continue;  // the status gives the failure
+                }
+                bServed = queued > 0;
+            } else {
+                bServed = dev->bServeWaitingTurn(this, &ended, &endedError);
+            }
+            if (bServed) {
                 if (ended != OVRA_FS_STATUS_INVALID) {
                     // The turn completed the request: the status it left needs no second look.
                     now = ended;

@@ -57,8 +57,10 @@ public:
     // ---- requests: 0 when posted or done, else an OVRA_FS_ERRNO ----
     // bCallerWaits (open, close, read): the caller waits for the request without limit right after
     // posting it, and so serves its turns or wakes the worker itself: the post does not wake the worker.
-    // *pPostedTo, when given, receives the device the request was queued with: null when none was
-    // (refused, or done at once), so that a caller need not look at the status before its wait.
+    // *pPostedTo, when given, receives the device the request was posted to: null when none was
+    // (refused, or done at once), so that a caller need not look at the status before its wait. An
+    // open or read that the caller waits for and whose device it is told is not queued by the post:
+    // the caller's wait queues it (bWaitForOn's bQueue), with its first turn in the same step.
     int32_t OpenASync(bool bCallerWaits = false, _CCafeDevice** pPostedTo = nullptr);
     // pending: the handle to wait on while the close is queued, 0 when it finished at once.
     int32_t CloseAsync(uint64_t& pending, bool bCallerWaits = false);
@@ -87,8 +89,10 @@ public:
     // has no request in flight. The status it ended with in *status and, in status 8, the error in
     // *error, when asked for.
     bool bWaitFor(char infinite, int64_t timeout, OVRA_FS_STATUS* status = nullptr, OVRA_FS_ERRNO* error = nullptr);
-    // The same wait for a caller that has the object's device already (GetStatusAndDevice).
-    bool bWaitForOn(_CCafeDevice* dev, char infinite, int64_t timeout, OVRA_FS_STATUS* status, OVRA_FS_ERRNO* error);
+    // The same wait for a caller that has the object's device already (GetStatusAndDevice). bQueue:
+    // the caller posted the request with the queueing left to this wait (an infinite one).
+    bool bWaitForOn(_CCafeDevice* dev, char infinite, int64_t timeout, OVRA_FS_STATUS* status, OVRA_FS_ERRNO* error,
+                    bool bQueue = false);
     // Tears the object down. alreadyLocked 0: a request in flight is aborted and its end awaited first
     // (while the device runs). alreadyLocked 1 (the device's own tear-down): the caller holds the
     // object's lock, which stays held, and nothing is awaited.
@@ -170,9 +174,18 @@ private:
     // Common tail of InitNormal and InitUser.
     int32_t InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio, int32_t rawKind,
                      int32_t kind);
+    // How a post hands its request on: queued and the worker woken; queued without a wake (the
+    // caller's wait serves or wakes); or left for the caller's wait to queue (bWaitForOn's bQueue).
+    enum EPost { POST_WAKE, POST_QUIET, POST_BY_WAIT };
+    static EPost PostFor(bool bCallerWaits, _CCafeDevice** pPostedTo)
+    {
+        return !bCallerWaits ? POST_WAKE : (pPostedTo != nullptr ? POST_BY_WAIT : POST_QUIET);
+    }
     // Steps 3 to 6 of posting: hand the object to dev's queue with the lock released. Expects the lock
-    // held and the request stored; returns with the lock released. bWake: wake the worker.
-    int32_t PostLocked(_CCafeDevice* dev, bool bWake = true);
+    // held and the request stored; returns with the lock released.
+    int32_t PostLocked(_CCafeDevice* dev, EPost post = POST_WAKE);
+    // A post the device refused: the object fails with the state error (-14), its waiters wake.
+    void FailRefusedPost();
     // Leaves the device's exclusive list (lock released around the device) and the mount point.
     void LeaveListsLocked();
     // Fills info with the mount point as the root search's entry and remembers it.

@@ -178,8 +178,8 @@ private:
     // wait ended with (or found): 0 ready, the stored failure in error, -14 otherwise.
     // An operation that has nothing left to do under the lock after the wait passes its hold: the
     // lock, when the wait let it go entirely (it was not held further out), is not taken again.
-    // A caller that has just queued the request with a device (postedTo) goes straight to the wait:
-    // its completion event is signalled once the request ends, even when it has ended already.
+    // A caller that has just posted the request to a device (postedTo) with its queueing left to the
+    // wait goes straight to the wait, which queues it and serves its first turn in one step.
     int32_t WaitUnlocked(_CCafeFileObject* object, int64_t timeout = -1, CCoreLock* hold = nullptr,
                          _CCafeDevice* postedTo = nullptr);
     // The live file object of a handle (lock held, state 1), or null.

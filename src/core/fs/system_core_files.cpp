@@ -56,7 +56,8 @@ int32_t _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout
     // one hold off, and the caller's scopes go on holding it).
     const bool bLetGo = hold != nullptr && !plat::bMutexHeldByMark(&m_Lock, plat::uiMutexThreadMark());
     // The wait's own last look at the status gives the result: no second look is needed.
-    if (!object->bWaitForOn(device, timeout < 0 ? 1 : 0, timeout < 0 ? 0 : timeout, &status, &error)) {
+    if (!object->bWaitForOn(device, timeout < 0 ? 1 : 0, timeout < 0 ? 0 : timeout, &status, &error,
+                            postedTo != nullptr)) {
         status = OVRA_FS_STATUS_INVALID;  // given up: still in flight
     }
     if (bLetGo) {
