@@ -600,9 +600,12 @@ bool _CCafeDevice::bServeWaitingTurnLocked(_CCafeFileObject* object, OVRA_FS_STA
     return true;
 }
 
-void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result)
+void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result, const SOpenedFile* opened)
 {
     object->Lock();
+    if (opened != nullptr && opened->pRaw != nullptr) {
+        StoreOpenedLocked(object, *opened);
+    }
     UnlinkQueueLocked(object, p);
     m_uiCompletedStatus = OVRA_FS_STATUS_INVALID;
     if (object->m_ullHandle != 0) {  // an object torn down while queued stays free
@@ -624,12 +627,14 @@ void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p, uint32_t st
     switch (status) {
     case OVRA_FS_STATUS_OPENING: {
         plat::MutexUnlock(&m_Lock);
-        const int32_t result = OnOpenLocked(object);
+        // A platform file that opened is stored with the completion, in its take of the object's lock.
+        SOpenedFile opened;
+        const int32_t result = OnOpenLocked(object, &opened);
         plat::MutexLock(&m_Lock);
         m_ullLastHandle = object->GetHandle();
         m_nBurstCount = 0;
         m_ullLastPosition = 0;
-        CompleteLocked(object, p, result);
+        CompleteLocked(object, p, result, &opened);
         break;
     }
     case OVRA_FS_STATUS_CLOSING: {

@@ -15,6 +15,7 @@ namespace ovra::fs {
 
 class _CCafeSystemCore;
 class _CCafeFileObject;
+class _CCafeRawFileObject;
 
 // The device index: which volume a device serves (0 content ... 8 host internal storage).
 using DEVICE = uint32_t;
@@ -168,9 +169,18 @@ private:
     bool bQueueLocked(_CCafeFileObject* object);
     // bServeWaitingTurn with the device lock taken; returns with it released.
     bool bServeWaitingTurnLocked(_CCafeFileObject* object, OVRA_FS_STATUS* ended, OVRA_FS_ERRNO* error);
+    // A platform file an open turn opened, not yet stored with its raw file and object.
+    struct SOpenedFile {
+        _CCafeRawFileObject* pRaw = nullptr;  // null: nothing opened
+        uint32_t uiHandle = 0;
+        FSStat Stat{};
+    };
+    // Stores it (object's lock held; the raw file's taken here).
+    static void StoreOpenedLocked(_CCafeFileObject* object, const SOpenedFile& opened);
     // Unlinks object from queue p (under the object's lock), then ready or failed; the worker signals
-    // its completion event once it has released the device lock.
-    void CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result);
+    // its completion event once it has released the device lock. opened: what an open turn opened,
+    // stored first in the same take of the object's lock.
+    void CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result, const SOpenedFile* opened = nullptr);
     void UnlinkQueueLocked(_CCafeFileObject* object, uint32_t p);
     void UnlinkExclusiveLocked(_CCafeFileObject* object, uint32_t p);
     bool bAnyQueuedLocked() const;
@@ -183,7 +193,9 @@ private:
     static void DropUserFile(_CCafeFileObject* object);
     // OnOpen, OnRead and OnWrite entered with the object's lock held (taken by the turn's chooser);
     // each releases it before the platform works and returns without it.
-    int32_t OnOpenLocked(_CCafeFileObject* object);
+    // pOpened (kind 0 only): the platform file opened is left there for the caller to store (under
+    // the object's lock) instead of being stored here.
+    int32_t OnOpenLocked(_CCafeFileObject* object, SOpenedFile* pOpened = nullptr);
     // The close of OnClose, entered with the object's lock held and returning without it, on the
     // command block given; the object's position and length are left for the caller to clear.
     int32_t OnCloseLocked(_CCafeFileObject* object, FSCmdBlock* block);

@@ -248,7 +248,19 @@ int32_t _CCafeDevice::OnOpen(_CCafeFileObject* object)
     return OnOpenLocked(object);
 }
 
-int32_t _CCafeDevice::OnOpenLocked(_CCafeFileObject* object)
+void _CCafeDevice::StoreOpenedLocked(_CCafeFileObject* object, const SOpenedFile& opened)
+{
+    _CCafeRawFileObject* raw = opened.pRaw;
+    raw->Lock();
+    raw->m_uiPlatformHandle = opened.uiHandle;
+    raw->NoteHostTimesLocked(&opened.Stat.ctime, opened.Stat.mtime);  // no access time of the host's own
+    raw->m_ullLength = opened.Stat.uiSize;
+    raw->Unlock();
+    object->m_ullLength = opened.Stat.uiSize;
+    object->m_ullPosition = 0;
+}
+
+int32_t _CCafeDevice::OnOpenLocked(_CCafeFileObject* object, SOpenedFile* pOpened)
 {
     if (object->m_uiStatus == OVRA_FS_STATUS_ABORTING) {
         object->Unlock();
@@ -273,20 +285,19 @@ int32_t _CCafeDevice::OnOpenLocked(_CCafeFileObject* object)
             return OVRA_FS_E_TOO_LONG;
         }
         int handle = 0;
-        FSStat stat{};
-        const int32_t status = OpenFilePD(&m_Client, &m_CmdBlock, full, flags, handle, &stat, &option);
+        SOpenedFile local;
+        SOpenedFile& opened = pOpened != nullptr ? *pOpened : local;
+        const int32_t status = OpenFilePD(&m_Client, &m_CmdBlock, full, flags, handle, &opened.Stat, &option);
         if (status != FS_STATUS_OK) {
             return _CafeFsErrToOvraFsErr(status);
         }
-        object->Lock();
-        raw->Lock();
-        raw->m_uiPlatformHandle = static_cast<uint32_t>(handle);
-        raw->NoteHostTimesLocked(&stat.ctime, stat.mtime);  // no access time of the host's own
-        raw->m_ullLength = stat.uiSize;
-        raw->Unlock();
-        object->m_ullLength = stat.uiSize;
-        object->m_ullPosition = 0;
-        object->Unlock();
+        opened.pRaw = raw;
+        opened.uiHandle = static_cast<uint32_t>(handle);
+        if (pOpened == nullptr) {
+            object->Lock();
+            StoreOpenedLocked(object, opened);
+            object->Unlock();
+        }
         return OVRA_FS_OK;
     }
     if (kind == FILE_KIND_FIND) {

@@ -177,6 +177,35 @@ int32_t _CCafeFileObject::InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVR
                                    int32_t rawKind, int32_t kind)
 {
     plat::CMutexLock lock(&m_Lock);
+    const int32_t result = InitFileLocked(raw, flags, prio, rawKind, kind);
+    if (result == OVRA_FS_OK) {
+        m_Event.Signal();
+    }
+    return result;
+}
+
+int32_t _CCafeFileObject::InitAndOpen(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio, bool bUser,
+                                      bool bCallerWaits, _CCafeDevice** pPostedTo, bool* pInitialised)
+{
+    if (pPostedTo != nullptr) {
+        *pPostedTo = nullptr;
+    }
+    Lock();
+    const int32_t result = bUser ? InitFileLocked(raw, flags, prio, RAW_KIND_USER, FILE_KIND_USER)
+                                 : InitFileLocked(raw, flags, prio, RAW_KIND_NORMAL, FILE_KIND_NORMAL);
+    *pInitialised = result == OVRA_FS_OK;
+    if (result != OVRA_FS_OK) {
+        Unlock();
+        return result;
+    }
+    // The init's signal (nothing in flight), which the post would reset at once, is left out: an
+    // open that its checks refuse signals instead.
+    return OpenLocked(bCallerWaits, pPostedTo, true);
+}
+
+int32_t _CCafeFileObject::InitFileLocked(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio,
+                                         int32_t rawKind, int32_t kind)
+{
     if (m_ullHandle != 0 || raw == nullptr) {
         return OVRA_FS_E_STATE;
     }
@@ -199,7 +228,6 @@ int32_t _CCafeFileObject::InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVR
     m_nError = OVRA_FS_OK;
     m_uiPriority.store(prio, std::memory_order_relaxed);
     m_ullHandle.store(MakeHandle(), std::memory_order_release);
-    m_Event.Signal();
     return OVRA_FS_OK;
 }
 
@@ -342,6 +370,11 @@ int32_t _CCafeFileObject::OpenASync(bool bCallerWaits, _CCafeDevice** pPostedTo)
         *pPostedTo = nullptr;
     }
     Lock();
+    return OpenLocked(bCallerWaits, pPostedTo);
+}
+
+int32_t _CCafeFileObject::OpenLocked(bool bCallerWaits, _CCafeDevice** pPostedTo, bool bFresh)
+{
     int32_t result = nOpenStatusCheck(m_uiStatus, m_ullHandle);
     if (result == OVRA_FS_OK && !bFileKind(m_nKind)) {
         result = OVRA_FS_E_KIND;
@@ -356,6 +389,9 @@ int32_t _CCafeFileObject::OpenASync(bool bCallerWaits, _CCafeDevice** pPostedTo)
         }
     }
     if (result != OVRA_FS_OK) {
+        if (bFresh) {
+            m_Event.Signal();
+        }
         Unlock();
         return result;
     }

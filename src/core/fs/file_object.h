@@ -50,6 +50,10 @@ public:
     // ---- initialisation; each returns 0 or an OVRA_FS_ERRNO ----
     int32_t InitNormal(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio);
     int32_t InitUser(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio);
+    // InitNormal (InitUser with bUser), then OpenASync, in one take of the lock: the result of the
+    // open, or of the init when *pInitialised is false (the object then stays free).
+    int32_t InitAndOpen(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio, bool bUser,
+                        bool bCallerWaits, _CCafeDevice** pPostedTo, bool* pInitialised);
     int32_t InitFind(_CCafeRawFileObject* raw, OVRA_FS_PRIORITY prio);
     // A read-only window [offset, offset + size) of src, open at once.
     int32_t InitRef(_CCafeFileObject* src, uint64_t offset, uint64_t size, uint32_t flags, OVRA_FS_PRIORITY prio);
@@ -174,6 +178,12 @@ private:
     // Common tail of InitNormal and InitUser.
     int32_t InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio, int32_t rawKind,
                      int32_t kind);
+    // The same under the lock, without the completion event's signal.
+    int32_t InitFileLocked(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio, int32_t rawKind,
+                           int32_t kind);
+    // OpenASync with the lock held (released on return). bFresh: the object was set up in the same
+    // take without the init's signal, which a refusal gives instead.
+    int32_t OpenLocked(bool bCallerWaits, _CCafeDevice** pPostedTo, bool bFresh = false);
     // How a post hands its request on: queued and the worker woken; queued without a wake (the
     // caller's wait serves or wakes); or left for the caller's wait to queue (bWaitForOn's bQueue).
     enum EPost { POST_WAKE, POST_QUIET, POST_BY_WAIT };

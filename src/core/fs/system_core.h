@@ -200,8 +200,10 @@ private:
                           int32_t nameSize, uint32_t* deviceKind) const;
     // Binds a free raw object and file object; the caller initialises them.
     int32_t TakeObjects(_CCafeRawFileObject** raw, _CCafeFileObject** object) const;
-    // Posts the open, and with async 0 waits; writes the handle on success.
-    int32_t FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async, CCoreLock& lock);
+    // Sets the file object up over raw (set up already; released when the object's set-up fails),
+    // posts the open, and with async 0 waits; writes the handle on success.
+    int32_t FinishOpen(_CCafeFileObject* object, _CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY priority,
+                       bool bUser, uint64_t* handle, char async, CCoreLock& lock);
     // Binds, posts and follows a first search through a mount point.
     int32_t StartSearch(_CMountPoint* mountPoint, const char* searchPath, OVRA_FS_PRIORITY priority,
                         S_FILE_INFO* info, uint64_t* handle, char async);

@@ -168,10 +168,17 @@ int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted,
     return WaitUnlocked(object, -1, hold);
 }
 
-int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async, CCoreLock& lock)
+int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, _CCafeRawFileObject* raw, uint32_t flags,
+                                     OVRA_FS_PRIORITY priority, bool bUser, uint64_t* handle, char async,
+                                     CCoreLock& lock)
 {
     _CCafeDevice* postedTo = nullptr;
-    const int32_t posted = object->OpenASync(async == 0, &postedTo);
+    bool bInitialised = false;
+    const int32_t posted = object->InitAndOpen(raw, flags, priority, bUser, async == 0, &postedTo, &bInitialised);
+    if (!bInitialised) {
+        raw->Release();
+        return posted;
+    }
     if (posted != OVRA_FS_OK) {
         object->Term(0);
         return posted;
@@ -220,12 +227,7 @@ int32_t _CCafeSystemCore::OpenFile(const char* path, uint32_t flags, OVRA_FS_PRI
     if (result != OVRA_FS_OK) {
         return result;
     }
-    result = object->InitNormal(raw, flags, priority);
-    if (result != OVRA_FS_OK) {
-        raw->Release();
-        return result;
-    }
-    return FinishOpen(object, handle, async, lock);
+    return FinishOpen(object, raw, flags, priority, false, handle, async, lock);
 }
 
 int32_t _CCafeSystemCore::OpenRefFile(uint64_t parent, uint64_t offset, uint64_t size, uint32_t flags,
@@ -281,12 +283,7 @@ int32_t _CCafeSystemCore::OpenUserFile(const char* path, uint32_t flags, OVRA_FS
     if (result != OVRA_FS_OK) {
         return result;
     }
-    result = object->InitUser(raw, flags, priority);
-    if (result != OVRA_FS_OK) {
-        raw->Release();
-        return result;
-    }
-    return FinishOpen(object, handle, async, lock);
+    return FinishOpen(object, raw, flags, priority, true, handle, async, lock);
 }
 
 int32_t _CCafeSystemCore::CloseCommon(uint64_t& handle, char async, bool search)
