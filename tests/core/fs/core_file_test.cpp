@@ -401,6 +401,11 @@ TEST_F(FileOps, StoppedDevicesFinishTheRequestUnderWayJoinTheirWorkersAndRefuseL
 
     uint64_t later = 0;
     EXPECT_NE(m_pFs->OpenFile("/vol/content/data/a.bin", kRead, kPrio, &later, nullptr, 0), ovra::OVRA_FS_OK);
+    // A waited read of the file still open is refused too, and leaves the file failed, not waiting.
+    EXPECT_EQ(m_pFs->ReadFileWithOffset(handle, 0, buffer.data(), buffer.size(), &done, 0), ovra::OVRA_FS_E_STATE);
+    ovra::OVRA_FS_ERRNO error = ovra::OVRA_FS_OK;
+    EXPECT_EQ(m_pFs->GetFileStatus(handle, &error), ovra::OVRA_FS_STATUS_ERROR);
+    EXPECT_EQ(error, ovra::OVRA_FS_E_STATE);
     m_pFs->StopDevices();  // stopped already: answers at once
     m_pFs->CloseFile(handle, 0);
 }

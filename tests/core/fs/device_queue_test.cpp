@@ -492,25 +492,64 @@ TEST_F(DeviceQueueTest, AWaitingCallerServesItsOwnTurns)
 }
 
 // A waiting caller serves only the turn that comes next: a read of a higher priority queued before its
-// own is served first, by the worker, which the caller wakes.
+// own is served first, by the worker, which the caller wakes; so too when the caller's read is queued
+// by its wait instead of its post.
 TEST_F(DeviceQueueTest, AWaitingCallerLeavesWhatComesFirstToTheWorker)
 {
-    _CCafeFileObject* a = OpenChunks(0, "a.bin", 1, OVRA_FS_PRIORITY_2);
-    _CCafeFileObject* c = OpenChunks(1, "c.bin", 2, OVRA_FS_PRIORITY_5);
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(c, nullptr);
-    std::vector<uint8_t> bufA(kChunk);
-    std::vector<uint8_t> bufC(2 * kChunk);
-    CCallWatch watch;
-    WatchTurns(watch);
-    // Both queued without waking the worker, as callers that wait post them.
-    ASSERT_EQ(c->ReadAsync(0, bufC.data(), bufC.size(), nullptr, nullptr, true), 0);
-    ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr, true), 0);
-    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(Finish(c), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"c.bin", 2}, {"a.bin", 1}}));
-    EXPECT_EQ(bufA, devtest::Pattern(kChunk, 0));
-    EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, 1));
+    struct SCase {
+        const char* pcName;
+        bool bQueuedByWait;
+        bool bHigherFirst;
+    };
+    const SCase cases[] = {
+        {"queued by the post, behind a higher priority", false, true},
+        {"queued by the wait, behind a higher priority", true, true},
+        {"queued by the wait, alone", true, false},
+    };
+    int32_t slot = 0;
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.pcName);
+        const std::string nameA = "a" + std::to_string(slot) + ".bin";
+        const std::string nameC = "c" + std::to_string(slot) + ".bin";
+        const uint8_t patternA = static_cast<uint8_t>(slot);
+        _CCafeFileObject* a = OpenChunks(slot++, nameA, 1, OVRA_FS_PRIORITY_2);
+        const uint8_t patternC = static_cast<uint8_t>(slot);
+        _CCafeFileObject* c = OpenChunks(slot++, nameC, 2, OVRA_FS_PRIORITY_5);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(c, nullptr);
+        std::vector<uint8_t> bufA(kChunk);
+        std::vector<uint8_t> bufC(2 * kChunk);
+        CCallWatch watch;
+        WatchTurns(watch);
+        // Queued without waking the worker, as callers that wait post them.
+        if (test.bHigherFirst) {
+            ASSERT_EQ(c->ReadAsync(0, bufC.data(), bufC.size(), nullptr, nullptr, true), 0);
+        }
+        _CCafeDevice* postedTo = nullptr;
+        ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr, true,
+                               test.bQueuedByWait ? &postedTo : nullptr),
+                  0);
+        if (test.bQueuedByWait) {
+            // The wait that queues the read is its one wait: its completion signal is taken there.
+            ASSERT_EQ(postedTo, m_pDevice);
+            OVRA_FS_STATUS status = OVRA_FS_STATUS_NONE;
+            EXPECT_TRUE(a->bWaitForOn(postedTo, 1, 0, &status, nullptr, true));
+            EXPECT_EQ(status, OVRA_FS_STATUS_READY);
+            EXPECT_EQ(a->GetStatus(nullptr), OVRA_FS_STATUS_READY);
+        } else {
+            EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+        }
+        if (test.bHigherFirst) {
+            EXPECT_EQ(Finish(c), OVRA_FS_STATUS_READY);
+            EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, patternC));
+            EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{nameC, 2}, {nameA, 1}}));
+        } else {
+            EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{nameA, 1}}));
+        }
+        EXPECT_EQ(bufA, devtest::Pattern(kChunk, patternA));
+        Close(a);
+        Close(c);
+    }
 }
 
 // A waiting caller keeps the exclusive rule: behind a file in exclusive mode of a higher or the same
