@@ -223,6 +223,7 @@ public:
     CImageSprite& rGetArrow(int32_t i) { return m_acCityArrow[i]; }
     const CREGION& rgGetMap() const { return m_rgMap; }
     CQuorSurface* pcGetMapSurface() const { return m_pMapSurface; }
+    CQuorSurface* pcGetOverlaySurface() const { return m_pOverlaySurface; }
     // The piece colour and the colour layer's colour of a city (0 without an image sprite).
     uint32_t dwGetPieceColour(int32_t city) const;
     uint32_t dwGetLayerColour(int32_t city) const;

@@ -258,8 +258,10 @@ bool CForceMap::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* all
     m_bMapCreated = true;
     // 4. The map layer.
     m_pMapSurface = FmwPNewSurface(heap, display.x, display.y);
-    // Nothing points at the map layer or the overlay plate (the pieces and the icons above them take
-    // the pointer): with nobody watching, their pictures need not take the map's copy as well.
+    // Nothing points at the map layer (the pieces and the icons above it take the pointer): with
+    // nobody watching, its picture need not take the map's copy as well. The overlay plate, the
+    // portrait and the pieces are only shown, so with nobody watching their copies wait until their
+    // pictures are reached, which then may never come (their parts stay loaded while the map is).
     const bool unseen = isZeroNinUnseen();
     if (m_pMapSurface != nullptr) {
         if (unseen) {
@@ -278,7 +280,7 @@ bool CForceMap::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* all
         m_pOverlaySurface = size.x > 0 && size.y > 0 ? FmwPNewSurface(heap, size.x, size.y) : nullptr;
         if (m_pOverlaySurface != nullptr) {
             if (unseen) {
-                m_pOverlaySurface->SetPictureNotReadBack();
+                m_pOverlaySurface->SetPictureDrawnWhenReached();
             }
             m_pOverlaySurface->DrawSurface(part, overlay, CREGION(0, 0, size.x, size.y), 255, 0x40404040u, 0, 0, 0, 0,
                                            static_cast<DRAW_ACCESS_MODE>(1), FmwType(kFmwDrawPlain), 0);
@@ -731,6 +733,9 @@ void CForceMap::CreateSovereignSprite()
     CREGION frame;
     FmwPPart(small ? kFmwPartPortraitFrameSmall : kFmwPartPortraitFrame, frame);
     m_pSovereignSurface = frame.width > 0 && frame.height > 0 ? FmwPNewSurface(m_pAllocator, frame.width, frame.height) : nullptr;
+    if (m_pSovereignSurface != nullptr && isZeroNinUnseen()) {
+        m_pSovereignSurface->SetPictureDrawnWhenReached();
+    }
     m_nSovereignFrameOnly = -1;
     UpdateSovereignSprite();
 }

@@ -478,15 +478,28 @@ TEST_F(ForceMapGl, NobodyWatchingABlinkPumpsNoFrames)
     TearDownMap(map);
 }
 
-// With nobody watching, the map layer and the overlay plate, which nothing points at, take no copy
-// of the country map into their pictures while the backend draws nothing; the territory pieces, which
-// find the city a point falls on by their pixels, make theirs when a point first asks, the same
-// picture pixel for pixel as a player's game makes at once. Watched (or drawn), every picture is made
-// as before.
-TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
+// With nobody watching, the map layer, which nothing points at, takes no copy of the country map
+// into its picture while the backend draws nothing; the territory pieces (which find the city a point
+// falls on by their pixels), the overlay plate and the ruler's portrait frame make theirs when first
+// reached, the same pictures pixel for pixel as a player's game makes at once (the frame: its part as
+// it stands). Watched (or drawn), every picture is made as before.
+TEST_F(ForceMapGl, NobodyWatchingOnlyTheMapLayerGoesWithoutItsPicture)
 {
     const ECity city = eOwnedCity();
     std::vector<std::vector<uint32_t>> piecePictures;
+    std::vector<std::vector<uint32_t>> overlayPictures;
+    const auto pixelsOf = [](const CQuorSurface& surface, const CREGION& area) {
+        std::vector<uint32_t> pixels;
+        for (int32_t y = area.y; y < area.y + area.height; ++y) {
+            for (int32_t x = area.x; x < area.x + area.width; ++x) {
+                pixels.push_back(surface.dwGetPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const auto whole = [](const CQuorSurface& surface) {
+        return CREGION(0, 0, surface.nGetWidth(), surface.nGetHeight());
+    };
     struct SCase {
         const char* pszWhat;
         plat::EGx2Backend eBackend;
@@ -510,6 +523,32 @@ TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
         EXPECT_FALSE(piece->isPictureNotReadBack());
         EXPECT_EQ(piece->isPictureDrawnWhenReached(), unseen);
         EXPECT_EQ(piece->isDrawOwed(), unseen);
+        CQuorSurface* overlay = map.pcGetOverlaySurface();
+        CQuorSurface* portrait = map.rGetSovereignSprite().pGetSurface();
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_NE(portrait, nullptr);
+        for (const CQuorSurface* shown : {overlay, portrait}) {
+            EXPECT_FALSE(shown->isPictureNotReadBack());
+            EXPECT_EQ(shown->isPictureDrawnWhenReached(), unseen);
+        }
+        EXPECT_EQ(overlay->isDrawOwed(), unseen);
+        if (c.eBackend == plat::GX2_BACKEND_NULL) {
+            overlayPictures.push_back(pixelsOf(*overlay, whole(*overlay)));
+            EXPECT_FALSE(overlay->isDrawOwed());
+            EXPECT_FALSE(overlay->isPictureMissingDraws());
+        }
+        if (unseen) {
+            // Nobody rules in a game nobody watches: the portrait is its frame alone.
+            EXPECT_TRUE(portrait->isDrawOwed());
+            CREGION frame;
+            CQuorSurface* sheet = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(4974), &frame);
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_EQ(portrait->nGetWidth(), frame.width);
+            const std::vector<uint32_t> drawn = pixelsOf(*portrait, whole(*portrait));
+            EXPECT_FALSE(portrait->isDrawOwed());
+            EXPECT_TRUE(drawn == pixelsOf(*sheet, frame));
+            EXPECT_NE(std::count(drawn.begin(), drawn.end(), 0u), static_cast<std::ptrdiff_t>(drawn.size()));
+        }
         if (c.eBackend == plat::GX2_BACKEND_NULL) {
             // The map layer's picture lacks the country map only when nobody watches; the piece's
             // has its part, made by the first point that asks.
@@ -537,6 +576,10 @@ TEST_F(ForceMapGl, NobodyWatchingOnlyThePiecesPicturesTakeTheMap)
     }
     ASSERT_EQ(piecePictures.size(), 2u);
     EXPECT_TRUE(piecePictures[0] == piecePictures[1]);
+    ASSERT_EQ(overlayPictures.size(), 2u);
+    EXPECT_NE(std::count(overlayPictures[1].begin(), overlayPictures[1].end(), 0u),
+              static_cast<std::ptrdiff_t>(overlayPictures[1].size()));
+    EXPECT_TRUE(overlayPictures[0] == overlayPictures[1]);
     std::string error;
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
 }
