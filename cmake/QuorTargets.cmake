@@ -184,7 +184,7 @@ endfunction()
 # label `threads`, and the ThreadSanitizer build compiles and runs only those sources (unless
 # QUOR_TSAN_ALL asks for every test): without a second thread the thread checker has nothing to see.
 function(quor_test name)
-  cmake_parse_arguments(A "" "SHARDS;COSTS" "DIRS;EXCLUDE;THREADED;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS;COSTS;MEMORY" "DIRS;EXCLUDE;THREADED;DEPS;ENV" ${ARGN})
   set(tsan_subset OFF)
   if(QUOR_TSAN AND NOT QUOR_TSAN_ALL)
     set(tsan_subset ON)
@@ -254,6 +254,18 @@ function(quor_test name)
     list(LENGTH filters shards)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${A_COSTS})
   endif()
+  # MEMORY: the megabytes one run of the executable (a shard) holds at its peak. Each shard takes that
+  # much of the "memory" pool ./dev declares from the machine's memory (CTest's resource allocation),
+  # so that at any number of parallel jobs no more of the heavy shards run at once than memory holds;
+  # a ctest run without the pool's file ignores it. The address checker's build holds about twice
+  # as much.
+  set(memory)
+  if(A_MEMORY)
+    set(memory ${A_MEMORY})
+    if(QUOR_SANITIZE)
+      math(EXPR memory "${memory} * 2")
+    endif()
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(k RANGE ${last})
     add_test(NAME ${name}.${k} COMMAND ${name})
@@ -265,6 +277,9 @@ function(quor_test name)
     endif()
     list(APPEND environment QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data ${A_ENV})
     set_tests_properties(${name}.${k} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
+    if(memory)
+      set_tests_properties(${name}.${k} PROPERTIES RESOURCE_GROUPS "memory:${memory}")
+    endif()
   endforeach()
   # Every test of the executable runs in exactly one of the shards the table cut, and every test the
   # table names is one of the executable's.

@@ -61,19 +61,33 @@ protected:
         WriteContent({{name, content_builder::BuildInteractiveMusicStream(name)}});
     }
 
-    // One frame: the audio frame rendered (its peak kept), the manager's update, a moment for the
-    // worker threads.
+    // The program's stepped clock from here on: kept to the test's thread, which moves it a frame at a
+    // time and waits at each step until the music's workers (their file reads among them) have done
+    // what the time brings. What a frame sees then does not hang on how soon the host runs them.
+    void PaceOnOwnersClock()
+    {
+        SetSoundWorkersDriveClock(false);
+        plat::SteppedClockKeepToOwner();
+    }
+    // One frame: the audio frame rendered (its peak kept), the manager's update, and the frame's 3 ms
+    // of the owner's clock once the workers have settled (else a moment for the workers, whose sleeps
+    // move the clock).
     int32_t Frame()
     {
         plat::AxRenderFrames(1);
         const int32_t peak = nSinkFramePeak();
         UpdateSNDMGR();
-        std::this_thread::yield();
+        if (plat::bSteppedClockKeptToOwner()) {
+            plat::SteppedClockPacedAdvance(OSMillisecondsToTicks(3));
+        } else {
+            std::this_thread::yield();
+        }
         return peak;
     }
-    // Frames until done() holds; false when it never did within limit frames.
+    // Frames until done() holds; false when it never did within limit frames (on the owner's clock a
+    // minute of it).
     template <class F>
-    bool bFramesUntil(F done, int32_t limit = 200000)
+    bool bFramesUntil(F done, int32_t limit = 20000)
     {
         for (int32_t i = 0; i < limit; ++i) {
             if (done()) {
@@ -96,6 +110,7 @@ TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
     WriteMusic({2});
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    PaceOnOwnersClock();
     ASSERT_TRUE(sound->isBGMInitialised());
     ASSERT_NE(pPlayer(), nullptr);
     EXPECT_FALSE(sound->IsBGMPlaying());
@@ -117,18 +132,13 @@ TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
     ASSERT_TRUE(pPlayer()->Resume(0));
     ASSERT_TRUE(bFramesUntil([&] { return m_peaks.back() > 0; }));
 
-    // A fade-out of a second: the level falls to silence and the music ends. The fade follows the
-    // test's clock, an audio frame of 3 ms a frame: while the workers' sleeps move the clock, the whole
-    // second can pass (and the music end) before the main thread's first frame on a loaded machine.
-    SetSoundWorkersDriveClock(false);
-    const auto stepped = [&] {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
-        return Frame();
-    };
+    // A fade-out of a second: the level falls to silence and the music ends, an audio frame of 3 ms a
+    // frame.
+    const auto stepped = [&] { return Frame(); };
     sndmgrFadeOutBGM(1000);
     EXPECT_EQ(sndmgrGetLastBGMID(), -1);
     std::vector<int32_t> fall;
-    for (int32_t i = 0; i < 200000 && sound->IsBGMPlaying(); ++i) {
+    for (int32_t i = 0; i < 20000 && sound->IsBGMPlaying(); ++i) {
         fall.push_back(stepped());
     }
     ASSERT_FALSE(sound->IsBGMPlaying());
@@ -155,6 +165,7 @@ TEST_F(CBgmManagerTest, AChangeLetsTheOldMusicFallSilentBeforeTheNewOneStarts)
     WriteMusic({2, 3, 4});
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    PaceOnOwnersClock();
     sndmgrChangeBGM(Bgm(2), true, 0);
     ASSERT_TRUE(bFramesUntil([&] { return sound->IsBGMPlaying() && !m_peaks.empty() && m_peaks.back() > 0; }));
     // The same id and loop flag: nothing changes.
@@ -193,17 +204,14 @@ TEST_F(CBgmManagerTest, AChangeLetsTheOldMusicFallSilentBeforeTheNewOneStarts)
 // until B's stream set is opened, and only then does B sound, at A's former level.
 TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNewMusicOpens)
 {
-    SetSoundWorkersDriveClock(false);
     WriteBanks();
     WriteMusic({2, 3}, 36);
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    PaceOnOwnersClock();
     const CBgmManager& bgm = sound->GetBgmManager();
     // One frame of the pump: the clock moves by the audio frame it renders.
-    const auto frame = [&] {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
-        return Frame();
-    };
+    const auto frame = [&] { return Frame(); };
     sndmgrChangeBGM(Bgm(2), true, 0);
     int32_t level = 0;
     for (int32_t i = 0; i < 2000 && level == 0; ++i) {
@@ -218,7 +226,7 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
         pPlayer()->GetStatus(&status);
         return status.masterVolume;
     };
-    plat::SteppedClockAdvance(OSMillisecondsToTicks(15000));
+    plat::SteppedClockPacedAdvance(OSMillisecondsToTicks(15000));
     for (int32_t i = 0; i < 2000 && master() > 0.4501f; ++i) {
         frame();
     }
@@ -392,8 +400,7 @@ TEST_F(CBgmManagerTest, OnTheOwnersClockASlowMusicJobIsWaitedForWithoutFramesOrT
     ASSERT_NE(pStart(false), nullptr);
     CBgmManager* bgm = sndmgrGetBgmManager();
     ASSERT_NE(bgm, nullptr);
-    SetSoundWorkersDriveClock(false);
-    plat::SteppedClockKeepToOwner();
+    PaceOnOwnersClock();
     struct SCase {
         const char* pszWhat;
         int32_t nSteps;
@@ -453,16 +460,9 @@ TEST_F(CBgmManagerTest, OnTheOwnersClockPlayAndStopTakeTheSameFramesHoweverLateT
     } clear;
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
-    SetSoundWorkersDriveClock(false);
-    plat::SteppedClockKeepToOwner();
+    PaceOnOwnersClock();
     // The owner's frame: an audio frame rendered, the manager's step, the clock moved by the frame.
-    const auto frame = [&] {
-        plat::AxRenderFrames(1);
-        const int32_t peak = nSinkFramePeak();
-        UpdateSNDMGR();
-        plat::SteppedClockPacedAdvance(OSMillisecondsToTicks(3));
-        return peak;
-    };
+    const auto frame = [&] { return Frame(); };
     constexpr int32_t kLetGoAfter = 200;
     struct SRound {
         const char* pszWhat;
@@ -683,6 +683,7 @@ TEST_F(CBgmManagerTest, InteractiveMusicStartsInTheStateOfItsId)
     WriteInteractive(battle);
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    PaceOnOwnersClock();
     struct SCase {
         int32_t id;
         int32_t state;
@@ -708,6 +709,7 @@ TEST_F(CBgmManagerTest, RefusedIdsVolumesPitchAndTheSoundModeFlag)
     WriteMusic({6});
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    PaceOnOwnersClock();
     // Ids outside 0-41 never reach the music table: 42 stops, a negative id is refused.
     EXPECT_TRUE(sound->PlayBGM(Bgm(42), 1, 0));
     EXPECT_EQ(sound->GetLastBGMID(), -1);

@@ -72,6 +72,33 @@ int64_t nToStartCodes(MP4DemuxCore* core, const uint8_t* sample, uint32_t size, 
     return written;
 }
 
+// Whether the sample holds a key picture's slice (an instantaneous decoder refresh), which needs no
+// earlier picture to decode; false for a sample whose units do not lie within it.
+bool bKeyAccessUnit(const MP4DemuxCore* core, const uint8_t* sample, uint32_t size)
+{
+    const uint32_t lengthSize = core->avcConfig.lengthSize;
+    if (lengthSize < 1 || lengthSize > 4 || sample == nullptr) {
+        return false;
+    }
+    constexpr uint8_t kIdrSlice = 5;
+    uint32_t at = 0;
+    while (size - at > lengthSize) {
+        uint32_t length = 0;
+        for (uint32_t i = 0; i < lengthSize; ++i) {
+            length = (length << 8) | sample[at + i];
+        }
+        at += lengthSize;
+        if (length == 0 || length > size - at) {
+            return false;
+        }
+        if ((sample[at] & 0x1F) == kIdrSlice) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
 // Decodes the submitted access unit, waiting for a free frame buffer; 0, or the callback's failure.
 int32_t nDecodeAccessUnit(MP4DemuxCore* core)
 {
@@ -126,7 +153,11 @@ int32_t nFeedVideo(MP4DemuxCore* core, bool drain)
         core->CtsBase = ring.cts[r];
     }
     MEDIA_WORK* work = pMediaWork(core->threadnum);
-    if (!drain && work != nullptr && work->lateFrame != 0) {
+    // A picture shown late restarts the decoder, so that it drops what it holds; only before a key
+    // picture, which needs nothing of before: restarted within a group of pictures, the decoder
+    // would make nothing of the pictures up to the next key one (predicted from what it dropped),
+    // and the movie would lose them.
+    if (!drain && work != nullptr && work->lateFrame != 0 && bKeyAccessUnit(core, ring.data[r], ring.size[r])) {
         int32_t result = H264DECEnd(core->H264WorkBuffer);
         if (result != 0) {
             CustomOSReport("H264DECEnd Failed. ret = %d\n", result);

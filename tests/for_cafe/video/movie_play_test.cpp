@@ -444,6 +444,62 @@ TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
     }
 }
 
+// A picture retired well behind the movie's clock (the clock moved on 200 ms while the movie's
+// threads waited, as a host that holds them does) restarts the decoder, which drops what it holds.
+// Restarted within a group of pictures, the decoder would make nothing of the pictures up to the next
+// key frame (each predicted from one it dropped) and the movie would lose them; the restart waits for
+// the key frame, so every picture is still retired, each its own frame: its three bands' brightness
+// as painted.
+TEST_F(MoviePlay, APictureShownLateLosesNoLaterPictureAndLeavesEachWhole)
+{
+    OpenReady(movieplay::kMovieSilent);
+    const movie_builder::SMovieSpec spec = movieplay::PlaySpec(movieplay::kMovieSilent);
+    const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+    const uint32_t pitch = (spec.width + 255u) & ~255u;
+    int32_t checked = -1;
+    int32_t wrong = 0;
+    int32_t late = 0;
+    std::string first;
+    // Looks at the head picture once: its bands' brightness against the frame its time names.
+    const auto look = [&] {
+        late += w->lateFrame.load();
+        const vfc::SVideoEntry& head = w->video[w->videoRead.load()];
+        const int32_t pts = head.pts.load();
+        if (head.ready.load() == 0 || pts == checked) {
+            return;
+        }
+        checked = pts;
+        const uint32_t frame = static_cast<uint32_t>((pts * 30 + 999) / 1000);
+        for (uint32_t k = 0; k < movie_builder::kBandCount; ++k) {
+            uint32_t x0, x1, y0, y1;
+            movie_builder::BandRect(spec.width, spec.height, k, &x0, &x1, &y0, &y1);
+            const movie_builder::SRgb c = movie_builder::BandColour(frame, k);
+            const double want = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+            const uint8_t got = head.frame[static_cast<size_t>((y0 + y1) / 2) * pitch + (x0 + x1) / 2];
+            if (std::abs(got - want) > 12) {
+                if (wrong++ == 0) {
+                    first = "frame " + std::to_string(frame) + " band " + std::to_string(k) + ": "
+                            + std::to_string(got) + " for " + std::to_string(static_cast<int32_t>(want));
+                }
+            }
+        }
+    };
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([&] {
+        look();
+        return vfc::PlayerCtl.framesShown.load() >= 5;
+    })) << strStuck();
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(200));
+    ASSERT_TRUE(bRunUntil([&] {
+        look();
+        return State() == vfc::kCtlFinished;
+    })) << strStuck();
+    EXPECT_GT(late, 0) << "no picture came late";
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+    EXPECT_EQ(wrong, 0) << "first wrong picture: " << first;
+    Close();
+}
+
 // On the real clock the null sink renders the frames as the time passes, from a thread of its own:
 // with nobody presenting (a main thread that waits on the movie's pictures) the movie's sound is
 // still taken at its clock, so the decoder gets room for the pictures and the movie plays to its end.
