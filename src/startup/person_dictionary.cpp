@@ -657,6 +657,10 @@ void CPersonDictionaryView::UpdateVisible()
 
 void CPersonDictionaryView::EnterTab(int32_t tab)
 {
+    // A touched tab holds the focus the touch gave it, and a focused chosen tab reads in the plain
+    // tab's letters: the list takes the focus back, whether the keys or the touch chose, so the
+    // chosen tab reads as chosen and the keys go on moving the list.
+    touch_press::HandOnGroupFocus(m_apcTab, m_pcList);
     if (tab == m_nTab) {
         return;
     }
@@ -679,9 +683,6 @@ void CPersonDictionaryView::OffsetTab(int32_t offset, bool fresh)
     if (target == m_nTab || m_nSliding != 0) {
         return;
     }
-    // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab the
-    // keys leave reads as a plain tab.
-    touch_press::bHandOnGroupFocus(m_apcTab, m_pcList);
     EnterTab(target);
     if (m_pcTabGroup != nullptr && m_apcTab[target] != nullptr) {
         m_pcTabGroup->SetSelect(m_apcTab[target], 0);

@@ -587,6 +587,10 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     if (m_pData == nullptr || callback == nullptr || tab < 0 || tab >= m_nTabCount) {
         return false;
     }
+    // A touched tab holds the focus the touch gave it, and a focused chosen tab reads in the plain
+    // tab's letters: the list takes the focus back, whether the keys or the touch chose (the chosen
+    // tab touched again too), so the chosen tab reads as chosen and the tab the keys leave as plain.
+    touch_press::HandOnGroupFocus(m_apTabButton, this);
     const int32_t chosen = static_cast<int32_t>(m_pData->m_auiTab[CListBaseData::kSlotChosen]);
     if (tab == chosen || (callback->eGetState() != LISTSTATE_NONE && callback->nGetNewTab() == tab)) {
         return false;
@@ -596,9 +600,6 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     m_pData->m_auiTab[CListBaseData::kSlotPending] = static_cast<uint32_t>(tab);
     callback->SetState(tab > chosen ? LISTSTATE_HIGHER : LISTSTATE_LOWER);
     if (pad) {
-        // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab
-        // the keys leave shows as a plain tab.
-        touch_press::bHandOnGroupFocus(m_apTabButton, this);
         UpdateIndexButton(tab);
         PlayListSE(kTabSE);
     }

@@ -415,6 +415,10 @@ CQuorStrButton* CDetailsInfoBase::pcCreateNarrowButton(int32_t kind, int32_t pla
 
 void CDetailsInfoBase::EnterTab(int32_t tab)
 {
+    // A touched tab holds the focus the touch gave it, and a focused chosen tab reads in the plain
+    // tab's letters: the list takes the focus back, whether the keys or the touch chose, so the
+    // chosen tab reads as chosen and the keys go on moving the list.
+    touch_press::HandOnGroupFocus(m_apcTab, m_pcList);
     if (static_cast<uint32_t>(tab) == m_uiTab) {
         return;
     }
@@ -430,9 +434,6 @@ void CDetailsInfoBase::OffsetTab(int32_t tab)
     if (static_cast<uint32_t>(tab) == m_uiTab || m_nSliding != 0) {
         return;
     }
-    // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab the
-    // keys leave reads as a plain tab.
-    touch_press::bHandOnGroupFocus(m_apcTab, m_pcList);
     EnterTab(tab);
     if (tab >= 0 && tab < 3 && m_apcTab[tab] != nullptr) {
         m_apcTab[tab]->SetHeld(true);

@@ -1,7 +1,7 @@
 // Rows of tabs touched and then turned by L and R, as a player does it in the program on the player's
-// content: a touch leaves the tab it pressed with the focus, and a focused tab reads lit. Once the keys
-// turn to another tab, the chosen tab alone reads lit; the touched tab they left reads plain, letters
-// kept. One case a screen: the option menu's configuration (tests/startup/scripts/config_tab_touched.txt)
+// content: a touch presses the tab with the focus, and a focused tab reads lit when plain and in the
+// plain letters when chosen. The tab a touch chose reads as chosen; once the keys turn to another tab,
+// the chosen tab alone reads lit and the touched tab they left reads plain, letters kept. One case a screen: the option menu's configuration (tests/startup/scripts/config_tab_touched.txt)
 // and the officer directory's page of an officer (officer_tab_touched.txt). The transport's list of
 // destinations has its own test (transport_tab_touch_program_gl_test.cpp).
 #include <gtest/gtest.h>
@@ -48,7 +48,9 @@ const SCase kCases[] = {
       {"config_tab_after_rr", kConfigTab[2], {kConfigTab[0], kConfigTab[1]}}}},
     {"OfficerPage",
      "officer_tab_touched.txt",
-     {{"officer_tab_after_l", kOfficerTab[0], {kOfficerTab[1]}},
+     {// The tab chosen by the touch reads as one the keys chose, not in the plain tab's letters.
+      {"officer_tab_touched", kOfficerTab[1], {kOfficerTab[0]}},
+      {"officer_tab_after_l", kOfficerTab[0], {kOfficerTab[1]}},
       {"officer_tab_after_r", kOfficerTab[1], {kOfficerTab[0]}}}},
 };
 
