@@ -326,8 +326,9 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 
 // ---- tabs ----
 
-// The tab strip and the narrow-down buttons are children of the pane (bAddToManager): each leaves
-// its parent's list before it is given back, or the list would lead its siblings into freed memory.
+// The narrow-down buttons are children of the pane and the tab strip of its content view
+// (bAddToManager): each leaves its parent's list before it is given back, or the list would lead its
+// siblings into freed memory.
 void CDetailsInfoBase::DropTabButtons()
 {
     DropEachChild(m_apcTab, pGetParamAllocator());
@@ -813,8 +814,11 @@ bool CDetailsInfoBase::bAddToManager()
             AddView(button);
         }
     }
+    // The strip's place is given in the dialog's content coordinates (above the window's top edge),
+    // as the shoulder icons beside it: under the full-screen pane it would stand above the screen.
     if (m_pcTabGroup != nullptr) {
-        AddView(m_pcTabGroup);
+        CView* content = pcGetDialogView();
+        (content != nullptr ? content : static_cast<CView*>(this))->AddView(m_pcTabGroup);
     }
     return CStrategyBaseCmdDialog2::bAddToManager();
 }
