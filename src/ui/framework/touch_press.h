@@ -32,10 +32,10 @@ CView* pcFocusView();
 // The focus goes on to view (null: to no view), the view that held it told it lost it.
 void HandFocusTo(CView* view);
 
-// A button a touch pressed keeps the focus, and a focused button reads lit. A view that owns a row of
-// tabs calls this when the choice moves, by the keys or by a touch: when one of group holds the focus,
-// the focus goes on to to (null: to no view), so that every tab reads as chosen or plain, never lit by
-// the focus, and the keys act on to again.
+// A button a touch pressed keeps the focus, and a focused tab reads lit when plain and in the plain
+// letters when chosen. A view that owns a row of tabs calls this when the choice moves, by the keys or
+// by a touch: when one of group holds the focus, the focus goes on to to (null: to no view), so that
+// every tab reads as chosen or plain and the keys act on to again.
 template <typename Group>
 void HandOnGroupFocus(const Group& group, CView* to)
 {

@@ -587,9 +587,8 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     if (m_pData == nullptr || callback == nullptr || tab < 0 || tab >= m_nTabCount) {
         return false;
     }
-    // A touched tab holds the focus the touch gave it, and a focused chosen tab reads in the plain
-    // tab's letters: the list takes the focus back, whether the keys or the touch chose (the chosen
-    // tab touched again too), so the chosen tab reads as chosen and the tab the keys leave as plain.
+    // The keys and a touch both choose here (a touch on the chosen tab too): a tab the touch left
+    // focused gives the list its focus.
     touch_press::HandOnGroupFocus(m_apTabButton, this);
     const int32_t chosen = static_cast<int32_t>(m_pData->m_auiTab[CListBaseData::kSlotChosen]);
     if (tab == chosen || (callback->eGetState() != LISTSTATE_NONE && callback->nGetNewTab() == tab)) {

@@ -416,9 +416,7 @@ CQuorStrButton* CDetailsInfoBase::pcCreateNarrowButton(int32_t kind, int32_t pla
 
 void CDetailsInfoBase::EnterTab(int32_t tab)
 {
-    // A touched tab holds the focus the touch gave it, and a focused chosen tab reads in the plain
-    // tab's letters: the list takes the focus back, whether the keys or the touch chose, so the
-    // chosen tab reads as chosen and the keys go on moving the list.
+    // The keys and a touch both choose here: a tab the touch left focused gives the list its focus.
     touch_press::HandOnGroupFocus(m_apcTab, m_pcList);
     if (static_cast<uint32_t>(tab) == m_uiTab) {
         return;
