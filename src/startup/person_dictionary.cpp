@@ -657,6 +657,8 @@ void CPersonDictionaryView::UpdateVisible()
 
 void CPersonDictionaryView::EnterTab(int32_t tab)
 {
+    // The keys and a touch both choose here: a tab the touch left focused gives the list its focus.
+    touch_press::HandOnGroupFocus(m_apcTab, m_pcList);
     if (tab == m_nTab) {
         return;
     }
@@ -679,9 +681,6 @@ void CPersonDictionaryView::OffsetTab(int32_t offset, bool fresh)
     if (target == m_nTab || m_nSliding != 0) {
         return;
     }
-    // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab the
-    // keys leave reads as a plain tab.
-    touch_press::bHandOnGroupFocus(m_apcTab, m_pcList);
     EnterTab(target);
     if (m_pcTabGroup != nullptr && m_apcTab[target] != nullptr) {
         m_pcTabGroup->SetSelect(m_apcTab[target], 0);

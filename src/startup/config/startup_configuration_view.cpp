@@ -1024,7 +1024,7 @@ void CStartupConfigurationView::EnterTab(int32_t page)
     m_nSlideEnd = 1;
     // A tab a touch pressed holds the focus: it gives it up as a view losing the focus, so that it
     // reads plain beside the chosen tab and beside the page's control the slide's end focuses.
-    touch_press::bHandOnGroupFocus(m_apcTab, nullptr);
+    touch_press::HandOnGroupFocus(m_apcTab, nullptr);
     g_WindowSystem.SetFocusView(nullptr, 1);
     SetViewFlag(kFlagPassEvent, false);
 }

@@ -307,6 +307,8 @@ void CMiddleMapDialog::EventHandle(SEventRecord& record)
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t tab = record.uiId - kTabIdBase;
         if (tab < static_cast<uint32_t>(kTabNum) && isTabPushable(static_cast<int32_t>(tab))) {
+            // The pressed tab is the chosen one the views below read.
+            SelectTab(static_cast<int32_t>(tab));
             if (m_Param.eMode == MIDDLEMAP_HISAKU_SITUATION && tab < 2) {
                 UpdateHisakuMapStatus();
             } else if (m_Param.eMode == MIDDLEMAP_DISASTER) {

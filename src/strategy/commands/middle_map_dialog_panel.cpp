@@ -835,9 +835,9 @@ void CMiddleMapDialog::CreateTabs(const char* const* words, const int32_t* parts
         } else {
             base->AddView(tab);
         }
+        // L and R turn the tabs, and a touch or the pointer presses one as any tab of a row: the push
+        // reaches the dialog's events, which turn to it. A disabled tab would refuse the touch.
         tab->SetVisible(1);
-        // L, R and the group drive the tabs; the buttons themselves take no press.
-        tab->SetEnable(0);
     }
     LayoutHelper::LoadSwitchBtnParts(0);
 }
@@ -854,6 +854,10 @@ void CMiddleMapDialog::CreateButtonDisaster()
         }
         if (k < m_nTabNum) {
             m_abTabPushable[k] = present;
+            // A kind no city has now refuses the press too, as the keys pass it over.
+            if (m_apcTab[k] != nullptr) {
+                m_apcTab[k]->SetPushable(present ? 1 : 0);
+            }
         }
         if (present && first < 0) {
             first = k;
@@ -870,7 +874,7 @@ void CMiddleMapDialog::SelectTab(int32_t tab)
     if (tab < 0 || tab >= m_nTabNum) {
         return;
     }
-    // The tabs take no press: each is repainted here as its selection changes.
+    // Each tab is repainted here as the selection the keys or a press made changes.
     for (int32_t t = 0; t < m_nTabNum; ++t) {
         if (CButton* button = m_apcTab[t]; button != nullptr && button->isToggle() != (t == tab)) {
             button->SetToggle(t == tab);

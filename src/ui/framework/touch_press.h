@@ -32,24 +32,23 @@ CView* pcFocusView();
 // The focus goes on to view (null: to no view), the view that held it told it lost it.
 void HandFocusTo(CView* view);
 
-// A button a touch pressed keeps the focus, and a focused button reads lit. A view that moves the
-// choice of a group of buttons by keys (a row of tabs) calls this first: when one of group holds the
-// focus, the focus goes on to to (null: to no view), so the button the keys leave reads as a plain
-// button again and only the chosen one lit. True when one of them held it.
+// A button a touch pressed keeps the focus, and a focused tab reads lit when plain and in the plain
+// letters when chosen. A view that owns a row of tabs calls this when the choice moves, by the keys or
+// by a touch: when one of group holds the focus, the focus goes on to to (null: to no view), so that
+// every tab reads as chosen or plain and the keys act on to again.
 template <typename Group>
-bool bHandOnGroupFocus(const Group& group, CView* to)
+void HandOnGroupFocus(const Group& group, CView* to)
 {
     const CView* focus = pcFocusView();
     if (focus == nullptr) {
-        return false;
+        return;
     }
     for (auto it = std::begin(group); it != std::end(group); ++it) {
         if (static_cast<const CView*>(*it) == focus) {
             HandFocusTo(to);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 }  // namespace touch_press

@@ -587,6 +587,9 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     if (m_pData == nullptr || callback == nullptr || tab < 0 || tab >= m_nTabCount) {
         return false;
     }
+    // The keys and a touch both choose here (a touch on the chosen tab too): a tab the touch left
+    // focused gives the list its focus.
+    touch_press::HandOnGroupFocus(m_apTabButton, this);
     const int32_t chosen = static_cast<int32_t>(m_pData->m_auiTab[CListBaseData::kSlotChosen]);
     if (tab == chosen || (callback->eGetState() != LISTSTATE_NONE && callback->nGetNewTab() == tab)) {
         return false;
@@ -596,9 +599,6 @@ bool CListBase::bOffsetTab(int32_t tab, bool pad)
     m_pData->m_auiTab[CListBaseData::kSlotPending] = static_cast<uint32_t>(tab);
     callback->SetState(tab > chosen ? LISTSTATE_HIGHER : LISTSTATE_LOWER);
     if (pad) {
-        // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab
-        // the keys leave shows as a plain tab.
-        touch_press::bHandOnGroupFocus(m_apTabButton, this);
         UpdateIndexButton(tab);
         PlayListSE(kTabSE);
     }

@@ -326,8 +326,9 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 
 // ---- tabs ----
 
-// The tab strip and the narrow-down buttons are children of the pane (bAddToManager): each leaves
-// its parent's list before it is given back, or the list would lead its siblings into freed memory.
+// The narrow-down buttons are children of the pane and the tab strip of its content view
+// (bAddToManager): each leaves its parent's list before it is given back, or the list would lead its
+// siblings into freed memory.
 void CDetailsInfoBase::DropTabButtons()
 {
     DropEachChild(m_apcTab, pGetParamAllocator());
@@ -415,6 +416,8 @@ CQuorStrButton* CDetailsInfoBase::pcCreateNarrowButton(int32_t kind, int32_t pla
 
 void CDetailsInfoBase::EnterTab(int32_t tab)
 {
+    // The keys and a touch both choose here: a tab the touch left focused gives the list its focus.
+    touch_press::HandOnGroupFocus(m_apcTab, m_pcList);
     if (static_cast<uint32_t>(tab) == m_uiTab) {
         return;
     }
@@ -430,9 +433,6 @@ void CDetailsInfoBase::OffsetTab(int32_t tab)
     if (static_cast<uint32_t>(tab) == m_uiTab || m_nSliding != 0) {
         return;
     }
-    // A tab touched before keeps the focus the touch gave it; the list takes it back, so the tab the
-    // keys leave reads as a plain tab.
-    touch_press::bHandOnGroupFocus(m_apcTab, m_pcList);
     EnterTab(tab);
     if (tab >= 0 && tab < 3 && m_apcTab[tab] != nullptr) {
         m_apcTab[tab]->SetHeld(true);
@@ -812,8 +812,11 @@ bool CDetailsInfoBase::bAddToManager()
             AddView(button);
         }
     }
+    // The strip's place is given in the dialog's content coordinates (above the window's top edge),
+    // as the shoulder icons beside it: under the full-screen pane it would stand above the screen.
     if (m_pcTabGroup != nullptr) {
-        AddView(m_pcTabGroup);
+        CView* content = pcGetDialogView();
+        (content != nullptr ? content : static_cast<CView*>(this))->AddView(m_pcTabGroup);
     }
     return CStrategyBaseCmdDialog2::bAddToManager();
 }

@@ -331,7 +331,9 @@ void CDetailsInfoPerson::CreateMarker()
 void CDetailsInfoPerson::CreateGroupButton()
 {
     const char* texts[3] = {kaTabText[0], m_nCampaign != 0 ? nullptr : kaTabText[1], kaTabText[2]};
-    CreateTabButtons(texts, 3, 3, 282, 2, kTabButtonId, CNPOINT(0, 0));
+    // A radio group, as the city pane's: a group of checks that takes one choice keeps it on the first
+    // tab, so that neither L and R nor a touch could move the tab that reads chosen off it.
+    CreateTabButtons(texts, 3, 0, 282, 2, kTabButtonId, CNPOINT(0, 0));
 }
 
 void CDetailsInfoPerson::CreateNarrowDown()

@@ -1,8 +1,10 @@
 // Rows of tabs touched and then turned by L and R, as a player does it in the program on the player's
-// content: a touch leaves the tab it pressed with the focus, and a focused tab reads lit. Once the keys
-// turn to another tab, the chosen tab alone reads lit; the touched tab they left reads plain, letters
-// kept. One case a screen: the option menu's configuration (tests/startup/scripts/config_tab_touched.txt)
-// and the officer directory's page of an officer (officer_tab_touched.txt). The transport's list of
+// content: a touch presses the tab with the focus, and a focused tab reads lit when plain and in the
+// plain letters when chosen. The tab a touch chose reads as chosen; once the keys turn to another tab,
+// the chosen tab alone reads lit and the touched tab they left reads plain, letters kept. One case a
+// screen: the option menu's configuration (tests/startup/scripts/config_tab_touched.txt), the officer
+// directory's page of an officer (officer_tab_touched.txt) and an officer's detail pane from the
+// information window of a new game (officer_pane_tab_touched.txt). The transport's list of
 // destinations has its own test (transport_tab_touch_program_gl_test.cpp).
 #include <gtest/gtest.h>
 
@@ -18,7 +20,9 @@ namespace touched_tab_program_gl_test {
 
 // A lit caption is near white at its core; a plain one a greyed beige (about 192, 176, 160).
 constexpr light_pixels::SLightInk kLit{.byFloor = 0xDF};
-constexpr uint32_t kLetters = 100;
+// Fewer pixels than the smallest caption of these rows holds (a detail pane's two letters: about 75
+// light, 70 lit when chosen); a caption missing holds none.
+constexpr uint32_t kLetters = 60;
 
 // A frame the script dumps, the tab lit in it and the tabs that must read plain.
 struct SShot {
@@ -37,6 +41,8 @@ struct SCase {
 // page's two (basic, biography), by their captions' boxes in the 1280 by 720 frame.
 constexpr CREGION kConfigTab[3] = {{140, 155, 180, 40}, {340, 155, 180, 40}, {540, 155, 180, 40}};
 constexpr CREGION kOfficerTab[2] = {{265, 122, 75, 36}, {365, 122, 75, 36}};
+// The officer's detail pane's three (basic, biography, plans).
+constexpr CREGION kPaneTab[3] = {{185, 120, 80, 40}, {279, 120, 80, 40}, {373, 120, 80, 40}};
 
 const SCase kCases[] = {
     {"Configuration",
@@ -48,8 +54,16 @@ const SCase kCases[] = {
       {"config_tab_after_rr", kConfigTab[2], {kConfigTab[0], kConfigTab[1]}}}},
     {"OfficerPage",
      "officer_tab_touched.txt",
-     {{"officer_tab_after_l", kOfficerTab[0], {kOfficerTab[1]}},
+     {// The tab chosen by the touch reads as one the keys chose, not in the plain tab's letters.
+      {"officer_tab_touched", kOfficerTab[1], {kOfficerTab[0]}},
+      {"officer_tab_after_l", kOfficerTab[0], {kOfficerTab[1]}},
       {"officer_tab_after_r", kOfficerTab[1], {kOfficerTab[0]}}}},
+    {"DetailPane",
+     "officer_pane_tab_touched.txt",
+     {{"pane_tab_first", kPaneTab[0], {kPaneTab[1], kPaneTab[2]}},
+      {"pane_tab_touched", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}},
+      {"pane_tab_after_r", kPaneTab[2], {kPaneTab[0], kPaneTab[1]}},
+      {"pane_tab_after_l", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}}}},
 };
 
 class TouchedTabProgramGl : public ::testing::TestWithParam<SCase> {};

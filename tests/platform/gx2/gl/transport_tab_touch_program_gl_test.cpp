@@ -1,7 +1,7 @@
 // A tab of the transport's list of destinations touched, then R, as a player does it in the program on
 // the player's content (tests/shell/scripts/transport_tab_touched.txt, seed 2): the touch turns to the
-// state tab; R turns on to the military tab, and the state tab the keys left then reads as a plain tab
-// again, not lit like the chosen one.
+// state tab, which reads chosen; R turns on to the military tab, and the state tab the keys left then
+// reads as a plain tab again, not lit like the chosen one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,12 +34,16 @@ TEST(TransportTabTouchProgramGl, ATouchedTabReadsPlainOnceRTurnsOn)
         .strLog = "run.log"};
     ASSERT_EQ(work.nRun(run), 0) << work.strLogText("run.log");
     const plat::SGx2Frame first = work.Shot("transport_tab_first");
+    const plat::SGx2Frame touched = work.Shot("transport_tab_touched");
     const plat::SGx2Frame after = work.Shot("transport_tab_after_r");
     ASSERT_EQ(first.uiWidth, 1280u);
+    ASSERT_EQ(touched.uiWidth, 1280u);
     ASSERT_EQ(after.uiWidth, 1280u);
     // Before the touch neither tab is chosen: both read plain.
     EXPECT_EQ(light_pixels::uiLightPixelsIn(first, kStateTab, kLit), 0u);
     EXPECT_GT(light_pixels::uiLightPixelsIn(first, kStateTab), kLetters);
+    // The touch chose the state tab: it reads lit as a tab the keys chose, not in the plain letters.
+    EXPECT_GT(light_pixels::uiLightPixelsIn(touched, kStateTab, kLit), kLetters) << "the touched tab";
     // After R the military tab is chosen and lit; the touched state tab reads plain, letters kept.
     EXPECT_GT(light_pixels::uiLightPixelsIn(after, kMilitaryTab, kLit), kLetters) << "the chosen tab";
     EXPECT_EQ(light_pixels::uiLightPixelsIn(after, kStateTab, kLit), 0u) << "the touched tab stays lit";
