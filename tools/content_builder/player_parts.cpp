@@ -674,8 +674,8 @@ constexpr SPlayerPart kTable[] = {
     {5144, 5147, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
     {5148, 5151, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
     // The unit focus window's status icons, in the 20 x 16 the window shows of them: the fort's
-    // effect in the unit's second mode and in the others, and the special attack.
-    {5041, 5042, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
+    // effect in the unit's first mode, its second and the others, and the special attack.
+    {5040, 5042, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
     {5055, 5055, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
     // The unit focus window's captions: its six abilities, its troops and their most, the tactic's
     // cost, what the unit fights, its mode and its arms.
@@ -1851,7 +1851,7 @@ SPartColour ComboMarkerPixel(const SPlayerPart& row, int32_t part, const SIdCode
 
 // A pixel of a unit's status icon: a rounded plate with a dark outline and a light sign; the special
 // attack's (part 5055) a blade raised over a hilt on red, the fort's effect a tower of three merlons
-// on blue (part 5041) or green.
+// on amber (the unit's first mode, part 5040), blue (its second, 5041) or green.
 SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t w = size.uiWidth;
@@ -1865,6 +1865,7 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     }
     const bool attack = part == 5055;
     const SPartColour plate = attack ? SPartColour{176, 52, 40, 255}
+                              : part == 5040 ? SPartColour{168, 112, 36, 255}
                               : part == 5041 ? SPartColour{58, 92, 186, 255}
                                              : SPartColour{58, 138, 72, 255};
     // The sign in the plate's units (0..1 across and down).
