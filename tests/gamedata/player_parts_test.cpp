@@ -31,6 +31,7 @@
 #include "content_builder/strategy_screen_marks.h"
 #include "content_builder/tactic_pictures.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/framework/font_color.h"
 #include "platform/gx2/gx2_block_decode.h"
 #include "sample_group_fixture.h"
@@ -1632,6 +1633,63 @@ TEST_F(PlayerParts, EveryNinePieceWindowIsARimmedFrameThatStretchesWithoutSeams)
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// The marker plates' kinds are told apart at a glance: each kind's fill differs from every other's,
+// a held skill's plate (38) has the gold rim and a lacking one's (42) a grey one, and every caption
+// colour a screen writes on a kind (its default, and the officer lists' and cards' others) stands
+// out from its fill.
+TEST_F(PlayerParts, TheMarkerPlatesKindsAreToldApartAndTheirCaptionsRead)
+{
+    const struct {
+        int32_t nKind;
+        int32_t nFirst;
+        int32_t nOtherColour;  // -1: none but the kind's default
+    } kinds[] = {
+        {33, 438, -1}, {34, 447, -1}, {35, 456, 49}, {36, 465, -1}, {37, 474, -1}, {38, 483, 49},
+        {39, 492, -1}, {40, 501, -1}, {41, 510, -1}, {42, 519, 4},  {43, 528, -1},
+    };
+    // The relative luminance of an 8-bit sRGB colour.
+    const auto luminance = [](int32_t r, int32_t g, int32_t b) {
+        const auto lin = [](int32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    std::vector<uint32_t> fills;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE("kind " + std::to_string(k.nKind));
+        const SLoaded middle = LoadPlayers(k.nFirst + 4);
+        ASSERT_FALSE(middle.pixels.empty());
+        const uint32_t fill = middle.at(0, 0);
+        for (size_t other = 0; other < fills.size(); ++other) {
+            const int32_t apart = std::abs(red(fill) - red(fills[other])) + std::abs(green(fill) - green(fills[other])) +
+                                  std::abs(blue(fill) - blue(fills[other]));
+            EXPECT_GE(apart, 36) << "the fill of kind " << kinds[other].nKind << " is all but the same";
+        }
+        fills.push_back(fill);
+        const double ground = luminance(red(fill), green(fill), blue(fill));
+        std::vector<EFontColor> colours{CMarkerView::eGetDefaultColour(static_cast<EG1T>(k.nKind))};
+        if (k.nOtherColour >= 0) {
+            colours.push_back(static_cast<EFontColor>(k.nOtherColour));
+        }
+        for (const EFontColor colour : colours) {
+            const uint32_t text = dwGetColor(colour);
+            const double letters = luminance(static_cast<int32_t>(text >> 16 & 0xFF),
+                                             static_cast<int32_t>(text >> 8 & 0xFF), static_cast<int32_t>(text & 0xFF));
+            EXPECT_GE((std::max(letters, ground) + 0.05) / (std::min(letters, ground) + 0.05), 3.5)
+                << "caption colour " << static_cast<int32_t>(colour);
+        }
+        const SLoaded left = LoadPlayers(k.nFirst + 3);
+        const uint32_t rim = left.at(1, left.rc.height / 2);
+        if (k.nKind == 38) {
+            EXPECT_GT(red(rim), blue(rim) + 60) << "a held skill's rim is gold";
+        }
+        if (k.nKind == 42) {
+            EXPECT_LT(std::abs(red(rim) - blue(rim)), 16) << "a lacking skill's rim is grey";
+        }
+    }
 }
 
 // The campaign's difficulty stars: a star is gold in the middle and see-through at its corners, so

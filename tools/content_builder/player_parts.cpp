@@ -629,6 +629,23 @@ constexpr SPlayerPart kTable[] = {
     {2243, 2251, EPartRole::FRAME_PANEL, nullptr, "bbbbbbbbb", kNoTableSize},
     {2252, 2260, EPartRole::FRAME_PANEL, nullptr, "rrrrrrrrr", kNoTableSize},
     {2261, 2269, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
+    // The marker plates, nine pieces a kind, each kind the group it lies in, told apart by their fill
+    // as the screens tell them apart: a skill held (38) and one lacking (42, dim, its caption grey);
+    // the special one (35: a plan known, the front line, the strategist's higher grade); the status
+    // plate (34: a city's kind, an officer's health while well); the provincial capital (36); the cut
+    // off city and the tactics (37); the wounded or ill (43); and the kinds no screen names (33, 39,
+    // 40, 41). Their captions are light (grey on the lacking skill's plate).
+    {438, 446, EPartRole::FRAME_PANEL, nullptr, "kkkkkkkkk", kNoTableSize},
+    {447, 455, EPartRole::FRAME_PANEL, nullptr, "ooooooooo", kNoTableSize},
+    {456, 464, EPartRole::FRAME_PANEL, nullptr, "ppppppppp", kNoTableSize},
+    {465, 473, EPartRole::FRAME_PANEL, nullptr, "uuuuuuuuu", kNoTableSize},
+    {474, 482, EPartRole::FRAME_PANEL, nullptr, "xxxxxxxxx", kNoTableSize},
+    {483, 491, EPartRole::FRAME_PANEL, nullptr, "ggggggggg", kNoTableSize},
+    {492, 500, EPartRole::FRAME_PANEL, nullptr, "eeeeeeeee", kNoTableSize},
+    {501, 509, EPartRole::FRAME_PANEL, nullptr, "fffffffff", kNoTableSize},
+    {510, 518, EPartRole::FRAME_PANEL, nullptr, "hhhhhhhhh", kNoTableSize},
+    {519, 527, EPartRole::FRAME_PANEL, nullptr, "lllllllll", kNoTableSize},
+    {528, 536, EPartRole::FRAME_PANEL, nullptr, "wwwwwwwww", kNoTableSize},
     // The battle command bars' backgrounds: the player's bar and the other bar with a second force,
     // then both without one.
     {0x932, 0x935, EPartRole::BAR_BACKGROUND, nullptr, "nnee", kNoTableSize},
@@ -674,8 +691,8 @@ constexpr SPlayerPart kTable[] = {
     {5144, 5147, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
     {5148, 5151, EPartRole::BUTTON, nullptr, "nfpd", kNoTableSize},
     // The unit focus window's status icons, in the 20 x 16 the window shows of them: the fort's
-    // effect in the unit's second mode and in the others, and the special attack.
-    {5041, 5042, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
+    // effect in the unit's first mode, its second and the others, and the special attack.
+    {5040, 5042, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
     {5055, 5055, EPartRole::STATUS_MARK, nullptr, nullptr, {20, 16}},
     // The unit focus window's captions: its six abilities, its troops and their most, the tactic's
     // cost, what the unit fights, its mode and its arms.
@@ -1851,7 +1868,7 @@ SPartColour ComboMarkerPixel(const SPlayerPart& row, int32_t part, const SIdCode
 
 // A pixel of a unit's status icon: a rounded plate with a dark outline and a light sign; the special
 // attack's (part 5055) a blade raised over a hilt on red, the fort's effect a tower of three merlons
-// on blue (part 5041) or green.
+// on amber (the unit's first mode, part 5040), blue (its second, 5041) or green.
 SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t w = size.uiWidth;
@@ -1865,6 +1882,7 @@ SPartColour StatusMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     }
     const bool attack = part == 5055;
     const SPartColour plate = attack ? SPartColour{176, 52, 40, 255}
+                              : part == 5040 ? SPartColour{168, 112, 36, 255}
                               : part == 5041 ? SPartColour{58, 92, 186, 255}
                                              : SPartColour{58, 138, 72, 255};
     // The sign in the plate's units (0..1 across and down).
@@ -2019,23 +2037,53 @@ int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int
     return edge;
 }
 
-// A nine-piece window frame's pixel (FRAME_PANEL) of the window its letter names: an outline, a
-// two-pixel gold band lit on its outer line and a dark inner line along the piece's sides, round the
-// window's flat fill.
-SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
-{
+// The nine-piece windows' and plates' looks by the letter of their row: the fill, and whether the rim
+// is a dim grey band instead of the gold one.
+struct SFrameLook {
+    char cWindow;
+    SPartColour fill;
+    bool bDimRim;
+};
+constexpr SFrameLook kFrameLooks[] = {
     // The council's panels a dark wood, the duel's centre a night blue, the battle's small windows a
     // slate blue, the title plates a deep red, the banners of the two battle colours a deep blue and a
-    // deep red, the mini-map's well near black.
-    const SPartColour fill = window == 'c'   ? SPartColour{58, 44, 30, 255}
-                             : window == 'd' ? SPartColour{30, 36, 58, 255}
-                             : window == 's' ? SPartColour{46, 56, 78, 255}
-                             : window == 't' ? SPartColour{92, 30, 30, 255}
-                             : window == 'b' ? SPartColour{30, 48, 96, 255}
-                             : window == 'r' ? SPartColour{104, 32, 30, 255}
-                                             : SPartColour{20, 22, 24, 255};
+    // deep red.
+    {'c', {58, 44, 30, 255}, false},
+    {'d', {30, 36, 58, 255}, false},
+    {'s', {46, 56, 78, 255}, false},
+    {'t', {92, 30, 30, 255}, false},
+    {'b', {30, 48, 96, 255}, false},
+    {'r', {104, 32, 30, 255}, false},
+    // The marker plates: a skill held a deep green, one lacking a dim grey in a grey band, the special
+    // plate a royal purple, the status plate a brown, the provincial capital a deep blue, the cut-off
+    // city and the tactics a burnt orange, the wounded or ill a dark red, the kinds no screen names a
+    // slate, a teal, an olive and a wine.
+    {'g', {28, 84, 44, 255}, false},
+    {'l', {36, 36, 38, 255}, true},
+    {'p', {80, 36, 100, 255}, false},
+    {'o', {72, 54, 34, 255}, false},
+    {'u', {28, 52, 112, 255}, false},
+    {'x', {112, 58, 18, 255}, false},
+    {'w', {118, 24, 28, 255}, false},
+    {'k', {52, 60, 70, 255}, false},
+    {'e', {20, 76, 82, 255}, false},
+    {'f', {78, 86, 22, 255}, false},
+    {'h', {96, 40, 70, 255}, false},
+};
+
+// A nine-piece window frame's pixel (FRAME_PANEL) of the window its letter names: an outline, a
+// two-pixel band (gold, lit on its outer line; grey on a dim plate) and a dark inner line along the
+// piece's sides, round the window's flat fill. A letter of no look (the mini-map's well) is near black.
+SPartColour FramePanelPixel(char window, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const SFrameLook* look = std::find_if(std::begin(kFrameLooks), std::end(kFrameLooks),
+                                          [window](const SFrameLook& l) { return l.cWindow == window; });
+    const SPartColour fill = look != std::end(kFrameLooks) ? look->fill : SPartColour{20, 22, 24, 255};
     const int32_t edge = nSideDistance(sides, size, x, y);
     if (SPartColour band{}; bGoldBandPixel(edge, &band)) {
+        if (look != std::end(kFrameLooks) && look->bDimRim && edge > 0) {
+            return edge == 1 ? SPartColour{132, 132, 128, 255} : SPartColour{96, 96, 94, 255};
+        }
         return band;
     }
     if (edge == 3) {

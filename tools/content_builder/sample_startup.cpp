@@ -167,7 +167,7 @@ std::vector<SSampleUiGroup> SampleUiGroups()
     std::vector<SSampleUiGroup> groups;
     for (const SG1TKnownRow& row : kG1TGameRows) {
         if (std::find(std::begin(kStartupGroups), std::end(kStartupGroups), row.uiGroup) != std::end(kStartupGroups)) {
-            groups.push_back(SampleGroup(row, false));
+            groups.push_back(SampleGroup(WidenedWidgetRow(row), false));
         } else if (std::find(std::begin(kIdCodedGameGroups), std::end(kIdCodedGameGroups), row.uiGroup) !=
                    std::end(kIdCodedGameGroups)) {
             groups.push_back(SampleGroup(row, true));

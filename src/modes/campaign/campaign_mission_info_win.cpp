@@ -58,7 +58,10 @@ constexpr int32_t kPaneX = 74;
 constexpr int32_t kPaneY[CCampaignMissionInfoWin::kMissionNum] = {62, 106, 150};
 constexpr int32_t kClearShift = 23;
 constexpr CParamView2::SLayoutParamBase kTitleRegion{0, 1, 640, 30};
-constexpr CParamView2::SLayoutParam kTitleLayout{0, 640, 1, 0, 0, 0, 0};
+// The title's caption from 30 in, as the panes' title rows stand, and ending 10 short of the row's
+// right side, so that the plate's end piece (drawn where the caption ends) closes the plate inside
+// the window.
+constexpr CParamView2::SLayoutParam kTitleLayout{30, 600, 0, 0, 0, 0, 0};
 constexpr CREGION kTextRegion{91, 51, 459, 20};
 constexpr int32_t kTextColour = 6;
 

@@ -42,8 +42,9 @@ struct SG1TGroup {
 // 15 of no group (649-660, 733-735), are cut into small consecutive ranges for the other groups in group order; over them lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows) and those cut from the ends of a widget row (kG1TSplitRows: the save
 // dialog's slot lines, title plate and panel frame, 89-94, below group 95's parts, the window frames of
-// 101, 102 and 106 above them) and the widget rows that reach further up
-// (kG1TWidenedRows: group 282 over the city view's windows' parts), each changing only derived rows. Rows without
+// 101, 102 and 106 above them) and the known rows that reach further (kG1TWidenedRows: group 282 up
+// over the city view's windows' parts, the resident 279 down over the council's plate and the focus
+// window's first fort mark), each changing only derived rows. Rows without
 // a known archive name no resource, so they answer GetG1TID but cannot load until a table from the
 // content gives their archives (CPartsMgr::bLoadGroupTable).
 extern const std::array<SG1TGroup, EG1T_COUNT> kDefaultG1TGroups;

@@ -222,16 +222,19 @@ inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {46, 1774, 555, 559},     {48, 1679, 569, 573},     {97, 458, 616, 618},
 };
 
-// Widget rows that reach further up over parts the derived table gave other groups: the staff
-// officer's placeholders (282) hold on to the city view's windows' level pips, panels, the foreign
-// tribes' badge and mark, the item editor's empty portrait and the special skill's plate (4909-4925).
-// The derived table is made with the widget row as it is, and the wider row is laid over it as a
-// named row is, so that only the derived rows around it change.
+// Known rows that reach further over parts the derived table gave other groups: the staff officer's
+// placeholders (282) hold on to the city view's windows' level pips, panels, the foreign tribes' badge
+// and mark, the item editor's empty portrait and the special skill's plate (4909-4925); the groups
+// resident from start-up (279) hold, below the unit focus window's status icons, the council's plate
+// between the two strategists (5038, drawn before the council loads a group) and the focus window's
+// fort mark of the unit's first mode (5040). The derived table is made with the known row as it is,
+// and the wider row is laid over it as a named row is, so that only the derived rows around it change.
 inline constexpr SG1TKnownRow kG1TWidenedRows[] = {
     {282, 1781, 4905, 4925},
+    {279, 1680, 5038, 5056},
 };
 
-// A widget row as the program's table lays it: its widened row where it has one.
+// A known row as the program's table lays it: its widened row where it has one.
 constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
 {
     for (const SG1TKnownRow& wide : kG1TWidenedRows) {

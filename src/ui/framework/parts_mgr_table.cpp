@@ -195,12 +195,12 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
             }
         }
     }
-    // The widened rows first: each keeps its widget row's parts and takes those above from the derived
-    // rows, as a named row takes its own.
+    // The widened rows first: each keeps its known row's parts and takes those below and above from
+    // the derived rows, as a named row takes its own.
     for (const SG1TKnownRow& w : kG1TWidenedRows) {
-        if (derived[w.uiGroup] || rows[w.uiGroup].uiFirstPart != w.uiFirstPart ||
+        if (derived[w.uiGroup] || rows[w.uiGroup].uiFirstPart < w.uiFirstPart ||
             rows[w.uiGroup].uiLastPart > w.uiLastPart) {
-            TableFault("a widened row does not start at its widget row's first part");
+            TableFault("a widened row does not hold its known row's parts");
         }
         for (uint32_t part = w.uiFirstPart; part <= w.uiLastPart; ++part) {
             if (owner[part] != kNone && owner[part] != static_cast<int32_t>(w.uiGroup) && !derived[owner[part]]) {

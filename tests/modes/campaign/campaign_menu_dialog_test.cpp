@@ -1047,10 +1047,12 @@ public:
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
-    plat::SGx2Frame Picture()
+    plat::SGx2Frame Picture() { return HalfSize(WholePicture()); }
+    // The frame at the screen's own size.
+    plat::SGx2Frame WholePicture()
     {
         Frame();
-        return HalfSize(Frame());
+        return Frame();
     }
 };
 
@@ -1196,6 +1198,18 @@ TEST_F(CampaignMapGlPlayerTest, TheMissionWindowMarksTheAchievedMissions)
             ASSERT_NE(pane, nullptr) << m;
             EXPECT_EQ(pane->IsSpriteShown(1), achieved[m]) << "mission " << m;
         }
+        // The title stands inside the window's top row, clear of both its sides: its caption starts in
+        // from the left, is not pushed against the right, and ends short of the row's right side, where
+        // the row draws its plate's end piece.
+        const CParamView2* title = window.pcGetTitle();
+        ASSERT_NE(title, nullptr);
+        const CParamView2::SSlot& caption = title->rGetSlot(CParamView2::SPRITE_LEFT);
+        ASSERT_NE(caption.pSprite, nullptr);
+        constexpr int32_t kRowWidth = 640;
+        constexpr int32_t kPlateEnd = 10;
+        EXPECT_GE(caption.x, 20);
+        EXPECT_LE(caption.x + caption.nWidth, kRowWidth - kPlateEnd);
+        EXPECT_NE(caption.eLocate, TEXT_LOCATE_RIGHT) << "the title is not flush to the right side";
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_mission_window_player",
                                                   m_Screen.Picture()));
         CInpEvent::s_bCancel = 0;

@@ -131,7 +131,10 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {4, 235, 297, 299},    {5, 236, 300, 302},    {6, 237, 303, 305},    {7, 238, 306, 308},
         {8, 239, 309, 311},    {9, 240, 312, 314},    {82, 315, 817, 1011},  {86, 325, 1207, 1329},
         {87, 326, 1330, 1334}, {124, 1676, 1604, 1608},
-        {279, 1680, 5041, 5056}, {289, 1681, 5136, 5180}, {341, 664, 5181, 5185},
+        {289, 1681, 5136, 5180}, {341, 664, 5181, 5185},
+        // The groups resident from start-up hold the council's plate between the strategists (5038)
+        // and the unit focus window's fort marks (5040 on), widened over the derived row below.
+        {279, 1680, 5038, 5056}, {242, kResIdCount, 5015, 5037},
         // The widget layer's groups in the sample content's archives.
         {10, 327, 315, 317},   {21, 338, 348, 350},   {53, 339, 592, 600},   {79, 340, 724, 732},
         {83, 341, 1012, 1090}, {88, 342, 1335, 1377}, {107, 343, 1609, 1818}, {141, 344, 2967, 2973},
