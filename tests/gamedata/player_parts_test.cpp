@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "content_builder/battle_field_marks.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
@@ -1716,6 +1717,145 @@ TEST_F(PlayerParts, TheDifficultyStarsAreStarsOverAFrameOfFive)
         const uint32_t plate = frame.at(slot * k + 2, 2);
         EXPECT_EQ(alpha(plate), 255u);
         EXPECT_GT(sum(inside), sum(plate) + 60) << "a dim star in the slot";
+    }
+}
+
+// The battle mini-map draws its marks from cells at fixed offsets into its parts (the icons at
+// 20 x column and by the fort's kind, the dots 8 apart, the view frame's corners at 0 and 24, the
+// highlight's frames 40 apart): each sheet is as wide as the cells it reads, and every cell holds a
+// mark over a see-through ground (a part narrower than the offsets shows its neighbours in the sheet,
+// plain fills, instead). The headquarters read blue for the player's side and red for the other; a
+// fort, a fallen fort and each kind of camp differ; the dots' four battle colours differ; each corner
+// is an L along its outer sides, clear inside the frame.
+TEST_F(PlayerParts, TheMiniMapsSheetsHoldAMarkInEveryCellItReads)
+{
+    namespace cb = content_builder;
+    // Each sheet's size, its cells (width, count), the least ink of a cell (pixels at least half
+    // covered) and a point of each cell that lies clear of its mark.
+    const struct {
+        int32_t nPart;
+        int32_t nWidth;
+        int32_t nHeight;
+        int32_t nCell;
+        int32_t nCells;
+        int32_t nMinInk;
+        int32_t nClearX;
+        int32_t nClearY;
+    } sheets[] = {
+        {cb::kMiniMapIconPart, 300, 20, 20, 15, 40, 0, 0},       {cb::kMiniMapDotPart, 29, 5, 8, 4, 5, 0, 0},
+        {cb::kMiniMapHighlightPart, 200, 40, 40, 5, 100, 20, 20}, {cb::kMiniMapCornerPart, 36, 36, 36, 1, 4 * 30, 18, 18},
+        {cb::kMiniMapFlarePart, 16, 16, 16, 1, 60, 0, 0},         {cb::kMiniMapAlertPart, 32, 32, 32, 1, 100, 16, 16},
+    };
+    std::map<int32_t, SLoaded> loaded;
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE("part " + std::to_string(sheet.nPart));
+        const SLoaded& part = loaded[sheet.nPart] = LoadPlayers(sheet.nPart);
+        ASSERT_EQ(part.rc.width, sheet.nWidth);
+        ASSERT_EQ(part.rc.height, sheet.nHeight);
+        for (int32_t cell = 0; cell < sheet.nCells; ++cell) {
+            int32_t ink = 0;
+            for (int32_t y = 0; y < sheet.nHeight; ++y) {
+                for (int32_t x = cell * sheet.nCell; x < std::min(cell * sheet.nCell + sheet.nCell, sheet.nWidth); ++x) {
+                    ink += alpha(part.at(x, y)) >= 128 ? 1 : 0;
+                }
+            }
+            EXPECT_GE(ink, sheet.nMinInk) << "cell " << cell << " is empty";
+            EXPECT_EQ(alpha(part.at(cell * sheet.nCell + sheet.nClearX, sheet.nClearY)), 0u)
+                << "cell " << cell << " is not see-through round its mark";
+        }
+    }
+    // The icons: a cell's look as the pattern of its pixels (clear, dark, coloured, light), and its
+    // colour summed.
+    const SLoaded& icons = loaded[cb::kMiniMapIconPart];
+    const auto cellInk = [&icons](int32_t cell) {
+        std::vector<int32_t> ink;
+        std::array<int32_t, 3> colour{};
+        for (int32_t y = 0; y < 20; ++y) {
+            for (int32_t x = cell * 20; x < cell * 20 + 20; ++x) {
+                const uint32_t p = icons.at(x, y);
+                ink.push_back(alpha(p) < 255 ? 0 : sum(p) < 150 ? 1 : sum(p) < 600 ? 2 : 3);
+                if (alpha(p) == 255) {
+                    colour = {colour[0] + red(p), colour[1] + green(p), colour[2] + blue(p)};
+                }
+            }
+        }
+        return std::pair{ink, colour};
+    };
+    const auto [ownHq, ownHqColour] = cellInk(0);
+    const auto otherHqColour = cellInk(1).second;
+    EXPECT_GT(ownHqColour[2], ownHqColour[0] * 3 / 2) << "the player's headquarters is not blue";
+    EXPECT_GT(otherHqColour[0], otherHqColour[2] * 3 / 2) << "the other side's headquarters is not red";
+    // Column 0 of each kind at the offsets the mini-map reads (100 spear camp, 140 bow camp, 180 horse
+    // camp, 220 fort, 260 fallen fort, 40 a fallen camp) beside the headquarters: every look its own.
+    std::vector<std::vector<int32_t>> looks = {ownHq};
+    for (const int32_t offset : {100, 140, 180, 220, 260, 40}) {
+        const std::vector<int32_t> look = cellInk(offset / 20).first;
+        EXPECT_EQ(std::count(looks.begin(), looks.end(), look), 0) << "the icon at " << offset << " repeats another";
+        looks.push_back(look);
+    }
+    const SLoaded& dots = loaded[cb::kMiniMapDotPart];
+    std::vector<uint32_t> dotColours;
+    for (int32_t k = 0; k < 4; ++k) {
+        const uint32_t middle = dots.at(8 * k + 2, 2);
+        EXPECT_EQ(std::count(dotColours.begin(), dotColours.end(), middle), 0) << "dot " << k;
+        dotColours.push_back(middle);
+        if (k < 3) {
+            EXPECT_EQ(alpha(dots.at(8 * k + 6, 2)), 0u) << "no gap after dot " << k;
+        }
+    }
+    const SLoaded& corners = loaded[cb::kMiniMapCornerPart];
+    for (const auto& [x, y] : {std::pair{0, 0}, {24, 0}, {0, 24}, {24, 24}}) {
+        SCOPED_TRACE("the corner at " + std::to_string(x) + ", " + std::to_string(y));
+        // The corner's outer sides are inked, the frame's inside of it clear.
+        const int32_t outerX = x == 0 ? 1 : 34;
+        const int32_t outerY = y == 0 ? 1 : 34;
+        EXPECT_EQ(alpha(corners.at(outerX, y + 6)), 255u);
+        EXPECT_EQ(alpha(corners.at(x + 6, outerY)), 255u);
+        EXPECT_EQ(alpha(corners.at(x == 0 ? 9 : 26, y == 0 ? 9 : 26)), 0u);
+    }
+}
+
+// A unit's route signs stand on their point (27 pixels from their left, 74 from their top): the
+// destination flag a pole up from the point with a red pennant flying right from its top, the way-point
+// sign a low peg; both clear above and beside them. The unit icon's enemy signs: a badge of each force
+// colour (the unit plates' four, told apart) with light blades on it, and a ring of it, see-through at
+// their corners.
+TEST_F(PlayerParts, TheRouteSignsAndEnemySignsAreMarksNotPanels)
+{
+    namespace cb = content_builder;
+    const SLoaded flag = LoadPlayers(cb::kDestinationFlagPart);
+    ASSERT_EQ(flag.rc.width, 54);
+    ASSERT_EQ(flag.rc.height, 80);
+    for (const int32_t y : {20, 40, 60, 70}) {
+        EXPECT_EQ(alpha(flag.at(cb::kRouteSignFootX, y)), 255u) << "no pole at row " << y;
+    }
+    const uint32_t cloth = flag.at(cb::kRouteSignFootX + 10, 18);
+    EXPECT_GT(red(cloth), 2 * green(cloth)) << "the pennant is not red";
+    for (const auto& [x, y] : {std::pair{2, 2}, {8, 40}, {45, 50}, {cb::kRouteSignFootX + 10, 50}}) {
+        EXPECT_EQ(alpha(flag.at(x, y)), 0u) << "the flag's ground at " << x << ", " << y;
+    }
+    const SLoaded peg = LoadPlayers(cb::kWayPointSignPart);
+    ASSERT_EQ(peg.rc.width, 54);
+    ASSERT_EQ(peg.rc.height, 80);
+    EXPECT_EQ(alpha(peg.at(cb::kRouteSignFootX, 68)), 255u) << "no peg over the point";
+    EXPECT_EQ(alpha(peg.at(cb::kRouteSignFootX, 30)), 0u) << "the way-point sign stands as high as the flag";
+    std::vector<uint32_t> badges;
+    for (int32_t part = cb::kEnemySignFirst; part <= cb::kEnemySignLast; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded sign = LoadPlayers(part);
+        ASSERT_EQ(sign.rc.width, 16);
+        ASSERT_EQ(sign.rc.height, 16);
+        EXPECT_EQ(alpha(sign.at(0, 0)), 0u) << "a square, not a round";
+        if (part < cb::kEnemySignFirst + 4) {
+            const uint32_t fill = sign.at(8, 3);
+            EXPECT_EQ(alpha(fill), 255u);
+            EXPECT_EQ(std::count(badges.begin(), badges.end(), fill), 0) << "two force colours alike";
+            badges.push_back(fill);
+            EXPECT_GT(sum(sign.at(8, 8)), sum(fill) + 100) << "no light blades in the badge";
+        } else {
+            EXPECT_GT(alpha(sign.at(8, 2)), 0u) << "no ring";
+            EXPECT_EQ(alpha(sign.at(8, 8)), 0u) << "the ring's middle is not clear";
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/battle_field_marks.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
@@ -714,6 +715,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The up and down arrows of the rank table's rows and the technologies' explanations, the
         // technologies' marks, digits and minus sign, and the officer buttons' leadership plate: drawn
         // at their own sizes, which the player's table gives.
+        return PlayerPartSize(part);
+    }
+    if (part == kMiniMapHighlightPart || part == kMiniMapIconPart || part == kMiniMapDotPart ||
+        part == kMiniMapCornerPart || part == kMiniMapAlertPart || part == kMiniMapFlarePart) {
+        // The battle mini-map's sheets, as wide as the cells the mini-map reads at its offsets from
+        // each part's place, which the player's table gives.
         return PlayerPartSize(part);
     }
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {

@@ -30,6 +30,7 @@
 #include "content_builder/shape_distance.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
+#include "content_builder/battle_field_marks.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
@@ -607,6 +608,20 @@ constexpr SPlayerPart kTable[] = {
     {1207, 1208, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, {90, 128}},
     // The battle unit icon's plates under its arms picture, by colour, plain and lit.
     {5051, 5051, EPartRole::UNIT_PLATES, nullptr, nullptr, {224, 20}},
+    // The battle field's marks: the mini-map's sheets at the cells the mini-map reads from them (the
+    // fort-jump highlight's five 40 x 40 cells, the icons' fifteen 20 x 20, the dots' four 5 x 5 8
+    // apart, the view frame's corners 12 x 12 at 0 and 24, the alert ring it scales, the flare), a
+    // unit's destination flag and way-point sign, and the unit icon's enemy signs.
+    {kMiniMapHighlightPart, kMiniMapHighlightPart, EPartRole::MINI_MAP_MARK, nullptr, nullptr,
+     {kMiniMapHighlightCell * kMiniMapHighlightCells, kMiniMapHighlightCell}},
+    {kMiniMapIconPart, kMiniMapIconPart, EPartRole::MINI_MAP_MARK, nullptr, nullptr, {kMiniMapIconCell * kMiniMapIconCells, kMiniMapIconCell}},
+    {kMiniMapDotPart, kMiniMapDotPart, EPartRole::MINI_MAP_MARK, nullptr, nullptr, {3 * kMiniMapDotStep + kMiniMapDotSide, kMiniMapDotSide}},
+    {kMiniMapCornerPart, kMiniMapCornerPart, EPartRole::MINI_MAP_MARK, nullptr, nullptr,
+     {kMiniMapCornerStep + kMiniMapCornerSide, kMiniMapCornerStep + kMiniMapCornerSide}},
+    {kMiniMapAlertPart, kMiniMapAlertPart, EPartRole::MINI_MAP_MARK, nullptr, nullptr, {32, 32}},
+    {kMiniMapFlarePart, kMiniMapFlarePart, EPartRole::MINI_MAP_MARK, nullptr, nullptr, {16, 16}},
+    {kDestinationFlagPart, kWayPointSignPart, EPartRole::ROUTE_SIGN, nullptr, nullptr, kNoTableSize},
+    {kEnemySignFirst, kEnemySignLast, EPartRole::ENEMY_SIGN, nullptr, nullptr, kNoTableSize},
     // The window frames of nine pieces (a screen stretches the middle row and column over its window):
     // the council's side panels, the duel screen's centre panel and the mini-map window's frame (the
     // battle's, the council's and the deployment scene's).
@@ -2412,6 +2427,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ReliefPixel(size, x, y);
     case EPartRole::UNIT_PLATES:
         return UnitPlatesPixel(size, x, y);
+    case EPartRole::MINI_MAP_MARK:
+        return MiniMapMarkPixel(part, size, x, y);
+    case EPartRole::ROUTE_SIGN:
+        return RouteSignPixel(part, size, x, y);
+    case EPartRole::ENEMY_SIGN:
+        return EnemySignPixel(part, size, x, y);
     case EPartRole::COMBO_MARKER:
         return ComboMarkerPixel(row, part, size, x, y);
     case EPartRole::STATUS_MARK:

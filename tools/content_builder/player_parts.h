@@ -199,6 +199,13 @@ enum class EPartRole {
     // order) two plates 28 wide, the plain one and the one lit while a fort's effect reaches the unit
     // (a gold rim and a lighter fill), each a rounded plate of the colour under the arms picture.
     UNIT_PLATES,
+    // The battle field's small marks (battle_field_marks.h), each drawn as its part says: the
+    // mini-map's sheets (the headquarters' and forts' icons by side, the units' dots by battle colour,
+    // the view frame's corners, the fort-jump highlight's cells, the focus flare, the alert ring); a
+    // unit's route signs (its destination flag and way-point sign); the unit icon's enemy signs.
+    MINI_MAP_MARK,
+    ROUTE_SIGN,
+    ENEMY_SIGN,
     // The council's combo marker that rises over an officer's or strategist's face while he is in a
     // chosen combo: a gold aura round the picture's sides and top, see-through in its middle, with the
     // label lettered across its bottom.
