@@ -15,6 +15,7 @@
 #include "sound/sound_manager.h"
 #include "strategy/commands/strategy_touyou_cmd_ctrl.h"
 #include "strategy/turn/cmd_params.h"
+#include "text/one_narration_view_manager.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -350,6 +351,19 @@ void CCampaignMissionInfoWin::Open()
     CreateMissionInfo();
     CWindow::Open();
     g_WindowSystem.SetFocusView(this, 0);
+    if (!IsMissionClearMode()) {
+        ShowKeyGuide(kMsgGuideClose);
+    }
+}
+
+void CCampaignMissionInfoWin::ShowKeyGuide(uint32_t message)
+{
+    if (message == 0) {
+        pGetOneNarrationViewManager()->SetKeyGuide(nullptr);
+        return;
+    }
+    CMsgArgs args(message);
+    pGetOneNarrationViewManager()->SetKeyGuide(CreateMessage(args));
 }
 
 void CCampaignMissionInfoWin::Close()
@@ -411,9 +425,14 @@ void CCampaignMissionInfoWin::UpdatePresentation()
             return;
         }
         if (!m_bConfirmed) {
+            if (!m_bWaiting) {
+                ShowKeyGuide(kMsgGuideGoOn);
+            }
             m_bWaiting = true;
             return;
         }
+        // The presentation shows its own guide; the next mission's animation answers no key.
+        ShowKeyGuide(0);
         m_bBusy = true;
         const CCampaignStage* record = pcStage(m_Param.eStage);
         SStrategyTouyouCmdParam param{};

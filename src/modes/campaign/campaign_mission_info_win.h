@@ -97,6 +97,10 @@ public:
     static constexpr int32_t kSeCancel = 3;
     static constexpr int32_t kSeClear = 22;
     static constexpr uint32_t kMsgClear = 30046;
+    // The bar's key guide: in the check mode while the window is open (A and B close it), in the
+    // clear mode while a cleared mission waits for the player (A and B go on to its officer).
+    static constexpr uint32_t kMsgGuideClose = 7279;
+    static constexpr uint32_t kMsgGuideGoOn = 7280;
 
     CCampaignMissionInfoWin() = default;
     ~CCampaignMissionInfoWin() override;
@@ -131,6 +135,8 @@ private:
     void CreateBase();
     void CreateParam();
     void CreateMissionInfo();
+    // The bar's key guide set to the message's text (0: emptied).
+    static void ShowKeyGuide(uint32_t message);
     void DeleteParam();
     void DeleteMissionInfo();
     // The modal wait ends.

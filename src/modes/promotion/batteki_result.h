@@ -112,6 +112,8 @@ public:
     }
     CMarkerView* pcGetOverlay(int32_t n) const { return n >= 0 && n < kOverlayMax ? m_apcOverlay[n] : nullptr; }
     CPersonParamRadarChart* pcGetRadar() const { return m_pcRadar; }
+    // The icon before the officer's name, tinted with his force's colour.
+    CImageSprite* pcGetIcon() const { return m_apcSprite[1]; }
     CBattekiTrainingResultView* pcGetResult() const { return m_pcResult; }
     CBattekiPersonHisakuView* pcGetHisakuView() const { return m_pcHisaku; }
     CQuorStrButton* pcGetKindButton(int32_t i) const { return i >= 0 && i < 2 ? m_apcKindButton[i] : nullptr; }

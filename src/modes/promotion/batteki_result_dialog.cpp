@@ -28,6 +28,7 @@
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -673,6 +674,11 @@ void CBattekiResultDialog::UpdatePerson() {
     }
     if (CMarkerView* marker = m_apcMarker[2]) {
         marker->SetString(strColumnSheet(&SParamPerson::str_tactics, m_pcPerson));
+    }
+    // The icon before the name, drawn white, takes the first colour of the officer's force.
+    const CForce* force = pcValid(g_GameData.cGetForceElement()->pcGetForce(m_pcPerson->eGetForce()));
+    if (m_apcSprite[1] != nullptr && force != nullptr) {
+        m_apcSprite[1]->SetColour(dwOnSpriteScale(sGetForceColour(static_cast<int8_t>(force->nGetColor())).cloth.dwColour));
     }
     for (int32_t s = 0; s < kSkillNum; ++s) {
         CMarkerView* marker = m_apcSkill[s];

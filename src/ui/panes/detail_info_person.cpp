@@ -398,15 +398,7 @@ void CDetailsInfoPerson::CreateSkillNavigation()
 
 // ---- the contents ----
 
-uint32_t CDetailsInfoPerson::dwChipColour(uint32_t word)
-{
-    uint32_t out = 0;
-    for (int32_t shift = 0; shift < 32; shift += 8) {
-        const uint32_t b = (word >> shift) & 0xFFu;
-        out |= (b * 64u * 16449u >> 22) << shift;
-    }
-    return out;
-}
+uint32_t CDetailsInfoPerson::dwChipColour(uint32_t word) { return dwOnSpriteScale(word); }
 
 int32_t CDetailsInfoPerson::nBiographyText(const char* biography, char* out, uint32_t size)
 {

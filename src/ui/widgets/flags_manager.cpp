@@ -36,6 +36,15 @@ uint8_t byClamp(uint32_t v) { return static_cast<uint8_t>(std::min<uint32_t>(v, 
 
 }  // namespace
 
+uint32_t dwOnSpriteScale(uint32_t word)
+{
+    uint32_t out = 0;
+    for (int32_t shift = 0; shift < 32; shift += 8) {
+        out |= (((word >> shift) & 0xFFu) * 64u / 255u) << shift;
+    }
+    return out;
+}
+
 SForceColour sGetForceColour(int32_t colour)
 {
     // The game's data gives the table; until it is read, colour 0 is the first entry and the others

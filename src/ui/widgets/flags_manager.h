@@ -35,6 +35,9 @@ struct SForceColour {
     SColor_BE light;
 };
 SForceColour sGetForceColour(int32_t colour);
+// A colour word (one byte per channel, 0-255) brought to a sprite's colour scale, 0-64 per channel
+// (truncated): the tint of a force-colour chip or icon drawn white.
+uint32_t dwOnSpriteScale(uint32_t word);
 
 namespace flag_colour {
 

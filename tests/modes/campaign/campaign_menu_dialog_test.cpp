@@ -6,6 +6,7 @@
 // stage 1 appearing after stage 0 is cleared, and the mission window stamping its second mission.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/quor_str_button.h"
 #include "text/one_narration_view_manager.h"
+#include "text/msg_args.h"
 #include "modes/campaign/campaign_menu_dialog.h"
 #include "modes/campaign/campaign_mission_info_win.h"
 #include "modes/campaign/campaign_person_view.h"
@@ -40,6 +42,7 @@
 #include "support/campaign_data_scope.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "support/made_messages.h"
 #include "support/text_golden.h"
 #include "support/screen/screen_test_harness.h"
 #include "ui/framework/window_system.h"
@@ -951,8 +954,15 @@ protected:
     }
 };
 
+// How many times the message was made for the bar since the test began (ClearCreatedMessages).
+size_t uiGuidesMade(uint32_t message)
+{
+    const std::vector<std::string> made = made_messages::astrMade();
+    return static_cast<size_t>(std::count(made.begin(), made.end(), "#" + std::to_string(message)));
+}
+
 // The check mode: its title, no text line, the badge of a mission cleared before, an empty name for a
-// mission that brings nobody; either face button closes it.
+// mission that brings nobody, the bar's guide naming A and B; either face button closes it.
 TEST_F(CampaignMissionWindowTest, TheCheckModeClosesOnEitherFaceButton)
 {
     Data().SetMissionClear(2, 1, 1);
@@ -961,6 +971,7 @@ TEST_F(CampaignMissionWindowTest, TheCheckModeClosesOnEitherFaceButton)
         {
             CCampaignMissionInfoWin window;
             window.Initialize(Param(0, 0, 0));
+            ClearCreatedMessages();
             window.Open();
             EXPECT_FALSE(window.IsMissionClearMode());
             EXPECT_STREQ(window.pszGetTitle(), "\x8f\xf0\x8c\x8f\x8a\x6d\x94\x46");
@@ -971,6 +982,8 @@ TEST_F(CampaignMissionWindowTest, TheCheckModeClosesOnEitherFaceButton)
             EXPECT_FALSE(window.pcGetPane(0)->IsSpriteShown(1));
             EXPECT_STREQ(window.pcGetPane(1)->pszGetPerson(), "");
             EXPECT_STRNE(window.pcGetPane(0)->pszGetPerson(), "");
+            EXPECT_EQ(uiGuidesMade(CCampaignMissionInfoWin::kMsgGuideClose), 1u);
+            EXPECT_EQ(uiGuidesMade(CCampaignMissionInfoWin::kMsgGuideGoOn), 0u);
             CInpEvent::s_bCancel = 0;
             decide ? window.on_rr_up(nullptr) : window.on_rd_up(nullptr);
             EXPECT_EQ(CInpEvent::s_bCancel, 1);
@@ -983,8 +996,10 @@ TEST_F(CampaignMissionWindowTest, TheCheckModeClosesOnEitherFaceButton)
 
 // The clear mode with missions 0 and 2 flagged: mission 0 animated (the badge only from the stamp on),
 // confirmed and its officer presented, mission 1 passed over, then mission 2; the window ends itself.
+// The bar's guide names A and B only while a mission waits for them.
 TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
 {
+    ClearCreatedMessages();
     CCampaignMissionInfoWin window;
     window.Initialize(Param(1, 0, 1));
     window.Open();
@@ -998,11 +1013,17 @@ TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
         CCampaignMissionInfo* pane = window.pcGetPane(mission);
         int32_t frames = 0;
         std::string badge;
+        const size_t before = uiGuidesMade(CCampaignMissionInfoWin::kMsgGuideGoOn);
+        std::string guides;
         while (!window.IsWaiting() && frames < 40) {
+            guides += uiGuidesMade(CCampaignMissionInfoWin::kMsgGuideGoOn) == before ? "." : "G";
             window.UpdatePresentation();
             badge += pane->IsSpriteShown(1) ? "B" : ".";
             ++frames;
         }
+        // The guide comes with the wait, not before.
+        EXPECT_EQ(guides, std::string(static_cast<size_t>(frames), '.'));
+        EXPECT_EQ(uiGuidesMade(CCampaignMissionInfoWin::kMsgGuideGoOn), before + 1);
         // The start (for mission 2 already made in the frame that confirmed mission 0), then the
         // seventeen frames of the animation, the badge from the stamp on, then the wait.
         EXPECT_EQ(frames, mission == 0 ? 19 : 18);

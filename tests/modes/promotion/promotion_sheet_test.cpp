@@ -23,6 +23,7 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/widgets/sprite_kinds.h"
 
@@ -654,6 +655,35 @@ TEST_F(CBattekiSheetTest, FinalAndExpeditionPicturesAndAMissingRecord) {
         sheet.Close();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+}
+
+// The icon before the officer's name takes the first colour of his force's colour entry, brought to the
+// sprite's scale; an officer of no force leaves it drawn as it is.
+TEST_F(CBattekiSheetTest, TheNameIconTakesTheColourOfTheOfficersForce) {
+    constexpr int32_t kColour = 12;
+    g_GameData.cGetForceElement()->pGetRecord(kForce)->Set<SForceSaveData::kColor>(kColour);
+    CSheetGlScreen screen;
+    screen.Start();
+    const uint32_t tinted = dwOnSpriteScale(sGetForceColour(kColour).cloth.dwColour);
+    ASSERT_NE(tinted, 0x40404040u) << "the colour chosen tints the icon";
+    const struct {
+        int32_t nDistrict;
+        uint32_t dwColour;
+    } cases[] = {{0, tinted}, {-1, 0x40404040u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nDistrict);
+        Person(kOfficer).District(c.nDistrict);
+        CBattekiResultDialog sheet;
+        sheet.SetKind(BATTEKI_RESULT_INFO);
+        sheet.SetInput(SBattekiResultInput{0, -1, -1, {}});
+        sheet.Setup(screen.pHeap());
+        sheet.Open();
+        ASSERT_NE(sheet.pcGetIcon(), nullptr);
+        EXPECT_EQ(sheet.pcGetIcon()->dwGetColour(), c.dwColour);
+        sheet.Close();
+    }
+    Person(kOfficer).District(0);
     screen.Stop();
 }
 

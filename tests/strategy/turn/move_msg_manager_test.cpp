@@ -291,6 +291,8 @@ TEST_F(MoveMsgManagerTest, TransportReportsReadInEnglish) {
          {"The way to " + city1 + " was barred: we have turned back with our goods.",
           "My lord " + sovereign + ", the way to " + city0 + " was barred: " + officerA +
               " has turned back with his goods."}},
+        {"two officers turned back from one city", {{kOfficerA, 0, kBack}, {kOfficerB, 0, kBack}}, kNoArms,
+         {"My lord " + sovereign + ", 2 transports have turned back: the way to " + city0 + " was barred."}},
         {"two officers turned back", {{kOfficerA, 0, kBack}, {kOfficerB, 1, kBack}}, kNoArms,
          {"My lord " + sovereign + ", 2 transports have turned back: the ways to 2 cities, " + city0 +
           " among them, were barred."}},

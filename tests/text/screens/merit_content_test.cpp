@@ -79,7 +79,9 @@ TEST(MeritContent, OneOfAThingReadsInTheSingular)
 }
 
 // Every message of the content shown with each of its numbers at 1 holds no "1 <plural>", apart
-// from the messages below, whose number before the noun is no count of it.
+// from the messages below, whose number before the noun is no count of it. It is shown again with
+// one number at 1 and the others at 2, once for each number, so that a text chosen by another
+// number than the counted one (a kind, a second count) is reached too.
 TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
 {
     const content_messages::CContentMessages content;
@@ -91,6 +93,8 @@ TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
     } not_a_count[] = {
         {5107, "the chronicle's opening: its number is the year the rebels rose, not a count"},
     };
+    // The numbers a message may take (num0 to num8).
+    constexpr int32_t kNumbers = 9;
     const std::string source = content_messages::strContentSource();
     std::istringstream lines(source);
     std::string line;
@@ -101,15 +105,21 @@ TEST(MeritContent, EveryCountOfOneReadsInTheSingular)
         }
         const uint32_t number = static_cast<uint32_t>(std::stoul(line.substr(8)));
         ++nMessages;
-        CMsgArgs args(number);
-        for (int32_t k = 0; k < 9; ++k) {
-            args.SetNum(k, 1);
-        }
-        const std::string shown = content.strShown(&args);
         const bool bExcused = std::any_of(std::begin(not_a_count), std::end(not_a_count),
                                           [number](const auto& e) { return e.uiMessage == number; });
-        if (!bExcused) {
-            EXPECT_FALSE(std::regex_search(shown, counted_plural)) << "message " << number << ": " << shown;
+        if (bExcused) {
+            continue;
+        }
+        // The pass with every number at 1 (one = -1), then one number at 1 and the others at 2.
+        for (int32_t one = -1; one < kNumbers; ++one) {
+            CMsgArgs args(number);
+            for (int32_t k = 0; k < kNumbers; ++k) {
+                args.SetNum(k, one == -1 || k == one ? 1 : 2);
+            }
+            const std::string shown = content.strShown(&args);
+            EXPECT_FALSE(std::regex_search(shown, counted_plural))
+                << "message " << number << " (" << (one == -1 ? std::string("every number") : "num" + std::to_string(one))
+                << " at 1): " << shown;
         }
     }
     EXPECT_GT(nMessages, 1000) << "the content's messages were not found";

@@ -14,7 +14,9 @@
 // stick's press. The
 // campaign's card dialog, the new officer's editor and the review of his tactic cannot be left with B,
 // so their own guides leave B out, as does an officer's sheet shown to be acknowledged; the house and
-// candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike.
+// candidate choices decide with X too, and the promotion's result sheets close on A, X and B alike; the
+// promoted officer's training cards and provinces show his sheet on Y, and every promotion dialog
+// opens its help on -.
 // The save and load lists turn their pages on L and R; only the load list has a help on -.
 // The online deck edit's guide names the place's choice on A and the skills on + as well.
 #include <gtest/gtest.h>
@@ -87,14 +89,17 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // the edit mode's editors (officers, cities, districts, forces, items) and the transport's goods:
         // their pages are buttons pushed with A, and none turns a page on L or R
         {7241, {kKeyA, kKeyX, kKeyB}, {kKeyL, kKeyR}},
-        {7121, {kKeyA, kKeyX, kKeyB, kKeyZL}, {}},
+        // the house and candidate choices; each of the promotion's dialogs opens its help on -
+        {7121, {kKeyA, kKeyX, kKeyB, kKeyZL, kKeyMinus}, {}},
         // the card dialog waiting for a direction, then with its cards open; the new officer's editor
         {7143, {kKeyA, kKeyX}, {kKeyB}},
         {7138, {kKeyA, kKeyX, kKeyPlus}, {kKeyB}},
-        {7145, {kKeyA, kKeyX}, {kKeyB}},
+        {7145, {kKeyA, kKeyX, kKeyMinus}, {kKeyB}},
         // the review of the promoted officer's tactic and troop arm; its sheets of results
-        {7147, {kKeyA, kKeyX, kKeyZL}, {kKeyB}},
-        {7165, {kKeyA, kKeyX, kKeyB}, {}},
+        {7147, {kKeyA, kKeyX, kKeyZL, kKeyMinus}, {kKeyB}},
+        {7165, {kKeyA, kKeyX, kKeyB, kKeyMinus}, {}},
+        // the training cards and the expedition's provinces: Y the officer's sheet, ZL the city; no way back
+        {7164, {kKeyA, kKeyY, kKeyZL, kKeyMinus}, {kKeyB}},
         // an officer's sheet to acknowledge (one who comes forward, one taken in)
         {7225, {kKeyA, kKeyX}, {kKeyB}},
         // the corps' permission dialogs (the cross keys' left and right turn a row)
