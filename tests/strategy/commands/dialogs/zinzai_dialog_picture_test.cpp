@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "strategy/commands/dialogs/haizoku_seizou_cmd_dialog.h"
 #include "strategy/commands/dialogs/haizoku_zinzai_cmd_dialog.h"
+#include "support/screen/row_dividers.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/nar_button.h"
 
@@ -49,6 +52,30 @@ TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
             EXPECT_EQ(list->eGetStatePart(static_cast<EButtonState>(state)), CQuorStrButton::kNoPart) << state;
         }
         EXPECT_TRUE(picture_golden::MatchesGolden("zinzai_dialog_player", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
+// The policy pane: the policy's name and, after the divider, what it does; neither text touches the
+// divider's stroke.
+TEST_F(ZinzaiDialogPictureTest, ThePolicyAndItsDetailStandClearOfTheDivider) {
+    Slots(0, kTalentSlot + 1);
+    PutHouse(0, kTalentSlot, kTalentKind, 1);
+    command_dialog_fixture::CPlayerGlScreen screen;
+    screen.Start();
+    {
+        CHaizokuZinzaiCmdDialog dialog;
+        SQuorDialogParam param = command_dialog_fixture::MakeParam(screen.pHeap(), 436, 373, 1);
+        dialog.Initialize(param);
+        dialog.SetHouse(pcHouse(0, kTalentSlot)->eGetNumber());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const CParamView2* pane = dialog.pcGetPane(1);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_TRUE(pane->isSeparated(0));
+        EXPECT_EQ(row_dividers::TextsTouchingDividers(*pane, 890), std::vector<std::string>{});
         dialog.Close();
         dialog.bRemoveFromManager();
     }
