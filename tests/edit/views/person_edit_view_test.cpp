@@ -15,6 +15,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
 #include "support/screen/meeting_areas.h"
+#include "support/screen/row_dividers.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
@@ -165,6 +166,38 @@ TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
     }
     // The traits' five rows in each of the two modes that have them.
     EXPECT_GE(rows, 10u);
+}
+
+// In every mode no row's text touches a divider: the secret plans' five names, and any other row
+// with appended columns after a divider.
+TEST_F(PersonEditViewTest, NoRowsTextTouchesADivider)
+{
+    Officer();
+    size_t divided = 0;
+    for (const int32_t mode : {0, 1, 10}) {
+        SCOPED_TRACE(mode);
+        CPersonEditView& view = Open(mode / 10, mode % 10);
+        std::vector<std::string> faults;
+        const auto check = [&](const CParamView2* row, const std::string& name) {
+            if (row == nullptr) {
+                return;
+            }
+            divided += row->isSeparated(0) ? 1 : 0;
+            for (const std::string& pair : row_dividers::TextsTouchingDividers(*row)) {
+                faults.push_back(name + ": " + pair);
+            }
+        };
+        for (int32_t r = 0; r < CPersonEditView::kRow1Num; ++r) {
+            check(view.pcGetRow1(r), "row " + std::to_string(r));
+        }
+        for (int32_t r = 0; r < CPersonEditView::kRow2Num; ++r) {
+            check(view.pcGetRow2(r), "page two's row " + std::to_string(r));
+        }
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        m_View->Destroy();
+        m_View.reset();
+    }
+    EXPECT_GE(divided, 1u) << "the secret plans' row is divided";
 }
 
 TEST_F(PersonEditViewTest, CampaignControlsOfPageTwoSitHigherAndThePagesAreLocked)

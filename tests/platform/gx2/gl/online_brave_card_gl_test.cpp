@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "content_builder/sample_online_images.h"
 #include "gamedata/game_data.h"
@@ -17,6 +19,7 @@
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_time.h"
 #include "support/part_picture.h"
+#include "support/screen/row_dividers.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -138,6 +141,24 @@ protected:
 TEST_F(OnlineBraveCardPlayerGl, TheCardAcquisitionsFirstTabOverThePlayersPictures)
 {
     ExpectFirstTab("online_get_card_player");
+}
+
+// The brave row over the player's divider: the brave points and the change still to come, a
+// six-figure value and a seven-letter change, each clear of the stroke between them.
+TEST_F(OnlineBraveCardPlayerGl, TheBraveRowsValueAndChangeStandClearOfTheDivider)
+{
+    COnlineChangeBrave scene;
+    SOnlineChangeBraveInitParam p{};
+    p.anWord[SOnlineChangeBraveInitParam::BRAVE_BEFORE] = 100000;
+    p.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] = 999999;
+    scene.Initialize(nullptr, nullptr, &m_Heap);
+    scene.SetInitParam(p);
+    scene.Open();
+    const CParamView2* row = scene.pcGetRow(COnlineChangeBrave::ROW_BRAVE);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->isSeparated(0));
+    EXPECT_EQ(row_dividers::TextsTouchingDividers(*row), std::vector<std::string>{});
+    scene.Close();
 }
 
 }  // namespace online_brave_card_gl_test

@@ -538,7 +538,7 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
             if (twoValues) {
                 EXPECT_EQ(row.rGetSlot(CParamView2::SPRITE_RIGHT).eLocate, TEXT_LOCATE_CENTER);
                 EXPECT_EQ(last.eLocate, TEXT_LOCATE_CENTER);
-                EXPECT_EQ(row_dividers::TextsTouchingDividers(row, 890), std::vector<std::string>{});
+                EXPECT_EQ(row_dividers::TextsTouchingDividers(row), std::vector<std::string>{});
             }
         }
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_officers_player", screen.Picture()));

@@ -75,7 +75,7 @@ TEST_F(ZinzaiDialogPictureTest, ThePolicyAndItsDetailStandClearOfTheDivider) {
         const CParamView2* pane = dialog.pcGetPane(1);
         ASSERT_NE(pane, nullptr);
         ASSERT_TRUE(pane->isSeparated(0));
-        EXPECT_EQ(row_dividers::TextsTouchingDividers(*pane, 890), std::vector<std::string>{});
+        EXPECT_EQ(row_dividers::TextsTouchingDividers(*pane), std::vector<std::string>{});
         dialog.Close();
         dialog.bRemoveFromManager();
     }
