@@ -53,6 +53,9 @@ constexpr CREGION kPersonListRegion{24, 52, 732, 124};
 // seven with its margins, 7 x 98 + 94), left of the rows and badges from x 838; nine reached over them.
 constexpr int32_t kPersonListVisible = 7;
 constexpr CREGION kItemListRegion{2, 279, 520, 166};
+// The items the list shows at once: three fill its 520 (3 x 136 with the gaps and margins, 508); six
+// reached to x 924, over the longer-life and sure-retreat rows at 838.
+constexpr int32_t kItemListVisible = 3;
 constexpr CParamView2::SLayoutParamBase kRowRegions[CHoubiCmdDialog::kRowNum] = {
     {24, 15, 400, 36},  {2, 189, 100, 36},  {182, 237, 120, 36}, {302, 237, 120, 36},
     {422, 237, 170, 36}, {838, 29, 170, 36}, {838, 59, 170, 36},  {838, 89, 170, 36},
@@ -258,7 +261,8 @@ void CHoubiCmdDialog::CreateItemImageList(int32_t tab) {
     }
     m_apcItemList[tab] = pNewWidgetObject<CItemImageListCtrl>(
         allocator, rGetParam().uiPriority + 2, kItemListRegion, static_cast<uint32_t>(count),
-        static_cast<uint32_t>(kItemMax), m_aItemRows[tab], static_cast<uint32_t>(count), nullptr, nullptr, 6, view,
+        static_cast<uint32_t>(kItemMax), m_aItemRows[tab], static_cast<uint32_t>(count), nullptr, nullptr,
+        kItemListVisible, view,
         allocator, 0U);
     if (m_apcItemList[tab] != nullptr) {
         m_apcItemList[tab]->SetBalloonType(13);
