@@ -124,12 +124,13 @@ TEST_F(PersonEditViewTest, EachModeMakesItsOwnRowsButtonsAndGuides)
 
 // In every mode each row whose value stands at its left keeps that value clear of the caption's
 // plate, whose end part runs 10 dots past the caption (the traits' values "1" and "歩兵" stood under
-// it, their first strokes hidden).
-TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
+// it, their first strokes hidden); and no row's text touches a divider (the secret plans' five names).
+TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlateOrTouchesADivider)
 {
     Officer();
     constexpr int32_t kPlateEnd = 10;
     size_t rows = 0;
+    size_t divided = 0;
     for (const int32_t mode : {0, 1, 10}) {
         SCOPED_TRACE(mode);
         CPersonEditView& view = Open(mode / 10, mode % 10);
@@ -137,6 +138,10 @@ TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
         const auto check = [&](const CParamView2* row, const std::string& name) {
             if (row == nullptr) {
                 return;
+            }
+            divided += row->isSeparated(0) ? 1 : 0;
+            for (const std::string& pair : row_dividers::TextsTouchingDividers(*row)) {
+                faults.push_back(name + ": " + pair);
             }
             const CParamView2::SSlot& caption = row->rGetSlot(CParamView2::SPRITE_LEFT);
             const CParamView2::SSlot& value = row->rGetSlot(CParamView2::SPRITE_RIGHT);
@@ -166,37 +171,6 @@ TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
     }
     // The traits' five rows in each of the two modes that have them.
     EXPECT_GE(rows, 10u);
-}
-
-// In every mode no row's text touches a divider: the secret plans' five names, and any other row
-// with appended columns after a divider.
-TEST_F(PersonEditViewTest, NoRowsTextTouchesADivider)
-{
-    Officer();
-    size_t divided = 0;
-    for (const int32_t mode : {0, 1, 10}) {
-        SCOPED_TRACE(mode);
-        CPersonEditView& view = Open(mode / 10, mode % 10);
-        std::vector<std::string> faults;
-        const auto check = [&](const CParamView2* row, const std::string& name) {
-            if (row == nullptr) {
-                return;
-            }
-            divided += row->isSeparated(0) ? 1 : 0;
-            for (const std::string& pair : row_dividers::TextsTouchingDividers(*row)) {
-                faults.push_back(name + ": " + pair);
-            }
-        };
-        for (int32_t r = 0; r < CPersonEditView::kRow1Num; ++r) {
-            check(view.pcGetRow1(r), "row " + std::to_string(r));
-        }
-        for (int32_t r = 0; r < CPersonEditView::kRow2Num; ++r) {
-            check(view.pcGetRow2(r), "page two's row " + std::to_string(r));
-        }
-        EXPECT_EQ(faults, std::vector<std::string>{});
-        m_View->Destroy();
-        m_View.reset();
-    }
     EXPECT_GE(divided, 1u) << "the secret plans' row is divided";
 }
 

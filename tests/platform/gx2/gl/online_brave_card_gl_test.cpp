@@ -74,6 +74,16 @@ protected:
         return picture_golden::Crop(frame, kWidth, kHeight);
     }
     void ExpectFirstTab(const char* golden);
+    // The brave change from before to after, opened.
+    void OpenBraveChange(COnlineChangeBrave& scene, int32_t before, int32_t after)
+    {
+        SOnlineChangeBraveInitParam p{};
+        p.anWord[SOnlineChangeBraveInitParam::BRAVE_BEFORE] = before;
+        p.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] = after;
+        scene.Initialize(nullptr, nullptr, &m_Heap);
+        scene.SetInitParam(p);
+        scene.Open();
+    }
 };
 
 // From 4,800 to 5,300: a third of a second into the run the gauge over title 4's range stands at
@@ -81,12 +91,7 @@ protected:
 TEST_F(OnlineBraveCardGl, TheBraveChangeDuringItsRun)
 {
     COnlineChangeBrave scene;
-    SOnlineChangeBraveInitParam p{};
-    p.anWord[SOnlineChangeBraveInitParam::BRAVE_BEFORE] = 4800;
-    p.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] = 5300;
-    scene.Initialize(nullptr, nullptr, &m_Heap);
-    scene.SetInitParam(p);
-    scene.Open();
+    OpenBraveChange(scene, 4800, 5300);
     for (int32_t f = 0; f < 40 && scene.nGetCurrentBrave() < 4970; ++f) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
         scene.Update(0.033f);
@@ -148,12 +153,7 @@ TEST_F(OnlineBraveCardPlayerGl, TheCardAcquisitionsFirstTabOverThePlayersPicture
 TEST_F(OnlineBraveCardPlayerGl, TheBraveRowsValueAndChangeStandClearOfTheDivider)
 {
     COnlineChangeBrave scene;
-    SOnlineChangeBraveInitParam p{};
-    p.anWord[SOnlineChangeBraveInitParam::BRAVE_BEFORE] = 100000;
-    p.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] = 999999;
-    scene.Initialize(nullptr, nullptr, &m_Heap);
-    scene.SetInitParam(p);
-    scene.Open();
+    OpenBraveChange(scene, 100000, 999999);
     const CParamView2* row = scene.pcGetRow(COnlineChangeBrave::ROW_BRAVE);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->isSeparated(0));

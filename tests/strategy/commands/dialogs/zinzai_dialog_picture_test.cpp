@@ -1,5 +1,6 @@
 // The talent facility's dialog as the player sees it, through the gl backend in the player's look: the
-// list guide lettered once, by the key guide, with the list button a bare pointer target over it.
+// list guide lettered once, by the key guide, with the list button a bare pointer target over it, and
+// the policy pane's texts clear of its divider.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +33,9 @@ std::unique_ptr<CQuorDialog> pNewFacilityDialog(SQuorDialogParam& param, EHouse 
     return dialog;
 }
 
-TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
+// The list guide lettered once, by the key guide; the policy pane's name and, after the divider, what
+// the policy does, neither touching the divider's stroke.
+TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnceAndThePolicyClearOfItsDivider) {
     Slots(0, kTalentSlot + 1);
     PutHouse(0, kTalentSlot, kTalentKind, 1);
     command_dialog_fixture::CPlayerGlScreen screen;
@@ -51,31 +54,11 @@ TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
         for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
             EXPECT_EQ(list->eGetStatePart(static_cast<EButtonState>(state)), CQuorStrButton::kNoPart) << state;
         }
-        EXPECT_TRUE(picture_golden::MatchesGolden("zinzai_dialog_player", screen.Picture()));
-        dialog.Close();
-        dialog.bRemoveFromManager();
-    }
-    screen.Stop();
-}
-
-// The policy pane: the policy's name and, after the divider, what it does; neither text touches the
-// divider's stroke.
-TEST_F(ZinzaiDialogPictureTest, ThePolicyAndItsDetailStandClearOfTheDivider) {
-    Slots(0, kTalentSlot + 1);
-    PutHouse(0, kTalentSlot, kTalentKind, 1);
-    command_dialog_fixture::CPlayerGlScreen screen;
-    screen.Start();
-    {
-        CHaizokuZinzaiCmdDialog dialog;
-        SQuorDialogParam param = command_dialog_fixture::MakeParam(screen.pHeap(), 436, 373, 1);
-        dialog.Initialize(param);
-        dialog.SetHouse(pcHouse(0, kTalentSlot)->eGetNumber());
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
         const CParamView2* pane = dialog.pcGetPane(1);
         ASSERT_NE(pane, nullptr);
         ASSERT_TRUE(pane->isSeparated(0));
         EXPECT_EQ(row_dividers::TextsTouchingDividers(*pane), std::vector<std::string>{});
+        EXPECT_TRUE(picture_golden::MatchesGolden("zinzai_dialog_player", screen.Picture()));
         dialog.Close();
         dialog.bRemoveFromManager();
     }
