@@ -262,8 +262,9 @@ TEST_F(HoubiDialogTest, TheItemListStandsClearOfTheRowsAndBadges) {
 
 // Each row's label slot holds its label whole in the rows' 20-dot letters: "対象武将", "寿命延長" and
 // "退却確実" four letters, the others two (row 1, the item area's heading, is lettered over its whole
-// plate). A slot too narrow breaks the label onto a second line under the plate.
-TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWhole) {
+// plate). A slot too narrow breaks the label onto a second line under the plate. Each value ends 8 or
+// more inside its plate's right edge, clear of the rim (the counts and the abilities stood against it).
+TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWholeAndItsValueClearOfTheRim) {
     m_Screen.Start(kDialogGroups);
     CHoubiCmdDialog dialog;
     OpenDialog(dialog);
@@ -271,6 +272,9 @@ TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWhole) {
     for (int32_t r = 0; r < CHoubiCmdDialog::kRowNum; ++r) {
         ASSERT_NE(dialog.pcGetRow(r), nullptr) << r;
         EXPECT_GE(dialog.pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
+        if (const CParamView2::SSlot& value = dialog.pcGetRow(r)->rGetSlot(CParamView2::SPRITE_RIGHT); value.nWidth > 0) {
+            EXPECT_LE(value.x + value.nWidth, dialog.pcGetRow(r)->rcGetArea().width - 8) << "row " << r;
+        }
     }
     dialog.Close();
     dialog.bRemoveFromManager();
