@@ -1216,30 +1216,11 @@ TEST_F(PlayerParts, TheConnectingIndicatorsLightGoesRoundItsRing)
     }
 }
 
-// The parameter rows' slash (890, and 891 on the alternative plates), drawn just before the appended
-// value's column: nothing of it stands more than 6 pixels before the column, where the value before it
-// (set to its column's right end, which the rows place 6 or more pixels before the column) would be
-// crossed; an appended column's text may begin at its left edge. The text plates' ribbons (2967 to 2980) are as high as the 36-high rows
-// whose text they carry: see-through at their top and bottom rows (rows laid 30 apart stand apart), a
-// band under the whole 20-high line the rows centre in them.
-TEST_F(PlayerParts, TheRowsSlashAndTextPlatesLeaveTheirTextsRoom)
+// The text plates' ribbons (2967 to 2980) are as high as the 36-high rows whose text they carry:
+// see-through at their top and bottom rows (rows laid 30 apart stand apart), a band under the whole
+// 20-high line the rows centre in them.
+TEST_F(PlayerParts, TheRowsTextPlatesLeaveTheirTextsRoom)
 {
-    for (const int32_t part : {890, 891}) {
-        SCOPED_TRACE(part);
-        const SLoaded slash = LoadPlayers(part);
-        ASSERT_EQ(slash.rc.width, 20);
-        ASSERT_EQ(slash.rc.height, 36);
-        int32_t drawn = 0;
-        for (int32_t y = 0; y < slash.rc.height; ++y) {
-            for (int32_t x = 0; x < slash.rc.width; ++x) {
-                if (alpha(slash.at(x, y)) != 0) {
-                    ++drawn;
-                    EXPECT_GE(x, 14) << x << ", " << y;
-                }
-            }
-        }
-        EXPECT_GT(drawn, 50) << "the stroke is drawn";
-    }
     for (int32_t part = 2967; part <= 2980; ++part) {
         SCOPED_TRACE(part);
         const SLoaded piece = LoadPlayers(part);
@@ -1856,6 +1837,35 @@ TEST_F(PlayerParts, TheRouteSignsAndEnemySignsAreMarksNotPanels)
             EXPECT_GT(alpha(sign.at(8, 2)), 0u) << "no ring";
             EXPECT_EQ(alpha(sign.at(8, 8)), 0u) << "the ring's middle is not clear";
         }
+    }
+}
+
+// The rows' dividers: a row draws the part just before its appended column, over the gap its columns
+// leave, so the stroke stands in the middle of the part, see-through columns on both sides of it,
+// never at an edge where a column's text begins or ends.
+TEST_F(PlayerParts, TheRowsDividersStandInTheMiddleOfTheirGap)
+{
+    for (const int32_t part : {890, 891}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded divider = LoadPlayers(part);
+        ASSERT_EQ(divider.rc.width, 20);
+        int32_t first = divider.rc.width;
+        int32_t last = -1;
+        for (int32_t x = 0; x < divider.rc.width; ++x) {
+            for (int32_t y = 0; y < divider.rc.height; ++y) {
+                if (alpha(divider.at(x, y)) != 0u) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_GE(last, first) << "a stroke is drawn";
+        EXPECT_GE(last - first, 2) << "a stroke, not a dot";
+        const int32_t left = first;
+        const int32_t right = divider.rc.width - 1 - last;
+        EXPECT_GE(left, 6) << "clear before the stroke";
+        EXPECT_GE(right, 6) << "clear after the stroke";
+        EXPECT_LE(std::abs(left - right), 1) << "the stroke in the middle";
     }
 }
 
@@ -2680,7 +2690,7 @@ TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
         EXPECT_EQ(std::count(symbols.begin(), symbols.end(), symbol), 0);
         symbols.push_back(symbol);
     }
-    // The slashes: see-through in two corners, opaque on the stroke's middle (in the part's last
+    // The slashes: see-through in two corners, opaque on the stroke's middle (in the part's middle
     // columns); one light, one gold.
     const SLoaded slash = load(890);
     const SLoaded gold = load(891);
@@ -2689,10 +2699,10 @@ TEST_F(PlayerParts, TheNumberEntrysControlsAndTheStartUpMarksShowWhatTheyAre)
     for (const SLoaded* s : {&slash, &gold}) {
         EXPECT_EQ(alpha(s->at(1, 1)), 0u);
         EXPECT_EQ(alpha(s->at(18, 34)), 0u);
-        EXPECT_EQ(alpha(s->at(17, 18)), 255u);
+        EXPECT_EQ(alpha(s->at(10, 18)), 255u);
     }
-    EXPECT_GT(sum(slash.at(17, 18)), 650);
-    EXPECT_GT(red(gold.at(17, 18)), blue(gold.at(17, 18)) + 60);
+    EXPECT_GT(sum(slash.at(10, 18)), 650);
+    EXPECT_GT(red(gold.at(10, 18)), blue(gold.at(10, 18)) + 60);
     // The policy marker's tick: green pixels on the light box.
     const SLoaded marker = load(996);
     int32_t tick = 0;

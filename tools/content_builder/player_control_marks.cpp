@@ -87,11 +87,12 @@ SPartColour SlashPixel(bool alternative, const SIdCodedPartSize& size, int32_t x
     const float h = static_cast<float>(size.uiHeight);
     const float px = static_cast<float>(x) + 0.5f;
     const float py = static_cast<float>(y) + 0.5f;
-    // The stroke, its outline included, in the last kSlashReach columns: steep, rising to the right.
+    // The stroke, its outline included, in the kSlashReach columns after kSlashClear: steep, rising to
+    // the right.
     constexpr float kOutlineWidth = 1.0f;
     constexpr float kRadius = 0.75f;
     constexpr float kReach = static_cast<float>(kSlashReach);
-    constexpr float kEnd = static_cast<float>(kSlashLead);
+    constexpr float kEnd = static_cast<float>(kSlashClear + kSlashReach);
     constexpr float kInset = kOutlineWidth + kRadius;
     const float d = shape::Capsule(px, py, kEnd - kReach + kInset, h * 0.82f, kEnd - kInset, h * 0.18f, kRadius);
     if (d > kOutlineWidth) {

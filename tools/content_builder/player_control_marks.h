@@ -25,11 +25,12 @@ SPartColour CalculatorMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t
 
 // The slash between a value and the value appended to it: a light stroke rising to the right in a dark
 // outline, see-through round it; the alternative plate's in gold. A row draws the part kSlashLead
-// pixels (its width) before the appended column, which may begin with its text at once, and the rows
-// end the column before at least kSlashReach pixels earlier, its values set to its right end: the
-// stroke, outline and all, stands in the part's last kSlashReach columns, clear of both.
+// pixels (its width) before the appended column: the part's width is the gap between the column before
+// and the appended one, and the stroke, outline and all, stands kSlashReach columns wide in its middle,
+// kSlashClear see-through columns on each side, so that it meets neither column's text.
 constexpr int32_t kSlashLead = 20;
 constexpr int32_t kSlashReach = 6;
+constexpr int32_t kSlashClear = (kSlashLead - kSlashReach) / 2;
 constexpr SIdCodedPartSize kSlashSize{kSlashLead, 36};
 SPartColour SlashPixel(bool alternative, const SIdCodedPartSize& size, int32_t x, int32_t y);
 

@@ -134,9 +134,11 @@ constexpr SLayout kExplanationRow = {10, 530, 0, 0, 0, 0, 0};
 constexpr SLayout kHeadingRow = {0, 110, 2, 0, 0, 0, 0};
 constexpr SLayout kYearRow = {10, 90, 0, 100, 90, 1, 0};
 constexpr SLayout kRelationRow = {0, 0, 0, 10, 380, 0, 0};
-constexpr SLayout kHisakuRow = {10, 90, 0, 110, 140, 0, 0};
+// The secret plans' row: five names, one every 150, each 130 wide, so that the divider before each
+// appended name stands over the 20 between two names.
+constexpr SLayout kHisakuRow = {10, 90, 0, 110, 130, 0, 0};
 constexpr CParamView2::SAppendLayoutParam kHisakuAppend[4] = {
-    {260, 140, 0, 1}, {410, 140, 0, 1}, {560, 140, 0, 1}, {710, 140, 0, 1}};
+    {260, 130, 0, 1}, {410, 130, 0, 1}, {560, 130, 0, 1}, {710, 130, 0, 1}};
 
 struct SRowPlace {
     CREGION region;

@@ -46,11 +46,13 @@ constexpr CREGION kCentre = CCampaignCardGetCmdDialog::kCentre;
 constexpr CREGION kTitlePlate{302, 13, 420, 44};
 constexpr int32_t kTitlePartFirst = 1390;
 constexpr int32_t kTitlePartLast = 1398;
-// The difficulty row under the title, "難易度" on the left and the stars to its right.
+// The difficulty row under the title, "難易度" on the left and the stars to its right: the caption's
+// plate (its slot and the 10-wide end part) ends at 100, clear of the star frame at 496 (109 into the
+// row); at 96 wide the plate's end lay under the frame's left edge.
 const pane_parts::SRow kDifficultyRow = {nullptr,
                                          "\x93\xef\x88\xd5\x93\x78",
                                          {387, 65, 250, 36},
-                                         {10, 96, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStyleAltPlate}};
+                                         {10, 80, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStyleAltPlate}};
 // "仲間となる武将を探す方角を選んでください"
 constexpr const char* kPrompt =
     "\x92\x87\x8a\xd4\x82\xc6\x82\xc8\x82\xe9\x95\x90\x8f\xab\x82\xf0\x92\x54\x82\xb7\x95\xfb\x8a\x70\x82\xf0"

@@ -68,6 +68,9 @@ public:
     const CParamView2* pcGetDifficulty() const { return m_pcDifficulty; }
     const CImageSprite* pcGetTitlePlate() const { return m_pcTitle; }
     const CImageSprite* pcGetCentre() const { return m_pcCentre; }
+    // The difficulty's star frame and its filled stars (null beyond the stage's rank).
+    const CImageSprite* pcGetStarFrame() const { return m_pcStarFrame; }
+    const CImageSprite* pcGetStar(int32_t k) const { return k >= 0 && k < kStarNum ? m_apcStar[k] : nullptr; }
     // The tiles' places in the dialog view while a direction is chosen, and the centre the chosen one
     // moves to.
     static CREGION rgGetDirection(int32_t i) { return CREGION(67 + 230 * i, 149, 200, 260); }

@@ -65,8 +65,9 @@ constexpr int32_t kLightHalf = 48;
 constexpr int32_t kLightY = 131;
 constexpr CREGION kTexts[Brave::TEXT_NUM] = {{38, 168, 60, 20}, {526, 168, 60, 20}};
 constexpr CREGION kRows[Brave::ROW_NUM] = {{174, 108, 276, 36}, {197, 210, 230, 36}};
-// The rows: a caption, the value right-aligned, and on the brave row the change still to come.
-constexpr CParamView2::SLayoutParam kBraveRow{10, 90, 0, 100, 90, 1, 0};
+// The rows: a caption, the value right-aligned, and on the brave row the change still to come, after
+// a divider drawn over the 20 between the value's end and the change.
+constexpr CParamView2::SLayoutParam kBraveRow{10, 70, 0, 80, 96, 1, 0};
 constexpr CParamView2::SLayoutParam kNextRow{10, 130, 0, 140, 80, 1, 0};
 constexpr CParamView2::SAppendLayoutParam kBraveAppend[1] = {{196, 74, 1, 1}};
 constexpr char kBraveCaption[] = "\x97\x45\x96\xBC";                          // "勇名"

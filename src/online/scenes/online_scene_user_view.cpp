@@ -180,9 +180,10 @@ constexpr CParamView2::SLayoutParam kLabelOnly{10, 110, 0, 0, 0, 0, 0};
 // The brave row's value ends inside its row (210 wide), clear of the next-title plate at x 230.
 constexpr CParamView2::SLayoutParam kLabelValue{10, 110, 0, 120, 80, 1, 0};
 constexpr CParamView2::SLayoutParam kLabelWide{10, 120, 0, 130, 110, 1, 0};
-// The record's three and the streaks' two appended texts, with dividing lines.
-constexpr CParamView2::SAppendLayoutParam kRecordAppend[3] = {{130, 110, 1, 0}, {250, 110, 1, 1}, {370, 110, 1, 1}};
-constexpr CParamView2::SAppendLayoutParam kStreakAppend[2] = {{120, 110, 1, 0}, {240, 130, 1, 1}};
+// The record's three and the streaks' two appended texts, with dividing lines: a text before a divider
+// ends 20 before the next begins, the gap the divider is drawn over.
+constexpr CParamView2::SAppendLayoutParam kRecordAppend[3] = {{130, 100, 1, 0}, {250, 100, 1, 1}, {370, 110, 1, 1}};
+constexpr CParamView2::SAppendLayoutParam kStreakAppend[2] = {{120, 100, 1, 0}, {240, 130, 1, 1}};
 
 constexpr char kPlayPointFormat[] = "%d/%d";
 // The result symbols "×", "○", "△", "－" and their font colours.

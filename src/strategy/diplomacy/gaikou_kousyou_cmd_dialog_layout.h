@@ -118,8 +118,9 @@ struct SRow {
 };
 inline constexpr CParamView2::SLayoutParam kRowLayout{8, 110, TEXT_LOCATE_LEFT, 120, 90, TEXT_LOCATE_LEFT,
                                                       CParamView2::kStylePlate68};
-// The detail cell of the contents and conditions rows.
-inline constexpr CParamView2::SAppendLayoutParam kDetailCell{210, 104, TEXT_LOCATE_RIGHT, 0};
+// The detail cell of the contents and conditions rows, after a divider drawn over the 20 between the
+// kind's name and the detail.
+inline constexpr CParamView2::SAppendLayoutParam kDetailCell{230, 84, TEXT_LOCATE_RIGHT, 1};
 inline constexpr CParamView2::SLayoutParam kShinshouLayout{8, 100, TEXT_LOCATE_LEFT, 110, 80, TEXT_LOCATE_RIGHT,
                                                            CParamView2::kStylePlate68};
 inline constexpr SRow kRows[10] = {

@@ -170,7 +170,8 @@ void CDetailsInfoPerson::CreateParam()
                     20);
         row->set_left(kaFamily[r]);
         if (r >= 2) {
-            const CParamView2::SAppendLayoutParam appends[3] = {{90, 80, 0, 0}, {190, 80, 0, 0}, {290, 80, 0, 0}};
+            // The names one every 100, 80 wide: a divider between two names stands over the 20 between them.
+            const CParamView2::SAppendLayoutParam appends[3] = {{90, 80, 0, 0}, {190, 80, 0, 1}, {290, 80, 0, 1}};
             row->CreateAppend(appends, r == 2 ? 3 : 2, 0);
             row->DrawKugiri();
         }

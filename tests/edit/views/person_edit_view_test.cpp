@@ -15,6 +15,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
 #include "support/screen/meeting_areas.h"
+#include "support/screen/row_dividers.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
@@ -123,12 +124,13 @@ TEST_F(PersonEditViewTest, EachModeMakesItsOwnRowsButtonsAndGuides)
 
 // In every mode each row whose value stands at its left keeps that value clear of the caption's
 // plate, whose end part runs 10 dots past the caption (the traits' values "1" and "歩兵" stood under
-// it, their first strokes hidden).
-TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
+// it, their first strokes hidden); and no row's text touches a divider (the secret plans' five names).
+TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlateOrTouchesADivider)
 {
     Officer();
     constexpr int32_t kPlateEnd = 10;
     size_t rows = 0;
+    size_t divided = 0;
     for (const int32_t mode : {0, 1, 10}) {
         SCOPED_TRACE(mode);
         CPersonEditView& view = Open(mode / 10, mode % 10);
@@ -136,6 +138,10 @@ TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
         const auto check = [&](const CParamView2* row, const std::string& name) {
             if (row == nullptr) {
                 return;
+            }
+            divided += row->isSeparated(0) ? 1 : 0;
+            for (const std::string& pair : row_dividers::TextsTouchingDividers(*row)) {
+                faults.push_back(name + ": " + pair);
             }
             const CParamView2::SSlot& caption = row->rGetSlot(CParamView2::SPRITE_LEFT);
             const CParamView2::SSlot& value = row->rGetSlot(CParamView2::SPRITE_RIGHT);
@@ -165,6 +171,7 @@ TEST_F(PersonEditViewTest, NoRowsValueStandsUnderItsCaptionsPlate)
     }
     // The traits' five rows in each of the two modes that have them.
     EXPECT_GE(rows, 10u);
+    EXPECT_GE(divided, 1u) << "the secret plans' row is divided";
 }
 
 TEST_F(PersonEditViewTest, CampaignControlsOfPageTwoSitHigherAndThePagesAreLocked)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/scene/campaign_config.h"
@@ -22,6 +23,9 @@
 #include "params/param_skill.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
+#include "support/screen/meeting_areas.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/card_get_direction_view.h"
@@ -179,6 +183,26 @@ TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
         for (int32_t i = 0; i < CCampaignCardGetCmdDialog::kDirectionNum; ++i) {
             ASSERT_NE(dialog.pcGetDirection(i), nullptr);
             EXPECT_NE(dialog.pcGetDirection(i)->pcGetSurfaceState(BTN_STATE_NORMAL, nullptr), nullptr) << "tile " << i;
+        }
+        // The difficulty: the caption's plate (its slot and the plate's 10-wide end) clear of the star
+        // frame, and stage 1's rank of three as three stars standing in the frame.
+        const CParamView2* difficulty = dialog.pcGetDifficulty();
+        ASSERT_NE(difficulty, nullptr);
+        ASSERT_NE(dialog.pcGetStarFrame(), nullptr);
+        const CParamView2::SSlot& caption = difficulty->rGetSlot(CParamView2::SPRITE_LEFT);
+        const CREGION row = difficulty->rcGetArea();
+        const CREGION frameArea = dialog.pcGetStarFrame()->rcGetArea();
+        EXPECT_EQ(meeting_areas::MeetingPairs({{"caption plate", CREGION(row.x, row.y, caption.x + caption.nWidth + 10, row.height)},
+                                               {"star frame", frameArea}}),
+                  std::vector<std::string>{});
+        for (int32_t k = 0; k < CCampaignCardGetCmdDialog::kStarNum; ++k) {
+            SCOPED_TRACE("star " + std::to_string(k));
+            ASSERT_EQ(dialog.pcGetStar(k) != nullptr, k < 3);
+            if (const CImageSprite* star = dialog.pcGetStar(k)) {
+                const CREGION at = star->rcGetArea();
+                EXPECT_TRUE(at.x >= frameArea.x && at.x + at.width <= frameArea.x + frameArea.width &&
+                            at.y >= frameArea.y && at.y + at.height <= frameArea.y + frameArea.height);
+            }
         }
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_card_directions", m_Screen.Picture()));
         SEventRecord push{};

@@ -14,6 +14,7 @@
 #include "modes/campaign/campaign_data.h"
 #include "panes_realm.h"
 #include "support/campaign_data_scope.h"
+#include "support/screen/row_dividers.h"
 #include "params/param_person.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -233,6 +234,33 @@ TEST_F(DetailPaneTest, TheBasicRowsCarryTheirColumnsTitles)
               pPane()->on_ru_up(nullptr);
           }}});
     EXPECT_EQ(captions, titles);
+}
+
+// The family page's spouses and sworn brothers: a divider between each two names, neither name
+// touching it.
+TEST_F(DetailPaneTest, TheFamilysNamesStandApartByTheirDividers)
+{
+    std::vector<std::string> faults;
+    int32_t dividers = 0;
+    Open(static_cast<EPerson>(kOfficerA),
+         {{3, [&] {
+              for (const int32_t r : {2, 3}) {
+                  const CParamView2* row = pPane()->pcGetFamilyRow(r);
+                  if (row == nullptr) {
+                      faults.push_back("no row " + std::to_string(r));
+                      continue;
+                  }
+                  for (int32_t n = 0; n < CParamView2::kAppendMax; ++n) {
+                      dividers += row->isSeparated(n) ? 1 : 0;
+                  }
+                  for (const std::string& pair : row_dividers::TextsTouchingDividers(*row)) {
+                      faults.push_back("row " + std::to_string(r) + ": " + pair);
+                  }
+              }
+              pPane()->on_ru_up(nullptr);
+          }}});
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(dividers, 3) << "two between the three spouses, one between the two brothers";
 }
 
 // The three pages by tab: the basic rows on tab 0, the family rows on tab 1, the plates on tab 2, each

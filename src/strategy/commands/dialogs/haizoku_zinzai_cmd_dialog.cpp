@@ -111,8 +111,9 @@ constexpr char kSkillNote[] =
 // "配属武将", "方針".
 constexpr const char* kPaneLabels[2] = {"\x94\x7a\x91\xae\x95\x90\x8f\xab", "\x95\xfb\x90\x6a"};
 constexpr CParamView2::SLayoutParamBase kPaneRegions[2] = {{24, 250, 300, 32}, {329, 250, 671, 32}};
-// The policy pane's appended field after a divider: "詳細" and what the policy does.
-constexpr CParamView2::SAppendLayoutParam kDetailField{200, 463, TEXT_LOCATE_LEFT, 1};
+// The policy pane's appended field after a divider: "詳細" and what the policy does; it begins 20 after
+// the policy's name ends, the gap the divider is drawn over.
+constexpr CParamView2::SAppendLayoutParam kDetailField{210, 453, TEXT_LOCATE_LEFT, 1};
 constexpr char kDetailWord[] = "\x8f\xda\x8d\xd7";
 
 // The likelihood texts: "（見込 0%%）", "（見込10%%未満）", "（見込10%%以上）" ... "（見込90%%以上）",

@@ -79,6 +79,8 @@ public:
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
     CQuorStrNarButton* pcGetListButton() const { return m_pcList; }
     CImageListCtrl* pcGetImageList() const { return m_pcImageList; }
+    // The two panes: 0 the assigned officer, 1 the policy and its detail.
+    CParamView2* pcGetPane(int32_t i) const { return i >= 0 && i < 2 ? m_apcPane[i] : nullptr; }
     CMarkerView* pcGetSkillMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
 
 private:

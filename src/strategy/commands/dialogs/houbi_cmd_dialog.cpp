@@ -53,6 +53,11 @@ constexpr CREGION kPersonListRegion{24, 52, 732, 124};
 // seven with its margins, 7 x 98 + 94), left of the rows and badges from x 838; nine reached over them.
 constexpr int32_t kPersonListVisible = 7;
 constexpr CREGION kItemListRegion{2, 279, 520, 166};
+// How far inside its plate's right edge a row's value ends (the plate's rim is about 3 wide).
+constexpr int32_t kValueRim = 10;
+// The items the list shows at once: three fill its 520 (3 x 136 with the gaps and margins, 508); six
+// reached to x 924, over the longer-life and sure-retreat rows at 838.
+constexpr int32_t kItemListVisible = 3;
 constexpr CParamView2::SLayoutParamBase kRowRegions[CHoubiCmdDialog::kRowNum] = {
     {24, 15, 400, 36},  {2, 189, 100, 36},  {182, 237, 120, 36}, {302, 237, 120, 36},
     {422, 237, 170, 36}, {838, 29, 170, 36}, {838, 59, 170, 36},  {838, 89, 170, 36},
@@ -178,11 +183,12 @@ void CHoubiCmdDialog::CreateParam() {
         const CParamView2::SLayoutParamBase& region = kRowRegions[r];
         // The four-letter labels ("対象武将", "寿命延長", "退却確実") take a wider label slot than the
         // two-letter ones.
+        // two-letter ones. A value ends kValueRim inside the plate's right edge, clear of its rim.
         const int32_t label = r == 0 || r >= 10 ? 84 : 56;
         const CParamView2::SLayoutParam layout =
             r == 1 ? CParamView2::SLayoutParam{0, region.w, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT,
                                                CParamView2::kStylePlate70}
-                   : CParamView2::SLayoutParam{4, label, TEXT_LOCATE_LEFT, label + 4, region.w - (label + 8),
+                   : CParamView2::SLayoutParam{4, label, TEXT_LOCATE_LEFT, label + 4, region.w - (label + 4 + kValueRim),
                                                TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
         m_apcRow[r]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(r), rGetParam().uiPriority + 2,
                             &region, &layout, view, allocator, kFontSize);
@@ -258,7 +264,8 @@ void CHoubiCmdDialog::CreateItemImageList(int32_t tab) {
     }
     m_apcItemList[tab] = pNewWidgetObject<CItemImageListCtrl>(
         allocator, rGetParam().uiPriority + 2, kItemListRegion, static_cast<uint32_t>(count),
-        static_cast<uint32_t>(kItemMax), m_aItemRows[tab], static_cast<uint32_t>(count), nullptr, nullptr, 6, view,
+        static_cast<uint32_t>(kItemMax), m_aItemRows[tab], static_cast<uint32_t>(count), nullptr, nullptr,
+        kItemListVisible, view,
         allocator, 0U);
     if (m_apcItemList[tab] != nullptr) {
         m_apcItemList[tab]->SetBalloonType(13);

@@ -104,6 +104,8 @@ public:
     CKeyGuideHelper* pcGetGuide(int32_t i) const { return i == 0 || i == 1 ? m_apcGuide[i] : nullptr; }
     CImageSprite* pcGetSeparator() const { return m_pcSeparator; }
     CImageListCtrl* pcGetPersonList() const { return m_pcPersonList; }
+    // The item list of a tab (0 give, 1 take); null while the tab has no items.
+    CImageListCtrl* pcGetItemList(int32_t tab) const { return tab == 0 || tab == 1 ? m_apcItemList[tab] : nullptr; }
 
 private:
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }

@@ -95,9 +95,11 @@ constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 266, 36},  {2
 constexpr int32_t kCaptionLeast = 4 + 4 * kFontSize + 4;
 // A row's values end this far inside its plate's right edge, clear of the plate's rim.
 constexpr int32_t kValueRim = 10;
+// Each half of a two-value row ends this far from the middle of its values.
+constexpr int32_t kHalfGap = 10;
 // The requirements row and the officers row show two values: the right side and one appended field
-// after a divider, each centred in its half so that neither meets the divider's stroke, which stands
-// at the end of the part drawn before the appended field. A row with no second value has no divider.
+// after a divider, each centred in its half; the halves leave 20 between them, the gap the divider is
+// drawn over, so that neither value meets its stroke. A row with no second value has no divider.
 constexpr int32_t kRequirementRow = 3;
 constexpr int32_t kOfficerRow = 5;
 constexpr int32_t kTurnsRow = 6;
@@ -362,7 +364,7 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
         // The rows of two values keep the first half of the value area for the right side.
         const bool twoValues = i == kRequirementRow || i == kOfficerRow;
         const int32_t values = region.w - caption - kValueRim;
-        const int32_t right = twoValues ? values / 2 - 4 : values;
+        const int32_t right = twoValues ? values / 2 - kHalfGap : values;
         const CParamView2::SLayoutParam layout{4, caption - 4, TEXT_LOCATE_LEFT, caption, right,
                                                twoValues ? TEXT_LOCATE_CENTER : TEXT_LOCATE_RIGHT,
                                                CParamView2::kStylePlate68};
@@ -370,7 +372,7 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
                             kFontSize);
         if (twoValues) {
             const int32_t divided = i == kOfficerRow || secondRequirement ? 1 : 0;
-            const CParamView2::SAppendLayoutParam field{caption + values / 2 + 4, values / 2 - 4, TEXT_LOCATE_CENTER,
+            const CParamView2::SAppendLayoutParam field{caption + values / 2 + kHalfGap, values / 2 - kHalfGap, TEXT_LOCATE_CENTER,
                                                         divided};
             m_apcRow[i]->CreateAppend(&field, 1, 0);
             m_apcRow[i]->DrawKugiri();

@@ -398,14 +398,15 @@ void CKensakuCmdDialog::CreateParam() {
     static constexpr CParamView2::SLayoutParamBase kRegions[kRowNum] = {
         {24, 15, 100, 36}, {124, 15, 370, 36}, {484, 15, 310, 36}};
     // The points row: "消費" on the right side, then the cost, "残り" and the points left in three
-    // appended fields; the plan row: the plan's name, then its months in one appended field.
+    // appended fields; the plan row: the plan's name, then its months in one appended field. A field
+    // after a divider begins 20 after the one before it ends: the divider is drawn over that gap.
     static constexpr CParamView2::SLayoutParam kLayouts[kRowNum] = {
         {0, 100, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStylePlate70},
         {4, 80, TEXT_LOCATE_LEFT, 90, 50, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68},
-        {4, 110, TEXT_LOCATE_LEFT, 114, 110, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68}};
+        {4, 110, TEXT_LOCATE_LEFT, 114, 104, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68}};
     static constexpr CParamView2::SAppendLayoutParam kPointFields[3] = {
-        {140, 70, TEXT_LOCATE_RIGHT, 0}, {220, 50, TEXT_LOCATE_LEFT, 1}, {270, 92, TEXT_LOCATE_RIGHT, 0}};
-    static constexpr CParamView2::SAppendLayoutParam kPlanField{228, 78, TEXT_LOCATE_LEFT, 1};
+        {140, 60, TEXT_LOCATE_RIGHT, 0}, {220, 50, TEXT_LOCATE_LEFT, 1}, {270, 92, TEXT_LOCATE_RIGHT, 0}};
+    static constexpr CParamView2::SAppendLayoutParam kPlanField{238, 68, TEXT_LOCATE_LEFT, 1};
     for (int32_t r = 0; r < kRowNum; ++r) {
         m_apcRow[r] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcRow[r] != nullptr) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "content_builder/sample_online_images.h"
 #include "gamedata/game_data.h"
@@ -17,6 +19,7 @@
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_time.h"
 #include "support/part_picture.h"
+#include "support/screen/row_dividers.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -71,6 +74,16 @@ protected:
         return picture_golden::Crop(frame, kWidth, kHeight);
     }
     void ExpectFirstTab(const char* golden);
+    // The brave change from before to after, opened.
+    void OpenBraveChange(COnlineChangeBrave& scene, int32_t before, int32_t after)
+    {
+        SOnlineChangeBraveInitParam p{};
+        p.anWord[SOnlineChangeBraveInitParam::BRAVE_BEFORE] = before;
+        p.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] = after;
+        scene.Initialize(nullptr, nullptr, &m_Heap);
+        scene.SetInitParam(p);
+        scene.Open();
+    }
 };
 
 // From 4,800 to 5,300: a third of a second into the run the gauge over title 4's range stands at
@@ -78,12 +91,7 @@ protected:
 TEST_F(OnlineBraveCardGl, TheBraveChangeDuringItsRun)
 {
     COnlineChangeBrave scene;
-    SOnlineChangeBraveInitParam p{};
-    p.anWord[SOnlineChangeBraveInitParam::BRAVE_BEFORE] = 4800;
-    p.anWord[SOnlineChangeBraveInitParam::BRAVE_AFTER] = 5300;
-    scene.Initialize(nullptr, nullptr, &m_Heap);
-    scene.SetInitParam(p);
-    scene.Open();
+    OpenBraveChange(scene, 4800, 5300);
     for (int32_t f = 0; f < 40 && scene.nGetCurrentBrave() < 4970; ++f) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
         scene.Update(0.033f);
@@ -138,6 +146,19 @@ protected:
 TEST_F(OnlineBraveCardPlayerGl, TheCardAcquisitionsFirstTabOverThePlayersPictures)
 {
     ExpectFirstTab("online_get_card_player");
+}
+
+// The brave row over the player's divider: the brave points and the change still to come, a
+// six-figure value and a seven-letter change, each clear of the stroke between them.
+TEST_F(OnlineBraveCardPlayerGl, TheBraveRowsValueAndChangeStandClearOfTheDivider)
+{
+    COnlineChangeBrave scene;
+    OpenBraveChange(scene, 100000, 999999);
+    const CParamView2* row = scene.pcGetRow(COnlineChangeBrave::ROW_BRAVE);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->isSeparated(0));
+    EXPECT_EQ(row_dividers::TextsTouchingDividers(*row), std::vector<std::string>{});
+    scene.Close();
 }
 
 }  // namespace online_brave_card_gl_test

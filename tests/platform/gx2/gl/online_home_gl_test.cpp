@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "gamedata/game_data.h"
@@ -21,6 +22,7 @@
 #include "online/scenes/online_sub_command_window.h"
 #include "support/online/online_layer_test.h"
 #include "support/screen/light_pixels.h"
+#include "support/screen/row_dividers.h"
 #include "ui/widgets/layout_helper.h"
 #include "widget_gl_fixture.h"
 
@@ -111,6 +113,13 @@ void OnlineHomeGl::ExpectOwnHome(const char* golden)
     detail.byResultCount = 4;
     g_QuorNet.pGetWorkData()->rGetUserDetailData().SetData(detail);
     home.UpdateAll();
+    // The record's wins, losses and draws and the two streaks (rows 3 and 4) stand apart from the
+    // dividers between them.
+    for (const int32_t row : {3, 4}) {
+        ASSERT_NE(home.pcGetRow(row), nullptr) << row;
+        EXPECT_EQ(row_dividers::TextsTouchingDividers(*home.pcGetRow(row)), std::vector<std::string>{})
+            << "row " << row;
+    }
     g_WindowSystem.SetFocusView(home.pcGetButton(Home::BUTTON_CARD), 0);
     ASSERT_NE(home.pcGetButton(Home::BUTTON_CARD)->pcGetSubCommand(), nullptr);
     EXPECT_TRUE(home.pcGetButton(Home::BUTTON_CARD)->pcGetSubCommand()->isOpen());

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "officer_list_tabs.h"
@@ -16,6 +17,7 @@
 #include "params/param_item.h"
 #include "rules/quorfunc.h"
 #include "strategy/ai/ai_item_support.h"
+#include "support/screen/meeting_areas.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -217,10 +219,52 @@ TEST_F(HoubiDialogTest, TheOfficersFacesStayLeftOfTheAbilityRows) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// With an officer chosen, the item list (five store items, more than it shows at once) stands clear of
+// the ability, loyalty, longer-life and sure-retreat rows, the skill badges and the separator right of
+// it, and of the counts' rows above it.
+TEST_F(HoubiDialogTest, TheItemListStandsClearOfTheRowsAndBadges) {
+    using meeting_areas::SNamedArea;
+    for (int32_t n = 1; n <= 5; ++n) {
+        Item(n, 5, 10, kPlayer, -1);
+    }
+    m_Screen.Start(kDialogGroups);
+    std::vector<std::string> meeting;
+    bool seen = false;
+    m_Screen.EveryFrame([&] {
+        const auto* dialog = dynamic_cast<const CHoubiCmdDialog*>(g_WindowSystem.pGetModalView());
+        if (seen || dialog == nullptr || dialog->pcGetItemList(0) == nullptr) {
+            return;
+        }
+        seen = true;
+        std::vector<SNamedArea> areas{{"item list", dialog->pcGetItemList(0)->rcGetArea()}};
+        for (int32_t r = 2; r < CHoubiCmdDialog::kRowNum; ++r) {
+            areas.push_back({"row " + std::to_string(r), dialog->pcGetRow(r)->rcGetArea()});
+        }
+        for (int32_t n = 0; n < CHoubiCmdDialog::kSkillNum; ++n) {
+            areas.push_back({"badge " + std::to_string(n), dialog->pcGetBadgeView(n)->rcGetArea()});
+        }
+        areas.push_back({"separator", dialog->pcGetSeparator()->rcGetArea()});
+        for (const std::string& pair : meeting_areas::MeetingPairs(areas)) {
+            if (pair.rfind("item list", 0) == 0) {
+                meeting.push_back(pair);
+            }
+        }
+    });
+    // The first officer chosen: his item lists are built; then the dialog is cancelled.
+    m_Screen.Play("wait 2\npress A\nwait 2\npress B\nwait 4\n", [&] {
+        CStrategyHoubiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(kCity));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_TRUE(seen) << "the item list was shown";
+    EXPECT_EQ(meeting, std::vector<std::string>{});
+}
+
 // Each row's label slot holds its label whole in the rows' 20-dot letters: "対象武将", "寿命延長" and
 // "退却確実" four letters, the others two (row 1, the item area's heading, is lettered over its whole
-// plate). A slot too narrow breaks the label onto a second line under the plate.
-TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWhole) {
+// plate). A slot too narrow breaks the label onto a second line under the plate. Each value ends 8 or
+// more inside its plate's right edge, clear of the rim (the counts and the abilities stood against it).
+TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWholeAndItsValueClearOfTheRim) {
     m_Screen.Start(kDialogGroups);
     CHoubiCmdDialog dialog;
     OpenDialog(dialog);
@@ -228,6 +272,9 @@ TEST_F(HoubiDialogTest, EachRowsLabelSlotHoldsItsLabelWhole) {
     for (int32_t r = 0; r < CHoubiCmdDialog::kRowNum; ++r) {
         ASSERT_NE(dialog.pcGetRow(r), nullptr) << r;
         EXPECT_GE(dialog.pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
+        if (const CParamView2::SSlot& value = dialog.pcGetRow(r)->rGetSlot(CParamView2::SPRITE_RIGHT); value.nWidth > 0) {
+            EXPECT_LE(value.x + value.nWidth, dialog.pcGetRow(r)->rcGetArea().width - 8) << "row " << r;
+        }
     }
     dialog.Close();
     dialog.bRemoveFromManager();

@@ -23,6 +23,7 @@
 #include "rules/quorfunc_other.h"
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "support/keeping_heap.h"
+#include "support/screen/row_dividers.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "text/str_enum_text.h"
@@ -526,8 +527,8 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
             EXPECT_GE(dialog->pcGetRow(r)->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, kLetters[r] * 20) << "row " << r;
         }
         // Each row's values end 8 pixels or more inside the plate's right edge, clear of its rim; the
-        // requirements and the officers stand each centred in its half, so that neither meets the
-        // divider's stroke, which ends where the second half begins.
+        // requirements and the officers stand each centred in its half, and neither touches the
+        // divider's stroke between the halves.
         for (int32_t r = 0; r < CStrategyKenkyuuSelectBushouCmdDialog::kRowNum; ++r) {
             SCOPED_TRACE("row " + std::to_string(r));
             const CParamView2& row = *dialog->pcGetRow(r);
@@ -537,6 +538,7 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
             if (twoValues) {
                 EXPECT_EQ(row.rGetSlot(CParamView2::SPRITE_RIGHT).eLocate, TEXT_LOCATE_CENTER);
                 EXPECT_EQ(last.eLocate, TEXT_LOCATE_CENTER);
+                EXPECT_EQ(row_dividers::TextsTouchingDividers(row), std::vector<std::string>{});
             }
         }
         EXPECT_TRUE(picture_golden::MatchesGolden("kenkyuu_officers_player", screen.Picture()));

@@ -12,6 +12,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "strategy/ai/hisaku_points_support.h"
+#include "support/screen/row_dividers.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/param_view2.h"
@@ -197,6 +198,31 @@ TEST_F(KensakuDialogTest, TheCardsAsThePlayerSeesThem) {
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
         EXPECT_TRUE(picture_golden::MatchesGolden("kensaku_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
+// The points row (the cost, "残り" and the points left) and the plan row (the plan, then its months)
+// over the player's parts: no text touches the divider before "残り" or before the months.
+TEST_F(KensakuDialogTest, TheRowsTextsStandClearOfTheirDividers) {
+    CStrategyKensakuCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(pcForce(kPlayer), static_cast<ECity>(kCity)));
+    CPlayerGlScreen screen;
+    screen.Start();
+    {
+        SQuorDialogParam dialogParam = MakeParam(screen.pHeap(), 480, 417, 2);
+        CKensakuCmdDialog dialog;
+        dialog.Initialize(dialogParam);
+        dialog.SetParam(ctrl.rGetParam());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        for (const int32_t r : {1, 2}) {
+            SCOPED_TRACE("row " + std::to_string(r));
+            ASSERT_NE(dialog.pcGetRow(r), nullptr);
+            EXPECT_EQ(row_dividers::TextsTouchingDividers(*dialog.pcGetRow(r)), std::vector<std::string>{});
+        }
         dialog.Close();
         dialog.bRemoveFromManager();
     }

@@ -1,12 +1,16 @@
 // The talent facility's dialog as the player sees it, through the gl backend in the player's look: the
-// list guide lettered once, by the key guide, with the list button a bare pointer target over it.
+// list guide lettered once, by the key guide, with the list button a bare pointer target over it, and
+// the policy pane's texts clear of its divider.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "strategy/commands/dialogs/haizoku_seizou_cmd_dialog.h"
 #include "strategy/commands/dialogs/haizoku_zinzai_cmd_dialog.h"
+#include "support/screen/row_dividers.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/nar_button.h"
 
@@ -29,7 +33,9 @@ std::unique_ptr<CQuorDialog> pNewFacilityDialog(SQuorDialogParam& param, EHouse 
     return dialog;
 }
 
-TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
+// The list guide lettered once, by the key guide; the policy pane's name and, after the divider, what
+// the policy does, neither touching the divider's stroke.
+TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnceAndThePolicyClearOfItsDivider) {
     Slots(0, kTalentSlot + 1);
     PutHouse(0, kTalentSlot, kTalentKind, 1);
     command_dialog_fixture::CPlayerGlScreen screen;
@@ -48,6 +54,10 @@ TEST_F(ZinzaiDialogPictureTest, TheListGuideStandsOnce) {
         for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
             EXPECT_EQ(list->eGetStatePart(static_cast<EButtonState>(state)), CQuorStrButton::kNoPart) << state;
         }
+        const CParamView2* pane = dialog.pcGetPane(1);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_TRUE(pane->isSeparated(0));
+        EXPECT_EQ(row_dividers::TextsTouchingDividers(*pane), std::vector<std::string>{});
         EXPECT_TRUE(picture_golden::MatchesGolden("zinzai_dialog_player", screen.Picture()));
         dialog.Close();
         dialog.bRemoveFromManager();

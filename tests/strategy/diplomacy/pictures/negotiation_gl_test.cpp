@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content_builder/sample_portraits.h"
 #include "gamedata/game_block.h"
@@ -23,6 +24,7 @@
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "support/screen/row_dividers.h"
 #include "support/screen/screen_regions.h"
 #include "ui/framework/window_system.h"
 
@@ -155,6 +157,12 @@ TEST_F(NegotiationGl, TheNegotiationDialogsMainAndDemandPages) {
         dialog.Initialize(frame);
         dialog.SetParam(record);
         EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, Picture(dialog)));
+        // The contents rows: the kind's name and its detail apart from the divider between them.
+        for (int32_t r = 0; r < CGaikouKousyouCmdDialog::kRowNum; ++r) {
+            if (const CParamView2* row = dialog.pcGetRow(r); row != nullptr) {
+                EXPECT_EQ(row_dividers::TextsTouchingDividers(*row), std::vector<std::string>{}) << "row " << r;
+            }
+        }
     }
 }
 
