@@ -182,7 +182,6 @@ void CHoubiCmdDialog::CreateParam() {
         }
         const CParamView2::SLayoutParamBase& region = kRowRegions[r];
         // The four-letter labels ("対象武将", "寿命延長", "退却確実") take a wider label slot than the
-        // two-letter ones.
         // two-letter ones. A value ends kValueRim inside the plate's right edge, clear of its rim.
         const int32_t label = r == 0 || r >= 10 ? 84 : 56;
         const CParamView2::SLayoutParam layout =
