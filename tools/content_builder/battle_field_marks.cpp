@@ -28,12 +28,6 @@ constexpr SPartColour kDotColours[4] = {{70, 120, 230, 255}, {120, 200, 240, 255
 // green).
 constexpr SPartColour kSignColours[4] = {{142, 146, 158, 255}, {188, 62, 50, 255}, {58, 92, 186, 255}, {66, 146, 78, 255}};
 
-SPartColour Shade(const SPartColour& c, int32_t delta)
-{
-    const auto channel = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp(v + delta, 0, 255)); };
-    return SPartColour{channel(c.r), channel(c.g), channel(c.b), c.a};
-}
-
 // A shape of this signed distance (pixels, negative inside) filled with fill inside a one-pixel dark
 // outline, see-through beyond, its outer edge smoothed.
 SPartColour Inked(float d, const SPartColour& fill)
@@ -64,7 +58,7 @@ SPartColour IconPixel(const SMiniMapIconCell& cell, int32_t u, int32_t v)
         const float flag = shape::Box(x, y, 10.0f, 5.0f, 4.5f, 3.0f, 0.5f);
         const float d = std::min({base, pole, flag});
         if (d < -1.0f && flag < -1.0f) {
-            return Shade(colour, 30);
+            return ShadeColour(colour, 30);
         }
         return Inked(d, pole < -1.0f ? kPole : colour);
     }
@@ -112,7 +106,7 @@ SPartColour IconPixel(const SMiniMapIconCell& cell, int32_t u, int32_t v)
             const float ring = std::fabs(shape::Ellipse(x, y, 10.0f, 13.0f, 3.0f, 3.0f)) - 0.7f;
             sign = std::max(ring, y - 15.5f);
         }
-        return sign < 0.0f ? kLight : Shade(colour, -10);
+        return sign < 0.0f ? kLight : ShadeColour(colour, -10);
     }
     }
     return kClear;
@@ -286,7 +280,7 @@ SPartColour EnemySignPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
     if (!badge) {
         // A soft ring of the colour, strongest on its line, fading to both sides.
         const float ring = std::fabs(round + 3.0f);
-        return ring < 3.0f ? WithAlpha(Shade(colour, 40), static_cast<int32_t>(230.0f * (1.0f - ring / 3.0f))) : kClear;
+        return ring < 3.0f ? WithAlpha(ShadeColour(colour, 40), static_cast<int32_t>(230.0f * (1.0f - ring / 3.0f))) : kClear;
     }
     if (round >= -1.0f) {
         return Inked(round, colour);
@@ -295,7 +289,7 @@ SPartColour EnemySignPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
     const float span = radius - 3.0f;
     const float blades = std::min(shape::Capsule(px, py, cx - span, cy - span, cx + span, cy + span, 0.9f),
                                   shape::Capsule(px, py, cx + span, cy - span, cx - span, cy + span, 0.9f));
-    return blades < 0.0f ? kLight : Shade(colour, -20);
+    return blades < 0.0f ? kLight : ShadeColour(colour, -20);
 }
 
 }  // namespace content_builder

@@ -1,5 +1,5 @@
-// Mixing two colours of the sample's painted pictures (a share of the way from one toward the other), and
-// setting a colour's alpha.
+// Mixing two colours of the sample's painted pictures (a share of the way from one toward the other),
+// lightening or darkening a colour, and setting a colour's alpha.
 #pragma once
 
 #include <algorithm>
@@ -38,6 +38,14 @@ constexpr SPartColour MixColour(const SPartColour& from, const SPartColour& to, 
 constexpr SPartColour BlendColour(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
 {
     return MixColour(from, to, std::clamp(amount, 0, std::max(whole, 0)), std::max(whole, 1), EMixRounding::NEAREST);
+}
+
+// The colour lighter (delta above 0) or darker by delta on each of its channels, each held to 0 to
+// 255; its alpha kept.
+constexpr SPartColour ShadeColour(const SPartColour& c, int32_t delta)
+{
+    const auto channel = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp<int32_t>(v + delta, 0, 255)); };
+    return SPartColour{channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 
 // The colour with its alpha set to alpha, held to 0 to 255.

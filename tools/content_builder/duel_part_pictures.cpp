@@ -23,12 +23,6 @@ constexpr SPartColour kDpPowerFill{150, 30, 40, 255};
 constexpr SPartColour kDpCounterFill{86, 52, 136, 255};
 constexpr SPartColour kDpSilver{214, 220, 232, 255};
 
-SPartColour Shade(const SPartColour& c, int32_t delta)
-{
-    auto ch = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp<int32_t>(v + delta, 0, 255)); };
-    return SPartColour{ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
 // A pixel's centre across and down the part, from 0 to 1.
 struct SAt {
     float u;
@@ -104,7 +98,7 @@ SPartColour CardPixel(const SCardLook& look, const SIdCodedPartSize& size, int32
     if (bOnSignIn(look.sign, at, look.u0, look.v0, look.u1, look.v1)) {
         return look.ink;
     }
-    return BlendColour(Shade(look.fill, 26), Shade(look.fill, -34), y, std::max(h - 1, 1));
+    return BlendColour(ShadeColour(look.fill, 26), ShadeColour(look.fill, -34), y, std::max(h - 1, 1));
 }
 
 SPartColour StateFill(const SPartColour& base, char state)
@@ -112,7 +106,7 @@ SPartColour StateFill(const SPartColour& base, char state)
     if (state == 'd' || state == 'e') {
         return BlendColour(base, kDpDull, 3, 5);
     }
-    return state == 'f' || state == 'q' ? Shade(base, 40) : state == 'p' ? Shade(base, -40) : base;
+    return state == 'f' || state == 'q' ? ShadeColour(base, 40) : state == 'p' ? ShadeColour(base, -40) : base;
 }
 
 SPartColour StateFrame(char state)
@@ -157,7 +151,7 @@ SPartColour DuelCardPixel(int32_t kind, char state, bool strengthField, const SI
     // A card too small for a rim shows the field alone.
     const bool rim = y1 - y0 >= 4 && (x == x0 || x == x1 || y == y0 || y == y1);
     const SPartColour field = BlendColour(kDpInk, look.fill, 1, 6);
-    return rim ? Shade(look.fill, -50) : off ? BlendColour(field, kDpDull, 1, 3) : field;
+    return rim ? ShadeColour(look.fill, -50) : off ? BlendColour(field, kDpDull, 1, 3) : field;
 }
 
 SPartColour DuelCardBackPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -167,7 +161,7 @@ SPartColour DuelCardBackPixel(const SIdCodedPartSize& size, int32_t x, int32_t y
     // A lighter diamond inside the gold one.
     const SAt at = At(size, x, y);
     if (c.a != 0 && bOnSignIn(ESign::DIAMOND, at, 0.375f, 0.35f, 0.625f, 0.65f)) {
-        return Shade(kDpBackFill, 60);
+        return ShadeColour(kDpBackFill, 60);
     }
     return c;
 }
@@ -198,7 +192,7 @@ SPartColour DuelKindLampPixel(int32_t kind, int32_t look, const SIdCodedPartSize
         return kDpClear;
     }
     if (look == 1) {
-        SPartColour glow = Shade(colour, 100);
+        SPartColour glow = ShadeColour(colour, 100);
         glow.a = static_cast<uint8_t>(std::clamp<int32_t>(static_cast<int32_t>(230.0f * (1.0f - r) * (1.0f - r)), 0, 255));
         return glow;
     }
@@ -210,10 +204,10 @@ SPartColour DuelKindLampPixel(int32_t kind, int32_t look, const SIdCodedPartSize
     const float su = du + 0.14f;
     const float sv = dv + 0.14f;
     if (2.0f * std::sqrt(su * su + sv * sv) < 0.34f) {
-        return Shade(colour, complete ? 140 : 110);
+        return ShadeColour(colour, complete ? 140 : 110);
     }
     const int32_t lift = static_cast<int32_t>(-60.0f * (du + dv)) + (complete ? 60 : 20);
-    return Shade(colour, lift);
+    return ShadeColour(colour, lift);
 }
 
 SPartColour DuelOutcomePixel(EDuelOutcome outcome, const SIdCodedPartSize& size, int32_t x, int32_t y)

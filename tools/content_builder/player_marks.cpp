@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content_builder/colour_mix.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_records.h"
 #include "font_builder/text_lettering.h"
@@ -19,12 +20,6 @@ constexpr SPartColour kPmGold{214, 176, 92, 255};
 constexpr SPartColour kPmGoldLight{248, 226, 150, 255};
 constexpr SPartColour kPmInk{250, 242, 220, 255};
 constexpr SPartColour kPmInkShade{40, 28, 18, 255};
-
-SPartColour Shade(const SPartColour& c, int32_t delta)
-{
-    auto ch = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp<int32_t>(v + delta, 0, 255)); };
-    return SPartColour{ch(c.r), ch(c.g), ch(c.b), c.a};
-}
 
 // The distance of (u, v) from the segment (x0, y0)-(x1, y1).
 float fSegment(float u, float v, float x0, float y0, float x1, float y1)
@@ -99,11 +94,11 @@ bool bPlateEdge(const SIdCodedPartSize& size, int32_t x, int32_t y, const SPartC
         return true;
     }
     if (x == 1 || y == 1) {
-        *out = Shade(fill, 60);
+        *out = ShadeColour(fill, 60);
         return true;
     }
     if (x == w - 2 || y == h - 2) {
-        *out = Shade(fill, -50);
+        *out = ShadeColour(fill, -50);
         return true;
     }
     return false;
@@ -134,7 +129,7 @@ SPartColour CityKindPlatePixel(int32_t kind, const SIdCodedPartSize& size, int32
     if (isCityKindSymbol(kind, u - du, v - du)) {
         return kPmInkShade;
     }
-    return Shade(fill, static_cast<int32_t>(18.0f - 36.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
+    return ShadeColour(fill, static_cast<int32_t>(18.0f - 36.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
 }
 
 }  // namespace player_marks_cpp
@@ -234,7 +229,7 @@ SPartColour TechMarkerPixel(int32_t part, const SIdCodedPartSize& size, int32_t 
     if (bPlateEdge(size, x, y, fill, &edge)) {
         return edge;
     }
-    const SPartColour field = Shade(fill, static_cast<int32_t>(20.0f - 40.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
+    const SPartColour field = ShadeColour(fill, static_cast<int32_t>(20.0f - 40.0f * static_cast<float>(y) / static_cast<float>(size.uiHeight)));
     const std::vector<uint8_t>& letters = CachedTechLettering(part, size);
     const uint8_t letter = byAt(letters, size, x, y);
     if (letter != 0) {
@@ -346,7 +341,7 @@ SPartColour GaugeBarPixel(bool players, const SIdCodedPartSize& size, int32_t y)
         return kPmOutline;
     }
     if (y == 1) {
-        return Shade(top, 60);
+        return ShadeColour(top, 60);
     }
     const int32_t amount = std::clamp(y, 0, h - 1);
     return SPartColour{static_cast<uint8_t>(top.r + (bottom.r - top.r) * amount / std::max(h - 1, 1)),
