@@ -71,7 +71,7 @@ protected:
         scn_test::SRealmFolder folder;
         std::string error;
         if (!scn_test::bReadRealmFolder(shared, folder)) {
-            ASSERT_TRUE(scn_test::bWriteRealmFolder(shared, content_builder::FullRealmContent(), folder, error)) << error;
+            ASSERT_TRUE(scn_test::bWriteRealmFolder(shared, content_builder::BuildFullRealmContent(), folder, error)) << error;
         }
         ASSERT_TRUE(scn_test::bLinkRealmFolder(folder, m_Folders.Content(), error)) << error;
     }

@@ -293,7 +293,7 @@ TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
     const std::pair<const char*, std::function<void()>> realms[] = {
         {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
         {"the large realm",
-         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
+         [this] { scn_test::PutLargeRealmContent(m_Folders.Content()); }},
     };
     for (const auto& [realm, put] : realms) {
         SCOPED_TRACE(realm);
@@ -405,7 +405,7 @@ TEST_F(CatalogueExplanationTest, EachPlansKindAndGuardAgreeWithWhatItDoes)
     const std::pair<const char*, std::function<void()>> realms[] = {
         {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
         {"the large realm",
-         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
+         [this] { scn_test::PutLargeRealmContent(m_Folders.Content()); }},
     };
     for (const auto& [realm, put] : realms) {
         SCOPED_TRACE(realm);
@@ -473,7 +473,7 @@ TEST_F(CatalogueExplanationTest, EachNameOfTheCataloguesStandsForOneThing)
     const std::pair<const char*, std::function<void()>> realms[] = {
         {"the sample realm", [this] { scn_test::PutFullRealmContent(m_Folders.Content()); }},
         {"the large realm",
-         [this] { scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()); }},
+         [this] { scn_test::PutLargeRealmContent(m_Folders.Content()); }},
     };
     for (const auto& [realm, put] : realms) {
         SCOPED_TRACE(realm);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -84,6 +85,8 @@
 namespace content_builder_test {
 
 using namespace content_builder;
+using scn_test::ReadWholeFile;
+using scn_test::RealmFileBytes;
 
 TEST(ContentBuilderTest, LinkFileLayout)
 {
@@ -136,42 +139,41 @@ std::vector<SContentFile> GameSoundContent()
 // builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
+    // The full realm as the builder makes it now is the tree the tests write once for the process.
+    const scn_test::SWrittenRealm& full = scn_test::FullRealmFolder();
+    ASSERT_TRUE(full.bOk) << full.error;
     const std::vector<SContentFile> boss = BuildSampleBossFiles();
     const std::vector<SContentFile> sound = GameSoundContent();
+    const auto names = [](const std::vector<SContentFile>& files) {
+        std::vector<std::string> list;
+        for (const SContentFile& file : files) {
+            list.push_back(file.strName);
+        }
+        return list;
+    };
+    const auto bytesOf = [](const std::vector<SContentFile>& files) {
+        return [&files](size_t i) { return files[i].data; };
+    };
     const struct {
         std::string strRoot;
-        const std::vector<SContentFile>& files;
+        std::vector<std::string> names;
+        std::function<Bytes(size_t)> built;
     } trees[] = {
-        {QUOR_DEFAULT_CONTENT_DIR "/../content_id_coded", FullRealmContent()},
-        {QUOR_DEFAULT_CONTENT_DIR "/../boss", boss},
-        {QUOR_DEFAULT_CONTENT_DIR, sound},
+        {QUOR_DEFAULT_CONTENT_DIR "/../content_id_coded", full.folder.names,
+         [&full](size_t i) { return RealmFileBytes(full.folder, full.folder.names[i]); }},
+        {QUOR_DEFAULT_CONTENT_DIR "/../boss", names(boss), bytesOf(boss)},
+        {QUOR_DEFAULT_CONTENT_DIR, names(sound), bytesOf(sound)},
     };
     for (const auto& tree : trees) {
-        ASSERT_FALSE(tree.files.empty());
-        for (const SContentFile& file : tree.files) {
-            SCOPED_TRACE(file.strName);
+        ASSERT_FALSE(tree.names.empty());
+        for (size_t i = 0; i < tree.names.size(); ++i) {
+            SCOPED_TRACE(tree.names[i]);
             // Read in one piece: the content is some hundred megabytes.
-            std::ifstream in(strHostPath(tree.strRoot, file.strName), std::ios::binary | std::ios::ate);
-            ASSERT_TRUE(in.good());
-            Bytes onDisk(static_cast<size_t>(in.tellg()));
-            in.seekg(0);
-            in.read(reinterpret_cast<char*>(onDisk.data()), static_cast<std::streamsize>(onDisk.size()));
-            ASSERT_TRUE(in.good());
-            EXPECT_TRUE(onDisk == file.data);
+            const std::filesystem::path path = strHostPath(tree.strRoot, tree.names[i]);
+            ASSERT_TRUE(std::filesystem::is_regular_file(path));
+            EXPECT_TRUE(ReadWholeFile(path) == tree.built(i));
         }
     }
-}
-
-Bytes ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in.good()) {
-        return {};
-    }
-    Bytes bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return in.good() ? bytes : Bytes{};
 }
 
 // Member index of a bundle's bytes; empty for an empty slot or one that does not fit.
@@ -187,6 +189,36 @@ Bytes KnilMember(const Bytes& bundle, uint32_t index)
     }
     return Bytes(bundle.begin() + static_cast<std::ptrdiff_t>(start), bundle.begin() + static_cast<std::ptrdiff_t>(start + size));
 }
+
+// The resource bundles of a written content folder, each read when first asked for.
+class CFolderBundles {
+public:
+    explicit CFolderBundles(const scn_test::SRealmFolder& folder) : m_Folder(folder) {}
+    // The bundle that holds resource id (empty when it is not there), and the id's member index in it.
+    const Bytes& Bundle(uint32_t id, uint32_t& index)
+    {
+        uint32_t bundle = 0;
+        while (kResBundleStartIds[bundle + 1] <= id) {
+            ++bundle;
+        }
+        index = id - kResBundleStartIds[bundle];
+        auto [at, read] = m_Read.try_emplace(bundle);
+        if (read) {
+            at->second = RealmFileBytes(m_Folder, kResBundleNames[bundle]);
+        }
+        return at->second;
+    }
+    Bytes Member(uint32_t id)
+    {
+        uint32_t index = 0;
+        const Bytes& bundle = Bundle(id, index);
+        return KnilMember(bundle, index);
+    }
+
+private:
+    const scn_test::SRealmFolder& m_Folder;
+    std::map<uint32_t, Bytes> m_Read;
+};
 
 // The default content folder holds the player's UI parts: each bundle there holds what the id-coded
 // folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
@@ -993,25 +1025,23 @@ TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTa
     for (const SContentResource& shader : BuildGameShaderResources()) {
         cases.push_back({shader.uiId, shader.data});
     }
-    const std::vector<SContentFile>& files = FullRealmContent();
+    const scn_test::SWrittenRealm& full = scn_test::FullRealmFolder();
+    ASSERT_TRUE(full.bOk) << full.error;
+    CFolderBundles bundles(full.folder);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.uiId);
-        uint32_t bundle = 0;
-        while (kResBundleStartIds[bundle + 1] <= c.uiId) {
-            ++bundle;
-        }
-        const auto file = std::find_if(files.begin(), files.end(),
-                                       [&](const SContentFile& f) { return f.strName == kResBundleNames[bundle]; });
-        ASSERT_NE(file, files.end());
+        uint32_t index = 0;
+        const Bytes& file = bundles.Bundle(c.uiId, index);
+        ASSERT_FALSE(file.empty());
 
         std::vector<uint8_t> heapMemory(64 * 1024);
         ovra::CMemoryAllocator heap;
         ASSERT_TRUE(heap.Init(heapMemory.data(), static_cast<uint32_t>(heapMemory.size()), 4, 4, 16));
         ovra::CByteArrayInputStream stream;
-        ASSERT_TRUE(stream.Open(file->data.data(), 0, static_cast<uint32_t>(file->data.size())));
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
         std::vector<uint8_t> member(16384);
         uint32_t size = 0;
-        ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, c.uiId - kResBundleStartIds[bundle], member.data(),
+        ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, index, member.data(),
                                                    static_cast<uint32_t>(member.size()), &size));
         member.resize(size);
         EXPECT_TRUE(member == c.expected);
@@ -1032,19 +1062,13 @@ TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTa
 TEST(ContentBuilderTest, EveryCityHasTheFilesOfItsCityView)
 {
     using namespace btl_map_stage_ids;
-    const std::vector<SContentFile>& files = FullRealmContent();
+    const scn_test::SWrittenRealm& full = scn_test::FullRealmFolder();
+    ASSERT_TRUE(full.bOk) << full.error;
+    CFolderBundles bundles(full.folder);
     using FileId = uint32_t (*)(uint32_t);
     const FileId kFiles[] = {uiStageDataFileID, uiBmpFileID, uiDepthFileID, uiCellDepthFileID, uiArrDataFileID,
                              [](uint32_t stage) { return uiGridRenderdFileID(stage, 0); }};
-    const auto member = [&files](uint32_t id) {
-        uint32_t bundle = 0;
-        while (kResBundleStartIds[bundle + 1] <= id) {
-            ++bundle;
-        }
-        const auto file = std::find_if(files.begin(), files.end(),
-                                       [&](const SContentFile& f) { return f.strName == kResBundleNames[bundle]; });
-        return file != files.end() ? KnilMember(file->data, id - kResBundleStartIds[bundle]) : Bytes{};
-    };
+    const auto member = [&bundles](uint32_t id) { return bundles.Member(id); };
     std::set<Bytes> towns;
     for (uint32_t city = 0; city < kCityNum; ++city) {
         SCOPED_TRACE(city);
@@ -1769,9 +1793,10 @@ TEST_F(FullRealmLoadTest, BaseEditionMadeOfficersConvertFromTheOlderRecord)
 // image, its size second).
 class CRealmPortraits {
 public:
-    CRealmPortraits()
+    // The portrait files the builder draws for the realm.
+    CRealmPortraits() : m_Built(BuildFullRealmPortraitResources())
     {
-        for (const SContentResource& r : FullRealmPortraitResources()) {
+        for (const SContentResource& r : m_Built) {
             m_Files[r.uiId] = &r.data;
         }
     }
@@ -1837,6 +1862,7 @@ private:
     {
         return n < uiWord(file, 4) && uiWord(file, uiWord(file, 8) + size_t{8} * n + 4) != 0;
     }
+    std::vector<SContentResource> m_Built;
     std::map<uint32_t, const Bytes*> m_Files;
     std::map<uint32_t, Bytes> m_Bundles;
     std::map<uint32_t, Bytes> m_Read;
@@ -1913,7 +1939,7 @@ TEST(ContentBuilderTest, ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize)
     const std::set<uint32_t> large = OfficerFaces(MakeLargeRealmScenario0());
     ASSERT_GT(large.size(), faces.size());
     const std::vector<uint32_t> largeFaces(large.begin(), large.end());
-    for (const SContentResource& file : FullRealmPortraitResources()) {
+    for (const SContentResource& file : BuildFullRealmPortraitResources()) {
         uint32_t face = 0;
         uint32_t size = 0;
         if (!bFaceOfPortraitFile(file.uiId, 0, &face, &size) || size > 3 || face >= kao_face::kSpecialFirst) {

@@ -29,7 +29,7 @@ class CLargeRealmTest : public scn_test::ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()));
+        ASSERT_NO_FATAL_FAILURE(scn_test::PutLargeRealmContent(m_Folders.Content()));
     }
     void TearDown() override {
         std::destroy_at(&g_AdjustParamElement);
@@ -181,11 +181,14 @@ TEST_F(CLargeRealmTest, OfficersForcesAndCitiesReadAsNames) {
 }
 
 TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
-    std::map<std::string, const std::vector<uint8_t>*> large;
-    for (const content_builder::SContentFile& file : content_builder::LargeRealmContent()) {
-        large[file.strName] = &file.data;
-    }
-    int32_t bundles = 0;
+    // The large realm's whole tree as the builder writes it: the folder the tests play on holds it
+    // file for file (its bundles linked from the full realm's folder), and its bundles are the full
+    // realm's. Each built file is let go once it is compared.
+    const scn_test::SWrittenRealm& full = scn_test::FullRealmFolder();
+    const scn_test::SWrittenRealm& written = scn_test::LargeRealmFolder();
+    ASSERT_TRUE(full.bOk) << full.error;
+    ASSERT_TRUE(written.bOk) << written.error;
+    std::vector<content_builder::SContentFile> tree = content_builder::BuildLargeRealmContent();
     // A value of the online tuning file: a 24-byte header, then the values big-endian.
     const auto param = [](const std::vector<uint8_t>& online, size_t n) {
         const size_t at = 24 + 4 * n;
@@ -194,17 +197,28 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
                                                                static_cast<uint32_t>(online[at + 2]) << 8 | online[at + 3])
                                        : -1;
     };
-    for (const content_builder::SContentFile& file : content_builder::FullRealmContent()) {
-        if (file.strName.rfind("resfiles_", 0) == 0) {
+    const std::set<std::string> fullNames(full.folder.names.begin(), full.folder.names.end());
+    std::vector<std::string> names;
+    int32_t bundles = 0;
+    for (content_builder::SContentFile& file : tree) {
+        const std::string& name = file.strName;
+        names.push_back(name);
+        EXPECT_TRUE(scn_test::RealmFileBytes(written.folder, name) == file.data) << name;
+        if (name.rfind("resfiles_", 0) == 0) {
             ++bundles;
-            EXPECT_TRUE(large.count(file.strName) == 1 && *large[file.strName] == file.data) << file.strName;
+            EXPECT_TRUE(fullNames.count(name) == 1 && scn_test::RealmFileBytes(full.folder, name) == file.data) << name;
         }
-        if (file.strName == kAdjustParamOnlineFileName) {
-            ASSERT_EQ(large.count(file.strName), 1u);
-            EXPECT_EQ(param(file.data, 367), 20000);
-            EXPECT_EQ(param(*large[file.strName], 367), 100000);
+        if (name == kAdjustParamOnlineFileName) {
+            ASSERT_EQ(fullNames.count(name), 1u);
+            EXPECT_EQ(param(scn_test::RealmFileBytes(full.folder, name), 367), 20000);
+            EXPECT_EQ(param(file.data, 367), 100000);
         }
+        std::vector<uint8_t>().swap(file.data);
     }
+    EXPECT_EQ(written.folder.names, names);
+    // Every bundle of the full realm's is among them.
+    EXPECT_EQ(bundles, std::count_if(full.folder.names.begin(), full.folder.names.end(),
+                                     [](const std::string& name) { return name.rfind("resfiles_", 0) == 0; }));
     EXPECT_GT(bundles, 0);
 
     g_AdjustParamElement.Initialize();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/large_realm.h"
 #include "content_builder/sample_content.h"
+#include "core/resource/res_manager.h"
 #include "gamedata/game_data.h"
 #include "support/temp_dir.h"
 
@@ -33,13 +35,38 @@ struct SRealmFolder {
 // complete.
 inline constexpr const char kRealmFileList[] = "files.txt";
 
-// Writes tree under root/content and its list; false (with the reason) when a file cannot be written.
+// Puts every file of folder into content, linked where it can be and copied where not, replacing
+// what is there.
+inline bool bLinkRealmFolder(const SRealmFolder& folder, const std::filesystem::path& content, std::string& error)
+{
+    for (const std::string& name : folder.names) {
+        const std::filesystem::path from = content_builder::strHostPath(folder.content.string(), name);
+        const std::filesystem::path to = content_builder::strHostPath(content.string(), name);
+        std::error_code ec;
+        std::filesystem::create_directories(to.parent_path(), ec);
+        std::filesystem::remove(to, ec);
+        std::filesystem::create_hard_link(from, to, ec);
+        if (ec) {
+            ec.clear();
+            std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        if (ec) {
+            error = "cannot put " + from.string() + " at " + to.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes tree under root/content, then the files of linked (another written folder's) put in after
+// them, and the list of both; false (with the reason) when a file cannot be written.
 inline bool bWriteRealmFolder(const std::filesystem::path& root, const std::vector<content_builder::SContentFile>& tree,
-                              SRealmFolder& folder, std::string& error)
+                              SRealmFolder& folder, std::string& error, const SRealmFolder& linked = {})
 {
     folder.content = root / "content";
     folder.names.clear();
-    if (!content_builder::bWriteContentFiles(folder.content.string(), tree, error)) {
+    if (!content_builder::bWriteContentFiles(folder.content.string(), tree, error) ||
+        !bLinkRealmFolder(linked, folder.content, error)) {
         return false;
     }
     const std::filesystem::path list = root / kRealmFileList;
@@ -47,8 +74,11 @@ inline bool bWriteRealmFolder(const std::filesystem::path& root, const std::vect
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         for (const content_builder::SContentFile& file : tree) {
-            out << file.strName << '\n';
             folder.names.push_back(file.strName);
+        }
+        folder.names.insert(folder.names.end(), linked.names.begin(), linked.names.end());
+        for (const std::string& name : folder.names) {
+            out << name << '\n';
         }
         out.close();
         if (!out) {
@@ -80,54 +110,103 @@ inline bool bReadRealmFolder(const std::filesystem::path& root, SRealmFolder& fo
     return !folder.names.empty();
 }
 
-// Puts every file of folder into content, linked where it can be and copied where not, replacing
-// what is there.
-inline bool bLinkRealmFolder(const SRealmFolder& folder, const std::filesystem::path& content, std::string& error)
+// A file's bytes, read in one piece (empty when it cannot be read).
+inline content_builder::Bytes ReadWholeFile(const std::filesystem::path& path)
 {
-    for (const std::string& name : folder.names) {
-        const std::filesystem::path from = content_builder::strHostPath(folder.content.string(), name);
-        const std::filesystem::path to = content_builder::strHostPath(content.string(), name);
-        std::error_code ec;
-        std::filesystem::create_directories(to.parent_path(), ec);
-        std::filesystem::remove(to, ec);
-        std::filesystem::create_hard_link(from, to, ec);
-        if (ec) {
-            ec.clear();
-            std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-        }
-        if (ec) {
-            error = "cannot put " + from.string() + " at " + to.string() + ": " + ec.message();
-            return false;
-        }
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in.good()) {
+        return {};
     }
-    return true;
+    content_builder::Bytes bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return in.good() ? bytes : content_builder::Bytes{};
 }
 
-// The tree written once per process into a temporary folder (removed at exit), and put into content.
-// A tree is told by its address: the callers pass the builder's trees that are kept for the process.
+// A file of a written folder by its game name.
+inline content_builder::Bytes RealmFileBytes(const SRealmFolder& folder, const std::string& name)
+{
+    return ReadWholeFile(content_builder::strHostPath(folder.content.string(), name));
+}
+
+// A tree written once per process into a temporary folder of its own (removed at exit).
+struct SWrittenRealm {
+    testsupport::CTempDir dir{"quor_realm"};
+    SRealmFolder folder;
+    std::string error;
+    bool bOk = false;
+};
+
+// A written realm's files put into content.
+inline void PutRealmFolder(const SWrittenRealm& written, const std::filesystem::path& content)
+{
+    ASSERT_TRUE(written.bOk) << written.error;
+    std::string error;
+    ASSERT_TRUE(bLinkRealmFolder(written.folder, content, error)) << error;
+}
+
+// The tree written once per process into a temporary folder, and put into content.
+// A tree is told by its address: the callers pass trees that are kept for the process.
 inline void PutContentTree(const std::vector<content_builder::SContentFile>& tree, const std::filesystem::path& content)
 {
-    struct SWritten {
-        testsupport::CTempDir dir{"quor_realm"};
-        SRealmFolder folder;
-        std::string error;
-        bool bOk = false;
-    };
-    static std::map<const void*, std::unique_ptr<SWritten>> s_Written;
-    std::unique_ptr<SWritten>& written = s_Written[&tree];
+    static std::map<const void*, std::unique_ptr<SWrittenRealm>> s_Written;
+    std::unique_ptr<SWrittenRealm>& written = s_Written[&tree];
     if (written == nullptr) {
-        written = std::make_unique<SWritten>();
+        written = std::make_unique<SWrittenRealm>();
         written->bOk = bWriteRealmFolder(written->dir.Path(), tree, written->folder, written->error);
     }
-    ASSERT_TRUE(written->bOk) << written->error;
-    std::string error;
-    ASSERT_TRUE(bLinkRealmFolder(written->folder, content, error)) << error;
+    PutRealmFolder(*written, content);
+}
+
+// The full realm's content tree, built and written on the first call. The built tree is let go once
+// it is on disk: its some 600 megabytes held for the process made every test after it that much
+// heavier, and the callers read the written files.
+inline const SWrittenRealm& FullRealmFolder()
+{
+    static const std::unique_ptr<SWrittenRealm> s_Written = [] {
+        auto written = std::make_unique<SWrittenRealm>();
+        written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildFullRealmContent(), written->folder,
+                                         written->error);
+        return written;
+    }();
+    return *s_Written;
+}
+
+// The large realm's content tree, written on the first call: its own files built and written, its
+// resource bundles the full realm's written ones (the builder makes them byte for byte the same),
+// linked in after them as its tree holds them.
+inline const SWrittenRealm& LargeRealmFolder()
+{
+    static const std::unique_ptr<SWrittenRealm> s_Written = [] {
+        auto written = std::make_unique<SWrittenRealm>();
+        const SWrittenRealm& full = FullRealmFolder();
+        if (!full.bOk) {
+            written->error = full.error;
+            return written;
+        }
+        SRealmFolder bundles{full.folder.content, {}};
+        for (const std::string& name : full.folder.names) {
+            if (std::find(std::begin(kResBundleNames), std::end(kResBundleNames), name) != std::end(kResBundleNames)) {
+                bundles.names.push_back(name);
+            }
+        }
+        written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildLargeRealmContentWithoutBundles(),
+                                         written->folder, written->error, bundles);
+        return written;
+    }();
+    return *s_Written;
 }
 
 // The full realm's content tree put into content.
 inline void PutFullRealmContent(const std::filesystem::path& content)
 {
-    PutContentTree(content_builder::FullRealmContent(), content);
+    PutRealmFolder(FullRealmFolder(), content);
+}
+
+// The large realm's content tree put into content.
+inline void PutLargeRealmContent(const std::filesystem::path& content)
+{
+    PutRealmFolder(LargeRealmFolder(), content);
 }
 
 // The two realms the layout checks run over, each with the step that puts it into content and starts
@@ -149,7 +228,7 @@ inline std::vector<SNamedRealm> BothRealms(const std::filesystem::path& content)
                  StartScenarioZero();
              }},
             {"the large realm", [content] {
-                 ASSERT_NO_FATAL_FAILURE(PutContentTree(content_builder::LargeRealmContent(), content));
+                 ASSERT_NO_FATAL_FAILURE(PutLargeRealmContent(content));
                  StartScenarioZero();
              }}};
 }

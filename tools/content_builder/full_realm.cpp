@@ -211,20 +211,17 @@ std::vector<uint32_t> FullRealmOfficerFaces()
     return faces;
 }
 
-const std::vector<SContentResource>& FullRealmPortraitResources()
+std::vector<SContentResource> BuildFullRealmPortraitResources()
 {
-    static const std::vector<SContentResource> resources = [] {
-        std::vector<uint32_t> realm;
-        for (uint32_t face = 0; face < kFullRealmPortraitOfficers; ++face) {
-            realm.push_back(face);
-        }
-        realm.push_back(static_cast<uint32_t>(CComboSpriteManager::kMessengerOfficer));
-        std::vector<uint32_t> large = FullRealmLargeFaces();
-        const std::vector<uint32_t> officers = FullRealmOfficerFaces();
-        large.insert(large.end(), officers.begin(), officers.end());
-        return PlainPortraitResourcesWith(large, realm);
-    }();
-    return resources;
+    std::vector<uint32_t> realm;
+    for (uint32_t face = 0; face < kFullRealmPortraitOfficers; ++face) {
+        realm.push_back(face);
+    }
+    realm.push_back(static_cast<uint32_t>(CComboSpriteManager::kMessengerOfficer));
+    std::vector<uint32_t> large = FullRealmLargeFaces();
+    const std::vector<uint32_t> officers = FullRealmOfficerFaces();
+    large.insert(large.end(), officers.begin(), officers.end());
+    return PlainPortraitResourcesWith(large, realm);
 }
 
 std::vector<SContentResource> BuildFullRealmResources()
@@ -236,8 +233,8 @@ std::vector<SContentResource> BuildFullRealmResources()
     // The promoted officers' portraits and the small ones of every officer of the realm (whom the
     // campaign's cards and its council show) come with the sample's portrait files drawn again: they
     // replace the sample's own in these contents only, so that the tests' sample stays small.
-    const std::vector<SContentResource>& faces = FullRealmPortraitResources();
-    resources.insert(resources.end(), faces.begin(), faces.end());
+    std::vector<SContentResource> faces = BuildFullRealmPortraitResources();
+    std::move(faces.begin(), faces.end(), std::back_inserter(resources));
     return resources;
 }
 
@@ -264,12 +261,6 @@ std::vector<SContentFile> BuildFullRealmContent(EPartLook look)
     for (SSoundContainer& container : BuildSoundContainers(bank, streams)) {
         tree.push_back({container.name, std::move(container.bytes)});
     }
-    return tree;
-}
-
-const std::vector<SContentFile>& FullRealmContent()
-{
-    static const std::vector<SContentFile> tree = BuildFullRealmContent();
     return tree;
 }
 

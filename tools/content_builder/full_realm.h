@@ -67,21 +67,19 @@ std::vector<SContentResource> BuildFullRealmResources();
 // opening and tactic cut-ins and the loading screen's biography show large), the promoted officers'
 // faces, the faces a new campaign's officer can have (the one he is made with and those the officer
 // making draws when asked to fill him in) and the face of the campaign's guide, who speaks with his
-// large portrait. Built once per process.
+// large portrait.
 inline constexpr uint32_t kFullRealmPortraitOfficers = 750;
 inline constexpr uint32_t kNewCampaignFace = 1228;
 std::vector<uint32_t> FullRealmLargeFaces();
 // The faces of the base scenario's officers (every record with a name among those the game can hand
 // out), in rising order, each once.
 std::vector<uint32_t> FullRealmOfficerFaces();
-const std::vector<SContentResource>& FullRealmPortraitResources();
+std::vector<SContentResource> BuildFullRealmPortraitResources();
 
 // The content tree the build writes: scenarios 0, 1, 2 and 98, the tuning-parameter files, the network
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the
 // tribes' appearance table and the sample's battle and city stages (btl_stage_content.h), its UI parts
 // in the look given.
 std::vector<SContentFile> BuildFullRealmContent(EPartLook look = EPartLook::ID_CODED);
-// That tree built once per process and kept: the callers that only read it share one build.
-const std::vector<SContentFile>& FullRealmContent();
 
 }  // namespace content_builder

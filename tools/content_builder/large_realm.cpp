@@ -628,17 +628,13 @@ CScenarioBuilder MakeLargeRealmScenario0() {
     return builder;
 }
 
-std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
-    const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
-    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
-    // The full realm's resources, its battle maps among them: without them no battle had a field to
-    // be fought on, its units never stood anywhere, and every battle ran out its time untouched.
-    std::vector<SContentFile> tree =
-        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources(), look);
-    // The large realm's own tuning: a force whose seat holds this much gold takes no gold offered in
-    // a negotiation (nor asks for any). Its sixteen forces' seats pass the sample's 20,000 within the
-    // first years, and once the technologies have been handed round no computer force had anything
-    // left to offer for an alliance: whole years went by without a negotiation.
+namespace {
+
+// The large realm's own tuning: a force whose seat holds this much gold takes no gold offered in a
+// negotiation (nor asks for any). Its sixteen forces' seats pass the sample's 20,000 within the first
+// years, and once the technologies have been handed round no computer force had anything left to
+// offer for an alliance: whole years went by without a negotiation.
+void SetLargeRealmTuning(std::vector<SContentFile>& tree) {
     std::vector<int32_t> params = GetSampleAdjustParams();
     params[large_realm::kParamNoMoreGold] = large_realm::kNoMoreGold;
     for (SContentFile& file : tree) {
@@ -648,6 +644,26 @@ std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
             file.data = BuildAdjustParamOnlineFile(params);
         }
     }
+}
+
+}  // namespace
+
+std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
+    const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
+    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
+    // The full realm's resources, its battle maps among them: without them no battle had a field to
+    // be fought on, its units never stood anywhere, and every battle ran out its time untouched.
+    std::vector<SContentFile> tree =
+        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources(), look);
+    SetLargeRealmTuning(tree);
+    return tree;
+}
+
+std::vector<SContentFile> BuildLargeRealmContentWithoutBundles() {
+    const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
+    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
+    std::vector<SContentFile> tree = TreeFilesWithoutBundles({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}});
+    SetLargeRealmTuning(tree);
     return tree;
 }
 
@@ -665,11 +681,6 @@ std::vector<SOfficerBiography> LargeRealmBiographies() {
     realm.anDistrictForce.assign(land.anDistrictForce.begin(), land.anDistrictForce.end());
     realm.anForceSovereign.assign(people.anSovereign.begin(), people.anSovereign.end());
     return ComposeBiographies(realm);
-}
-
-const std::vector<SContentFile>& LargeRealmContent() {
-    static const std::vector<SContentFile> tree = BuildLargeRealmContent();
-    return tree;
 }
 
 }  // namespace content_builder

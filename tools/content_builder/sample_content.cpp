@@ -235,9 +235,6 @@ Bytes BuildNetConfigFile()
     return BuildScenarioFormatFile({SKindLink{DATA_KIND_NET_CONFIG, link}});
 }
 
-namespace {
-
-// A content tree's files other than its resource bundles, the faces painted given.
 std::vector<SContentFile> TreeFilesWithoutBundles(const std::vector<SNumberedScenario>& scenarios,
                                                   const std::vector<uint32_t>& painted)
 {
@@ -258,10 +255,8 @@ std::vector<SContentFile> TreeFilesWithoutBundles(const std::vector<SNumberedSce
     return files;
 }
 
-}  // namespace
-
 std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
-                                           const std::vector<SContentResource>& resources, EPartLook look)
+                                           std::vector<SContentResource> resources, EPartLook look)
 {
     SRealmLooks looks;
     std::vector<uint32_t> painted;
@@ -275,7 +270,7 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
         }
     }
     std::vector<SContentFile> files = TreeFilesWithoutBundles(scenarios, painted);
-    for (SContentFile& bundle : BuildSampleBundles(resources, look, looks)) {
+    for (SContentFile& bundle : BuildSampleBundles(std::move(resources), look, looks)) {
         files.push_back(std::move(bundle));
     }
     return files;

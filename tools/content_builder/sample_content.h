@@ -111,8 +111,12 @@ struct SNumberedScenario {
 // A content tree: the scenario files, the tuning-parameter files, the network configuration and the
 // resource bundles with the further resources given, their UI parts in the look given.
 std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
-                                           const std::vector<SContentResource>& resources,
+                                           std::vector<SContentResource> resources,
                                            EPartLook look = EPartLook::ID_CODED);
+// The same tree's files other than its resource bundles, the faces painted given (none in the id-coded
+// look).
+std::vector<SContentFile> TreeFilesWithoutBundles(const std::vector<SNumberedScenario>& scenarios,
+                                                  const std::vector<uint32_t>& painted = {});
 // The small sample's tree, which the tests write: scenarios 0 and 1 of the small realm.
 std::vector<SContentFile> BuildSampleContent();
 // The same tree without its resource bundles, for a caller that writes bundles of its own (building

@@ -354,7 +354,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     return writers;
 }
 
-std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look,
+std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resources, EPartLook look,
                                              const SRealmLooks& looks)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
@@ -364,9 +364,10 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
         }
     }
     // The resources given replace the sample's own.
-    for (const SContentResource& resource : resources) {
-        Place(members, resource.uiId, resource.data);
+    for (SContentResource& resource : resources) {
+        Place(members, resource.uiId, std::move(resource.data));
     }
+    resources.clear();
     if (look == EPartLook::PLAYER) {
         std::map<uint32_t, SFaceLook> byFace;
         std::vector<uint32_t> faces;
@@ -434,6 +435,8 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
         files.push_back(SContentFile{kResBundleNames[b], BuildKnilBundle(kResBundleStartIds[b + 1] - kResBundleStartIds[b],
                                                                          members[b], 16, aliases[b])});
+        // A realm's members are some hundreds of megabytes: each bundle's go once they are packed.
+        members[b].clear();
     }
     return files;
 }

@@ -62,7 +62,7 @@ struct SRealmLooks {
     std::vector<SFaceLook> officers;
     std::vector<SItemLook> items;
 };
-std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {},
+std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resources = {},
                                              EPartLook look = EPartLook::ID_CODED, const SRealmLooks& looks = {});
 
 // The content-delivery source folder's files, relative to that folder: the card task's one data file,
