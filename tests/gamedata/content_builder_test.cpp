@@ -1803,14 +1803,16 @@ public:
     // The portrait files of a content folder's bundles.
     explicit CRealmPortraits(const std::string& root)
     {
+        // The bundles are read once each and let go: only their portrait files are kept.
+        std::map<uint32_t, Bytes> bundles;
         for (const uint32_t* ids : {kPlain, kAlternative}) {
             for (uint32_t size = 0; size < 4; ++size) {
                 for (uint32_t b = 0; b < kResBundleCount; ++b) {
                     if (ids[size] >= kResBundleStartIds[b] && ids[size] < kResBundleStartIds[b + 1]) {
-                        if (m_Bundles.count(b) == 0) {
-                            m_Bundles[b] = ReadWholeFile(strHostPath(root, kResBundleNames[b]));
+                        if (bundles.count(b) == 0) {
+                            bundles[b] = ReadWholeFile(strHostPath(root, kResBundleNames[b]));
                         }
-                        m_Read[ids[size]] = KnilMember(m_Bundles[b], ids[size] - kResBundleStartIds[b]);
+                        m_Read[ids[size]] = KnilMember(bundles[b], ids[size] - kResBundleStartIds[b]);
                         m_Files[ids[size]] = &m_Read[ids[size]];
                     }
                 }
@@ -1864,7 +1866,6 @@ private:
     }
     std::vector<SContentResource> m_Built;
     std::map<uint32_t, const Bytes*> m_Files;
-    std::map<uint32_t, Bytes> m_Bundles;
     std::map<uint32_t, Bytes> m_Read;
 };
 
