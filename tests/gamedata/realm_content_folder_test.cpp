@@ -93,4 +93,46 @@ TEST(RealmContentFolder, AWrittenFolderIsReadBackByItsListAndNotWithoutIt)
     EXPECT_NE(error.find("resfiles_00.bin"), std::string::npos) << error;
 }
 
+// A folder can take some of another written folder's files (the large realm takes the full realm's
+// bundles): it holds its own files and those, lists both in that order, and a test writing over a
+// shared file in its own folder leaves both written folders as they were.
+TEST_F(RealmContentFolderTest, AFolderSharingAnothersFilesHoldsBothAndKeepsThemApart)
+{
+    testsupport::CTempDir first("quor_realm_first");
+    scn_test::SRealmFolder shared;
+    std::string error;
+    ASSERT_TRUE(scn_test::bWriteRealmFolder(first.Path(), SmallTree(), shared, error)) << error;
+
+    testsupport::CTempDir second("quor_realm_second");
+    const std::vector<SContentFile> own = {{"Ux\\Scenario\\Scenario0.dat", Bytes{5, 6}}};
+    scn_test::SRealmFolder written;
+    ASSERT_TRUE(scn_test::bWriteRealmFolder(second.Path(), own, written, error,
+                                            scn_test::SRealmFolder{shared.content, {"resfiles_00.bin"}}))
+        << error;
+    const std::vector<std::string> names = {"Ux\\Scenario\\Scenario0.dat", "resfiles_00.bin"};
+    EXPECT_EQ(written.names, names);
+    scn_test::SRealmFolder read;
+    ASSERT_TRUE(scn_test::bReadRealmFolder(second.Path(), read));
+    EXPECT_EQ(read.names, names);
+    EXPECT_EQ(Files(written.content), (std::set<std::string>{"Ux/Scenario/Scenario0.dat", "resfiles_00.bin"}));
+    EXPECT_TRUE(scn_test::RealmFileBytes(written, "Ux\\Scenario\\Scenario0.dat") == (Bytes{5, 6}));
+    EXPECT_TRUE(scn_test::RealmFileBytes(written, "resfiles_00.bin") == SmallTree()[1].data);
+
+    // The test's own folder from the second: its write over the shared bundle stays its own.
+    const stdfs::path content = m_Folders.Content();
+    ASSERT_TRUE(scn_test::bLinkRealmFolder(written, content, error)) << error;
+    WriteContent("resfiles_00.bin", Bytes{1});
+    EXPECT_TRUE(ReadAll(content / "resfiles_00.bin") == (Bytes{1}));
+    EXPECT_TRUE(scn_test::RealmFileBytes(written, "resfiles_00.bin") == SmallTree()[1].data);
+    EXPECT_TRUE(scn_test::RealmFileBytes(shared, "resfiles_00.bin") == SmallTree()[1].data);
+
+    // A shared file that is not there fails the folder, by its name.
+    testsupport::CTempDir third("quor_realm_third");
+    scn_test::SRealmFolder broken;
+    EXPECT_FALSE(scn_test::bWriteRealmFolder(third.Path(), own, broken, error,
+                                             scn_test::SRealmFolder{shared.content, {"resfiles_09.bin"}}));
+    EXPECT_NE(error.find("resfiles_09.bin"), std::string::npos) << error;
+    EXPECT_FALSE(scn_test::bReadRealmFolder(third.Path(), broken));
+}
+
 }  // namespace
