@@ -52,6 +52,7 @@ namespace {
 namespace stdfs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using run_figures::dMedian;
+using run_figures::ProfilerControl;
 
 constexpr int32_t kRounds = 3;
 constexpr int32_t kWarmFrames = 60;
@@ -161,21 +162,6 @@ void LayQuads(uint32_t count, std::vector<gles_reference::SVertex>* out)
         const float x = static_cast<float>(q % columns) * w;
         const float y = static_cast<float>(q / columns) * h;
         gles_reference::AddQuad(out, x, y, x + w, y + h, neutral);
-    }
-}
-
-// Tells a profiler's control FIFO (QUOR_BENCH_PERF_CTL) to start or stop recording.
-void ProfilerControl(const char* command)
-{
-    const char* fifo = std::getenv("QUOR_BENCH_PERF_CTL");
-    if (fifo == nullptr) {
-        return;
-    }
-    const int fd = ::open(fifo, O_WRONLY);
-    if (fd >= 0) {
-        const ssize_t ignored = ::write(fd, command, std::strlen(command));
-        static_cast<void>(ignored);
-        ::close(fd);
     }
 }
 

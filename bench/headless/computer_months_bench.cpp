@@ -9,7 +9,8 @@
 // those frames' ends after each clash's first (which also carries the map war's set-up), so the
 // clash's share of the month shows. Beside the month's time, the processor time of every thread of
 // the process over it (its main thread's own within it): on a loaded machine the time holds waiting for a
-// processor, and the processor time is what the program itself spends.
+// processor, and the processor time is what the program itself spends. With QUOR_BENCH_PERF_CTL naming
+// the control FIFO of a `perf record -D -1 --control=fifo:...`, the recording covers the timed months alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -54,6 +55,7 @@ namespace {
 namespace stdfs = std::filesystem;
 using run_figures::dCpuMs;
 using run_figures::dMedian;
+using run_figures::ProfilerControl;
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kWarmUpMonths = 24;
@@ -254,6 +256,9 @@ int32_t nRun(const stdfs::path& root) {
     std::vector<SMonthTimes> timed;
     for (int32_t m = 1; m <= kWarmUpMonths + kTimedMonths; ++m) {
         SMonthTimes times;
+        if (m == kWarmUpMonths + 1) {
+            ProfilerControl("enable\n");
+        }
         const bool going = bRunPass(m == 1, chronicle, times, chronicleBytes);
         const std::vector<std::string> problems = realm_invariants::RealmProblems();
         if (!problems.empty()) {
@@ -276,6 +281,7 @@ int32_t nRun(const stdfs::path& root) {
             return 1;
         }
     }
+    ProfilerControl("disable\n");
     chronicle.End();
     SetRenderSceneHook(nullptr, nullptr);
 

@@ -190,8 +190,16 @@ private:
 
     static int WorkThreadEntry(CCafeSimpleThread* thread, void* engine);
     void WorkThreadProc();
-    // One pass of the worker; false once the engine no longer runs (after the shutdown).
-    bool bWorkPass();
+    // One pass of the worker; false once the engine no longer runs (after the shutdown). *pbIdle: the
+    // pass left nothing for a later pass to look at and the worker is paced on the program's clock, so
+    // it waits for work instead of looking again every pass (m_bWaitingForWork set).
+    bool bWorkPass(bool* pbIdle);
+    // The idle worker's wait: until an operation gives the engine work (or it is finalised), then until
+    // the program's clock has moved, where a pass due by the clock would have come.
+    void WaitForWork();
+    bool bHasWork() const { return m_pLentPlayers != nullptr || m_pSchedule != nullptr || m_pStopping != nullptr; }
+    // After an operation, under the lock: an idle worker is woken once the engine has work.
+    void WakeForWork();
     void WorkPlayers();
     void WorkSchedule();
     void Shutdown();
@@ -247,6 +255,7 @@ private:
     float m_fPitch = 0.0f;
     uint8_t m_byDuckingRoute = 0;
     uint8_t m_byPaused = 0;
+    bool m_bWaitingForWork = false;
     std::atomic<uint32_t> m_uiPasses{0};
 };
 

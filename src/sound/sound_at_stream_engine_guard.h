@@ -13,7 +13,12 @@ R CSoundATStreamEngine::Guarded(R fail, bool (CSoundATStreamEngine::*guard)() co
         return fail;
     }
     plat::CMutexLock lock(m_pLock->pGetMutex());
-    return (this->*guard)() ? body() : fail;
+    if (!(this->*guard)()) {
+        return fail;
+    }
+    R result = body();
+    WakeForWork();
+    return result;
 }
 
 }  // namespace ovra

@@ -6,6 +6,7 @@
 #include "sound/sound_at_stream_engine.h"
 
 #include "core/system/cafe_critical_section.h"
+#include "platform/kernel/os_event.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
@@ -28,10 +29,15 @@ void CSoundATStreamEngine::WorkThreadProc()
     const int64_t pass = int64_t{kBusClockSpeed} / 4 * kPassMs / 1000;
     for (;;) {
         const int64_t start = OSGetTime();
-        if (!bWorkPass()) {
+        bool idle = false;
+        if (!bWorkPass(&idle)) {
             break;
         }
         m_uiPasses.fetch_add(1);
+        if (idle) {
+            WaitForWork();
+            continue;
+        }
         // The next pass is due a pass after this one began, a deadline on the clock read before the
         // pass: a move of the clock that another thread makes while the pass runs, or before the
         // sleep begins, counts toward the wait (a timeout measured from a later look at the clock
@@ -45,7 +51,7 @@ void CSoundATStreamEngine::WorkThreadProc()
     }
 }
 
-bool CSoundATStreamEngine::bWorkPass()
+bool CSoundATStreamEngine::bWorkPass(bool* pbIdle)
 {
     plat::CMutexLock lock(m_pLock->pGetMutex());
     if (!bRunning()) {
@@ -56,7 +62,43 @@ bool CSoundATStreamEngine::bWorkPass()
     if (m_pSchedule != nullptr && m_byPaused == 0) {
         WorkSchedule();
     }
+    // With no player lent and no fragment scheduled or stopping, a pass finds nothing until an
+    // operation gives it something. On the program's clock each pass would cost the clock's owner a
+    // wait for this thread at every frame; elsewhere the passes go on as they are.
+    m_bWaitingForWork = !bHasWork() && plat::bSteppedClockPacesThisThread();
+    *pbIdle = m_bWaitingForWork;
     return true;
+}
+
+void CSoundATStreamEngine::WakeForWork()
+{
+    if (m_bWaitingForWork && (bHasWork() || !bRunning())) {
+        m_bWaitingForWork = false;
+        plat::EventSignal(m_pThread->pGetStartEvent());
+    }
+}
+
+void CSoundATStreamEngine::WaitForWork()
+{
+    plat::SEvent* const event = m_pThread->pGetStartEvent();
+    // A plain wait of a paced thread: counted among the clock's waiters in every round until woken.
+    plat::EventWait(event);
+    // Woken in the middle of the owner's frame: the pass waits for the clock to move, as the pass due
+    // by the clock would have, so that it comes at the same point of the program's frames however soon
+    // the host ran this thread. An engine being finalised makes its last pass at once.
+    const int64_t woken = OSGetTime();
+    for (;;) {
+        {
+            plat::CMutexLock lock(m_pLock->pGetMutex());
+            if (!bRunning()) {
+                return;
+            }
+        }
+        if (OSGetTime() != woken || !plat::bSteppedClockPacesThisThread()) {
+            return;
+        }
+        plat::bEventWaitUntil(event, woken + 1);
+    }
 }
 
 // Lent players that fell silent go back; stopping fragments lose their players once idle and are freed.

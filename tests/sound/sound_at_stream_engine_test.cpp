@@ -1,6 +1,6 @@
 // The streamed-audio engine on the null sink: fragments played back to back without a silent frame,
 // transitions with their alignments, fades and loops, players given back and lent, refusals of the
-// sound library, the guards, and the cached stream file's reads.
+// sound library, the guards, the cached stream file's reads, and the idle worker on the program's clock.
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/system/cafe_critical_section.h"
@@ -532,6 +532,39 @@ TEST(ATStreamEngineClockTest, TheClockRuleScalesByThePitchAndKeepsTheRemainder)
     EXPECT_EQ(ovra::CSoundATStreamEngine::uiResumeMargin(0.0f), 24u);
     EXPECT_EQ(ovra::CSoundATStreamEngine::uiResumeMargin(1.0f), 48u);
     EXPECT_EQ(ovra::CSoundATStreamEngine::uiResumeMargin(-1.0f), 12u);
+}
+
+}  // namespace at_stream_test
+
+namespace at_stream_test {
+
+// On the program's clock (kept to this thread, the workers paced): a worker with nothing lent,
+// scheduled or stopping waits for work instead of making a pass at every frame, and a fragment
+// enqueued then is started at the next move of the clock, not before, as a pass due by the clock
+// would have started it.
+TEST_F(CATStreamEngineTest, OnTheProgramsClockAnIdleWorkerWaitsForWorkAndStartsItAtTheNextFrame)
+{
+    SetSoundWorkersDriveClock(false);
+    plat::SteppedClockKeepToOwner();
+    ASSERT_NE(pCreate(), nullptr);
+    const auto frame = [] { plat::SteppedClockPacedAdvance(OSMillisecondsToTicks(17)); };
+    frame();
+    frame();
+    const uint32_t idle = m_pEngine->uiGetPasses();
+    EXPECT_GT(idle, 0u);
+    for (int32_t i = 0; i < 10; ++i) {
+        frame();
+    }
+    EXPECT_EQ(m_pEngine->uiGetPasses(), idle);
+
+    const uint32_t handle = Enqueue(0);
+    ASSERT_NE(handle, 0u);
+    ASSERT_TRUE(plat::bSteppedClockSettlePaced());
+    EXPECT_EQ(m_pEngine->uiGetPasses(), idle);
+    EXPECT_EQ(m_pEngine->GetQueueStatus(handle), 0u);
+    frame();
+    EXPECT_GT(m_pEngine->uiGetPasses(), idle);
+    EXPECT_NE(m_pEngine->GetQueueStatus(handle), 0u);
 }
 
 }  // namespace at_stream_test

@@ -166,6 +166,7 @@ QUOR_HEAP_INTERNALS bool CMemoryAllocator::bFindTopClass()
     }
     block->nSize = -static_cast<int32_t>(payload);
     m_uiUsedSize += payload;
+    ++m_nBlocksInUse;
     if (m_uiWaterMark < m_uiUsedSize) {
         m_uiWaterMark = m_uiUsedSize;
     }
@@ -228,6 +229,7 @@ QUOR_HEAP_INTERNALS bool CMemoryAllocator::Init(void* mem, uint32_t size, int32_
 {
     m_uiWaterMark = 0;
     m_uiUsedSize = 0;
+    m_nBlocksInUse = 0;
     Term();
     if (mem == nullptr || alignShift < 2 || alignShift > 31 || classShift > 31 || classCount < 1 ||
         (reinterpret_cast<uintptr_t>(mem) & 3u) != 0) {
@@ -273,6 +275,7 @@ QUOR_HEAP_INTERNALS void CMemoryAllocator::Clear()
         return;
     }
     m_uiUsedSize = 0;
+    m_nBlocksInUse = 0;
     m_uiWaterMark = 0;
     for (int32_t i = 0; i < m_nClassCount; ++i) {
         *pFreeListHead(i) = kNone;
@@ -442,6 +445,7 @@ QUOR_HEAP_INTERNALS void CMemoryAllocator::Free(void* p)
     SBlock* block = pBlockOfPayload(p);
     const uint32_t payload = block->uiPayload();
     m_uiUsedSize -= payload;
+    --m_nBlocksInUse;
     // The block that follows is the same before and after a merge with the one before.
     SBlock* next = pNextPhysical(block);
 
@@ -518,13 +522,9 @@ QUOR_HEAP_INTERNALS int32_t CMemoryAllocator::Dump() const
     if (m_pBase == nullptr) {
         return -1;
     }
-    int32_t inUse = 0;
-    for (SBlock* block = reinterpret_cast<SBlock*>(m_pFirstBlock); block != nullptr; block = pNextPhysical(block)) {
-        if (!block->bIsFree()) {
-            ++inUse;
-        }
-    }
-    return inUse;
+    // Counted as blocks are handed out and given back: the game asks for it each time a screen's
+    // allocator is taken up again, over pools of thousands of blocks.
+    return m_nBlocksInUse;
 }
 
 QUOR_HEAP_INTERNALS uint32_t CMemoryAllocator::GetWaterMark() const { return m_pBase == nullptr ? 0 : m_uiWaterMark; }

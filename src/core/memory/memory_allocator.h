@@ -105,6 +105,8 @@ private:
     int32_t m_nTopClass = 0;
     uint32_t m_uiWaterMark = 0;
     uint32_t m_uiUsedSize = 0;
+    // The blocks in use (what Dump reports).
+    int32_t m_nBlocksInUse = 0;
 };
 
 }  // namespace ovra
