@@ -1133,6 +1133,70 @@ TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
     }
 }
 
+// The windows and plates a player meets in one another's place are told apart at a glance, each drawn
+// in a look of its own and none the plain panel of its group: the information and function windows
+// (the middle of their nine pieces) from the message boxes and from the standard dialogs' background;
+// the city view's windows' title plate from their header and narration plate; the face plate of the
+// other side's bar from the player's, where the face leaves it showing. The light letters a window or
+// plate carries straight on its ground read on it.
+TEST_F(PlayerParts, TheWindowKindsAndPlatesAreToldApartFromOneAnother)
+{
+    struct SSample {
+        int32_t nPart;
+        const char* pszWhat;
+        int32_t nY;  // the row sampled at the middle column; -1 the middle row
+        bool bLettered;
+    };
+    const struct {
+        const char* pszWhere;
+        std::vector<SSample> samples;
+    } sets[] = {
+        {"the windows",
+         {{1586, "the information and function windows", -1, true},
+          {3044, "the standard dialogs' background", -1, true},
+          {878, "the message window", -1, true},
+          {908, "the yes/no box", -1, true},
+          {986, "the notice box", -1, true}}},
+        {"the city view's windows' plates",
+         {{4466, "the title plate", -1, false}, {4475, "the header and narration plate", -1, true}}},
+        {"the command bars' face plates",
+         {{2360, "the player's face plate", 12, false}, {2361, "the other side's face plate", 12, false}}},
+    };
+    const auto luminance = [](int32_t r, int32_t g, int32_t b) {
+        const auto lin = [](int32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    const uint32_t text = dwGetColor(static_cast<EFontColor>(0));
+    const double letters = luminance(static_cast<int32_t>(text >> 16 & 0xFF), static_cast<int32_t>(text >> 8 & 0xFF),
+                                     static_cast<int32_t>(text & 0xFF));
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.pszWhere);
+        std::vector<uint32_t> grounds;
+        for (const SSample& s : set.samples) {
+            SCOPED_TRACE(std::string(s.pszWhat) + ", part " + std::to_string(s.nPart));
+            EXPECT_FALSE(content_builder::bIsPlainPlayerPart(s.nPart)) << "drawn as its group's plain panel";
+            const SLoaded loaded = LoadPlayers(s.nPart);
+            ASSERT_FALSE(loaded.pixels.empty());
+            const uint32_t ground = loaded.at(loaded.rc.width / 2, s.nY < 0 ? loaded.rc.height / 2 : s.nY);
+            EXPECT_EQ(alpha(ground), 255u);
+            for (size_t other = 0; other < grounds.size(); ++other) {
+                const int32_t apart = std::abs(red(ground) - red(grounds[other])) +
+                                      std::abs(green(ground) - green(grounds[other])) +
+                                      std::abs(blue(ground) - blue(grounds[other]));
+                EXPECT_GE(apart, 36) << "all but the ground of " << set.samples[other].pszWhat;
+            }
+            grounds.push_back(ground);
+            if (s.bLettered) {
+                const double g = luminance(red(ground), green(ground), blue(ground));
+                EXPECT_GE((std::max(letters, g) + 0.05) / (std::min(letters, g) + 0.05), 4.5) << "its light letters";
+            }
+        }
+    }
+}
+
 // The online name window's background (1764) is stretched over the whole 680 x 552 window, under the
 // caption's frame (52, 99, 580 x 348) and the name (259, 480, 160 x 20). In the player's set it is a
 // window, drawn at half: a gold rim round a slate fill, and a dark field in a gold line that holds

@@ -400,6 +400,9 @@ constexpr SPlayerPart kTable[] = {
     {878, 878, EPartRole::NARRATION_WINDOW, nullptr, nullptr, {486, 106}},
     {908, 908, EPartRole::YES_NO_BOX, nullptr, nullptr, {360, 88}},
     {986, 986, EPartRole::NOTICE_BOX, nullptr, nullptr, {360, 88}},
+    // The standard dialogs' background (the plain kind's, also behind the start-up dialogs' and the
+    // untitled ones), stretched over the dialog's whole window.
+    {3044, 3044, EPartRole::DIALOG_BACKDROP, nullptr, nullptr, kNoTableSize},
     // The lists' check boxes (a line selectable, selected, not selectable) and the sliders' fill.
     {821, 823, EPartRole::CHECK_BOX, nullptr, "ncd", {20, 20}},
     {892, 892, EPartRole::SLIDER_FILL, nullptr, nullptr, {16, 36}},
@@ -631,14 +634,20 @@ constexpr SPlayerPart kTable[] = {
     // The battle's small windows (the unit's focus window, the fort panels) and the information
     // balloons, a slate blue.
     {715, 723, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
-    // The house-design window's title and header plates, a deep red; the title plates over the
-    // headers and the load list's save panel (one set), the goods and item windows' backdrops and the
-    // house-design window's frame, the dark wood.
+    // The city view's windows' title plate (under the window's title picture), a deep red; their
+    // header plate and the narration plate beside them (lettered light), an ink blue; the title plates
+    // over the headers and the load list's save panel (one set), the goods and item windows' backdrops
+    // and the house-design window's frame, the dark wood.
     {1390, 1398, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     {4462, 4470, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
-    {4471, 4479, EPartRole::FRAME_PANEL, nullptr, "ttttttttt", kNoTableSize},
+    {4471, 4479, EPartRole::FRAME_PANEL, nullptr, "nnnnnnnnn", kNoTableSize},
     {1399, 1407, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     {1591, 1599, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
+    // The information and function windows round their column of buttons (the strategy screen's
+    // information window, its functions menu with the records and battle-practice windows, the
+    // battle's function and delegation menus, the campaign's information and function windows, the
+    // edit mode's main menu), a deep teal blue.
+    {1582, 1590, EPartRole::FRAME_PANEL, nullptr, "iiiiiiiii", kNoTableSize},
     // The tactic banner that slides in over the battle, by the side's battle colour (blue, red), and
     // the frame round the officer's face on it (the face covers its middle).
     {2243, 2251, EPartRole::FRAME_PANEL, nullptr, "bbbbbbbbb", kNoTableSize},
@@ -664,6 +673,8 @@ constexpr SPlayerPart kTable[] = {
     // The battle command bars' backgrounds: the player's bar and the other bar with a second force,
     // then both without one.
     {0x932, 0x935, EPartRole::BAR_BACKGROUND, nullptr, "nnee", kNoTableSize},
+    // The face plate of the other side's bar's face buttons.
+    {2361, 2361, EPartRole::OTHER_FACE_PLATE, nullptr, nullptr, kNoTableSize},
     // The leadership plate over the council's and the deployment scene's officer buttons (52 x 20 at
     // 41, 3 of the button), and the council's plate between the two strategists (stretched over 52 x 40).
     {kLeadershipPlate, kLeadershipPlate, EPartRole::LEADERSHIP_PLATE, "Ldr", "n", {52, 20}},
@@ -989,6 +1000,8 @@ constexpr int32_t kHeadquartersGroup = 319;
 constexpr int32_t kTotalInfoGroup = 260;
 // The group of the city panel's backgrounds, whose panel fill they keep.
 constexpr int32_t kCityPanelGroup = 280;
+// The face plate of the other side's face buttons: the red of the other battle colour's banner.
+constexpr SPartColour kOtherFacePlateFill{104, 32, 30, 255};
 
 // The panels' fills by group (dark, so that the light lettering of the screens stays readable).
 constexpr SPartColour kPanelFills[] = {
@@ -1353,8 +1366,8 @@ SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t
     return PartRoundelPixel(kArmOfIcon[index], kRoundelBronze, size, x, y);
 }
 
-// A message box's background pixel: a dark outline, a two-pixel gold rim, a light bevel line inside it
-// and a fill of the box's kind that darkens toward the bottom.
+// A message box's or the standard dialogs' background pixel: a dark outline, a two-pixel gold rim, a
+// light bevel line inside it and a fill of the box's kind that darkens toward the bottom.
 SPartColour BoxPixel(EPartRole role, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
@@ -1364,9 +1377,10 @@ SPartColour BoxPixel(EPartRole role, const SIdCodedPartSize& size, int32_t x, in
     if (edge <= 2) {
         return kGold;
     }
-    const SFace fill = role == EPartRole::NARRATION_WINDOW ? SFace{{34, 40, 62, 255}, {18, 22, 38, 255}}
-                       : role == EPartRole::YES_NO_BOX    ? SFace{{92, 62, 36, 255}, {54, 34, 20, 255}}
-                                                          : SFace{{40, 70, 52, 255}, {22, 42, 30, 255}};
+    const SFace fill = role == EPartRole::NARRATION_WINDOW  ? SFace{{34, 40, 62, 255}, {18, 22, 38, 255}}
+                       : role == EPartRole::YES_NO_BOX      ? SFace{{92, 62, 36, 255}, {54, 34, 20, 255}}
+                       : role == EPartRole::DIALOG_BACKDROP ? SFace{{88, 88, 92, 255}, {44, 44, 48, 255}}
+                                                            : SFace{{40, 70, 52, 255}, {22, 42, 30, 255}};
     if (edge == 3) {
         return Shade(fill.top, 50);
     }
@@ -2067,6 +2081,10 @@ constexpr SFrameLook kFrameLooks[] = {
     {'d', {30, 36, 58, 255}, false},
     {'s', {46, 56, 78, 255}, false},
     {'t', {92, 30, 30, 255}, false},
+    // The header and narration plates an ink blue under their light letters; the information and
+    // function windows a deep teal blue, apart from the message boxes' and the standard dialogs' grounds.
+    {'n', {30, 40, 70, 255}, false},
+    {'i', {20, 56, 78, 255}, false},
     {'b', {30, 48, 96, 255}, false},
     {'r', {104, 32, 30, 255}, false},
     // The marker plates: a skill held a deep green, one lacking a dim grey in a grey band, the special
@@ -2587,8 +2605,11 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return TitleDecorationPixel(size, x, y);
     }
     if (row.eRole == EPartRole::NARRATION_WINDOW || row.eRole == EPartRole::YES_NO_BOX ||
-        row.eRole == EPartRole::NOTICE_BOX) {
+        row.eRole == EPartRole::NOTICE_BOX || row.eRole == EPartRole::DIALOG_BACKDROP) {
         return BoxPixel(row.eRole, size, x, y);
+    }
+    if (row.eRole == EPartRole::OTHER_FACE_PLATE) {
+        return RimmedFillPixel(kOtherFacePlateFill, SPartSides{true, true, true, true}, size, x, y, true);
     }
     if (row.eRole == EPartRole::STRIP) {
         return StripPixel(part, cStateOf(row, part), size, x, y);

@@ -63,6 +63,10 @@ enum class EPartRole {
     NARRATION_WINDOW,
     YES_NO_BOX,
     NOTICE_BOX,
+    // The standard dialogs' background, stretched over a dialog's whole window behind its band, its
+    // caption plate and its controls: the message boxes' rim round a slate grey that darkens
+    // toward the bottom, so that the coloured plates and the light texts of any dialog read on it.
+    DIALOG_BACKDROP,
     // The stage's difficulty in stars (the campaign's card dialog and officer notes): 's' a star, gold
     // in a dark outline, see-through round it, drawn over 'f' the star frame, a dark plate holding five
     // dim stars in a row that the lit ones cover.
@@ -268,14 +272,20 @@ enum class EPartRole {
     // inner line along the sides a piece has, round a flat fill that stretches without seams; the fill
     // by the window (SPlayerPart::pcStates' one letter): 'c' the council's side panels round the
     // officers' buttons and the other wooden windows, 'd' the duel screen's centre panel, 's' the
-    // battle's small windows, 't' the title plates, 'b' and 'r' the tactic banners of the two battle
-    // colours, 'm' the mini-map window's dark well the map lies in and the banner's face frame.
+    // battle's small windows, 't' the title plates, 'n' the header and narration plates the windows
+    // letter light, 'i' the information and function windows round their column of buttons, 'b' and
+    // 'r' the tactic banners of the two battle colours, 'm' the mini-map window's dark well the map
+    // lies in and the banner's face frame.
     FRAME_PANEL,
     // The battle command bars' backgrounds (the player's bar, the other bar, each again for a side
     // whose second force has no unit): a panel of the battle windows' fill in a gold rim, flat so that
     // the face buttons, the plan ring and the gauges stand on one ground; a side without a second force
     // a darker ground (state 'e').
     BAR_BACKGROUND,
+    // The face plate of a face button on another side's command bar (the player's has its own, with
+    // the well where its tactic's name stands): a plate of the other side's red in a gold rim, lit
+    // from above, under the face, the arms picture and the status icon.
+    OTHER_FACE_PLATE,
     // The leadership plate over an officer button's face, whose digits the button draws from its
     // kLeadershipDigitsX: a small rimmed plate, its label lettered in the columns before the digits.
     LEADERSHIP_PLATE,
