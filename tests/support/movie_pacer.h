@@ -13,7 +13,6 @@
 #include "for_cafe/video/cafe_pd_video_player.h"
 #include "for_cafe/video/media_work.h"
 #include "platform/ax/ax_sink.h"
-#include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 
 namespace testsupport {
@@ -27,7 +26,9 @@ public:
     CMoviePacer()
     {
         m_pPlayer = ovra::video::for_cafe::PlayerPtr;
-        m_ullMainThread = plat::ThreadCurrentId();
+        // Only the movie's threads and this one are counted: another thread sleeping on the clock (the
+        // sound's, the file system's) never stands in for one of them.
+        plat::SteppedClockPaceThisThread(true);
         plat::SteppedClockSetDriven(true);
         m_Thread = std::thread([this] { Run(); });
     }
@@ -36,6 +37,7 @@ public:
         m_bStop.store(true);
         plat::SteppedClockSetDriven(false);
         m_Thread.join();
+        plat::SteppedClockPaceThisThread(false);
         EXPECT_FALSE(m_bStuck.load()) << "the movie's threads never settled: the clock was let go";
     }
     CMoviePacer(const CMoviePacer&) = delete;
@@ -46,30 +48,25 @@ public:
     uint32_t uiSteps() const { return m_uiSteps.load(); }
 
 private:
-    // The threads each step waits for, by identity (another thread asleep on the clock, the sound's
-    // or the file system's, never stands in for one of them): the movie's outputs and play thread
-    // while they run, and the main thread unless it waits for the video output's picture or joins the
-    // movie's threads (there it waits on them, not on the clock).
-    static uint32_t uiAwaited(void* context, uint64_t* ids)
+    // The threads each step waits for: the movie's outputs and play thread while they run, and the
+    // main thread unless it waits for the video output's picture or joins the movie's threads (there
+    // it waits on them, not on the clock).
+    static uint32_t uiExpected(void* context)
     {
         namespace vfc = ovra::video::for_cafe;
         const CMoviePacer* self = static_cast<const CMoviePacer*>(context);
         const bool bMainOnMovie = vfc::PlayerCtl.state.load() == vfc::kCtlClosing
                                   || (self->m_pPlayer != nullptr && self->m_pPlayer->frameRequest.load() != 0);
-        uint32_t count = vfc::uiMovieThreadIds(ids);
-        if (!bMainOnMovie) {
-            ids[count++] = self->m_ullMainThread;
-        }
-        return count;
+        return vfc::uiMovieThreadsLive() + (bMainOnMovie ? 0u : 1u);
     }
 
     bool bSettle()
     {
-        if (!plat::bSteppedClockAwaitThreads(&uiAwaited, this)) {
+        if (!plat::bSteppedClockAwaitWaiters(&uiExpected, this, true)) {
             return false;
         }
         plat::SteppedClockReleaseYielders();
-        return plat::bSteppedClockAwaitThreads(&uiAwaited, this);
+        return plat::bSteppedClockAwaitWaiters(&uiExpected, this, true);
     }
 
     void Run()
@@ -92,7 +89,6 @@ private:
     }
 
     const ovra::CCafePDVideoPlayerBase* m_pPlayer = nullptr;
-    uint64_t m_ullMainThread = 0;  // the thread that made the pacer, the test's main thread
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bStuck{false};
     std::atomic<uint32_t> m_uiSteps{0};

@@ -573,7 +573,7 @@ bool bOpenFileSource(SPlayRun& r)
 
 int nPlay(int threadnum, void* argument, bool inMemory)
 {
-    MoviePaceThisThread(PlayerCtl.playThreadId);
+    MoviePaceThisThread();
     if (threadnum < 0 || threadnum >= kMovieStreams || argument == nullptr) {
         return 0;
     }
