@@ -172,6 +172,18 @@ function(quor_test_sources out excluded)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
+# quor_memory_weight(<out> <MB>): the share of the test memory pool that a test holding MB at its
+# peak in the optimised build takes in this build. Twice as much under either checker: the address
+# checker's build holds about twice the optimised build's memory, the thread checker's 1.9 to 2.6
+# times over the same tests (its heaviest shard, the edit files', 1.47 GB where the optimised build
+# holds 0.65 GB).
+function(quor_memory_weight out mb)
+  if(QUOR_SANITIZE OR QUOR_TSAN)
+    math(EXPR mb "${mb} * 2")
+  endif()
+  set(${out} ${mb} PARENT_SCOPE)
+endfunction()
+
 # quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] [THREADED <folders or files>]
 #           [SHARDS <n>] [COSTS <table>] [ENV <NAME=value>...] DEPS <targets>...): one GoogleTest
 # executable of every .cpp below the folders; ENV adds to the environment its tests run in; COSTS
@@ -257,14 +269,11 @@ function(quor_test name)
   # MEMORY: the megabytes one run of the executable (a shard) holds at its peak. Each shard takes that
   # much of the "memory" pool ./dev declares from the machine's memory (CTest's resource allocation),
   # so that at any number of parallel jobs no more of the heavy shards run at once than memory holds;
-  # a ctest run without the pool's file ignores it. The address checker's build holds about twice
-  # as much.
+  # a ctest run without the pool's file ignores it. The checkers' builds weigh more
+  # (quor_memory_weight).
   set(memory)
   if(A_MEMORY)
-    set(memory ${A_MEMORY})
-    if(QUOR_SANITIZE)
-      math(EXPR memory "${memory} * 2")
-    endif()
+    quor_memory_weight(memory ${A_MEMORY})
   endif()
   math(EXPR last "${shards} - 1")
   foreach(k RANGE ${last})

@@ -265,6 +265,11 @@ bool bThreadCancelRequested()
 
 uint64_t ThreadCurrentId() { return static_cast<uint64_t>(pthread_self()); }
 
+uint64_t ThreadId(const SThread* thread)
+{
+    return thread != nullptr && thread->pImpl != nullptr ? static_cast<uint64_t>(thread->pImpl->handle) : 0;
+}
+
 uint32_t uiThreadRunningCount()
 {
     const uint32_t running = g_uiRunning.load();

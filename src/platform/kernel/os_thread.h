@@ -49,6 +49,9 @@ uint32_t uiThreadGetStackSize(const SThread* thread);
 bool bThreadCancelRequested();
 // An identifier of the calling host thread, stable for its life.
 uint64_t ThreadCurrentId();
+// The identifier of a thread made by bThreadCreate, as ThreadCurrentId gives it on that thread; 0 for
+// no thread.
+uint64_t ThreadId(const SThread* thread);
 // Host threads made by bThreadCreate whose run has not ended yet (a thread not yet resumed counts),
 // the calling thread left out: the orderly end of the program checks that none is left.
 uint32_t uiThreadRunningCount();

@@ -15,6 +15,7 @@
 #include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_progress_wait.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_thread.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ struct SWaiter {
     int32_t pacedSlot;
     bool bParked;
     plat::SEvent* pEvent;
+    uint64_t thread;  // the waiting thread (ThreadCurrentId)
 };
 constexpr int kWaiterSlots = 64;
 // The paced threads, under g_clockLock: the name the host gave each (what a settle that gives up
@@ -131,7 +133,8 @@ SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
     for (SWaiter& w : g_waiters) {
         if (!w.bUsed) {
-            w = SWaiter{true, bYield, wake, g_round, t_bPaced, t_bPaced ? t_pacedEntry.slot : -1, false, nullptr};
+            w = SWaiter{true, bYield, wake, g_round, t_bPaced, t_bPaced ? t_pacedEntry.slot : -1, false, nullptr,
+                        plat::ThreadCurrentId()};
             if (t_bPaced && t_pacedEntry.slot >= 0) {
                 ++g_paced[t_pacedEntry.slot].waits;
             }
@@ -160,15 +163,32 @@ bool bInThisRoundLocked(const SWaiter& w) { return w.round == g_round || w.bPark
 
 // The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round
 // (the overflow counts among all of them only: the paced threads are few).
+bool bStillWaitingLocked(const SWaiter& w, int64_t now)
+{
+    return w.bUsed && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now);
+}
+
 uint32_t uiWaitingLocked(EWaiters which = EWaiters::All)
 {
     const int64_t now = g_steppedTicks.load();
     uint32_t count = which == EWaiters::All ? g_overflow : 0;
     for (const SWaiter& w : g_waiters) {
         const bool bTaken = which == EWaiters::All || (w.bPaced && (which == EWaiters::Paced || bInThisRoundLocked(w)));
-        count += w.bUsed && bTaken && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
+        count += bTaken && bStillWaitingLocked(w, now) ? 1 : 0;
     }
     return count;
+}
+
+// Whether the thread of the id is one of the waiters still waiting.
+bool bThreadWaitingLocked(uint64_t thread)
+{
+    const int64_t now = g_steppedTicks.load();
+    for (const SWaiter& w : g_waiters) {
+        if (w.thread == thread && bStillWaitingLocked(w, now)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // On the owner-kept clock, a paced thread's wait is listed among the waiters.
@@ -633,24 +653,50 @@ uint32_t uiSteppedClockWaiters()
     return uiWaitingLocked();
 }
 
-bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced)
+// A test's wait until settled() holds or the clock is no longer driven, looked at again whenever a
+// thread starts waiting. Only a fault keeps threads from settling: after a minute the test is told,
+// not hung. What settled() looks at may change without a thread starting to wait (a word another
+// thread set): it is looked at again every millisecond as well.
+template <typename Settled>
+bool bAwaitDrivenWaiters(Settled settled)
 {
-    // Only a fault keeps threads from settling: after this long the test is told, not hung. The count
-    // expected may change without a thread starting to wait (a word another thread set): it is looked
-    // at again every millisecond as well.
     constexpr auto kGiveUp = std::chrono::seconds(60);
     constexpr auto kLookAgain = std::chrono::milliseconds(1);
     const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
     std::unique_lock<std::mutex> lock(g_clockLock);
-    const auto settled = [pfnExpected, context, bOnlyPaced] {
-        return !bDrivenNow() || uiWaitingLocked(bOnlyPaced ? EWaiters::Paced : EWaiters::All) >= pfnExpected(context);
-    };
-    while (!g_waitersCond.wait_for(lock, kLookAgain, settled)) {
+    while (!g_waitersCond.wait_for(lock, kLookAgain, [&settled] { return !bDrivenNow() || settled(); })) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             return false;
         }
     }
     return true;
+}
+
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced)
+{
+    return bAwaitDrivenWaiters([pfnExpected, context, bOnlyPaced] {
+        return uiWaitingLocked(bOnlyPaced ? EWaiters::Paced : EWaiters::All) >= pfnExpected(context);
+    });
+}
+
+bool bSteppedClockAwaitThreads(uint32_t (*pfnThreads)(void*, uint64_t*), void* context)
+{
+    return bAwaitDrivenWaiters([pfnThreads, context] {
+        uint64_t threads[kAwaitedThreadsMax] = {};
+        const uint32_t count = pfnThreads(context, threads);
+        for (uint32_t k = 0; k < count && k < kAwaitedThreadsMax; ++k) {
+            if (!bThreadWaitingLocked(threads[k])) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool bSteppedClockThreadWaits(uint64_t thread)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    return bThreadWaitingLocked(thread);
 }
 
 void SteppedClockPaceThisThread(bool bPaced)
@@ -695,7 +741,7 @@ int32_t nSteppedClockPacedEventWaitLook(int32_t slot, int64_t deadline, SEvent* 
     }
     // Counted in this round, and parked unless its event was signalled or kicked since the waiter
     // counted itself in: then the waiter looks again at once, and counts only once it has.
-    w = SWaiter{true, false, deadline, g_round, true, t_pacedEntry.slot, false, event};
+    w = SWaiter{true, false, deadline, g_round, true, t_pacedEntry.slot, false, event, plat::ThreadCurrentId()};
     if (t_pacedEntry.slot >= 0) {
         ++g_paced[t_pacedEntry.slot].waits;
     }

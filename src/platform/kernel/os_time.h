@@ -78,6 +78,13 @@ uint32_t uiSteppedClockWaiters();
 // only the threads marked as paced (SteppedClockPaceThisThread): another thread that sleeps on the
 // clock then never stands in for one expected.
 bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced = false);
+// As bSteppedClockAwaitWaiters, but for the very threads that threads(context, ids) lists (by their
+// ThreadCurrentId, at most kAwaitedThreadsMax; asked again at every look, as they end): it returns once
+// each of them waits on the driven clock. No other thread, paced or not, stands in for one of them.
+constexpr uint32_t kAwaitedThreadsMax = 8;
+bool bSteppedClockAwaitThreads(uint32_t (*pfnThreads)(void* context, uint64_t* ids), void* context);
+// Whether the thread of the id (ThreadCurrentId) waits on the driven clock now.
+bool bSteppedClockThreadWaits(uint64_t thread);
 bool bSteppedClockActive();
 // Waits for another program (two consoles played by two processes of one host, each on its own
 // stepped clock): while paced, a wait for the other program's answer also lasts its time in real

@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "platform/ax/ax.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 #include "support/temp_dir.h"
 
@@ -86,7 +88,12 @@ protected:
 
     void TearDown() override
     {
+        m_bStopOthers.store(true);
         plat::SteppedClockSetDriven(false);
+        for (std::thread& t : m_OtherSleepers) {
+            t.join();
+        }
+        m_OtherSleepers.clear();
         m_pPlayer.reset();
         vfc::AudioPlayerSetVolume(1.0f);
         AXQuit();
@@ -146,38 +153,75 @@ protected:
         return status.status;
     }
 
-    // The movie's threads still running: the play thread and the two outputs.
-    static uint32_t uiLiveThreads(void* fixture)
+    // The platform player whose threads the steps pace: the fixture's own, or an engine player's.
+    const ovra::CCafePDVideoPlayer* pPacedPlayer() const
     {
-        const auto* self = static_cast<const MoviePlayFixture*>(fixture);
-        const ovra::CCafePDVideoPlayer* paced = self->m_pPaced != nullptr ? self->m_pPaced : self->m_pPlayer.get();
-        if (paced == nullptr) {
+        return m_pPaced != nullptr ? m_pPaced : m_pPlayer.get();
+    }
+
+    // The movie's threads still running (the play thread and the two outputs), their ids into ids
+    // (room for three); how many.
+    static uint32_t uiLiveThreads(void* fixture, uint64_t* ids)
+    {
+        const ovra::CCafePDVideoPlayer* p = static_cast<const MoviePlayFixture*>(fixture)->pPacedPlayer();
+        if (p == nullptr) {
             return 0;
         }
-        const ovra::CCafePDVideoPlayer& p = *paced;
         uint32_t live = 0;
-        for (const plat::SThread* t : {&p.playThread, &p.videoThread, &p.audioThread}) {
-            live += plat::bThreadIsTerminated(t) ? 0 : 1;
+        for (const plat::SThread* t : {&p->playThread, &p->videoThread, &p->audioThread}) {
+            if (!plat::bThreadIsTerminated(t)) {
+                ids[live++] = plat::ThreadId(t);
+            }
         }
         return live;
+    }
+    static uint32_t uiLiveThreads(void* fixture)
+    {
+        uint64_t ids[plat::kAwaitedThreadsMax];
+        return uiLiveThreads(fixture, ids);
     }
 
     // Waits until every running thread of the movie waits on the clock, then lets the ones that wait
     // for another thread (the decoder for room in a queue, the play loop for the outputs) look again
     // at what the others did, and waits for them too: what happens in a step does not depend on which
-    // thread the host runs first, nor on how loaded it is.
+    // thread the host runs first, nor on how loaded it is. The movie's threads are waited for by identity,
+    // not counted: another thread asleep on the clock (a sound stream's, the file system's) never
+    // stands in for one of them.
     void Settle()
     {
-        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this, true)) << strStuck();
+        ASSERT_TRUE(plat::bSteppedClockAwaitThreads(&uiLiveThreads, this)) << strStuck();
         plat::SteppedClockReleaseYielders();
-        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this, true)) << strStuck();
+        ASSERT_TRUE(plat::bSteppedClockAwaitThreads(&uiLiveThreads, this)) << strStuck();
+    }
+
+    // Starts threads beside the movie's that are paced as the movie's are and sleep on the driven
+    // clock for good (a sound stream's, another floor's workers): they wait whenever the movie's
+    // threads are looked at, and must never stand in for one of them. They end with the test.
+    void StartOtherPacedSleepers(int32_t count)
+    {
+        for (int32_t k = 0; k < count; ++k) {
+            m_OtherSleepers.emplace_back([this] {
+                plat::SteppedClockPaceThisThread(true);
+                while (!m_bStopOthers.load()) {
+                    OSSleepTicks(OSMillisecondsToTicks(1000));
+                }
+                plat::SteppedClockPaceThisThread(false);
+            });
+        }
     }
 
     // What the movie's threads had got to, for a test they never let settle.
     std::string strStuck()
     {
-        std::string text = "the movie's threads never settled: " + std::to_string(plat::uiSteppedClockWaiters())
-                           + " of " + std::to_string(uiLiveThreads(this)) + " waiting";
+        uint64_t ids[plat::kAwaitedThreadsMax];
+        const uint32_t live = uiLiveThreads(this, ids);
+        uint32_t waiting = 0;
+        for (uint32_t k = 0; k < live; ++k) {
+            waiting += plat::bSteppedClockThreadWaits(ids[k]) ? 1 : 0;
+        }
+        std::string text = "the movie's threads never settled: " + std::to_string(waiting) + " of "
+                           + std::to_string(live) + " waiting (" + std::to_string(plat::uiSteppedClockWaiters())
+                           + " threads on the clock)";
         if (const vfc::MEDIA_WORK* w = vfc::pMediaWork(0); w != nullptr) {
             int32_t used = 0;
             for (const vfc::SFrameBufferSlot& slot : w->frameBufferSlot) {
@@ -313,6 +357,8 @@ protected:
     std::function<void()> m_AfterFrame;  // the work that follows each audio frame (a sound device's)
     // The frames are rendered by the timed null sink's thread as the clock steps, not by the steps.
     bool m_bTimedSink = false;
+    std::vector<std::thread> m_OtherSleepers;  // StartOtherPacedSleepers
+    std::atomic<bool> m_bStopOthers{false};
 };
 
 }  // namespace movieplay

@@ -87,6 +87,78 @@ TEST(OsTime, SteppedClockMovesOnlyWhenAdvancedOrSlept)
     EXPECT_GT(OSGetTime(), int64_t{20} * 365 * 86400 * kTicksPerSecond);  // real time: after 2020
 }
 
+// A test that waits for the threads it names on the driven clock: two other paced threads asleep on
+// it never stand in for the one named, which is not waiting while it runs (a count of two waiters
+// would take the clock as settled), and is once it sleeps; its id is the one its record gives.
+struct SNamedSleeper {
+    std::atomic<bool> bGo{false};
+    std::atomic<bool> bStop{false};
+    std::atomic<uint64_t> ullId{0};
+};
+
+int NamedSleeperEntry(int, void* argument)
+{
+    auto* named = static_cast<SNamedSleeper*>(argument);
+    named->ullId.store(plat::ThreadCurrentId());
+    while (!named->bGo.load()) {
+        std::this_thread::yield();
+    }
+    while (!named->bStop.load()) {
+        OSSleepTicks(OSMillisecondsToTicks(1000));
+    }
+    return 0;
+}
+
+TEST(OsTime, ATestWaitsForTheThreadsItNamesNotForOtherSleepers)
+{
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockSetDriven(true);
+    SNamedSleeper named;
+    std::vector<std::thread> others;
+    for (int32_t k = 0; k < 2; ++k) {
+        others.emplace_back([&named] {
+            plat::SteppedClockPaceThisThread(true);
+            while (!named.bStop.load()) {
+                OSSleepTicks(OSMillisecondsToTicks(1000));
+            }
+            plat::SteppedClockPaceThisThread(false);
+        });
+    }
+    plat::SThread thread{};
+    ASSERT_TRUE(plat::bThreadCreate(&thread, &NamedSleeperEntry, 0, &named, nullptr, 0, 16, 0));
+    plat::ThreadResume(&thread);
+    while (named.ullId.load() == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(named.ullId.load(), plat::ThreadId(&thread));
+    EXPECT_EQ(plat::ThreadId(nullptr), 0u);
+
+    static std::atomic<uint32_t> s_expected{2};
+    ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(+[](void*) { return s_expected.load(); }, nullptr, true));
+    EXPECT_EQ(plat::uiSteppedClockWaiters(), 2u);
+    EXPECT_FALSE(plat::bSteppedClockThreadWaits(named.ullId.load())) << "the named thread still runs";
+
+    named.bGo.store(true);
+    const auto list = +[](void* context, uint64_t* ids) {
+        ids[0] = static_cast<const SNamedSleeper*>(context)->ullId.load();
+        return 1u;
+    };
+    ASSERT_TRUE(plat::bSteppedClockAwaitThreads(list, &named));
+    EXPECT_TRUE(plat::bSteppedClockThreadWaits(named.ullId.load()));
+    EXPECT_EQ(plat::uiSteppedClockWaiters(), 3u);
+    // A list of none is settled at once.
+    EXPECT_TRUE(plat::bSteppedClockAwaitThreads(+[](void*, uint64_t*) { return 0u; }, nullptr));
+
+    named.bStop.store(true);
+    plat::SteppedClockSetDriven(false);
+    EXPECT_TRUE(plat::bThreadJoin(&thread, nullptr));
+    plat::ThreadDestroy(&thread);
+    for (std::thread& t : others) {
+        t.join();
+    }
+    plat::SteppedClockStop();
+}
+
 // The program's frame steps on the clock kept to its owner, with a paced worker that the host holds
 // back for a millisecond of real time over each step's work: how many steps the worker saw. Paced, the
 // owner's steps wait for it and it sees every one; unpaced, the steps run past it.

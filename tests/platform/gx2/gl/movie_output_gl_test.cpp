@@ -32,16 +32,22 @@ protected:
     }
     void TearDown() override
     {
-        m_pPlayer.reset();  // the player's images go back before the backend stops
+        // The player's images go back before the backend stops; a test that failed may leave its
+        // movie playing, whose threads then end on a clock that moves with their sleeps.
+        Joining([this] { m_pPlayer.reset(); });
         GX2DrawDone();
         plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, nullptr);
         GX2Shutdown();
         plat::Gx2Reset();
         MoviePlayFixture::TearDown();
     }
+
+    // Plays the company-logo movie, asks for a picture at frame 12 and checks the target against the
+    // golden and the frame's bands, then plays the movie to its end, where the target is black.
+    void DrawPictureAskedFor();
 };
 
-TEST_F(MovieOutputGl, DrawsThePictureAskedForIntoTheRenderTarget)
+void MovieOutputGl::DrawPictureAskedFor()
 {
     const movie_builder::SMovieSpec spec = movie_builder::SampleMovieSpec(movie_table::kCompanyLogo);
     testsupport::CTempDir dir("quor_movie_output_gl");
@@ -87,6 +93,17 @@ TEST_F(MovieOutputGl, DrawsThePictureAskedForIntoTheRenderTarget)
         ASSERT_EQ(picture.Pixels[i * 4 + 3], 255);
     }
     Close();
+}
+
+TEST_F(MovieOutputGl, DrawsThePictureAskedForIntoTheRenderTarget) { DrawPictureAskedFor(); }
+
+// Other paced threads asleep on the clock (a sound stream's, the file system's) are not the movie's:
+// each step still waits for the movie's own threads, so the pictures are retired on time and the one
+// asked for is drawn as without them.
+TEST_F(MovieOutputGl, DrawsThePictureAskedForBesideOtherPacedThreadsAsleepOnTheClock)
+{
+    StartOtherPacedSleepers(3);
+    DrawPictureAskedFor();
 }
 
 // The player's render target given back while GL still holds a picture drawn into it that memory has
