@@ -49,15 +49,17 @@ constexpr int32_t kVolumeCategory[3] = {4, 5, 6};
 // The key guides: skip offered or not, fast-forward off or on.
 constexpr uint32_t kKeyGuide[2][2] = {{7158, 7159}, {7151, 7152}};
 
-// The event titles by global event number: a blank for numbers without an event. 1, 3 and 4 are the
+// The event titles by global event number: a blank for numbers without an event. 1, 3, 4 and 5 are the
 // content's: the settlement event of the even months, whose granaries are counted, a new game's
-// opening and the settlement event of the first months that happens by chance.
+// opening, the settlement event of the first months that happens by chance and the fourth month's
+// council of the first scenario.
 const char* const kTitle[] = {
     "\x8A\xAF\x8E\xDD\x8F\x96\x94\x43",  // 0: the grant of a rank
     "\x95\xBA\x97\xC6\x93\x5F\x8C\x9F",  // 1: the provisions counted (兵糧点検)
     "\x83\x76\x83\x8C\x83\x47\x83\x93\x83\x66\x83\x42\x83\x93\x83\x4F",  // 2: the pre-ending
     "\x90\x56\x82\xBD\x82\xC8\x96\xBF\x96\xF1",  // 3: the content's opening, a new alliance (新たな盟約)
     "\x8E\x67\x8E\xD2\x82\xCC\x89\x5C",  // 4: the content's chance settlement event, the envoy's word (使者の噂)
+    "\x8E\x6C\x8C\x8E\x82\xCC\x89\xEF\x96\xBF",  // 5: the first scenario's council of the fourth month (四月の会盟)
 };
 constexpr const char* kPromotedTitle = "\x94\xB2\x93\x46\x95\x90\x8F\xAB\x83\x43\x83\x78\x83\x93\x83\x67";
 

@@ -298,6 +298,9 @@ bool CSaveDlg::bSave(int32_t slot)
         m_bSaved = true;
     }
     FindSaveFiles();
+    // The lines from the new table at once: the message that follows a save stands over them, and the
+    // slot just written shows its game behind it, not the line it had before.
+    DrawLines();
     g_StandInJournal.Record("CSaveDlg::DrawSlotSprites");
     return bDone;
 }

@@ -201,7 +201,7 @@ TEST_F(EventPull, TheResultBlockKeepsTenLinesAndTheWindowIsTitledByTheEventNumbe
     EXPECT_STREQ(CEvResultWin::pszGetLastTitle(), "");
     EXPECT_STREQ(CEventManager::pszGetEventTitle(0), "\x8A\xAF\x8E\xDD\x8F\x96\x94\x43");
     EXPECT_STREQ(CEventManager::pszGetEventTitle(1), "\x95\xBA\x97\xC6\x93\x5F\x8C\x9F");
-    EXPECT_STREQ(CEventManager::pszGetEventTitle(5), " ");
+    EXPECT_STREQ(CEventManager::pszGetEventTitle(150), " ");
     EXPECT_STREQ(CEventManager::pszGetEventTitle(199), " ");
     EXPECT_STREQ(CEventManager::pszGetEventTitle(200), "");
     EXPECT_STREQ(CEventManager::pszGetEventTitle(0xFFFFFF), "");

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -42,7 +43,7 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     EXPECT_EQ(data.pcGetTriggerData(3)->uiGetCount(), 3u);
     // The events asked for by number: the campaign's opening and the campaign officer's creation.
     EXPECT_EQ(data.pcGetTriggerData(5)->uiGetCount(), 2u);
-    EXPECT_EQ(data.GetProperFileTable().GetFileIdentify(512), GetEventFileIdentify("EC000000"));
+    EXPECT_EQ(data.GetProperFileTable().GetFileIdentify(5), GetEventFileIdentify("EC000000"));
 
     std::string dump;
     std::string error;
@@ -74,27 +75,43 @@ TEST(EventSampleContent, NoEventIsTitledAsAnotherEvent) {
     EXPECT_EQ(events, 5u);
 }
 
-// Every numbered event of the sample within the title table is named there, so that its result window
-// shows a title on its plate and not the blank of a number without an event.
-TEST(EventSampleContent, EveryNumberedEventHasItsTitle) {
+// Every numbered event of the sample whose result block narrates, and so ends in a result window, is
+// numbered within the title table and named there, so that the window shows a title on its plate and
+// not the blank of a number without an event, nor the empty title of a number past the table.
+TEST(EventSampleContent, EveryEventEndingInAResultWindowHasItsTitle) {
     std::istringstream source(strEventSource());
     ASSERT_FALSE(source.str().empty());
-    int32_t numbered = 0;
+    // The event number of the trigger read last (-1: none, or "none"), whether its result block is open.
+    int64_t number = -1;
+    bool inResult = false;
+    std::set<int64_t> withResult;
     for (std::string line; std::getline(source, line);) {
         std::istringstream words(line);
-        std::string trigger, kind, chunk, number, event;
-        if (!(words >> trigger >> kind >> chunk >> number >> event) || trigger != "trigger" || event != "event") {
-            continue;
+        std::string first;
+        words >> first;
+        if (first == "trigger" || first == "chunk" || first == "set") {
+            std::string kind, chunk, word, event;
+            number = -1;
+            inResult = false;
+            if (first == "trigger" && words >> kind >> chunk >> word >> event && event == "event") {
+                uint32_t id = 0;
+                if (words >> id) {
+                    number = id;
+                }
+            }
+        } else if (first == "result") {
+            inResult = true;
+        } else if (first == "narration" && inResult && number >= 0) {
+            withResult.insert(number);
         }
-        uint32_t id = 0;
-        if (!(words >> id) || id >= CEventManager::kTitleNum) {
-            continue;
-        }
-        ++numbered;
-        EXPECT_STRNE(CEventManager::pszGetEventTitle(id), " ") << "event " << id;
-        EXPECT_STRNE(CEventManager::pszGetEventTitle(id), "") << "event " << id;
     }
-    EXPECT_GT(numbered, 0);
+    ASSERT_FALSE(withResult.empty());
+    for (const int64_t id : withResult) {
+        SCOPED_TRACE("event " + std::to_string(id));
+        ASSERT_LT(id, int64_t{CEventManager::kTitleNum});
+        EXPECT_STRNE(CEventManager::pszGetEventTitle(static_cast<uint32_t>(id)), " ");
+        EXPECT_STRNE(CEventManager::pszGetEventTitle(static_cast<uint32_t>(id)), "");
+    }
 }
 
 // The even months' settlement event of every scenario (chunk 1 of ECF00000): after the narration of

@@ -209,6 +209,33 @@ TEST_F(SaveDialogRun, SavesIntoAnEmptySlotAndItsCancelWritesTheSystemData)
     EXPECT_TRUE(stdfs::exists(SystemFile()));
 }
 
+// While "The game has been saved." stands over the dialog, the line of the slot just written already
+// shows the game saved there (its time), not the empty slot's line it had before the save: the line
+// as the slot's decide leaves it, the message shown (and closed) inside that decide.
+TEST_F(SaveDialogRun, TheSavedSlotsLineShowsItsGameWhileTheSavedMessageIsUp)
+{
+    CSaveDlg dialog;
+    std::string before;
+    std::string after;
+    std::string saved;  // the time the slot's line gives the save
+    m_Steps = {{4, [&] {
+        CQuorStrButton* row = dialog.pcGetScreen()->pcGetLine(1);
+        ASSERT_NE(row, nullptr);
+        before = row->pszGetString();
+        dialog.DecideSlotRow(1);
+        EXPECT_EQ(uiMade("#5025"), 1u);
+        after = row->pszGetString();
+        SSaveSlotLine line;
+        dialog.GetSlotLine(1, line);
+        saved = line.szTime;
+    }}};
+    EXPECT_EQ(RunSave(dialog, "wait 10\npress B\nwait 2\n"), 0);
+    ASSERT_TRUE(CSaveDlg::isExisting(1));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(before.find(saved), std::string::npos) << before;
+    EXPECT_NE(after.find(saved), std::string::npos) << after;
+}
+
 // A slot that holds a save asks first: no keeps its file, yes writes the game over it.
 TEST_F(SaveDialogRun, TheOverwriteQuestionKeepsTheFileOnNoAndWritesItOnYes)
 {

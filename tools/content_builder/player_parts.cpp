@@ -631,6 +631,9 @@ constexpr SPlayerPart kTable[] = {
     {676, 684, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     {808, 816, EPartRole::FRAME_PANEL, nullptr, "ddddddddd", kNoTableSize},
     {4620, 4628, EPartRole::FRAME_PANEL, nullptr, "mmmmmmmmm", kNoTableSize},
+    // The plate of the battle's banner lines (the messengers' reports, the combos, the duels), the
+    // council's panels' colour, so that a line's text reads over any ground.
+    {5602, 5610, EPartRole::FRAME_PANEL, nullptr, "ccccccccc", kNoTableSize},
     // The battle's small windows (the unit's focus window, the fort panels) and the information
     // balloons, a slate blue.
     {715, 723, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},

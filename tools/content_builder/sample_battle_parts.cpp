@@ -64,6 +64,8 @@ constexpr SPartSize kSizes[] = {
     // duel's centre panel (81) and the secret-plan panel (323).
     {667, 684, {8, 8}},         {715, 723, {8, 8}},         {799, 816, {8, 8}},
     {5793, 5801, {8, 8}},
+    // The nine pieces of the banners' plate (317), the messengers', combos' and duels' lines.
+    {5602, 5610, {8, 8}},
     // The map war: the name plate, the "VS" emblem and the battle-name plate.
     {2651, 2651, {364, 60}},    {2652, 2652, {131, 127}},   {2654, 2654, {304, 76}},
     // The secret-plan animation's pictures, stretched into their places, and its banner sheet of two

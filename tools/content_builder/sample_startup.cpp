@@ -142,7 +142,7 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
                                             54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70,
-                                            48,  49,  97};
+                                            48,  49,  97,  317};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

@@ -405,7 +405,10 @@ const SComboUnit* CComboCombatManager::psGetComboUnit(int32_t n) const
 void CComboCombatManager::SetInfoMesDirection(int32_t message)
 {
     g_StandInJournal.Record("CComboCombatManager::SetInfoMesDirection", message);
-    m_Banners.bSetInfoFromMessenger(message);
+    // A report that comes while a banner plays is not told.
+    if (!m_Banners.isOnScreen()) {
+        m_Banners.bSetInfoFromMessenger(message);
+    }
 }
 
 void CComboCombatManager::BuildBanners()

@@ -56,7 +56,8 @@ public:
     // Chosen entry n, null outside the chosen count.
     const SComboUnit* psGetComboUnit(int32_t n) const;
     int32_t nGetChosenCount() const { return m_nChosen; }
-    // The messenger's banner of a message (recorded: "CComboCombatManager::SetInfoMesDirection": message).
+    // The messenger's banner of a message, unless a banner is on screen (recorded:
+    // "CComboCombatManager::SetInfoMesDirection": message).
     void SetInfoMesDirection(int32_t message);
     // The duel's banner put at the head of the queue (recorded: "CComboCombatManager::SetSingleCombatDirection":
     // the result's first two words, drawn, loser only).

@@ -122,7 +122,8 @@ bool CComboSprite::bInitialize(const CNPOINT& point, uint32_t priority, ovra::IM
         uiHasBright = 1;
     }
     bCreate(m_pImage, priority, nullptr, static_cast<DRAW_TYPE>(kDrawTypePlain));
-    rGetDrawParameter().rcDestination = CREGION(point.x, point.y, kWidth, kHeight);
+    // The line's place is its area: the draw takes its destination from there each frame.
+    SetAreaPos(point);
     SetVisible(0);
     return true;
 }
@@ -534,13 +535,14 @@ void CComboSpriteManager::Update()
             continue;
         }
         const int32_t s = f - line * kLine2Frame;
-        CREGION& at = sprite->rGetDrawParameter().rcDestination;
         if (s >= 0 && s <= kSlideFrames) {
             sprite->SetAlpha(static_cast<uint8_t>(255 - 255 * (kSlideFrames - s) / kSlideFrames));
+            CNPOINT at(sprite->rcGetArea().x, sprite->rcGetArea().y);
             at.x += sprite->uiSlidesRight != 0 ? kSlideStep : (combo ? -step : -kSlideStep);
             if (s == kSlideFrames) {
                 at.x = sprite->ptRest.x;
             }
+            sprite->SetAreaPos(at);
         } else if (f >= kFadeFrame) {
             sprite->SetAlpha(static_cast<uint8_t>(std::clamp((59'670 - 255 * f) / 30, 0, 255)));
         }

@@ -89,6 +89,7 @@ public:
     static int32_t nUnitColour(const CUnitFormation* unit);
 
     int32_t nGetCurrent() const { return m_nCurrent; }
+    bool isOnScreen() const { return m_uiOnScreen != 0; }
     int32_t nGetFrame() const { return m_nFrame; }
     int32_t nGetQueued() const { return m_nQueued; }
     int32_t nGetQueueAt(int32_t n) const { return n >= 0 && n < kSlotNum ? m_anQueue[n] : -1; }

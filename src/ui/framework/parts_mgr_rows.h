@@ -3,13 +3,13 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 422 to 458, 1397 to 1421 but for the resident archives 1398
+// ids the sample invents (327 to 363, 369 to 376, 422 to 459, 1397 to 1421 but for the resident archives 1398
 // and 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
-// first bundle's, 422 to 497 are such: 459 on are still free).
+// first bundle's, 422 to 497 are such: 460 on are still free).
 #pragma once
 
 #include <cstdint>
@@ -95,16 +95,17 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 // the plan button, the badges and the end reasons (135, with 2310 to close the run), the map war's
 // portraits (138) between the map picture's points (137) and the draw caption; the bar's tactic names,
 // plan names of the other side and re-awake sign (261: 5057-5108); the duel screen (311: 5525-5598, 312
-// closing the run to the banners' plate, 317); the secret-plan animation (321, 322) and its panel (323);
-// the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148), the title's bottom line (278) and
-// the deployment scene's groups, the campaign map's and the middle map's.
+// closing the run to the banners' plate, 317, whose archive the sample invents); the secret-plan
+// animation (321, 322) and its panel (323); the frames 68, 69, 78, 80 and 81; the town's cloud and
+// shadow (148), the title's bottom line (278) and the deployment scene's groups, the campaign map's
+// and the middle map's.
 inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {125, 1748, 2271, 2295},  {126, 1749, 2296, 2299},  {127, 1750, 2300, 2300},
     {128, 1751, 2301, 2304},  {129, 1752, 2305, 2305},  {130, 1753, 2306, 2306},
     {131, 1754, 2307, 2309},  {135, 1755, 2310, 2552},  {137, 1637, 2606, 2650},
     {138, 1756, 2651, 2654},  {132, 1757, 2655, 2655},  {133, 1758, 2656, 2657},
     {261, 1759, 5057, 5108},  {311, 1760, 5525, 5598},  {312, 1761, 5599, 5601},
-    {317, kResIdCount, 5602, 5610}, {321, 1762, 5768, 5779}, {322, 1763, 5780, 5792},
+    {317, 459, 5602, 5610}, {321, 1762, 5768, 5779}, {322, 1763, 5780, 5792},
     {323, 1764, 5793, 5801},  {68, 1765, 667, 675},     {69, 1766, 676, 684},
     {78, 1767, 715, 723},     {80, 1768, 799, 807},     {81, 1769, 808, 816},
     {148, 1770, 2998, 2999},  {278, 1771, 5186, 5187},

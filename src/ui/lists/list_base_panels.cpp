@@ -201,7 +201,9 @@ void CResultListBase::CreateParam()
             force != nullptr ? cGetHisakuElement()->pcGetHisaku(force->eGetHisakuActive()) : nullptr;
         plan->set_right(active != nullptr ? active->strGetName() : "");
     }
-    if (CParamView2* totals = pMakePanel(2, CREGION(x + 54, y - 76, 570, 36), 60)) {
+    // The caption ends where the gap of the first cell's divider begins (that cell at 70, its divider
+    // the 20 columns before it): "合計" takes its 40 pixels whole and nothing of it lies under the stroke.
+    if (CParamView2* totals = pMakePanel(2, CREGION(x + 54, y - 76, 570, 36), 40)) {
         totals->set_left("\x8d\x87\x8c\x76");  // "合計"
     }
 }

@@ -10,6 +10,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/tactics.h"
 
+#include "battle/battle_heap_support.h"
 #include "battle/field/unit_field_fixture.h"
 
 namespace combo_combat_manager_test {
@@ -115,6 +116,38 @@ TEST_F(ComboCombatTest, TheNumberOfCombosFollowsTheParameters)
     SetParam(695, 1'000);  // below the first threshold: none
     Combos().ChoiceCombo();
     EXPECT_EQ(Combos().nGetChosenCount(), 0);
+}
+
+// A messenger's report is told when no banner is on screen; one that comes while a banner plays is
+// not told (no banner is made for it, none waits), and the next report after that banner is.
+TEST_F(ComboCombatTest, AReportIsToldOnlyWhileNoBannerIsOnScreen)
+{
+    // The banners' memory, which a shown battle gives them.
+    battle_test::CTestHeap heap(1024u * 1024u);
+    CComboSpriteManager& banners = Combos().rGetBanners();
+    banners.Init(heap.pGet());
+    struct SGiveBack {
+        CComboSpriteManager& rBanners;
+        ~SGiveBack() { rBanners.Destroy(); }
+    } giveBack{banners};
+    Combos().SetInfoMesDirection(CComboCombatManager::INFO_FORT_LOST);
+    banners.Update();
+    ASSERT_TRUE(banners.isOnScreen());
+    const int32_t first = banners.nGetCurrent();
+    ASSERT_NE(banners.pcGetLine(first, 0), nullptr);
+
+    Combos().SetInfoMesDirection(CComboCombatManager::INFO_GATE_ATTACKED);
+    EXPECT_EQ(banners.nGetQueued(), 0);
+    EXPECT_EQ(banners.pcGetLine(first + 1, 0), nullptr);
+    while (banners.isOnScreen()) {
+        banners.Update();
+    }
+    EXPECT_EQ(banners.nGetCurrent(), -1);
+
+    Combos().SetInfoMesDirection(CComboCombatManager::INFO_GATE_ATTACKED);
+    banners.Update();
+    EXPECT_TRUE(banners.isOnScreen());
+    EXPECT_EQ(banners.nGetCurrent(), first + 1);
 }
 
 }  // namespace combo_combat_manager_test

@@ -294,7 +294,7 @@ TEST_F(ComboSpriteTest, ASpecialUniqueCombosRarerWords)
 }
 
 // A message line slides in from 100 pixels to the left over 25 frames to rest fully opaque at the
-// anchor, holds, fades from frame 204 and is gone at frame 234.
+// anchor, where the draw puts it, holds, fades from frame 204 and is gone at frame 234.
 TEST_F(ComboSpriteTest, ABannersSlideHoldAndEnd)
 {
     ASSERT_TRUE(m_Banners.bSetMessangerMessage(0));
@@ -302,14 +302,16 @@ TEST_F(ComboSpriteTest, ABannersSlideHoldAndEnd)
     const int32_t slot = m_Banners.nGetCurrent();
     const CComboSprite* line = m_Banners.pcGetLine(slot, 0);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->rGetDrawParameter().rcDestination.x, CComboSpriteManager::kAnchorX - 100);
+    // The place the draw puts the line at: its area (a line has no parent).
+    const auto place = [line] { return CNPOINT(line->rcGetArea().x, line->rcGetArea().y); };
+    EXPECT_EQ(place(), CNPOINT(CComboSpriteManager::kAnchorX - 100, CComboSpriteManager::kAnchorY));
     m_Banners.Update();
     EXPECT_EQ(line->byGetAlpha(), 0);
     for (int32_t f = 1; f <= 24; ++f) {
         m_Banners.Update();
     }
     EXPECT_EQ(line->byGetAlpha(), 255);
-    EXPECT_EQ(line->rGetDrawParameter().rcDestination.x, CComboSpriteManager::kAnchorX);
+    EXPECT_EQ(place(), CNPOINT(CComboSpriteManager::kAnchorX, CComboSpriteManager::kAnchorY));
     for (int32_t f = 25; f <= CComboSpriteManager::kFadeFrame + 5; ++f) {
         m_Banners.Update();
     }

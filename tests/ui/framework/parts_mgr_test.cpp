@@ -148,7 +148,7 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // window's pictures with the banners' tactic pictures among them; and a derived row the battle
         // loads.
         {125, 1748, 2271, 2295}, {133, 1758, 2656, 2657}, {135, 1755, 2310, 2552}, {261, 1759, 5057, 5108},
-        {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
+        {311, 1760, 5525, 5598}, {317, 459, 5602, 5610},  {148, 1770, 2998, 2999},
         {259, 1648, 4620, 4628}, {50, 1644, 577, 579},   {59, 1773, 5718, 5729},  {286, 1772, 5247, 5251},
         {121, 1653, 2243, 2251}, {122, 1652, 2252, 2260}, {123, 1651, 2261, 2269}, {134, 1656, 2658, 2941},
         // The save dialog's slot lines by state, the title plate and the panel frame split from the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/memory/memory_allocator.h"
+#include "support/screen/row_dividers.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
 #include "ui/framework/surface_draw_journal.h"
@@ -293,6 +294,27 @@ TEST_F(ListBaseTest, TheBuildingListsGoldPanelShowsTheMaximumAndWhatIsLeft)
          }}});
     EXPECT_TRUE(both);
     EXPECT_TRUE(arrow);
+}
+
+// The result list's totals row: "合計" in its caption slot whole (two letters of the row's 20-pixel
+// font), and neither that slot nor any label or sum under the stroke of a divider between the cells.
+TEST_F(ListBaseTest, TheResultListsTotalsRowKeepsItsTextsClearOfItsDividers)
+{
+    std::vector<CSelData> none(1);
+    bool seen = false;
+    Run("wait 3\npress B\nwait 2\n", [&] {
+        return nSelectResultListBaseMain(none.data(), 0, 0, 1, LBMODE_NORMAL, nullptr, &Provider, m_Tabs.data(),
+                                         CListBase::IMAGE_LIST_NONE, 0x1000, CANCEL_CLOSE, &m_Heap, 32);
+    }, {{2, [&] {
+             const auto* list = dynamic_cast<CPanelListBase*>(g_WindowSystem.pGetModalView());
+             ASSERT_NE(list, nullptr);
+             const CParamView2* totals = list->pGetPanel(2);
+             ASSERT_NE(totals, nullptr);
+             seen = true;
+             EXPECT_GE(totals->rGetSlot(CParamView2::SPRITE_LEFT).nWidth, 2 * 20);
+             EXPECT_EQ(row_dividers::TextsTouchingDividers(*totals), std::vector<std::string>{});
+         }}});
+    EXPECT_TRUE(seen);
 }
 
 // ======== the line source ========
