@@ -378,7 +378,9 @@ void CPersonEdit::UpdateMarkers(const CPerson& p)
     }
     if (CMarkerView* health = m_apcMarker[MARKER_HEALTH]) {
         health->SetMarkerBase(static_cast<EG1T>(SParamPerson::i_health(object) != 0 ? kUnwellKind : kHealthKind), 1);
-        health->SetString(SParamPerson::str_health(object));
+        // The health by name, "健康" too: the column's text leaves a healthy officer's cell empty, which
+        // on a marker's plate read as nothing.
+        health->SetString(str::strGetHealth(static_cast<EHealth>(SParamPerson::i_health(object))));
     }
     if (CMarkerView* sex = m_apcMarker[MARKER_SEX]) {
         sex->SetString(str::strGetSex(static_cast<ESex>(p.nGetSex())));

@@ -2,9 +2,9 @@
 // realm with id-coded UI parts, the synthetic font and the portrait cache: a serving officer of the
 // scenario, given two favoured officers, a hated one and two skills, with his header and rows, ten
 // buttons, face, force chip, status, health, sex, tactic and skill markers and the three columns of
-// names, no button or marker over the header's name and reading; compared with
-// tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The
-// wait's cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
+// names, the health marker naming his health, no button or marker over the header's name and reading;
+// compared with tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The wait's
+// cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
 // portrait, name plate and skills, and beside its two holder buttons the right stick's release guide,
 // against tests/edit/golden/item_editor.png.
 #include <gtest/gtest.h>
@@ -57,6 +57,7 @@ TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
     static std::string s_Texts;
     static int32_t s_nMarkers;
     static std::string s_HeaderCovers;
+    static std::string s_Health;
     s_pEditor = nullptr;
     s_Texts.clear();
     s_nMarkers = 0;
@@ -73,6 +74,7 @@ TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
             for (int32_t m = 0; m < CPersonEdit::kMarkerNum; ++m) {
                 s_nMarkers += editor->pcGetMarker(m) != nullptr && editor->pcGetMarker(m)->isVisible() ? 1 : 0;
             }
+            s_Health = editor->pcGetMarker(CPersonEdit::MARKER_HEALTH)->pszGetString();
             // The header's name and reading run across the buttons' column: no button or marker may
             // stand over them (the first button once hid the reading).
             ASSERT_NE(editor->pcGetHeaderRow(), nullptr);
@@ -93,6 +95,7 @@ TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
             }
         });
     EXPECT_EQ(s_HeaderCovers, "") << "what stands over the header row";
+    EXPECT_EQ(s_Health, "\x8c\x92\x8d\x4e") << "a healthy officer's marker says so";  // 健康
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor", picture));
     const auto name = [&](int32_t n) { return std::string(people->pcGetPerson(static_cast<EPerson>(n))->strGetFullName()); };
     // Favoured: two names and three empty places; hated: one name first.
