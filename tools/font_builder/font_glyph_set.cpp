@@ -25,7 +25,7 @@ struct SOwnGlyph {
 // The user-defined codes the game prints.
 constexpr SOwnGlyph kOwnGlyphs[] = {
     {0xF04B, EOwnDesign::DISC},    {0xF0B1, EOwnDesign::TRIANGLE_UP}, {0xF0B2, EOwnDesign::TRIANGLE_DOWN},
-    {0xF0B3, EOwnDesign::DIAMOND}, {0xF0E8, EOwnDesign::RING},        {0xF0E9, EOwnDesign::FRAMED_DOT},
+    {0xF0B3, EOwnDesign::DIAMOND}, {0xF0E8, EOwnDesign::RETURN_HEAD}, {0xF0E9, EOwnDesign::RETURN_TAIL},
 };
 
 constexpr char32_t kVoicedMark = 0xFF9E;      // ﾞ

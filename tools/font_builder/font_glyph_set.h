@@ -9,7 +9,9 @@
 namespace font_builder {
 
 // The user-defined glyphs of the game's own design.
-enum class EOwnDesign : uint8_t { NONE, DISC, TRIANGLE_UP, TRIANGLE_DOWN, DIAMOND, RING, FRAMED_DOT };
+// RETURN_HEAD and RETURN_TAIL are the two cells of the return sign the help's index rows lead back
+// with: an arrow pointing left whose shaft turns up at its right end.
+enum class EOwnDesign : uint8_t { NONE, DISC, TRIANGLE_UP, TRIANGLE_DOWN, DIAMOND, RETURN_HEAD, RETURN_TAIL };
 
 // One glyph: its index in its font, the Shift-JIS code (two-byte code, or the byte of a half-width
 // glyph) and what draws it: up to two characters (a base and a voicing mark drawn into one cell),

@@ -17,6 +17,10 @@ void CSyntheticPainter::Paint(const SGlyph& glyph, int32_t width, int32_t height
 
 namespace glyph_painter {
 
+// The return sign's shaft: its middle line and half its stroke.
+constexpr double kReturnShaftV = 0.62;
+constexpr double kReturnStroke = 0.06;
+
 // Whether the point (u, v) of the unit square (0 top left, 1 bottom right) is inside the design.
 bool isInside(EOwnDesign design, double u, double v)
 {
@@ -32,11 +36,17 @@ bool isInside(EOwnDesign design, double u, double v)
         return v >= 0.15 && v <= 0.85 && std::fabs(dx) <= (0.85 - v) * 0.5;
     case EOwnDesign::DIAMOND:
         return std::fabs(dx) + std::fabs(dy) <= 0.38;
-    case EOwnDesign::RING:
-        return r <= 0.40 && r >= 0.28;
-    case EOwnDesign::FRAMED_DOT: {
-        const double edge = std::fmax(std::fabs(dx), std::fabs(dy));
-        return (edge <= 0.38 && edge >= 0.30) || r <= 0.12;
+    case EOwnDesign::RETURN_HEAD: {
+        // The arrowhead, its point at the cell's left, and the shaft running on into the next cell.
+        const bool head = u >= 0.12 && u <= 0.52 && std::fabs(v - kReturnShaftV) <= (u - 0.12) * 0.6;
+        const bool shaft = u >= 0.45 && std::fabs(v - kReturnShaftV) <= kReturnStroke;
+        return head || shaft;
+    }
+    case EOwnDesign::RETURN_TAIL: {
+        // The shaft from the cell's left, turning up at its end.
+        const bool shaft = u <= 0.66 && std::fabs(v - kReturnShaftV) <= kReturnStroke;
+        const bool riser = u >= 0.66 - 2 * kReturnStroke && u <= 0.66 && v >= 0.18 && v <= kReturnShaftV + kReturnStroke;
+        return shaft || riser;
     }
     case EOwnDesign::NONE:
         break;

@@ -147,6 +147,7 @@ public:
     bool isButtonEnabled(int32_t i) const;
     // The header's text and row r's value text as last shown.
     const char* pszGetHeader() const { return m_szHeader; }
+    const CParamView2* pcGetHeaderRow() const { return m_pcHeaderRow; }
     const char* pszGetRow(int32_t r) const;
     static constexpr int32_t kRowNum = 17;
     // The markers: status, health, sex, tactic, then the skills.

@@ -56,6 +56,9 @@ constexpr int32_t kRowX = 20;
 constexpr int32_t kRowY = 76;
 constexpr int32_t kRowPitch = 22;
 constexpr uint32_t kHeaderId = 0x100;
+// The name and reading run 56 cells wide, across the buttons' column: the header stands above its
+// first button (46) and the markers (44), so that no button hides the reading.
+constexpr int32_t kHeaderY = 8;
 constexpr SRawField kBase[CPersonEdit::kAbilityNum] = {S::kTousotsuBase, S::kBuryokuBase, S::kChiryokuBase,
                                                         S::kSeijiBase};
 // The pictures right of the buttons: the face at the far right; above the first separator the chip and
@@ -112,7 +115,7 @@ void CPersonEdit::CreateViews()
     CView* base = pcGetDialogView();
     const uint32_t priority = rGetParam().uiPriority;
     m_pcHeaderRow = newgame_parts::pMakeRow(base, a, uiGetId() + kHeaderId, priority + kRowPriority,
-                                            CREGION(kRowX, 40, 620, 30), SLayout{10, 600, 0, 0, 0, 0, 0}, nullptr);
+                                            CREGION(kRowX, kHeaderY, 620, 30), SLayout{10, 600, 0, 0, 0, 0, 0}, nullptr);
     for (int32_t r = 0; r < kRowNum; ++r) {
         m_apcRow[r] = newgame_parts::pMakeRow(base, a, uiGetId() + kHeaderId + 1 + static_cast<uint32_t>(r),
                                               priority + kRowPriority,
@@ -375,7 +378,9 @@ void CPersonEdit::UpdateMarkers(const CPerson& p)
     }
     if (CMarkerView* health = m_apcMarker[MARKER_HEALTH]) {
         health->SetMarkerBase(static_cast<EG1T>(SParamPerson::i_health(object) != 0 ? kUnwellKind : kHealthKind), 1);
-        health->SetString(SParamPerson::str_health(object));
+        // The health by name, "健康" too: the column's text leaves a healthy officer's cell empty, which
+        // on a marker's plate read as nothing.
+        health->SetString(str::strGetHealth(static_cast<EHealth>(SParamPerson::i_health(object))));
     }
     if (CMarkerView* sex = m_apcMarker[MARKER_SEX]) {
         sex->SetString(str::strGetSex(static_cast<ESex>(p.nGetSex())));

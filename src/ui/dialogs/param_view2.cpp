@@ -82,6 +82,13 @@ void CParamView2::Create(uint32_t id, uint32_t priority, const SLayoutParamBase*
     const bool plate70 = (m_Layout.nStyle & kStylePlate70) != 0;
     m_nTextOffsetY = (plate70 ? 5 : 8) - (fontSize - 20) / 2;
     const CREGION area = region != nullptr ? CREGION(region->x, region->y, region->w, region->h) : CREGION();
+    // A text line that would run past the row's foot (a row lower than its plate, or a font size the
+    // drawn font does not have) would cut the letters' lower half: there the text stands in the middle
+    // of the row.
+    const int32_t textHeight = eGetFontType() == FONT_TYPE_24 ? 24 : 20;
+    if (m_nTextOffsetY + textHeight > area.height) {
+        m_nTextOffsetY = std::max(0, (area.height - textHeight) / 2);
+    }
     CView::Create(id, priority, area, parent, m_pAllocator);
     for (SSlot& slot : m_aSlot) {
         slot.eColour = static_cast<EFontColor>(0);

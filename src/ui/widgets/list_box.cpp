@@ -394,7 +394,8 @@ uint32_t CListBox::uiKeyGuideMessage() const
         return kind == kKindCityTech ? 7128 : 7130;
     }
     if (m_eMode == LBMODE_JUMP) {
-        return kind == kKindOnlineCard ? 7129 : 7127;
+        // A push opens the line's record, which its guide names; the lists only to view keep 7127.
+        return kind == kKindOnlineCard ? 7129 : kMsgGuideOpenDetail;
     }
     if (m_eMode == LBMODE_SINGLE_DECIDE) {
         return 7188;

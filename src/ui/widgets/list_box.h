@@ -67,6 +67,8 @@ public:
     static constexpr uint32_t kKindResult = 82;
     static constexpr uint32_t kKindCityTech = 120;
     static constexpr uint32_t kKindBonds = 260;
+    // The guide of a list whose push opens the line's record (selection mode 3).
+    static constexpr uint32_t kMsgGuideOpenDetail = 7281;
     // The band's composed width, and the narration bar's priority when the key guide puts it up.
     static constexpr int32_t kBandWidth = 1184;
     static constexpr uint32_t kBarPriority = 0xFFFFE;

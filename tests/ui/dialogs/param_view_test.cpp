@@ -1,4 +1,4 @@
-// The parameter row: the text offset and font by font size and plate style, the split value's three
+// The parameter row: the text offset and font by font size, plate style and the row's height, the split value's three
 // slots, the append columns (a narrow one gets a 1 x 1 surface, a table passing column 15 makes
 // nothing), the slot-by-slot setters, the sign colours and texts drawn safely as formats without
 // arguments; rendered onto another surface at its place.
@@ -24,9 +24,10 @@ protected:
         m_Row.Destroy();
         ModalScriptFixture::TearDown();
     }
-    void Make(int32_t style, int32_t fontSize, int32_t valueWidth = 200, int32_t captionWidth = 120)
+    void Make(int32_t style, int32_t fontSize, int32_t valueWidth = 200, int32_t captionWidth = 120,
+              int32_t height = 36)
     {
-        const CParamView2::SLayoutParamBase region{10, 20, 400, 36};
+        const CParamView2::SLayoutParamBase region{10, 20, 400, height};
         const CParamView2::SLayoutParam layout{4, captionWidth, 0, 150, valueWidth, 1, style};
         m_Row.Create(7, 0x100, &region, &layout, nullptr, &m_Heap, fontSize);
     }
@@ -59,6 +60,7 @@ TEST_F(ParamViewTest, TheTextOffsetAndFontFollowTheFontSizeAndThePlate)
     const struct {
         int32_t nFontSize, nStyle, nOffsetY;
         EFontType eFont;
+        int32_t nHeight = 36;
     } cases[] = {
         {20, 0, 8, FONT_TYPE_20},
         {24, 0, 6, FONT_TYPE_24},
@@ -66,10 +68,20 @@ TEST_F(ParamViewTest, TheTextOffsetAndFontFollowTheFontSizeAndThePlate)
         {24, CParamView2::kStylePlate70, 3, FONT_TYPE_24},
         {30, 0, 3, FONT_TYPE_20},
         {15, 0, 10, FONT_TYPE_20},  // (15 - 20) / 2 truncates toward zero: -2
+        // A row just high enough keeps the plate's line; a lower one sets its text in its middle, so
+        // that the letters' feet are not cut (the officer editor's rows are 22 high).
+        {20, 0, 8, FONT_TYPE_20, 28},
+        {20, 0, 1, FONT_TYPE_20, 22},
+        {24, 0, 2, FONT_TYPE_24, 28},
+        {20, CParamView2::kStylePlate70, 2, FONT_TYPE_20, 24},
+        {20, 0, 0, FONT_TYPE_20, 18},
+        // A size the font does not have is drawn in the 20-dot font: at 0 the line would start at 18 and
+        // run past a 36-high row's foot (the war council's rows).
+        {0, 0, 8, FONT_TYPE_20},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "size " << c.nFontSize << " style " << c.nStyle);
-        Make(c.nStyle, c.nFontSize);
+        SCOPED_TRACE(::testing::Message() << "size " << c.nFontSize << " style " << c.nStyle << " height " << c.nHeight);
+        Make(c.nStyle, c.nFontSize, 200, 120, c.nHeight);
         EXPECT_EQ(m_Row.nGetTextOffsetY(), c.nOffsetY);
         EXPECT_EQ(m_Row.eGetFontType(), c.eFont);
         // The caption's colour follows the plate, and texts stand at the offset.

@@ -1,7 +1,7 @@
 // The font builder: the character lists, the five files it writes from the synthetic painter
-// (byte and pixel exact), the lettering of a line from glyph cells, the stem fitting of small cells,
-// the outline painter over Debian's IPA Gothic when it is installed, and the sample content's pages
-// as the program reads them.
+// (byte and pixel exact), the return sign's two cells of our own design, the lettering of a line from
+// glyph cells, the stem fitting of small cells, the outline painter over Debian's IPA Gothic when it
+// is installed, and the sample content's pages as the program reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,8 +57,8 @@ TEST(FontGlyphSet, FullWidthListIsAscendingWithTheOwnGlyphsAndNoOtherUserCodes)
         {0xF0B1, 0, EOwnDesign::TRIANGLE_UP},
         {0xF0B2, 0, EOwnDesign::TRIANGLE_DOWN},
         {0xF0B3, 0, EOwnDesign::DIAMOND},
-        {0xF0E8, 0, EOwnDesign::RING},
-        {0xF0E9, 0, EOwnDesign::FRAMED_DOT},
+        {0xF0E8, 0, EOwnDesign::RETURN_HEAD},
+        {0xF0E9, 0, EOwnDesign::RETURN_TAIL},
     };
     for (const auto& c : cases) {
         const SGlyph* g = pFindFull(c.wCode);
@@ -323,6 +323,54 @@ TEST(FontStemFitting, ThickensOneTexelStrokesKeepingTheGaps)
         std::vector<uint8_t> cell = Cell(c.painted);
         font_builder::FitStems(static_cast<int32_t>(width), static_cast<int32_t>(c.painted.size()), cell.data());
         EXPECT_EQ(Rows(cell, width), c.fitted);
+    }
+}
+
+// The help's index rows lead back with the return sign, F0E8 then F0E9: drawn side by side the two
+// cells read as one arrow pointing left whose shaft turns up at its right end, not as two loose marks.
+TEST(FontOwnDesigns, TheReturnSignsTwoCellsJoinIntoOneArrowBack)
+{
+    constexpr int32_t kSize = 24;
+    const auto cell = [](EOwnDesign design) {
+        std::vector<uint8_t> coverage(kSize * kSize, 0xAB);
+        font_builder::PaintOwnDesign(design, kSize, kSize, coverage.data());
+        return coverage;
+    };
+    const std::vector<uint8_t> head = cell(EOwnDesign::RETURN_HEAD);
+    const std::vector<uint8_t> tail = cell(EOwnDesign::RETURN_TAIL);
+    // The ink of one cell inside the box x0..x1, y0..y1 (inclusive).
+    const auto ink = [](const std::vector<uint8_t>& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+        uint32_t sum = 0;
+        for (int32_t y = y0; y <= y1; ++y) {
+            for (int32_t x = x0; x <= x1; ++x) {
+                sum += c[static_cast<size_t>(y * kSize + x)];
+            }
+        }
+        return sum;
+    };
+    const int32_t shaft = 15;  // the shaft's row (0.62 of the cell)
+    const struct {
+        const char* szWhere;
+        const std::vector<uint8_t>& cell;
+        int32_t x0, x1, y0, y1;
+        bool bInked;
+    } cases[] = {
+        {"the shaft leaves the head's cell at its right edge", head, kSize - 1, kSize - 1, shaft, shaft, true},
+        {"and enters the tail's cell at its left edge", tail, 0, 0, shaft, shaft, true},
+        {"the arrow's point stands at the head's left", head, 3, 5, shaft, shaft, true},
+        {"the head widens behind the point", head, 10, 11, shaft - 4, shaft + 4, true},
+        {"nothing stands above the head", head, 0, kSize - 1, 0, 6, false},
+        {"the tail turns up at its end", tail, 14, 15, 5, 10, true},
+        {"and nothing stands left of its riser above the shaft", tail, 0, 11, 0, 11, false},
+        {"nor right of it", tail, 17, kSize - 1, 0, kSize - 1, false},
+    };
+    for (const auto& c : cases) {
+        const uint32_t found = ink(c.cell, c.x0, c.x1, c.y0, c.y1);
+        if (c.bInked) {
+            EXPECT_GE(found, 255u) << c.szWhere;  // a whole pixel's ink at least
+        } else {
+            EXPECT_EQ(found, 0u) << c.szWhere;
+        }
     }
 }
 

@@ -75,7 +75,8 @@ TEST(ListKeyGuideContent, EachListGuideNamesTheKeysItsListAnswers)
         const char* szKeys;
     };
     const SCase cases[] = {
-        {7127, "a push opens the record, or a list only to view: the keys both answer", "B Back|ZR Sort"},
+        {7127, "a list only to view", "B Back|ZR Sort"},
+        {7281, "a push opens the record (the officer directory)", "A Details|B Back|ZR Sort"},
         {7128, "switchable, a push opens the record", "A Details|B Back|ZR Sort|ZL Map"},
         {7129, "a push chooses the line", "A Choose|B Back|ZR Sort"},
         {7130, "switchable, a push chooses", "A Choose|B Back|ZR Sort|ZL Map"},

@@ -357,7 +357,7 @@ TEST_F(ListBoxTest, KeyGuideMessageBySituation)
         {"switch, city tech", LBMODE_NORMAL, CListBox::kKindCityTech, 0, 0, -1, 1, 0, 0, 0, false, 0, 1, 0, 7128},
         {"switch", LBMODE_NORMAL, kCityKind, 0, 0, -1, 1, 0, 0, 0, false, 0, 1, 0, 7130},
         {"jump, online cards", LBMODE_JUMP, CListBox::kKindOnlineCard, 0, 0, -1, 0, 0, 0, 0, false, 0, 1, 0, 7129},
-        {"jump", LBMODE_JUMP, 0, 0, 0, -1, 0, 0, 0, 0, true, 0, 1, 0, 7127},
+        {"jump", LBMODE_JUMP, 0, 0, 0, -1, 0, 0, 0, 0, true, 0, 1, 0, 7281},
         {"single decide", LBMODE_SINGLE_DECIDE, 0, 0, 0, -1, 0, 0, 0, 0, true, 0, 1, 0, 7188},
         {"buildings, below", LBMODE_MULTI, CListBox::kKindBuilding, 0, 0, -1, 0, 0, 0, 0, true, 0, 3, 0, 7248},
         {"buildings, full", LBMODE_MULTI, CListBox::kKindBuilding, 0, 0, -1, 0, 0, 0, 0, true, 0, 3, 3, 7249},

@@ -2,8 +2,9 @@
 // realm with id-coded UI parts, the synthetic font and the portrait cache: a serving officer of the
 // scenario, given two favoured officers, a hated one and two skills, with his header and rows, ten
 // buttons, face, force chip, status, health, sex, tactic and skill markers and the three columns of
-// names; compared with tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The
-// wait's cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
+// names, the health marker naming his health, no button or marker over the header's name and reading;
+// compared with tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The wait's
+// cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
 // portrait, name plate and skills, and beside its two holder buttons the right stick's release guide,
 // against tests/edit/golden/item_editor.png.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "gamedata/realm/force.h"
 #include "person_edit_gl_fixture.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/marker_view.h"
 
 namespace officer_edit_gl_test {
@@ -54,9 +56,12 @@ TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
     static const CPersonEdit* s_pEditor;
     static std::string s_Texts;
     static int32_t s_nMarkers;
+    static std::string s_HeaderCovers;
+    static std::string s_Health;
     s_pEditor = nullptr;
     s_Texts.clear();
     s_nMarkers = 0;
+    s_HeaderCovers.clear();
     const plat::SGx2Frame picture = SteppedPicture(
         30, 29, [&] { CPersonEditCtrl::DoCommand(&m_Heap, &m_Heap, shown, 0, 0); },
         [] {
@@ -69,7 +74,28 @@ TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
             for (int32_t m = 0; m < CPersonEdit::kMarkerNum; ++m) {
                 s_nMarkers += editor->pcGetMarker(m) != nullptr && editor->pcGetMarker(m)->isVisible() ? 1 : 0;
             }
+            s_Health = editor->pcGetMarker(CPersonEdit::MARKER_HEALTH)->pszGetString();
+            // The header's name and reading run across the buttons' column: no button or marker may
+            // stand over them (the first button once hid the reading).
+            ASSERT_NE(editor->pcGetHeaderRow(), nullptr);
+            const CREGION header = editor->pcGetHeaderRow()->rcGetArea();
+            const auto overlaps = [&header](const CREGION& r) {
+                return r.x < header.x + header.width && header.x < r.x + r.width && r.y < header.y + header.height &&
+                       header.y < r.y + r.height;
+            };
+            for (int32_t i = 0; i < CPersonEdit::kButtonNum; ++i) {
+                if (editor->pcGetButton(i) != nullptr && overlaps(editor->pcGetButton(i)->rcGetArea())) {
+                    s_HeaderCovers += "button " + std::to_string(i) + " ";
+                }
+            }
+            for (int32_t m = 0; m < CPersonEdit::MARKER_TACTICS; ++m) {
+                if (editor->pcGetMarker(m) != nullptr && overlaps(editor->pcGetMarker(m)->rcGetArea())) {
+                    s_HeaderCovers += "marker " + std::to_string(m) + " ";
+                }
+            }
         });
+    EXPECT_EQ(s_HeaderCovers, "") << "what stands over the header row";
+    EXPECT_EQ(s_Health, "\x8c\x92\x8d\x4e") << "a healthy officer's marker says so";  // 健康
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor", picture));
     const auto name = [&](int32_t n) { return std::string(people->pcGetPerson(static_cast<EPerson>(n))->strGetFullName()); };
     // Favoured: two names and three empty places; hated: one name first.
