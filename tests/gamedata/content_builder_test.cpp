@@ -139,9 +139,15 @@ std::vector<SContentFile> GameSoundContent()
 // builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
-    // The full realm as the builder makes it now is the tree the tests write once for the process.
-    const scn_test::SWrittenRealm& full = scn_test::FullRealmFolder();
+    // The full realm as the builder makes it now, built here: the build's folder is what the other
+    // tests play on, and its list of files must be current and name the same files.
+    const std::unique_ptr<scn_test::SWrittenRealm> built = scn_test::BuiltFullRealmFolder();
+    const scn_test::SWrittenRealm& full = *built;
     ASSERT_TRUE(full.bOk) << full.error;
+    scn_test::SWrittenRealm taken;
+    ASSERT_TRUE(scn_test::bTakeBuiltRealm(QUOR_BUILT_REALM_DIR, QUOR_CONTENT_BUILDER_PROGRAM, taken))
+        << taken.error;
+    EXPECT_EQ(taken.folder.names, full.folder.names);
     const std::vector<SContentFile> boss = BuildSampleBossFiles();
     const std::vector<SContentFile> sound = GameSoundContent();
     const auto names = [](const std::vector<SContentFile>& files) {

@@ -2,11 +2,16 @@
 // hard links (copies where the file system makes none): the tests that play on the full or the large
 // realm then cost a few hundred links each instead of building the realm again and writing its
 // hundreds of megabytes. The test's folder holds exactly the tree's files, byte for byte.
+// The full realm's tree is the one the build wrote (the id-coded content folder and the list of its
+// files beside it) while that list is current; else it is built in the process. A test replaces a
+// content file (removes it and writes a new one), never writes into it: a write through a link would
+// change the build's file, and the folder is checked unchanged each time it is put into a test's.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +23,7 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/large_realm.h"
+#include "content_builder/realm_file_list.h"
 #include "content_builder/sample_content.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/game_data.h"
@@ -130,19 +136,40 @@ inline content_builder::Bytes RealmFileBytes(const SRealmFolder& folder, const s
 }
 
 // A tree written once per process into a temporary folder of its own (removed at exit).
+// A realm the build wrote has its files' list instead, checked each time the realm is put.
 struct SWrittenRealm {
     testsupport::CTempDir dir{"quor_realm"};
     SRealmFolder folder;
+    std::vector<content_builder::SListedFile> built;
     std::string error;
     bool bOk = false;
 };
 
-// A written realm's files put into content.
+// A written realm's files put into content; a realm the build wrote must still be as written.
 inline void PutRealmFolder(const SWrittenRealm& written, const std::filesystem::path& content)
 {
     ASSERT_TRUE(written.bOk) << written.error;
     std::string error;
+    ASSERT_TRUE(content_builder::bListedFilesUnchanged(written.folder.content.string(), written.built, error))
+        << error << " (a test wrote into a shared content file instead of replacing it)";
     ASSERT_TRUE(bLinkRealmFolder(written.folder, content, error)) << error;
+}
+
+// The realm the build wrote under root, by its list, when the builder program is the one that wrote
+// it and every file is as written; false with the reason.
+inline bool bTakeBuiltRealm(const std::string& root, const std::string& builder, SWrittenRealm& written)
+{
+    if (!content_builder::bReadRealmFileList(root, builder, written.built, written.error)) {
+        written.built.clear();
+        return false;
+    }
+    written.folder.content = root;
+    written.folder.names.clear();
+    for (const content_builder::SListedFile& file : written.built) {
+        written.folder.names.push_back(file.strName);
+    }
+    written.bOk = true;
+    return true;
 }
 
 // The tree written once per process into a temporary folder, and put into content.
@@ -158,23 +185,39 @@ inline void PutContentTree(const std::vector<content_builder::SContentFile>& tre
     PutRealmFolder(*written, content);
 }
 
-// The full realm's content tree, built and written on the first call. The built tree is let go once
-// it is on disk: its some 600 megabytes held for the process made every test after it that much
+// The full realm's content tree built and written into a temporary folder. The built tree is let go
+// once it is on disk: its some 600 megabytes held for the process made every test after it that much
 // heavier, and the callers read the written files.
+inline std::unique_ptr<SWrittenRealm> BuiltFullRealmFolder()
+{
+    auto written = std::make_unique<SWrittenRealm>();
+    written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildFullRealmContent(), written->folder,
+                                     written->error);
+    return written;
+}
+
+// The full realm's content tree, taken on the first call: the one the build wrote while it is current,
+// else built in the process (a test executable run without the content step, or after the builder
+// changed), said once on the error stream.
 inline const SWrittenRealm& FullRealmFolder()
 {
     static const std::unique_ptr<SWrittenRealm> s_Written = [] {
-        auto written = std::make_unique<SWrittenRealm>();
-        written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildFullRealmContent(), written->folder,
-                                         written->error);
-        return written;
+#if defined(QUOR_CONTENT_BUILDER_PROGRAM) && defined(QUOR_BUILT_REALM_DIR)
+        auto taken = std::make_unique<SWrittenRealm>();
+        if (bTakeBuiltRealm(QUOR_BUILT_REALM_DIR, QUOR_CONTENT_BUILDER_PROGRAM, *taken)) {
+            return taken;
+        }
+        std::fprintf(stderr, "The full realm is built in this process: %s\n", taken->error.c_str());
+#endif
+        return BuiltFullRealmFolder();
     }();
     return *s_Written;
 }
 
 // The large realm's content tree, written on the first call: its own files built and written, its
 // resource bundles the full realm's written ones (the builder makes them byte for byte the same),
-// linked in after them as its tree holds them.
+// linked in after them as its tree holds them. Linked from the build's folder, they are checked as
+// the full realm's are.
 inline const SWrittenRealm& LargeRealmFolder()
 {
     static const std::unique_ptr<SWrittenRealm> s_Written = [] {
@@ -192,6 +235,11 @@ inline const SWrittenRealm& LargeRealmFolder()
         }
         written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildLargeRealmContentWithoutBundles(),
                                          written->folder, written->error, bundles);
+        for (const content_builder::SListedFile& file : full.built) {
+            if (std::find(bundles.names.begin(), bundles.names.end(), file.strName) != bundles.names.end()) {
+                written->built.push_back(file);
+            }
+        }
         return written;
     }();
     return *s_Written;

@@ -1,15 +1,19 @@
 // The written content tree the realm tests share: a test's folder gets exactly the tree's files and
 // bytes, a test writing over one of them leaves the shared copy (and the next test's) as it was, and
-// a folder another process wrote is taken by its list only when the list is there.
+// a folder another process wrote is taken by its list only when the list is there; the build's tree
+// is taken only while its list is current, and a test's writes do not reach it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content_builder/realm_file_list.h"
 #include "content_fixture.h"
 #include "gamedata/realm_content_folder.h"
 #include "support/temp_dir.h"
@@ -136,3 +140,103 @@ TEST_F(RealmContentFolderTest, AFolderSharingAnothersFilesHoldsBothAndKeepsThemA
 }
 
 }  // namespace
+
+namespace realm_list_test {
+
+// A tree as the content build leaves it: the files and, beside their folder, the list stamped with a
+// builder program. The times are set back, so a write now is a later time whatever the clock's step.
+struct SBuiltTree {
+    testsupport::CTempDir dir{"quor_realm_built"};
+    stdfs::path root = dir.Path() / "content_id_coded";
+    stdfs::path builder = dir.Path() / "quor_content_builder";
+    SBuiltTree()
+    {
+        std::string error;
+        EXPECT_TRUE(content_builder::bWriteContentFiles(root.string(), SmallTree(), error)) << error;
+        std::ofstream(builder) << "builder";
+        const stdfs::file_time_type then = stdfs::last_write_time(builder) - std::chrono::hours(24);
+        stdfs::last_write_time(builder, then);
+        std::vector<std::string> names;
+        for (const SContentFile& file : SmallTree()) {
+            names.push_back(file.strName);
+            stdfs::last_write_time(content_builder::strHostPath(root.string(), file.strName), then);
+        }
+        EXPECT_TRUE(content_builder::bWriteRealmFileList(root.string(), builder.string(), names, error)) << error;
+    }
+    std::string strList() const { return content_builder::strRealmFileListPath(root.string()); }
+};
+
+}  // namespace realm_list_test
+
+// The build's tree is taken by its list only while the builder that wrote it is the one there and
+// every file is as written: a list from another build of the builder, a missing or damaged list, and
+// a file changed or gone since are each refused with the reason, so no test plays on a stale tree.
+TEST(RealmContentFolder, TheBuildsTreeIsTakenOnlyWhileItsListIsCurrent)
+{
+    const struct {
+        const char* pszCase;
+        std::function<void(const realm_list_test::SBuiltTree&)> change;
+        const char* pszReason;  // in the error; nullptr: taken
+    } cases[] = {
+        {"as written", [](const realm_list_test::SBuiltTree&) {}, nullptr},
+        {"the builder built again",
+         [](const realm_list_test::SBuiltTree& tree) { std::ofstream(tree.builder) << "a newer builder"; }, "another build"},
+        {"no list", [](const realm_list_test::SBuiltTree& tree) { stdfs::remove(tree.strList()); }, "missing"},
+        {"a damaged list",
+         [](const realm_list_test::SBuiltTree& tree) { std::ofstream(tree.strList(), std::ios::app) << "12\tUx\\x\n"; },
+         "damaged"},
+        {"a file written again in place",
+         [](const realm_list_test::SBuiltTree& tree) { std::ofstream(tree.root / "resfiles_00.bin") << "other"; },
+         "resfiles_00.bin"},
+        {"a file gone", [](const realm_list_test::SBuiltTree& tree) { stdfs::remove(tree.root / "Ux/Scenario/Scenario0.dat"); },
+         "Scenario0.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const realm_list_test::SBuiltTree tree;
+        c.change(tree);
+        scn_test::SWrittenRealm taken;
+        const bool bTaken = scn_test::bTakeBuiltRealm(tree.root.string(), tree.builder.string(), taken);
+        EXPECT_EQ(bTaken, c.pszReason == nullptr) << taken.error;
+        if (c.pszReason == nullptr) {
+            EXPECT_EQ(taken.folder.content, tree.root);
+            EXPECT_EQ(taken.folder.names.size(), SmallTree().size());
+        } else {
+            EXPECT_FALSE(taken.bOk);
+            EXPECT_NE(taken.error.find(c.pszReason), std::string::npos) << taken.error;
+        }
+    }
+}
+
+// A test playing on the build's tree replaces the files it writes, and the build's stay as written;
+// a write that went into a shared file instead reaches the build's, and the next test's folder is
+// then refused, saying so.
+TEST_F(RealmContentFolderTest, ATestsWriteNeverReachesTheBuildsTree)
+{
+    const realm_list_test::SBuiltTree tree;
+    scn_test::SWrittenRealm taken;
+    ASSERT_TRUE(scn_test::bTakeBuiltRealm(tree.root.string(), tree.builder.string(), taken)) << taken.error;
+    const stdfs::path content = m_Folders.Content();
+    ASSERT_NO_FATAL_FAILURE(scn_test::PutRealmFolder(taken, content));
+
+    // The fixture's writes and removals: the test's folder changes, the build's does not.
+    WriteContent("resfiles_00.bin", Bytes{1});
+    WriteContent("Ux\\Scenario\\Scenario0.dat", Bytes(5000, 3));
+    RemoveContent("sound\\se\\se_bank_000.wbh");
+    EXPECT_TRUE(ReadAll(content / "resfiles_00.bin") == (Bytes{1}));
+    for (const SContentFile& file : SmallTree()) {
+        EXPECT_TRUE(ReadAll(content_builder::strHostPath(tree.root.string(), file.strName)) == file.data) << file.strName;
+    }
+    std::string error;
+    EXPECT_TRUE(content_builder::bListedFilesUnchanged(tree.root.string(), taken.built, error)) << error;
+    testsupport::CTempDir next("quor_realm_next");
+    ASSERT_NO_FATAL_FAILURE(scn_test::PutRealmFolder(taken, next.Path()));
+    EXPECT_TRUE(ReadAll(next.Path() / "resfiles_00.bin") == SmallTree()[1].data);
+
+    // Written into instead of replaced: the write lands in the build's file through the link, and the
+    // tree is no longer taken as written.
+    { std::ofstream(next.Path() / "resfiles_00.bin", std::ios::binary | std::ios::trunc) << "x"; }
+    EXPECT_TRUE(ReadAll(tree.root / "resfiles_00.bin") == (Bytes{'x'}));
+    EXPECT_FALSE(content_builder::bListedFilesUnchanged(tree.root.string(), taken.built, error));
+    EXPECT_NE(error.find("resfiles_00.bin"), std::string::npos) << error;
+}

@@ -6,7 +6,8 @@
 // quor_content_builder --id-coded-beside=<content dir> <out dir>: writes the full realm's resource
 // bundles with the id-coded parts and its face flags file under the second folder, and links every
 // other file of the content folder (and each bundle that comes out the same) into it: the content the
-// picture tests decode.
+// picture tests decode. The list of the full realm's files is written beside it last, for the tests
+// that play on the full realm.
 // quor_content_builder --plain-parts=<parts list>: prints, by screen, the parts of a list of the parts
 // screens show ("screen: part part ...", as the picture tests write the parts they decode) that the
 // player's set still draws in its default look, a plain panel that says nothing of what it is.
@@ -28,6 +29,7 @@
 #include "content_builder/large_realm.h"
 #include "content_builder/officer_biographies.h"
 #include "content_builder/player_parts.h"
+#include "content_builder/realm_file_list.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/res_manager.h"
@@ -59,6 +61,7 @@ bool bHoldsBytes(const fs::path& path, const content_builder::Bytes& bytes)
 bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::string& error)
 {
     std::error_code ec;
+    fs::remove(content_builder::strRealmFileListPath(out.string()), ec);
     fs::remove_all(out, ec);
     fs::create_directories(out, ec);
     if (ec) {
@@ -66,7 +69,9 @@ bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::stri
         return false;
     }
     std::vector<content_builder::SContentFile> bundles;
+    std::vector<std::string> names;
     for (content_builder::SContentFile& file : content_builder::BuildFullRealmContent(content_builder::EPartLook::ID_CODED)) {
+        names.push_back(file.strName);
         // The face flags file is the id-coded set's own: it calls valid only the faces that set draws.
         const bool flags = file.strName == content_builder::kKaoFlagsFileName;
         if (flags || (isBundleName(file.strName) && !bHoldsBytes(content / file.strName, file.data))) {
@@ -101,7 +106,7 @@ bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::stri
         error = "cannot read " + content.string() + ": " + ec.message();
         return false;
     }
-    return true;
+    return content_builder::bWriteRealmFileList(out.string(), "/proc/self/exe", names, error);
 }
 
 }  // namespace
