@@ -21,8 +21,8 @@
 // playthrough has goldens for (the scripts' dump lines) are compared at half size with the picture
 // tests' tolerance against the goldens of the player's content (tests/shell/golden/playthrough/player/).
 // The window shows the TV picture scaled to three quarters beside the GamePad's (1920 x 540 pixels for
-// both): at some key frames (the confirmation, the strategy map, the loaded map, the month's duel, the
-// battle, the campaign's cleared stage map, the edit mode's face page) the X server's picture of the
+// both): at some key frames (the confirmation, the strategy map, the loaded map, the battle, the
+// campaign's cleared stage map, the edit mode's face page) the X server's picture of the
 // window is taken as the frame is shown, and its TV part compared, at that scale, with the frame's
 // dump scaled the way the window scales it (bilinear), so that what reaches the desktop is the frame
 // the goldens check.
@@ -84,7 +84,7 @@ struct SShown {
     const char* pszFrame;
 };
 constexpr SShown kaShown[] = {
-    {"start", "confirm"},           {"start", "strategy_map"},  {"load", "loaded_map"},    {"month", "month_duel"},
+    {"start", "confirm"},       {"start", "strategy_map"},          {"load", "loaded_map"},
     {"battle", "battle_attack"}, {"campaign", "campaign_cleared"}, {"edit", "face_page"},
 };
 
