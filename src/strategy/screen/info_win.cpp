@@ -487,6 +487,16 @@ int32_t CInfoWin::on_r1_up(EVENT_DATA* event)
     return 1;
 }
 
+void CInfoWin::SetVisible(int32_t visible)
+{
+    CWindow::SetVisible(visible);
+    for (CImageSprite* arrow : m_apArrow) {
+        if (arrow != nullptr) {
+            arrow->SetVisible(visible);
+        }
+    }
+}
+
 void CInfoWin::DoAction(int32_t button)
 {
     if (button < 0 || button >= kButtonNum || !isButtonUsable(button)) {

@@ -76,6 +76,9 @@ public:
     int32_t DoModal();
     void Open() override;
     void Close() override;
+    // The window and its arrows, which are sprites of their own: hidden while an action's list, map
+    // or pane stands in its place.
+    void SetVisible(int32_t visible) override;
 
     void EventHandle(SEventRecord& record) override;
     int32_t on_rd_up(EVENT_DATA* event) override;

@@ -317,10 +317,9 @@ void CInputPlayer::TakeUnframed()
         if (front.bKeyboard) {
             plat::SwkbdScriptAnswer(front.keyboard.strText.c_str(), front.keyboard.bOk, front.keyboard.uiFrames);
         } else if (!front.strGpu.empty()) {
-            // In the desktop window the gl backend draws and presents throughout.
+            // In the desktop window too: there the null backend leaves the window's last picture.
             std::string error;
-            if (plat::pGx2Window() == nullptr &&
-                !plat::bGx2SwitchBackend(front.strGpu == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL,
+            if (!plat::bGx2SwitchBackend(front.strGpu == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL,
                                          &error)) {
                 std::fprintf(stderr, "input script: the gl backend cannot start: %s\n", error.c_str());
             }

@@ -18,7 +18,9 @@
 //   gpu gl|null                      (takes no frame) the backend draws from this frame on: the gl
 //                                    one takes memory as the processor wrote it, so a run on the null
 //                                    backend can draw and dump a later screen (one drawn afresh);
-//                                    in the desktop window, where gl draws throughout, nothing
+//                                    in the desktop window null draws nothing and presents nothing,
+//                                    the window holding its last picture (and hearing no keys)
+//                                    until gl draws again
 //   await <point>                    nothing held until the program has reached that point once more
 //                                    (the n-th await of a point waits for its n-th reaching); points:
 //                                    title (the title listens for its press), menu (the main menu has

@@ -248,6 +248,34 @@ TEST_F(InfoWindow, ButtonsFollowTheEnablingTable)
     }
 }
 
+// While an action's list stands in the window's place the window is hidden, and with it the arrows
+// beside its tabs, sprites of their own that would show through the list, the map or the pane; they
+// come back with the window.
+TEST_F(InfoWindow, TheArrowsHideWithTheWindowWhileAnActionsListIsOpen)
+{
+    CInfoWin& win = Open(5);
+    static CInfoWin* s_pWin = nullptr;
+    static int32_t s_nArrowsShown = -1;
+    s_pWin = &win;
+    s_nArrowsShown = -1;
+    list_run_log::SetListAnswer([](const list_run_log::SListCall&, int32_t* result) {
+        s_nArrowsShown = 0;
+        for (int32_t side = 0; side < 2; ++side) {
+            s_nArrowsShown += s_pWin->pcGetArrow(side) != nullptr && s_pWin->pcGetArrow(side)->isVisible() ? 1 : 0;
+        }
+        *result = -1;
+        return true;
+    });
+    // The officers' list (button 3) opens at once, without the map.
+    win.DoAction(3);
+    list_ctrl_script::Clear();
+    EXPECT_EQ(s_nArrowsShown, 0) << "arrows shown over the list";
+    for (int32_t side = 0; side < 2; ++side) {
+        ASSERT_NE(win.pcGetArrow(side), nullptr);
+        EXPECT_TRUE(win.pcGetArrow(side)->isVisible()) << side << ": not back with the window";
+    }
+}
+
 TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
 {
     CInfoWin& win = Open(5);

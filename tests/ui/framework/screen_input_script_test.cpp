@@ -264,8 +264,8 @@ TEST(InputPlayerAwait, ADumpTakesTheFrameItIsReachedIn) {
 }
 
 // A gpu line takes no frame: the backend changes as the line is reached, between the frames around it,
-// and changes back at the next; in the desktop window, where the gl backend draws and presents
-// throughout, the line changes nothing.
+// and changes back at the next; in the desktop window as well, whose gl backend then stops drawing and
+// presenting until a later line has it draw again.
 TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
     std::string error;
     if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
@@ -287,11 +287,15 @@ TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
         bool bMakeCurrent(std::string* /*error*/) override { return true; }
         void Present(const plat::SGx2ScanPicture& /*tv*/, const plat::SGx2ScanPicture& /*drc*/) override {}
     } window;
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
     plat::Gx2SetWindow(&window);
-    ASSERT_TRUE(player.bParse("gpu gl\nwait 1\n", &error)) << error;
+    ASSERT_TRUE(player.bParse("gpu null\nwait 1\ngpu gl\nwait 1\n", &error)) << error;
     player.NextSample();
-    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL);
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL) << "in the window";
+    player.NextSample();
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_GL) << "in the window";
     plat::Gx2SetWindow(nullptr);
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
 }
 
 // Every point the program reaches can be awaited, the battle's end at its result screen, the strategy

@@ -18,15 +18,13 @@
 namespace playthrough_path {
 
 // One program run of the path: its name, the backend of its headless run, the option its script is
-// given by (--input or --battle-input), the script, the options after the common ones, and whether a
-// later run takes up what it leaves in the save folder.
+// given by (--input or --battle-input), the script, and the options after the common ones.
 struct SRun {
     const char* pszName;
     const char* pszGpu;
     const char* pszInput;
     std::string strScript;
     std::string strOptions;
-    bool bTakenUp = false;
 };
 
 // The path's runs, in order, the scripts under tests (the tests folder), their chronicles and logs
@@ -47,7 +45,7 @@ inline std::vector<SRun> Runs(const std::string& tests, const std::string& work)
          "--new=0 --seed=1 --duel=first --duel-mode=screen '--duel-log=" + w + "/duel.txt'"},
         // The campaign's first stage won on the null backend (its battle alone some 11,000 frames,
         // too long a run to draw), then its saved campaign taken up on gl.
-        {"sortie", "null", "--input", tests + "/modes/campaign/scripts/first_sortie.txt", "--exit-after-frames=40000", true},
+        {"sortie", "null", "--input", tests + "/modes/campaign/scripts/first_sortie.txt", "--exit-after-frames=40000"},
         {"campaign", "gl", "--input", tests + "/shell/scripts/playthrough_campaign.txt", ""},
     };
 }
@@ -66,18 +64,6 @@ inline std::vector<SRun> OtherSteps(const std::string& tests)
 inline std::string strRunOptions(const SRun& run, const std::string& script)
 {
     return run.strOptions + " '" + run.pszInput + "=" + script + "'";
-}
-
-// The shell command of the run played headless on the stepped clock with the content and work's save
-// folder, its key frames dumped into work/dump, its standard output and error in work/<name>.out and
-// .err.
-inline std::string strHeadlessCommand(const std::string& program, const SRun& run, const std::string& content,
-                                      const std::string& work)
-{
-    const std::string out = work + "/" + run.pszName;
-    return "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + work + "/dump' QUOR_GPU_DUMP_FRAMES=none '" + program +
-           "' --headless --clock=stepped --gpu=" + run.pszGpu + " '--content=" + content + "' '--save=" + work + "/save' " +
-           strRunOptions(run, run.strScript) + " > '" + out + ".out' 2> '" + out + ".err'";
 }
 
 // The file's bytes (empty when there is none).
@@ -140,22 +126,19 @@ inline std::string strRunPart(const std::string& transcript, const std::string& 
     return transcript.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
 }
 
-// The key frames, in the order the path meets them, whether the id-coded set's frame is listed by
-// its parts (the menus and the strategy screen are drawn from UI parts, the battle's frames mostly
-// from the field's pictures, which are not), and whether the window's path dumps it too (not a frame
-// of a run the window leaves to the headless path: the month's duel, drawn there for its key frame
-// alone).
+// The key frames, in the order the path meets them, and whether the id-coded set's frame is listed
+// by its parts (the menus and the strategy screen are drawn from UI parts, the battle's frames mostly
+// from the field's pictures, which are not).
 struct SFrame {
     const char* pszName;
     bool bParts;
-    bool bInWindow = true;
 };
 inline constexpr SFrame kaFrames[] = {
     {"title", true},        {"main_menu", true},    {"scenario", true},     {"sovereign", true},
     {"settings", true},     {"confirm", true},      {"strategy_map", true}, {"army_menu", true},
     {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"research_begun", true}, {"assignment", true},
     {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
-    {"loaded_map", true},   {"month_duel", false, false}, {"council", false},
+    {"loaded_map", true},   {"month_duel", false}, {"council", false},
     {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
     {"campaign_cleared", true}, {"campaign_stage_offered", true},
 };

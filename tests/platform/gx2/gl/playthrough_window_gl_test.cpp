@@ -1,26 +1,31 @@
 // The playthrough's whole path in the desktop window, as a player sees it, on the player's content and
 // the stepped clock, under a display (a virtual X server this test starts when DISPLAY is unset;
 // without one, or where the window cannot open, the test skips): every run of the headless
-// playthrough's path that a player watches (tests/platform/gx2/gl/playthrough_path.h: the start, the
-// load, the battle, the duel, the campaign taken up; the month, the tactic and the campaign's first
-// stage, which the headless path plays unwatched on the null backend (the month drawn on gl only
-// from its tactic's cast to its duel's key frame, the other two dumping none), are left to it, the first stage played headless as there for the window to take its campaign up), in
-// its order, with its script and options and the one save folder; then the path's step that is a test
-// of its own (the edit mode's new officer's face page). A run of the player's --input script has its
-// script end with a dump of its own, `<run>_end`, some frames after its last line: once that is
-// written a signal ends the program (the window goes on after a script),
-// while a battle's, a duel's and a run that quits from the main menu end by themselves. Every run
-// ends in order with status 0 and nothing on standard error. The path's runs write their chronicles
-// and logs as the headless ones do: each run's part of the transcript (tests/shell/golden/playthrough/
-// transcript.txt) is the headless one's, but for the signal the chronicle names as what stopped it.
+// playthrough's path (tests/platform/gx2/gl/playthrough_path.h: the start, the load, the month with
+// its watched battle, its orders by the pointer, the player's tactic and the duel that follows, the
+// first battle shown, the duel screen, the campaign's first stage and the campaign taken up), in its
+// order, with its script and options and the one save folder, but the tactic's run (its 900 ticks
+// undrawn on the headless path, their tactic one the month casts in the window too); then the path's
+// step that is a test of its own (the edit mode's new officer's face page). What the headless path
+// plays undrawn on the null backend the window plays undrawn too, its picture held meanwhile (the
+// month up to its strike and after its duel's key frame, by the month's own script; the campaign's
+// first battle once the battle AI has it): drawn in the window, the month alone took some
+// twenty-five minutes on a loaded machine. A run of the player's --input script has its script end
+// with a dump of its own, `<run>_end`, drawn some frames after its last line: once that is written a
+// signal ends the program (the window goes on after a script), while a battle's, a duel's and a run
+// that quits from the main menu end by themselves. Every run ends in order with status 0 and nothing
+// on standard error. The path's runs write their chronicles and logs as the headless ones do: each
+// run's part of the transcript (tests/shell/golden/playthrough/transcript.txt) is the headless one's,
+// but for the signal the chronicle names as what stopped it.
 // The window draws the TV frames with the gl backend in its own context; the key frames the headless
 // playthrough has goldens for (the scripts' dump lines) are compared at half size with the picture
 // tests' tolerance against the goldens of the player's content (tests/shell/golden/playthrough/player/).
 // The window shows the TV picture scaled to three quarters beside the GamePad's (1920 x 540 pixels for
 // both): at some key frames (the confirmation, the strategy map, the loaded map, the battle, the
-// campaign's cleared stage map, the edit mode's face page) the X server's picture of the window is taken as
-// the frame is shown, and its TV part compared, at that scale, with the frame's dump scaled the way
-// the window scales it (bilinear), so that what reaches the desktop is the frame the goldens check.
+// campaign's cleared stage map, the edit mode's face page) the X server's picture of the
+// window is taken as the frame is shown, and its TV part compared, at that scale, with the frame's
+// dump scaled the way the window scales it (bilinear), so that what reaches the desktop is the frame
+// the goldens check.
 // The dump of such a frame is a named pipe: the program writes its dump just after the window's swap
 // and waits on the pipe (a page of buffer) until the test, having taken the picture, reads it on.
 // The runs take minutes: the quor_playthrough_window test runs them (QUOR_PLAYTHROUGH_WINDOW=1), the
@@ -42,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -81,6 +87,64 @@ constexpr SShown kaShown[] = {
     {"start", "confirm"},       {"start", "strategy_map"},          {"load", "loaded_map"},
     {"battle", "battle_attack"}, {"campaign", "campaign_cleared"}, {"edit", "face_page"},
 };
+
+// The run the window leaves to the headless path: the tactic's, whose 900 ticks the headless path
+// plays undrawn; the month's battle casts the player's tactic in the window.
+constexpr const char* kNotInWindow = "tactic";
+
+// The window's backend switches in a run's script: "gpu <pszBefore>" before the line (null: before
+// the script's first line), "gpu <pszAfter>" after it (null: none).
+struct SSwitch {
+    const char* pszRun;
+    const char* pszLine;
+    const char* pszBefore;
+    const char* pszAfter;
+};
+constexpr SSwitch kaSwitches[] = {
+    // The month undrawn as on the headless path: its script turns to gl at the strike and back to
+    // null after the duel's key frame.
+    {"month", nullptr, "null", nullptr},
+    // The campaign's first stage drawn up to the battle AI's taking the player's army, undrawn while
+    // it fights (some 11,000 frames), drawn again from the result on.
+    {"sortie", "await result", "null", "gl"},
+};
+
+// The run's script as the window plays it: the backend switches of kaSwitches and, for an --input
+// script, the drawn dump last at its end.
+std::string strWindowScript(const playthrough_path::SRun& run, const std::string& last)
+{
+    std::string text;
+    auto gpu = [&text](const char* backend) {
+        if (backend != nullptr) {
+            text += std::string("gpu ") + backend + "\n";
+        }
+    };
+    for (const SSwitch& at : kaSwitches) {
+        if (run.pszName == std::string(at.pszRun) && at.pszLine == nullptr) {
+            gpu(at.pszBefore);
+        }
+    }
+    std::istringstream in(strReadFile(run.strScript));
+    for (std::string line; std::getline(in, line);) {
+        const SSwitch* sw = nullptr;
+        for (const SSwitch& at : kaSwitches) {
+            if (run.pszName == std::string(at.pszRun) && at.pszLine != nullptr && line == at.pszLine) {
+                sw = &at;
+            }
+        }
+        if (sw != nullptr) {
+            gpu(sw->pszBefore);
+        }
+        text += line + "\n";
+        if (sw != nullptr) {
+            gpu(sw->pszAfter);
+        }
+    }
+    if (std::string(run.pszInput) == "--input") {
+        text += "gpu gl\nwait 60\ndump " + last + "\n";
+    }
+    return text;
+}
 
 // The picture scaled to w x h as a linear blit scales it: each pixel the bilinear mean of the four
 // source pixels about its centre.
@@ -296,33 +360,15 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
         runs.push_back(std::move(step));
     }
     for (const playthrough_path::SRun& run : runs) {
-        // The runs the headless path plays unwatched on the null backend (the month's commands and
-        // computer turns, the tactic's 900 ticks, the campaign's first battle) dump no key frame but
-        // the month's duel, which the headless month draws on gl for it alone; in the window every one
-        // of their frames is drawn, the month alone about twenty-five minutes on
-        // a loaded machine, more than the suite's budget on two cores. The window plays the runs a
-        // player watches; one whose save a later run takes up (the sortie's campaign) is played
-        // headless as in the headless path, into the same save folder.
-        if (std::string(run.pszGpu) == "null" && !run.bTakenUp) {
+        if (run.pszName == std::string(kNotInWindow)) {
             continue;
         }
         SCOPED_TRACE(run.pszName);
         const std::string name = run.pszName;
-        if (run.bTakenUp) {
-            const int32_t status = nShell(playthrough_path::strHeadlessCommand(QUOR_PROGRAM, run, QUOR_PLAYER_CONTENT_DIR, work));
-            EXPECT_EQ(status, 0);
-            EXPECT_EQ(strReadFile(m_Work / (name + ".err")), "");
-            transcript += playthrough_path::strRunTranscript(run, status, work);
-            watched.push_back(name);
-            continue;
-        }
-        std::string script = run.strScript;
-        std::string last = name + "_end";
-        if (std::string(run.pszInput) == "--input") {
-            // The window goes on once the script is played: its own last dump tells the test it is.
-            script = work + "/" + name + "_script.txt";
-            std::ofstream(script) << strReadFile(run.strScript) << "\nwait 60\ndump " << last << "\n";
-        }
+        const std::string last = name + "_end";
+        // The window goes on once an --input script is played: its own last dump tells the test it is.
+        const std::string script = work + "/" + name + "_script.txt";
+        std::ofstream(script) << strWindowScript(run, last);
         std::vector<std::string> shown;
         for (const SShown& at : kaShown) {
             if (name == at.pszRun) {
@@ -347,9 +393,7 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
                                              playthrough_path::strRunPart(transcript, name)));
     }
     for (const playthrough_path::SFrame& frame : playthrough_path::kaFrames) {
-        if (frame.bInWindow) {
-            ExpectGolden(frame.pszName);
-        }
+        ExpectGolden(frame.pszName);
     }
     for (const SShown& at : kaShown) {
         ExpectShown(at.pszFrame);

@@ -3,15 +3,20 @@
 // plain letters when chosen. The tab a touch chose reads as chosen; once the keys turn to another tab,
 // the chosen tab alone reads lit and the touched tab they left reads plain, letters kept. One case a
 // screen: the option menu's configuration (tests/startup/scripts/config_tab_touched.txt), the officer
-// directory's page of an officer (officer_tab_touched.txt) and an officer's detail pane from the
-// information window of a new game (officer_pane_tab_touched.txt). The transport's list of
-// destinations has its own test (transport_tab_touch_program_gl_test.cpp).
+// directory's page of an officer (officer_tab_touched.txt) and the detail panes of an officer, a force
+// and a city from the information window of a new game (officer_pane_tab_touched.txt,
+// force_pane_tab_touched.txt, city_pane_tab_touched.txt). Over a pane the information window that
+// opened it is hidden, the arrows beside its own tabs too. The force's and the city's pages are
+// also held against pictures of the player's set (tests/platform/gx2/gl/golden/, at half size): the
+// rows of each page, the face, the minimap and the technology boxes as a player reads them. The
+// transport's list of destinations has its own test (transport_tab_touch_program_gl_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
 #include "support/screen/light_pixels.h"
@@ -20,9 +25,9 @@ namespace touched_tab_program_gl_test {
 
 // A lit caption is near white at its core; a plain one a greyed beige (about 192, 176, 160).
 constexpr light_pixels::SLightInk kLit{.byFloor = 0xDF};
-// Fewer pixels than the smallest caption of these rows holds (a detail pane's two letters: about 75
-// light, 70 lit when chosen); a caption missing holds none.
-constexpr uint32_t kLetters = 60;
+// Fewer pixels than the smallest caption of these rows holds (the force pane's technology tab, two
+// letters of few strokes: about 59 light, 57 lit when chosen); a caption missing holds none.
+constexpr uint32_t kLetters = 45;
 
 // A frame the script dumps, the tab lit in it and the tabs that must read plain.
 struct SShot {
@@ -35,14 +40,21 @@ struct SCase {
     const char* pszName;
     const char* pszScript;  // under tests/startup/scripts/
     std::vector<SShot> aShots;
+    // Boxes that hold no light pixel in any shot: what of the screen under it must not show through.
+    std::vector<CREGION> aClear = {};
+    // The shots held against pictures of the player's set of the same names with "_player".
+    std::vector<const char*> aGolden = {};
 };
 
 // The configuration's three tabs (its first tab's page, its second's, its third's) and the officer
 // page's two (basic, biography), by their captions' boxes in the 1280 by 720 frame.
 constexpr CREGION kConfigTab[3] = {{140, 155, 180, 40}, {340, 155, 180, 40}, {540, 155, 180, 40}};
 constexpr CREGION kOfficerTab[2] = {{265, 122, 75, 36}, {365, 122, 75, 36}};
-// The officer's detail pane's three (basic, biography, plans).
+// The detail panes' tabs (the officer's basic, biography and plans; the force's basic and
+// technology; the city's basic, military and technology).
 constexpr CREGION kPaneTab[3] = {{185, 120, 80, 40}, {279, 120, 80, 40}, {373, 120, 80, 40}};
+// Where the information window's L and R arrows stand, above a pane's title row.
+const std::vector<CREGION> kInfoArrows = {{420, 165, 28, 16}, {838, 165, 28, 16}};
 
 const SCase kCases[] = {
     {"Configuration",
@@ -63,7 +75,24 @@ const SCase kCases[] = {
      {{"pane_tab_first", kPaneTab[0], {kPaneTab[1], kPaneTab[2]}},
       {"pane_tab_touched", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}},
       {"pane_tab_after_r", kPaneTab[2], {kPaneTab[0], kPaneTab[1]}},
-      {"pane_tab_after_l", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}}}},
+      {"pane_tab_after_l", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}}},
+     kInfoArrows},
+    {"ForcePane",
+     "force_pane_tab_touched.txt",
+     {{"force_tab_first", kPaneTab[0], {kPaneTab[1]}},
+      {"force_tab_touched", kPaneTab[1], {kPaneTab[0]}},
+      {"force_tab_after_l", kPaneTab[0], {kPaneTab[1]}},
+      {"force_tab_after_r", kPaneTab[1], {kPaneTab[0]}}},
+     kInfoArrows,
+     {"force_tab_first", "force_tab_touched"}},
+    {"CityPane",
+     "city_pane_tab_touched.txt",
+     {{"city_tab_first", kPaneTab[0], {kPaneTab[1], kPaneTab[2]}},
+      {"city_tab_touched", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}},
+      {"city_tab_after_r", kPaneTab[2], {kPaneTab[0], kPaneTab[1]}},
+      {"city_tab_after_l", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}}},
+     kInfoArrows,
+     {"city_tab_first", "city_tab_touched"}},
 };
 
 class TouchedTabProgramGl : public ::testing::TestWithParam<SCase> {};
@@ -93,6 +122,14 @@ TEST_P(TouchedTabProgramGl, OnlyTheChosenTabReadsLitAfterTheKeys)
                 << "a tab not chosen reads lit at x " << plain.x;
             EXPECT_GT(light_pixels::uiLightPixelsIn(frame, plain), kLetters) << "its letters at x " << plain.x;
         }
+        for (const CREGION& clear : entry.aClear) {
+            EXPECT_EQ(light_pixels::uiLightPixelsIn(frame, clear), 0u) << "something shows through at x " << clear.x;
+        }
+    }
+    for (const char* shot : entry.aGolden) {
+        const std::string golden = std::string(shot) + "_player";
+        program_run::ExpectShotsMatch(work, QUOR_GOLDEN_DIR, {program_run::SShot{shot, golden.c_str()}},
+                                      program_run::EShotSize::Half);
     }
 #endif
 }
