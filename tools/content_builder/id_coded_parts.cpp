@@ -16,6 +16,7 @@
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/overlay_marks.h"
+#include "content_builder/province_pictures.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_card_directions.h"
@@ -709,6 +710,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 1408 && part <= 1412) {
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
+    }
+    if (part >= kProvincePictureFirst && part <= kProvincePictureLast) {
+        // The expedition's destination pictures, at the buttons' picture region.
+        return kProvincePictureSize;
     }
     if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501) || (part >= 1562 && part <= 1572) ||
         part == 2359) {
