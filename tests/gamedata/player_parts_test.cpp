@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "content_builder/battle_field_marks.h"
+#include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
@@ -28,6 +29,7 @@
 #include "content_builder/province_pictures.h"
 #include "content_builder/sample_battle_parts.h"
 #include "core/resource/lzp.h"
+#include "modes/campaign/campaign_map_layout.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_battle_window_groups.h"
@@ -1908,6 +1910,40 @@ TEST_F(PlayerParts, EachDestinationPictureLightsItsProvinceWhereItLies)
     }
     for (int32_t column = 0; column < 3; ++column) {
         EXPECT_LT(litY[0][column], litY[1][column]) << "column " << column;
+    }
+}
+
+// The campaign map's roads: each part as large as its road's rectangle, a path along one diagonal
+// (opaque at its quarter points) and the ground clear beside it (at the other diagonal's quarter
+// points), the path's two ends under stage panels, so that the path runs from one stage to another.
+TEST_F(PlayerParts, EachCampaignRoadIsAPathBetweenTwoStagePanels)
+{
+    namespace cb = content_builder;
+    for (int32_t road = 0; road < kCampaignMapRoadNum; ++road) {
+        SCOPED_TRACE("road " + std::to_string(road));
+        const CREGION& rc = kCampaignMapRoad[road];
+        const SLoaded picture = LoadPlayers(cb::kCampaignRoadFirst + road);
+        ASSERT_EQ(picture.rc.width, rc.width);
+        ASSERT_EQ(picture.rc.height, rc.height);
+        const bool down = cb::bCampaignRoadRunsDown(road);
+        const auto onPath = [&](int32_t q) {
+            const int32_t x = rc.width * q / 4;
+            return std::pair{x, down ? rc.height * q / 4 : rc.height - 1 - rc.height * q / 4};
+        };
+        for (const int32_t q : {1, 3}) {
+            const auto [x, y] = onPath(q);
+            EXPECT_EQ(alpha(picture.at(x, y)), 255u) << "no path at " << x << ", " << y;
+            EXPECT_EQ(alpha(picture.at(rc.width - 1 - x, y)), 0u) << "the ground is covered at " << rc.width - 1 - x << ", " << y;
+        }
+        // The path's ends: the rectangle's corners on its diagonal, each under a stage panel.
+        for (const auto& [cx, cy] : {std::pair{rc.x, down ? rc.y : rc.y + rc.height}, {rc.x + rc.width, down ? rc.y + rc.height : rc.y}}) {
+            bool under = false;
+            for (const CNPOINT& panel : kCampaignMapPanel) {
+                under = under || (cx >= panel.x - 12 && cx <= panel.x + kCampaignMapPanelSize + 12 && cy >= panel.y - 12 &&
+                                  cy <= panel.y + kCampaignMapPanelSize + 12);
+            }
+            EXPECT_TRUE(under) << "the path ends at " << cx << ", " << cy << " under no stage";
+        }
     }
 }
 

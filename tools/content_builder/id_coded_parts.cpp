@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/collaboration_pictures.h"
@@ -686,12 +687,15 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The lock over a fixed formation slot's face, at the 32 x 36 it is laid.
         return kSlotLockSize;
     }
+    if (const SIdCodedPartSize road = CampaignRoadSize(part); road.uiWidth != 0) {
+        // The campaign map's roads, each at its rectangle on the map.
+        return road;
+    }
     if (part >= 5802 && part <= 5932) {
-        // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
+        // The campaign map's stage and locked pictures and its plates and badges, each
         // drawn stretched to its place; the difficulty's star frame five stars wide.
         constexpr int32_t kStarFrame = 5818;
         return part >= 5846 && part <= 5916 ? SIdCodedPartSize{45, 45}
-               : part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
                : part == kStarFrame           ? SIdCodedPartSize{80, 16}
                                               : SIdCodedPartSize{16, 16};
     }

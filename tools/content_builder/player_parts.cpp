@@ -32,6 +32,7 @@
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
 #include "content_builder/battle_field_marks.h"
+#include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
@@ -169,6 +170,8 @@ constexpr SPlayerPart kTable[] = {
     // The city lists' pictures of the city kinds (the move dialog's destinations), each as large as
     // its button's picture.
     {1408, 1412, EPartRole::CITY_PICTURE, nullptr, nullptr, {96, 96}},
+    // The campaign stage map's roads, each at its rectangle's size.
+    {kCampaignRoadFirst, kCampaignRoadLast, EPartRole::CAMPAIGN_ROAD, nullptr, nullptr, kNoTableSize},
     // The expedition's destination buttons' pictures, a province each, as large as the buttons'
     // picture region.
     {kProvincePictureFirst, kProvincePictureLast, EPartRole::PROVINCE_PICTURE, nullptr, nullptr, kProvincePictureSize},
@@ -2431,6 +2434,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ReliefPixel(size, x, y);
     case EPartRole::UNIT_PLATES:
         return UnitPlatesPixel(size, x, y);
+    case EPartRole::CAMPAIGN_ROAD:
+        return CampaignRoadPixel(part, size, x, y);
     case EPartRole::PROVINCE_PICTURE:
         return ProvincePicturePixel(part - row.nFirst, size, x, y);
     case EPartRole::MINI_MAP_MARK:
