@@ -25,6 +25,7 @@
 #include "strategy/mapfx/town_layouts.h"
 #include "content_builder/control_scheme_pictures.h"
 #include "content_builder/duel_page_picture.h"
+#include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_net_cards.h"
 #include "content_builder/event_still_painter.h"
 #include "content_builder/base_edition.h"
@@ -247,6 +248,12 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
             player[r.uiId] = std::move(r.data);
         }
     }
+    Bytes opening;
+    for (SContentResource& r : SampleBattleStillResources(EPartLook::PLAYER)) {
+        if (r.uiId == content_builder::kOpeningStill) {
+            opening = std::move(r.data);
+        }
+    }
     uint32_t changed = 0;
     uint32_t stills = 0;
     std::map<uint32_t, Bytes> control;
@@ -287,6 +294,9 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
                                 content_builder::kControlPadCount * content_builder::kControlSchemeCount) {
                 // The control schemes' pictures, which only the player's set holds.
                 EXPECT_TRUE(KnilMember(coded, i).empty() && member == control[id]) << "resource " << id;
+            } else if (id == content_builder::kOpeningStill) {
+                // The opening cut-in's still, painted in the player's set over the id-coded set's field.
+                EXPECT_TRUE(member == opening && member != KnilMember(coded, i)) << "resource " << id;
             } else if (id == content_builder::kDuelPagePicture) {
                 // The tutorial duel's page, lettered in the player's set over the id-coded set's field.
                 EXPECT_TRUE(member == content_builder::DuelPageResource().data && member != KnilMember(coded, i))

@@ -18,12 +18,18 @@
 #include <vector>
 
 #include "content_builder/battle_field_marks.h"
+#include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/middle_map_marks.h"
 #include "content_builder/mission_marks.h"
+#include "content_builder/land_map_pictures.h"
 #include "content_builder/plan_card_pictures.h"
+#include "content_builder/province_pictures.h"
+#include "content_builder/sample_battle_parts.h"
+#include "core/resource/lzp.h"
+#include "modes/campaign/campaign_map_layout.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_battle_window_groups.h"
@@ -1902,6 +1908,162 @@ TEST_F(PlayerParts, TheRouteSignsAndEnemySignsAreMarksNotPanels)
             EXPECT_EQ(alpha(sign.at(8, 8)), 0u) << "the ring's middle is not clear";
         }
     }
+}
+
+// The expedition's destination pictures: each province's picture a map of the land as large as the
+// button's picture region, the province's own land lit (lighter than the dimmed rest, a gold border
+// round it), each province holding cities of the realm; the lit land lies where the province's name
+// says (north of the southern one in its column, the western, middle and eastern of each row in that
+// order from the left), so that no two pictures are alike.
+TEST_F(PlayerParts, EachDestinationPictureLightsItsProvinceWhereItLies)
+{
+    namespace cb = content_builder;
+    // Province, its column from the west and its row from the north.
+    struct SPlace {
+        int32_t nProvince;
+        int32_t nColumn;
+        int32_t nRow;
+    };
+    constexpr SPlace kPlaces[] = {{2, 0, 0}, {1, 1, 0}, {0, 2, 0}, {5, 0, 1}, {4, 1, 1}, {3, 2, 1}};
+    double litX[2][3] = {};
+    double litY[2][3] = {};
+    for (const SPlace& place : kPlaces) {
+        SCOPED_TRACE("province " + std::to_string(place.nProvince));
+        int32_t cities = 0;
+        for (int32_t c = 0; c < cb::kLandCityNum; ++c) {
+            cities += cb::nLandCityProvince(c) == place.nProvince ? 1 : 0;
+        }
+        EXPECT_GE(cities, 2) << "an expedition there finds no city to go to";
+        const SLoaded picture = LoadPlayers(cb::kProvincePictureFirst + place.nProvince);
+        ASSERT_EQ(picture.rc.width, cb::kProvincePictureSize.uiWidth);
+        ASSERT_EQ(picture.rc.height, cb::kProvincePictureSize.uiHeight);
+        int64_t lit = 0;
+        int64_t litSum = 0;
+        int64_t dim = 0;
+        int64_t dimSum = 0;
+        int32_t border = 0;
+        double sx = 0;
+        double sy = 0;
+        for (int32_t y = 2; y < picture.rc.height - 2; ++y) {
+            for (int32_t x = 2; x < picture.rc.width - 2; ++x) {
+                const uint32_t p = picture.at(x, y);
+                const uint8_t share = cb::byProvinceShare(place.nProvince, cb::kProvincePictureSize, x, y);
+                if (share == 255) {
+                    ++lit;
+                    litSum += sum(p);
+                    sx += x;
+                    sy += y;
+                } else if (share == 0) {
+                    ++dim;
+                    dimSum += sum(p);
+                }
+                const cb::SPartColour& gold = cb::kProvinceBorderColour;
+                border += std::abs(red(p) - gold.r) + std::abs(green(p) - gold.g) + std::abs(blue(p) - gold.b) < 60 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(lit, 400) << "the province's land is not in its picture";
+        ASSERT_GT(dim, lit) << "the rest of the land is not in the picture";
+        EXPECT_GT(litSum / lit, dimSum / dim + 90) << "the province is not lit against the rest";
+        EXPECT_GT(border, 60) << "no gold border round the province";
+        litX[place.nRow][place.nColumn] = sx / static_cast<double>(lit);
+        litY[place.nRow][place.nColumn] = sy / static_cast<double>(lit);
+    }
+    for (int32_t row = 0; row < 2; ++row) {
+        EXPECT_LT(litX[row][0], litX[row][1]) << "row " << row;
+        EXPECT_LT(litX[row][1], litX[row][2]) << "row " << row;
+    }
+    for (int32_t column = 0; column < 3; ++column) {
+        EXPECT_LT(litY[0][column], litY[1][column]) << "column " << column;
+    }
+}
+
+// The campaign map's roads: each part as large as its road's rectangle, a path along one diagonal
+// (opaque at its quarter points) and the ground clear beside it (at the other diagonal's quarter
+// points), the path's two ends under stage panels, so that the path runs from one stage to another.
+TEST_F(PlayerParts, EachCampaignRoadIsAPathBetweenTwoStagePanels)
+{
+    namespace cb = content_builder;
+    for (int32_t road = 0; road < kCampaignMapRoadNum; ++road) {
+        SCOPED_TRACE("road " + std::to_string(road));
+        const CREGION& rc = kCampaignMapRoad[road];
+        const SLoaded picture = LoadPlayers(cb::kCampaignRoadFirst + road);
+        ASSERT_EQ(picture.rc.width, rc.width);
+        ASSERT_EQ(picture.rc.height, rc.height);
+        const bool down = cb::bCampaignRoadRunsDown(road);
+        const auto onPath = [&](int32_t q) {
+            const int32_t x = rc.width * q / 4;
+            return std::pair{x, down ? rc.height * q / 4 : rc.height - 1 - rc.height * q / 4};
+        };
+        for (const int32_t q : {1, 3}) {
+            const auto [x, y] = onPath(q);
+            EXPECT_EQ(alpha(picture.at(x, y)), 255u) << "no path at " << x << ", " << y;
+            EXPECT_EQ(alpha(picture.at(rc.width - 1 - x, y)), 0u) << "the ground is covered at " << rc.width - 1 - x << ", " << y;
+        }
+        // The path's ends: the rectangle's corners on its diagonal, each under a stage panel.
+        for (const auto& [cx, cy] : {std::pair{rc.x, down ? rc.y : rc.y + rc.height}, {rc.x + rc.width, down ? rc.y + rc.height : rc.y}}) {
+            bool under = false;
+            for (const CNPOINT& panel : kCampaignMapPanel) {
+                under = under || (cx >= panel.x - 12 && cx <= panel.x + kCampaignMapPanelSize + 12 && cy >= panel.y - 12 &&
+                                  cy <= panel.y + kCampaignMapPanelSize + 12);
+            }
+            EXPECT_TRUE(under) << "the path ends at " << cx << ", " << cy << " under no stage";
+        }
+    }
+}
+
+// The opening cut-in's still as the player's set holds it: the 1280 x 448 picture over a texture of
+// the next powers of two, a pale sky over the army's field, the banners and soldiers drawn up across
+// it in many colours, not a flat field of one colour with a band.
+TEST_F(PlayerParts, TheOpeningStillIsAnArmyUnderItsBannersNotAFlatField)
+{
+    namespace cb = content_builder;
+    cb::Bytes archive;
+    for (cb::SContentResource& r : cb::SampleBattleStillResources(EPartLook::PLAYER)) {
+        if (r.uiId == cb::kOpeningStill) {
+            archive = std::move(r.data);
+        }
+    }
+    ASSERT_GE(archive.size(), kLzpHeaderSize);
+    std::vector<uint8_t> g1t(LZP_GetDecodeSize(archive.data()));
+    ASSERT_TRUE(LZP_Decode(g1t.data(), static_cast<uint32_t>(g1t.size()), archive.data(), static_cast<uint32_t>(archive.size())));
+    ovra::CByteArrayInputStream stream;
+    stream.Open(g1t.data(), 0, static_cast<uint32_t>(g1t.size()));
+    CQuorSurface* surfaces = nullptr;
+    uint32_t count = 0;
+    ASSERT_TRUE(CQuorSurface::bCreateFromStream(&stream, surfaces, count, &m_Heap));
+    ASSERT_EQ(count, 1u);
+    const auto width = static_cast<uint32_t>(surfaces[0].nGetWidth());
+    const auto height = static_cast<uint32_t>(surfaces[0].nGetHeight());
+    EXPECT_EQ(width, 2048u);
+    EXPECT_EQ(height, 512u);
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4u);
+    uint32_t* words = nullptr;
+    const uint32_t pitchBytes = surfaces[0].pdwGetPixelDataAndLock(&words);
+    ASSERT_NE(words, nullptr);
+    plat::Gx2DecodeBlockImage(reinterpret_cast<const uint8_t*>(words), pitchBytes / 8u, width, height, false, rgba.data());
+    surfaces[0].UnlockPixelData();
+    CQuorSurface::DestroyFromStream(surfaces, count);
+    const auto at = [&](uint32_t x, uint32_t y) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, &rgba[(static_cast<size_t>(y) * width + x) * 4u], 4);
+        return pixel;
+    };
+    for (const uint32_t x : {10u, 640u, 1270u}) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        const uint32_t sky = at(x, 20);
+        EXPECT_GT(blue(sky), red(sky) + 40) << "no sky over the field";
+        const uint32_t field = at(x, 440);
+        EXPECT_GT(green(field), blue(field) + 30) << "no field under the army";
+    }
+    // The army's rows: poles, cloth, soldiers and grass between them.
+    std::vector<uint32_t> colours;
+    for (uint32_t x = 0; x < 1280; x += 3) {
+        for (uint32_t y = 250; y < 400; y += 5) {
+            colours.push_back(at(x, y) & 0xF0F0F0u);
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 30) << "a flat field, no army on it";
 }
 
 // The rows' dividers: a row draws the part just before its appended column, over the gap its columns

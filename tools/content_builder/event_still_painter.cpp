@@ -46,8 +46,8 @@ constexpr uint32_t kEpiloguePicture = 1804;
 // The painter of one picture, in units of its height (x from 0 to aspect, y from 0 down to 1).
 class CStillPaint {
 public:
-    CStillPaint(uint32_t picture, float aspect, float pixel)
-        : m_uiPicture(picture), m_eScene(EventSceneOfPicture(picture)), m_fAspect(aspect), m_fPixel(pixel)
+    CStillPaint(uint32_t picture, EEventScene scene, float aspect, float pixel)
+        : m_uiPicture(picture), m_eScene(scene), m_fAspect(aspect), m_fPixel(pixel)
     {
         static const SRgb kBanners[] = {{190, 40, 36}, {40, 80, 190}, {44, 140, 60}, {214, 180, 50}, {128, 50, 150}};
         m_Banner = kBanners[uiPaintMix(picture, 1) % 5];
@@ -310,9 +310,14 @@ bool bEventStillSize(uint32_t picture, uint32_t* width, uint32_t* height)
 
 Bytes EventStillPixels(uint32_t picture, uint32_t width, uint32_t height)
 {
+    return EventScenePixels(EventSceneOfPicture(picture), picture, width, height);
+}
+
+Bytes EventScenePixels(EEventScene scene, uint32_t picture, uint32_t width, uint32_t height)
+{
     using namespace event_still_painter_cpp;
     const float pixel = 1.0f / static_cast<float>(height);
-    const CStillPaint paint(picture, static_cast<float>(width) * pixel, pixel);
+    const CStillPaint paint(picture, scene, static_cast<float>(width) * pixel, pixel);
     Bytes out(size_t{width} * height * 4);
     for (uint32_t y = 0; y < height; ++y) {
         for (uint32_t x = 0; x < width; ++x) {

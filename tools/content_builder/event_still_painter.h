@@ -27,6 +27,10 @@ bool bEventStillSize(uint32_t picture, uint32_t* width, uint32_t* height);
 // The picture's pixels, R, G, B, A bytes row by row from the top, at width x height.
 Bytes EventStillPixels(uint32_t picture, uint32_t width, uint32_t height);
 
+// The pixels of a picture of scene, as EventStillPixels paints them, its colours and the lie of its
+// land those of picture's number.
+Bytes EventScenePixels(EEventScene scene, uint32_t picture, uint32_t width, uint32_t height);
+
 // The event stills as resources: the event-sized (576 x 432), small (400 x 224), pop-up (576 x 432)
 // and full-screen (1280 x 720) still pictures, but those of a resource id taken(id) says another
 // resource holds.

@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/collaboration_pictures.h"
@@ -16,6 +17,7 @@
 #include "content_builder/g1t_writer.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/overlay_marks.h"
+#include "content_builder/province_pictures.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_card_directions.h"
@@ -685,12 +687,15 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The lock over a fixed formation slot's face, at the 32 x 36 it is laid.
         return kSlotLockSize;
     }
+    if (const SIdCodedPartSize road = CampaignRoadSize(part); road.uiWidth != 0) {
+        // The campaign map's roads, each at its rectangle on the map.
+        return road;
+    }
     if (part >= 5802 && part <= 5932) {
-        // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
+        // The campaign map's stage and locked pictures and its plates and badges, each
         // drawn stretched to its place; the difficulty's star frame five stars wide.
         constexpr int32_t kStarFrame = 5818;
         return part >= 5846 && part <= 5916 ? SIdCodedPartSize{45, 45}
-               : part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
                : part == kStarFrame           ? SIdCodedPartSize{80, 16}
                                               : SIdCodedPartSize{16, 16};
     }
@@ -709,6 +714,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part >= 1408 && part <= 1412) {
         // The city lists' pictures of the city kinds, at their buttons' picture size.
         return {96, 96};
+    }
+    if (part >= kProvincePictureFirst && part <= kProvincePictureLast) {
+        // The expedition's destination pictures, at the buttons' picture region.
+        return kProvincePictureSize;
     }
     if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501) || (part >= 1562 && part <= 1572) ||
         part == 2359) {

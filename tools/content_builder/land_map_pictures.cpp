@@ -165,6 +165,7 @@ struct SLandLink {
 struct SRealmCity {
     std::string strName;  // Shift-JIS
     int32_t nType = 0;
+    int32_t nProvince = 0;
 };
 struct SRealm {
     std::array<SRealmCity, kCities> cities;
@@ -181,6 +182,7 @@ SRealm ReadRealm()
         realm.cities[c].strName.assign(reinterpret_cast<const char*>(name),
                                        std::find(name, name + length, uint8_t{0}) - name);
         realm.cities[c].nType = r.nGet<SCitySaveData::kType>();
+        realm.cities[c].nProvince = r.nGet<SCitySaveData::kProvince>();
         for (uint32_t i = 0; i < SCitySaveData::kNearby.uiCount; ++i) {
             const int32_t n = r.nGetAt<SCitySaveData::kNearby>(i);
             if (n > c && n < kCities) {
@@ -934,6 +936,11 @@ const SLandPicture& BareCountryLand()
 {
     static const SLandPicture land = land_map_cpp::MakeBareCountryLand();
     return land;
+}
+
+int32_t nLandCityProvince(int32_t city)
+{
+    return city >= 0 && city < kLandCityNum ? land_map_cpp::Realm().cities[city].nProvince : -1;
 }
 
 const SLandPicture& SmallMapLand()

@@ -46,6 +46,10 @@ const SLandPicture& BareCountryLand();
 // territories at their areas' sizes.
 const SLandPicture& EventMapLand();
 
+// The province a city of the realm lies in (0 to 5, as the base scenario gives it); -1 for a number of
+// no city.
+int32_t nLandCityProvince(int32_t city);
+
 // The colours of a road over the land and of a sea route's dashes.
 inline constexpr SPartColour kLandRoadColour{112, 74, 38, 255};
 inline constexpr SPartColour kLandSeaRouteColour{236, 230, 206, 255};

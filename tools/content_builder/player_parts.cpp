@@ -22,6 +22,7 @@
 #include "content_builder/online_image_pictures.h"
 #include "content_builder/overlay_marks.h"
 #include "content_builder/plan_card_pictures.h"
+#include "content_builder/province_pictures.h"
 #include "content_builder/player_control_marks.h"
 #include "content_builder/player_marks.h"
 #include "content_builder/result_marks.h"
@@ -31,6 +32,7 @@
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
 #include "content_builder/battle_field_marks.h"
+#include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
@@ -168,6 +170,11 @@ constexpr SPlayerPart kTable[] = {
     // The city lists' pictures of the city kinds (the move dialog's destinations), each as large as
     // its button's picture.
     {1408, 1412, EPartRole::CITY_PICTURE, nullptr, nullptr, {96, 96}},
+    // The campaign stage map's roads, each at its rectangle's size.
+    {kCampaignRoadFirst, kCampaignRoadLast, EPartRole::CAMPAIGN_ROAD, nullptr, nullptr, kNoTableSize},
+    // The expedition's destination buttons' pictures, a province each, as large as the buttons'
+    // picture region.
+    {kProvincePictureFirst, kProvincePictureLast, EPartRole::PROVINCE_PICTURE, nullptr, nullptr, kProvincePictureSize},
     // The city panel's technology markers (a technique's plate, then its look while the city lacks
     // the facilities), and the mark over a marker of a force whose techniques a plan hinders.
     {kTechMarkerFirst, kTechMarkerLast, EPartRole::TECH_MARKER, nullptr, nullptr, kNoTableSize},
@@ -2448,6 +2455,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ReliefPixel(size, x, y);
     case EPartRole::UNIT_PLATES:
         return UnitPlatesPixel(size, x, y);
+    case EPartRole::CAMPAIGN_ROAD:
+        return CampaignRoadPixel(part, size, x, y);
+    case EPartRole::PROVINCE_PICTURE:
+        return ProvincePicturePixel(part - row.nFirst, size, x, y);
     case EPartRole::MINI_MAP_MARK:
         return MiniMapMarkPixel(part, size, x, y);
     case EPartRole::ROUTE_SIGN:

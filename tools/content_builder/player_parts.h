@@ -93,6 +93,11 @@ enum class EPartRole {
     CITY_KIND,
     // The city lists' pictures of the city kinds (player_marks.h): the kind's plate, its symbol large.
     CITY_PICTURE,
+    // The expedition's destination pictures (province_pictures.h): a small map of the land with the
+    // province's own country lit, one a province from the row's first part.
+    PROVINCE_PICTURE,
+    // The campaign stage map's roads (campaign_road_pictures.h): a path across each road's rectangle.
+    CAMPAIGN_ROAD,
     // The city panel's technology markers and the hindered mark over them (player_marks.h).
     TECH_MARKER,
     TECH_HINDERED,

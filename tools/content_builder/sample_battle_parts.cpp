@@ -1,8 +1,11 @@
 // The battle's UI-part sizes and the cut-ins' stills in the sample content.
 #include "content_builder/sample_battle_parts.h"
 
+#include <algorithm>
+
 #include "content_builder/archive_writer.h"
 #include "content_builder/duel_page_picture.h"
+#include "content_builder/event_still_painter.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_banner_parts.h"
 #include "content_builder/sample_focus_window_parts.h"
@@ -110,25 +113,40 @@ constexpr SStill kStills[] = {
     {418, 1280, 448, {0x70, 0x70, 0x70}},  // draw: grey
     {419, 1280, 448, {0xD0, 0xA0, 0x20}},  // win: gold
     {420, 1500, 448, {0x80, 0x60, 0x30}},  // retreat: brown
-    {421, 1280, 448, {0x30, 0x80, 0x40}},  // opening: green
+    {kOpeningStill, 1280, 448, {0x30, 0x80, 0x40}},  // opening: green
     {751, 780, 572, {0x20, 0x70, 0x70}},   // the duel's tutorial page: teal
 };
+
+// A still's texture: the picture's rows (R, G, B, A bytes, width x height) at the top left of a BC1
+// texture of the next powers of two, clear beyond.
+Bytes BuildStillTexture(uint32_t width, uint32_t height, const Bytes& rgba)
+{
+    SG1TTexture t;
+    t.uiFormat = kG1TFormatBC1;
+    t.uiLog2Width = uiLog2Ceil(width);
+    t.uiLog2Height = uiLog2Ceil(height);
+    const uint32_t side = 1u << t.uiLog2Width;
+    Bytes pixels(static_cast<size_t>(side) << t.uiLog2Height << 2, 0);
+    for (uint32_t y = 0; y < height; ++y) {
+        std::copy_n(&rgba[static_cast<size_t>(y) * width * 4], static_cast<size_t>(width) * 4,
+                    &pixels[static_cast<size_t>(y) * side * 4]);
+    }
+    t.levels.push_back(std::move(pixels));
+    Bytes file;
+    bBuildG1T({t}, &file);
+    return file;
+}
 
 // A still: a field of its colour with a rim four pixels wide, and a lighter band across its middle
 // third whose brightness rises from left to right, so that a slide or a scaled copy shows plainly.
 Bytes BuildStill(const SStill& s)
 {
-    SG1TTexture t;
-    t.uiFormat = kG1TFormatBC1;
-    t.uiLog2Width = uiLog2Ceil(s.uiWidth);
-    t.uiLog2Height = uiLog2Ceil(s.uiHeight);
-    const uint32_t width = 1u << t.uiLog2Width;
-    Bytes pixels(static_cast<size_t>(width) << t.uiLog2Height << 2, 0);
+    Bytes rgba(static_cast<size_t>(s.uiWidth) * s.uiHeight * 4, 0);
     for (uint32_t y = 0; y < s.uiHeight; ++y) {
         for (uint32_t x = 0; x < s.uiWidth; ++x) {
             const bool rim = x < 4 || y < 4 || x + 4 >= s.uiWidth || y + 4 >= s.uiHeight;
             const bool band = y >= s.uiHeight / 3 && y < s.uiHeight * 2 / 3;
-            uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * s.uiWidth + x) * 4];
             for (int32_t c = 0; c < 3; ++c) {
                 const uint32_t base = s.aRgb[c];
                 const uint32_t lit = base + (255 - base) * x / s.uiWidth;
@@ -137,10 +155,14 @@ Bytes BuildStill(const SStill& s)
             p[3] = 0xFF;
         }
     }
-    t.levels.push_back(std::move(pixels));
-    Bytes file;
-    bBuildG1T({t}, &file);
-    return file;
+    return BuildStillTexture(s.uiWidth, s.uiHeight, rgba);
+}
+
+// The opening cut-in's still as a player sees it: the army drawn up under its banners on the field of
+// battle, behind the commander's face and name.
+Bytes BuildOpeningStill(const SStill& s)
+{
+    return BuildStillTexture(s.uiWidth, s.uiHeight, EventScenePixels(EEventScene::BANNERS, s.uiArchive, s.uiWidth, s.uiHeight));
 }
 
 }  // namespace
@@ -169,9 +191,13 @@ std::vector<SContentResource> SampleBattleStillResources(EPartLook look)
     std::vector<SContentResource> resources;
     for (const SStill& s : kStills) {
         // The tutorial duel's page a player reads in words (the id-coded set keeps its plain field).
-        resources.push_back(look == EPartLook::PLAYER && s.uiArchive == kDuelPagePicture
-                                ? DuelPageResource()
-                                : SContentResource{s.uiArchive, BuildLzpArchive(BuildStill(s))});
+        if (look == EPartLook::PLAYER && s.uiArchive == kDuelPagePicture) {
+            resources.push_back(DuelPageResource());
+        } else if (look == EPartLook::PLAYER && s.uiArchive == kOpeningStill) {
+            resources.push_back(SContentResource{s.uiArchive, BuildLzpArchive(BuildOpeningStill(s))});
+        } else {
+            resources.push_back(SContentResource{s.uiArchive, BuildLzpArchive(BuildStill(s))});
+        }
     }
     return resources;
 }

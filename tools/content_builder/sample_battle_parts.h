@@ -15,9 +15,13 @@ namespace content_builder {
 // The size a battle part takes in the sample content; 0 x 0 for a part that is not one of them.
 SIdCodedPartSize BattlePartSize(int32_t part);
 
+// The opening cut-in's still.
+inline constexpr uint32_t kOpeningStill = 421;
+
 // The stills of the cut-ins (archives 415-421): the arrest, the death, the lose, draw and win pictures,
 // the retreat's wide picture and the opening, each a framed field of its cut-in's colour with a band
-// across it; in the player's look the tutorial duel's page is the lettered one.
+// across it; in the player's look the tutorial duel's page is the lettered one and the opening an army
+// drawn up under its banners.
 std::vector<SContentResource> SampleBattleStillResources(EPartLook look);
 
 // A still of the same kind for archive, width x height, its field of colour rgb (for pictures the

@@ -16,6 +16,7 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "gamedata/realm/result.h"
+#include "strategy/screen/force_map_layout.h"
 
 namespace content_builder {
 
@@ -239,12 +240,29 @@ void FillArmy(CScenarioBuilder& builder)
     });
 }
 
+// A city's province by its place on the force map: north of row 320 from the west 西北 (2), 中原 (1)
+// and 河北 (0), south of it 巴蜀 (5), 荊楚 (4) and 呉越 (3), so that a province's name says where on
+// the map its cities lie.
+constexpr int32_t kProvinceNorthEdge = 320;
+int32_t nProvinceOfCity(uint32_t city)
+{
+    if (city >= static_cast<uint32_t>(kForceMapCityNum)) {
+        return 0;
+    }
+    const SForceMapCityLayout& place = kForceMapCityLayout[city];
+    if (place.ay < kProvinceNorthEdge) {
+        return place.ax < 600 ? 2 : place.ax < 790 ? 1 : 0;
+    }
+    return place.ax < 560 ? 5 : place.ax < 760 ? 4 : 3;
+}
+
 }  // namespace
 
 void ResetCity(SCitySaveData& r, uint32_t slot)
 {
     using S = SCitySaveData;
     r.Set<S::kNumber>(static_cast<int32_t>(slot));
+    r.Set<S::kProvince>(nProvinceOfCity(slot));
     r.Set<S::kDistrict>(kNone);
     r.Set<S::kTaishu>(kNone);
     FillArray<S::kNearby>(r, kNone);

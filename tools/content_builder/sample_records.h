@@ -45,7 +45,8 @@ void FillArray(TRecord& record, int32_t value)
 
 // Record resets shared by the sample realms: every reference of the record none (-1) and its number
 // its slot, so that a slot the realm does not fill holds nothing.
-// A city: no district, governor, neighbours, defences, techniques or invaders.
+// A city: its province by its place on the force map; no district, governor, neighbours, defences,
+// techniques or invaders.
 void ResetCity(SCitySaveData& r, uint32_t slot);
 // An officer: the standard edition, the first plan slot 0 and the blood line his own number.
 void ResetOfficer(SPersonSaveData& r, uint32_t slot);

@@ -102,12 +102,14 @@ constexpr CParamView2::SLayoutParamBase kBonusView{746, 384, 326, 36};
 constexpr CParamView2::SLayoutParam kTotalLayout{10, 170, 0, 180, 90, 1, 0};
 constexpr CParamView2::SLayoutParam kBonusLayout{10, 210, 0, 220, 100, 1, 0};
 // An army's caption, centred under its portrait and over the first row; as wide as the four-column
-// layout's pitch leaves it.
+// layout's pitch leaves it. The caption ends before the plate's end, which closes the plate at the
+// view's right side.
 constexpr int32_t kArmyViewHeight = 36;
 constexpr int32_t kArmyViewWidth = 230;
 constexpr int32_t kArmyViewY = kRowY - kArmyViewHeight;
 static_assert(kPortraitTop + kPortraitHeight < kArmyViewY);
-constexpr CParamView2::SLayoutParam kArmyLayout{0, kArmyViewWidth, TEXT_LOCATE_CENTER, 0, 0, 0, 0};
+constexpr CParamView2::SLayoutParam kArmyLayout{0, kArmyViewWidth - CParamView2::kPlateEndWidth, TEXT_LOCATE_CENTER,
+                                                0, 0, 0, 0};
 constexpr CREGION kKeyGuide[2] = {{502, 388, 180, 36}, {538, 388, 108, 36}};
 constexpr int32_t kKeyGuideBoth = 130;
 constexpr int32_t kKeyGuideOne = 60;

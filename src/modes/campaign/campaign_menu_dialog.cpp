@@ -32,6 +32,7 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "modes/campaign/campaign_map_layout.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -40,15 +41,10 @@
 
 namespace campaign_menu_dialog_impl {
 
-constexpr CNPOINT kPanel[CCampaignMenuDialog::kStageNum] = {
-    {96, 113},  {275, 216}, {335, 40},  {555, 4},   {501, 184}, {932, 227}, {739, 107}, {909, 16},
-    {1395, 130}, {1196, 181}, {1157, 5}, {1598, 92}, {1813, 18}, {2000, 148}, {2257, 78},
-};
-constexpr CREGION kRoad[CCampaignMenuDialog::kRoadNum] = {
-    {167, 251, 160, 120}, {210, 160, 160, 108}, {398, 336, 204, 72}, {398, 181, 148, 164}, {424, 133, 204, 72},
-    {636, 133, 160, 200}, {793, 242, 192, 144}, {842, 160, 204, 108}, {1060, 128, 189, 260}, {1271, 106, 160, 200},
-    {1306, 260, 204, 108}, {1503, 202, 168, 108}, {1706, 151, 168, 108}, {1880, 135, 160, 200},
-};
+static_assert(kCampaignMapStageNum == CCampaignMenuDialog::kStageNum);
+static_assert(kCampaignMapRoadNum == CCampaignMenuDialog::kRoadNum);
+constexpr const CNPOINT (&kPanel)[CCampaignMenuDialog::kStageNum] = kCampaignMapPanel;
+constexpr const CREGION (&kRoad)[CCampaignMenuDialog::kRoadNum] = kCampaignMapRoad;
 // Up, down, left, right of each stage; -1 none.
 constexpr int32_t kNavigation[CCampaignMenuDialog::kStageNum][CCampaignMenuDialog::DIR_NUM] = {
     {-1, -1, -1, 1}, {2, -1, 0, 4},  {-1, 1, 0, 3},   {-1, 4, 2, 6},   {3, -1, 1, 6},

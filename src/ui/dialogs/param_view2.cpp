@@ -29,8 +29,7 @@ constexpr int32_t kAltValueGroup = 48;
 constexpr int32_t kAltValueFirst = 569;
 constexpr int32_t kAltGroup = 49;
 constexpr int32_t kAltFirst = 574;
-// The end of a plate without value and the width of one fill step.
-constexpr int32_t kEndWidth = 10;
+// The width of one fill step.
 constexpr int32_t kFillStep = 10;
 
 
@@ -231,7 +230,7 @@ void CParamView2::DrawPlate()
     }
     const CNPOINT head = ptPartSize(b + 2);
     if (!hasValue()) {
-        CopyPart(base, b + 2, 0, end, std::min(kEndWidth, head.x), left.y);
+        CopyPart(base, b + 2, 0, end, std::min(kPlateEndWidth, head.x), left.y);
         LoadDialogParts(group, 0);
         return;
     }

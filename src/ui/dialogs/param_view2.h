@@ -33,6 +33,9 @@ public:
     };
     static constexpr int32_t kAppendMax = 16;
     static constexpr int32_t kTextHeight = 36;
+    // The columns the plain plate's end takes after the caption of a row without a value: a caption
+    // that ends less than this before the row's right side loses the plate's rim there.
+    static constexpr int32_t kPlateEndWidth = 10;
     // Style flags of the layout.
     static constexpr int32_t kStyleSplit = 1;
     static constexpr int32_t kStyleAltPlate = 2;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -76,18 +77,20 @@ public:
         Frame();
         return HalfSize(Frame());
     }
+    // The last frame at its full size.
+    static plat::SGx2Frame FullPicture() { return Frame(); }
 };
 
 // The gl screen in the player's look with the program's own group table: the sample's groups the
-// dialog and the recruitment sheet over it load, drawn as the player's set draws them, the
-// commanders' faces painted.
+// dialog and the recruitment sheet over it load (the army captions' plain plate, 46, among them), drawn
+// as the player's set draws them, the commanders' faces painted.
 class CPlayerResultGlScreen : public CResultGlScreen {
 public:
     CPlayerResultGlScreen() { m_eLook = content_builder::EPartLook::PLAYER; }
     void Start()
     {
         WidgetGlFixture::SetUp();
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 44, 50, 53, 68,
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 38, 42, 44, 46, 50, 53, 68,
                               69, 70, 79, 82, 83, 93, 95, 124, 141, 153, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
                               237, 276, 293, 295, 325},
                              {}, true);
@@ -184,6 +187,28 @@ double BandShare(const plat::SGx2Frame& picture, const CREGION& region, uint32_t
         }
     }
     return all > 0 ? static_cast<double>(same) / all : 1.0;
+}
+// Whether a plate drawn over region of the full-size frame is closed at both ends: at its middle row,
+// each end's outer four columns hold a rim pixel far lighter than the plate's fill a little inside
+// the end, where no letter stands.
+bool bClosedAtBothEnds(const plat::SGx2Frame& frame, const CREGION& region)
+{
+    const auto light = [&frame](int32_t x, int32_t y) {
+        const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+        return p[0] + p[1] + p[2];
+    };
+    const int32_t middle = region.y + region.height / 2;
+    for (const auto& [end, inside, step] : {std::tuple{region.x, region.x + 12, 1},
+                                           {region.x + region.width - 1, region.x + region.width - 13, -1}}) {
+        int32_t rim = 0;
+        for (int32_t k = 0; k < 4; ++k) {
+            rim = std::max(rim, light(end + k * step, middle));
+        }
+        if (rim < light(inside, middle) + 150) {
+            return false;
+        }
+    }
+    return true;
 }
 // A point of the band that nothing covers, on the result and on the joining officer's sheet.
 constexpr uint32_t kBandX = 320;
@@ -382,8 +407,9 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
 
 // As the player sees the screen, in a strategy battle of two and of four columns and in a campaign
 // battle: the sides' banners and badges are drawn, no commander's portrait lies under a shown row, an
-// army's caption, the campaign's plates, a banner, a badge or another portrait, and no caption lies
-// over a row. The two kinds' screens are the player's goldens.
+// army's caption, the campaign's plates, a banner, a badge or another portrait, no caption lies over a
+// row, and every army's caption plate is closed at both ends. The two kinds' screens are the player's
+// goldens.
 TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
 {
     struct SCase {
@@ -422,6 +448,7 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
         const plat::SGx2Frame picture = screen.Picture();
+        const plat::SGx2Frame full = CResultGlScreen::FullPicture();
         std::vector<CREGION> portraits;
         for (int32_t side = 0; side < CAfterBattleDialog::kSideNum; ++side) {
             for (int32_t k = 2; k < CAfterBattleDialog::kColumnSpriteNum; ++k) {
@@ -481,6 +508,7 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
             }
         }
         for (const CREGION& caption : captions) {
+            EXPECT_TRUE(bClosedAtBothEnds(full, caption)) << "caption " << strRegion(caption) << " not closed at an end";
             for (const CREGION& row : rows) {
                 EXPECT_FALSE(bMeet(caption, row)) << "caption " << strRegion(caption) << " meets " << strRegion(row);
             }
