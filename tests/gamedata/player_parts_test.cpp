@@ -2764,8 +2764,6 @@ TEST(PlayerPartsSheet, TheMissionMarksAndTheCollaborationPages)
     EXPECT_TRUE(picture_golden::MatchesGolden("player_mission_marks_and_collaboration_pages", sheet));
 }
 
-}  // namespace player_parts_test
-
 namespace player_parts_test {
 
 // The marks and plates of the message window and the start-up screens: the waiting mark's four frames
@@ -5323,6 +5321,41 @@ TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
     for (const auto& l : lists) {
         SCOPED_TRACE(l.strList);
         EXPECT_EQ(content_builder::strPlainPlayerParts(l.strList), l.strPlain);
+    }
+}
+
+}  // namespace player_parts_test
+
+// The force bar sinks a well under each of its fields, so that the year, the commander, fame, gold,
+// food and the plan points read as separate boxes rather than one run of words over a plain bar; on
+// the bar of a year before 0 the year's well is sixty wider and the others stand sixty further right.
+TEST_F(PlayerParts, TheForceBarsFieldsLieInWellsOfTheirOwn)
+{
+    namespace cb = content_builder;
+    for (const int32_t part : {cb::kForceBarPart, cb::kForceBarWidePart}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const SLoaded bar = LoadPlayers(part);
+        const int32_t shift = part == cb::kForceBarWidePart ? cb::kForceBarWideShift : 0;
+        ASSERT_EQ(bar.rc.width, 776 + shift);
+        ASSERT_EQ(bar.rc.height, 40);
+        const int32_t middle = (cb::kForceBarWellTop + cb::kForceBarWellBottom) / 2;
+        int32_t previousRight = -1;
+        for (size_t i = 0; i < std::size(cb::kaForceBarWells); ++i) {
+            SCOPED_TRACE("well " + std::to_string(i));
+            const int32_t left = cb::kaForceBarWells[i].nLeft + (i == 0 ? 0 : shift);
+            const int32_t right = cb::kaForceBarWells[i].nRight + shift;
+            ASSERT_LT(right, bar.rc.width - 4) << "a well reaches the bar's rim";
+            const uint32_t inside = bar.at((left + right) / 2, middle);
+            const uint32_t beside = bar.at(left - 1, middle);  // the bar between two wells, or before the first
+            EXPECT_LT(sum(inside) + 30, sum(beside)) << "the well is not sunk into the bar";
+            EXPECT_LT(sum(bar.at(left, middle)), sum(inside)) << "its left side is not shaded";
+            EXPECT_GT(sum(bar.at(right, middle)), sum(inside)) << "its right side is not lit";
+            EXPECT_GT(left, previousRight + 1) << "two wells touch";
+            previousRight = right;
+        }
+        EXPECT_EQ(bar.at((cb::kaForceBarWells[0].nLeft + cb::kaForceBarWells[0].nRight) / 2, 2),
+                  bar.at(previousRight + 20, 2))
+            << "the rim runs unbroken above the wells";
     }
 }
 

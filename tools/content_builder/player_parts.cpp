@@ -792,6 +792,8 @@ constexpr SPlayerPart kTable[] = {
     // come back, extra command points.
     // The strategy screen's city panel backgrounds, one a tab, at the size the panel copies them to.
     {4825, 4827, EPartRole::CITY_PANEL, nullptr, nullptr, {186, 439}},
+    // The force bar across the top of the strategy screen, and its wider look for a year before 0.
+    {kForceBarPart, kForceBarWidePart, EPartRole::FORCE_BAR, nullptr, nullptr, kNoTableSize},
     // The city view's house selection panel, at the size the window draws it.
     {kHouseSelectPanel, kHouseSelectPanel, EPartRole::CITY_PANEL, nullptr, nullptr, {188, 460}},
     {5671, 5672, EPartRole::HEADQUARTERS_PANEL, "Headquarters", nullptr, kNoTableSize},
@@ -2053,6 +2055,7 @@ SPartColour PlanRingPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 }
 
 SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y);
+SPartColour ForceBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
 SPartColour RimmedFillPixel(const SPartColour& fill, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x,
                             int32_t y, bool shaded);
 
@@ -2392,6 +2395,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         const char piece = cStateOf(row, part);
         return PanelPixel(kTotalInfoGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
     }
+    case EPartRole::FORCE_BAR:
+        return ForceBarPixel(part, size, x, y);
     case EPartRole::HEADQUARTERS_PANEL:
     case EPartRole::CAMP_PANEL:
     case EPartRole::CITY_PANEL: {
@@ -2683,6 +2688,34 @@ SPartColour ScrollBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x
         return SPartColour{120, 96, 64, 255};
     }
     return BlendColour(SPartColour{20, 14, 8, 235}, SPartColour{52, 40, 26, 235}, across, whole);
+}
+
+// The force bar's pixel (FORCE_BAR): a rimmed panel of a night blue, and under each field a
+// well sunk into it, shaded at its top and left and lit at its bottom and right; the wells after the
+// year's stand kForceBarWideShift further right on the wide bar.
+SPartColour ForceBarPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr SPartColour kFill{46, 56, 78, 255};
+    const SPartColour panel = RimmedFillPixel(kFill, SPartSides{true, true, true, true}, size, x, y, true);
+    if (y < kForceBarWellTop || y > kForceBarWellBottom) {
+        return panel;
+    }
+    const int32_t shift = part == kForceBarWidePart ? kForceBarWideShift : 0;
+    for (size_t i = 0; i < std::size(kaForceBarWells); ++i) {
+        const int32_t left = kaForceBarWells[i].nLeft + (i == 0 ? 0 : shift);
+        const int32_t right = kaForceBarWells[i].nRight + shift;
+        if (x < left || x > right) {
+            continue;
+        }
+        if (y == kForceBarWellTop || x == left) {
+            return Shade(kFill, -40);
+        }
+        if (y == kForceBarWellBottom || x == right) {
+            return Shade(kFill, 36);
+        }
+        return Shade(kFill, -22);
+    }
+    return panel;
 }
 
 // A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel

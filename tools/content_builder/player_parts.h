@@ -19,6 +19,21 @@ class IGlyphPainter;
 
 namespace content_builder {
 
+// The strategy screen's force bar (776 x 40) and its look sixty wider for a year before 0, whose fields
+// after the year's stand sixty further right. A well lies under each field the bar letters, from row
+// kForceBarWellTop to kForceBarWellBottom: the year and month, the force's chip and the commander,
+// fame, gold, food, the plan points (the narrow bar's columns).
+inline constexpr int32_t kForceBarPart = 4829;
+inline constexpr int32_t kForceBarWidePart = 4830;
+inline constexpr int32_t kForceBarWideShift = 60;
+inline constexpr int32_t kForceBarWellTop = 6;
+inline constexpr int32_t kForceBarWellBottom = 33;
+struct SForceBarWell {
+    int32_t nLeft;
+    int32_t nRight;
+};
+inline constexpr SForceBarWell kaForceBarWells[] = {{30, 133}, {139, 251}, {254, 341}, {344, 451}, {454, 581}, {584, 691}};
+
 // The outline font's painter the player's set letters with, opened once; null where the font is
 // missing (the lettering then stays blank, and the builder says so once).
 font_builder::IGlyphPainter* pcPlayerLetterPainter();
@@ -313,6 +328,10 @@ enum class EPartRole {
     // technology tabs; and the city view's house selection panel (kaHouseSelectPanelCaptions): its
     // officer counts and house counts.
     CITY_PANEL,
+    // The strategy screen's force bar across the top (4829, and 4830 sixty wider for a year before 0):
+    // a rimmed bar with a sunken well under each of its fields (kaForceBarWells), the fields after the
+    // year's shifted right with it.
+    FORCE_BAR,
     // The face buttons' sheet of tactic names (5058): cells of kTacticNameCellWidth x
     // kTacticNameCellHeight, kTacticNameCellsPerColumn to a column, the cell of tactic t in column
     // t / kTacticNameCellsPerColumn, row t % kTacticNameCellsPerColumn, each the tactic's name in white
