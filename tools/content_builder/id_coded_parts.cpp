@@ -732,6 +732,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // each part's place, which the player's table gives.
         return PlayerPartSize(part);
     }
+    if ((part >= 4882 && part <= 4904) || (part >= 5279 && part <= 5352)) {
+        // The city pane's technology views, narrow-down faces and facility column: drawn at their own
+        // sizes, which the player's table gives; the parts no screen shows are small squares.
+        const SIdCodedPartSize table = PlayerPartSize(part);
+        return table.uiWidth != 0 ? table : SIdCodedPartSize{16, 16};
+    }
     if (part >= kSaveSlotLineFirst && part <= kSaveSlotLineLast) {
         // The save and load dialogs' slot lines: each state's two ends and middle, as high as a line.
         return {static_cast<uint16_t>((part - kSaveSlotLineFirst) % 3 == 1 ? 8 : 12), 76};

@@ -3,13 +3,13 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 422 to 459, 1397 to 1421 but for the resident archives 1398
+// ids the sample invents (327 to 363, 369 to 376, 422 to 467, 1397 to 1421 but for the resident archives 1398
 // and 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
-// first bundle's, 422 to 497 are such: 460 on are still free).
+// first bundle's, 422 to 497 are such: 468 on are still free).
 #pragma once
 
 #include <cstdint>
@@ -194,6 +194,14 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The three-piece name plate (70: two ends and the middle stretched between them) of the parameter
     // rows' plate kind 4, the facilities' heading and the recruitment sheet's first row.
     {70, 1706, 685, 687},
+    // The city pane: its own pictures (296: the technology views' bases and level bars by status and
+    // the tab group's button faces) and its facility column's (297: the line plate and the level of a
+    // facility not yet built up), which the pane keeps loaded while it is open; the technology views'
+    // facility-kind icons by status (298 to 300), the facility column's kind icons (301), the views'
+    // digits by status (302, 303) and the facility column's level figures after the last digits (303).
+    {296, 460, 4882, 4894},   {297, 461, 4895, 4904},   {298, 462, 5279, 5287},
+    {299, 463, 5288, 5296},   {300, 464, 5297, 5305},   {301, 465, 5306, 5314},
+    {302, 466, 5315, 5336},   {303, 467, 5337, 5352},
 };
 
 // Groups given their parts once the table above is settled: each takes its range from derived rows of

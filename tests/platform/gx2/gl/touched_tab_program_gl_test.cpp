@@ -8,7 +8,8 @@
 // force_pane_tab_touched.txt, city_pane_tab_touched.txt). Over a pane the information window that
 // opened it is hidden, the arrows beside its own tabs too. The force's and the city's pages are
 // also held against pictures of the player's set (tests/platform/gx2/gl/golden/, at half size): the
-// rows of each page, the face, the minimap and the technology boxes as a player reads them. The
+// rows of each page, the face, the minimap and the technology boxes as a player reads them; the
+// city's technology page must show its technology boxes and its facility column. The
 // transport's list of destinations has its own test (transport_tab_touch_program_gl_test.cpp).
 #include <gtest/gtest.h>
 
@@ -36,6 +37,13 @@ struct SShot {
     std::vector<CREGION> aPlain;
 };
 
+// A box of a shot whose pictures (gold rims, light figures, bright bars) must be there.
+struct SDrawn {
+    const char* pszShot;
+    CREGION rcBox;
+    const char* pszWhat;
+};
+
 struct SCase {
     const char* pszName;
     const char* pszScript;  // under tests/startup/scripts/
@@ -44,6 +52,8 @@ struct SCase {
     std::vector<CREGION> aClear = {};
     // The shots held against pictures of the player's set of the same names with "_player".
     std::vector<const char*> aGolden = {};
+    // Boxes of a shot that must hold a drawn picture: a page's plates, bars and figures.
+    std::vector<SDrawn> aDrawn = {};
 };
 
 // The configuration's three tabs (its first tab's page, its second's, its third's) and the officer
@@ -53,6 +63,17 @@ constexpr CREGION kOfficerTab[2] = {{265, 122, 75, 36}, {365, 122, 75, 36}};
 // The detail panes' tabs (the officer's basic, biography and plans; the force's basic and
 // technology; the city's basic, military and technology).
 constexpr CREGION kPaneTab[3] = {{185, 120, 80, 40}, {279, 120, 80, 40}, {373, 120, 80, 40}};
+// A picture's bright pixels: a gold rim, a figure's light ink, a bar's lit colour; not the pages'
+// dark blue ground.
+constexpr light_pixels::SLightInk kBright{.eTest = light_pixels::ELightTest::BRIGHTEST_REACHES, .byFloor = 150};
+// Fewer bright pixels than the smallest of the boxes below holds drawn; a box left empty holds none.
+constexpr uint32_t kDrawnFloor = 150;
+// The city's technology page: the first technology box's facility row (its kind mark, level bar and
+// figures) and its lower rim, below the technology's name; and the facility column's lines (their
+// plates, kind marks and levels) under its heading.
+const std::vector<SDrawn> kCityTechPage = {{"city_tab_after_r", {304, 224, 192, 20}, "the technology box's facility row"},
+                                           {"city_tab_after_r", {300, 284, 200, 24}, "the technology box's rim"},
+                                           {"city_tab_after_r", {978, 236, 150, 210}, "the facility column"}};
 // Where the information window's L and R arrows stand, above a pane's title row.
 const std::vector<CREGION> kInfoArrows = {{420, 165, 28, 16}, {838, 165, 28, 16}};
 
@@ -92,7 +113,8 @@ const SCase kCases[] = {
       {"city_tab_after_r", kPaneTab[2], {kPaneTab[0], kPaneTab[1]}},
       {"city_tab_after_l", kPaneTab[1], {kPaneTab[0], kPaneTab[2]}}},
      kInfoArrows,
-     {"city_tab_first", "city_tab_touched"}},
+     {"city_tab_first", "city_tab_touched", "city_tab_after_r"},
+     kCityTechPage},
 };
 
 class TouchedTabProgramGl : public ::testing::TestWithParam<SCase> {};
@@ -125,6 +147,11 @@ TEST_P(TouchedTabProgramGl, OnlyTheChosenTabReadsLitAfterTheKeys)
         for (const CREGION& clear : entry.aClear) {
             EXPECT_EQ(light_pixels::uiLightPixelsIn(frame, clear), 0u) << "something shows through at x " << clear.x;
         }
+    }
+    for (const SDrawn& drawn : entry.aDrawn) {
+        SCOPED_TRACE(drawn.pszShot);
+        const plat::SGx2Frame frame = work.Shot(drawn.pszShot);
+        EXPECT_GT(light_pixels::uiLightPixelsIn(frame, drawn.rcBox, kBright), kDrawnFloor) << drawn.pszWhat;
     }
     for (const char* shot : entry.aGolden) {
         const std::string golden = std::string(shot) + "_player";
