@@ -261,7 +261,7 @@ CQuorStrNarButton* CExtrasMenuDlg::pMakeStrButton(int32_t i, const char* label, 
         return nullptr;
     }
     button->Create(uiGetChildIdBase() + kButtonIdOffset + static_cast<uint32_t>(i), uiGetPriority() + 2,
-                   CREGION(nButtonX(i), base.y, base.width, base.height), parent, pGetAllocator());
+                   CREGION(nButtonX(i), base.y, nButtonWidth(), base.height), parent, pGetAllocator());
     LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kStrButtonPart));
     button->SetFontColor(kLabelColours[0], kLabelColours[1], kLabelColours[2], kLabelColours[3], kLabelColours[4],
                          kLabelColours[5]);

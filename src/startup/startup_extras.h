@@ -59,6 +59,8 @@ protected:
     // The x of button i's region.
     virtual int32_t nButtonX(int32_t i) const = 0;
     virtual int32_t nEmblemX(int32_t i) const = 0;
+    // The width of the buttons' regions: the standard region's, unless a row sets them closer.
+    virtual int32_t nButtonWidth() const { return rgButtonBase().width; }
     // The entry button i stands for.
     virtual int32_t nEntryOf(int32_t i) const { return i; }
     virtual void BeforeOpen() {}

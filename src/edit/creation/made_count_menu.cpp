@@ -2,6 +2,7 @@
 // messages, the decide at a push and the point the input scripts wait for.
 #include "edit/creation/made_count_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "startup/newgame/newgame_view_parts.h"
@@ -16,8 +17,13 @@ namespace made_count_menu {
 
 constexpr int32_t kEmblemInset = 19;
 constexpr CREGION kLabelRegion{27, 36, 110, 48};
+// The least room left between two buttons of a row closer than the standard button is wide.
+constexpr int32_t kButtonGap = 10;
 constexpr CParamView2::SLayoutParam kCountLayout = {10, 300, 0, 320, 200, 2, 0};
 constexpr int32_t kCountHeight = 44;
+// The plain row's value well: laid in steps of ten, its end the last thirty pixels.
+constexpr int32_t kWellStep = 10;
+constexpr int32_t kWellEnd = 30;
 
 }  // namespace made_count_menu
 
@@ -28,15 +34,26 @@ CMadeCountMenuDlg::CMadeCountMenuDlg(const SSpec& spec)
 
 CMadeCountMenuDlg::~CMadeCountMenuDlg() { DeleteParam(); }
 
+int32_t CMadeCountMenuDlg::nButtonWidth() const
+{
+    return std::min(rgButtonBase().width, m_Spec.nPitch - made_count_menu::kButtonGap);
+}
+
+int32_t CMadeCountMenuDlg::nNarrowing() const { return (rgButtonBase().width - nButtonWidth()) / 2; }
+
 int32_t CMadeCountMenuDlg::nButtonX(int32_t i) const
 {
     // The buttons centred where the standard menus put their button.
     const CREGION base = rgButtonBase();
     const int32_t span = (m_Spec.nButtons - 1) * m_Spec.nPitch;
-    return base.x + base.width / 2 - (span + base.width) / 2 + i * m_Spec.nPitch;
+    return base.x + base.width / 2 - (span + nButtonWidth()) / 2 + i * m_Spec.nPitch;
 }
 
-int32_t CMadeCountMenuDlg::nEmblemX(int32_t i) const { return nButtonX(i) + made_count_menu::kEmblemInset; }
+// The emblems and labels keep their places about the buttons' middles.
+int32_t CMadeCountMenuDlg::nEmblemX(int32_t i) const
+{
+    return nButtonX(i) + made_count_menu::kEmblemInset - nNarrowing();
+}
 
 void CMadeCountMenuDlg::CreateStrButton()
 {
@@ -45,8 +62,10 @@ void CMadeCountMenuDlg::CreateStrButton()
     }
     // The general buttons' parts stay loaded, as the extras menus keep them for their buttons.
     LayoutHelper::LoadHanyouBtnParts(1);
+    CREGION label = made_count_menu::kLabelRegion;
+    label.x -= nNarrowing();
     for (int32_t i = 0; i < m_nButtons; ++i) {
-        pMakeStrButton(i, m_Spec.ppLabels[i], made_count_menu::kLabelRegion);
+        pMakeStrButton(i, m_Spec.ppLabels[i], label);
     }
     for (int32_t g = m_Spec.nGroups - 1; g >= 0; --g) {
         LoadDialogParts(m_Spec.pnGroups[g], 0);
@@ -60,12 +79,17 @@ void CMadeCountMenuDlg::CreateParam()
     if (m_pcCount != nullptr) {
         return;
     }
+    // The row over the buttons' span, ended a whole number of the value well's steps after the caption so
+    // that the well closes at the row's right side, its value clear of the well's end.
     const CREGION base = rgButtonBase();
-    const CREGION region(nButtonX(0), base.y - 2 * kCountHeight, (m_Spec.nButtons - 1) * m_Spec.nPitch + base.width,
-                         kCountHeight);
+    const int32_t span = (m_Spec.nButtons - 1) * m_Spec.nPitch + nButtonWidth();
+    const int32_t captionEnd = kCountLayout.nCaptionX + kCountLayout.nCaptionWidth;
+    const CREGION region(nButtonX(0), base.y - 2 * kCountHeight, span - (span - captionEnd) % kWellStep, kCountHeight);
+    CParamView2::SLayoutParam layout = kCountLayout;
+    layout.nValueWidth = std::min(layout.nValueWidth, region.width - layout.nValueX - kWellEnd);
     CView* parent = pcGetBaseView() != nullptr ? static_cast<CView*>(pcGetBaseView()) : this;
     m_pcCount = newgame_parts::pMakeRow(parent, pGetAllocator(), uiGetChildIdBase() + kButtonIdOffset + 0x10,
-                                        uiGetPriority() + 2, region, kCountLayout, m_Spec.pszCountTitle);
+                                        uiGetPriority() + 2, region, layout, m_Spec.pszCountTitle);
 }
 
 void CMadeCountMenuDlg::DeleteParam() { newgame_parts::DropRow(m_pcCount, pGetAllocator()); }

@@ -44,14 +44,18 @@ public:
 
     int32_t nGetMadeCount() const { return m_nMade; }
     const char* pszGetCountText() const { return m_szCount; }
+    const CParamView2* pcGetCountRow() const { return m_pcCount; }
 
 protected:
     // The made things in use, counted as the menu opens.
     virtual int32_t nCountMade() const = 0;
     int32_t nButtonX(int32_t i) const override;
     int32_t nEmblemX(int32_t i) const override;
+    int32_t nButtonWidth() const override;
 
 private:
+    // How far each side of a button comes in from the standard button's.
+    int32_t nNarrowing() const;
     void CreateParam();
     void DeleteParam();
 

@@ -99,8 +99,13 @@ constexpr CREGION kTimeLabel{632, 340, 100, 20};
 constexpr CREGION kTimeValue{752, 340, 50, 20};
 constexpr CParamView2::SLayoutParamBase kTotalView{443, 384, 278, 36};
 constexpr CParamView2::SLayoutParamBase kBonusView{746, 384, 326, 36};
-constexpr CParamView2::SLayoutParam kTotalLayout{10, 170, 0, 180, 90, 1, 0};
-constexpr CParamView2::SLayoutParam kBonusLayout{10, 210, 0, 220, 100, 1, 0};
+// The sums' plates: the value's well is laid in steps of ten from the caption's end to the view's
+// right side, so each caption ends a whole number of steps short of it and the well's end closes the
+// plate at the view's edge; the value stands right-aligned in the well, clear of its end.
+constexpr CParamView2::SLayoutParam kTotalLayout{10, 168, 0, 198, 60, 1, 0};
+constexpr CParamView2::SLayoutParam kBonusLayout{10, 206, 0, 236, 70, 1, 0};
+static_assert((kTotalView.w - kTotalLayout.nCaptionX - kTotalLayout.nCaptionWidth) % 10 == 0);
+static_assert((kBonusView.w - kBonusLayout.nCaptionX - kBonusLayout.nCaptionWidth) % 10 == 0);
 // An army's caption, centred under its portrait and over the first row; as wide as the four-column
 // layout's pitch leaves it. The caption ends before the plate's end, which closes the plate at the
 // view's right side.

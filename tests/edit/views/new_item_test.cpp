@@ -7,6 +7,7 @@
 // (new_item_gl_test.cpp).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/radio_button_view.h"
 #include "ui/dialogs/slider_view.h"
 #include "platform/swkbd/swkbd.h"
@@ -42,6 +44,7 @@
 #include "ui/lists/list_run_log.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace new_item_test {
 
@@ -227,13 +230,23 @@ TEST_F(NewItemTest, TheMenusCommandsFollowTheMadeCount)
         param.uiDialogId = 0x1000;
         menu.Initialize(param);
         bool pushable[3] = {};
+        CREGION buttons[3];
+        CREGION emblems[3];
+        CREGION count;
+        int32_t countValueEnd = 0;
         int32_t chosen = -2;
         const int32_t result = Run("wait 40\n", [&] { return menu.DoModal(nullptr); },
                                    {{30,
                                      [&] {
                                          for (int32_t i = 0; i < 3; ++i) {
                                              pushable[i] = static_cast<CQuorStrNarButton*>(menu.pcGetButton(i))->isPushable();
+                                             buttons[i] = menu.pcGetButton(i)->rcGetArea();
+                                             emblems[i] = menu.pcGetEmblem(i)->rcGetArea();
                                          }
+                                         count = menu.pcGetCountRow()->rcGetArea();
+                                         const CParamView2::SSlot& value =
+                                             menu.pcGetCountRow()->rGetSlot(CParamView2::SPRITE_RIGHT);
+                                         countValueEnd = value.x + value.nWidth;
                                          // A push of the first refused command, or of create when none is.
                                          int32_t target = 0;
                                          for (int32_t i = 2; i >= 0; --i) {
@@ -251,6 +264,19 @@ TEST_F(NewItemTest, TheMenusCommandsFollowTheMadeCount)
         for (int32_t i = 0; i < 3; ++i) {
             EXPECT_EQ(pushable[i], c.abPushable[i]) << "command " << i;
         }
+        // The buttons stand 150 apart, each clear of the next, its emblem under its middle.
+        for (int32_t i = 0; i < 3; ++i) {
+            if (i > 0) {
+                EXPECT_EQ(buttons[i].x - buttons[i - 1].x, CNewItemMenuDialog::kButtonPitch);
+                EXPECT_LE(buttons[i - 1].x + buttons[i - 1].width, buttons[i].x) << "button " << i - 1 << " meets " << i;
+            }
+            const int32_t middle = buttons[i].x + buttons[i].width / 2;
+            EXPECT_LE(std::abs(emblems[i].x + emblems[i].width / 2 - middle), 2) << "emblem " << i;
+        }
+        // The count row over the row of buttons, its value inside it.
+        EXPECT_EQ(count.x, buttons[0].x);
+        EXPECT_LE(count.x + count.width, buttons[2].x + buttons[2].width);
+        EXPECT_LE(countValueEnd, count.width);
         const bool allPushable = c.abPushable[0] && c.abPushable[1] && c.abPushable[2];
         EXPECT_EQ(chosen, allPushable ? 0 : static_cast<int32_t>(CNewItemMenuDialog::COMMAND_NONE));
     }

@@ -408,8 +408,8 @@ TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirs
 // As the player sees the screen, in a strategy battle of two and of four columns and in a campaign
 // battle: the sides' banners and badges are drawn, no commander's portrait lies under a shown row, an
 // army's caption, the campaign's plates, a banner, a badge or another portrait, no caption lies over a
-// row, and every army's caption plate is closed at both ends. The two kinds' screens are the player's
-// goldens.
+// row, and every army's caption plate and the campaign's sums' plates are closed at both ends. The two
+// kinds' screens are the player's goldens.
 TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
 {
     struct SCase {
@@ -465,6 +465,14 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
             }
         }
         EXPECT_EQ(captions.size(), portraits.size());
+        // The campaign's sums, the raised points and the first clear's bonus, on plates of their own.
+        std::vector<CREGION> sums;
+        for (const CParamView2* view : {dialog.pcGetTotalView(), dialog.pcGetBonusView()}) {
+            if (view != nullptr) {
+                sums.push_back(rgOnScreen(*view));
+            }
+        }
+        EXPECT_EQ(sums.size(), c.bCampaign ? 2u : 0u);
         std::vector<CREGION> rows;
         for (int32_t row = 0; row < CAfterBattleDialog::kRowNum; ++row) {
             if (bShown(dialog.pcGetRowSprite(row))) {
@@ -506,6 +514,9 @@ TEST_F(AfterBattleScreenGlTest, NoRowCaptionOrPlateLiesOverAPortrait)
             for (size_t j = i + 1; j < portraits.size(); ++j) {
                 EXPECT_FALSE(bMeet(face, portraits[j])) << strRegion(face) << " meets " << strRegion(portraits[j]);
             }
+        }
+        for (const CREGION& sum : sums) {
+            EXPECT_TRUE(bClosedAtBothEnds(full, sum)) << "sum " << strRegion(sum) << " not closed at an end";
         }
         for (const CREGION& caption : captions) {
             EXPECT_TRUE(bClosedAtBothEnds(full, caption)) << "caption " << strRegion(caption) << " not closed at an end";
