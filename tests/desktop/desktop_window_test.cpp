@@ -154,6 +154,38 @@ bool bNear(SPixel p, SPixel expected)
     return std::abs(p.r - expected.r) <= 40 && std::abs(p.g - expected.g) <= 40 && std::abs(p.b - expected.b) <= 40;
 }
 
+// The error viewer brought up with a code and shown, its work memory in work.
+void ShowErrorViewer(std::vector<uint8_t>* work)
+{
+    plat::ErrEulaReset();
+    work->assign(nn::erreula::GetWorkMemorySize(), 0);
+    ASSERT_TRUE(nn::erreula::Create({work->data(), 0, 0, reinterpret_cast<FSClient*>(work->data())}));
+    nn::erreula::AppearArg arg;
+    arg.errorArg.nErrorCode = 1234567;
+    nn::erreula::AppearErrorViewer(arg);
+    while (nn::erreula::GetStateErrorViewer() != nn::erreula::STATE_DISPLAY) {
+        nn::erreula::Calc({});
+    }
+}
+
+// The pixels of the overlay panel's frame colour within the rectangle of the window's last frame.
+int32_t nPanelFramePixels(const plat::SDesktopRect& rect)
+{
+    std::vector<uint8_t> rgba;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!plat::bDesktopReadPixels(&rgba, &width, &height)) {
+        return -1;
+    }
+    int32_t framePixels = 0;
+    for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
+        for (int32_t x = rect.x; x < rect.x + rect.w; ++x) {
+            framePixels += bNear(PixelAt(rgba, width, x, y), SPixel{255, 204, 77}) ? 1 : 0;
+        }
+    }
+    return framePixels;
+}
+
 TEST_F(DesktopFrameTest, PresentedFramesShowBothPicturesTheRightWayUp)
 {
     for (int32_t i = 0; i < 3; ++i) {
@@ -257,29 +289,11 @@ TEST_F(DesktopFrameTest, ThePicturesFillTheWindowSideBySideAndKeepTheirProportio
 // button.
 TEST_F(DesktopFrameTest, TheErrorBoxIsDrawnOverThePictureAndTakesItsButtonFromTheKeyboard)
 {
-    plat::ErrEulaReset();
-    std::vector<uint8_t> work(nn::erreula::GetWorkMemorySize());
-    ASSERT_TRUE(nn::erreula::Create({work.data(), 0, 0, reinterpret_cast<FSClient*>(work.data())}));
-    nn::erreula::AppearArg arg;
-    arg.errorArg.nErrorCode = 1234567;
-    nn::erreula::AppearErrorViewer(arg);
-    while (nn::erreula::GetStateErrorViewer() != nn::erreula::STATE_DISPLAY) {
-        nn::erreula::Calc({});
-    }
+    std::vector<uint8_t> work;
+    ASSERT_NO_FATAL_FAILURE(ShowErrorViewer(&work));
     Frame();
-    std::vector<uint8_t> rgba;
-    int32_t width = 0;
-    int32_t height = 0;
-    ASSERT_TRUE(plat::bDesktopReadPixels(&rgba, &width, &height));
     // The panel's frame colour appears over the GamePad picture, where the picture is blue.
-    const plat::SDesktopRect pad = plat::DesktopGamePadRect();
-    int32_t framePixels = 0;
-    for (int32_t y = pad.y; y < pad.y + pad.h; ++y) {
-        for (int32_t x = pad.x; x < pad.x + pad.w; ++x) {
-            framePixels += bNear(PixelAt(rgba, width, x, y), SPixel{255, 204, 77}) ? 1 : 0;
-        }
-    }
-    EXPECT_GT(framePixels, 100);
+    EXPECT_GT(nPanelFramePixels(plat::DesktopGamePadRect()), 100);
 
     ASSERT_TRUE(bPushKey(SDL_SCANCODE_RETURN, true));
     ASSERT_TRUE(bPushKey(SDL_SCANCODE_RETURN, false));
@@ -330,6 +344,63 @@ TEST_F(DesktopFrameTest, TheKeyboardPanelDrawsJapaneseCharactersAsThemselves)
     EXPECT_FALSE(plat::bDesktopSwkbdTakesKeys());
     nn::swkbd::Destroy();
     plat::SwkbdReset();
+}
+
+// A frame the null backend stands in for (an input script's undrawn stretch) shows a plain black
+// picture, not the last one drawn as if the game stood still there, with an overlay that comes up
+// meanwhile drawn over it; the window's events are still answered (its close requests the exit);
+// the gl backend draws both pictures again once it takes over. Before, the window kept its last
+// picture and handled no event until gl drew again.
+TEST_F(DesktopFrameTest, FramesTheNullBackendStandsInForShowAPlainPictureAndAnswerTheWindow)
+{
+    const plat::SDesktopRect pictures[] = {plat::DesktopTvRect(), plat::DesktopGamePadRect()};
+    // Each picture's middle in the window's last frame.
+    const auto middles = [&pictures]() {
+        std::vector<uint8_t> rgba;
+        int32_t width = 0;
+        int32_t height = 0;
+        EXPECT_TRUE(plat::bDesktopReadPixels(&rgba, &width, &height));
+        std::vector<SPixel> out;
+        for (const plat::SDesktopRect& rect : pictures) {
+            out.push_back(rgba.empty() ? SPixel{-1, -1, -1} : PixelAt(rgba, width, rect.x + rect.w / 2, rect.y + rect.h / 2));
+        }
+        return out;
+    };
+    const SPixel red = {255, 0, 0};
+    const SPixel blue = {0, 0, 255};
+    const SPixel black = {0, 0, 0};
+    Frame();
+    std::vector<SPixel> shown = middles();
+    EXPECT_TRUE(bNear(shown[0], red) && bNear(shown[1], blue)) << "drawn";
+
+    std::string error;
+    ASSERT_TRUE(plat::bGx2SwitchBackend(plat::GX2_BACKEND_NULL, &error)) << error;
+    for (int32_t i = 0; i < 3; ++i) {
+        Frame();
+        shown = middles();
+        EXPECT_TRUE(bNear(shown[0], black) && bNear(shown[1], black)) << "undrawn frame " << i << ": " << shown[0].r;
+    }
+
+    // The error viewer's box, come up in the stretch, is drawn over the plain picture.
+    std::vector<uint8_t> work;
+    ASSERT_NO_FATAL_FAILURE(ShowErrorViewer(&work));
+    Frame();
+    EXPECT_GT(nPanelFramePixels(pictures[1]), 100) << "the error box over the plain picture";
+    nn::erreula::Destroy();
+    plat::ErrEulaReset();
+
+    SDL_Event close = {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    Frame();
+    EXPECT_TRUE(plat::bProcExitRequested()) << "the close of a window nothing is drawn in";
+
+    ASSERT_TRUE(plat::bGx2SwitchBackend(plat::GX2_BACKEND_GL, &error)) << error;
+    Frame();
+    shown = middles();
+    EXPECT_TRUE(bNear(shown[0], red) && bNear(shown[1], blue)) << "drawn again: " << shown[0].r << "," << shown[0].g;
 }
 
 // The program's way out: the window's close event requests the exit, and the process ends with 0.

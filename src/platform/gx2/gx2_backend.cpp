@@ -26,7 +26,7 @@ public:
     void CopySurface(const GX2Surface&, uint32_t, uint32_t, const GX2Surface&, uint32_t, uint32_t) override {}
     void ConvertDepth(const GX2DepthBuffer&, const GX2Surface&, uint32_t, uint32_t) override {}
     void ScanOut(const GX2ColorBuffer*, uint32_t) override {}
-    void Swap() override {}
+    void Swap() override;
     void CpuWrote(const void*, uint32_t) override {}
     void CpuCacheFlushed(const void*, uint32_t) override {}
     void TextureCacheInvalidated(const void*, uint32_t) override {}
@@ -55,6 +55,17 @@ struct SGlOwner {
 } s_GlOwner;
 
 EGx2Backend s_eCurrent = GX2_BACKEND_NULL;
+
+// In the desktop window a frame the null backend stood in for shows a plain picture: through the gl
+// backend, whose context the window draws in, once there is one.
+void CNullBackend::Swap()
+{
+    if (s_pGl != nullptr) {
+        s_pGl->SwapUndrawn();
+    } else if (s_pWindow != nullptr) {
+        s_pWindow->PresentUndrawn();
+    }
+}
 
 }  // namespace
 

@@ -70,6 +70,10 @@ public:
     // A colour buffer to a scan buffer (null: the caller named it by index only).
     virtual void ScanOut(const GX2ColorBuffer* buffer, uint32_t target) = 0;
     virtual void Swap() = 0;
+    // The swap of a frame another backend stood in for and drew nothing of (the null backend's): a
+    // backend presenting in a window has the window show a plain picture and forgets the context's
+    // state the window's drawing changed.
+    virtual void SwapUndrawn() {}
     // Where the processor reads what the GPU drew: an image in a linear tile mode straight from
     // memory, a tiled one only through an aperture (which lays the tiles out for it). What the GPU
     // draws into a linear image therefore reaches memory when its output caches are flushed or the
@@ -120,6 +124,10 @@ public:
     virtual bool bMakeCurrent(std::string* error) = 0;
     // Shows the TV and GamePad pictures and waits for the vertical sync.
     virtual void Present(const SGx2ScanPicture& tv, const SGx2ScanPicture& drc) = 0;
+    // A frame nothing was drawn for (the null backend stands in): a plain picture in the pictures'
+    // places rather than the last one drawn, as if it were still being played, and the window's
+    // events answered (its close, keys) as at a present.
+    virtual void PresentUndrawn() = 0;
 };
 
 // Gives the gl backend a window (null: none, the default); it takes effect when the gl backend

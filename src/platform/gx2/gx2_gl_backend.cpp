@@ -579,6 +579,14 @@ public:
         }
     }
 
+    void SwapUndrawn() override
+    {
+        if (m_pWindow != nullptr) {
+            m_pWindow->PresentUndrawn();
+            ForgetAll();
+        }
+    }
+
     void CpuWrote(const void* address, uint32_t size) override
     {
         MarkCpuNewerOver(address, size, [](const STexture&) { return true; });

@@ -52,6 +52,27 @@ public:
 
     void Present(const SGx2ScanPicture& tv, const SGx2ScanPicture& drc) override
     {
+        Compose(tv, drc);
+        m_bPlainShown = false;
+    }
+
+    // The plain picture is presented once (the vertical sync waited for once, not at every frame of
+    // a stretch the program plays as fast as it can), and again while an overlay is up or after the
+    // window's size changed; the events are answered at every frame.
+    void PresentUndrawn() override
+    {
+        if (!m_bPlainShown || bDesktopOverlaysShown()) {
+            m_bPlainShown = true;
+            Compose(SGx2ScanPicture{}, SGx2ScanPicture{});
+        } else {
+            DesktopPumpEvents();
+        }
+    }
+
+    // The pictures (a picture with no texture leaves its place black) and the overlays composed,
+    // presented, and the events pumped.
+    void Compose(const SGx2ScanPicture& tv, const SGx2ScanPicture& drc)
+    {
         int32_t w = 0;
         int32_t h = 0;
         SDL_GL_GetDrawableSize(m_pWindow, &w, &h);
@@ -156,6 +177,8 @@ public:
     uint32_t m_auiPreviousProHold[kMaxControllers] = {};
     bool m_bHaveFrame = false;
     bool m_bKeepFrame = false;
+    // The plain picture of frames nothing was drawn for is the one shown.
+    bool m_bPlainShown = false;
     std::vector<uint8_t> m_Frame;
     int32_t m_nFrameWidth = 0;
     int32_t m_nFrameHeight = 0;
@@ -391,6 +414,9 @@ void DesktopPumpEvents()
                 ProcRequestExit();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 window->Layout();
+                window->m_bPlainShown = false;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                window->m_bPlainShown = false;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 std::fill(std::begin(window->m_abyKeys), std::end(window->m_abyKeys), 0);
                 window->m_bMouseDown = false;
@@ -412,6 +438,7 @@ void DesktopPumpEvents()
             if (e.key.keysym.scancode == SDL_SCANCODE_TAB && e.key.repeat == 0) {
                 window->m_eLayout = static_cast<EDesktopLayout>((window->m_eLayout + 1) % 3);
                 window->Layout();
+                window->m_bPlainShown = false;
             } else if (e.key.keysym.scancode == SDL_SCANCODE_HOME && e.key.repeat == 0) {
                 ProcPressHomeButton();
             }

@@ -3,7 +3,8 @@
 // TV only and GamePad only), draws the host's overlays over them, waits for the vertical sync and
 // then handles the window's events: closing the window requests the exit as a signal does, and
 // the keyboard, game controllers and mouse become the next samples of the GamePad, the Pro
-// Controllers and the touch screen.
+// Controllers and the touch screen. A frame nothing was drawn for (the null backend standing in,
+// an input script's undrawn stretch) shows a plain black picture and handles the events alike.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -223,6 +223,12 @@ std::string strDesktopOverlayText(const char16_t* text)
     return shown;
 }
 
+bool bDesktopOverlaysShown()
+{
+    return nn::erreula::GetStateErrorViewer() != nn::erreula::STATE_HIDDEN || nn::erreula::IsAppearHomeNixSign() ||
+           bDesktopSwkbdTakesKeys();
+}
+
 void DesktopDrawOverlays(int32_t width, int32_t height, const SDesktopRect& picture)
 {
     namespace dov = desktop_overlay;

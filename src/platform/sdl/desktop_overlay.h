@@ -12,6 +12,8 @@ namespace plat {
 
 // Draws the overlays into the window's framebuffer (width x height pixels) over picture.
 void DesktopDrawOverlays(int32_t width, int32_t height, const SDesktopRect& picture);
+// Whether an overlay is up (DesktopDrawOverlays draws something).
+bool bDesktopOverlaysShown();
 
 // The text as the built-in font shows it: lower case as upper case, other characters outside the
 // font as '?' (a UTF-16 text: one mark per character).

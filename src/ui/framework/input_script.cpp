@@ -309,6 +309,20 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
     return true;
 }
 
+namespace {
+
+// The backend a gpu line names, switched to (in the desktop window too: there the null backend shows
+// a plain picture).
+void SwitchBackend(const std::string& name)
+{
+    std::string error;
+    if (!plat::bGx2SwitchBackend(name == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL, &error)) {
+        std::fprintf(stderr, "input script: the gl backend cannot start: %s\n", error.c_str());
+    }
+}
+
+}  // namespace
+
 void CInputPlayer::TakeUnframed()
 {
     while (!m_Queue.empty() &&
@@ -317,14 +331,16 @@ void CInputPlayer::TakeUnframed()
         if (front.bKeyboard) {
             plat::SwkbdScriptAnswer(front.keyboard.strText.c_str(), front.keyboard.bOk, front.keyboard.uiFrames);
         } else if (!front.strGpu.empty()) {
-            // In the desktop window too: there the null backend leaves the window's last picture.
-            std::string error;
-            if (!plat::bGx2SwitchBackend(front.strGpu == "gl" ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL,
-                                         &error)) {
-                std::fprintf(stderr, "input script: the gl backend cannot start: %s\n", error.c_str());
+            // A frame asked for by a dump is drawn by the backend the lines before it chose: the
+            // switch waits for that frame's present.
+            if (m_bDumpAsked) {
+                m_strHeldGpu = front.strGpu;
+            } else {
+                SwitchBackend(front.strGpu);
             }
         } else {
             plat::Gx2DumpNextPresentAs(front.strDump);
+            m_bDumpAsked = true;
         }
         m_Queue.pop_front();
     }
@@ -341,6 +357,12 @@ void CInputPlayer::PointReached()
 
 VPADStatus CInputPlayer::NextSample()
 {
+    // A new frame: the one a dump asked for is presented.
+    m_bDumpAsked = false;
+    if (!m_strHeldGpu.empty()) {
+        SwitchBackend(m_strHeldGpu);
+        m_strHeldGpu.clear();
+    }
     for (;;) {
         TakeUnframed();
         if (m_Queue.empty() || m_Queue.front().strAwait.empty()) {

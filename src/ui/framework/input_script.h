@@ -15,12 +15,13 @@
 //                                    frame is written as <name>.png into QUOR_GPU_DUMP's folder
 //                                    (letters, digits and underscores); right after an await, the
 //                                    frame in which the point was reached
-//   gpu gl|null                      (takes no frame) the backend draws from this frame on: the gl
-//                                    one takes memory as the processor wrote it, so a run on the null
-//                                    backend can draw and dump a later screen (one drawn afresh);
-//                                    in the desktop window null draws nothing and presents nothing,
-//                                    the window holding its last picture (and hearing no keys)
-//                                    until gl draws again
+//   gpu gl|null                      (takes no frame) the backend draws from this frame on (after
+//                                    a dump line of the same frame, from the next: the dumped frame
+//                                    is the earlier backend's): the gl one takes memory as the
+//                                    processor wrote it, so a run on the null backend can draw and
+//                                    dump a later screen (one drawn afresh); in the desktop window
+//                                    null draws nothing, the window showing a plain picture (and
+//                                    still hearing its keys and its close) until gl draws again
 //   await <point>                    nothing held until the program has reached that point once more
 //                                    (the n-th await of a point waits for its n-th reaching); points:
 //                                    title (the title listens for its press), menu (the main menu has
@@ -145,7 +146,7 @@ public:
     // The next frame's sample (keyboard answers reached on the way go to the host keyboard); frames
     // with nothing held once the script is played.
     VPADStatus NextSample();
-    bool bDone() const { return m_Queue.empty(); }
+    bool bDone() const { return m_Queue.empty() && m_strHeldGpu.empty(); }
     // A point was reached: when the script waits for it and that wait is now over, the wait is passed
     // and the dumps right after it are asked for this frame's present.
     void PointReached();
@@ -166,6 +167,10 @@ private:
     // Takes the keyboard answers, dumps and backend switches at the queue's head.
     void TakeUnframed();
     std::deque<SQueued> m_Queue;
+    // A dump was asked for this frame's present, and the backend a gpu line after it named, switched
+    // to once that frame is presented (empty: none).
+    bool m_bDumpAsked = false;
+    std::string m_strHeldGpu;
 };
 
 }  // namespace input_script

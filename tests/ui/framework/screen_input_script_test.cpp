@@ -264,8 +264,8 @@ TEST(InputPlayerAwait, ADumpTakesTheFrameItIsReachedIn) {
 }
 
 // A gpu line takes no frame: the backend changes as the line is reached, between the frames around it,
-// and changes back at the next; in the desktop window as well, whose gl backend then stops drawing and
-// presenting until a later line has it draw again.
+// and changes back at the next; in the desktop window as well, whose gl backend then stops drawing
+// until a later line has it draw again.
 TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
     std::string error;
     if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
@@ -286,6 +286,7 @@ TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
     struct SWindow final : plat::IGx2Window {
         bool bMakeCurrent(std::string* /*error*/) override { return true; }
         void Present(const plat::SGx2ScanPicture& /*tv*/, const plat::SGx2ScanPicture& /*drc*/) override {}
+        void PresentUndrawn() override {}
     } window;
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) << error;
     plat::Gx2SetWindow(&window);
@@ -295,6 +296,63 @@ TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
     player.NextSample();
     EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_GL) << "in the window";
     plat::Gx2SetWindow(nullptr);
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
+}
+
+// A frame a dump asks for is drawn by the backend the lines before the dump chose: a gpu line right
+// after it (in the same frame, or after an await the hook passes mid-frame) switches once that frame
+// is presented, at the next frame's sample; one before the dump, or in a later frame, switches where it
+// is reached. Without the hold the dumped frame was the other backend's: on the null backend a stale
+// picture of memory, not the one the window showed.
+TEST(InputPlayerAwait, AGpuLineAfterADumpWaitsForTheDumpedFrame) {
+    std::string error;
+    if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
+        GTEST_SKIP() << "no gl backend here: " << error;
+    }
+    testsupport::CTempDir dir;
+    ASSERT_TRUE(plat::bGx2SetFrameDump(dir.str(), "", nullptr));
+    struct SCase {
+        const char* pszScript;
+        // The backend after each sample ('g' gl, 'n' null), from the null backend.
+        const char* pszBackends;
+    };
+    const SCase cases[] = {
+        {"dump a\ngpu gl\nwait 2\n", "ngg"},
+        {"gpu gl\ndump a\nwait 2\n", "ggg"},
+        {"dump a\nwait 1\ngpu gl\nwait 1\n", "ngg"},
+        {"wait 1\ndump a\ngpu gl\ngpu null\ngpu gl\nwait 1\n", "nng"},
+        {"dump a\ngpu gl\n", "ng"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszScript);
+        ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
+        input_script::CInputPlayer player;
+        ASSERT_TRUE(player.bParse(c.pszScript, &error)) << error;
+        std::string backends;
+        for (const char* at = c.pszBackends; *at != '\0'; ++at) {
+            player.NextSample();
+            backends += plat::eGx2CurrentBackend() == plat::GX2_BACKEND_GL ? 'g' : 'n';
+            plat::Gx2TakeNextPresentNames();
+        }
+        EXPECT_EQ(backends, c.pszBackends);
+        EXPECT_TRUE(player.bDone()) << "the held switch is the script's last";
+    }
+
+    // Passed mid-frame by the point hook: the dump is that frame's, the switch the next frame's.
+    static input_script::CInputPlayer s_Hooked;
+    input_script::ResetPoints();
+    ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
+    ASSERT_TRUE(s_Hooked.bParse("await title\ndump t\ngpu gl\nwait 1\n", &error)) << error;
+    input_script::SetPointHook([](const char*) { s_Hooked.PointReached(); });
+    s_Hooked.NextSample();
+    input_script::ReachPoint(input_script::kPointTitle);
+    EXPECT_EQ(plat::Gx2TakeNextPresentNames(), (std::vector<std::string>{dir.str() + "/t.png"}));
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_NULL) << "the frame reaching the point is dumped";
+    s_Hooked.NextSample();
+    EXPECT_EQ(plat::eGx2CurrentBackend(), plat::GX2_BACKEND_GL);
+    input_script::SetPointHook(nullptr);
+    input_script::ResetPoints();
+    plat::bGx2SetFrameDump("", "", nullptr);
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
 }
 

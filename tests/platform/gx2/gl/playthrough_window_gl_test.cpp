@@ -3,14 +3,13 @@
 // without one, or where the window cannot open, the test skips): every run of the headless
 // playthrough's path (tests/platform/gx2/gl/playthrough_path.h: the start, the load, the month with
 // its watched battle, its orders by the pointer, the player's tactic and the duel that follows, the
-// first battle shown, the duel screen, the campaign's first stage and the campaign taken up), in its
-// order, with its script and options and the one save folder, but the tactic's run (its 900 ticks
-// undrawn on the headless path, their tactic one the month casts in the window too); then the path's
-// step that is a test of its own (the edit mode's new officer's face page). What the headless path
-// plays undrawn on the null backend the window plays undrawn too, its picture held meanwhile (the
-// month up to its strike and after its duel's key frame, by the month's own script; the campaign's
-// first battle once the battle AI has it): drawn in the window, the month alone took some
-// twenty-five minutes on a loaded machine. A run of the player's --input script has its script end
+// first battle shown, the player's tactic and secret plan, the duel screen, the campaign's first stage
+// and the campaign taken up), in its order, with its script and options and the one save folder; then
+// the path's step that is a test of its own (the edit mode's new officer's face page). What the
+// headless path plays undrawn on the null backend the window plays undrawn too, showing a plain
+// picture meanwhile (the month up to its strike and after its duel's key frame, by the month's own
+// script; the tactic's battle but for its cast; the campaign's first battle once the battle AI has
+// it): drawn in the window, the month alone took some twenty-five minutes on a loaded machine. A run of the player's --input script has its script end
 // with a dump of its own, `<run>_end`, drawn some frames after its last line: once that is written a
 // signal ends the program (the window goes on after a script), while a battle's, a duel's and a run
 // that quits from the main menu end by themselves. Every run ends in order with status 0 and nothing
@@ -21,8 +20,9 @@
 // playthrough has goldens for (the scripts' dump lines) are compared at half size with the picture
 // tests' tolerance against the goldens of the player's content (tests/shell/golden/playthrough/player/).
 // The window shows the TV picture scaled to three quarters beside the GamePad's (1920 x 540 pixels for
-// both): at some key frames (the confirmation, the strategy map, the loaded map, the battle, the
-// campaign's cleared stage map, the edit mode's face page) the X server's picture of the
+// both): at some key frames (the confirmation, the strategy map, the loaded map, the month's duel, the
+// battle, the tactic's banner, the campaign's cleared stage map, the edit mode's face page) the X
+// server's picture of the
 // window is taken as the frame is shown, and its TV part compared, at that scale, with the frame's
 // dump scaled the way the window scales it (bilinear), so that what reaches the desktop is the frame
 // the goldens check.
@@ -84,13 +84,9 @@ struct SShown {
     const char* pszFrame;
 };
 constexpr SShown kaShown[] = {
-    {"start", "confirm"},       {"start", "strategy_map"},          {"load", "loaded_map"},
-    {"battle", "battle_attack"}, {"campaign", "campaign_cleared"}, {"edit", "face_page"},
+    {"start", "confirm"},        {"start", "strategy_map"}, {"load", "loaded_map"},          {"month", "month_duel"},
+    {"battle", "battle_attack"}, {"tactic", "tactic_banner"}, {"campaign", "campaign_cleared"}, {"edit", "face_page"},
 };
-
-// The run the window leaves to the headless path: the tactic's, whose 900 ticks the headless path
-// plays undrawn; the month's battle casts the player's tactic in the window.
-constexpr const char* kNotInWindow = "tactic";
 
 // The window's backend switches in a run's script: "gpu <pszBefore>" before the line (null: before
 // the script's first line), "gpu <pszAfter>" after it (null: none).
@@ -104,6 +100,11 @@ constexpr SSwitch kaSwitches[] = {
     // The month undrawn as on the headless path: its script turns to gl at the strike and back to
     // null after the duel's key frame.
     {"month", nullptr, "null", nullptr},
+    // The tactic's battle undrawn as on the headless path (some 5,300 frames) but for its cast: drawn
+    // from the camera's jump to the unit to the tactic's banner.
+    {"tactic", nullptr, "null", nullptr},
+    {"tactic", "press L", "gl", nullptr},
+    {"tactic", "dump tactic_banner", nullptr, "null"},
     // The campaign's first stage drawn up to the battle AI's taking the player's army, undrawn while
     // it fights (some 11,000 frames), drawn again from the result on.
     {"sortie", "await result", "null", "gl"},
@@ -360,9 +361,6 @@ TEST_F(PlaythroughWindow, ThePathInTheWindowShowsThePlayersGoldens)
         runs.push_back(std::move(step));
     }
     for (const playthrough_path::SRun& run : runs) {
-        if (run.pszName == std::string(kNotInWindow)) {
-            continue;
-        }
         SCOPED_TRACE(run.pszName);
         const std::string name = run.pszName;
         const std::string last = name + "_end";
