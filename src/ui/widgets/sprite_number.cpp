@@ -58,6 +58,7 @@ bool CSpriteNumber::bCreate(ESPRITE_NUMBER_TYPE kind, int32_t spacing, uint32_t 
     }
     m_nCreated = 1;
     m_nVisible = 1;
+    m_bShownKept = false;
     bool registered = true;
     for (uint32_t i = 0; i < digits && registered; ++i) {
         CQuorSprite& sprite = m_pSprites[i];
@@ -80,12 +81,19 @@ void CSpriteNumber::Update(int32_t value)
     if (m_nCreated == 0) {
         return;
     }
+    // A negative value would give negative digits outside the sheet: it shows as 0.
+    const uint32_t shownValue = value > 0 ? static_cast<uint32_t>(value) : 0;
+    if (m_bShownKept && m_nShownVisible == m_nVisible && (m_nVisible == 0 || m_uiShownValue == shownValue)) {
+        return;
+    }
+    m_bShownKept = true;
+    m_nShownVisible = m_nVisible;
+    m_uiShownValue = shownValue;
     if (m_nVisible == 0) {
         ForEachSprite([](CQuorSprite& s) { s.SetVisible(0); });
         return;
     }
-    // A negative value would give negative digits outside the sheet: it shows as 0.
-    uint32_t rest = value > 0 ? static_cast<uint32_t>(value) : 0;
+    uint32_t rest = shownValue;
     int32_t digit[kMaxDigits] = {};
     int32_t shown = 1;
     for (int32_t k = 0; k < m_nDigits; ++k) {
@@ -142,6 +150,7 @@ void CSpriteNumber::Destroy()
     m_nDigits = 0;
     m_nCreated = 0;
     m_pSprites = nullptr;
+    m_bShownKept = false;
 }
 
 void CSpriteNumber::SetAreaPos(CNPOINT position)
@@ -149,6 +158,7 @@ void CSpriteNumber::SetAreaPos(CNPOINT position)
     const CREGION& at = m_View.rcGetArea();
     m_View.SetAreaPos(at.x + position.x - m_ptPosition.x, at.y + position.y - m_ptPosition.y);
     m_ptPosition = position;
+    m_bShownKept = false;
 }
 
 void CSpriteNumber::SetColor(uint32_t colour)
@@ -192,5 +202,6 @@ CNPOINT CSpriteNumber::ptGetSpritePos(uint32_t i) const
 
 CQuorSprite* CSpriteNumber::pGetDigitSprite(uint32_t i) const
 {
+    m_bShownKept = false;
     return m_pSprites != nullptr && i < static_cast<uint32_t>(m_nDigits) ? &m_pSprites[i] : nullptr;
 }

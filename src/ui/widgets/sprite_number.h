@@ -36,7 +36,9 @@ public:
     bool bCreate(ESPRITE_NUMBER_TYPE kind, int32_t spacing, uint32_t digits, ovra::IMemoryAllocator* allocator,
                  uint32_t priority, CNPOINT position, CField* parent, ESPRITE_NUMBER_ALIGNMENT alignment);
     // Shows value (a negative value as 0): its last digits, as many as there are positions, leading
-    // zeros hidden (0 shows one zero); while not visible every digit is hidden.
+    // zeros hidden (0 shows one zero); while not visible every digit is hidden. An update that would
+    // show what the last one showed, with nothing of the digits or the placement view changed since
+    // by the number itself (or handed out by pGetDigitSprite), leaves them as they are.
     void Update(int32_t value);
     void Destroy();
     // Moves the number so that its alignment point is at position.
@@ -54,6 +56,7 @@ public:
     void SetVisibleFlag(int32_t visible) { m_nVisible = visible; }
     bool isCreated() const { return m_nCreated != 0; }
     int32_t nGetDigits() const { return m_nDigits; }
+    // A digit sprite for the caller to read or change: the next Update sets every digit again.
     CQuorSprite* pGetDigitSprite(uint32_t i) const;
     const CView& GetPlacementView() const { return m_View; }
 
@@ -73,4 +76,9 @@ private:
     int32_t m_nVisible = 1;
     int32_t m_eAlignment = -1;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    // What the last Update left the digits showing (the visible switch, and the value while visible),
+    // while nothing else has set them since.
+    mutable bool m_bShownKept = false;
+    int32_t m_nShownVisible = 0;
+    uint32_t m_uiShownValue = 0;
 };

@@ -312,4 +312,81 @@ TEST_F(SpriteNumberTest, HiddenNumbersMovesAndRefusals)
     }
 }
 
+// An update that shows what the number shows already leaves its digits alone: whatever came between
+// two updates (the visible switch, a move, a digit changed through pGetDigitSprite, the number made
+// again) is shown by the next one as a number made fresh and updated once shows it.
+TEST_F(SpriteNumberTest, AnUpdateAfterAnyChangeShowsWhatAFreshNumberShows)
+{
+    StartWithSheets(content_builder::BuildDigitSheets());
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    enum EStep { kUpdate, kHide, kShow, kMove, kHideDigit, kRemake };
+    struct SStep {
+        EStep eStep;
+        int32_t nArg;
+    };
+    struct SCase {
+        const char* pszName;
+        std::vector<SStep> vSteps;
+        int32_t nVisible;
+        int32_t nValue;
+        CNPOINT ptAt;
+    };
+    const CNPOINT origin(100, 50);
+    const std::vector<SCase> cases = {
+        {"the same value twice", {{kUpdate, 42}, {kUpdate, 42}}, 1, 42, origin},
+        {"a new value", {{kUpdate, 42}, {kUpdate, 42}, {kUpdate, 7}}, 1, 7, origin},
+        {"a negative value after zero", {{kUpdate, 0}, {kUpdate, -5}}, 1, -5, origin},
+        {"hidden, then shown with the same value", {{kUpdate, 42}, {kHide, 0}, {kUpdate, 42}, {kShow, 0}, {kUpdate, 42}}, 1, 42, origin},
+        {"hidden twice", {{kUpdate, 42}, {kHide, 0}, {kUpdate, 42}, {kUpdate, 9}}, 0, 9, origin},
+        {"moved between two updates of one value", {{kUpdate, 42}, {kMove, 30}, {kUpdate, 42}}, 1, 42, CNPOINT(130, 50)},
+        {"moved, then a shorter value", {{kUpdate, 420}, {kMove, -20}, {kUpdate, 4}}, 1, 4, CNPOINT(80, 50)},
+        {"a digit hidden by a caller", {{kUpdate, 42}, {kHideDigit, 2}, {kUpdate, 42}}, 1, 42, origin},
+        {"made again with the value it showed", {{kUpdate, 42}, {kRemake, 0}, {kUpdate, 42}}, 1, 42, origin},
+    };
+    for (const ESPRITE_NUMBER_ALIGNMENT align : {SPRITE_NUMBER_ALIGN_LEFT, SPRITE_NUMBER_ALIGN_CENTRE}) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(c.pszName) + ", alignment " + std::to_string(align));
+            const auto make = [&](CSpriteNumber& number) {
+                return number.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(1), 2, 4, &m_Heap, 10, origin, nullptr, align);
+            };
+            CSpriteNumber number;
+            ASSERT_TRUE(make(number));
+            for (const SStep& step : c.vSteps) {
+                switch (step.eStep) {
+                case kUpdate:
+                    number.Update(step.nArg);
+                    break;
+                case kHide:
+                    number.SetVisibleFlag(0);
+                    break;
+                case kShow:
+                    number.SetVisibleFlag(1);
+                    break;
+                case kMove:
+                    number.SetAreaPos(CNPOINT(origin.x + step.nArg, origin.y));
+                    break;
+                case kHideDigit:
+                    number.pGetDigitSprite(static_cast<uint32_t>(step.nArg))->SetVisible(0);
+                    break;
+                case kRemake:
+                    number.Destroy();
+                    ASSERT_TRUE(make(number));
+                    break;
+                }
+            }
+            CSpriteNumber fresh;
+            ASSERT_TRUE(fresh.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(1), 2, 4, &m_Heap, 10, c.ptAt, nullptr, align));
+            fresh.SetVisibleFlag(c.nVisible);
+            fresh.Update(c.nValue);
+            // A hidden number's view stays where its last shown value put it.
+            if (c.nVisible != 0) {
+                EXPECT_EQ(number.GetPlacementView().rcGetArea(), fresh.GetPlacementView().rcGetArea());
+            }
+            EXPECT_EQ(Shown(number, 10), Shown(fresh, 10));
+            fresh.Destroy();
+            number.Destroy();
+        }
+    }
+}
+
 }  // namespace sprite_number_test
