@@ -75,17 +75,23 @@ bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::stri
         error = "cannot create " + out.string() + ": " + ec.message();
         return false;
     }
-    std::vector<content_builder::SContentFile> bundles;
+    // Each bundle written as it is packed, where it is not the content folder's byte for byte.
+    bool bWritten = true;
+    const auto write = [&](const content_builder::SContentFile& bundle) {
+        if (bWritten && !bHoldsBytes(content / bundle.strName, bundle.data)) {
+            bWritten = content_builder::bWriteContentFile(out.string(), bundle, error);
+        }
+    };
     std::vector<std::string> names;
-    for (content_builder::SContentFile& file : content_builder::BuildFullRealmContent(content_builder::EPartLook::ID_CODED)) {
+    for (const content_builder::SContentFile& file :
+         content_builder::BuildFullRealmContent(content_builder::EPartLook::ID_CODED, write)) {
         names.push_back(file.strName);
         // The face flags file is the id-coded set's own: it calls valid only the faces that set draws.
-        const bool flags = file.strName == content_builder::kKaoFlagsFileName;
-        if (flags || (isBundleName(file.strName) && !bHoldsBytes(content / file.strName, file.data))) {
-            bundles.push_back(std::move(file));
+        if (bWritten && file.strName == content_builder::kKaoFlagsFileName) {
+            bWritten = content_builder::bWriteContentFile(out.string(), file, error);
         }
     }
-    if (!content_builder::bWriteContentFiles(out.string(), bundles, error)) {
+    if (!bWritten) {
         return false;
     }
     // Hard links, not symbolic ones: the game opens no file through a symbolic link.
@@ -242,11 +248,19 @@ int main(int argc, char** argv)
     }
     const content_builder::EPartLook look = idCoded ? content_builder::EPartLook::ID_CODED : content_builder::EPartLook::PLAYER;
     std::string error;
-    auto content = large ? content_builder::BuildLargeRealmContent(look) : content_builder::BuildFullRealmContent(look);
+    // Each bundle written as it is packed: a realm's bundles are not all held at once.
+    bool bWritten = true;
+    const auto write = [&](const content_builder::SContentFile& bundle) {
+        bWritten = bWritten && content_builder::bWriteContentFile(args[0], bundle, error);
+    };
+    auto content = large ? content_builder::BuildLargeRealmContent(look, write) : content_builder::BuildFullRealmContent(look, write);
+    content.erase(std::remove_if(content.begin(), content.end(),
+                                 [](const content_builder::SContentFile& file) { return isBundleName(file.strName); }),
+                  content.end());
     for (content_builder::SGameSoundFile& file : content_builder::BuildGameSoundFiles()) {
         content.push_back({file.name, std::move(file.bytes)});
     }
-    if (!content_builder::bWriteContentFiles(args[0], content, error) ||
+    if (!bWritten || !content_builder::bWriteContentFiles(args[0], content, error) ||
         (args.size() == 2 &&
          !content_builder::bWriteContentFiles(args[1], content_builder::BuildSampleBossFiles(), error))) {
         std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
