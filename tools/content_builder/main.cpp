@@ -12,7 +12,7 @@
 // (its scenarios and tuning) under the second folder and links the first folder's resource bundles
 // into it, which are the large realm's byte for byte; the list of the large realm's files is written
 // beside it last, for the tests that play on the large realm. The first folder's list must be current.
-// quor_content_builder --sample-realm=<out dir>: writes the small sample realm's tree (id-coded) under
+// quor_content_builder --sample-realm <out dir>: writes the small sample realm's tree (id-coded) under
 // the folder and the list of its files beside it last, for the tests that play on the sample realm.
 // quor_content_builder --plain-parts=<parts list>: prints, by screen, the parts of a list of the parts
 // screens show ("screen: part part ...", as the picture tests write the parts they decode) that the
@@ -64,8 +64,9 @@ bool bHoldsBytes(const fs::path& path, const content_builder::Bytes& bytes)
                                                      [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
 }
 
-// The id-coded bundles under out, every other file of content linked.
-bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::string& error)
+// The folder out made empty, the list of its files beside it removed first (a list left would name
+// files no longer there).
+bool bFreshRealmFolder(const fs::path& out, std::string& error)
 {
     std::error_code ec;
     fs::remove(content_builder::strRealmFileListPath(out.string()), ec);
@@ -75,6 +76,16 @@ bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::stri
         error = "cannot create " + out.string() + ": " + ec.message();
         return false;
     }
+    return true;
+}
+
+// The id-coded bundles under out, every other file of content linked.
+bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::string& error)
+{
+    if (!bFreshRealmFolder(out, error)) {
+        return false;
+    }
+    std::error_code ec;
     // Each bundle written as it is packed, where it is not the content folder's byte for byte.
     bool bWritten = true;
     const auto write = [&](const content_builder::SContentFile& bundle) {
@@ -130,14 +141,10 @@ bool bWriteLargeBeside(const fs::path& idCoded, const fs::path& out, std::string
     if (!content_builder::bReadRealmFileList(idCoded.string(), "/proc/self/exe", full, error)) {
         return false;
     }
-    std::error_code ec;
-    fs::remove(content_builder::strRealmFileListPath(out.string()), ec);
-    fs::remove_all(out, ec);
-    fs::create_directories(out, ec);
-    if (ec) {
-        error = "cannot create " + out.string() + ": " + ec.message();
+    if (!bFreshRealmFolder(out, error)) {
         return false;
     }
+    std::error_code ec;
     const std::vector<content_builder::SContentFile> own = content_builder::BuildLargeRealmContentWithoutBundles();
     if (!content_builder::bWriteContentFiles(out.string(), own, error)) {
         return false;
@@ -166,9 +173,9 @@ bool bWriteLargeBeside(const fs::path& idCoded, const fs::path& out, std::string
 // The small sample realm's tree under out, and its list.
 bool bWriteSampleRealm(const fs::path& out, std::string& error)
 {
-    std::error_code ec;
-    fs::remove(content_builder::strRealmFileListPath(out.string()), ec);
-    fs::remove_all(out, ec);
+    if (!bFreshRealmFolder(out, error)) {
+        return false;
+    }
     std::vector<std::string> names;
     {
         const std::vector<content_builder::SContentFile> tree = content_builder::BuildSampleContent();
@@ -199,10 +206,9 @@ int main(int argc, char** argv)
             return 0;
         }
     }
-    constexpr std::string_view kSampleRealm = "--sample-realm=";
-    if (args.size() == 1 && args[0].rfind(kSampleRealm, 0) == 0) {
+    if (args.size() == 2 && args[0] == "--sample-realm") {
         std::string error;
-        if (!bWriteSampleRealm(args[0].substr(kSampleRealm.size()), error)) {
+        if (!bWriteSampleRealm(args[1], error)) {
             std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
             return 1;
         }
@@ -241,7 +247,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quor_content_builder [--large] [--id-coded] <out dir> [<boss dir>]\n"
                              "       quor_content_builder --id-coded-beside=<content dir> <out dir>\n"
                              "       quor_content_builder --large-beside=<id-coded dir> <out dir>\n"
-                             "       quor_content_builder --sample-realm=<out dir>\n"
+                             "       quor_content_builder --sample-realm <out dir>\n"
                              "       quor_content_builder --plain-parts=<parts list>\n"
                              "       quor_content_builder --biographies=<content dir>\n");
         return 2;
