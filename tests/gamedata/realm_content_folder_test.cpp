@@ -181,8 +181,10 @@ void WriteInPlace(const stdfs::path& path, const Bytes& bytes)
 }  // namespace realm_list_test
 
 // The build's tree is taken by its list only while the builder that wrote it is the one there and
-// every file is as written: a list from another build of the builder, a missing or damaged list, and
-// a file changed or gone since are each refused with the reason, so no test plays on a stale tree.
+// every file is as written: a list from another build of the builder, a missing or damaged list, a
+// list no newer than one of its files, and a file changed (in place at once, or put back as a copy
+// with its size and time) or gone since are each refused with the reason, so no test plays on a
+// stale tree.
 TEST(RealmContentFolder, TheBuildsTreeIsTakenOnlyWhileItsListIsCurrent)
 {
     using realm_list_test::SBuiltTree;
