@@ -183,6 +183,24 @@ TEST(ContentBuilderTest, GeneratedContentIsCurrent)
     }
 }
 
+// The sample realm's tree the build writes, which most tests play on, is the one the builder makes
+// now, file for file and in its order.
+TEST(ContentBuilderTest, TheBuildsSampleRealmIsCurrent)
+{
+    scn_test::SWrittenRealm taken;
+    ASSERT_TRUE(scn_test::bTakeBuiltRealm(QUOR_BUILT_SAMPLE_REALM_DIR, QUOR_CONTENT_BUILDER_PROGRAM, taken))
+        << taken.error;
+    std::vector<SContentFile> tree = BuildSampleContent();
+    std::vector<std::string> names;
+    for (SContentFile& file : tree) {
+        names.push_back(file.strName);
+        EXPECT_TRUE(scn_test::RealmFileBytes(taken.folder, file.strName) == file.data) << file.strName;
+        Bytes().swap(file.data);
+    }
+    EXPECT_EQ(taken.folder.names, names);
+    EXPECT_EQ(scn_test::SampleRealmFolder().folder.content, taken.folder.content);
+}
+
 // Member index of a bundle's bytes; empty for an empty slot or one that does not fit.
 Bytes KnilMember(const Bytes& bundle, uint32_t index)
 {
@@ -1132,22 +1150,24 @@ std::set<uint32_t> StageFileIds()
 // or not.
 TEST(ContentBuilderTest, EveryBundleIdHasOneWriter)
 {
-    std::vector<SBundleWriter> writers = SampleBundleWriters();
-    for (SBundleWriter& writer : FullRealmBundleWriters()) {
-        writers.push_back(std::move(writer));
-    }
+    // The sample's writers and the full realm's, each set let go once its ids are taken: together
+    // they are a realm's resources twice over.
     std::map<uint32_t, const char*> writerOf;
-    for (const SBundleWriter& writer : writers) {
-        std::set<uint32_t> own;
-        for (const SContentResource& resource : writer.resources) {
-            EXPECT_LT(resource.uiId, kResIdCount) << writer.pcName;
-            if (!own.insert(resource.uiId).second) {
-                continue;  // a writer may place one resource for two of its uses
+    const auto take = [&writerOf](const std::vector<SBundleWriter>& writers) {
+        for (const SBundleWriter& writer : writers) {
+            std::set<uint32_t> own;
+            for (const SContentResource& resource : writer.resources) {
+                EXPECT_LT(resource.uiId, kResIdCount) << writer.pcName;
+                if (!own.insert(resource.uiId).second) {
+                    continue;  // a writer may place one resource for two of its uses
+                }
+                const auto [at, added] = writerOf.emplace(resource.uiId, writer.pcName);
+                EXPECT_TRUE(added) << "id " << resource.uiId << ": " << writer.pcName << " and " << at->second;
             }
-            const auto [at, added] = writerOf.emplace(resource.uiId, writer.pcName);
-            EXPECT_TRUE(added) << "id " << resource.uiId << ": " << writer.pcName << " and " << at->second;
         }
-    }
+    };
+    take(SampleBundleWriters());
+    take(FullRealmBundleWriters());
 
     const std::set<uint32_t> stageIds = StageFileIds();
     for (const SSampleUiGroup& g : kSampleUiGroups) {
@@ -1819,16 +1839,16 @@ public:
     // The portrait files of a content folder's bundles.
     explicit CRealmPortraits(const std::string& root)
     {
-        // The bundles are read once each and let go: only their portrait files are kept.
-        std::map<uint32_t, Bytes> bundles;
-        for (const uint32_t* ids : {kPlain, kAlternative}) {
-            for (uint32_t size = 0; size < 4; ++size) {
-                for (uint32_t b = 0; b < kResBundleCount; ++b) {
+        // The bundles are read one at a time and let go: only their portrait files are kept.
+        for (uint32_t b = 0; b < kResBundleCount; ++b) {
+            Bytes bundle;
+            for (const uint32_t* ids : {kPlain, kAlternative}) {
+                for (uint32_t size = 0; size < 4; ++size) {
                     if (ids[size] >= kResBundleStartIds[b] && ids[size] < kResBundleStartIds[b + 1]) {
-                        if (bundles.count(b) == 0) {
-                            bundles[b] = ReadWholeFile(strHostPath(root, kResBundleNames[b]));
+                        if (bundle.empty()) {
+                            bundle = ReadWholeFile(strHostPath(root, kResBundleNames[b]));
                         }
-                        m_Read[ids[size]] = KnilMember(bundles[b], ids[size] - kResBundleStartIds[b]);
+                        m_Read[ids[size]] = KnilMember(bundle, ids[size] - kResBundleStartIds[b]);
                         m_Files[ids[size]] = &m_Read[ids[size]];
                     }
                 }

@@ -20,6 +20,7 @@
 #include "core/system/system_test_support.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/realm_content_folder.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_heap.h"
@@ -91,12 +92,8 @@ protected:
     {
         std::filesystem::remove(content_builder::strHostPath(m_Folders.Content().string(), gameName));
     }
-    void WriteSampleContent()
-    {
-        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
-            WriteContent(file.strName, file.data);
-        }
-    }
+    // The sample realm's tree, its files linked from the one written for the process (or the build's).
+    void WriteSampleContent() { PutRealmFolder(SampleRealmFolder(), m_Folders.Content()); }
     static std::string strScenarioName(int32_t n)
     {
         return "Ux\\Scenario\\Scenario" + std::to_string(n) + ".dat";

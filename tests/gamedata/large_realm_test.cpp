@@ -188,6 +188,11 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
     const scn_test::SWrittenRealm& written = scn_test::LargeRealmFolder();
     ASSERT_TRUE(full.bOk) << full.error;
     ASSERT_TRUE(written.bOk) << written.error;
+    // The folder played on is the build's, not one built here because the build's was stale.
+    scn_test::SWrittenRealm taken;
+    ASSERT_TRUE(scn_test::bTakeBuiltRealm(QUOR_BUILT_LARGE_REALM_DIR, QUOR_CONTENT_BUILDER_PROGRAM, taken))
+        << taken.error;
+    EXPECT_EQ(written.folder.content, taken.folder.content);
     std::vector<content_builder::SContentFile> tree = content_builder::BuildLargeRealmContent();
     // A value of the online tuning file: a 24-byte header, then the values big-endian.
     const auto param = [](const std::vector<uint8_t>& online, size_t n) {

@@ -2,8 +2,9 @@
 // hard links (copies where the file system makes none): the tests that play on the full or the large
 // realm then cost a few hundred links each instead of building the realm again and writing its
 // hundreds of megabytes. The test's folder holds exactly the tree's files, byte for byte.
-// The full realm's tree is the one the build wrote (the id-coded content folder and the list of its
-// files beside it) while that list is current; else it is built in the process. A test replaces a
+// The full and the large realm's trees are the ones the build wrote (the id-coded content folder, the
+// large realm's folder, and the list of files beside each) while that list is current; else they are
+// built in the process. A test replaces a
 // content file (removes it and writes a new one), never writes into it: a write through a link would
 // change the build's file, and the folder is checked unchanged each time it is put into a test's.
 #pragma once
@@ -196,52 +197,94 @@ inline std::unique_ptr<SWrittenRealm> BuiltFullRealmFolder()
     return written;
 }
 
-// The full realm's content tree, taken on the first call: the one the build wrote while it is current,
-// else built in the process (a test executable run without the content step, or after the builder
-// changed), said once on the error stream.
-inline const SWrittenRealm& FullRealmFolder()
+// A realm's tree taken on the first call: the one the build wrote under root while its list is
+// current, else built in the process (a test executable run without the content step, or after the
+// builder changed), said once on the error stream.
+inline std::unique_ptr<SWrittenRealm> TakeOrBuildRealm([[maybe_unused]] const char* pszRealm,
+                                                       [[maybe_unused]] const char* pszRoot,
+                                                       const std::function<std::unique_ptr<SWrittenRealm>()>& build)
 {
-    static const std::unique_ptr<SWrittenRealm> s_Written = [] {
-#if defined(QUOR_CONTENT_BUILDER_PROGRAM) && defined(QUOR_BUILT_REALM_DIR)
+#if defined(QUOR_CONTENT_BUILDER_PROGRAM)
+    if (pszRoot != nullptr) {
         auto taken = std::make_unique<SWrittenRealm>();
-        if (bTakeBuiltRealm(QUOR_BUILT_REALM_DIR, QUOR_CONTENT_BUILDER_PROGRAM, *taken)) {
+        if (bTakeBuiltRealm(pszRoot, QUOR_CONTENT_BUILDER_PROGRAM, *taken)) {
             return taken;
         }
-        std::fprintf(stderr, "The full realm is built in this process: %s\n", taken->error.c_str());
+        std::fprintf(stderr, "The %s is built in this process: %s\n", pszRealm, taken->error.c_str());
+    }
 #endif
-        return BuiltFullRealmFolder();
-    }();
+    return build();
+}
+
+#if defined(QUOR_BUILT_REALM_DIR)
+inline constexpr const char* kBuiltRealmDir = QUOR_BUILT_REALM_DIR;
+#else
+inline constexpr const char* kBuiltRealmDir = nullptr;
+#endif
+#if defined(QUOR_BUILT_LARGE_REALM_DIR)
+inline constexpr const char* kBuiltLargeRealmDir = QUOR_BUILT_LARGE_REALM_DIR;
+#else
+inline constexpr const char* kBuiltLargeRealmDir = nullptr;
+#endif
+#if defined(QUOR_BUILT_SAMPLE_REALM_DIR)
+inline constexpr const char* kBuiltSampleRealmDir = QUOR_BUILT_SAMPLE_REALM_DIR;
+#else
+inline constexpr const char* kBuiltSampleRealmDir = nullptr;
+#endif
+
+// The full realm's content tree, taken on the first call.
+inline const SWrittenRealm& FullRealmFolder()
+{
+    static const std::unique_ptr<SWrittenRealm> s_Written =
+        TakeOrBuildRealm("full realm", kBuiltRealmDir, BuiltFullRealmFolder);
     return *s_Written;
 }
 
-// The large realm's content tree, written on the first call: its own files built and written, its
-// resource bundles the full realm's written ones (the builder makes them byte for byte the same),
-// linked in after them as its tree holds them. Linked from the build's folder, they are checked as
-// the full realm's are.
+// The large realm's content tree built here: its own files built and written, its resource bundles
+// the full realm's written ones (the builder makes them byte for byte the same), linked in after them
+// as its tree holds them. Linked from the build's folder, they are checked as the full realm's are.
+inline std::unique_ptr<SWrittenRealm> BuiltLargeRealmFolder()
+{
+    auto written = std::make_unique<SWrittenRealm>();
+    const SWrittenRealm& full = FullRealmFolder();
+    if (!full.bOk) {
+        written->error = full.error;
+        return written;
+    }
+    SRealmFolder bundles{full.folder.content, {}};
+    for (const std::string& name : full.folder.names) {
+        if (std::find(std::begin(kResBundleNames), std::end(kResBundleNames), name) != std::end(kResBundleNames)) {
+            bundles.names.push_back(name);
+        }
+    }
+    written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildLargeRealmContentWithoutBundles(),
+                                     written->folder, written->error, bundles);
+    for (const content_builder::SListedFile& file : full.built) {
+        if (std::find(bundles.names.begin(), bundles.names.end(), file.strName) != bundles.names.end()) {
+            written->built.push_back(file);
+        }
+    }
+    return written;
+}
+
+// The large realm's content tree, taken on the first call.
 inline const SWrittenRealm& LargeRealmFolder()
 {
-    static const std::unique_ptr<SWrittenRealm> s_Written = [] {
+    static const std::unique_ptr<SWrittenRealm> s_Written =
+        TakeOrBuildRealm("large realm", kBuiltLargeRealmDir, BuiltLargeRealmFolder);
+    return *s_Written;
+}
+
+// The small sample realm's tree, taken on the first call; built here it is written and let go, as
+// the full realm's is.
+inline const SWrittenRealm& SampleRealmFolder()
+{
+    static const std::unique_ptr<SWrittenRealm> s_Written = TakeOrBuildRealm("sample realm", kBuiltSampleRealmDir, [] {
         auto written = std::make_unique<SWrittenRealm>();
-        const SWrittenRealm& full = FullRealmFolder();
-        if (!full.bOk) {
-            written->error = full.error;
-            return written;
-        }
-        SRealmFolder bundles{full.folder.content, {}};
-        for (const std::string& name : full.folder.names) {
-            if (std::find(std::begin(kResBundleNames), std::end(kResBundleNames), name) != std::end(kResBundleNames)) {
-                bundles.names.push_back(name);
-            }
-        }
-        written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildLargeRealmContentWithoutBundles(),
-                                         written->folder, written->error, bundles);
-        for (const content_builder::SListedFile& file : full.built) {
-            if (std::find(bundles.names.begin(), bundles.names.end(), file.strName) != bundles.names.end()) {
-                written->built.push_back(file);
-            }
-        }
+        written->bOk = bWriteRealmFolder(written->dir.Path(), content_builder::BuildSampleContent(), written->folder,
+                                         written->error);
         return written;
-    }();
+    });
     return *s_Written;
 }
 

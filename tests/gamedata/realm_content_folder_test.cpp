@@ -144,56 +144,92 @@ TEST_F(RealmContentFolderTest, AFolderSharingAnothersFilesHoldsBothAndKeepsThemA
 namespace realm_list_test {
 
 // A tree as the content build leaves it: the files and, beside their folder, the list stamped with a
-// builder program. The times are set back, so a write now is a later time whatever the clock's step.
+// builder program. The times are set back, so a write now is a later time whatever the clock's step;
+// or, as the build writes it, the files are dated now and the list right after them.
 struct SBuiltTree {
     testsupport::CTempDir dir{"quor_realm_built"};
     stdfs::path root = dir.Path() / "content_id_coded";
     stdfs::path builder = dir.Path() / "quor_content_builder";
-    SBuiltTree()
+    explicit SBuiltTree(bool bDatedNow = false)
     {
         std::string error;
         EXPECT_TRUE(content_builder::bWriteContentFiles(root.string(), SmallTree(), error)) << error;
         std::ofstream(builder) << "builder";
         const stdfs::file_time_type then = stdfs::last_write_time(builder) - std::chrono::hours(24);
-        stdfs::last_write_time(builder, then);
         std::vector<std::string> names;
         for (const SContentFile& file : SmallTree()) {
             names.push_back(file.strName);
-            stdfs::last_write_time(content_builder::strHostPath(root.string(), file.strName), then);
+            if (!bDatedNow) {
+                stdfs::last_write_time(content_builder::strHostPath(root.string(), file.strName), then);
+            }
+        }
+        if (!bDatedNow) {
+            stdfs::last_write_time(builder, then);
         }
         EXPECT_TRUE(content_builder::bWriteRealmFileList(root.string(), builder.string(), names, error)) << error;
     }
     std::string strList() const { return content_builder::strRealmFileListPath(root.string()); }
 };
 
+// Writes a file's bytes into it in place: the same file, its size kept when the bytes are as long.
+void WriteInPlace(const stdfs::path& path, const Bytes& bytes)
+{
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace realm_list_test
 
 // The build's tree is taken by its list only while the builder that wrote it is the one there and
-// every file is as written: a list from another build of the builder, a missing or damaged list, and
-// a file changed or gone since are each refused with the reason, so no test plays on a stale tree.
+// every file is as written: a list from another build of the builder, a missing or damaged list, a
+// list no newer than one of its files, and a file changed (in place at once, or put back as a copy
+// with its size and time) or gone since are each refused with the reason, so no test plays on a
+// stale tree.
 TEST(RealmContentFolder, TheBuildsTreeIsTakenOnlyWhileItsListIsCurrent)
 {
+    using realm_list_test::SBuiltTree;
     const struct {
         const char* pszCase;
-        std::function<void(const realm_list_test::SBuiltTree&)> change;
+        std::function<void(const SBuiltTree&)> change;
         const char* pszReason;  // in the error; nullptr: taken
+        bool bDatedNow = false;  // the files dated now, the list written right after them
     } cases[] = {
-        {"as written", [](const realm_list_test::SBuiltTree&) {}, nullptr},
+        {"as written", [](const SBuiltTree&) {}, nullptr},
+        {"as the build writes it", [](const SBuiltTree&) {}, nullptr, true},
+        // The host dates a write with its clock's last tick: a write right after the list, in the
+        // tick the file was written in, would leave its size and time as listed.
+        {"a file written again in place at once, its size kept",
+         [](const SBuiltTree& tree) { realm_list_test::WriteInPlace(tree.root / "resfiles_00.bin", Bytes(5000, 8)); },
+         "resfiles_00.bin", true},
+        {"a list no newer than a file",
+         [](const SBuiltTree& tree) {
+             stdfs::last_write_time(tree.strList(), stdfs::last_write_time(tree.root / "Ux/Scenario/Scenario0.dat"));
+         },
+         "no older than"},
+        {"a file put back as a copy with its size and time",
+         [](const SBuiltTree& tree) {
+             const stdfs::path file = tree.root / "resfiles_00.bin";
+             const stdfs::path copy = tree.root / "copy.bin";
+             stdfs::copy_file(file, copy);
+             stdfs::last_write_time(copy, stdfs::last_write_time(file));
+             stdfs::rename(copy, file);
+         },
+         "resfiles_00.bin"},
         {"the builder built again",
-         [](const realm_list_test::SBuiltTree& tree) { std::ofstream(tree.builder) << "a newer builder"; }, "another build"},
-        {"no list", [](const realm_list_test::SBuiltTree& tree) { stdfs::remove(tree.strList()); }, "missing"},
+         [](const SBuiltTree& tree) { std::ofstream(tree.builder) << "a newer builder"; }, "another build"},
+        {"no list", [](const SBuiltTree& tree) { stdfs::remove(tree.strList()); }, "missing"},
         {"a damaged list",
-         [](const realm_list_test::SBuiltTree& tree) { std::ofstream(tree.strList(), std::ios::app) << "12\tUx\\x\n"; },
+         [](const SBuiltTree& tree) { std::ofstream(tree.strList(), std::ios::app) << "12\tUx\\x\n"; },
          "damaged"},
         {"a file written again in place",
-         [](const realm_list_test::SBuiltTree& tree) { std::ofstream(tree.root / "resfiles_00.bin") << "other"; },
+         [](const SBuiltTree& tree) { std::ofstream(tree.root / "resfiles_00.bin") << "other"; },
          "resfiles_00.bin"},
-        {"a file gone", [](const realm_list_test::SBuiltTree& tree) { stdfs::remove(tree.root / "Ux/Scenario/Scenario0.dat"); },
+        {"a file gone", [](const SBuiltTree& tree) { stdfs::remove(tree.root / "Ux/Scenario/Scenario0.dat"); },
          "Scenario0.dat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        const realm_list_test::SBuiltTree tree;
+        const SBuiltTree tree(c.bDatedNow);
         c.change(tree);
         scn_test::SWrittenRealm taken;
         const bool bTaken = scn_test::bTakeBuiltRealm(tree.root.string(), tree.builder.string(), taken);

@@ -238,7 +238,7 @@ std::vector<SContentResource> BuildFullRealmResources()
     return resources;
 }
 
-std::vector<SContentFile> BuildFullRealmContent(EPartLook look)
+std::vector<SContentFile> BuildFullRealmContent(EPartLook look, const BundleSink& sink)
 {
     const CScenarioBuilder scenario0 = MakeFullRealmScenario0();
     const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
@@ -247,7 +247,7 @@ std::vector<SContentFile> BuildFullRealmContent(EPartLook look)
     std::vector<SContentFile> tree =
         BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmScenario2, &scenario2},
                           {kFullRealmOnlineScenario, &scenario98}},
-                         BuildFullRealmResources(), look);
+                         BuildFullRealmResources(), look, sink);
     // The sample sound-effect bank's two blocks and the sample streams, bare.
     const SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, bank.header});

@@ -80,6 +80,6 @@ std::vector<SContentResource> BuildFullRealmPortraitResources();
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the
 // tribes' appearance table and the sample's battle and city stages (btl_stage_content.h), its UI parts
 // in the look given.
-std::vector<SContentFile> BuildFullRealmContent(EPartLook look = EPartLook::ID_CODED);
+std::vector<SContentFile> BuildFullRealmContent(EPartLook look = EPartLook::ID_CODED, const BundleSink& sink = {});
 
 }  // namespace content_builder

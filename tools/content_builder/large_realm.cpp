@@ -648,13 +648,13 @@ void SetLargeRealmTuning(std::vector<SContentFile>& tree) {
 
 }  // namespace
 
-std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
+std::vector<SContentFile> BuildLargeRealmContent(EPartLook look, const BundleSink& sink) {
     const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
     // The full realm's resources, its battle maps among them: without them no battle had a field to
     // be fought on, its units never stood anywhere, and every battle ran out its time untouched.
     std::vector<SContentFile> tree =
-        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources(), look);
+        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources(), look, sink);
     SetLargeRealmTuning(tree);
     return tree;
 }

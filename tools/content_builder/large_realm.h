@@ -28,7 +28,7 @@ inline constexpr uint32_t kLargeRealmMoveNum = 16;
 CScenarioBuilder MakeLargeRealmScenario0();
 // The content tree with the large realm as scenario 0 (the online scenario beside it, the full
 // realm's resources).
-std::vector<SContentFile> BuildLargeRealmContent(EPartLook look = EPartLook::ID_CODED);
+std::vector<SContentFile> BuildLargeRealmContent(EPartLook look = EPartLook::ID_CODED, const BundleSink& sink = {});
 // That tree without its resource bundles, in the id-coded look: those bundles are the full realm's
 // id-coded ones byte for byte, and a caller that has them written shares them instead of building
 // them again (they are nearly all of the tree's bytes and of its building).

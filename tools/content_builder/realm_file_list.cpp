@@ -3,11 +3,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "content_builder/sample_content.h"
 
@@ -17,27 +20,53 @@ namespace {
 
 constexpr const char kBuilderLine[] = "builder";
 
+// How long the writer waits for the clock to pass the files' times, in steps of a millisecond: the
+// host's tick is a few; a file dated later than this is refused.
+constexpr int kClockWaitSteps = 2000;
+
 std::string strStamp(const SFileStamp& stamp)
 {
-    return std::to_string(stamp.ullSize) + '\t' + std::to_string(stamp.llModified);
+    return std::to_string(stamp.ullSize) + '\t' + std::to_string(stamp.llModified) + '\t' + std::to_string(stamp.ullFile);
 }
 
-// A line "size<TAB>modified<TAB>rest"; false when it is not one.
+// A whole decimal number; false when text is not one.
+template <typename T>
+bool bParseNumber(const std::string& text, T (*parse)(const char*, char**, int), T& value)
+{
+    char* end = nullptr;
+    value = parse(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0';
+}
+
+// A line "size<TAB>modified<TAB>file<TAB>rest"; false when it is not one.
 bool bParseLine(const std::string& line, SFileStamp& stamp, std::string& rest)
 {
     std::istringstream in(line);
     std::string size;
     std::string modified;
-    if (!std::getline(in, size, '\t') || !std::getline(in, modified, '\t') || !std::getline(in, rest) || rest.empty()) {
+    std::string file;
+    if (!std::getline(in, size, '\t') || !std::getline(in, modified, '\t') || !std::getline(in, file, '\t') ||
+        !std::getline(in, rest) || rest.empty()) {
         return false;
     }
-    char* end = nullptr;
-    stamp.ullSize = std::strtoull(size.c_str(), &end, 10);
-    if (size.empty() || *end != '\0') {
+    unsigned long long ullSize = 0;
+    long long llModified = 0;
+    unsigned long long ullFile = 0;
+    if (!bParseNumber(size, std::strtoull, ullSize) || !bParseNumber(modified, std::strtoll, llModified) ||
+        !bParseNumber(file, std::strtoull, ullFile)) {
         return false;
     }
-    stamp.llModified = std::strtoll(modified.c_str(), &end, 10);
-    return !modified.empty() && *end == '\0';
+    stamp = {static_cast<uint64_t>(ullSize), static_cast<int64_t>(llModified), static_cast<uint64_t>(ullFile)};
+    return true;
+}
+
+// Writes text to path whole; false when it cannot.
+bool bWriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -50,6 +79,7 @@ bool bFileStamp(const std::string& path, SFileStamp& stamp)
     }
     stamp.ullSize = static_cast<uint64_t>(st.st_size);
     stamp.llModified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + static_cast<int64_t>(st.st_mtim.tv_nsec);
+    stamp.ullFile = static_cast<uint64_t>(st.st_ino);
     return true;
 }
 
@@ -68,24 +98,36 @@ bool bWriteRealmFileList(const std::string& root, const std::string& builder, co
         return false;
     }
     text << strStamp(stamp) << '\t' << kBuilderLine << '\n';
+    int64_t llNewest = INT64_MIN;
     for (const std::string& name : names) {
         const std::string path = strHostPath(root, name);
         if (!bFileStamp(path, stamp)) {
             error = "cannot stamp " + path;
             return false;
         }
+        llNewest = std::max(llNewest, stamp.llModified);
         text << strStamp(stamp) << '\t' << name << '\n';
     }
     const std::string list = strRealmFileListPath(root);
     const std::string part = list + ".part";
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.close();
-    std::error_code ec;
-    if (!out) {
-        error = "cannot write " + part;
-        return false;
+    // Written again until the clock's tick is past every file's: a write into a file in the tick it
+    // was written in would leave its time as listed.
+    SFileStamp written;
+    for (int step = 0;; ++step) {
+        if (!bWriteText(part, text.str()) || !bFileStamp(part, written)) {
+            error = "cannot write " + part;
+            return false;
+        }
+        if (written.llModified > llNewest) {
+            break;
+        }
+        if (step == kClockWaitSteps) {
+            error = "a file under " + root + " is dated later than the clock";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    std::error_code ec;
     std::filesystem::rename(part, list, ec);
     if (ec) {
         error = "cannot rename " + part + ": " + ec.message();
@@ -112,6 +154,11 @@ bool bReadRealmFileList(const std::string& root, const std::string& builder, std
         error = list + " was written by another build of " + builder;
         return false;
     }
+    SFileStamp listed;
+    if (!bFileStamp(list, listed)) {
+        error = "cannot stamp " + list;
+        return false;
+    }
     while (std::getline(in, line)) {
         SListedFile file;
         if (!bParseLine(line, file.stamp, file.strName)) {
@@ -123,6 +170,13 @@ bool bReadRealmFileList(const std::string& root, const std::string& builder, std
     if (files.empty()) {
         error = list + " lists no file";
         return false;
+    }
+    // A file dated in the list's own tick or later could have been written into since, unseen.
+    for (const SListedFile& file : files) {
+        if (file.stamp.llModified >= listed.llModified) {
+            error = strHostPath(root, file.strName) + " is no older than " + list + ": a write since could not be told";
+            return false;
+        }
     }
     return bListedFilesUnchanged(root, files, error);
 }

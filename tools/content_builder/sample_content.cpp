@@ -2,6 +2,7 @@
 // start-up's resource bundles, and the writing of the content tree.
 #include "content_builder/sample_content.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -256,7 +257,8 @@ std::vector<SContentFile> TreeFilesWithoutBundles(const std::vector<SNumberedSce
 }
 
 std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
-                                           std::vector<SContentResource> resources, EPartLook look)
+                                           std::vector<SContentResource> resources, EPartLook look,
+                                           const BundleSink& sink)
 {
     SRealmLooks looks;
     std::vector<uint32_t> painted;
@@ -270,7 +272,7 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
         }
     }
     std::vector<SContentFile> files = TreeFilesWithoutBundles(scenarios, painted);
-    for (SContentFile& bundle : BuildSampleBundles(std::move(resources), look, looks)) {
+    for (SContentFile& bundle : BuildSampleBundles(std::move(resources), look, looks, sink)) {
         files.push_back(std::move(bundle));
     }
     return files;
@@ -309,26 +311,30 @@ std::string strHostPath(const std::string& root, const std::string& gameName)
     return root.empty() ? relative : root + "/" + relative;
 }
 
-bool bWriteContentFiles(const std::string& root, const std::vector<SContentFile>& files, std::string& error)
+bool bWriteContentFile(const std::string& root, const SContentFile& file, std::string& error)
 {
     namespace stdfs = std::filesystem;
-    for (const SContentFile& file : files) {
-        const stdfs::path path = strHostPath(root, file.strName);
-        std::error_code ec;
-        stdfs::create_directories(path.parent_path(), ec);
-        if (ec) {
-            error = "cannot create " + path.parent_path().string() + ": " + ec.message();
-            return false;
-        }
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
-        out.close();
-        if (!out) {
-            error = "cannot write " + path.string();
-            return false;
-        }
+    const stdfs::path path = strHostPath(root, file.strName);
+    std::error_code ec;
+    stdfs::create_directories(path.parent_path(), ec);
+    if (ec) {
+        error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
     }
     return true;
+}
+
+bool bWriteContentFiles(const std::string& root, const std::vector<SContentFile>& files, std::string& error)
+{
+    return std::all_of(files.begin(), files.end(),
+                       [&](const SContentFile& file) { return bWriteContentFile(root, file, error); });
 }
 
 }  // namespace content_builder

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -103,16 +104,20 @@ struct SBundleWriter {
     const char* pcName;
     std::vector<SContentResource> resources;
 };
+// Takes each resource bundle of a tree as soon as it is packed (a builder writes it out there), so a
+// realm's bundles are never all held at once; the tree then keeps the bundle's name with no bytes.
+using BundleSink = std::function<void(const SContentFile&)>;
 // A scenario of a content tree and the number its file carries.
 struct SNumberedScenario {
     int32_t nScenario;
     const CScenarioBuilder* pBuilder;
 };
 // A content tree: the scenario files, the tuning-parameter files, the network configuration and the
-// resource bundles with the further resources given, their UI parts in the look given.
+// resource bundles with the further resources given, their UI parts in the look given; each bundle
+// handed to sink when one is given.
 std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
                                            std::vector<SContentResource> resources,
-                                           EPartLook look = EPartLook::ID_CODED);
+                                           EPartLook look = EPartLook::ID_CODED, const BundleSink& sink = {});
 // The same tree's files other than its resource bundles, the faces painted given (none in the id-coded
 // look).
 std::vector<SContentFile> TreeFilesWithoutBundles(const std::vector<SNumberedScenario>& scenarios,
@@ -128,7 +133,9 @@ const std::vector<SContentFile>& SampleContent();
 
 // The host path of a game file name under root: every "\" becomes a folder separator.
 std::string strHostPath(const std::string& root, const std::string& gameName);
-// Writes the files under root, creating folders; false with a message in error on any failure.
+// Writes the file, or the files, under root, creating folders; false with a message in error on any
+// failure.
+bool bWriteContentFile(const std::string& root, const SContentFile& file, std::string& error);
 bool bWriteContentFiles(const std::string& root, const std::vector<SContentFile>& files, std::string& error);
 
 }  // namespace content_builder

@@ -356,7 +356,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
 }
 
 std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resources, EPartLook look,
-                                             const SRealmLooks& looks)
+                                             const SRealmLooks& looks, const BundleSink& sink)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
     for (SBundleWriter& writer : SampleBundleWriters(look)) {
@@ -436,8 +436,13 @@ std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resou
     for (uint32_t b = 0; b < kResBundleCount; ++b) {
         files.push_back(SContentFile{kResBundleNames[b], BuildKnilBundle(kResBundleStartIds[b + 1] - kResBundleStartIds[b],
                                                                          members[b], 16, aliases[b])});
-        // A realm's members are some hundreds of megabytes: each bundle's go once they are packed.
+        // A realm's members are some hundreds of megabytes: each bundle's go once they are packed,
+        // and the packed bundle once the sink has it.
         members[b].clear();
+        if (sink) {
+            sink(files.back());
+            Bytes().swap(files.back().data);
+        }
     }
     return files;
 }

@@ -62,8 +62,10 @@ struct SRealmLooks {
     std::vector<SFaceLook> officers;
     std::vector<SItemLook> items;
 };
+// Each bundle is handed to sink, when one is given, as soon as it is packed (sample_content.h).
 std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resources = {},
-                                             EPartLook look = EPartLook::ID_CODED, const SRealmLooks& looks = {});
+                                             EPartLook look = EPartLook::ID_CODED, const SRealmLooks& looks = {},
+                                             const BundleSink& sink = {});
 
 // The content-delivery source folder's files, relative to that folder: the card task's one data file,
 // a resource bundle whose member 1 is the delivered online configuration and member 2 the login

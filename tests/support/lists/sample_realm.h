@@ -37,10 +37,8 @@ inline ::testing::AssertionResult Load(const std::string& content, ovra::IMemory
 {
     Reset();
     const content_builder::CScenarioBuilder scenario = content_builder::MakeFullRealmScenario0();
-    for (const content_builder::SContentFile& file : content_builder::BuildContentTree({{0, &scenario}}, {})) {
-        if (file.strName.rfind("resfiles_", 0) == 0) {
-            continue;
-        }
+    // The tree's files but its bundles, which are most of its cost and which the lists never read.
+    for (const content_builder::SContentFile& file : content_builder::TreeFilesWithoutBundles({{0, &scenario}})) {
         fstest::WriteHostFile(content_builder::strHostPath(content, file.strName), file.data.data(), file.data.size());
     }
     if (ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content") != ovra::OVRA_FS_OK) {
