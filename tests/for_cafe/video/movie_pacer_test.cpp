@@ -18,6 +18,7 @@
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_time.h"
 #include "support/movie_pacer.h"
+#include "support/paced_sleepers.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ protected:
         // The clock let go first: the threads' last sleeps then pass at once.
         m_bEnd.store(true);
         m_pPacer.reset();
+        m_OtherSleepers.Stop();
         for (std::thread& t : m_Threads) {
             t.join();
         }
@@ -55,20 +57,6 @@ protected:
         plat::SteppedClockStop();
     }
 
-    // Threads paced as the movie's are that sleep on the clock until the test ends (a sound stream's,
-    // the file system's): they wait whenever the movie's threads are looked at.
-    void StartOtherPacedSleepers(int32_t count)
-    {
-        for (int32_t k = 0; k < count; ++k) {
-            m_Threads.emplace_back([this] {
-                plat::SteppedClockPaceThisThread(true);
-                while (!m_bEnd.load()) {
-                    OSSleepTicks(OSMillisecondsToTicks(1000));
-                }
-                plat::SteppedClockPaceThisThread(false);
-            });
-        }
-    }
     // Starts body as the movie's video output: paced, its id recorded, live until it returns.
     template <typename Body>
     void StartVideoOutput(Body body)
@@ -92,13 +80,14 @@ protected:
     ovra::CCafePDVideoPlayer m_Player;
     ovra::CCafePDVideoPlayerBase* m_pHeldPlayer = nullptr;
     std::unique_ptr<testsupport::CMoviePacer> m_pPacer;
-    std::vector<std::thread> m_Threads;
+    testsupport::CPacedSleepers m_OtherSleepers;
+    std::vector<std::thread> m_Threads;  // the stand-in video output
     std::atomic<bool> m_bEnd{false};
 };
 
 TEST_F(MoviePacerTest, TheClockMovesOnlyWhileTheMoviesOwnThreadsWaitNotForOtherPacedSleepers)
 {
-    StartOtherPacedSleepers(3);
+    m_OtherSleepers.Start(3);
     // The video output wakes after each step and works a while off the clock (yielding its slice, as
     // a decoder does on a loaded host): no step may come while it works.
     constexpr int32_t kRounds = 40;
