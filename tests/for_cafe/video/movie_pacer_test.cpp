@@ -134,14 +134,13 @@ TEST_F(MoviePacerTest, WhileTheMainThreadHoldsAnAnsweredPictureTheStepsWaitForIt
     ASSERT_TRUE(m_Player.bAwaitFrameReady(&vfc::PlayerCtl));
     const int64_t takenAt = OSGetTime();
     // The main thread runs the picture's display list and waits for the GPU, asleep on the clock
-    // between its looks at the fence, for a millisecond.
-    const uint32_t steps = m_pPacer->uiSteps();
+    // between its looks at the fence, for a millisecond: the clock must move on meanwhile (else the
+    // pacer gives up, and says so as it ends).
     while (OSGetTime() - takenAt < OSMillisecondsToTicks(1)) {
         vfc::MovieSleep100us();
     }
     m_Player.ReleaseAnsweredFrame(&vfc::PlayerCtl);
     EXPECT_EQ(takenAt, answeredAt.load()) << "the clock moved while the picture was handed over";
-    EXPECT_GT(m_pPacer->uiSteps(), steps) << "the clock moved on while the main thread waited on it";
     EXPECT_EQ(m_Player.frameRequest.load(), 0u);
     EXPECT_FALSE(timedOut.load());
     testsupport::CMoviePacer::SleepMs(10);
