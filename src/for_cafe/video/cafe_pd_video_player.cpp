@@ -109,6 +109,9 @@ void ResetPlayerCtl()
                      &c.volumeChanged, &c.videoLive, &c.audioLive}) {
         w->store(0);
     }
+    for (std::atomic<uint64_t>* id : {&c.playThreadId, &c.videoThreadId, &c.audioThreadId}) {
+        id->store(0);
+    }
 }
 
 uint32_t uiMovieThreadsLive()
@@ -117,6 +120,23 @@ uint32_t uiMovieThreadsLive()
     const int32_t state = ctl.state.load();
     const bool bPlayLive = state >= kCtlOpening && state <= kCtlStopping;
     return (ctl.videoLive.load() != 0 ? 1u : 0u) + (ctl.audioLive.load() != 0 ? 1u : 0u) + (bPlayLive ? 1u : 0u);
+}
+
+uint32_t uiMovieThreadIds(uint64_t* ids)
+{
+    const PLAYER_CTL& ctl = PlayerCtl;
+    const int32_t state = ctl.state.load();
+    uint32_t count = 0;
+    if (ctl.videoLive.load() != 0) {
+        ids[count++] = ctl.videoThreadId.load();
+    }
+    if (ctl.audioLive.load() != 0) {
+        ids[count++] = ctl.audioThreadId.load();
+    }
+    if (state >= kCtlOpening && state <= kCtlStopping) {
+        ids[count++] = ctl.playThreadId.load();
+    }
+    return count;
 }
 
 uint32_t uiMovieProgress()

@@ -164,6 +164,9 @@ extern CCafePDVideoPlayerBase* PlayerPtr;
 void MainGlobalInit(CCafePDVideoPlayerBase* player);
 // The movie's threads that run now: its outputs and, from the open to the stop, its play thread.
 uint32_t uiMovieThreadsLive();
+// The same threads by their host ids (0 for one that has not begun yet), into ids (room for three);
+// how many.
+uint32_t uiMovieThreadIds(uint64_t* ids);
 // A word that changes whenever the movie's threads move on (their states, queues and counts).
 uint32_t uiMovieProgress();
 void MainInit(CCafePDVideoPlayerBase* player);

@@ -114,6 +114,11 @@ struct PLAYER_CTL {
     // thread frees nothing they read while they still run.
     AWord videoLive;
     AWord audioLive;
+    // The host ids (ThreadCurrentId) of the play thread and the two outputs, each set by its thread as
+    // it starts (0 before): what a test that steps the clock waits for by identity.
+    std::atomic<uint64_t> playThreadId;
+    std::atomic<uint64_t> videoThreadId;
+    std::atomic<uint64_t> audioThreadId;
 };
 extern PLAYER_CTL PlayerCtl;
 

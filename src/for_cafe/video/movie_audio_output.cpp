@@ -373,7 +373,7 @@ int nAudioOutput();
 
 int AudioOutputThread(int /*stream*/, void* /*unused*/)
 {
-    MoviePaceThisThread();
+    MoviePaceThisThread(PlayerCtl.audioThreadId);
     const int result = nAudioOutput();
     PlayerCtl.audioLive.store(0);
     return result;

@@ -1,16 +1,22 @@
 // The movie threads' time: the system time in milliseconds, the short sleeps they poll with and the
 // yields (all on the platform clock, which tests step).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/kernel/os_cpu.h"
+#include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 
 namespace ovra::video::for_cafe {
 
 // Marks the calling thread as one of the movie's, which the program's frames wait for on its stepped
-// clock.
-inline void MoviePaceThisThread() { plat::SteppedClockPaceThisThread(true); }
+// clock, and records its host id in id.
+inline void MoviePaceThisThread(std::atomic<uint64_t>& id)
+{
+    plat::SteppedClockPaceThisThread(true);
+    id.store(plat::ThreadCurrentId());
+}
 inline int32_t nMovieNowMs() { return static_cast<int32_t>(uiOSGetTimeMs32()); }
 inline void MovieSleepMs() { OSSleepTicks(kTicksPerSecond / 1000); }
 inline void MovieSleep100us() { OSSleepTicks(kTicksPerSecond * 100 / 1000000); }

@@ -573,7 +573,7 @@ bool bOpenFileSource(SPlayRun& r)
 
 int nPlay(int threadnum, void* argument, bool inMemory)
 {
-    MoviePaceThisThread();
+    MoviePaceThisThread(PlayerCtl.playThreadId);
     if (threadnum < 0 || threadnum >= kMovieStreams || argument == nullptr) {
         return 0;
     }

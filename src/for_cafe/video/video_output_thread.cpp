@@ -194,7 +194,7 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
 
 int VideoOutputThread(int stream, void* player)
 {
-    MoviePaceThisThread();
+    MoviePaceThisThread(PlayerCtl.videoThreadId);
     const int result = nVideoOutput(stream, static_cast<CCafePDVideoPlayerBase*>(player));
     PlayerCtl.videoLive.store(0);
     return result;

@@ -139,6 +139,8 @@ bool bEventTakeIfSignalled(SEvent* event)
     return false;
 }
 
+bool bEventIsSignalled(const SEvent* event) { return (event->uiState.load(std::memory_order_acquire) & kSignal) != 0; }
+
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
 {
     event->uiState.store(bSignalled ? kSignal : 0u);

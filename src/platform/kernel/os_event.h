@@ -32,6 +32,9 @@ void EventWait(SEvent* event);
 // Takes the signal as a wait would when the event is signalled, without waiting; true when it took
 // one. For a thread that spins on the event before it sleeps.
 bool bEventTakeIfSignalled(SEvent* event);
+// Whether the event holds its signal now, without taking it: a look for a thread that follows another
+// pair's handshake from outside (a test's clock), never a wait.
+bool bEventIsSignalled(const SEvent* event);
 // Waits at most timeoutTicks (platform ticks, measured on the platform clock, stepped or real).
 // True when the event was signalled, false when the time ran out.
 bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks);

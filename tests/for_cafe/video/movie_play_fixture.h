@@ -27,6 +27,7 @@
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
+#include "support/paced_sleepers.h"
 #include "support/temp_dir.h"
 
 namespace movieplay {
@@ -88,12 +89,8 @@ protected:
 
     void TearDown() override
     {
-        m_bStopOthers.store(true);
         plat::SteppedClockSetDriven(false);
-        for (std::thread& t : m_OtherSleepers) {
-            t.join();
-        }
-        m_OtherSleepers.clear();
+        m_OtherSleepers.Stop();
         m_pPlayer.reset();
         vfc::AudioPlayerSetVolume(1.0f);
         AXQuit();
@@ -197,18 +194,7 @@ protected:
     // Starts threads beside the movie's that are paced as the movie's are and sleep on the driven
     // clock for good (a sound stream's, another floor's workers): they wait whenever the movie's
     // threads are looked at, and must never stand in for one of them. They end with the test.
-    void StartOtherPacedSleepers(int32_t count)
-    {
-        for (int32_t k = 0; k < count; ++k) {
-            m_OtherSleepers.emplace_back([this] {
-                plat::SteppedClockPaceThisThread(true);
-                while (!m_bStopOthers.load()) {
-                    OSSleepTicks(OSMillisecondsToTicks(1000));
-                }
-                plat::SteppedClockPaceThisThread(false);
-            });
-        }
-    }
+    void StartOtherPacedSleepers(int32_t count) { m_OtherSleepers.Start(count); }
 
     // What the movie's threads had got to, for a test they never let settle.
     std::string strStuck()
@@ -357,8 +343,7 @@ protected:
     std::function<void()> m_AfterFrame;  // the work that follows each audio frame (a sound device's)
     // The frames are rendered by the timed null sink's thread as the clock steps, not by the steps.
     bool m_bTimedSink = false;
-    std::vector<std::thread> m_OtherSleepers;  // StartOtherPacedSleepers
-    std::atomic<bool> m_bStopOthers{false};
+    testsupport::CPacedSleepers m_OtherSleepers;  // StartOtherPacedSleepers
 };
 
 }  // namespace movieplay

@@ -225,7 +225,7 @@ struct SLateOutput {
 
 int LateOutput(int, void* argument)
 {
-    vfc::MoviePaceThisThread();  // in a video thread's place
+    vfc::MoviePaceThisThread(vfc::PlayerCtl.videoThreadId);  // in a video thread's place
     SLateOutput& o = *static_cast<SLateOutput*>(argument);
     const uint32_t start = uiOSGetTimeMs32();
     while (uiOSGetTimeMs32() - start < 9) {
@@ -299,7 +299,7 @@ struct SHeldBackOutput {
 
 int HeldBackOutput(int, void* argument)
 {
-    vfc::MoviePaceThisThread();  // in a video thread's place
+    vfc::MoviePaceThisThread(vfc::PlayerCtl.videoThreadId);  // in a video thread's place
     SHeldBackOutput& o = *static_cast<SHeldBackOutput*>(argument);
     o.pPlayer->recordedListBytes.store(0);
     plat::EventSignal(&o.pPlayer->frameReady);
