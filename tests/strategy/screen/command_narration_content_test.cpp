@@ -235,5 +235,31 @@ TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow
     EXPECT_EQ(nGuideCells("{key 876A}Decide  {key 875F}{key 8762}Page"), 2 + 6 + 2 + 2 + 2 + 4);
 }
 
+// The guide of the no-player mode names the keys the screen still answers there, and no other: X
+// leaves the mode (the question whether to take command of a force), + opens the functions menu and ZL
+// the information window; A, B and the rest are refused. The question that starts demo play names the
+// same key for taking command again.
+TEST(CommandNarrationContent, TheWatchingGuideNamesTheKeysTheNoPlayerModeAnswers)
+{
+    std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
+    texts.merge(ReadSampleTexts("notice_messages.txt"));
+    const auto pairs = [](const std::string& text) {
+        std::map<std::string, std::string> keys;
+        const std::regex entry(R"(\{key ([0-9A-Fa-f]{4})\}\s*([A-Za-z][A-Za-z ]*[A-Za-z]))");
+        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
+            keys[(*it)[1].str()] = (*it)[2].str();
+        }
+        return keys;
+    };
+    ASSERT_EQ(texts.count(7136), 1u);
+    const std::map<std::string, std::string> expected = {
+        {"8769", "Take command"}, {"8761", "Functions"}, {"8760", "Info"}};
+    EXPECT_EQ(pairs(texts[7136]), expected) << texts[7136];
+    ASSERT_EQ(texts.count(5032), 1u);
+    const std::map<std::string, std::string> asked = pairs(texts[5032]);
+    ASSERT_EQ(asked.size(), 1u) << texts[5032];
+    EXPECT_EQ(asked.begin()->first, "8769") << texts[5032];
+}
+
 }  // namespace
 }  // namespace command_narration_content_test
