@@ -235,11 +235,12 @@ TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow
     EXPECT_EQ(nGuideCells("{key 876A}Decide  {key 875F}{key 8762}Page"), 2 + 6 + 2 + 2 + 2 + 4);
 }
 
-// The guide of the no-player mode names the keys the screen still answers there, and no other: X
-// leaves the mode (the question whether to take command of a force), + opens the functions menu and ZL
-// the information window; A, B and the rest are refused. The question that starts demo play names the
-// same key for taking command again.
-TEST(CommandNarrationContent, TheWatchingGuideNamesTheKeysTheNoPlayerModeAnswers)
+// The guides of the computer's play name the keys the screen still answers then, and no other: while
+// the computer's forces act in a player's game, + opens the functions menu and ZL the information
+// window; in the no-player mode X also leaves the mode (the question whether to take command of a
+// force). A, B and the rest are refused. The question that starts demo play names the same key for
+// taking command again.
+TEST(CommandNarrationContent, TheComputersTurnGuidesNameTheKeysTheScreenAnswersThen)
 {
     std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
     texts.merge(ReadSampleTexts("notice_messages.txt"));
@@ -251,10 +252,18 @@ TEST(CommandNarrationContent, TheWatchingGuideNamesTheKeysTheNoPlayerModeAnswers
         }
         return keys;
     };
-    ASSERT_EQ(texts.count(7136), 1u);
-    const std::map<std::string, std::string> expected = {
-        {"8769", "Take command"}, {"8761", "Functions"}, {"8760", "Info"}};
-    EXPECT_EQ(pairs(texts[7136]), expected) << texts[7136];
+    const struct {
+        int32_t nMessage;
+        const char* szSituation;
+        std::map<std::string, std::string> keys;
+    } cases[] = {
+        {7135, "the computer's forces act", {{"8761", "Functions"}, {"8760", "Info"}}},
+        {7136, "the no-player mode", {{"8769", "Take command"}, {"8761", "Functions"}, {"8760", "Info"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(texts.count(c.nMessage), 1u) << c.szSituation;
+        EXPECT_EQ(pairs(texts[c.nMessage]), c.keys) << c.szSituation << ": " << texts[c.nMessage];
+    }
     ASSERT_EQ(texts.count(5032), 1u);
     const std::map<std::string, std::string> asked = pairs(texts[5032]);
     ASSERT_EQ(asked.size(), 1u) << texts[5032];

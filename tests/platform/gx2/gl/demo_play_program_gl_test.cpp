@@ -2,9 +2,11 @@
 // content, played by tests/shell/scripts/demo_play.txt: the first entry saves the new game into the
 // first slot, whose line then names the game while the list is still up; the last entry hands the game
 // to the computer, which plays the player's force on and the next force's turn while the bar shows the
-// watching guide; X takes command of the player's force again, whose next turn comes to the player. The run ends by itself with status 0.
-// The watching frame is compared with tests/shell/golden/demo_play_watching_player.png (the saved
-// slot's line carries the time of the save, which no run repeats).
+// watching guide; X takes command of the player's force again, whose next turn comes to the player.
+// The run ends by itself with status 0. The watching frame is compared with
+// tests/shell/golden/demo_play_watching_player.png (the saved slot's line carries the time of the
+// save, which no run repeats). In a headless run the reader answers the saved message and the
+// questions on their first frame, before one is presented: no frame of this walk shows them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -88,7 +90,8 @@ TEST(DemoPlayProgramGl, TheGameSavedFromTheFunctionsMenuIsHandedToTheComputerAnd
     EXPECT_EQ(question.find("any button"), std::string::npos) << question;
     const size_t played = uiLineWith(chronicle, "林秀治 sets the plan", asked);
     const size_t stop = uiLineWith(chronicle, "question answered yes, message 5034:", asked);
-    const size_t taken = uiLineWith(chronicle, "question answered yes, message 5035: \"Take command of 林秀治's", stop);
+    const size_t taken =
+        uiLineWith(chronicle, "question answered yes, message 5035: \"Take command of 林秀治's", stop);
     const size_t secondMonth = uiLineWith(chronicle, "month 2 (month counter 1)", taken);
     const size_t turn = uiLineWith(chronicle, "message 10103: \"The turn of 林秀治 begins.\"", secondMonth);
     EXPECT_LT(played, stop) << "the computer played the handed-over force";

@@ -53,8 +53,12 @@ TEST(SaveLoadGuidesProgramGl, EachListShowsItsGuideAndTheScreenUnderItGetsItsOwn
         EXPECT_GT(light_pixels::uiLightPixelsIn(before, kGuideStrip, kGuideInk), 100u) << "the screen has a guide";
         EXPECT_GT(light_pixels::uiLightPixelsIn(list, kGuideStrip, kGuideInk), 300u)
             << "the list's guide is lettered in the bar over it";
-        EXPECT_GT(light_pixels::uiDifferingLightPixelsIn(before, list, kGuideStrip, kGuideInk), 300u) << "the list's guide is its own";
-        EXPECT_EQ(light_pixels::uiDifferingLightPixelsIn(before, after, kGuideStrip, kGuideInk), 0u) << "the screen's own guide is back";
+        // The letters compared, not the bar's see-through ground (the strategy screen's clouds drift
+        // behind it).
+        EXPECT_GT(light_pixels::uiDifferingLightPixelsIn(before, list, kGuideStrip, kGuideInk), 300u)
+            << "the list's guide is its own";
+        EXPECT_EQ(light_pixels::uiDifferingLightPixelsIn(before, after, kGuideStrip, kGuideInk), 0u)
+            << "the screen's own guide is back";
     }
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
                                   {{"guides_load_list", "load_list_guide_player"},
