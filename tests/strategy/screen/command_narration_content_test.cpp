@@ -235,5 +235,40 @@ TEST(CommandNarrationContent, TheStrategyScreensKeyGuidesLeaveTheNarrationItsRow
     EXPECT_EQ(nGuideCells("{key 876A}Decide  {key 875F}{key 8762}Page"), 2 + 6 + 2 + 2 + 2 + 4);
 }
 
+// The guides of the computer's play name the keys the screen still answers then, and no other: while
+// the computer's forces act in a player's game, + opens the functions menu and ZL the information
+// window; in the no-player mode X also leaves the mode (the question whether to take command of a
+// force). A, B and the rest are refused. The question that starts demo play names the same key for
+// taking command again.
+TEST(CommandNarrationContent, TheComputersTurnGuidesNameTheKeysTheScreenAnswersThen)
+{
+    std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
+    texts.merge(ReadSampleTexts("notice_messages.txt"));
+    const auto pairs = [](const std::string& text) {
+        std::map<std::string, std::string> keys;
+        const std::regex entry(R"(\{key ([0-9A-Fa-f]{4})\}\s*([A-Za-z][A-Za-z ]*[A-Za-z]))");
+        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
+            keys[(*it)[1].str()] = (*it)[2].str();
+        }
+        return keys;
+    };
+    const struct {
+        int32_t nMessage;
+        const char* szSituation;
+        std::map<std::string, std::string> keys;
+    } cases[] = {
+        {7135, "the computer's forces act", {{"8761", "Functions"}, {"8760", "Info"}}},
+        {7136, "the no-player mode", {{"8769", "Take command"}, {"8761", "Functions"}, {"8760", "Info"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(texts.count(c.nMessage), 1u) << c.szSituation;
+        EXPECT_EQ(pairs(texts[c.nMessage]), c.keys) << c.szSituation << ": " << texts[c.nMessage];
+    }
+    ASSERT_EQ(texts.count(5032), 1u);
+    const std::map<std::string, std::string> asked = pairs(texts[5032]);
+    ASSERT_EQ(asked.size(), 1u) << texts[5032];
+    EXPECT_EQ(asked.begin()->first, "8769") << texts[5032];
+}
+
 }  // namespace
 }  // namespace command_narration_content_test

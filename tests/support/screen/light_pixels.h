@@ -53,4 +53,18 @@ inline uint32_t uiLightPixelsIn(const plat::SGx2Frame& frame, const CREGION& box
     return uiPixelsPassingIn(frame, box, [&ink](const uint8_t* rgba) { return bLight(rgba, ink); });
 }
 
+// The pixels of the box that are light in one frame and not in the other (frames of one size): the
+// letters compared, not a see-through ground behind them.
+inline uint32_t uiDifferingLightPixelsIn(const plat::SGx2Frame& a, const plat::SGx2Frame& b, const CREGION& box,
+                                         const SLightInk& ink = {})
+{
+    if (a.uiWidth != b.uiWidth || a.uiHeight != b.uiHeight) {
+        return static_cast<uint32_t>(box.width) * static_cast<uint32_t>(box.height);
+    }
+    return uiPixelsPassingIn(a, box, [&](const uint8_t* rgba) {
+        const size_t at = static_cast<size_t>(rgba - a.Pixels.data());
+        return bLight(rgba, ink) != bLight(&b.Pixels[at], ink);
+    });
+}
+
 }  // namespace light_pixels

@@ -22,20 +22,6 @@ constexpr CREGION kGuideStrip(580, 674, 600, 20);
 // The guide's letters: light on the bar's dark ground.
 constexpr light_pixels::SLightInk kGuideInk{light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 150};
 
-// The pixels of the strip that are the guide's ink in one frame and not in the other: the letters
-// compared, not the bar's see-through ground (the strategy screen's clouds drift behind it).
-uint32_t uiDifferingInk(const plat::SGx2Frame& a, const plat::SGx2Frame& b, const CREGION& strip)
-{
-    uint32_t count = 0;
-    for (int32_t y = strip.y; y < strip.y + strip.height; ++y) {
-        for (int32_t x = strip.x; x < strip.x + strip.width; ++x) {
-            const size_t at = (static_cast<size_t>(y) * a.uiWidth + static_cast<size_t>(x)) * 4;
-            count += light_pixels::bLight(&a.Pixels[at], kGuideInk) != light_pixels::bLight(&b.Pixels[at], kGuideInk);
-        }
-    }
-    return count;
-}
-
 TEST(SaveLoadGuidesProgramGl, EachListShowsItsGuideAndTheScreenUnderItGetsItsOwnBack)
 {
 #ifndef QUOR_PROGRAM
@@ -67,8 +53,12 @@ TEST(SaveLoadGuidesProgramGl, EachListShowsItsGuideAndTheScreenUnderItGetsItsOwn
         EXPECT_GT(light_pixels::uiLightPixelsIn(before, kGuideStrip, kGuideInk), 100u) << "the screen has a guide";
         EXPECT_GT(light_pixels::uiLightPixelsIn(list, kGuideStrip, kGuideInk), 300u)
             << "the list's guide is lettered in the bar over it";
-        EXPECT_GT(uiDifferingInk(before, list, kGuideStrip), 300u) << "the list's guide is its own";
-        EXPECT_EQ(uiDifferingInk(before, after, kGuideStrip), 0u) << "the screen's own guide is back";
+        // The letters compared, not the bar's see-through ground (the strategy screen's clouds drift
+        // behind it).
+        EXPECT_GT(light_pixels::uiDifferingLightPixelsIn(before, list, kGuideStrip, kGuideInk), 300u)
+            << "the list's guide is its own";
+        EXPECT_EQ(light_pixels::uiDifferingLightPixelsIn(before, after, kGuideStrip, kGuideInk), 0u)
+            << "the screen's own guide is back";
     }
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
                                   {{"guides_load_list", "load_list_guide_player"},
