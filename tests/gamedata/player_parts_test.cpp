@@ -2064,6 +2064,18 @@ TEST_F(PlayerParts, TheOpeningStillIsAnArmyUnderItsBannersNotAFlatField)
     }
     std::sort(colours.begin(), colours.end());
     EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 30) << "a flat field, no army on it";
+    // The banners' cloth stands off the field's green: strong colours in which green does not lead
+    // (the grass, the hills and the soldiers' faces are weaker or green-led).
+    uint32_t cloth = 0;
+    for (uint32_t y = 250; y < 400; ++y) {
+        for (uint32_t x = 0; x < 1280; ++x) {
+            const uint32_t p = at(x, y);
+            const int32_t hi = std::max({red(p), green(p), blue(p)});
+            const int32_t lo = std::min({red(p), green(p), blue(p)});
+            cloth += hi - lo > 90 && green(p) < hi ? 1 : 0;
+        }
+    }
+    EXPECT_GT(cloth, 5000u) << "the banners are lost in the field's green";
 }
 
 // The rows' dividers: a row draws the part just before its appended column, over the gap its columns

@@ -50,7 +50,11 @@ public:
         : m_uiPicture(picture), m_eScene(scene), m_fAspect(aspect), m_fPixel(pixel)
     {
         static const SRgb kBanners[] = {{190, 40, 36}, {40, 80, 190}, {44, 140, 60}, {214, 180, 50}, {128, 50, 150}};
-        m_Banner = kBanners[uiPaintMix(picture, 1) % 5];
+        constexpr uint32_t kGreen = 2;
+        const uint32_t banner = uiPaintMix(picture, 1) % 5;
+        m_Banner = kBanners[banner];
+        // Over the green of the field of banners a green cloth would be lost: the army there flies red.
+        m_FieldBanner = kBanners[banner == kGreen ? 0 : banner];
         m_fPhase = static_cast<float>(uiPaintMix(picture, 2) % 628) / 100.0f;
     }
 
@@ -180,7 +184,7 @@ private:
             const float foot = 0.6f + row * 0.13f;
             const float scale = 0.6f + row * 0.35f;
             const float step = 0.09f * scale;
-            const SRgb colour = row == 1 ? Shade(m_Banner, 0.85f) : m_Banner;
+            const SRgb colour = row == 1 ? Shade(m_FieldBanner, 0.85f) : m_FieldBanner;
             for (float bx = 0.04f + row * 0.03f; bx < m_fAspect; bx += step) {
                 c = Paint(c, Capsule(x, y, bx, foot, bx, foot - 0.16f * scale, 0.0025f * scale), SRgb{60, 44, 30});
                 const float wave = 0.006f * scale * std::sin(x * 60.0f + bx * 10.0f);
@@ -249,6 +253,7 @@ private:
     float m_fAspect;
     float m_fPixel;
     SRgb m_Banner;
+    SRgb m_FieldBanner;
     float m_fPhase;
 };
 

@@ -47,7 +47,9 @@ constexpr void (CCityEdit::*kPages[CCityEdit::kPageNum])() = {&CCityEdit::EditCi
 // The information rows' columns.
 constexpr int32_t kColumns[CCityEdit::kRowNum] = {2, 4, 25, 5, 8, 7, 11, 33, 70, 13, 14, 65, 66, 67, 68, 69};
 constexpr int32_t kHeaderColumns[CCityEdit::kHeaderNum] = {0, 3};
-constexpr SLayout kRowLayout = {10, 120, 0, 140, 110, 2, 0};
+// A row's value well runs from the caption's end in steps of ten and closes with the plate's end: a
+// value 90 wide from 150 keeps that end inside the 260-wide row, the value in the well's middle.
+constexpr SLayout kRowLayout = {10, 120, 0, 150, 90, 2, 0};
 constexpr SLayout kHeaderLayout = {10, 200, 0, 220, 260, 0, 0};
 // The minimap at the size its dots are laid out for, left of the governor's portrait.
 constexpr CREGION kMinimap = {580, 40, 206, 172};

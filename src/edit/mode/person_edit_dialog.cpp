@@ -51,7 +51,9 @@ enum ERow : int32_t {
     ROW_LOYALTY = 0, ROW_SALARY = 1, ROW_BIRTH = 2, ROW_DEATH = 3, ROW_LIFE = 4, ROW_GIRI = 7, ROW_BRAVERY = 8,
     ROW_HEIKA = 9, ROW_VOICE = 10, ROW_ABILITY = 11, ROW_TACTICS = 15,
 };
-constexpr SLayout kRowLayout = {10, 120, 0, 130, 120, 2, 0};
+// A row's value well runs from the caption's end in steps of ten and closes with the plate's end: a
+// value 90 wide from 150 keeps that end inside the 260-wide row, the value in the well's middle.
+constexpr SLayout kRowLayout = {10, 120, 0, 150, 90, 2, 0};
 constexpr int32_t kRowX = 20;
 constexpr int32_t kRowY = 76;
 constexpr int32_t kRowPitch = 22;

@@ -31,6 +31,7 @@
 #include "support/campaign_data_scope.h"
 #include "support/part_picture.h"
 #include "support/refusing_heap.h"
+#include "support/screen/plate_ends.h"
 #include "support/screen/screen_regions.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/after_battle_ctrl.h"
@@ -97,6 +98,7 @@ public:
     }
 };
 
+using plate_ends::bClosedAtBothEnds;
 using screen_regions::bMeet;
 using screen_regions::rgOnScreen;
 using screen_regions::strRegion;
@@ -187,28 +189,6 @@ double BandShare(const plat::SGx2Frame& picture, const CREGION& region, uint32_t
         }
     }
     return all > 0 ? static_cast<double>(same) / all : 1.0;
-}
-// Whether a plate drawn over region of the full-size frame is closed at both ends: at its middle row,
-// each end's outer four columns hold a rim pixel far lighter than the plate's fill a little inside
-// the end, where no letter stands.
-bool bClosedAtBothEnds(const plat::SGx2Frame& frame, const CREGION& region)
-{
-    const auto light = [&frame](int32_t x, int32_t y) {
-        const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-        return p[0] + p[1] + p[2];
-    };
-    const int32_t middle = region.y + region.height / 2;
-    for (const auto& [end, inside, step] : {std::tuple{region.x, region.x + 12, 1},
-                                           {region.x + region.width - 1, region.x + region.width - 13, -1}}) {
-        int32_t rim = 0;
-        for (int32_t k = 0; k < 4; ++k) {
-            rim = std::max(rim, light(end + k * step, middle));
-        }
-        if (rim < light(inside, middle) + 150) {
-            return false;
-        }
-    }
-    return true;
 }
 // A point of the band that nothing covers, on the result and on the joining officer's sheet.
 constexpr uint32_t kBandX = 320;

@@ -7,7 +7,8 @@
 // - the city choice names its two pages on the tabs between the L and R pictures, and R moves the
 //   pushed look to the second tab;
 // - the city editor shows nothing beside its decide button (before, the focus frame of its first page
-//   button stood there, set off by the dialog's corner twice).
+//   button stood there, set off by the dialog's corner twice), and its information rows close at their
+//   right end inside their width (before, the value's well ran 20 pixels past the row's right side).
 // The frames at half size against tests/strategy/diplomacy/golden/envoy_dialog_player.png,
 // tribes_dialog_player.png and tests/edit/golden/city_choice_player.png, city_choice_second_player.png,
 // city_editor_player.png.
@@ -22,6 +23,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/plate_ends.h"
 
 namespace envoys_and_city_editor_program_gl_test {
 
@@ -175,6 +177,13 @@ TEST(EnvoysAndCityEditorProgramGl, TheListGuidesTabsAndTheEditorsButtonsStandOnc
     const plat::SGx2Frame editor = work.Shot("city_editor");
     ASSERT_EQ(editor.uiWidth, 1280u);
     EXPECT_EQ(uiOffColour(editor, CREGION(856, 552, 60, 56), 8), 0u) << "nothing stands beside the decide button";
+    // Its sixteen information rows in two columns (260 wide, 270 and 34 apart from (40, 100) in the
+    // view): each row's plate closes at its right end inside the row, the value's well never running
+    // past its right side into the next column.
+    for (int32_t r = 0; r < 16; ++r) {
+        const CREGION row(128 + 40 + 270 * (r / 8), 104 + 100 + 34 * (r % 8), 260, 32);
+        EXPECT_TRUE(plate_ends::bClosedAtRightEnd(editor, row)) << "row " << r << " runs past its right side";
+    }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "city_editor_player", picture_golden::HalfSize(editor)));
 #endif
 }
