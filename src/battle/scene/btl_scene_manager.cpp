@@ -852,6 +852,10 @@ void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
     m_MiniMapWindow.SetVisible(visible);
     SetVisibleFieldBars(visible);
     m_ComboManager.rGetBanners().SetVisible(visible);
+    // The UI laid out again: the combo banners' lines stand where their slide has them.
+    if (visible != 0) {
+        m_ComboManager.rGetBanners().ResetSpritePos();
+    }
     if (units != nullptr) {
         units->SetAllUnitIconVisible(visible);
     }

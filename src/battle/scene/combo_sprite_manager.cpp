@@ -263,6 +263,30 @@ void CComboSpriteManager::SetVisible(int32_t visible)
     }
 }
 
+void CComboSpriteManager::ResetSpritePos()
+{
+    const int32_t half = nScreenHalf();
+    const int32_t step = half / kSlideFrames;
+    for (int32_t slot = 0; slot < kSlotNum; ++slot) {
+        // A banner waiting in its slot has not begun its slide: it stands as at frame 0.
+        const int32_t f = slot == m_nCurrent && m_uiOnScreen != 0 ? m_nFrame : 0;
+        for (int32_t line = 0; line < 2; ++line) {
+            CComboSprite* sprite = m_apSlot[slot][line];
+            if (sprite == nullptr || sprite->nCombo < 0) {
+                continue;
+            }
+            const int32_t s = f - line * kLine2Frame;
+            int32_t offset = half;
+            if (s > kSlideFrames) {
+                offset = 0;
+            } else if (s >= 0) {
+                offset = half - step * s;
+            }
+            sprite->SetAreaPos(sprite->ptRest + CNPOINT(offset, 0));
+        }
+    }
+}
+
 int32_t CComboSpriteManager::nScreenHalf() { return g_WindowSystem.nGetScreenWidth() / 2; }
 
 CComboSprite* CComboSpriteManager::pcMakeLine(int32_t slot, int32_t line, const CNPOINT& point, int32_t withBright)

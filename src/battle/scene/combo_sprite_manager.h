@@ -72,6 +72,10 @@ public:
     bool PushQueueInterrupt(int32_t slot);
     int32_t PopQueue();
     void SetVisible(int32_t visible);
+    // After the battle UI is laid out again: every combo line back where the slide puts it, the
+    // lines of the banner on screen by its frame, those of waiting banners at their start half a
+    // screen to the right of their rest; other lines keep their places.
+    void ResetSpritePos();
 
     // The banners' builders; false when refused or when a line cannot be made.
     bool bSetCombo(int32_t slot, CUnitFormation* first, CUnitFormation* second, int32_t strategist, int32_t combo);

@@ -14,6 +14,7 @@
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_direction_kinds.h"
+#include "battle/scene/combo_sprite_manager.h"
 #include "battle/ui/btl_fort_info.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
@@ -286,6 +287,23 @@ TEST_F(BtlUiUpdateTest, ACutInHidesThePopUpAndTheBattleUIHidesAndShowsWhole)
     m_Scene.DestroyFieldBars();
     m_Objects.SetGate(0, nullptr);
     m_Objects.SetGate(1, nullptr);
+}
+
+// The battle UI shown again is laid out again: a combo banner's lines, wherever they stood, go back
+// to the start of their slide, half a screen right of their rest; hiding the UI leaves them.
+TEST_F(BtlUiUpdateTest, ShowingTheBattleUIPutsTheComboBannersBackOnTheirSlide)
+{
+    CComboSpriteManager& banners = m_Scene.rGetComboManager().rGetBanners();
+    ASSERT_TRUE(banners.bSetCombo(0, nullptr, nullptr, 100, 98));
+    auto* line = const_cast<CComboSprite*>(banners.pcGetLine(0, 0));
+    ASSERT_NE(line, nullptr);
+    const CNPOINT start(CComboSpriteManager::kAnchorX + g_WindowSystem.nGetScreenWidth() / 2, CComboSpriteManager::kAnchorY);
+    for (const int32_t visible : {0, 1}) {
+        SCOPED_TRACE(visible);
+        line->SetAreaPos(CNPOINT(3, 7));
+        m_Scene.SetVisibleAllUI(visible);
+        EXPECT_EQ(CNPOINT(line->rcGetArea().x, line->rcGetArea().y), visible != 0 ? start : CNPOINT(3, 7));
+    }
 }
 
 // The battle UI hidden (for a cut-in, whose run stops the glows' own update) takes each side's plan

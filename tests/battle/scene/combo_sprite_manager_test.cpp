@@ -18,6 +18,7 @@
 #include "rules/quorfunc.h"
 #include "ui/framework/portrait_environment.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/window_system.h"
 
 #include "battle/battle_fixture.h"
 
@@ -320,6 +321,64 @@ TEST_F(ComboSpriteTest, ABannersSlideHoldAndEnd)
         m_Banners.Update();
     }
     EXPECT_EQ(m_Banners.pcGetLine(slot, 0), nullptr);
+}
+
+
+// The battle UI laid out again: each combo line goes back to where its slide has it at the banner's
+// frame (line 1 sliding in over frames 0..24, line 2 over 30..54, each from half a screen to the right
+// of its rest), a combo banner still waiting stands at its start, and a message line keeps its place.
+TEST_F(ComboSpriteTest, ResettingThePlacesPutsEachComboLineWhereItsSlideHasIt)
+{
+    ASSERT_TRUE(m_Banners.bSetCombo(0, nullptr, nullptr, 100, 98));
+    ASSERT_TRUE(m_Banners.bSetCombo(1, nullptr, nullptr, 100, 99));
+    ASSERT_TRUE(m_Banners.PushQueue(0));
+    ASSERT_TRUE(m_Banners.PushQueue(1));
+    const int32_t half = g_WindowSystem.nGetScreenWidth() / 2;
+    const int32_t step = half / 24;
+    const auto place = [this](int32_t slot, int32_t line) {
+        const CComboSprite* sprite = m_Banners.pcGetLine(slot, line);
+        return sprite != nullptr ? CNPOINT(sprite->rcGetArea().x, sprite->rcGetArea().y) : CNPOINT(-1, -1);
+    };
+    const CNPOINT rest[2] = {CNPOINT(CComboSpriteManager::kAnchorX, CComboSpriteManager::kAnchorY),
+                             CNPOINT(CComboSpriteManager::kAnchorX, CComboSpriteManager::kAnchorY + CComboSprite::kHeight)};
+    struct SCase {
+        int32_t nUpdates;  // frames played since the banner was taken from the queue
+        int32_t anOffset[2];
+    };
+    const SCase cases[] = {
+        {0, {half, half}},          {1, {half - step, half}},           {24, {half - 24 * step, half}},
+        {25, {0, half}},            {30, {0, half}},                    {31, {0, half - step}},
+        {54, {0, half - 24 * step}}, {55, {0, 0}},                      {150, {0, 0}},
+    };
+    m_Banners.Update();  // slot 0 taken from the queue, frame 0 next
+    ASSERT_EQ(m_Banners.nGetCurrent(), 0);
+    int32_t played = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nUpdates);
+        for (; played < c.nUpdates; ++played) {
+            m_Banners.Update();
+        }
+        ASSERT_EQ(m_Banners.nGetFrame(), c.nUpdates);
+        for (int32_t line = 0; line < 2; ++line) {
+            EXPECT_EQ(place(0, line), rest[line] + CNPOINT(c.anOffset[line], 0)) << "the slide, line " << line;
+        }
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            for (int32_t line = 0; line < 2; ++line) {
+                const_cast<CComboSprite*>(m_Banners.pcGetLine(slot, line))->SetAreaPos(CNPOINT(3, 7));
+            }
+        }
+        m_Banners.ResetSpritePos();
+        for (int32_t line = 0; line < 2; ++line) {
+            EXPECT_EQ(place(0, line), rest[line] + CNPOINT(c.anOffset[line], 0)) << "reset, line " << line;
+            EXPECT_EQ(place(1, line), rest[line] + CNPOINT(half, 0)) << "the waiting banner, line " << line;
+        }
+    }
+    // A message line is not a combo line: it keeps the place it has.
+    ASSERT_TRUE(m_Banners.bSetMessangerMessage(2));
+    const int32_t message = m_Banners.nGetQueueAt(0);
+    const_cast<CComboSprite*>(m_Banners.pcGetLine(message, 0))->SetAreaPos(CNPOINT(3, 7));
+    m_Banners.ResetSpritePos();
+    EXPECT_EQ(place(message, 0), CNPOINT(3, 7));
 }
 
 }  // namespace combo_sprite_manager_test
