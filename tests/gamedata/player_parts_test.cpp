@@ -19,6 +19,7 @@
 
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
@@ -1141,10 +1142,11 @@ TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
 
 // The windows and plates a player meets in one another's place are told apart at a glance, each drawn
 // in a look of its own and none the plain panel of its group: the information and function windows
-// (the middle of their nine pieces) from the message boxes and from the standard dialogs' background;
-// the city view's windows' title plate from their header and narration plate; the face plate of the
-// other side's bar from the player's, where the face leaves it showing. The light letters a window or
-// plate carries straight on its ground read on it.
+// (the middle of their nine pieces) from the message boxes and from the standard dialogs' backgrounds
+// (the plain kind's, the deployment's, the third kind's); the city view's windows' title plate from
+// their header and narration plate; the face plate of the other side's bar from the player's, where
+// the face leaves it showing; the research board's technology frames of the three kinds from one
+// another. The light letters a window or plate carries straight on its ground read on it.
 TEST_F(PlayerParts, TheWindowKindsAndPlatesAreToldApartFromOneAnother)
 {
     struct SSample {
@@ -1160,6 +1162,8 @@ TEST_F(PlayerParts, TheWindowKindsAndPlatesAreToldApartFromOneAnother)
         {"the windows",
          {{1586, "the information and function windows", -1, true},
           {3044, "the standard dialogs' background", -1, true},
+          {3045, "the deployment's background", -1, true},
+          {3046, "the dialogs' third background", -1, true},
           {878, "the message window", -1, true},
           {908, "the yes/no box", -1, true},
           {986, "the notice box", -1, true}}},
@@ -1167,6 +1171,9 @@ TEST_F(PlayerParts, TheWindowKindsAndPlatesAreToldApartFromOneAnother)
          {{4466, "the title plate", -1, false}, {4475, "the header and narration plate", -1, true}}},
         {"the command bars' face plates",
          {{2360, "the player's face plate", 12, false}, {2361, "the other side's face plate", 12, false}}},
+        {"the research board's technology frames",
+         {{1489, "the third kind's", 2, true}, {1490, "the fourth kind's", 2, true}, {1491, "the other kinds'", 2, true}}},
+        {"the plates under a heading", {{686, "the name plate's middle", -1, true}, {4466, "the title plate", -1, false}}},
     };
     const auto luminance = [](int32_t r, int32_t g, int32_t b) {
         const auto lin = [](int32_t c) {
@@ -1200,6 +1207,60 @@ TEST_F(PlayerParts, TheWindowKindsAndPlatesAreToldApartFromOneAnother)
                 EXPECT_GE((std::max(letters, g) + 0.05) / (std::min(letters, g) + 0.05), 4.5) << "its light letters";
             }
         }
+    }
+}
+
+// The online battle's matching screens' background (3049, stretched over the whole screen) shows the
+// two sides meeting: the player's blue to the left of its middle, the other side's red to the right,
+// a gold seam between them; the corners darker than the sides' middles, so that the indicator and the
+// narration in the middle stand out.
+TEST_F(PlayerParts, TheMatchingBackgroundShowsTheTwoSidesMeetingAtAGoldSeam)
+{
+    EXPECT_FALSE(content_builder::bIsPlainPlayerPart(3049));
+    const SLoaded back = LoadPlayers(3049);
+    ASSERT_FALSE(back.pixels.empty());
+    const int32_t w = back.rc.width;
+    const int32_t h = back.rc.height;
+    const uint32_t left = back.at(w / 5, h / 2);
+    const uint32_t right = back.at(w * 4 / 5, h / 2);
+    EXPECT_GT(blue(left), red(left) + 40) << std::hex << left;
+    EXPECT_GT(red(right), blue(right) + 40) << std::hex << right;
+    int32_t gold = 0;
+    for (int32_t x = w / 5; x < w * 4 / 5; ++x) {
+        const uint32_t p = back.at(x, h / 2);
+        gold += red(p) > 180 && green(p) > 150 && blue(p) < 150 ? 1 : 0;
+    }
+    EXPECT_GE(gold, 2) << "no seam along the middle row";
+    EXPECT_LT(sum(back.at(1, 1)), sum(left));
+    EXPECT_LT(sum(back.at(w - 2, h - 2)), sum(right));
+}
+
+// The city view's side panels beside the assignment and construction windows hold a sunken well
+// under each value the window writes (darker than the panel round it) and gold rules between their
+// sections, so that the labels and values read as a table, not loose on a plain panel.
+TEST_F(PlayerParts, TheCityViewSidePanelsHoldWellsUnderTheirValues)
+{
+    const struct {
+        int32_t nPart;
+        const char* pszWhat;
+        int32_t nWellX, nWellY;    // inside a value's well
+        int32_t nGroundX, nGroundY;  // the panel beside it
+        int32_t nRuleX, nRuleY;    // on a rule between sections
+    } cases[] = {
+        {content_builder::kAssignmentPanelPart, "the assignment window's fame", 130, 37, 40, 37, 90, 127},
+        {content_builder::kAssignmentPanelPart, "the assignment window's value after", 125, 242, 40, 242, 90, 266},
+        {content_builder::kConstructionPanelPart, "the construction window's gold", 120, 160, 30, 160, 90, 114},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_FALSE(content_builder::bIsPlainPlayerPart(c.nPart));
+        const SLoaded panel = LoadPlayers(c.nPart);
+        ASSERT_FALSE(panel.pixels.empty());
+        const uint32_t well = panel.at(c.nWellX, c.nWellY);
+        const uint32_t ground = panel.at(c.nGroundX, c.nGroundY);
+        const uint32_t rule = panel.at(c.nRuleX, c.nRuleY);
+        EXPECT_LE(sum(well) + 40, sum(ground)) << std::hex << well << " on " << ground;
+        EXPECT_TRUE(red(rule) > 140 && green(rule) > 110 && blue(rule) < 110) << std::hex << rule;
     }
 }
 
@@ -2008,6 +2069,76 @@ TEST_F(PlayerParts, EachCampaignRoadIsAPathBetweenTwoStagePanels)
             }
             EXPECT_TRUE(under) << "the path ends at " << cx << ", " << cy << " under no stage";
         }
+    }
+}
+
+// The campaign stage panels' pictures: each stage's picture is a scene of its own (no two neighbouring
+// stages' alike, none a flat panel), lit under the cursor and darker pressed; the focus frames are
+// bands round a see-through middle, so that the picture shows through them; the locked pictures are
+// no stage's scene but a padlock (its gold in the middle) on a dim ground; the name plate, the
+// cleared stamp, the count's slash, the stage officer's balloon and the face of a stage not yet
+// selectable are drawn, none their group's plain panel.
+TEST_F(PlayerParts, TheCampaignStagePanelsShowEachStagesPictureAndTheLockedOnes)
+{
+    namespace cb = content_builder;
+    const auto mean = [](const SLoaded& p) {
+        int64_t total = 0;
+        for (const uint32_t px : p.pixels) {
+            total += sum(px);
+        }
+        return total / static_cast<int64_t>(std::max<size_t>(p.pixels.size(), 1));
+    };
+    const auto differing = [](const SLoaded& a, const SLoaded& b) {
+        int32_t count = 0;
+        for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+            count += std::abs(sum(a.pixels[i]) - sum(b.pixels[i])) > 60 ? 1 : 0;
+        }
+        return count;
+    };
+    SLoaded before;
+    for (int32_t stage = 0; stage < cb::kCampaignStageCount; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const int32_t first = cb::kCampaignStagePictureFirst + 4 * stage;
+        for (int32_t look = 0; look < 4; ++look) {
+            EXPECT_FALSE(cb::bIsPlainPlayerPart(first + look)) << "look " << look;
+        }
+        const SLoaded picture = LoadPlayers(first);
+        const SLoaded focused = LoadPlayers(first + 1);
+        const SLoaded frame = LoadPlayers(first + 2);
+        const SLoaded pressed = LoadPlayers(first + 3);
+        ASSERT_FALSE(picture.pixels.empty());
+        const int32_t w = picture.rc.width;
+        const int32_t h = picture.rc.height;
+        EXPECT_EQ(alpha(picture.at(w / 2, h / 2)), 255u);
+        EXPECT_GE(differing(picture, LoadPlayers(cb::kCampaignLockedPicture)), w * h / 4) << "drawn as the locked one";
+        if (!before.pixels.empty()) {
+            EXPECT_GE(differing(picture, before), w * h / 20) << "the same as the stage before";
+        }
+        EXPECT_GT(mean(focused), mean(picture) + 30);
+        EXPECT_LT(mean(pressed) + 30, mean(picture));
+        EXPECT_EQ(alpha(frame.at(w / 2, h / 2)), 0u) << "the focus frame covers the picture";
+        EXPECT_EQ(alpha(frame.at(1, h / 2)), 255u) << "the focus frame has no band";
+        before = picture;
+    }
+    const struct {
+        int32_t nPart;
+        const char* pszWhat;
+    } locks[] = {{cb::kCampaignLockedPicture, "the locked picture"},
+                 {cb::kCampaignLockedPicture + 1, "the locked picture under the cursor"},
+                 {cb::kCampaignFinalLocked, "the final stage's locked picture"}};
+    for (const auto& l : locks) {
+        SCOPED_TRACE(l.pszWhat);
+        EXPECT_FALSE(cb::bIsPlainPlayerPart(l.nPart));
+        const SLoaded lock = LoadPlayers(l.nPart);
+        ASSERT_FALSE(lock.pixels.empty());
+        const uint32_t middle = lock.at(lock.rc.width * 3 / 8, lock.rc.height * 5 / 8);  // beside the keyhole
+        EXPECT_TRUE(red(middle) > 180 && green(middle) > 130 && blue(middle) < 140) << "no padlock: " << std::hex << middle;
+        const uint32_t corner = lock.at(3, 3);
+        EXPECT_LT(sum(corner), 420) << std::hex << corner;
+    }
+    for (const int32_t part : {cb::kCampaignNamePlate, cb::kCampaignClearedStamp, cb::kCampaignNamePlateGlow, 5932,
+                               cb::kCampaignSpeechBalloon, 5912}) {
+        EXPECT_FALSE(cb::bIsPlainPlayerPart(part)) << part;
     }
 }
 

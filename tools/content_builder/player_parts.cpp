@@ -33,6 +33,7 @@
 #include "content_builder/battle_bar_marks.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
@@ -172,6 +173,29 @@ constexpr SPlayerPart kTable[] = {
     {1408, 1412, EPartRole::CITY_PICTURE, nullptr, nullptr, {96, 96}},
     // The campaign stage map's roads, each at its rectangle's size.
     {kCampaignRoadFirst, kCampaignRoadLast, EPartRole::CAMPAIGN_ROAD, nullptr, nullptr, kNoTableSize},
+    // The campaign stage panels' pictures (campaign_stage_pictures.h): each stage's picture in its
+    // looks and its focus frame, the locked pictures and the opening glows; the name plate under the
+    // stage's name, its glow, the cleared stamp, and the stage officer's speech balloon. The count of
+    // cleared missions beside the difficulty: the digits 0 to 9 and the slash before the missions'
+    // number.
+    {kCampaignStagePictureFirst, kCampaignOpeningGlow, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kCampaignNamePlateGlow, kCampaignFinalLocked, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kCampaignNamePlate, kCampaignNamePlate, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kCampaignClearedStamp, kCampaignClearedStamp, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    {kCampaignSpeechBalloon, kCampaignSpeechBalloon, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    // The stage map's face of a stage not yet selectable: an empty portrait.
+    {5912, 5912, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, kNoTableSize},
+    {5922, 5922, EPartRole::DIGIT, "0", nullptr, kNoTableSize},
+    {5923, 5923, EPartRole::DIGIT, "1", nullptr, kNoTableSize},
+    {5924, 5924, EPartRole::DIGIT, "2", nullptr, kNoTableSize},
+    {5925, 5925, EPartRole::DIGIT, "3", nullptr, kNoTableSize},
+    {5926, 5926, EPartRole::DIGIT, "4", nullptr, kNoTableSize},
+    {5927, 5927, EPartRole::DIGIT, "5", nullptr, kNoTableSize},
+    {5928, 5928, EPartRole::DIGIT, "6", nullptr, kNoTableSize},
+    {5929, 5929, EPartRole::DIGIT, "7", nullptr, kNoTableSize},
+    {5930, 5930, EPartRole::DIGIT, "8", nullptr, kNoTableSize},
+    {5931, 5931, EPartRole::DIGIT, "9", nullptr, kNoTableSize},
+    {5932, 5932, EPartRole::DIGIT, "/", nullptr, kNoTableSize},
     // The expedition's destination buttons' pictures, a province each, as large as the buttons'
     // picture region.
     {kProvincePictureFirst, kProvincePictureLast, EPartRole::PROVINCE_PICTURE, nullptr, nullptr, kProvincePictureSize},
@@ -493,9 +517,22 @@ constexpr SPlayerPart kTable[] = {
     {878, 878, EPartRole::NARRATION_WINDOW, nullptr, nullptr, {486, 106}},
     {908, 908, EPartRole::YES_NO_BOX, nullptr, nullptr, {360, 88}},
     {986, 986, EPartRole::NOTICE_BOX, nullptr, nullptr, {360, 88}},
-    // The standard dialogs' background (the plain kind's, also behind the start-up dialogs' and the
-    // untitled ones), stretched over the dialog's whole window.
-    {3044, 3044, EPartRole::DIALOG_BACKDROP, nullptr, nullptr, kNoTableSize},
+    // The standard dialogs' backgrounds, stretched over a dialog's whole window: the plain kind's (also
+    // behind the start-up dialogs' and the untitled ones) slate grey; the second kind's, behind the
+    // battle's deployment and its field preview, a war table's olive green under a faint grid; the
+    // third kind's a deep plum. The online battle's matching screens' background, over the whole
+    // screen: the two sides' colours meeting along a gold seam.
+    {3044, 3046, EPartRole::DIALOG_BACKDROP, nullptr, "sfw", kNoTableSize},
+    {3049, 3049, EPartRole::MATCHING_BACKDROP, nullptr, nullptr, kNoTableSize},
+    // The research board's technology frames, by the technology's kind: the third kind's, the fourth
+    // kind's (which never earns the first-comer's bonus) and every other kind's.
+    {1489, 1491, EPartRole::TECH_FRAME, nullptr, "34o", kNoTableSize},
+    // The three-piece name plate (the heading rows of the parameter views, the city details' facility
+    // heading, the goods lines' value cells): a wood plate in a gold rim, lit from above.
+    {685, 687, EPartRole::NAME_PLATE, nullptr, "lmr", kNoTableSize},
+    // The city view's side panels of the officer assignment window and the construction window.
+    {kAssignmentPanelPart, kAssignmentPanelPart, EPartRole::INFO_PANEL, nullptr, nullptr, kNoTableSize},
+    {kConstructionPanelPart, kConstructionPanelPart, EPartRole::INFO_PANEL, nullptr, nullptr, kNoTableSize},
     // The lists' check boxes (a line selectable, selected, not selectable) and the sliders' fill.
     {821, 823, EPartRole::CHECK_BOX, nullptr, "ncd", {20, 20}},
     {892, 892, EPartRole::SLIDER_FILL, nullptr, nullptr, {16, 36}},
@@ -1464,9 +1501,15 @@ SPartColour CardArmIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t
     return PartRoundelPixel(kArmOfIcon[index], kRoundelBronze, size, x, y);
 }
 
+// The grid a war table's backdrop shows: a line every this many pixels (at half the screen, so every
+// 64 on it).
+constexpr int32_t kWarTableGridStep = 32;
+
 // A message box's or the standard dialogs' background pixel: a dark outline, a two-pixel gold rim, a
-// light bevel line inside it and a fill of the box's kind that darkens toward the bottom.
-SPartColour BoxPixel(EPartRole role, const SIdCodedPartSize& size, int32_t x, int32_t y)
+// light bevel line inside it and a fill of the box's kind that darkens toward the bottom; a dialog
+// background's fill by its state letter ('s' slate, 'f' the war table's olive with its grid lines a
+// little lighter, 'w' plum).
+SPartColour BoxPixel(EPartRole role, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
     if (edge == 0) {
@@ -1477,13 +1520,43 @@ SPartColour BoxPixel(EPartRole role, const SIdCodedPartSize& size, int32_t x, in
     }
     const SFace fill = role == EPartRole::NARRATION_WINDOW  ? SFace{{34, 40, 62, 255}, {18, 22, 38, 255}}
                        : role == EPartRole::YES_NO_BOX      ? SFace{{92, 62, 36, 255}, {54, 34, 20, 255}}
-                       : role == EPartRole::DIALOG_BACKDROP ? SFace{{88, 88, 92, 255}, {44, 44, 48, 255}}
-                                                            : SFace{{40, 70, 52, 255}, {22, 42, 30, 255}};
+                       : role != EPartRole::DIALOG_BACKDROP ? SFace{{40, 70, 52, 255}, {22, 42, 30, 255}}
+                       : state == 'f'                       ? SFace{{66, 88, 40, 255}, {30, 42, 18, 255}}
+                       : state == 'w'                       ? SFace{{88, 48, 74, 255}, {42, 22, 36, 255}}
+                                                            : SFace{{88, 88, 92, 255}, {44, 44, 48, 255}};
     if (edge == 3) {
         return Shade(fill.top, 50);
     }
     SPartColour c = BlendColour(fill.top, fill.bottom, y, std::max(size.uiHeight - 1, 1));
     c.a = fill.top.a;
+    if (role == EPartRole::DIALOG_BACKDROP && state == 'f' && (x % kWarTableGridStep == 0 || y % kWarTableGridStep == 0)) {
+        return Shade(c, 14);
+    }
+    return c;
+}
+
+// The online battle's matching background's pixel (MATCHING_BACKDROP), over the whole screen: the
+// player's blue on the left and the other side's red on the right, each darker toward the foot,
+// meeting along a slanted seam that glows gold, the whole darkened toward the corners so that the
+// indicator and the narration in the middle stand out.
+SPartColour MatchingBackdropPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const double w = std::max<int32_t>(size.uiWidth, 1);
+    const double h = std::max<int32_t>(size.uiHeight, 1);
+    const double u = (x + 0.5) / w;
+    const double v = (y + 0.5) / h;
+    // The seam runs from 56 % across at the top to 44 % at the foot; its distance in pixels.
+    const double seam = 0.56 - 0.12 * v;
+    const double d = (u - seam) * w;
+    const int32_t down = static_cast<int32_t>(v * 255.0);
+    const SPartColour side = d < 0.0 ? BlendColour(SPartColour{34, 58, 118, 255}, SPartColour{12, 18, 46, 255}, down, 255)
+                                     : BlendColour(SPartColour{118, 34, 32, 255}, SPartColour{42, 12, 14, 255}, down, 255);
+    const double glow = std::exp(-std::abs(d) / (0.02 * w)) * 0.85;
+    SPartColour c = BlendColour(side, kGoldLight, static_cast<int32_t>(glow * 255.0), 255);
+    const double r2 = (u - 0.5) * (u - 0.5) * 4.0 + (v - 0.5) * (v - 0.5) * 4.0;
+    const int32_t dim = static_cast<int32_t>(std::min(r2, 2.0) * 0.3 * 255.0);
+    c = BlendColour(c, SPartColour{0, 0, 0, 255}, dim, 255);
+    c.a = 255;
     return c;
 }
 
@@ -2165,6 +2238,80 @@ int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int
     return edge;
 }
 
+// A research board's technology frame's pixel (TECH_FRAME), its fill by the technology's kind ('3',
+// '4', or 'o' any other): a plate whose edge is lit (the button's own cursor frame rims it), the name
+// and the level pips on its upper rows, the markers below them, and a darker well over its lower
+// rows (from the button's row 42 of 72) for the level's short explanation. The frame is small and
+// stretched over the button's inside, so each of its pixels covers many of the button's: a gold rim
+// of its own would spread over the letters.
+SPartColour TechFramePixel(char kind, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const SPartColour fill = kind == '3'   ? SPartColour{30, 72, 50, 255}
+                             : kind == '4' ? SPartColour{86, 30, 46, 255}
+                                           : SPartColour{38, 46, 86, 255};
+    const int32_t wellTop = (size.uiHeight * 3 + 4) / 5;
+    const SPartColour ground = y >= wellTop ? Shade(fill, -24) : fill;
+    const int32_t edge = nSideDistance(SPartSides{true, true, true, true}, size, x, y);
+    return edge == 0 ? Shade(ground, 30) : ground;
+}
+
+// A city view side panel's marks (INFO_PANEL), in the panel's pixels: a sunken well (a height above 1)
+// under a value the window writes, or a gold rule (height 1) between the panel's sections.
+struct SPanelMark {
+    int32_t nPart;
+    int32_t nX;
+    int32_t nY;
+    int32_t nWidth;
+    int32_t nHeight;
+};
+constexpr SPanelMark kaPanelMarks[] = {
+    // The assignment window's panel: fame, gold, food and soldiers; the design's name and level; the
+    // values before and after the assignment; rules above the design and above the values.
+    {kAssignmentPanelPart, 90, 27, 84, 20},
+    {kAssignmentPanelPart, 90, 52, 84, 20},
+    {kAssignmentPanelPart, 90, 77, 84, 20},
+    {kAssignmentPanelPart, 90, 102, 84, 20},
+    {kAssignmentPanelPart, 8, 127, 172, 1},
+    {kAssignmentPanelPart, 85, 202, 84, 20},
+    {kAssignmentPanelPart, 85, 232, 84, 20},
+    {kAssignmentPanelPart, 8, 196, 172, 1},
+    {kAssignmentPanelPart, 8, 266, 172, 1},
+    // The construction window's panel: a rule under the city's kind and name, under the kind's
+    // explanation, and between the fame-to-soldiers rows, the institutes and the plots.
+    {kConstructionPanelPart, 6, 31, 176, 1},
+    {kConstructionPanelPart, 6, 114, 176, 1},
+    {kConstructionPanelPart, 6, 234, 176, 1},
+    {kConstructionPanelPart, 6, 294, 176, 1},
+    {kConstructionPanelPart, 70, 120, 112, 24},
+    {kConstructionPanelPart, 70, 148, 112, 24},
+    {kConstructionPanelPart, 70, 176, 112, 24},
+    {kConstructionPanelPart, 70, 204, 112, 24},
+};
+
+// A city view side panel's pixel (INFO_PANEL): the battle's small windows' slate in a gold rim, lit
+// from above, with the panel's wells and rules (kaPanelMarks).
+SPartColour InfoPanelPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr SPartColour kFill{46, 56, 78, 255};
+    for (const SPanelMark& m : kaPanelMarks) {
+        if (m.nPart != part || x < m.nX || y < m.nY || x >= m.nX + m.nWidth || y >= m.nY + m.nHeight) {
+            continue;
+        }
+        if (m.nHeight == 1) {
+            return Shade(kGold, -30);
+        }
+        // A well: dark at its top and left edge, lit at its foot and right, a darker slate within.
+        if (y == m.nY || x == m.nX) {
+            return SPartColour{18, 22, 32, 255};
+        }
+        if (y == m.nY + m.nHeight - 1 || x == m.nX + m.nWidth - 1) {
+            return Shade(kFill, 30);
+        }
+        return SPartColour{28, 34, 50, 255};
+    }
+    return RimmedFillPixel(kFill, SPartSides{true, true, true, true}, size, x, y, true);
+}
+
 // The nine-piece windows' and plates' looks by the letter of their row: the fill, and whether the rim
 // is a dim grey band instead of the gold one.
 struct SFrameLook {
@@ -2548,6 +2695,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return UnitPlatesPixel(size, x, y);
     case EPartRole::CAMPAIGN_ROAD:
         return CampaignRoadPixel(part, size, x, y);
+    case EPartRole::CAMPAIGN_STAGE_PICTURE:
+        return CampaignStagePicturePixel(part, size, x, y);
     case EPartRole::PROVINCE_PICTURE:
         return ProvincePicturePixel(part - row.nFirst, size, x, y);
     case EPartRole::MINI_MAP_MARK:
@@ -2711,7 +2860,21 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     }
     if (row.eRole == EPartRole::NARRATION_WINDOW || row.eRole == EPartRole::YES_NO_BOX ||
         row.eRole == EPartRole::NOTICE_BOX || row.eRole == EPartRole::DIALOG_BACKDROP) {
-        return BoxPixel(row.eRole, size, x, y);
+        return BoxPixel(row.eRole, cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::MATCHING_BACKDROP) {
+        return MatchingBackdropPixel(size, x, y);
+    }
+    if (row.eRole == EPartRole::TECH_FRAME) {
+        return TechFramePixel(cStateOf(row, part), size, x, y);
+    }
+    if (row.eRole == EPartRole::INFO_PANEL) {
+        return InfoPanelPixel(part, size, x, y);
+    }
+    if (row.eRole == EPartRole::NAME_PLATE) {
+        const char piece = cStateOf(row, part);
+        return RimmedFillPixel(SPartColour{64, 50, 30, 255}, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y,
+                               true);
     }
     if (row.eRole == EPartRole::OTHER_FACE_PLATE) {
         return RimmedFillPixel(kOtherFacePlateFill, SPartSides{true, true, true, true}, size, x, y, true);

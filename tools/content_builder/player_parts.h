@@ -78,10 +78,26 @@ enum class EPartRole {
     NARRATION_WINDOW,
     YES_NO_BOX,
     NOTICE_BOX,
-    // The standard dialogs' background, stretched over a dialog's whole window behind its band, its
-    // caption plate and its controls: the message boxes' rim round a slate grey that darkens
-    // toward the bottom, so that the coloured plates and the light texts of any dialog read on it.
+    // The standard dialogs' backgrounds, stretched over a dialog's whole window behind its band, its
+    // caption plate and its controls: the message boxes' rim round a fill that darkens toward the
+    // bottom, so that the coloured plates and the light texts of any dialog read on it, by the
+    // background's kind (SPlayerPart::pcStates): 's' a slate grey (the plain kind), 'f' a war table's
+    // green under a faint grid (the battle's deployment and field preview), 'w' a plum.
     DIALOG_BACKDROP,
+    // The online battle's matching screens' background over the whole screen (also the start-up
+    // dialogs' second plain background): the player's blue and the other side's red meeting along a
+    // glowing gold seam, darkened toward the corners.
+    MATCHING_BACKDROP,
+    // A research board's technology frame (the button's face under its name, level pips, markers and
+    // short explanation): a rimmed plate, its fill by the technology's kind (SPlayerPart::pcStates:
+    // '3', '4' or 'o' another), a darker well under a gold line where the explanation stands.
+    TECH_FRAME,
+    // A three-piece name plate ('l', 'm', 'r'): a wood plate in a gold rim along the sides its piece
+    // has, lit from above, under the light heading or value the screen writes on it.
+    NAME_PLATE,
+    // The city view's side panels beside the assignment and construction windows: a slate panel in a
+    // gold rim, sunken wells under the values the window writes, gold rules between its sections.
+    INFO_PANEL,
     // The stage's difficulty in stars (the campaign's card dialog and officer notes): 's' a star, gold
     // in a dark outline, see-through round it, drawn over 'f' the star frame, a dark plate holding five
     // dim stars in a row that the lit ones cover.
@@ -113,6 +129,9 @@ enum class EPartRole {
     PROVINCE_PICTURE,
     // The campaign stage map's roads (campaign_road_pictures.h): a path across each road's rectangle.
     CAMPAIGN_ROAD,
+    // The campaign stage panels' pictures (campaign_stage_pictures.h): the stages' pictures, the locked
+    // ones, the glows, the name plate and the cleared stamp, each drawn as its part number says.
+    CAMPAIGN_STAGE_PICTURE,
     // The city panel's technology markers and the hindered mark over them (player_marks.h).
     TECH_MARKER,
     TECH_HINDERED,
@@ -395,6 +414,11 @@ constexpr int32_t kSpacedButtonMargin = 16;
 constexpr int32_t kListNameHeaderLast = 603;
 constexpr SIdCodedPartSize kListHeaderEndSize{12, 32};
 constexpr SIdCodedPartSize kListHeaderMiddleSize{8, 32};
+
+// The city view's side panels: the officer assignment window's (188 x 396) and the construction
+// window's (188 x 364).
+constexpr int32_t kAssignmentPanelPart = 4919;
+constexpr int32_t kConstructionPanelPart = 4920;
 
 // The tactic-name sheet's cells.
 constexpr int32_t kTacticNameCellWidth = 40;
