@@ -23,6 +23,7 @@
 #include "support/online/online_layer_test.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/nar_button.h"
 #include "widget_gl_fixture.h"
 
 namespace online_compose_gl_test {
