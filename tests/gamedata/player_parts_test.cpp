@@ -1975,7 +1975,8 @@ TEST_F(PlayerParts, TheRouteSignsAndEnemySignsAreMarksNotPanels)
 // button's picture region, the province's own land lit (lighter than the dimmed rest, a gold border
 // round it), each province holding cities of the realm; the lit land lies where the province's name
 // says (north of the southern one in its column, the western, middle and eastern of each row in that
-// order from the left), so that no two pictures are alike.
+// order from the left), so that no two pictures are alike. The picture's foot, where the button's
+// caption begins, is clear under a closed rim: the caption's letters stand on the button's paper.
 TEST_F(PlayerParts, EachDestinationPictureLightsItsProvinceWhereItLies)
 {
     namespace cb = content_builder;
@@ -2022,6 +2023,17 @@ TEST_F(PlayerParts, EachDestinationPictureLightsItsProvinceWhereItLies)
                 border += std::abs(red(p) - gold.r) + std::abs(green(p) - gold.g) + std::abs(blue(p) - gold.b) < 60 ? 1 : 0;
             }
         }
+        const int32_t foot = picture.rc.height - cb::kProvincePictureCaptionRows;
+        int32_t covered = 0;
+        int32_t open = 0;
+        for (int32_t x = 0; x < picture.rc.width; ++x) {
+            for (int32_t y = foot; y < picture.rc.height; ++y) {
+                covered += alpha(picture.at(x, y)) != 0 ? 1 : 0;
+            }
+            open += alpha(picture.at(x, foot - 1)) != 255 ? 1 : 0;
+        }
+        EXPECT_EQ(covered, 0) << "the picture lies under the caption's letters";
+        EXPECT_EQ(open, 0) << "the picture's rim is open above the caption";
         ASSERT_GT(lit, 400) << "the province's land is not in its picture";
         ASSERT_GT(dim, lit) << "the rest of the land is not in the picture";
         EXPECT_GT(litSum / lit, dimSum / dim + 90) << "the province is not lit against the rest";

@@ -102,7 +102,13 @@ SPicture MakePicture(int32_t province, int32_t width, int32_t height)
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 edge = edge || ((shareAt(x + dx, y + dy) >= kHalf) != in);
             }
-            const bool rim = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            const int32_t foot = height - kProvincePictureCaptionRows;
+            if (y >= foot) {
+                picture.pixels[i] = SPartColour{0, 0, 0, 0};
+                picture.share[i] = 0;
+                continue;
+            }
+            const bool rim = x == 0 || y == 0 || x == width - 1 || y == foot - 1;
             picture.pixels[i] = rim              ? kOutline
                                 : edge && in     ? kProvinceBorderColour
                                 : edge           ? kOutline

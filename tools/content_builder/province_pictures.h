@@ -15,6 +15,10 @@ inline constexpr int32_t kProvincePictureFirst = 1534;
 inline constexpr int32_t kProvinceNum = 6;
 inline constexpr int32_t kProvincePictureLast = kProvincePictureFirst + kProvinceNum - 1;
 inline constexpr SIdCodedPartSize kProvincePictureSize{308, 140};
+// The rows at the picture's foot left clear: the button letters its caption from 5 rows above the
+// picture's end (the caption from 141 of the button, the picture from 6 to 146), so the picture's land
+// ends a row above the letters and they stand on the button's own paper; its rim closes above them.
+inline constexpr int32_t kProvincePictureCaptionRows = 6;
 
 // The border drawn round the province's own land.
 inline constexpr SPartColour kProvinceBorderColour{236, 196, 92, 255};
