@@ -62,6 +62,15 @@ double fNameContrast(const cb::SPartColour& c)
     return (std::max(light, inkLight) + 0.05) / (std::min(light, inkLight) + 0.05);
 }
 
+// The same, a failure unless the part has the size the scene lays it out at.
+SPicture PaintOfSize(int32_t part, int32_t width, int32_t height)
+{
+    SPicture picture = Paint(part);
+    EXPECT_EQ(picture.size.uiWidth, width) << "part " << part;
+    EXPECT_EQ(picture.size.uiHeight, height) << "part " << part;
+    return picture;
+}
+
 int32_t nSum(const cb::SPartColour& c) { return c.r + c.g + c.b; }
 
 // Every part the scene shows, by what shows it: the legend's and the places' signs, the place
@@ -101,9 +110,10 @@ TEST(DeploymentParts, TheSignsStandInTheirSidesColoursAndAreToldApart)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
-        const SPicture sign = Paint(c.nPart);
-        ASSERT_EQ(sign.size.uiWidth, 32);
-        ASSERT_EQ(sign.size.uiHeight, 32);
+        const SPicture sign = PaintOfSize(c.nPart, 32, 32);
+        if (sign.pixels.empty()) {
+            continue;
+        }
         EXPECT_EQ(sign.at(0, 0).a, 0) << "the field round the sign is covered";
         int32_t blue = 0;
         int32_t red = 0;
@@ -158,9 +168,10 @@ TEST(DeploymentParts, ThePlacesCursorsGlowRoundThemWithoutCoveringThem)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE("ground " + std::to_string(c.nGround));
-        const SPicture ground = Paint(c.nGround);
-        ASSERT_EQ(ground.size.uiWidth, 72);
-        ASSERT_EQ(ground.size.uiHeight, 64);
+        const SPicture ground = PaintOfSize(c.nGround, 72, 64);
+        if (ground.pixels.size() != 72u * 64u) {
+            continue;
+        }
         EXPECT_EQ(ground.at(36, 32).a, 255) << "the ground is open in its middle";
         EXPECT_EQ(ground.at(1, 1).a, 0) << "the ground covers the map at its corner";
         for (const int32_t cursorPart : {c.nCursor, c.nRefused}) {
@@ -168,12 +179,11 @@ TEST(DeploymentParts, ThePlacesCursorsGlowRoundThemWithoutCoveringThem)
                 continue;
             }
             SCOPED_TRACE("cursor " + std::to_string(cursorPart));
-            const SPicture cursor = Paint(cursorPart);
-            ASSERT_EQ(cursor.pixels.size(), ground.pixels.size());
+            const SPicture cursor = PaintOfSize(cursorPart, 72, 64);
             int32_t covered = 0;
             int32_t glow = 0;
             int32_t gold = 0;
-            for (size_t i = 0; i < cursor.pixels.size(); ++i) {
+            for (size_t i = 0; i < cursor.pixels.size() && i < ground.pixels.size(); ++i) {
                 const cb::SPartColour& p = cursor.pixels[i];
                 covered += p.a != 0 && ground.pixels[i].a == 255 ? 1 : 0;
                 glow += p.a >= 128 ? 1 : 0;

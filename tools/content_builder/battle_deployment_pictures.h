@@ -19,7 +19,8 @@ inline constexpr int32_t kDeploymentSignLast = 5975;
 inline constexpr int32_t kDeploymentPlaceFirst = 5976;
 inline constexpr int32_t kDeploymentPlaceLast = 6004;
 inline constexpr int32_t kDeploymentCursor = 4591;
-// The scene's background (the dialog background of its own kind, stretched over the screen).
+// The background of the battle's scenes before it begins (the dialog background of its own kind,
+// stretched over the screen): the deployment's and the war council's unit lists'.
 inline constexpr int32_t kDeploymentBackdrop = 3045;
 // The officer rows' plates: three pieces each (the ends and the stretched middle), a row of the
 // place's own army, then a row of a further army.

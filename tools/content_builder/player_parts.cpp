@@ -319,7 +319,8 @@ constexpr SPlayerPart kTable[] = {
     // strengthening camps, the headquarters, the fort that takes no army, each by side), the places'
     // grounds and cursors on the map (battle_deployment_pictures.h), the label of a formation seen
     // through, the place panels' frames round the officers placed there (the focused place's lit) and
-    // the officer rows' plates (the place's own army, a further army), and the scene's background.
+    // the officer rows' plates (the place's own army, a further army), and the background of the
+    // battle's scenes before it begins (the deployment's and the war council's lists').
     {kDeploymentLegendFormation, kDeploymentLegendFormation + 1, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
     {kDeploymentSignFirst, 5970, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
     {5973, kDeploymentSignLast, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
