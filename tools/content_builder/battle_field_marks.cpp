@@ -44,11 +44,9 @@ SPartColour Inked(float d, const SPartColour& fill)
 // A pixel's centre.
 float fCentre(int32_t v) { return static_cast<float>(v) + 0.5f; }
 
-// A 20 x 20 icon cell's pixel (u, v within the cell; the mini-map stands the icon on (10, 14)).
-SPartColour IconPixel(const SMiniMapIconCell& cell, int32_t u, int32_t v)
+// A 20 x 20 icon cell's pixel at the point x, y of the cell (the mini-map stands the icon on (10, 14)).
+SPartColour IconPixel(const SMiniMapIconCell& cell, float x, float y)
 {
-    const float x = fCentre(u);
-    const float y = fCentre(v);
     const SPartColour colour = kColumnColours[std::clamp(cell.nColumn, 0, 2)];
     switch (cell.eIcon) {
     case EMiniMapIcon::HEADQUARTERS: {
@@ -165,12 +163,25 @@ SMiniMapIconCell MiniMapIconCell(int32_t cell)
     return kCells[std::clamp(cell, 0, kMiniMapIconCells - 1)];
 }
 
+SPartColour MiniMapColumnColour(int32_t column) { return battle_field_marks::kColumnColours[std::clamp(column, 0, 2)]; }
+
+SPartColour InkedShapePixel(float d, const SPartColour& fill) { return battle_field_marks::Inked(d, fill); }
+
+SPartColour MiniMapIconPixel(const SMiniMapIconCell& cell, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace battle_field_marks;
+    // The part shows the cell's middle, where the signs stand (from 1.5, 2 to 18.5, 19), its margins cut.
+    constexpr float kShown = 17.0f;
+    const float scale = kShown / static_cast<float>(std::min(size.uiWidth, size.uiHeight));
+    return IconPixel(cell, 1.5f + fCentre(x) * scale, 2.0f + fCentre(y) * scale);
+}
+
 SPartColour MiniMapMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     using namespace battle_field_marks;
     switch (part) {
     case kMiniMapIconPart:
-        return IconPixel(MiniMapIconCell(x / kMiniMapIconCell), x % kMiniMapIconCell, y);
+        return IconPixel(MiniMapIconCell(x / kMiniMapIconCell), fCentre(x % kMiniMapIconCell), fCentre(y));
     case kMiniMapDotPart: {
         // A dot of the battle colour in a dark outline, its corners cut.
         const int32_t k = x / kMiniMapDotStep;

@@ -56,6 +56,16 @@ struct SMiniMapIconCell {
 // reads as the last.
 SMiniMapIconCell MiniMapIconCell(int32_t cell);
 
+// The colour of a colour column (0 the player's side, 1 the other side, 2 no side).
+SPartColour MiniMapColumnColour(int32_t column);
+// A shape's pixel as the marks ink theirs: fill inside a one-pixel dark outline round the shape of
+// this signed distance (pixels, negative inside), see-through beyond, its outer edge smoothed.
+SPartColour InkedShapePixel(float d, const SPartColour& fill);
+
+// An icon of the sheet drawn as large as a square part allows (the deployment scene's legend and place
+// pictures show the same signs as the mini-map).
+SPartColour MiniMapIconPixel(const SMiniMapIconCell& cell, const SIdCodedPartSize& size, int32_t x, int32_t y);
+
 // A mini-map sheet's pixel, by part (2322, 2325, 2326, 2450, 2480, 2482): every mark a light or
 // coloured sign in a dark outline, see-through round it, so that the map shows between them.
 SPartColour MiniMapMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);

@@ -31,6 +31,7 @@
 #include "content_builder/shape_distance.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
+#include "content_builder/battle_deployment_pictures.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_road_pictures.h"
 #include "content_builder/campaign_stage_pictures.h"
@@ -338,6 +339,25 @@ constexpr SPlayerPart kTable[] = {
     {5952, 5952, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     {5955, 5955, EPartRole::GAUGE_TRACK, nullptr, nullptr, kNoTableSize},
     {5956, 5956, EPartRole::DIGIT_STRIP, nullptr, nullptr, kNoTableSize},
+    // The deployment scene: the legend's signs and the places' pictures (the formation, the three
+    // strengthening camps, the headquarters, the fort that takes no army, each by side), the places'
+    // grounds and cursors on the map (battle_deployment_pictures.h), the label of a formation seen
+    // through, the place panels' frames round the officers placed there (the focused place's lit) and
+    // the officer rows' plates (the place's own army, a further army), and the background of the
+    // battle's scenes before it begins (the deployment's and the war council's lists').
+    {kDeploymentLegendFormation, kDeploymentLegendFormation + 1, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
+    {kDeploymentSignFirst, 5970, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
+    {5973, kDeploymentSignLast, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
+    {kDeploymentCursor, kDeploymentCursor, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
+    {kDeploymentPlaceFirst, 5983, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
+    {5986, kDeploymentPlaceLast, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
+    {6005, 6005, EPartRole::BARE_LABEL, "Seen through", nullptr, kNoTableSize},
+    {6006, 6014, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
+    {6015, 6023, EPartRole::FRAME_PANEL, nullptr, "aaaaaaaaa", kNoTableSize},
+    {kDeploymentRowFirst, kDeploymentRowLast, EPartRole::DEPLOYMENT_ROW, nullptr, nullptr, kNoTableSize},
+    // The key guide's plate behind a guide's light words (the war council's note of the reinforcements,
+    // the formation dialog's guide): a nine-piece plate of the header plates' ink blue.
+    {5252, 5260, EPartRole::FRAME_PANEL, nullptr, "nnnnnnnnn", kNoTableSize},
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
     // The online screens' play-point gauge: its fill, cut to the points left over its base plate.
     {2202, 2202, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
@@ -2348,6 +2368,8 @@ constexpr SFrameLook kFrameLooks[] = {
     {'e', {20, 76, 82, 255}, false},
     {'f', {78, 86, 22, 255}, false},
     {'h', {96, 40, 70, 255}, false},
+    // The deployment's panel of the focused place, a lit slate beside the others' 's'.
+    {'a', {70, 88, 128, 255}, false},
 };
 
 // A nine-piece window frame's pixel (FRAME_PANEL) of the window its letter names: an outline, a
@@ -2697,6 +2719,12 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CampaignRoadPixel(part, size, x, y);
     case EPartRole::CAMPAIGN_STAGE_PICTURE:
         return CampaignStagePicturePixel(part, size, x, y);
+    case EPartRole::DEPLOYMENT_SIGN:
+        return DeploymentSignPixel(part, size, x, y);
+    case EPartRole::DEPLOYMENT_PLACE:
+        return DeploymentPlacePixel(part, size, x, y);
+    case EPartRole::DEPLOYMENT_ROW:
+        return DeploymentRowPixel(part, size, x, y);
     case EPartRole::PROVINCE_PICTURE:
         return ProvincePicturePixel(part - row.nFirst, size, x, y);
     case EPartRole::MINI_MAP_MARK:

@@ -132,6 +132,11 @@ enum class EPartRole {
     // The campaign stage panels' pictures (campaign_stage_pictures.h): the stages' pictures, the locked
     // ones, the glows, the name plate and the cleared stamp, each drawn as its part number says.
     CAMPAIGN_STAGE_PICTURE,
+    // The deployment scene's pictures (battle_deployment_pictures.h): a sign of the legend or of a
+    // place, a place's ground on the map or its cursor, an officer row's plate piece.
+    DEPLOYMENT_SIGN,
+    DEPLOYMENT_PLACE,
+    DEPLOYMENT_ROW,
     // The city panel's technology markers and the hindered mark over them (player_marks.h).
     TECH_MARKER,
     TECH_HINDERED,
@@ -314,7 +319,7 @@ enum class EPartRole {
     // battle's small windows, 't' the title plates, 'n' the header and narration plates the windows
     // letter light, 'i' the information and function windows round their column of buttons, 'b' and
     // 'r' the tactic banners of the two battle colours, 'm' the mini-map window's dark well the map
-    // lies in and the banner's face frame.
+    // lies in and the banner's face frame, 'a' the deployment's panel of the focused place.
     FRAME_PANEL,
     // The battle command bars' backgrounds (the player's bar, the other bar, each again for a side
     // whose second force has no unit): a panel of the battle windows' fill in a gold rim, flat so that

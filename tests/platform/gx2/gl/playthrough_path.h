@@ -127,8 +127,8 @@ inline std::string strRunPart(const std::string& transcript, const std::string& 
 }
 
 // The key frames, in the order the path meets them, and whether the id-coded set's frame is listed
-// by its parts (the menus and the strategy screen are drawn from UI parts, the battle's frames mostly
-// from the field's pictures, which are not).
+// by its parts (the menus and the strategy screen are drawn from UI parts; the battle's bar, windows
+// and duel screen are UI parts too, over the field's pictures, which decode to none).
 struct SFrame {
     const char* pszName;
     bool bParts;
@@ -138,8 +138,8 @@ inline constexpr SFrame kaFrames[] = {
     {"settings", true},     {"confirm", true},      {"strategy_map", true}, {"army_menu", true},
     {"sortie_target", true}, {"sortie_formation", true}, {"city_view", true}, {"research", true}, {"research_begun", true}, {"assignment", true},
     {"construction", true}, {"functions", true},    {"save_slots", true},   {"load_slots", true},
-    {"loaded_map", true},   {"month_duel", false}, {"council", false},
-    {"battle_field", false}, {"battle_attack", false}, {"duel_screen", false},
+    {"loaded_map", true},   {"month_duel", true}, {"council", true},
+    {"battle_field", true}, {"battle_attack", true}, {"duel_screen", true},
     {"campaign_cleared", true}, {"campaign_stage_offered", true},
 };
 

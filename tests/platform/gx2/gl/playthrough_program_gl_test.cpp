@@ -40,9 +40,9 @@
 // through the campaign loader) is compared with tests/shell/golden/playthrough/transcript.txt on both sets. The key frames (one per screen a
 // player meets) are compared at half size with the picture tests' tolerance against
 // tests/shell/golden/playthrough/<set>/<frame>.png, without what no run repeats (the load dialog's
-// save time, the campaign officer made at random on the stage map); on the id-coded set each key frame of the menus
-// and the strategy screen has its decoded parts (those covering 400 pixels or more) written as a list
-// (not the battle's frames), compared with
+// save time, the campaign officer made at random on the stage map); on the id-coded set each key frame of the menus,
+// the strategy screen and the battle has its decoded parts (those covering 400 pixels or more) written
+// as a list, compared with
 // tests/shell/golden/playthrough/id_coded_parts.txt.
 // The path's other steps are whole-program tests of their own, which the quor_playthrough_* tests
 // requires (its fixtures): the edit mode's officer used in a new game (quor_new_game_registry) and the
