@@ -277,6 +277,66 @@ TEST_F(Gx2GlBackend, ATiledDrawingStaysInGlUntilItsMemoryIsGivenBack)
     GX2SetPixelShader(&m_Pixel);
 }
 
+// Memory given back after GL drew into it, and taken again by its next owner for a picture the
+// processor writes and flushes, shows the owner's bytes: read back or not before it was given back,
+// taken again in the same shape (the same GL object's key) or another one. Nothing GL drew there
+// before reaches the new owner's bytes either, at draw-done.
+TEST_F(Gx2GlBackend, MemoryGivenBackAndWrittenAgainShowsTheNewOwnersBytes)
+{
+    struct SCase {
+        const char* pcName;
+        uint32_t uiTileMode;
+        bool bReadBefore;       // the drawing read through an aperture before the memory is given back
+        uint32_t uiReusedSize;  // the next owner's picture: width and height
+    };
+    const SCase cases[] = {
+        {"tiled, held in GL, same shape", GX2_TILE_MODE_DEFAULT, false, kSize},
+        {"tiled, read back, same shape", GX2_TILE_MODE_DEFAULT, true, kSize},
+        {"tiled, held in GL, smaller picture", GX2_TILE_MODE_DEFAULT, false, kSize / 2},
+        {"linear, flushed, same shape", GX2_TILE_MODE_LINEAR_ALIGNED, false, kSize},
+    };
+    const SRgba written = {10, 20, 30, 40};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        SImage first;
+        MakeImage(&first, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, c.uiTileMode);
+        const uint32_t bytes = static_cast<uint32_t>(first.Memory.size());
+        // The first owner: cleared, then sampled so that the clear is made in GL.
+        GX2ClearColor(&first.Buffer, 1.0f, 0.0f, 0.0f, 1.0f);
+        GX2SetPixelShader(&m_Sampling);
+        GX2SetPixelTexture(&first.Texture, 0);
+        DrawAll({0, 0, 0, 0});
+        ASSERT_EQ(At(3, 3), (SRgba{255, 0, 0, 255}));
+        if (c.bReadBefore) {
+            ASSERT_EQ(Pixel(first.Buffer.surface, 3, 3), (SRgba{255, 0, 0, 255}));
+        }
+        if (c.uiTileMode == GX2_TILE_MODE_LINEAR_ALIGNED) {
+            GX2Invalidate(GX2_INVALIDATE_MODE_COLOR_BUFFER, first.Memory.data(), bytes);
+        }
+        plat::Gx2ForgetMemory(first.Memory.data(), bytes);
+
+        // The next owner over the same memory: every texel written by the processor and flushed.
+        GX2Texture next;
+        GX2InitTexture(&next, c.uiReusedSize, c.uiReusedSize, 1, 1, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM,
+                       GX2_SURFACE_DIM_2D, c.uiTileMode);
+        ASSERT_LE(next.surface.imageSize, bytes);
+        next.surface.image = first.Memory.data();
+        GX2InitTextureRegs(&next);
+        for (uint32_t i = 0; i < next.surface.imageSize / 4; ++i) {
+            std::memcpy(first.Memory.data() + i * 4, written.data(), 4);
+        }
+        GX2Invalidate(GX2_INVALIDATE_MODE_CPU, first.Memory.data(), next.surface.imageSize);
+        GX2SetPixelTexture(&next, 0);
+        GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+        DrawAll({0, 0, 0, 0});
+        EXPECT_EQ(At(3, 3), written);
+        GX2DrawDone();
+        EXPECT_EQ(SRgba({first.Memory[0], first.Memory[1], first.Memory[2], first.Memory[3]}), written);
+        plat::Gx2ForgetMemory(first.Memory.data(), bytes);
+    }
+    GX2SetPixelShader(&m_Pixel);
+}
+
 TEST_F(Gx2GlBackend, QuadsLandTopDownInMemory)
 {
     GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 1);

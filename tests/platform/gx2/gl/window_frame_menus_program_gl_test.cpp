@@ -3,7 +3,9 @@
 // function_menu.txt, the sample's first battle shown) and the edit mode's main menu opened from the
 // strategy screen's function window (tests/edit/scripts/edit_main_menu.txt). Each window stands
 // centred on the 1280 x 720 screen, its buttons lettered (dark ink on the buttons' faces), and each
-// frame at half size matches its golden.
+// frame at half size matches its golden. The same battle's delegation dialog, opened by ZL after the
+// function menu was shown and closed, stands between the command bar and the mini-map with its
+// heading and four rows lettered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,9 +71,27 @@ TEST(WindowFrameMenusProgramGl, TheBattlesFunctionMenuIsLettered)
         ++button;
     }
 
+    // The delegation dialog: its 440 x 228 frame at (545, 439), the heading and the four rows (unit
+    // actions, tactics, secret plans, duels, each with its two choices) in light letters.
+    const plat::SGx2Frame delegation = work.Shot("delegation_menu");
+    ASSERT_EQ(delegation.uiWidth, 1280u);
+    const CNPOINT dialog(545, 439);
+    const light_pixels::SLightInk letters = {light_pixels::ELightTest::BRIGHTEST_REACHES, 150};
+    EXPECT_GT(light_pixels::uiLightPixelsIn(delegation, CREGION(dialog.x + 140, dialog.y + 6, 160, 22), letters), 100u)
+        << "the dialog's heading is not lettered";
+    int32_t row = 0;
+    for (const int32_t top : {48, 92, 136, 180}) {
+        EXPECT_GT(light_pixels::uiLightPixelsIn(delegation, CREGION(dialog.x + 60, dialog.y + top + 10, 320, 20),
+                                                letters),
+                  100u)
+            << "row " << row << " is not lettered";
+        ++row;
+    }
+
     program_run::ExpectShotsMatch(work, QUOR_BATTLE_GOLDEN_DIR,
-                                  {{"function_menu", "battle_function_menu_player"}}, program_run::EShotSize::Half,
-                                  "never came: the menu did not open");
+                                  {{"function_menu", "battle_function_menu_player"},
+                                   {"delegation_menu", "battle_delegation_menu_player"}},
+                                  program_run::EShotSize::Half, "never came: the menu or the dialog did not open");
 #endif
 }
 
