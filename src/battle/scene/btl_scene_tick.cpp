@@ -265,7 +265,9 @@ void CBtlSceneManager::UpdateGame()
         g_pUnitManager->Update(m_nPaused, 1);
         g_pUnitManager->Draw(1);
     }
-    if (g_pBtlObjManager != nullptr) {
+    // The field objects' update is a tick's: their alarms and alerts count the tick's 100 ms, so it
+    // runs once for each tick that passes, not in every frame drawn between ticks or while paused.
+    if (g_pBtlObjManager != nullptr && m_nTickFlag != 0 && m_nPaused == 0) {
         g_pBtlObjManager->UpdateBtlObjs();
     }
     if (m_nTickFlag != 0) {

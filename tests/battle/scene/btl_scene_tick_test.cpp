@@ -11,6 +11,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_simple_direction.h"
+#include "core/lowlib/census.h"
 #include "gamedata/stand_in_journal.h"
 
 #include "battle/battle_fixture.h"
@@ -125,6 +126,26 @@ TEST_F(BtlSceneTickTest, APausedBattleFlagsEveryFrameAndKeepsItsTime) {
     EXPECT_EQ(m_Scene.nGetTick(), 1);
     ASSERT_TRUE(bFrame(1));
     EXPECT_EQ(m_Scene.nGetTick(), 2);
+}
+
+// The field objects' update belongs to the tick: their alarms and alerts count 100 ms a call, so they
+// are updated once for each tick that passes (a long attack's alarm after 5 seconds, not after 50
+// frames), and not at all while the battle is paused.
+TEST_F(BtlSceneTickTest, TheFieldObjectsAreUpdatedOnceATickAndNotWhilePaused) {
+    Start();
+    census::SetEnabled(true);
+    const auto updates = [] { return census::Find("g_pBtlObjManager").uiUpdated; };
+    ASSERT_EQ(nRunFrames(60), 10);
+    EXPECT_EQ(updates(), 10u) << "one update a tick, not one a frame";
+    m_Scene.SetPaused(1);
+    for (const uint32_t d : {16u, 17u, 250u}) {
+        ASSERT_TRUE(bFrame(d));
+    }
+    EXPECT_EQ(updates(), 10u) << "none while paused";
+    m_Scene.SetPaused(0);
+    ASSERT_EQ(nRunFrames(12), 2);
+    EXPECT_EQ(updates(), 12u);
+    census::SetEnabled(false);
 }
 
 // A pause asked for silences the battle at once (its own sounds, the positional ones fading over a

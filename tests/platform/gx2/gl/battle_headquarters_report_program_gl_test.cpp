@@ -17,8 +17,8 @@
 
 namespace battle_headquarters_report_program_gl_test {
 
-// Past the second report's frame (near tick 1360), short of the headquarters' fall.
-constexpr int32_t kTickLimit = 1380;
+// Past the second report's frame (tick 1470), short of the headquarters' fall.
+constexpr int32_t kTickLimit = 1490;
 
 TEST(BattleHeadquartersReportProgramGl, BothReportsOfASiegedHeadquartersRestBeneathTheOverallInformationWindow)
 {
