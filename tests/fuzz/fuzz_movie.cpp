@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* heap = new fuzz_env::CKeptBlocks;
         ovra::video::for_cafe::SetVideoMemoryFunctions(
             [](void* context, uint32_t bytes, int32_t alignment) {
-                return static_cast<fuzz_env::CKeptBlocks*>(context)->pAlloc(bytes, static_cast<uint32_t>(alignment));
+                return bytes > moviedrv::kLargestMovieBlock
+                           ? nullptr
+                           : static_cast<fuzz_env::CKeptBlocks*>(context)->pAlloc(bytes, static_cast<uint32_t>(alignment));
             },
             [](void* context, void* memory) { static_cast<fuzz_env::CKeptBlocks*>(context)->Free(memory); }, heap);
         return heap;

@@ -23,6 +23,10 @@ namespace moviedrv {
 
 namespace vfc = ovra::video::for_cafe;
 
+// The largest block a movie memory of the program's could hold: a ring sized by a damaged file's bit
+// rates can ask for gigabytes, which the host's heap would hand out and never back.
+inline constexpr uint32_t kLargestMovieBlock = 256u << 20;
+
 struct SPicture {
     int32_t pts;
     movie_builder::SRgb bands[movie_builder::kBandCount];
@@ -92,13 +96,17 @@ public:
             return begun;
         }
         vfc::MP4DemuxCore* core = pCore();
-        if (core->HasVideo != 0) {
-            MakeRing(m_Video, videoRing != 0 ? videoRing : vfc::uiVideoDataRingSize(core->videoTrack.maxbitrate),
-                     &m_pWork->videoDataRing, &m_pWork->videoDataRingSize);
+        // The rings as the player sizes them from the file's bit rates; one larger than any movie
+        // memory holds fails the open, as the player then ends the movie.
+        if (core->HasVideo != 0 &&
+            !bMakeRing(m_Video, videoRing != 0 ? videoRing : vfc::uiVideoDataRingSize(core->videoTrack.maxbitrate),
+                       &m_pWork->videoDataRing, &m_pWork->videoDataRingSize)) {
+            return -1;
         }
-        if (core->HasAudio != 0) {
-            MakeRing(m_Audio, audioRing != 0 ? audioRing : vfc::uiAudioDataRingSize(core->audioTrack.maxbitrate),
-                     &m_pWork->audioDataRing, &m_pWork->audioDataRingSize);
+        if (core->HasAudio != 0 &&
+            !bMakeRing(m_Audio, audioRing != 0 ? audioRing : vfc::uiAudioDataRingSize(core->audioTrack.maxbitrate),
+                       &m_pWork->audioDataRing, &m_pWork->audioDataRingSize)) {
+            return -1;
         }
         m_pWork->videoDataWrite = 0;
         m_pWork->audioDataWrite = 0;
@@ -170,12 +178,16 @@ public:
     std::vector<uint8_t> m_Captured;
 
 private:
-    static void MakeRing(std::vector<uint8_t>& store, uint32_t size, uint8_t** ring, uint32_t* ringSize)
+    static bool bMakeRing(std::vector<uint8_t>& store, uint32_t size, uint8_t** ring, uint32_t* ringSize)
     {
+        if (size > kLargestMovieBlock) {
+            return false;
+        }
         store.assign(size + 1024, 0);
         uintptr_t p = reinterpret_cast<uintptr_t>(store.data());
         *ring = reinterpret_cast<uint8_t*>((p + 1023) & ~uintptr_t{1023});
         *ringSize = size;
+        return true;
     }
 
     static int32_t SampleCallback(vfc::MP4DMXFW_UNIT* unit, void*)

@@ -98,8 +98,13 @@ protected:
         filetest::GameFileFixture::TearDown();
     }
 
+    // The movie memory: the host's heap, but no block larger than a movie heap of the program's holds
+    // (or than a test lets it hold).
     static void* Alloc(void* context, uint32_t size, int32_t alignment)
     {
+        if (size > static_cast<MoviePlayFixture*>(context)->m_uiLargestBlock) {
+            return nullptr;
+        }
         void* block = plat::pHeapAllocAligned(size, static_cast<uint32_t>(alignment < 4 ? 4 : alignment));
         if (block != nullptr) {
             ++static_cast<MoviePlayFixture*>(context)->m_nBlocks;
@@ -335,6 +340,7 @@ protected:
     // player's).
     ovra::CCafePDVideoPlayer* m_pPaced = nullptr;
     int32_t m_nBlocks = 0;
+    uint32_t m_uiLargestBlock = moviedrv::kLargestMovieBlock;
     uint32_t m_nFrames = 0;       // audio frames rendered
     uint32_t m_nMovieFrames = 0;  // of them, frames the movie was mixed into
     uint32_t m_nMixedBlocks = 0;  // the movie's audio blocks the mixer entered

@@ -596,6 +596,32 @@ TEST_F(MoviePlay, ADamagedMovieEndsItsPlayThread)
     }
 }
 
+// The sample rings are sized by the bit rates the file gives, and a damaged file can ask for more
+// than the movie memory holds: without its ring every sample is refused and the movie ends, with
+// every thread joined and the memory given back (the video ring refused for a movie with pictures,
+// the sound ring for one without).
+TEST_F(MoviePlay, AMovieWhoseRingTheMemoryCannotHoldEndsAndGivesItsMemoryBack)
+{
+    Player();
+    const int32_t kept = m_nBlocks;
+    struct SCase {
+        EPlayMovie eMovie;
+        uint32_t uiLargestBlock;
+    };
+    for (const SCase c : {SCase{movieplay::kMovieStereo, 200'000}, SCase{movieplay::kMovieNoPictures, 170'000}}) {
+        SCOPED_TRACE(strPlayMovie(c.eMovie));
+        m_uiLargestBlock = c.uiLargestBlock;
+        Open(c.eMovie, true);
+        ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; })) << strStuck();
+        EXPECT_EQ(State(), vfc::kCtlFinished);
+        Close();
+        m_uiLargestBlock = moviedrv::kLargestMovieBlock;
+        EXPECT_EQ(Status(), ovra::kPdIdle);
+        EXPECT_EQ(uiLiveThreads(this), 0u);
+        EXPECT_EQ(m_nBlocks, kept) << "the movie's memory given back";
+    }
+}
+
 // A movie file no larger than the read buffer (here the player's user read buffer) is read whole at
 // the open; one byte larger and the prefetching reader streams it. Either way it plays to its end.
 TEST_F(MoviePlay, AFileThatFitsTheReadBufferIsReadWholeAndOneByteMoreIsStreamed)
