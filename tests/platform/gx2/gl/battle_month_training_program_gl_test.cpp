@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
@@ -20,13 +19,6 @@ namespace battle_month_training_program_gl_test {
 
 // The seed the sortie's walk was written against (its months' events, the battle's line-up).
 constexpr const char* kSeed = " --seed=2";
-
-// Where the chronicle's line holding the text begins, from the position given; npos when none.
-size_t uiLineWith(const std::string& chronicle, std::string_view text, size_t from = 0)
-{
-    const size_t at = chronicle.find(text, from);
-    return at == std::string::npos ? at : chronicle.rfind('\n', at) + 1;
-}
 
 TEST(BattleMonthTrainingProgramGl, TheMonthAfterTheSortiesBattleOffersTheTrainingsAndCarriesOutTheFirst)
 {
@@ -46,12 +38,12 @@ TEST(BattleMonthTrainingProgramGl, TheMonthAfterTheSortiesBattleOffersTheTrainin
     EXPECT_EQ(work.strErrors(), "");
     // The battle first, the promotion in the month after it, the first training carried out a month on.
     const std::string chronicle = work.strLogText("chronicle.txt");
-    const size_t battle = uiLineWith(chronicle, "battle at city 35");
+    const size_t battle = program_run::uiLineWith(chronicle, "battle at city 35");
     ASSERT_NE(battle, std::string::npos) << chronicle;
-    const size_t promotion = uiLineWith(chronicle, "promotion officer=", battle);
+    const size_t promotion = program_run::uiLineWith(chronicle, "promotion officer=", battle);
     ASSERT_NE(promotion, std::string::npos) << "no promotion after the battle";
-    EXPECT_NE(uiLineWith(chronicle, "message 11139:", battle), std::string::npos) << "no training announced after the battle";
-    EXPECT_NE(uiLineWith(chronicle, "batteki training 0 ", promotion), std::string::npos)
+    EXPECT_NE(program_run::uiLineWith(chronicle, "message 11139:", battle), std::string::npos) << "no training announced after the battle";
+    EXPECT_NE(program_run::uiLineWith(chronicle, "batteki training 0 ", promotion), std::string::npos)
         << "the training chosen after the battle was not carried out";
     program_run::ExpectShotsMatch(work, QUOR_PROMOTION_GOLDEN_DIR,
                                   {{"training_after_battle", "training_after_battle_program_player"},
