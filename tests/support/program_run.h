@@ -178,6 +178,14 @@ struct SShot {
 
 enum class EShotSize { Whole, Half };
 
+// Where a line of a run's log (its chronicle, its transcript) begins that holds the text, from the
+// position given; npos when none.
+inline size_t uiLineWith(const std::string& log, std::string_view text, size_t from = 0)
+{
+    const size_t at = log.find(text, from);
+    return at == std::string::npos ? at : log.rfind('\n', at) + 1;
+}
+
 // Each shot dumped at the screen's size (1280x720) and matching its golden of the folder, whole or
 // at half size; pszMissing says what a shot not dumped means.
 inline void ExpectShotsMatch(const CProgramWork& work, const char* pszGoldenDir, std::initializer_list<SShot> shots,

@@ -261,6 +261,53 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
     ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
 }
 
+// The written lines of text that the window breaks again by itself, at cells a line: where a text
+// carries its own line feeds, a written line that runs past the edge leaves its last words on a line
+// of their own before the next written one ("...its order fell" / "by" / "137.").
+std::vector<std::string> BrokenAgain(const std::string& text, int32_t cells)
+{
+    std::vector<std::string> broken;
+    if (text.find('\n') == std::string::npos) {
+        return broken;
+    }
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (word_layout::nLines(line, cells) > 1) {
+            broken.push_back(line);
+        }
+        start = end + 1;
+    }
+    return broken;
+}
+
+TEST(MessageLayout, FindsTheWrittenLineTheWindowBreaksAgain)
+{
+    const std::string name = "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
+    EXPECT_EQ(BrokenAgain("The battle shook the city: its order fell by\n88888.", kMessageWindowCells),
+              std::vector<std::string>{"The battle shook the city: its order fell by"});
+    EXPECT_TRUE(BrokenAgain("The battle shook the city: its order\nfell by 88888.", kMessageWindowCells).empty());
+    // A text without a line feed of its own is the window's to break; a name is counted at its widest.
+    EXPECT_TRUE(BrokenAgain("The battle shook the city: its order fell by 88888.", kMessageWindowCells).empty());
+    EXPECT_EQ(BrokenAgain(name + " has beaten the great army of " + name + "'s\nforce.", kMessageWindowCells).size(), 1u);
+}
+
+TEST(MessageLayout, NoWrittenLineOfAnEnglishTextIsBrokenAgainByTheWindow)
+{
+    std::vector<std::string> faults;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        const int32_t cells = nCellsOf(t.uiNumber);
+        if (cells == 0 || !t.bLatin) {
+            continue;
+        }
+        for (const std::string& line : BrokenAgain(t.strText, cells)) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + line);
+        }
+    }
+    ExpectNoFaults(faults, "written lines longer than the window (move the line feed before the last words)");
+}
+
 TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
 {
     // At 25 characters a line the edge falls between "B:" and "Back" (a cut no word check sees, the

@@ -42,13 +42,6 @@ uint32_t uiDarkLetterPixelsIn(const plat::SGx2Frame& frame, const CREGION& box)
     });
 }
 
-// Where a line of the chronicle begins that holds the text, from the position given; npos when none.
-size_t uiLineWith(const std::string& chronicle, std::string_view text, size_t from = 0)
-{
-    const size_t at = chronicle.find(text, from);
-    return at == std::string::npos ? at : chronicle.rfind('\n', at) + 1;
-}
-
 TEST(DemoPlayProgramGl, TheGameSavedFromTheFunctionsMenuIsHandedToTheComputerAndTakenBack)
 {
 #ifndef QUOR_PROGRAM
@@ -67,7 +60,7 @@ TEST(DemoPlayProgramGl, TheGameSavedFromTheFunctionsMenuIsHandedToTheComputerAnd
 
     // The save: the slot's file is written, the list's first line names the game in place of "No
     // data", the line under it is as it was.
-    EXPECT_NE(uiLineWith(chronicle, "message 5025:"), std::string::npos) << chronicle;
+    EXPECT_NE(program_run::uiLineWith(chronicle, "message 5025:"), std::string::npos) << chronicle;
     bool written = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(work.Save())) {
         written = written || (entry.path().filename() == "SaveDatUx_00.vqx" && entry.file_size() > 0);
@@ -84,16 +77,16 @@ TEST(DemoPlayProgramGl, TheGameSavedFromTheFunctionsMenuIsHandedToTheComputerAnd
 
     // The hand-over: the computer plays the player's force on (its plan set to work) and the next
     // force's turn; the force taken back, its next month's turn is the player's.
-    const size_t asked = uiLineWith(chronicle, "question answered yes, message 5032:");
+    const size_t asked = program_run::uiLineWith(chronicle, "question answered yes, message 5032:");
     ASSERT_NE(asked, std::string::npos) << chronicle;
     const std::string question = chronicle.substr(asked, chronicle.find('\n', asked) - asked);
     EXPECT_EQ(question.find("any button"), std::string::npos) << question;
-    const size_t played = uiLineWith(chronicle, "林秀治 sets the plan", asked);
-    const size_t stop = uiLineWith(chronicle, "question answered yes, message 5034:", asked);
+    const size_t played = program_run::uiLineWith(chronicle, "林秀治 sets the plan", asked);
+    const size_t stop = program_run::uiLineWith(chronicle, "question answered yes, message 5034:", asked);
     const size_t taken =
-        uiLineWith(chronicle, "question answered yes, message 5035: \"Take command of 林秀治's", stop);
-    const size_t secondMonth = uiLineWith(chronicle, "month 2 (month counter 1)", taken);
-    const size_t turn = uiLineWith(chronicle, "message 10103: \"The turn of 林秀治 begins.\"", secondMonth);
+        program_run::uiLineWith(chronicle, "question answered yes, message 5035: \"Take command of 林秀治's", stop);
+    const size_t secondMonth = program_run::uiLineWith(chronicle, "month 2 (month counter 1)", taken);
+    const size_t turn = program_run::uiLineWith(chronicle, "message 10103: \"The turn of 林秀治 begins.\"", secondMonth);
     EXPECT_LT(played, stop) << "the computer played the handed-over force";
     EXPECT_NE(taken, std::string::npos) << chronicle;
     EXPECT_NE(turn, std::string::npos) << "the force's next turn is the player's";
