@@ -15,7 +15,8 @@
 
 namespace {
 
-// The sprite's kind where its creation left none.
+// The sprite's kind (its access mode) where its creation left none; it is drawn plainly, over the
+// map (a draw type of 1 would take the brighter of picture and map channel by channel).
 constexpr int32_t kBgSpriteKind = 1;
 constexpr int32_t kPlainDraw = 0;
 
@@ -66,8 +67,8 @@ void ShowGaikouBgSprite(CQuorSprite& sprite, CQuorSurface* picture) {
         sprite.Initialize(CGaikouBg::kPriority, CREGION(area.nX, area.nY, area.nWidth, area.nHeight), nullptr, plain);
     }
     CQuorSurface::SDrawParameter& draw = sprite.rGetDrawParameter();
-    if (draw.eDrawType == static_cast<DRAW_TYPE>(0)) {
-        draw.eDrawType = static_cast<DRAW_TYPE>(kBgSpriteKind);
+    if (draw.eAccessMode == static_cast<DRAW_ACCESS_MODE>(0)) {
+        draw.eAccessMode = static_cast<DRAW_ACCESS_MODE>(kBgSpriteKind);
     }
     const CREGION whole(0, 0, kGaikouBgWidth, kGaikouBgHeight);
     if (!(sprite.rcGetSrcRegion() == whole)) {

@@ -217,10 +217,13 @@ int32_t CTacMainBase::SetActive(int32_t on)
 void CTacMainBase::SetEnableMouseCursorAndNoStickEmulate(int32_t enable)
 {
     const CTrace trace(*this, "CTacMainBase::SetEnableMouseCursorAndNoStickEmulate", enable);
+    // The map's pointer is in use while it is on: the focus follows it and the left stick moves it;
+    // off, it is hidden and takes no focus.
     CMouseCursorManager* cursor = pGetMouseCursorManager();
     if (enable == 0) {
         if (cursor != nullptr && cursor->isShown()) {
             m_ptCursor = cursor->ptGetCursorPos();
+            cursor->SetFocusCheck(0);
             cursor->ReleaseMouseCursor();
         }
         CView::bNoStickEmulate = 0;
@@ -233,6 +236,7 @@ void CTacMainBase::SetEnableMouseCursorAndNoStickEmulate(int32_t enable)
         } else {
             cursor->InitializeMouseCursor(&m_ptCursor, &kPointerRange);
         }
+        cursor->SetFocusCheck(1);
     }
     CView::bNoStickEmulate = 1;
 }

@@ -88,10 +88,12 @@ int32_t CSystemManager::SystemEvent() {
     census::Updated("g_SystemManager");
     ++m_uiSystemEventCount;
     if (CWindowSystem* windows = pGetWindowSystem(); windows != nullptr) {
-        // Before the pad step only a view under the pointer (or a window keeping the focus) takes
-        // the focus; after it a pointer over nothing gives it to the root for the touch step.
+        // While the pointer cursor checks focus, before the pad step only a view under the pointer
+        // (or a window keeping the focus) takes the focus; after it a pointer over nothing gives it
+        // to the root for the touch step. A cursor shown without focus checking, hidden or parked by
+        // a modal window leaves the focus where the pad put it.
         CView* target = windows->pGetFocusView();
-        if (windows->isPointerCursorActive()) {
+        if (windows->isPointerFocusCheck()) {
             target = windows->FocusViewCheck(1, windows->pGetEvent());
             if (target != windows->pGetFocusView()) {
                 windows->SetFocusView(target, 0);
@@ -100,7 +102,7 @@ int32_t CSystemManager::SystemEvent() {
         CWindowSystem::set_pad_systemevent(1);
         windows->update_padinfo(target);
         target = windows->pGetFocusView();
-        if (windows->isPointerCursorActive()) {
+        if (windows->isPointerFocusCheck()) {
             target = windows->FocusViewCheck(0, windows->pGetEvent());
             if (target != windows->pGetFocusView()) {
                 windows->SetFocusView(target, 0);

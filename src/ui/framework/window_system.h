@@ -22,6 +22,9 @@ class IMemoryAllocator;
 class IPointerCursor {
 public:
     virtual void Update(float seconds) = 0;
+    // Whether the focus follows the pointer: the screen asks for it and the cursor is shown. A cursor
+    // that is hidden, or parked by a modal window, takes no focus however it was left.
+    virtual int32_t IsFocusCheck() const = 0;
     // The view that gets every pad dispatch besides the target while the cursor is active (null:
     // none); the pad step clears it around its own dispatch to that view and sets it back after.
     virtual CView* pcGetForceSendMsgView() const = 0;
@@ -132,8 +135,10 @@ public:
     // The pointer-cursor manager UpdateView moves on each frame (null: none).
     void SetPointerCursorManager(IPointerCursor* cursor) { m_pPointerCursor = cursor; }
     IPointerCursor* pGetPointerCursorManager() const { return m_pPointerCursor; }
-    // Whether the pointer cursor is active (the focus then follows it).
+    // Whether the pointer cursor is active (shown; it reports where it points).
     bool isPointerCursorActive() const { return m_bCursorActive != 0; }
+    // Whether the focus follows the pointer cursor this frame: its manager checks focus.
+    bool isPointerFocusCheck() const { return m_pPointerCursor != nullptr && m_pPointerCursor->IsFocusCheck() != 0; }
     // The decide button (left) / the cancel button (right) / either is held in the pad snapshot. A
     // press scripted with SetMouseDown counts as held too (waits and pressing widgets are tested so).
     int32_t isLeftMouseDown() const { return is_pad_decide(); }

@@ -42,7 +42,7 @@ public:
     CNPOINT ptGetCursorPos() const;
     CREGION rgGetCursorRange() const;
     // Focus checking is on and the cursor shown.
-    int32_t IsFocusCheck() const;
+    int32_t IsFocusCheck() const override;
     void SetFocusCheck(int32_t on) { m_nFocusCheck = on; }
 
     // The cursor's animation while active (the window system calls it with the frame time).

@@ -23,13 +23,17 @@ protected:
         m_uiHeapBefore = m_Heap.GetUsedSize();
     }
 
-    // The background's sprite as put on: covering the 1,280 x 720 screen, at the back, shown and
-    // registered with the active screen.
+    // The background's sprite as put on: covering the 1,280 x 720 screen, at the back, drawn plainly,
+    // shown and registered with the active screen.
     static void ExpectShown(const CQuorSprite* sprite) {
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->rcGetArea(), CREGION(0, 0, 1280, 720));
         EXPECT_EQ(sprite->rcGetSrcRegion(), CREGION(0, 0, 1280, 720));
         EXPECT_EQ(sprite->uiGetPriority(), CGaikouBg::kPriority);
+        // Drawn plainly over what lies under it (a draw type of 1 would blend the map's brighter
+        // channels through it), its kind (the access mode) 1.
+        EXPECT_EQ(sprite->rGetDrawParameter().eDrawType, static_cast<DRAW_TYPE>(0));
+        EXPECT_EQ(sprite->rGetDrawParameter().eAccessMode, static_cast<DRAW_ACCESS_MODE>(1));
         EXPECT_TRUE(sprite->isVisible());
         EXPECT_TRUE(sprite->isActiveSpriteManager());
     }

@@ -40,6 +40,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/nar_button.h"
 
 namespace tac_main_base_test {
@@ -261,6 +262,52 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
     screen.ReflectMode();
     EXPECT_TRUE(screen.pcGetButton(4)->isVisible());
     EXPECT_EQ(screen.isMouseCursor(), 0);
+}
+
+// The map's pointer is in use only in the free pointer mode: there the focus follows it and the left
+// stick moves it, also when the command loop had shown it before the mode was reflected; in the
+// command bar's modes it is hidden and takes no focus.
+TEST_F(TacMainBaseTest, TheMapsPointerTakesTheFocusAndTheStickOnlyInTheFreePointerMode)
+{
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    ASSERT_TRUE(cursor->Create(m_Heap.pGet()));
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    screen.SetActive(1);
+    const auto stick = [&screen](float x) {
+        EVENT_DATA event = {};
+        event.fLStickX = x;
+        screen.on_ls_down(&event);
+    };
+    const struct {
+        const char* pcName;
+        bool bShownBefore;
+        int32_t nMode;
+        int32_t nFocusCheck;
+        int32_t nStepX;
+    } cases[] = {
+        {"free pointer", false, 4, 1, 10},
+        {"free pointer, shown by the loop first", true, 4, 1, 10},
+        {"command bar", false, 0, 0, 0},
+        {"command bar, shown by the loop first", true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        cursor->ReleaseMouseCursor();
+        cursor->SetFocusCheck(0);
+        if (c.bShownBefore) {
+            cursor->InitializeMouseCursor(nullptr, nullptr);
+        }
+        screen.SetMode(c.nMode);
+        screen.ReflectMode();
+        EXPECT_EQ(cursor->IsFocusCheck(), c.nFocusCheck);
+        EXPECT_EQ(g_WindowSystem.isPointerFocusCheck(), c.nFocusCheck != 0);
+        const CNPOINT before = cursor->ptGetCursorPos();
+        stick(1.0f);
+        EXPECT_EQ(cursor->ptGetCursorPos().x - before.x, c.nStepX);
+    }
+    screen.Destroy();
+    cursor->Destroy();
 }
 
 // The main commands of another ruler's district: only the secret plans, rewards and corps.

@@ -185,9 +185,11 @@ TEST_F(WindowSystemPadTest, SameFrameButtonsFollowTheHandlerOrder) {
 class CForcingCursor : public IPointerCursor {
 public:
     void Update(float) override {}
+    int32_t IsFocusCheck() const override { return m_nFocusCheck; }
     CView* pcGetForceSendMsgView() const override { return m_pcForced; }
     void SetForceSendMsgView(CView* view) override { m_pcForced = view; }
     CView* m_pcForced = nullptr;
+    int32_t m_nFocusCheck = 0;
 };
 
 TEST_F(WindowSystemPadTest, TheCursorsForcedViewHearsEveryPortBesidesTheTarget) {
@@ -329,10 +331,13 @@ TEST_F(WindowSystemPadTest, TouchGesturesGoToTheTarget) {
     }
 }
 
-// The system manager's frame: with the pointer cursor off the focus never moves; with it on the
-// focus follows the pointer, a pointer over nothing leaves the pad step no target and gives the
-// touch step the root.
-TEST_F(WindowSystemPadTest, SystemEventFocusFollowsAnActivePointer) {
+// The system manager's frame: the focus follows the pointer cursor only while its manager checks
+// focus (the screen asks for it and the cursor is shown). A pointer that is off, or shown but not
+// checking focus (a map's pointer parked by a modal window, or left shown by a loop that no longer
+// uses it, resting over another view), leaves the focus where the pad put it; a checking pointer over
+// a view gives it the focus, and one over nothing leaves the pad step no target and gives the touch
+// step the root.
+TEST_F(WindowSystemPadTest, SystemEventFocusFollowsThePointerOnlyWhileItChecksFocus) {
     m_Root.SetArea(CREGION(0, 0, 200, 200));
     m_Parent.SetArea(CREGION(0, 0, 100, 100));
     m_Child.SetArea(CREGION(10, 10, 20, 20));
@@ -341,20 +346,28 @@ TEST_F(WindowSystemPadTest, SystemEventFocusFollowsAnActivePointer) {
     m_Child.m_nResult = 1;
     m_Other.m_nResult = 1;
     m_Root.m_nResult = 1;
+    CForcingCursor cursor;
+    g_WindowSystem.SetPointerCursorManager(&cursor);
     const struct {
         const char* pcName;
         bool bPointer;
+        int32_t nFocusCheck;
         CNPOINT ptPointer;
         CView* pExpectedFocus;
         std::vector<std::string> press;
     } cases[] = {
-        {"pointer off: focus stays", false, {155, 155}, &m_Child, {"child:rr_down", "child:rr_rdown"}},
-        {"pointer over a view", true, {155, 155}, &m_Other, {"other:rr_down", "other:rr_rdown"}},
-        {"pointer over nothing", true, {500, 500}, &m_Root, {}},
+        {"pointer off: focus stays", false, 0, {155, 155}, &m_Child, {"child:rr_down", "child:rr_rdown"}},
+        {"pointer shown, not checking focus, over a view: focus stays", true, 0, {155, 155}, &m_Child,
+         {"child:rr_down", "child:rr_rdown"}},
+        {"pointer shown, not checking focus, over nothing: focus stays", true, 0, {500, 500}, &m_Child,
+         {"child:rr_down", "child:rr_rdown"}},
+        {"pointer checking focus over a view", true, 1, {155, 155}, &m_Other, {"other:rr_down", "other:rr_rdown"}},
+        {"pointer checking focus over nothing", true, 1, {500, 500}, &m_Root, {}},
     };
     for (const auto& c : cases) {
         g_WindowSystem.SetFocusView(&m_Child, 0);
         g_WindowSystem.SetPointerCursor(c.bPointer ? 1 : 0, c.ptPointer);
+        cursor.m_nFocusCheck = c.nFocusCheck;
         m_Log.clear();
         Frame(kA);
         EXPECT_EQ(m_Log, c.press) << c.pcName;
@@ -371,6 +384,13 @@ TEST_F(WindowSystemPadTest, SystemEventFocusFollowsAnActivePointer) {
         Frame(0);
         Frame(0);
     }
+    // Without a cursor manager nothing checks focus, whatever the window system was last told.
+    g_WindowSystem.SetPointerCursorManager(nullptr);
+    g_WindowSystem.SetFocusView(&m_Child, 0);
+    g_WindowSystem.SetPointerCursor(1, CNPOINT(155, 155));
+    Frame(kA);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &m_Child);
+    Frame(0);
     g_WindowSystem.SetPointerCursor(0, CNPOINT(0, 0));
     g_WindowSystem.SetModalView(nullptr);
 }

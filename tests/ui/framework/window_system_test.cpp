@@ -167,6 +167,7 @@ class CLogCursor : public IPointerCursor {
 public:
     explicit CLogCursor(std::vector<std::string>* log) : m_pLog(log) {}
     void Update(float seconds) override { m_pLog->push_back("cursor:upd " + std::to_string(seconds)); }
+    int32_t IsFocusCheck() const override { return 0; }
     CView* pcGetForceSendMsgView() const override { return nullptr; }
     void SetForceSendMsgView(CView*) override {}
     std::vector<std::string>* m_pLog;

@@ -23,19 +23,25 @@ namespace negotiation_program_gl_test {
 // and the window over it; the run ends a little after the last (about frame 3,320).
 constexpr int32_t kLastFrame = 3360;
 
-// The mean of the three channels over a region of a picture.
-double dMeanLevel(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
+// The mean of one channel (0 red, 1 green, 2 blue) over a region of a picture.
+double dMeanChannel(const plat::SGx2Frame& frame, uint32_t channel, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
 {
     double sum = 0.0;
     uint32_t n = 0;
     for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
         for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
-            const uint8_t* p = picture_golden::pcPixel(frame, x, y);
-            sum += p[0] + p[1] + p[2];
-            n += 3;
+            sum += picture_golden::pcPixel(frame, x, y)[channel];
+            ++n;
         }
     }
     return n != 0 ? sum / n : 0.0;
+}
+
+// The mean of the three channels over a region of a picture.
+double dMeanLevel(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
+{
+    return (dMeanChannel(frame, 0, x0, y0, w, h) + dMeanChannel(frame, 1, x0, y0, w, h) +
+            dMeanChannel(frame, 2, x0, y0, w, h)) / 3.0;
 }
 
 TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensTheScreen)
@@ -68,6 +74,15 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     for (uint32_t line = 0; line < 9; ++line) {
         EXPECT_EQ(picture_golden::nFirstUnmirroredRow(map, 245, 180 + 30 * line, 30, 3), -1) << "line " << line;
     }
+    // The salutation of the envoy's negotiation (the counterpart's ruler of the first rank) stands on
+    // the negotiation's background, which covers the map: the screen's left side, clear of the
+    // portrait and the message window, is the hall's deep red, not the map's sea and land (nor the
+    // two blended, which showed a purple sea).
+    const plat::SGx2Frame salutation = frame("negotiation_salutation");
+    ASSERT_EQ(salutation.uiWidth, 1280u);
+    const double red = dMeanChannel(salutation, 0, 30, 100, 150, 300);
+    const double blue = dMeanChannel(salutation, 2, 30, 100, 150, 300);
+    EXPECT_GT(red, 2.0 * blue) << "red " << red << ", blue " << blue;
     // The negotiation beside the window (its left portrait and plates) is darker while the window is
     // open than just before.
     const double before = dMeanLevel(frame("negotiation_before_window"), 130, 100, 200, 400);
