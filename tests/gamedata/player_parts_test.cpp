@@ -4047,7 +4047,7 @@ TEST(PlayerPartsSheet, TheMarksOverOtherPicturesAndTheRowPlates)
         for (int32_t step = 0; step < 5; ++step) {
             PutPart(sheet, b + 3, {20, 36}, 148 + step * 10 - 10, y0, 1);
         }
-        PutPart(sheet, b + 4, {20, 36}, 198, y0, 1);
+        PutPart(sheet, b + 4, {10, 36}, 198, y0, 1);
         if (alt == 0) {
             PutPart(sheet, b, {40, 36}, 240, y0, 1);
             PutPart(sheet, b + 1, {20, 36}, 280, y0, 1);

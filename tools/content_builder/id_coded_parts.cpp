@@ -644,9 +644,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (bIsRowPlatePart(part)) {
         // The row plates' pieces, as high as a row: the head as wide as the row's end and the value's
-        // start, the value's middle twice its repeated step, so that a row as wide as its view closes
-        // at the view's right edge.
-        constexpr uint16_t kWidths[kRowPlatePieces] = {40, 20, 30, 20, 20};
+        // start, the value's middle twice its repeated step and its end one step, so that a row as
+        // wide as its view closes at the view's right edge, and so does a row whose value reaches to
+        // within its end of the view's side.
+        constexpr uint16_t kWidths[kRowPlatePieces] = {40, 20, 30, 20, 10};
         return {kWidths[nRowPlatePiece(part)], 36};
     }
     if (part >= kAltPlateFirst && part <= kAltPlateLast) {
