@@ -294,7 +294,20 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
     if (part >= 4865 && part <= 4880) {
         return {12, 12};
     }
+    if (part >= 1097 && part <= 1099) {
+        return {140, 44};  // the force pane's technology boxes' backgrounds, at the boxes' insides
+    }
+    if (part >= 1108 && part <= 1111) {
+        return {64, 36};  // the detail panes' narrow-down buttons' faces
+    }
+    if (part > 4881 && part <= 4904) {
+        // The detail panes' parts after the foreign army: the city pane's technology views, list button,
+        // facility column and badges, the secret-plan plates, the page focus frame.
+        return IdCodedPartSize(part);
+    }
     switch (part) {
+    case 1116:
+        return {48, 28};  // the emperor's emblem on the city pane
     case 1124:
         return {10, 8};
     case 1126:
