@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,16 @@ protected:
             return {};
         }
         return pixels;
+    }
+    // Each case's part lies in its group in both looks, at its size (GroupedPartPixels).
+    void ExpectGroupedInBothLooks(std::span<const SGroupedPart> cases)
+    {
+        for (const SGroupedPart& c : cases) {
+            SCOPED_TRACE("part " + std::to_string(c.nPart));
+            for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+                (void)GroupedPartPixels(c, look);
+            }
+        }
     }
 
     // Whether the strip of the state from first fills every one of the buttons (below).
@@ -2419,12 +2430,7 @@ TEST_F(PlayerParts, TheDetailPanesPartsLieInTheGroupsThePanesLoad)
         {301, 5325, 9, 14},   {302, 5326, 9, 14},   {303, 5337, 9, 14},   {303, 5347, 9, 14},
         {280, 4841, 32, 32},  {280, 4864, 32, 32},
     };
-    for (const SGroupedPart& c : cases) {
-        SCOPED_TRACE("part " + std::to_string(c.nPart));
-        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
-            (void)GroupedPartPixels(c, look);
-        }
-    }
+    ExpectGroupedInBothLooks(cases);
 }
 
 // The tactics' pictures in the player's set: each named tactic's name strip and banner are lettered
@@ -4263,12 +4269,7 @@ TEST_F(PlayerParts, TheCityViewsWindowsPartsLieInTheGroupsTheWindowsLoad)
                  {282, 4921, 188, 460}, {282, 4924, 0, 0},  {95, 1506, 120, 112}, {95, 1517, 120, 112},
                  {95, 1518, 36, 36},  {95, 1524, 28, 20},  {95, 1533, 28, 20},  {0, 144, 20, 20},
                  {0, 146, 20, 20},    {0, 149, 20, 20}};
-    for (const SGroupedPart& c : cases) {
-        SCOPED_TRACE("part " + std::to_string(c.nPart));
-        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
-            GroupedPartPixels(c, look);
-        }
-    }
+    ExpectGroupedInBothLooks(cases);
 }
 
 // The city view's pictures in the player's set. A pin's base plates are rounded (clear corners,
