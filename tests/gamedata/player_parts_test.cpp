@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,16 @@ protected:
             return {};
         }
         return pixels;
+    }
+    // Each case's part lies in its group in both looks, at its size (GroupedPartPixels).
+    void ExpectGroupedInBothLooks(std::span<const SGroupedPart> cases)
+    {
+        for (const SGroupedPart& c : cases) {
+            SCOPED_TRACE("part " + std::to_string(c.nPart));
+            for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+                (void)GroupedPartPixels(c, look);
+            }
+        }
     }
 
     // Whether the strip of the state from first fills every one of the buttons (below).
@@ -2399,6 +2410,29 @@ TEST_F(PlayerParts, TheBalloonsRuleLiesInAGroupTheBalloonLoads)
     }
 }
 
+// The detail panes' parts lie in the groups the panes load while they show them, written in both looks
+// at the sizes the panes draw them: the city pane's emperor's emblem and narrow-down buttons' faces
+// and the force pane's technology boxes' backgrounds (84); the technology views' bases, bars and list
+// button's faces, the facility column's plate and unbuilt mark, the officer pane's secret-plan plates
+// (281 is the one group the plate loads), the technology page's focus frame and the four badges
+// (281); the facility column's kind icons and level figures (296, 297, which the column loads); the
+// technology views' kind icons and digits by status (298 to 303); the technologies' icons, in the
+// strategy screen's own group (280), which the screen under the pane keeps loaded.
+TEST_F(PlayerParts, TheDetailPanesPartsLieInTheGroupsThePanesLoad)
+{
+    const SGroupedPart cases[] = {
+        {84, 1116, 48, 28},   {84, 1108, 64, 36},   {84, 1111, 64, 36},   {84, 1097, 140, 44},
+        {84, 1099, 140, 44},  {281, 4884, 204, 124}, {281, 4886, 204, 124}, {281, 4887, 96, 8},
+        {281, 4890, 64, 36},  {281, 4896, 160, 22}, {281, 4897, 600, 63}, {281, 4898, 600, 63},
+        {281, 4899, 40, 20},  {281, 4900, 24, 24},  {281, 4901, 58, 28},  {281, 4904, 58, 28},
+        {296, 5306, 18, 18},  {296, 5314, 18, 18},  {297, 5348, 24, 20},  {297, 5352, 24, 20},
+        {298, 5279, 18, 18},  {299, 5288, 18, 18},  {300, 5297, 18, 18},  {301, 5315, 9, 14},
+        {301, 5325, 9, 14},   {302, 5326, 9, 14},   {303, 5337, 9, 14},   {303, 5347, 9, 14},
+        {280, 4841, 32, 32},  {280, 4864, 32, 32},
+    };
+    ExpectGroupedInBothLooks(cases);
+}
+
 // The tactics' pictures in the player's set: each named tactic's name strip and banner are lettered
 // with its name (the lettering's dense pixels stand light out of the field, and two tactics' letterings
 // differ), the banner in its arms' colour (foot red, bow blue); a number past the catalogue's tactics
@@ -4235,12 +4269,7 @@ TEST_F(PlayerParts, TheCityViewsWindowsPartsLieInTheGroupsTheWindowsLoad)
                  {282, 4921, 188, 460}, {282, 4924, 0, 0},  {95, 1506, 120, 112}, {95, 1517, 120, 112},
                  {95, 1518, 36, 36},  {95, 1524, 28, 20},  {95, 1533, 28, 20},  {0, 144, 20, 20},
                  {0, 146, 20, 20},    {0, 149, 20, 20}};
-    for (const SGroupedPart& c : cases) {
-        SCOPED_TRACE("part " + std::to_string(c.nPart));
-        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
-            GroupedPartPixels(c, look);
-        }
-    }
+    ExpectGroupedInBothLooks(cases);
 }
 
 // The city view's pictures in the player's set. A pin's base plates are rounded (clear corners,

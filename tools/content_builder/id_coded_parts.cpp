@@ -734,9 +734,15 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // each part's place, which the player's table gives.
         return PlayerPartSize(part);
     }
+    if (part >= 4841 && part <= 4864) {
+        // The city pane's technology views' icons (three looks of each kind's), as large as the view
+        // leaves them room before the name and above the first facility row.
+        return {32, 32};
+    }
     if ((part >= 4882 && part <= 4904) || (part >= 5279 && part <= 5352)) {
-        // The city pane's technology views, narrow-down faces and facility column: drawn at their own
-        // sizes, which the player's table gives; the parts no screen shows are small squares.
+        // The city pane's technology views, narrow-down faces, facility column and badges, the
+        // secret-plan plates and the page focus frame: drawn at their own sizes, which the player's
+        // table gives; the parts no screen shows are small squares.
         const SIdCodedPartSize table = PlayerPartSize(part);
         return table.uiWidth != 0 ? table : SIdCodedPartSize{16, 16};
     }

@@ -215,6 +215,17 @@ constexpr SPlayerPart kTable[] = {
     {4890, 4893, EPartRole::BUTTON, "List", "nfpd", {64, 36}},
     {4896, 4896, EPartRole::PLATE, nullptr, nullptr, {160, 22}},
     {4899, 4899, EPartRole::MARK_LABEL, "New", nullptr, {40, 20}},
+    // The officer pane's secret-plan plate under the plan's name, type, term, points and explanation:
+    // bright while the officer may carry plans out, greyed while he may not.
+    {4897, 4898, EPartRole::BUTTON, nullptr, "nd", {600, 63}},
+    // The city pane's technology page focus frame round the technology view under the cursor.
+    {4900, 4900, EPartRole::PICTURE_FRAME, nullptr, nullptr, {24, 24}},
+    // The city pane's badges beside the emperor's emblem, lettered with their words, in part order:
+    // plague, harvest, locusts, flood; the harvest on a plain plate, the calamities on red ones.
+    {4901, 4901, EPartRole::WARNING, "\x89\x75\x95\x61", "n", {58, 28}},
+    {4902, 4902, EPartRole::BUTTON, "\x96\x4c\x8d\xec", "n", {58, 28}},
+    {4903, 4903, EPartRole::WARNING, "\x83\x43\x83\x69\x83\x53", "n", {58, 28}},
+    {4904, 4904, EPartRole::WARNING, "\x8d\x5e\x90\x85", "n", {58, 28}},
     // The facility kinds' marks (trade, fields, recruiting, workshop, stratagems, academy, search,
     // patrol; the sixth place of each nine is no kind's), the technology views' by status, then the
     // facility column's.

@@ -133,8 +133,8 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 124, 290, 341
 // collaboration pages' pictures (337-340), the list header's cursor frames (31, 32), the list frame
 // (45), the line separators (56), the divider lines (57), the three-piece name plate (70) and the
 // parameter rows' plates: the plain one (46), the alternative one of a row with a value (48) and of a
-// row without (49), the balloons' rule (97) and the city pane's groups (296-303: its technology views'
-// bases, bars, icons and digits, its tab faces and its facility column's plates, icons and levels).
+// row without (49), the balloons' rule (97) and the city pane's groups (296-303: its facility
+// column's kind icons and levels, its technology views' kind icons and digits by status).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
@@ -144,7 +144,7 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
                                             54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70,
                                             48,  49,  97,  317, 296, 297, 298, 299, 300, 301, 302, 303};
-// The middle map's groups, whose parts have the map's sizes.
+// The middle map's groups, which hold detail panes' parts too, at the sizes MiddleMapPartSize gives.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
@@ -294,7 +294,20 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
     if (part >= 4865 && part <= 4880) {
         return {12, 12};
     }
+    if (part >= 1097 && part <= 1099) {
+        return {140, 44};  // the force pane's technology boxes' backgrounds, at the boxes' insides
+    }
+    if (part >= 1108 && part <= 1111) {
+        return {64, 36};  // the detail panes' narrow-down buttons' faces
+    }
+    if (part > 4881 && part <= 4904) {
+        // The detail panes' parts after the foreign army: the city pane's technology views, list button,
+        // facility column and badges, the secret-plan plates, the page focus frame.
+        return IdCodedPartSize(part);
+    }
     switch (part) {
+    case 1116:
+        return {48, 28};  // the emperor's emblem on the city pane
     case 1124:
         return {10, 8};
     case 1126:

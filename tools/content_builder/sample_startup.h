@@ -42,8 +42,11 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group, EPartLook look = EP
 // The middle map's parts in the sizes the map draws them: the marker frames (1091-1096), the union
 // markers (1114, 1115), the city sprite (1124), the background (1130), the 40 areas' shapes (1131-1170,
 // each its area's size), the ring's frames (1181-1188), the city icons (4865-4880) and the foreign
-// army (4881), and the information panes' minimap (1171) and its city dot (1172); {0, 0} for the
-// groups' other parts.
+// army (4881), the information panes' minimap (1171) and its city dot (1172), and of the detail
+// panes' parts in these groups the force pane's technology boxes' backgrounds (1097-1099), the
+// narrow-down buttons' faces (1108-1111), the emperor's emblem (1116), the colour chip and its frame
+// (1126, 1127) and the parts after the foreign army (4882-4904, in their id-coded sizes); {0, 0} for
+// the groups' other parts.
 SIdCodedPartSize MiddleMapPartSize(int32_t part);
 // The packing of the middle map's groups: tallest first, so that the background, the areas and the
 // minimap share one 1,024-pixel-square sheet (in rows they would take a sheet twice as high).

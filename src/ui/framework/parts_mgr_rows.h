@@ -134,8 +134,13 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The campaign map's information band: its frame (44) and separator (51).
     {44, 1668, 537, 545},     {51, 1807, 580, 582},
     // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'
-    // shapes and the ring (84), and the city icons and the foreign army (281).
-    {84, 1645, 1091, 1188},   {281, 1646, 4865, 4881},
+    // shapes and the ring (84), and the city icons and the foreign army (281). Both are loaded by the
+    // detail panes too: 84 with the emperor's emblem, the narrow-down buttons' faces, the colour chip
+    // and the minimap; 281 with the city pane's technology views' bases and level bars by status, its
+    // narrow-down list button's faces, the facility column's line plate and the mark of a facility not
+    // built up yet, the secret-plan plate (bright and dimmed, which the officer pane loads 281 alone
+    // for), the technology page's focus frame and the city's four calamity and harvest badges.
+    {84, 1645, 1091, 1188},   {281, 1646, 4865, 4904},
     // The tactic banners: the plate of the first battle colour (121), of the other (122), the face
     // frame (123); and the unit focus window's pictures (134): its labels, the skills held and not
     // held, the tactics' names and pictures (one a tactic number, which the banners show too), the arms,
@@ -195,14 +200,13 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The three-piece name plate (70: two ends and the middle stretched between them) of the parameter
     // rows' plate kind 4, the facilities' heading and the recruitment sheet's first row.
     {70, 1706, 685, 687},
-    // The city pane: its own pictures (296: the technology views' bases and level bars by status and
-    // the tab group's button faces) and its facility column's (297: the line plate and the level of a
-    // facility not yet built up), which the pane keeps loaded while it is open; the technology views'
-    // facility-kind icons by status (298 to 300), the facility column's kind icons (301), the views'
-    // digits by status (302, 303) and the facility column's level figures after the last digits (303).
-    {296, 460, 4882, 4894},   {297, 461, 4895, 4904},   {298, 462, 5279, 5287},
-    {299, 463, 5288, 5296},   {300, 464, 5297, 5305},   {301, 465, 5306, 5314},
-    {302, 466, 5315, 5336},   {303, 467, 5337, 5352},
+    // The city pane's facility column, which the pane keeps loaded while it is open: the kind icons
+    // (296) and the level figures 1 to 5 (297); its technology views' facility-kind icons (298 to 300)
+    // and digits (301 to 303), a group for each status (lacking, in effect, hindered), each digit set's
+    // last part the slash between the levels.
+    {296, 460, 5306, 5314},   {297, 461, 5348, 5352},   {298, 462, 5279, 5287},
+    {299, 463, 5288, 5296},   {300, 464, 5297, 5305},   {301, 465, 5315, 5325},
+    {302, 466, 5326, 5336},   {303, 467, 5337, 5347},
 };
 
 // Groups given their parts once the table above is settled: each takes its range from derived rows of

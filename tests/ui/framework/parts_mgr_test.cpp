@@ -175,10 +175,12 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {46, 1774, 555, 559},    {48, 1679, 569, 573},
         // The three-piece name plate, laid over the derived row that held it.
         {70, 1706, 685, 687},
-        // The city pane's pictures and its facility column's, which it keeps loaded while open, and its
-        // technology views' kind icons and digits with the facility column's icons and levels.
-        {296, 460, 4882, 4894},  {297, 461, 4895, 4904},  {298, 462, 5279, 5287},  {299, 463, 5288, 5296},
-        {300, 464, 5297, 5305},  {301, 465, 5306, 5314},  {302, 466, 5315, 5336},  {303, 467, 5337, 5352},
+        // The middle map's city icons and foreign army, which also hold the city pane's pictures, the
+        // secret-plan plates, the page focus frame and the badges; the city pane's facility column's
+        // icons and levels, and its technology views' kind icons and digits by status.
+        {281, 1646, 4865, 4904}, {296, 460, 5306, 5314},  {297, 461, 5348, 5352},  {298, 462, 5279, 5287},
+        {299, 463, 5288, 5296},  {300, 464, 5297, 5305},  {301, 465, 5315, 5325},  {302, 466, 5326, 5336},
+        {303, 467, 5337, 5347},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {

@@ -1,6 +1,7 @@
-// The city and force panes' pictures on the gl backend, from id-coded UI parts sized for the panes'
-// art: each of the city pane's three pages (its technology grid and facility column among them) and
-// both of the force pane's pages, drawn through the display once each page has settled. Each is
+// The city and force panes' pictures on the gl backend, from the sample content's id-coded groups of
+// the panes (in the program's rows) and the test's own for the frames and plates round them: each of
+// the city pane's three pages (its technology grid and facility column among them) and both of the
+// force pane's pages, drawn through the display once each page has settled. Each is
 // compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ SOwnGroup Group(int32_t group, uint32_t archive, uint32_t first, uint32_t last,
     return own;
 }
 
-// The pane groups of the officer pane's picture with the minimap, chips and emblem in group 84, and the
-// city technology plates, facility column, technology boxes and focus frame of these panes.
+// The groups the sample content does not hold, with archives of the test's own: the officer pane's
+// picture's (its frames, rules, plates and lines) with the force pane's focus frame's, the technology
+// boxes' pips' and the shoulder glyphs'.
 std::vector<SOwnGroup> PaneGroups()
 {
-    auto frame = [](uint32_t part) { return content_builder::IdCodedPartSize(static_cast<int32_t>(part)); };
     return {
         {78, 389, 715, 723, {}},
         {59, 390, 616, 618, {}},
@@ -64,50 +65,8 @@ std::vector<SOwnGroup> PaneGroups()
         {70, 403, 685, 687, {}},
         {53, 404, 592, 600, {}},
         {276, 405, 4677, 4685, {}},
-        Group(84, 399, 1108, 1172,
-              [&](uint32_t p) -> SIdCodedPartSize {
-                  switch (p) {
-                  case 1171:
-                      return {206, 172};
-                  case 1172:
-                      return {8, 8};
-                  case 1116:
-                      return {48, 28};
-                  case 1126:
-                      return {20, 20};
-                  case 1127:
-                      return {24, 24};
-                  default:
-                      return p >= 1108 && p <= 1111 ? SIdCodedPartSize{64, 36} : frame(p);
-                  }
-              }),
-        Group(281, 397, 4884, 4904,
-              [](uint32_t p) -> SIdCodedPartSize {
-                  if (p <= 4886) {
-                      return {204, 124};
-                  }
-                  if (p <= 4889) {
-                      return {96, 8};
-                  }
-                  if (p <= 4893) {
-                      return {64, 36};
-                  }
-                  if (p == 4896) {
-                      return {160, 22};
-                  }
-                  if (p == 4897 || p == 4898) {
-                      return {600, 63};
-                  }
-                  return p >= 4901 ? SIdCodedPartSize{58, 28} : SIdCodedPartSize{24, 20};
-              }),
-        Group(298, 406, 4841, 4864, [](uint32_t) { return SIdCodedPartSize{36, 36}; }),
-        Group(299, 407, 5279, 5305, [](uint32_t) { return SIdCodedPartSize{18, 18}; }),
-        Group(300, 408, 5315, 5347, [](uint32_t) { return SIdCodedPartSize{9, 14}; }),
-        Group(296, 409, 5306, 5314, [](uint32_t) { return SIdCodedPartSize{18, 18}; }),
-        Group(297, 410, 5348, 5360, [](uint32_t) { return SIdCodedPartSize{24, 20}; }),
         Group(95, 411, 1500, 1501, [](uint32_t) { return SIdCodedPartSize{24, 16}; }),
         Group(282, 412, 4912, 4912, [](uint32_t) { return SIdCodedPartSize{24, 16}; }),
-        Group(22, 413, 1097, 1099, [](uint32_t) { return SIdCodedPartSize{140, 44}; }),
         {23, 414, 360, 368, {}},
     };
 }
@@ -117,7 +76,14 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
+        // With the sample content's groups of the panes, in the program's rows: the middle map's two
+        // (84: the emperor's emblem, the chips, the narrow-down faces and the minimap; 281: the
+        // technology views' bases and bars, the list button, the facility column's plate and unbuilt
+        // mark, the page focus frame and the badges), the strategy screen's own (280: the
+        // technologies' icons), the facility column's icons and levels (296, 297) and the technology
+        // views' kind icons and digits by status (298 to 303).
+        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
+                              235, 84, 280, 281, 296, 297, 298, 299, 300, 301, 302, 303},
                              PaneGroups());
         m_Realm.Up();
         m_bUp = true;
@@ -203,7 +169,9 @@ protected:
 // The city pane on a city with three technologies: the basic, military and technology pages. The
 // emperor's emblem, the four badges and the shoulder glyphs show parts of groups 84, 281 and 249, which
 // the pane loads only while it builds them: the sprites hold the groups while the pane is open and let
-// them go with the pane; a reference to the glyphs' group held beneath the pane stays as it was.
+// them go with the pane; a reference to the glyphs' group held beneath the pane stays as it was. The
+// strategy screen's own group (280: the technologies' icons), which the screen under the pane keeps
+// loaded in the game, is held beneath it too.
 TEST_F(CityForceGl, TheCityPanePages)
 {
     std::vector<CSelData> rows;
@@ -217,6 +185,7 @@ TEST_F(CityForceGl, TheCityPanePages)
                                                        {6, 4904}, {7, 4516}, {8, 4519}};
     CPartsMgr* parts = pGetPartsMgr();
     ASSERT_TRUE(parts->Load(static_cast<EG1T>(249), -1, nullptr));
+    ASSERT_TRUE(parts->Load(static_cast<EG1T>(280), -1, nullptr));
     const std::vector<int32_t> before = part_sprite_check::References({84, 281, 249});
     std::vector<int32_t> shown;
     const std::vector<plat::SGx2Frame> pictures = Pictures(
@@ -230,6 +199,7 @@ TEST_F(CityForceGl, TheCityPanePages)
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84, 281, 249}), before) << "the holds go with the pane";
+    parts->UnLoad(static_cast<EG1T>(280), -1, nullptr);
     parts->UnLoad(static_cast<EG1T>(249), -1, nullptr);
     ASSERT_EQ(pictures.size(), 3u);
     const char* names[3] = {"city_pane_basic", "city_pane_military", "city_pane_technology"};

@@ -6,6 +6,7 @@
 
 #include "gamedata/game_data.h"
 #include "panes_realm.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/panes/hisaku_info.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -18,7 +19,8 @@ protected:
     void SetUp() override
     {
         WidgetScreenFixture::SetUp();
-        StartScreen({34});
+        // With the sample content's group the plate loads (281), as the program's table lays it.
+        StartScreen({34, 281});
         m_Realm.Up();
         ASSERT_TRUE(m_Plate.bCreateHisakuInfo(CNPOINT(404, 47), 0x100, nullptr, &m_Heap));
     }
@@ -34,16 +36,18 @@ protected:
         const std::vector<const SDrawCall*> texts = TextsOn(m_Plate.pGetText(slot)->pGetSurface());
         return texts.empty() ? std::string() : std::string(texts.back()->szText);
     }
-    // The part drawn as the plate's background since the journal was cleared (-1 when none).
-    int32_t nBackground() const
+    // The draw of the plate's background over the whole plate since the journal was cleared (null when
+    // none).
+    const SDrawCall* pcBackground() const
     {
         for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
             const SDrawCall* call = pGetDrawCall(i);
-            if (call->eCall == EDrawCall::DRAW && call->pTarget == m_Plate.pGetPlateSurface()) {
-                return call->param.rcDestination == CREGION(0, 0, 600, 63) ? 1 : 0;
+            if (call->eCall == EDrawCall::DRAW && call->pTarget == m_Plate.pGetPlateSurface() &&
+                call->param.rcDestination == CREGION(0, 0, 600, 63)) {
+                return call;
             }
         }
-        return -1;
+        return nullptr;
     }
 
     panes_realm::CPanesRealm m_Realm;
@@ -87,6 +91,28 @@ TEST_F(HisakuInfoTest, TermByKindAndBrightnessByStanding)
     m_Plate.SetData(static_cast<EHisaku>(kOwnPlan), static_cast<EPerson>(kOfficerB));
     EXPECT_EQ(m_Plate.isUsable(), 1) << "skill 18 lets him carry out plans";
     EXPECT_NE(TextsOn(m_Plate.pGetText(CHisakuInfo::TEXT_TYPE)->pGetSurface()).back()->uiColour, dimmed);
+}
+
+// The background is the bright plate for a sovereign and the dimmed one for a plain officer, taken
+// from the group the plate loads: each part lies in it, and the whole plate is drawn from the part.
+TEST_F(HisakuInfoTest, TheBackgroundIsAPlateOfTheGroupThePlateLoads)
+{
+    using namespace panes_realm;
+    const struct {
+        int32_t nPerson;
+        int32_t nPart;
+    } cases[] = {{kOfficerA, CHisakuInfo::kPartBright}, {kOfficerB, CHisakuInfo::kPartDimmed}};
+    for (const auto& c : cases) {
+        CREGION region;
+        const CQuorSurface* part = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(c.nPart), &region);
+        ASSERT_NE(part, nullptr) << "part " << c.nPart << " is not in the loaded group " << CHisakuInfo::kPartGroup;
+        ClearDrawCalls();
+        m_Plate.SetData(static_cast<EHisaku>(kOwnPlan), static_cast<EPerson>(c.nPerson));
+        const SDrawCall* background = pcBackground();
+        ASSERT_NE(background, nullptr) << c.nPart;
+        EXPECT_EQ(background->param.pSource, part) << c.nPart;
+        EXPECT_EQ(background->param.rcSource, region) << c.nPart;
+    }
 }
 
 // No plan, a plan without a record, or an officer without one: the background alone, the texts

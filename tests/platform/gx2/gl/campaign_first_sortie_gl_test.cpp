@@ -13,7 +13,8 @@
 // The program then takes the saved campaign up again on the gl backend (continue_campaign.txt: the
 // campaign's start menu, Start, the stage map, out again): its frame of the map, at half size, against
 // tests/modes/campaign/golden/campaign_stage_map_cleared.png, shows stage 0 cleared (its stamp and high
-// score), stages 1 and 2 open, and the band with the companions and training points the sortie won.
+// score), stages 1 and 2 open, and the band with the companions and training points the sortie won;
+// it shows the UI parts the map is built to show (tests/support/screen/edit_campaign_screens.h).
 // The campaign officer is made at random, and with him which officers the cards brought: his portrait,
 // his name and the bond count are blanked before the comparison.
 // Then the saved campaign is trained, each walk on its own copy of the saved folder: the training
@@ -42,6 +43,7 @@
 #include "support/text_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/edit_campaign_screens.h"
 
 namespace campaign_first_sortie_gl_test {
 
@@ -105,6 +107,8 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     ASSERT_EQ(work.nRun(again), 0);
     plat::SGx2Frame map = {};
     ASSERT_TRUE(work.bReadShot("campaign_stage_map_cleared", &map)) << "the map was not dumped";
+    shown_parts::ExpectShownParts(edit_campaign_screens::kaScreens, "campaign_stage_map_cleared",
+                                  shown_parts::PartPixels(map));
     // The campaign officer's portrait, his name row and the bond count (screen pixels).
     for (const auto& [x0, y0, w, h] : campaign_officer_boxes::kaBoxes) {
         picture_golden::Blank(map, x0, y0, w, h);

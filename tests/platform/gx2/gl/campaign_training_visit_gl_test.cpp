@@ -1,8 +1,8 @@
 // The training screen reached from the campaign's stage map in the program, played by the input script
 // tests/modes/campaign/scripts/training_visit.txt (a new campaign, Y on the map, both tabs, the ability
 // dialog left with B, B, then back through the start menu and Quit): the run ends by itself with
-// status 0, and the frames of the training screen and of its ability dialog are presented on the gl
-// backend.
+// status 0, and the frames of the training screen's basic tab and of its ability dialog, presented on
+// the gl backend, show the UI parts they are built to show (tests/support/screen/edit_campaign_screens.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/edit_campaign_screens.h"
 
 namespace campaign_training_visit_gl_test {
 
@@ -34,9 +35,8 @@ TEST(CampaignTrainingVisitGl, TheTrainingScreenOpensFromTheMapAndClosesUnchanged
     EXPECT_EQ(run("null", 20000), 0);
     ASSERT_TRUE(work.bClear("save"));
     ASSERT_EQ(run("gl", kFrameLimit), 0);
-    for (const char* name : {"training_basic_tab", "training_ability_dialog"}) {
-        work.Shot(name);
-    }
+    shown_parts::ExpectShotsShowTheirParts(edit_campaign_screens::kaScreens, work,
+                                           {"training_basic_tab", "training_ability_dialog"});
 #endif
 }
 

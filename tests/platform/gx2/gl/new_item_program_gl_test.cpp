@@ -5,7 +5,8 @@
 // bytes holding the made item in slot 0, the cancelled one none. The creation's frames of the
 // new-item menu, the dialog with its values, the kind picker and the picture chooser, dumped by the
 // script's dump lines, against tests/edit/golden/new_item_menu.png, new_item_dialog.png,
-// item_kind_picker.png and item_still_chooser.png.
+// item_kind_picker.png and item_still_chooser.png; each frame shows the UI parts its screen is built
+// to show (tests/support/screen/edit_campaign_screens.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "support/long_program_run.h"
 #include "support/program_run.h"
 #include "support/saved_file.h"
+#include "support/screen/edit_campaign_screens.h"
 
 namespace new_item_program_gl_test {
 
@@ -75,6 +77,8 @@ TEST(NewItemProgramGl, ACreationIsSavedWithItsValuesACancelIsNot)
                                    {"item_kind_picker", "item_kind_picker"},
                                    {"item_still_chooser", "item_still_chooser"}},
                                   program_run::EShotSize::Whole);
+    shown_parts::ExpectShotsShowTheirParts(edit_campaign_screens::kaScreens, work,
+                                           {"new_item_menu", "new_item_dialog", "item_kind_picker", "item_still_chooser"});
     EXPECT_EQ(run("new_item_cancel.txt", work / "none"), 0);
     EXPECT_TRUE(ItemFile(work / "none").empty()) << "a cancelled creation saves nothing";
 #endif

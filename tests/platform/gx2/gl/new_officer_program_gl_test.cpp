@@ -4,7 +4,8 @@
 // ends by itself with status 0; the creation leaves the made-officer file in its save folder, the
 // cancelled one none, and a cancelled creation over the made officer leaves his file byte for byte.
 // A fresh start from that folder shows one made officer in the new-officer menu ("  1/150"): its
-// frame, dumped by the cancel walk's dump line, against tests/edit/golden/new_officer_menu_made.png.
+// frame, dumped by the cancel walk's dump line, against tests/edit/golden/new_officer_menu_made.png,
+// showing the UI parts the menu is built to show (tests/support/screen/edit_campaign_screens.h).
 // On the player's content the creation dialog's title leaves the dialog's first row in sight, and its
 // focused button reads lit at the low end of its pulse.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "support/long_program_run.h"
 #include "support/program_run.h"
 #include "support/saved_file.h"
+#include "support/screen/edit_campaign_screens.h"
 
 namespace new_officer_program_gl_test {
 
@@ -71,6 +73,8 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     ASSERT_EQ(menu.uiWidth, 1280u);
     // At full size, where the count stays legible.
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
+    shown_parts::ExpectShownParts(edit_campaign_screens::kaScreens, "new_officer_menu_made",
+                                  shown_parts::PartPixels(menu));
 #endif
 }
 

@@ -61,11 +61,11 @@
 
 #include <sys/wait.h>
 
-#include "content_builder/id_coded_parts.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/playthrough_path.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/shown_parts.h"
 #include "support/text_golden.h"
 
 namespace playthrough_program_gl_test {
@@ -77,31 +77,8 @@ const std::string kGolden = std::string(QUOR_SHELL_GOLDEN_DIR) + "/playthrough";
 
 using playthrough_path::SRun;
 
-// The pixels of an id-coded frame that each part covers.
-std::map<int32_t, int32_t> PartPixels(const plat::SGx2Frame& frame)
-{
-    std::map<int32_t, int32_t> pixels;
-    for (size_t at = 0; at + 3 < frame.Pixels.size(); at += 4) {
-        const int32_t part = content_builder::nDecodeIdCodedPart(&frame.Pixels[at], nullptr);
-        if (part >= 0) {
-            ++pixels[part];
-        }
-    }
-    return pixels;
-}
-
-// The decoded parts of an id-coded frame covering at least kMinPixels pixels, ascending.
+// The decoded parts listed for a key frame: those covering at least kMinPixels pixels.
 constexpr int32_t kMinPixels = 400;
-std::string strParts(const std::map<int32_t, int32_t>& pixels)
-{
-    std::string out;
-    for (const auto& [part, count] : pixels) {
-        if (count >= kMinPixels) {
-            out += " " + std::to_string(part);
-        }
-    }
-    return out;
-}
 
 class Playthrough : public ::testing::Test {
 protected:
@@ -163,52 +140,13 @@ protected:
             playthrough_path::BlankUnrepeated(name, frame);
             EXPECT_TRUE(picture_golden::MatchesGolden(kGolden + "/" + set, name, picture_golden::HalfSize(frame)));
             if (idCoded && key.bParts) {
-                const std::map<int32_t, int32_t> pixels = PartPixels(frame);
-                parts += name + ":" + strParts(pixels) + "\n";
-                ExpectShownParts(name, pixels);
+                const std::map<int32_t, int32_t> pixels = shown_parts::PartPixels(frame);
+                parts += name + ":" + shown_parts::strParts(pixels, kMinPixels) + "\n";
+                shown_parts::ExpectShownParts(kaShownParts, name, pixels, false);
             }
         }
         if (idCoded) {
             EXPECT_TRUE(text_golden::MatchesGolden(kGolden + "/id_coded_parts.txt", parts));
-        }
-    }
-
-    // The pixels of a part in a frame; a sprite animated through a run of parts (the middle map's ring,
-    // parts 1181 to 1188 as its eight frames) counts whichever of its frames the key frame caught, so
-    // that the frame's check does not hang on where the animation's timer stands.
-    static int32_t nShownPixels(const std::map<int32_t, int32_t>& pixels, int32_t part)
-    {
-        struct SAnimation {
-            int32_t nFirst;
-            int32_t nFrames;
-        };
-        static constexpr SAnimation kaAnimations[] = {{1181, 8}};
-        int32_t nFrames = 1;
-        for (const SAnimation& animation : kaAnimations) {
-            if (animation.nFirst == part) {
-                nFrames = animation.nFrames;
-            }
-        }
-        int32_t n = 0;
-        for (int32_t frame = part; frame < part + nFrames; ++frame) {
-            const auto found = pixels.find(frame);
-            n += found == pixels.end() ? 0 : found->second;
-        }
-        return n;
-    }
-
-    // Each part the screen of a key frame is built to show covers at least kMinShownPixels of it (a
-    // corner of a nine-part frame covers 64, a part's blended edge some stray pixels of other numbers).
-    static void ExpectShownParts(const std::string& name, const std::map<int32_t, int32_t>& pixels)
-    {
-        for (const SShownParts& shown : kaShownParts) {
-            if (name != shown.pszFrame) {
-                continue;
-            }
-            for (const int32_t part : shown.aParts) {
-                EXPECT_GE(nShownPixels(pixels, part), kMinShownPixels)
-                    << name << " does not show part " << part << " (" << shown.pszWhat << ")";
-            }
         }
     }
 
@@ -222,13 +160,7 @@ protected:
     // (the force map's territories, the title's blinking prompt) and parts shown only on a condition
     // the path does not meet (markers, badges, the city-switch signs) decode to no part number and are
     // not listed.
-    static constexpr int32_t kMinShownPixels = 100;
-    struct SShownParts {
-        const char* pszFrame;
-        const char* pszWhat;
-        std::vector<int32_t> aParts;
-    };
-    static inline const SShownParts kaShownParts[] = {
+    static inline const shown_parts::SShownParts kaShownParts[] = {
         {"title", "the sky, the logo, the bottom line", {4715, 5179, 5187}},
         {"main_menu", "the clouds, the gate pieces they leave seen, the command bar",
          {4693, 4723, 4727, 4728, 4707, 4708, 4726}},

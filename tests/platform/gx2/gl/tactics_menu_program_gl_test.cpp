@@ -5,7 +5,8 @@
 // against tests/edit/golden/tactics_menu_program.png; the cursor moves, the chosen row shows pushed, the
 // list itself opens the tactic editor, and once the editor is left it gives the list back where the
 // choice left it (the chosen row at its top, under the cursor): at half size against
-// tests/edit/golden/tactics_menu_back.png. Without an applied edit no tactic file is saved.
+// tests/edit/golden/tactics_menu_back.png. The list and the editor show the UI parts they are built to
+// show (tests/support/screen/edit_campaign_screens.h). Without an applied edit no tactic file is saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/screen/edit_campaign_screens.h"
 
 namespace tactics_menu_program_gl_test {
 
@@ -49,6 +51,8 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_back",
                                               picture_golden::HalfSize(frame("tactics_menu_back"))))
         << "the editor gives the list back at the chosen row";
+    shown_parts::ExpectShotsShowTheirParts(edit_campaign_screens::kaScreens, work,
+                                           {"tactics_menu_program", "tactics_menu_editor"});
     for (const auto& entry : fs::recursive_directory_iterator(work.Save())) {
         EXPECT_NE(entry.path().filename(), "TacticsDataUx.vqx") << "nothing was applied: nothing is saved";
     }
