@@ -34,6 +34,7 @@
 #include "content_builder/battle_deployment_pictures.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/city_view_pictures.h"
@@ -184,6 +185,15 @@ constexpr SPlayerPart kTable[] = {
     {kCampaignNamePlate, kCampaignNamePlate, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
     {kCampaignClearedStamp, kCampaignClearedStamp, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
     {kCampaignSpeechBalloon, kCampaignSpeechBalloon, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    // The stage panel's mark that stands for the count once all three missions are cleared; the
+    // adviser's badge once every stage is; the field preview's frame round an officer's face and the
+    // lock over a fixed officer's (the formation's lock, smaller).
+    {kCampaignAllMissionsMark, kCampaignAllMissionsMark, EPartRole::CAMPAIGN_CLEAR_MARK, nullptr, nullptr,
+     kCampaignAllMissionsMarkSize},
+    {kCampaignAllClearBadge, kCampaignAllClearBadge, EPartRole::CAMPAIGN_CLEAR_MARK, "Clear", nullptr,
+     kCampaignAllClearBadgeSize},
+    {kCampaignFaceFrame, kCampaignFaceFrame, EPartRole::CAMPAIGN_CLEAR_MARK, nullptr, nullptr, kCampaignFaceFrameSize},
+    {kCampaignFixedMark, kCampaignFixedMark, EPartRole::SLOT_LOCK, nullptr, nullptr, kCampaignFixedMarkSize},
     // The stage map's face of a stage not yet selectable: an empty portrait.
     {5912, 5912, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, kNoTableSize},
     {5922, 5922, EPartRole::DIGIT, "0", nullptr, kNoTableSize},
@@ -346,11 +356,9 @@ constexpr SPlayerPart kTable[] = {
     // the officer rows' plates (the place's own army, a further army), and the background of the
     // battle's scenes before it begins (the deployment's and the war council's lists').
     {kDeploymentLegendFormation, kDeploymentLegendFormation + 1, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
-    {kDeploymentSignFirst, 5970, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
-    {5973, kDeploymentSignLast, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
+    {kDeploymentSignFirst, kDeploymentSignLast, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
     {kDeploymentCursor, kDeploymentCursor, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
-    {kDeploymentPlaceFirst, 5983, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
-    {5986, kDeploymentPlaceLast, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
+    {kDeploymentPlaceFirst, kDeploymentPlaceLast, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
     {6005, 6005, EPartRole::BARE_LABEL, "Seen through", nullptr, kNoTableSize},
     {6006, 6014, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
     {6015, 6023, EPartRole::FRAME_PANEL, nullptr, "aaaaaaaaa", kNoTableSize},
@@ -2719,6 +2727,11 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CampaignRoadPixel(part, size, x, y);
     case EPartRole::CAMPAIGN_STAGE_PICTURE:
         return CampaignStagePicturePixel(part, size, x, y);
+    case EPartRole::CAMPAIGN_CLEAR_MARK: {
+        const std::vector<uint8_t>& letters = CachedLettering(part, size);
+        const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
+        return CampaignClearMarkPixel(part, size, x, y, at < letters.size() ? letters[at] : 0);
+    }
     case EPartRole::DEPLOYMENT_SIGN:
         return DeploymentSignPixel(part, size, x, y);
     case EPartRole::DEPLOYMENT_PLACE:

@@ -132,6 +132,10 @@ enum class EPartRole {
     // The campaign stage panels' pictures (campaign_stage_pictures.h): the stages' pictures, the locked
     // ones, the glows, the name plate and the cleared stamp, each drawn as its part number says.
     CAMPAIGN_STAGE_PICTURE,
+    // The campaign's marks round its officers (campaign_clear_marks.h): the stage panel's mark of a
+    // stage whose missions are all cleared, the adviser's all-clear badge lettered with the label, the
+    // field preview's frame round an officer's face; each drawn as its part number says.
+    CAMPAIGN_CLEAR_MARK,
     // The deployment scene's pictures (battle_deployment_pictures.h): a sign of the legend or of a
     // place, a place's ground on the map or its cursor, an officer row's plate piece.
     DEPLOYMENT_SIGN,
