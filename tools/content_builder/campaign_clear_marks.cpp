@@ -6,19 +6,15 @@
 #include <cmath>
 
 #include "content_builder/colour_mix.h"
+#include "content_builder/mission_marks.h"
 #include "content_builder/shape_distance.h"
 
 namespace content_builder {
 
 namespace campaign_clear_marks {
 
-constexpr SPartColour kClear{0, 0, 0, 0};
-constexpr SPartColour kDark{28, 20, 12, 255};
-constexpr SPartColour kGold{214, 176, 92, 255};
-constexpr SPartColour kGoldLight{248, 226, 150, 255};
-constexpr SPartColour kWhite{250, 246, 236, 255};
-constexpr SPartColour kSealRed{206, 48, 36, 255};
-constexpr SPartColour kSealDeep{132, 20, 16, 255};
+// The mission badges' palette: the all-missions mark is their seal in another shape.
+using namespace mission_palette;
 constexpr SPartColour kWellTop{30, 34, 46, 255};
 constexpr SPartColour kWellBottom{52, 58, 74, 255};
 
