@@ -20,6 +20,7 @@
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/choice_cursor_picture.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
@@ -2152,6 +2153,30 @@ TEST_F(PlayerParts, TheCampaignStagePanelsShowEachStagesPictureAndTheLockedOnes)
     for (const int32_t part : {cb::kCampaignNamePlate, cb::kCampaignClearedStamp, cb::kCampaignNamePlateGlow, 5932,
                                cb::kCampaignSpeechBalloon, 5912}) {
         EXPECT_FALSE(cb::bIsPlainPlayerPart(part)) << part;
+    }
+}
+
+// The choice rows' cursor round the chosen choice: an opaque gold band along the top, the bottom and
+// the ends, and inside it only a faint light, so that the row's plate and the choice's letters show.
+TEST_F(PlayerParts, TheChoiceCursorFramesTheChosenChoiceWithoutHidingIt)
+{
+    for (int32_t part = content_builder::kChoiceCursorFirst; part <= content_builder::kChoiceCursorLast; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        EXPECT_FALSE(content_builder::bIsPlainPlayerPart(part));
+        const SLoaded piece = LoadPlayers(part);
+        ASSERT_FALSE(piece.pixels.empty());
+        const int32_t w = piece.rc.width;
+        const int32_t h = piece.rc.height;
+        for (const int32_t y : {1, 2, h - 3, h - 2}) {
+            const uint32_t band = piece.at(w / 2, y);
+            EXPECT_EQ(alpha(band), 255u) << y;
+            EXPECT_TRUE(red(band) > 220 && green(band) > 170 && blue(band) < 170) << y << ": " << std::hex << band;
+        }
+        const uint32_t inside = piece.at(w / 2, h / 2);
+        const bool end = part != content_builder::kChoiceCursorFirst + 1;
+        const uint32_t side = piece.at(part == content_builder::kChoiceCursorFirst ? 1 : w - 2, h / 2);
+        EXPECT_LT(alpha(inside), 80u) << "the cursor hides the choice";
+        EXPECT_EQ(alpha(side) == 255u, end) << "the ends alone close the band";
     }
 }
 

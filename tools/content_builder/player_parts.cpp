@@ -37,6 +37,7 @@
 #include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/choice_cursor_picture.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
 #include "content_builder/card_skill_icons.h"
@@ -456,6 +457,9 @@ constexpr SPlayerPart kTable[] = {
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
     // The value slider's focus frame: the same band round the slider's track, its fill showing inside.
     {790, 792, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
+    // The choice rows' cursor round the chosen choice (its two ends and the middle stretched to the
+    // text's length; choice_cursor_picture.h).
+    {kChoiceCursorFirst, kChoiceCursorLast, EPartRole::CHOICE_CURSOR, nullptr, "lmr", kNoTableSize},
     // The list frame round a list's name column, the help's index and the panes' record lists.
     {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
     // The parameter rows' plates (the plain one, the alternative one of a row with a value), five
@@ -2756,6 +2760,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ListHeaderBasePixel(part <= kListNameHeaderLast, cStateOf(row, part), size, x, y);
     case EPartRole::COLLABORATION_PICTURE:
         return CollaborationPicturePixel(part, x, y);
+    case EPartRole::CHOICE_CURSOR:
+        return ChoiceCursorPixel(cStateOf(row, part), size, x, y);
     case EPartRole::LIST_CURSOR_FRAME:
         return ListCursorFramePixel(cStateOf(row, part), size, x, y);
     case EPartRole::NARRATION_BAR:

@@ -380,6 +380,9 @@ enum class EPartRole {
     // track), its three pieces ('l', 'm', 'r'; pressed 'L', 'M', 'R'): a band along the title's top and
     // bottom and the two ends, see-through inside.
     LIST_CURSOR_FRAME,
+    // The choice rows' cursor round the chosen choice, its three pieces ('l', 'm', 'r';
+    // choice_cursor_picture.h): a gold band round a faint light, so that the choice shows lit.
+    CHOICE_CURSOR,
     // The list frame's nine pieces: a dark panel in a gold rim round a list's name column.
     LIST_FRAME,
     // A parameter row plate's five pieces (id_coded_parts.h, bIsRowPlatePart): a rimmed plate under the
