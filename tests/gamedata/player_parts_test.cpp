@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "content_builder/battle_field_marks.h"
+#include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/choice_cursor_picture.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
@@ -2165,6 +2167,101 @@ TEST_F(PlayerParts, TheCampaignStagePanelsShowEachStagesPictureAndTheLockedOnes)
     }
 }
 
+// The choice rows' cursor round the chosen choice: an opaque gold band along the top, the bottom and
+// the ends, and inside it only a faint light, so that the row's plate and the choice's letters show.
+TEST_F(PlayerParts, TheChoiceCursorFramesTheChosenChoiceWithoutHidingIt)
+{
+    for (int32_t part = content_builder::kChoiceCursorFirst; part <= content_builder::kChoiceCursorLast; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        EXPECT_FALSE(content_builder::bIsPlainPlayerPart(part));
+        const SLoaded piece = LoadPlayers(part);
+        ASSERT_FALSE(piece.pixels.empty());
+        const int32_t w = piece.rc.width;
+        const int32_t h = piece.rc.height;
+        for (const int32_t y : {1, 2, h - 3, h - 2}) {
+            const uint32_t band = piece.at(w / 2, y);
+            EXPECT_EQ(alpha(band), 255u) << y;
+            EXPECT_TRUE(red(band) > 220 && green(band) > 170 && blue(band) < 170) << y << ": " << std::hex << band;
+        }
+        const uint32_t inside = piece.at(w / 2, h / 2);
+        const bool end = part != content_builder::kChoiceCursorFirst + 1;
+        const uint32_t side = piece.at(part == content_builder::kChoiceCursorFirst ? 1 : w - 2, h / 2);
+        EXPECT_LT(alpha(inside), 80u) << "the cursor hides the choice";
+        EXPECT_EQ(alpha(side) == 255u, end) << "the ends alone close the band";
+    }
+}
+
+// The campaign's marks round its officers, as the player's set holds them at the sizes their sprites
+// show them: the stage panel's all-missions seal (a white tick on red, see-through beyond its rounded
+// ends), the adviser's all-clear badge (light lettering on red inside a gold rim), the field
+// preview's face frame (a gold band round a dark well, so that an empty place reads as a place) and
+// its lock over a fixed officer (the formation's padlock, see-through round it).
+TEST_F(PlayerParts, TheCampaignOfficersMarksShowWhatTheyMark)
+{
+    namespace cb = content_builder;
+    const auto isClear = [](uint32_t p) { return alpha(p) == 0; };
+    const auto isRed = [](uint32_t p) { return alpha(p) == 255 && red(p) > green(p) + 60 && red(p) > blue(p) + 60; };
+    const auto isGold = [](uint32_t p) { return alpha(p) == 255 && red(p) > 180 && green(p) > 140 && blue(p) < 170; };
+    const auto isLight = [](uint32_t p) { return alpha(p) == 255 && red(p) > 220 && green(p) > 220 && blue(p) > 200; };
+    const auto count = [](const SLoaded& p, const std::function<bool(uint32_t)>& what) {
+        return static_cast<int32_t>(std::count_if(p.pixels.begin(), p.pixels.end(), what));
+    };
+    const struct {
+        int32_t nPart;
+        cb::SIdCodedPartSize size;
+    } marks[] = {{cb::kCampaignAllMissionsMark, {28, 20}},
+                 {cb::kCampaignFixedMark, {20, 20}},
+                 {cb::kCampaignAllClearBadge, {48, 28}},
+                 {cb::kCampaignFaceFrame, {40, 40}}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE("part " + std::to_string(m.nPart));
+        EXPECT_FALSE(cb::bIsPlainPlayerPart(m.nPart));
+        const SLoaded part = LoadPlayers(m.nPart);
+        ASSERT_FALSE(part.pixels.empty());
+        EXPECT_EQ(part.rc.width, m.size.uiWidth);
+        EXPECT_EQ(part.rc.height, m.size.uiHeight);
+    }
+
+    const SLoaded seal = LoadPlayers(cb::kCampaignAllMissionsMark);
+    ASSERT_EQ(seal.pixels.size(), 28u * 20u);
+    EXPECT_TRUE(isClear(seal.at(0, 0)) && isClear(seal.at(27, 19))) << "no rounded ends";
+    EXPECT_TRUE(isGold(seal.at(14, 1))) << std::hex << seal.at(14, 1);
+    EXPECT_GE(count(seal, isLight), 20) << "no tick";
+    EXPECT_GE(count(seal, isRed), 120);
+
+    const SLoaded badge = LoadPlayers(cb::kCampaignAllClearBadge);
+    ASSERT_EQ(badge.pixels.size(), 48u * 28u);
+    EXPECT_TRUE(isClear(badge.at(0, 0)));
+    EXPECT_TRUE(isGold(badge.at(24, 1)) && isGold(badge.at(1, 14)));
+    const std::vector<uint8_t> letters = cb::PlayerPartLettering(cb::kCampaignAllClearBadge, {48, 28});
+    ASSERT_EQ(letters.size(), badge.pixels.size());
+    int32_t lettered = 0;
+    int32_t lit = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i] > 200) {
+            ++lettered;
+            lit += sum(badge.pixels[i]) > 600 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(lettered, 24) << "the label is not lettered";
+    EXPECT_EQ(lit, lettered) << "the lettering does not stand light on the badge";
+    EXPECT_TRUE(isRed(badge.at(6, 14))) << std::hex << badge.at(6, 14);
+
+    const SLoaded frame = LoadPlayers(cb::kCampaignFaceFrame);
+    ASSERT_EQ(frame.pixels.size(), 40u * 40u);
+    for (const auto& [x, y] : {std::pair{2, 20}, {20, 2}, {37, 20}, {20, 37}}) {
+        EXPECT_TRUE(isGold(frame.at(x, y))) << x << ", " << y << ": " << std::hex << frame.at(x, y);
+    }
+    EXPECT_EQ(alpha(frame.at(20, 20)), 255u) << "an empty place shows the map through its frame";
+    EXPECT_LT(sum(frame.at(20, 20)), 250);
+    EXPECT_LT(sum(frame.at(4, 20)), 250) << "the well does not begin where the face does";
+
+    const SLoaded lock = LoadPlayers(cb::kCampaignFixedMark);
+    ASSERT_EQ(lock.pixels.size(), 20u * 20u);
+    EXPECT_TRUE(isClear(lock.at(0, 0)) && isClear(lock.at(19, 0)));
+    EXPECT_TRUE(isGold(lock.at(6, 16))) << "no padlock's body: " << std::hex << lock.at(6, 16);
+}
+
 // The opening cut-in's still as the player's set holds it: the 1280 x 448 picture over a texture of
 // the next powers of two, a pale sky over the army's field, the banners and soldiers drawn up across
 // it in many colours, not a flat field of one colour with a band.
@@ -2951,6 +3048,25 @@ TEST(PlayerPartsSheet, TheMissionMarksAndTheCollaborationPages)
         }
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("player_mission_marks_and_collaboration_pages", sheet));
+}
+
+// The campaign's marks round its officers four times their size, on the dark grey of a screen: the
+// all-missions seal, the all-clear badge, the field preview's face frame with its fixed-officer lock
+// at the frame's lower right as the preview lays it (23, 23 in the frame), and the deployment's
+// unused fort signs and headquarters cursors.
+TEST(PlayerPartsSheet, TheCampaignOfficersMarks)
+{
+    namespace cb = content_builder;
+    plat::SGx2Frame sheet = GreySheet(720, 260);
+    PutPart(sheet, cb::kCampaignAllMissionsMark, cb::kCampaignAllMissionsMarkSize, 8, 8, 4);
+    PutPart(sheet, cb::kCampaignAllClearBadge, cb::kCampaignAllClearBadgeSize, 136, 8, 4);
+    PutPart(sheet, cb::kCampaignFaceFrame, cb::kCampaignFaceFrameSize, 344, 8, 4);
+    PutPart(sheet, cb::kCampaignFixedMark, cb::kCampaignFixedMarkSize, 344 + 23 * 4, 8 + 23 * 4, 4);
+    PutPart(sheet, 5971, {32, 32}, 8, 180, 2);
+    PutPart(sheet, 5972, {32, 32}, 80, 180, 2);
+    PutPart(sheet, 5984, {72, 64}, 160, 124, 2);
+    PutPart(sheet, 5985, {72, 64}, 320, 124, 2);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_campaign_officers_marks", sheet));
 }
 
 namespace player_parts_test {

@@ -49,6 +49,9 @@ constexpr SSign kaSigns[] = {
     {5967, ELook::BOW_CAMP, 0},    {5968, ELook::BOW_CAMP, 1},    {5969, ELook::FORMATION, 0},
     {5970, ELook::FORMATION, 1},   {5973, ELook::HEADQUARTERS, 0}, {5974, ELook::HEADQUARTERS, 1},
     {5975, ELook::FORT, 2},
+    // The pair between the formation's and the headquarters', which no place takes (the last kind of
+    // fort shows its ground itself): that fort's sign by side.
+    {5971, ELook::FORT, 0},        {5972, ELook::FORT, 1},
 };
 
 // A place's ground or cursor: its look, its colour column, whether it is a cursor (and one over a
@@ -74,6 +77,10 @@ constexpr SPlace kaPlaces[] = {
     {5981, ELook::HEADQUARTERS, 0, false, false, false, false},
     {5982, ELook::HEADQUARTERS, 0, true, true, false, false},
     {5983, ELook::HEADQUARTERS, 1, false, false, false, false},
+    // The other side's headquarters cursors in the two ways, which no place takes (its own grounds
+    // serve as its cursors).
+    {5984, ELook::HEADQUARTERS, 1, true, false, false, true},
+    {5985, ELook::HEADQUARTERS, 1, true, false, false, false},
     // The forts: one of no look of its own, the fort that takes no army (bare, then with an army of
     // the arrangement on it), the forts of the last kind by side, bare and manned.
     {5986, ELook::FORT, 2, false, false, false, false},

@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_road_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
@@ -692,6 +693,13 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (const SIdCodedPartSize road = CampaignRoadSize(part); road.uiWidth != 0) {
         // The campaign map's roads, each at its rectangle on the map.
         return road;
+    }
+    if (part == kCampaignAllMissionsMark || part == kCampaignFixedMark || part == kCampaignAllClearBadge ||
+        part == kCampaignFaceFrame) {
+        // The campaign's marks round its officers (the all-missions mark, the field preview's lock and
+        // face frame, the adviser's all-clear badge): drawn at the sizes their sprites show them, which
+        // the player's table gives.
+        return PlayerPartSize(part);
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures and its plates and badges, each

@@ -10,13 +10,7 @@ namespace content_builder {
 
 namespace mission_marks {
 
-constexpr SPartColour kClear{0, 0, 0, 0};
-constexpr SPartColour kDark{28, 20, 12, 255};
-constexpr SPartColour kGold{214, 176, 92, 255};
-constexpr SPartColour kGoldLight{248, 226, 150, 255};
-constexpr SPartColour kWhite{250, 246, 236, 255};
-constexpr SPartColour kSealRed{206, 48, 36, 255};
-constexpr SPartColour kSealDeep{132, 20, 16, 255};
+using namespace mission_palette;
 constexpr SPartColour kWell{52, 42, 32, 255};
 constexpr SPartColour kWellDeep{22, 16, 10, 255};
 

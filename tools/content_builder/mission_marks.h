@@ -19,6 +19,17 @@ inline constexpr SIdCodedPartSize kMissionMarkSize{36, 36};
 // round keeps the place's last kMissionMarkTextGap columns clear, and a pixel on its other sides.
 inline constexpr int32_t kMissionMarkTextGap = 4;
 
+// The marks' palette, which the campaign's other seals and badges share (campaign_clear_marks.h).
+namespace mission_palette {
+inline constexpr SPartColour kClear{0, 0, 0, 0};
+inline constexpr SPartColour kDark{28, 20, 12, 255};
+inline constexpr SPartColour kGold{214, 176, 92, 255};
+inline constexpr SPartColour kGoldLight{248, 226, 150, 255};
+inline constexpr SPartColour kWhite{250, 246, 236, 255};
+inline constexpr SPartColour kSealRed{206, 48, 36, 255};
+inline constexpr SPartColour kSealDeep{132, 20, 16, 255};
+}  // namespace mission_palette
+
 // A mark's pixel, by part: the socket, an empty dark well in a thin gold ring (a mission still to
 // achieve); the cleared badge over it, a red seal in a gold rim with a white tick, as large as the
 // socket so that it covers it; the animation's small and large gold sparks that burst from the middle

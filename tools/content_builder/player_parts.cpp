@@ -34,8 +34,10 @@
 #include "content_builder/battle_deployment_pictures.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/choice_cursor_picture.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
 #include "content_builder/card_skill_icons.h"
@@ -184,6 +186,15 @@ constexpr SPlayerPart kTable[] = {
     {kCampaignNamePlate, kCampaignNamePlate, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
     {kCampaignClearedStamp, kCampaignClearedStamp, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
     {kCampaignSpeechBalloon, kCampaignSpeechBalloon, EPartRole::CAMPAIGN_STAGE_PICTURE, nullptr, nullptr, kNoTableSize},
+    // The stage panel's mark that stands for the count once all three missions are cleared; the
+    // adviser's badge once every stage is; the field preview's frame round an officer's face and the
+    // lock over a fixed officer's (the formation's lock, smaller).
+    {kCampaignAllMissionsMark, kCampaignAllMissionsMark, EPartRole::CAMPAIGN_CLEAR_MARK, nullptr, nullptr,
+     kCampaignAllMissionsMarkSize},
+    {kCampaignAllClearBadge, kCampaignAllClearBadge, EPartRole::CAMPAIGN_CLEAR_MARK, "Clear", nullptr,
+     kCampaignAllClearBadgeSize},
+    {kCampaignFaceFrame, kCampaignFaceFrame, EPartRole::CAMPAIGN_CLEAR_MARK, nullptr, nullptr, kCampaignFaceFrameSize},
+    {kCampaignFixedMark, kCampaignFixedMark, EPartRole::SLOT_LOCK, nullptr, nullptr, kCampaignFixedMarkSize},
     // The stage map's face of a stage not yet selectable: an empty portrait.
     {5912, 5912, EPartRole::EMPTY_PORTRAIT, nullptr, nullptr, kNoTableSize},
     {5922, 5922, EPartRole::DIGIT, "0", nullptr, kNoTableSize},
@@ -357,11 +368,9 @@ constexpr SPlayerPart kTable[] = {
     // the officer rows' plates (the place's own army, a further army), and the background of the
     // battle's scenes before it begins (the deployment's and the war council's lists').
     {kDeploymentLegendFormation, kDeploymentLegendFormation + 1, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
-    {kDeploymentSignFirst, 5970, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
-    {5973, kDeploymentSignLast, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
+    {kDeploymentSignFirst, kDeploymentSignLast, EPartRole::DEPLOYMENT_SIGN, nullptr, nullptr, kNoTableSize},
     {kDeploymentCursor, kDeploymentCursor, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
-    {kDeploymentPlaceFirst, 5983, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
-    {5986, kDeploymentPlaceLast, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
+    {kDeploymentPlaceFirst, kDeploymentPlaceLast, EPartRole::DEPLOYMENT_PLACE, nullptr, nullptr, kNoTableSize},
     {6005, 6005, EPartRole::BARE_LABEL, "Seen through", nullptr, kNoTableSize},
     {6006, 6014, EPartRole::FRAME_PANEL, nullptr, "sssssssss", kNoTableSize},
     {6015, 6023, EPartRole::FRAME_PANEL, nullptr, "aaaaaaaaa", kNoTableSize},
@@ -459,6 +468,9 @@ constexpr SPlayerPart kTable[] = {
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
     // The value slider's focus frame: the same band round the slider's track, its fill showing inside.
     {790, 792, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
+    // The choice rows' cursor round the chosen choice (its two ends and the middle stretched to the
+    // text's length; choice_cursor_picture.h).
+    {kChoiceCursorFirst, kChoiceCursorLast, EPartRole::CHOICE_CURSOR, nullptr, "lmr", kNoTableSize},
     // The list frame round a list's name column, the help's index and the panes' record lists.
     {546, 554, EPartRole::LIST_FRAME, nullptr, nullptr, kNoTableSize},
     // The parameter rows' plates (the plain one, the alternative one of a row with a value), five
@@ -2732,6 +2744,11 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return CampaignRoadPixel(part, size, x, y);
     case EPartRole::CAMPAIGN_STAGE_PICTURE:
         return CampaignStagePicturePixel(part, size, x, y);
+    case EPartRole::CAMPAIGN_CLEAR_MARK: {
+        const std::vector<uint8_t>& letters = CachedLettering(part, size);
+        const size_t at = static_cast<size_t>(y) * size.uiWidth + x;
+        return CampaignClearMarkPixel(part, size, x, y, at < letters.size() ? letters[at] : 0);
+    }
     case EPartRole::DEPLOYMENT_SIGN:
         return DeploymentSignPixel(part, size, x, y);
     case EPartRole::DEPLOYMENT_PLACE:
@@ -2756,6 +2773,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ListHeaderBasePixel(part <= kListNameHeaderLast, cStateOf(row, part), size, x, y);
     case EPartRole::COLLABORATION_PICTURE:
         return CollaborationPicturePixel(part, x, y);
+    case EPartRole::CHOICE_CURSOR:
+        return ChoiceCursorPixel(cStateOf(row, part), size, x, y);
     case EPartRole::LIST_CURSOR_FRAME:
         return ListCursorFramePixel(cStateOf(row, part), size, x, y);
     case EPartRole::NARRATION_BAR:

@@ -132,6 +132,10 @@ enum class EPartRole {
     // The campaign stage panels' pictures (campaign_stage_pictures.h): the stages' pictures, the locked
     // ones, the glows, the name plate and the cleared stamp, each drawn as its part number says.
     CAMPAIGN_STAGE_PICTURE,
+    // The campaign's marks round its officers (campaign_clear_marks.h): the stage panel's mark of a
+    // stage whose missions are all cleared, the adviser's all-clear badge lettered with the label, the
+    // field preview's frame round an officer's face; each drawn as its part number says.
+    CAMPAIGN_CLEAR_MARK,
     // The deployment scene's pictures (battle_deployment_pictures.h): a sign of the legend or of a
     // place, a place's ground on the map or its cursor, an officer row's plate piece.
     DEPLOYMENT_SIGN,
@@ -376,6 +380,9 @@ enum class EPartRole {
     // track), its three pieces ('l', 'm', 'r'; pressed 'L', 'M', 'R'): a band along the title's top and
     // bottom and the two ends, see-through inside.
     LIST_CURSOR_FRAME,
+    // The choice rows' cursor round the chosen choice, its three pieces ('l', 'm', 'r';
+    // choice_cursor_picture.h): a gold band round a faint light, so that the choice shows lit.
+    CHOICE_CURSOR,
     // The list frame's nine pieces: a dark panel in a gold rim round a list's name column.
     LIST_FRAME,
     // A parameter row plate's five pieces (id_coded_parts.h, bIsRowPlatePart): a rimmed plate under the

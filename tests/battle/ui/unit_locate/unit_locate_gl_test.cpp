@@ -155,6 +155,22 @@ protected:
         }
         scene.Open();
     }
+    // Whether the campaign preview's officer i is fixed (its marker shown): the formation's second and
+    // the other side's officer.
+    static bool isFixedInPreview(int32_t i) { return i == 1 || i == 10; }
+    // The campaign preview of mission map 9: officers 100, 110, 120 and 130 in the formation's first
+    // four places, 210 on the other side.
+    void OpenCampaignPreview(LOCATE& scene)
+    {
+        EPerson officers[12];
+        int32_t flags[12] = {};
+        for (int32_t i = 0; i < 12; ++i) {
+            officers[i] = static_cast<EPerson>(i < 4 ? 100 + i * 10 : (i == 10 ? 210 : -1));
+            flags[i] = isFixedInPreview(i) ? 1 : 0;
+        }
+        scene.SetCampaignData(9, officers, flags);
+        Open(scene, LOCATE::kModePreview, 0);
+    }
     // The frame after the scene's glides have ended.
     plat::SGx2Frame Settled(LOCATE& scene)
     {
@@ -200,18 +216,50 @@ TEST_F(UnitLocateGl, TheCampaignPreview)
 {
     m_Battle.Build();
     ASSERT_FALSE(HasFatalFailure());
-    EPerson officers[12];
-    int32_t flags[12] = {};
-    for (int32_t i = 0; i < 12; ++i) {
-        officers[i] = static_cast<EPerson>(i < 4 ? 100 + i * 10 : (i == 10 ? 210 : -1));
-        flags[i] = i == 1 || i == 10 ? 1 : 0;
-    }
     LOCATE scene;
-    scene.SetCampaignData(9, officers, flags);
-    Open(scene, LOCATE::kModePreview, 0);
+    OpenCampaignPreview(scene);
     ASSERT_NE(scene.pcGetCampaignView(0), nullptr);
     EXPECT_TRUE(scene.pcGetCampaignView(1)->pcGetMarker()->isVisible());
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "campaign_preview", Settled(scene)));
+    scene.Close();
+}
+
+// The campaign preview over the player's UI parts: every officer's face stands in a gold frame, and a
+// fixed officer's (flag set) carries the padlock at its frame's lower right; the others none.
+class UnitLocatePlayerGl : public UnitLocateGl {
+protected:
+    UnitLocatePlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(UnitLocatePlayerGl, TheCampaignPreviewFramesEachOfficerAndLocksTheFixedOnes)
+{
+    m_Battle.Build();
+    ASSERT_FALSE(HasFatalFailure());
+    LOCATE scene;
+    OpenCampaignPreview(scene);
+    const plat::SGx2Frame frame = Settled(scene);
+    const auto gold = [](const uint8_t* p) { return p[0] > 180 && p[1] > 140 && p[2] < 170; };
+    for (int32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("officer " + std::to_string(i));
+        const CCampaignLocatePersonView* view = scene.pcGetCampaignView(i);
+        ASSERT_NE(view, nullptr);
+        const CNPOINT at = view->ptGetAreaPosAbs();
+        ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x + 40 <= 1280 && at.y + 40 <= 720);
+        const auto x = static_cast<uint32_t>(at.x);
+        const auto y = static_cast<uint32_t>(at.y);
+        // The band's left and top sides beside the face, which the face never covers.
+        EXPECT_GE(picture_golden::nPixelsWhere(frame, x + 1, y + 8, 2, 24, gold), 40);
+        EXPECT_GE(picture_golden::nPixelsWhere(frame, x + 8, y + 1, 16, 2, gold), 28);
+        // The lock's body over the face's lower right corner (the marker's 20 x 20 at 23, 23), inside
+        // the band.
+        const int32_t lock = picture_golden::nPixelsWhere(frame, x + 26, y + 32, 10, 4, gold);
+        if (isFixedInPreview(i)) {
+            EXPECT_GE(lock, 20);
+        } else {
+            EXPECT_LT(lock, 5);
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "campaign_preview_player", frame));
     scene.Close();
 }
 
