@@ -420,8 +420,10 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
 }
 
 // A button's states differ as a player expects: the focused face lighter than the normal one, the
-// pushed one darker, the refused one grey, a text button's strips too; the id-coded set draws the
-// states of a button of a group of white squares plain white.
+// pushed one darker, the refused one grey, a text button's strips too (but the decide button's pushed
+// strip, which the program letters in dark ink and which a chosen page tab keeps: a pale face, lighter
+// than the focused one, under that ink); the id-coded set draws the states of a button of a group of
+// white squares plain white.
 TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
 {
     struct SCase {
@@ -432,8 +434,10 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
     };
     // Sortie (sub-command), Domestic (main command), Load (a room of the main menu), a dialog's cancel.
     const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5143}, {844, 845, 846, 847}};
-    // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks.
+    // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks,
+    // and a plain text button's.
     const SCase strips[] = {{739, 742, 745, 748}, {303, 306, 309, 312}};
+    constexpr int32_t kInkedWhenPushed = 739;
     auto brightness = [](const std::vector<uint32_t>& pixels) {
         int64_t sum = 0;
         int64_t count = 0;
@@ -498,7 +502,11 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
             pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
         }
         EXPECT_GT(brightness(looks[1]), brightness(looks[0]));
-        EXPECT_LT(brightness(looks[2]), brightness(looks[0]));
+        if (c.nNormal == kInkedWhenPushed) {
+            EXPECT_GT(brightness(looks[2]), brightness(looks[1]));
+        } else {
+            EXPECT_LT(brightness(looks[2]), brightness(looks[0]));
+        }
         EXPECT_LT(colourfulness(looks[3]), colourfulness(looks[0]) / 2);
     }
 }
@@ -871,7 +879,9 @@ TEST_F(PlayerParts, TheSubCommandMenusShareTheirLettersSize)
 // The strategy screen sets its city panel's three tabs (64 x 40) 54 apart and its command bar's seven
 // main commands (80 x 64) 70 apart, each over the one before it: a label stands in the columns the
 // next button leaves showing (the row's last button lettered alike), not cut at their right, about
-// their middle, its capitals as tall as the rest of its row's.
+// their middle, its capitals as tall as the rest of its row's. The focused main command is drawn over
+// its right neighbour's first ten columns, so the main commands letter clear of those too (else the
+// neighbour of a focused command lost its first letter: "Corps" read "orps").
 TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveThemShowing)
 {
     const struct {
@@ -879,10 +889,11 @@ TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveTh
         int32_t nWidth;
         int32_t nHeight;
         int32_t nPitch;
+        int32_t nLead;  // the columns at the left a focused neighbour stands over
         std::vector<int32_t> parts;  // the normal and pushed looks
     } rows[] = {
-        {"tabs", 64, 40, 54, {4745, 4746, 4747, 4748, 4749, 4750}},
-        {"main commands", 80, 64, 70, {117, 119, 122, 124, 102, 104, 107, 109, 92, 94, 112, 114, 97, 99}},
+        {"tabs", 64, 40, 54, 0, {4745, 4746, 4747, 4748, 4749, 4750}},
+        {"main commands", 80, 64, 70, 10, {117, 119, 122, 124, 102, 104, 107, 109, 92, 94, 112, 114, 97, 99}},
     };
     for (const auto& r : rows) {
         std::vector<int32_t> heights;
@@ -895,10 +906,10 @@ TEST_F(PlayerParts, TheTabsAndMainCommandsAreLetteredWhereTheirNeighboursLeaveTh
             SCOPED_TRACE(std::string(r.pszRow) + ": " + row->pcLabel + ", part " + std::to_string(part));
             const auto [left, right] = InkedColumns(letters, size.uiWidth, size.uiHeight);
             ASSERT_LE(left, right);
-            EXPECT_GE(left, 4);
+            EXPECT_GE(left, r.nLead + 4);
             EXPECT_LE(right, r.nPitch - 5);
             // (A pushed button's letters stand a pixel right.)
-            EXPECT_LE(std::abs(left + right + 1 - r.nPitch), 3) << "the letters span " << left << " to " << right;
+            EXPECT_LE(std::abs(left + right + 1 - r.nPitch - r.nLead), 3) << "the letters span " << left << " to " << right;
             heights.push_back(FirstLetterSpan(letters, size.uiWidth, size.uiHeight).nHeight);
         }
         const auto [lowest, tallest] = std::minmax_element(heights.begin(), heights.end());

@@ -1274,6 +1274,15 @@ std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height
     return coverage;
 }
 
+// The columns a covered button keeps clear of lettering at its left: a row whose buttons can be
+// focused draws the focused one over its right neighbour's first kCoveredColumns columns, so every
+// button of such a row letters its label clear of them (the rows that are never focused, none).
+int32_t nCoveredLeftColumns(const SPlayerPart& row)
+{
+    const bool focusable = row.pcStates != nullptr && std::strchr(row.pcStates, 'f') != nullptr;
+    return row.eRole == EPartRole::COVERED_BUTTON && focusable ? kCoveredColumns : 0;
+}
+
 // The letter height the buttons of a row share, the one the row's longest label allows: the covered
 // buttons of this part size (over the columns their neighbours leave showing), or every sub-command
 // menu's buttons (over their faces, whatever their widths), so that the labels of a row match.
@@ -1289,7 +1298,8 @@ int32_t nRowLetterCell(EPartRole role, const SIdCodedPartSize& size)
         if (covered && (own.uiWidth != size.uiWidth || own.uiHeight != size.uiHeight)) {
             continue;
         }
-        const int32_t width = own.uiWidth - (covered ? kCoveredColumns : 0) - 2 * kLabelInset;
+        const int32_t width =
+            own.uiWidth - (covered ? kCoveredColumns + nCoveredLeftColumns(row) : 0) - 2 * kLabelInset;
         cell = std::min(cell, nFaceLetterCell(row.pcLabel, width, own.uiHeight - 2 * kLabelInset, 28));
     }
     return cell;
@@ -1390,16 +1400,18 @@ SPartColour PedestalPixel(int32_t x, int32_t y, int32_t width, int32_t height)
 // letters' rim had left the focused yes of every question a pale plate with its letter in a dark box.
 // The focus's highlight shows the focused face up to 1.4 times as bright, so the green is a deep jade
 // (green is the most luminous of the channels); the focused face still reads lighter than the normal
-// one at its pulse's low end.
+// one at its pulse's low end. A pushed button is lettered in dark ink (font colours 86 and 90), and a
+// page tab chosen among its neighbours (the information window's) stays pushed: its face is a pale
+// jade or rose, pressed in by its bevel, under which the ink reads.
 struct SDecideFaces {
     SFace normal;
     SFace focused;
     SFace pushed;
 };
 constexpr SDecideFaces kGreenFaces{
-    {{18, 70, 52, 255}, {10, 42, 32, 255}}, {{39, 156, 117, 255}, {28, 110, 82, 255}}, {{12, 46, 34, 255}, {16, 62, 46, 255}}};
+    {{18, 70, 52, 255}, {10, 42, 32, 255}}, {{39, 156, 117, 255}, {28, 110, 82, 255}}, {{150, 206, 176, 255}, {118, 178, 146, 255}}};
 constexpr SDecideFaces kRedFaces{
-    {{132, 26, 26, 255}, {84, 15, 15, 255}}, {{232, 72, 68, 255}, {182, 44, 40, 255}}, {{60, 10, 10, 255}, {98, 19, 19, 255}}};
+    {{132, 26, 26, 255}, {84, 15, 15, 255}}, {{232, 72, 68, 255}, {182, 44, 40, 255}}, {{238, 164, 156, 255}, {208, 122, 114, 255}}};
 
 // The save and load lists' slot lines: the program letters them in dark ink (font colours 78 to 81), so
 // their faces are light: a tan parchment, the focused line a paler, brighter one inside its gold frame
@@ -3183,8 +3195,9 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     // A banner's label stands clear of its swallow tail.
     const bool banner = row->eRole == EPartRole::SIDE_MARK && bIsSideBannerPart(part);
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
-    const int32_t innerWidth =
-        (covered ? face.width - kCoveredColumns : face.width) - 2 * inset - (banner ? kSideBannerTail : 0);
+    const int32_t lead = nCoveredLeftColumns(*row);
+    const int32_t innerWidth = (covered ? face.width - kCoveredColumns - lead : face.width) - 2 * inset -
+                               (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
     const bool rowed = covered || row->eRole == EPartRole::MENU_BUTTON;
     const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight : rowed ? nRowLetterCell(row->eRole, size) : 28;
@@ -3196,7 +3209,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
             break;
         }
         for (int32_t x = 0; x < innerWidth; ++x) {
-            coverage[static_cast<size_t>(ty) * face.width + x + inset + shift] =
+            coverage[static_cast<size_t>(ty) * face.width + x + lead + inset + shift] =
                 inner[static_cast<size_t>(y) * innerWidth + x];
         }
     }

@@ -44,9 +44,10 @@ enum class EPartRole {
     BUTTON,
     // A button of a row whose next button stands over its right kCoveredColumns columns (the strategy
     // screen sets its city panel's tabs, 64 wide, 54 apart, and its command bar's main commands, 80
-    // wide, 70 apart): drawn as a button, its label lettered in the columns left showing, as large as
-    // the longest label of the covered buttons of its size allows, so that a row's labels match (the
-    // row's last button, which nothing covers, is lettered alike).
+    // wide, 70 apart): drawn as a button, its label lettered in the columns left showing (and, where
+    // the row's buttons can be focused, clear of the first columns the focused left neighbour stands
+    // over), as large as the longest label of the covered buttons of its size allows, so that a row's
+    // labels match (the row's last button, which nothing covers, is lettered alike).
     COVERED_BUTTON,
     // A button of the strategy screen's sub-command menus: drawn as a button, its label lettered as
     // large as the longest label of all the menus' buttons allows, so that a menu's labels match.
