@@ -35,6 +35,7 @@
 #include "params/param_tactics.h"
 #include "params/param_technology.h"
 #include "support/word_layout.h"
+#include "ui/framework/text_area_base.h"
 
 namespace catalogue_explanation_layout_test {
 namespace {
@@ -260,6 +261,64 @@ TEST_F(CatalogueExplanationTest, EveryListExplanationColumnHoldsItsTextOnOneLine
             EXPECT_EQ(word_layout::Cuts(text, pane.nCells), std::vector<std::string>{}) << text;
             EXPECT_EQ(word_layout::nLines(text, pane.nCells), pane.nRows)
                 << text << " in a column of " << pane.nCells << " cells";
+        }
+    }
+}
+
+// The data lists' reading columns: each record's reading in its column's width (10 dots a cell, a
+// kana and its voicing mark drawn in one half-width cell), so that it does not run under the next
+// column. The readings are stored as the editors store a typed one, in half-width katakana.
+TEST_F(CatalogueExplanationTest, EveryListReadingFitsItsColumn)
+{
+    scn_test::PutFullRealmContent(m_Folders.Content());
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    using FObject = void* (*)(CGameData&, int32_t);
+    struct SReadingKind {
+        const char* pszKind;
+        int32_t nCount;
+        FObject object;
+        const LIST_PARAM* (*column)(int32_t);
+        int32_t nColumns;
+        PFN_LIST_TEXT text;
+    };
+    const SReadingKind kinds[] = {
+        {"arm", g.cGetHeikaElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(n)); },
+         SParamHeika::GetListParam, SParamHeika::kColumnNum, SParamHeika::str_rubi},
+        {"skill", static_cast<int32_t>(CPerson::kSkillNum),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n)); },
+         SParamSkill::GetListParam, SParamSkill::kColumnNum, SParamSkill::str_rubi},
+        {"rank", CRank::kRankNum,
+         [](CGameData& d, int32_t n) -> void* { return d.cGetRankElement()->pcGetRank(static_cast<ERank>(n)); },
+         SParamRank::GetListParam, SParamRank::kColumnNum, SParamRank::str_rubi},
+        {"technology", CTechnology::kTechnologyNum,
+         [](CGameData& d, int32_t n) -> void* {
+             return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n));
+         },
+         SParamTechnology::GetListParam, SParamTechnology::kColumnNum, SParamTechnology::str_rubi},
+        {"tactic", g.cGetTacticsElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n)); },
+         SParamTactics::GetListParam, SParamTactics::kColumnNum, SParamTactics::str_rubi},
+        {"plan", g.cGetHisakuElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n)); },
+         SParamHisaku::GetListParam, SParamHisaku::kColumnNum, SParamHisaku::str_rubi},
+    };
+    for (const SReadingKind& kind : kinds) {
+        SCOPED_TRACE(kind.pszKind);
+        int32_t number = -1;
+        for (int32_t c = 0; c < kind.nColumns; ++c) {
+            number = kind.column(c)->pfnText == kind.text ? c : number;
+        }
+        ASSERT_GE(number, 0) << "no column shows the reading";
+        const int32_t cells = nGetListColumnCells(kind.column(number)->nWidth);
+        ASSERT_GT(kind.nCount, 0);
+        for (int32_t n = 0; n < kind.nCount; ++n) {
+            void* object = kind.object(g, n);
+            ASSERT_NE(object, nullptr);
+            const char* reading = kind.text(object);
+            EXPECT_LE(CTextAreaBase::nStrLen(reading), cells) << "record " << n << " in a column of " << cells << " cells";
         }
     }
 }
