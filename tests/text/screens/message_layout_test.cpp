@@ -242,6 +242,25 @@ std::vector<SLaidText> Texts(const std::vector<msgc::SMessage>& messages)
     return out;
 }
 
+// The texts of the content that keep takes, each laid out by find: what find reports of each, as
+// "message n: fault", and through laidOut how many texts were laid out.
+template <class FKeep, class FFind>
+std::vector<std::string> FaultsOfTexts(FKeep keep, FFind find, size_t& laidOut)
+{
+    std::vector<std::string> faults;
+    laidOut = 0;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        if (!keep(t)) {
+            continue;
+        }
+        ++laidOut;
+        for (const std::string& fault : find(t)) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + fault);
+        }
+    }
+    return faults;
+}
+
 void ExpectNoFaults(const std::vector<std::string>& faults, const char* what)
 {
     std::string shown;
@@ -253,18 +272,10 @@ void ExpectNoFaults(const std::vector<std::string>& faults, const char* what)
 
 TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
 {
-    std::vector<std::string> faults;
     size_t laidOut = 0;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const int32_t cells = nCellsOf(t.uiNumber);
-        if (cells == 0 || !t.bLatin) {
-            continue;
-        }
-        ++laidOut;
-        for (const std::string& cut : word_layout::Cuts(t.strText, cells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + cut);
-        }
-    }
+    const std::vector<std::string> faults = FaultsOfTexts(
+        [](const SLaidText& t) { return nCellsOf(t.uiNumber) != 0 && t.bLatin; },
+        [](const SLaidText& t) { return word_layout::Cuts(t.strText, nCellsOf(t.uiNumber)); }, laidOut);
     EXPECT_GT(laidOut, 100u);
     ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
 }
@@ -302,18 +313,13 @@ TEST(MessageLayout, FindsTheLineFeedThatBreaksALineEarly)
 // each feed stands where the window's edge would cut the next word, not before, or ends a sentence.
 TEST(MessageLayout, NoEnglishTextBreaksALineBeforeTheWindowsEdge)
 {
-    std::vector<std::string> faults;
     size_t laidOut = 0;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
-        if (w.nCells == 0 || w.bKeyGuide || !t.bLatin) {
-            continue;
-        }
-        ++laidOut;
-        for (const std::string& early : word_layout::EarlyBreaks(t.strText, w.nCells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + early);
-        }
-    }
+    const std::vector<std::string> faults = FaultsOfTexts(
+        [](const SLaidText& t) {
+            const SWindow w = WindowOf(t.uiNumber);
+            return w.nCells != 0 && !w.bKeyGuide && t.bLatin;
+        },
+        [](const SLaidText& t) { return word_layout::EarlyBreaks(t.strText, nCellsOf(t.uiNumber)); }, laidOut);
     EXPECT_GT(laidOut, 100u);
     ExpectNoFaults(faults, "line feeds before the window's edge (the next word fits on the line)");
 }
@@ -330,20 +336,18 @@ TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
     EXPECT_TRUE(word_layout::SplitKeys("Choose the house.", 25).empty());
 }
 
+// The key guides laid out in their windows: what the window splits of each.
+std::vector<std::string> SplitKeyGuideEntries(size_t& laidOut)
+{
+    return FaultsOfTexts([](const SLaidText& t) { return WindowOf(t.uiNumber).bKeyGuide; },
+                         [](const SLaidText& t) { return word_layout::SplitKeys(t.strText, nCellsOf(t.uiNumber)); },
+                         laidOut);
+}
+
 TEST(MessageLayout, NoKeyGuideEntryIsSplitOverTwoLines)
 {
-    std::vector<std::string> faults;
     size_t laidOut = 0;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
-        if (!w.bKeyGuide) {
-            continue;
-        }
-        ++laidOut;
-        for (const std::string& entry : word_layout::SplitKeys(t.strText, w.nCells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
-        }
-    }
+    const std::vector<std::string> faults = SplitKeyGuideEntries(laidOut);
     EXPECT_GE(laidOut, 4u);
     ExpectNoFaults(faults, "key guide entries split at the window's edge (write a line feed between entries)");
 }
@@ -490,16 +494,8 @@ TEST_F(MessageLayoutWithPictures, AKeyGuidePictureTakesTheCellsOfItsPicture)
 
 TEST_F(MessageLayoutWithPictures, NoKeyGuideEntryIsSplitOverTwoLines)
 {
-    std::vector<std::string> faults;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
-        if (!w.bKeyGuide) {
-            continue;
-        }
-        for (const std::string& entry : word_layout::SplitKeys(t.strText, w.nCells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
-        }
-    }
+    size_t laidOut = 0;
+    const std::vector<std::string> faults = SplitKeyGuideEntries(laidOut);
     ExpectNoFaults(faults, "key guide entries split at the window's edge with the pictures loaded");
 }
 
