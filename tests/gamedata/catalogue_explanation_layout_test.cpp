@@ -35,6 +35,7 @@
 #include "params/param_tactics.h"
 #include "params/param_technology.h"
 #include "support/word_layout.h"
+#include "ui/framework/text_area_base.h"
 
 namespace catalogue_explanation_layout_test {
 namespace {
@@ -181,6 +182,64 @@ TEST_F(CatalogueExplanationTest, EveryExplanationIsEnglishAndFitsItsFieldAndPane
     }
 }
 
+// The kinds of the data lists that show a record's explanation and its reading: the records, the
+// kind's columns and tab sets, and the text functions of those two columns.
+using FObject = void* (*)(CGameData&, int32_t);
+struct SListKind {
+    const char* pszKind;
+    int32_t nCount;
+    FObject object;
+    const LIST_PARAM* (*column)(int32_t);
+    int32_t nColumns;
+    LIST_TAB_PARAM* (*tabSet)(int32_t);
+    PFN_LIST_TEXT text;
+    bool bShownByATab;  // the skills' short explanation has its column, which no tab shows
+    PFN_LIST_TEXT reading;
+};
+
+std::vector<SListKind> ListKinds(CGameData& g)
+{
+    auto* skill = +[](CGameData& d, int32_t n) -> void* { return d.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n)); };
+    return {
+        {"skill", static_cast<int32_t>(CPerson::kSkillNum), skill, SParamSkill::GetListParam, SParamSkill::kColumnNum,
+         SParamSkill::pGetTabSet, SParamSkill::str_explanation, true, SParamSkill::str_rubi},
+        {"skill (short)", static_cast<int32_t>(CPerson::kSkillNum), skill, SParamSkill::GetListParam,
+         SParamSkill::kColumnNum, SParamSkill::pGetTabSet, SParamSkill::str_short_explanation, false, nullptr},
+        {"arm", g.cGetHeikaElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(n)); },
+         SParamHeika::GetListParam, SParamHeika::kColumnNum, SParamHeika::pGetTabSet, SParamHeika::str_explanation, true,
+         SParamHeika::str_rubi},
+        {"rank", CRank::kRankNum,
+         [](CGameData& d, int32_t n) -> void* { return d.cGetRankElement()->pcGetRank(static_cast<ERank>(n)); },
+         SParamRank::GetListParam, SParamRank::kColumnNum, SParamRank::pGetTabSet, SParamRank::str_exp, true,
+         SParamRank::str_rubi},
+        {"technology", CTechnology::kTechnologyNum,
+         [](CGameData& d, int32_t n) -> void* {
+             return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n));
+         },
+         SParamTechnology::GetListParam, SParamTechnology::kColumnNum, SParamTechnology::pGetTabSet,
+         SParamTechnology::str_explanation, true, SParamTechnology::str_rubi},
+        {"tactic", g.cGetTacticsElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n)); },
+         SParamTactics::GetListParam, SParamTactics::kColumnNum, SParamTactics::pGetTabSet,
+         SParamTactics::str_explanation, true, SParamTactics::str_rubi},
+        {"plan", g.cGetHisakuElement()->nGetLoadedCount(),
+         [](CGameData& d, int32_t n) -> void* { return d.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n)); },
+         SParamHisaku::GetListParam, SParamHisaku::kColumnNum, SParamHisaku::pGetTabSet, SParamHisaku::str_explanation,
+         true, SParamHisaku::str_rubi},
+    };
+}
+
+// The column of the kind's table that text draws; -1 when none does.
+int32_t nColumnOf(const SListKind& kind, PFN_LIST_TEXT text)
+{
+    int32_t number = -1;
+    for (int32_t c = 0; c < kind.nColumns; ++c) {
+        number = kind.column(c)->pfnText == text ? c : number;
+    }
+    return number;
+}
+
 // The data lists' explanation columns: each record's text as the list's column function gives it,
 // in the column's width (its cells of 10 dots) on the one line a list row shows, with no word cut;
 // the column found in the kind's table by that function, and the lists' tabs that show it named.
@@ -190,52 +249,11 @@ TEST_F(CatalogueExplanationTest, EveryListExplanationColumnHoldsItsTextOnOneLine
     CGameData& g = g_GameData;
     ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
     g.Initialize();
-    using FObject = void* (*)(CGameData&, int32_t);
-    struct SListKind {
-        const char* pszKind;
-        int32_t nCount;
-        FObject object;
-        const LIST_PARAM* (*column)(int32_t);
-        int32_t nColumns;
-        LIST_TAB_PARAM* (*tabSet)(int32_t);
-        PFN_LIST_TEXT text;
-        bool bShownByATab;  // the skills' short explanation has its column, which no tab shows
-    };
-    auto* skill = +[](CGameData& d, int32_t n) -> void* { return d.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n)); };
-    const SListKind kinds[] = {
-        {"skill", static_cast<int32_t>(CPerson::kSkillNum), skill, SParamSkill::GetListParam, SParamSkill::kColumnNum,
-         SParamSkill::pGetTabSet, SParamSkill::str_explanation, true},
-        {"skill (short)", static_cast<int32_t>(CPerson::kSkillNum), skill, SParamSkill::GetListParam,
-         SParamSkill::kColumnNum, SParamSkill::pGetTabSet, SParamSkill::str_short_explanation, false},
-        {"arm", g.cGetHeikaElement()->nGetLoadedCount(),
-         [](CGameData& d, int32_t n) -> void* { return d.cGetHeikaElement()->pcGetHeika(static_cast<EHeika>(n)); },
-         SParamHeika::GetListParam, SParamHeika::kColumnNum, SParamHeika::pGetTabSet, SParamHeika::str_explanation, true},
-        {"rank", CRank::kRankNum,
-         [](CGameData& d, int32_t n) -> void* { return d.cGetRankElement()->pcGetRank(static_cast<ERank>(n)); },
-         SParamRank::GetListParam, SParamRank::kColumnNum, SParamRank::pGetTabSet, SParamRank::str_exp, true},
-        {"technology", CTechnology::kTechnologyNum,
-         [](CGameData& d, int32_t n) -> void* {
-             return d.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(n));
-         },
-         SParamTechnology::GetListParam, SParamTechnology::kColumnNum, SParamTechnology::pGetTabSet,
-         SParamTechnology::str_explanation, true},
-        {"tactic", g.cGetTacticsElement()->nGetLoadedCount(),
-         [](CGameData& d, int32_t n) -> void* { return d.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(n)); },
-         SParamTactics::GetListParam, SParamTactics::kColumnNum, SParamTactics::pGetTabSet,
-         SParamTactics::str_explanation, true},
-        {"plan", g.cGetHisakuElement()->nGetLoadedCount(),
-         [](CGameData& d, int32_t n) -> void* { return d.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(n)); },
-         SParamHisaku::GetListParam, SParamHisaku::kColumnNum, SParamHisaku::pGetTabSet, SParamHisaku::str_explanation,
-         true},
-    };
     // Tab sets are numbered from 1; no kind has more than a dozen.
     constexpr int32_t kTabSetsLooked = 16;
-    for (const SListKind& kind : kinds) {
+    for (const SListKind& kind : ListKinds(g)) {
         SCOPED_TRACE(kind.pszKind);
-        int32_t number = -1;
-        for (int32_t c = 0; c < kind.nColumns; ++c) {
-            number = kind.column(c)->pfnText == kind.text ? c : number;
-        }
+        const int32_t number = nColumnOf(kind, kind.text);
         ASSERT_GE(number, 0) << "no column shows the explanation";
         const LIST_PARAM* column = kind.column(number);
         const SPane pane{column->strTitle, nGetListColumnCells(column->nWidth), 1};
@@ -260,6 +278,30 @@ TEST_F(CatalogueExplanationTest, EveryListExplanationColumnHoldsItsTextOnOneLine
             EXPECT_EQ(word_layout::Cuts(text, pane.nCells), std::vector<std::string>{}) << text;
             EXPECT_EQ(word_layout::nLines(text, pane.nCells), pane.nRows)
                 << text << " in a column of " << pane.nCells << " cells";
+        }
+    }
+}
+
+// The same lists' reading columns: each record's reading in its column's width (a kana and its
+// voicing mark drawn in one half-width cell), so that it does not run under the next column. The
+// readings are stored as the editors store a typed one, in half-width katakana.
+TEST_F(CatalogueExplanationTest, EveryListReadingFitsItsColumn)
+{
+    scn_test::PutFullRealmContent(m_Folders.Content());
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    for (const SListKind& kind : ListKinds(g)) {
+        if (kind.reading == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(kind.pszKind);
+        const int32_t number = nColumnOf(kind, kind.reading);
+        ASSERT_GE(number, 0) << "no column shows the reading";
+        const int32_t cells = nGetListColumnCells(kind.column(number)->nWidth);
+        for (int32_t n = 0; n < kind.nCount; ++n) {
+            const char* reading = kind.reading(kind.object(g, n));
+            EXPECT_LE(CTextAreaBase::nStrLen(reading), cells) << "record " << n << " in a column of " << cells << " cells";
         }
     }
 }

@@ -178,6 +178,58 @@ inline int32_t nBrokenLinesStartingWithASpace(const std::string& text, int32_t c
     return count;
 }
 
+// The line feeds of text that end a line early, laid out in cells a line: the word after the feed
+// would have stood whole on the line the feed ends, so a reader meets a short line and the word
+// alone below it. A feed after the end of a sentence (".", "?", "!", ":"), or standing by another
+// feed, breaks where the text means it to. Each as "line\nword" (the line the feed ends).
+inline std::vector<std::string> EarlyBreaks(const std::string& text, int32_t cells)
+{
+    std::vector<std::string> early;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\n' || at == 0 || at + 1 >= text.size()) {
+            continue;
+        }
+        const char before = text[at - 1];
+        const char after = text[at + 1];
+        if (before == '\n' || after == '\n' || after == ' ' || std::string(".?!:").find(before) != std::string::npos) {
+            continue;
+        }
+        // The same text with a space for the feed: where do the line's last glyph and the word's
+        // last glyph go?
+        std::string joined = text;
+        joined[at] = ' ';
+        size_t wordEnd = at + 1;
+        while (wordEnd < joined.size() && joined[wordEnd] != ' ' && joined[wordEnd] != '\n') {
+            wordEnd += bLeadByte(static_cast<uint8_t>(joined[wordEnd])) ? 2 : 1;
+        }
+        CRecordingArea area;
+        LayOut(joined, cells, area);
+        size_t put = 0;
+        int32_t lineRow = -1;
+        int32_t wordRow = -1;
+        for (size_t i = 0; i < joined.size() && put < area.m_Rows.size(); ++i) {
+            const auto c = static_cast<uint8_t>(joined[i]);
+            if (c == '\n') {
+                continue;
+            }
+            const size_t start = i;
+            const int32_t row = area.m_Rows[put++];
+            i += bLeadByte(c) ? 1 : 0;
+            if (start < at) {
+                lineRow = row;
+            } else if (start < wordEnd) {
+                wordRow = row;
+            }
+        }
+        if (lineRow >= 0 && wordRow == lineRow) {
+            size_t lineStart = text.rfind('\n', at - 1);
+            lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+            early.push_back(text.substr(lineStart, at - lineStart) + "\\n" + text.substr(at + 1, wordEnd - at - 1));
+        }
+    }
+    return early;
+}
+
 // The lines text takes laid out in cells a line, its own line feeds and the area's breaks.
 inline int32_t nLines(const std::string& text, int32_t cells)
 {

@@ -28,7 +28,7 @@ namespace {
 
 struct SSamplePlan {
     const char* pszName;
-    const char* pszRuby;
+    const char* pszRuby;  // half-width katakana, as the arms' (catalogue_names.h)
     int32_t nKensakuSkill;
     int32_t nTerm;
     int32_t nPoint;
@@ -37,9 +37,9 @@ struct SSamplePlan {
 };
 // Their kinds and guards are those of their numbers (PlanKind, PlanGuard).
 constexpr SSamplePlan kSamplePlans[] = {
-    {"\x8b\x81\x8c\xab", "\x82\xab\x82\xe3\x82\xa4\x82\xaf\x82\xf1", 7, 6, 300, 0, 0},  // seeking the worthy
-    {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", kNone, 3, 200, 0, 0},  // estrangement
-    {"\x8e\xfb\x92\x44", "\x82\xb5\x82\xe3\x82\xa4\x82\xbe\x82\xc2", 2, 2, 150, 0, 0},  // seizure
+    {"\x8b\x81\x8c\xab", "\xb7\xad\xb3\xb9\xdd", 7, 6, 300, 0, 0},  // seeking the worthy
+    {"\x97\xa3\x8a\xd4", "\xd8\xb6\xdd", kNone, 3, 200, 0, 0},  // estrangement
+    {"\x8e\xfb\x92\x44", "\xbc\xad\xb3\xc0\xde\xc2", 2, 2, 150, 0, 0},  // seizure
 };
 
 struct SSampleArm {
@@ -53,9 +53,9 @@ struct SSampleArm {
     int32_t nRange;
 };
 constexpr SSampleArm kSampleArms[] = {
-    {"\x95\xe0\x95\xba", "\x82\xd9\x82\xd6\x82\xa2", 0, 100, 0, 120, 40, 1},
-    {"\x8b\x52\x95\xba", "\x82\xab\x82\xd6\x82\xa2", 1, 130, 0, 90, 80, 1},
-    {"\x8b\x7c\x95\xba", "\x82\xab\x82\xe3\x82\xa4\x82\xd6\x82\xa2", 2, 40, 110, 70, 50, 3},
+    {"\x95\xe0\x95\xba", "\xce\xcd\xb2", 0, 100, 0, 120, 40, 1},
+    {"\x8b\x52\x95\xba", "\xb7\xcd\xb2", 1, 130, 0, 90, 80, 1},
+    {"\x8b\x7c\x95\xba", "\xb7\xad\xb3\xcd\xb2", 2, 40, 110, 70, 50, 3},
 };
 
 // The tactics drawing on war ability strike the enemy's units within kStrikeRadius (three squares

@@ -56,6 +56,12 @@ constexpr SWindow kWindows[] = {
     {6420, 6420, kBannerCells, 1},
     {6501, 6514, kBannerCells, 1},
     {30082, 30082, kBannerCells, 1},
+    // The deployment screen's legend, in the 20-dot font: its headings (100 x 20 dots), the fort
+    // kind's effect (220 x 92 dots, four lines) and the camps' names (140 x 20 dots).
+    {6325, 6325, 10, 1},
+    {6326, 6331, 22, 4},
+    {6332, 6332, 10, 1},
+    {6333, 6335, 14, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
     // The research officer dialog's hint that the pair shortens the research: 272 x 20 dots of the
     // 20-dot font, one line.
@@ -79,6 +85,8 @@ constexpr SWindow kWindows[] = {
     {11094, 11096, kMessageWindowCells, 2},
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
+    {7272, 7272, 0, 0},    // the save and load lists' key guides
+    {7275, 7275, 0, 0},
     {7278, 7285, 0, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
     {7288, 7299, 0, 0},    // (7286 and 7287, the online errors, 7300 and 7302, the online home's narrations, and
     {7301, 7301, 0, 0},    // 7303-7306, the content service's question, are the window's)
@@ -234,6 +242,25 @@ std::vector<SLaidText> Texts(const std::vector<msgc::SMessage>& messages)
     return out;
 }
 
+// The texts of the content that keep takes, each laid out by find: what find reports of each, as
+// "message n: fault", and through laidOut how many texts were laid out.
+template <class FKeep, class FFind>
+std::vector<std::string> FaultsOfTexts(FKeep keep, FFind find, size_t& laidOut)
+{
+    std::vector<std::string> faults;
+    laidOut = 0;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        if (!keep(t)) {
+            continue;
+        }
+        ++laidOut;
+        for (const std::string& fault : find(t)) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + fault);
+        }
+    }
+    return faults;
+}
+
 void ExpectNoFaults(const std::vector<std::string>& faults, const char* what)
 {
     std::string shown;
@@ -245,18 +272,10 @@ void ExpectNoFaults(const std::vector<std::string>& faults, const char* what)
 
 TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
 {
-    std::vector<std::string> faults;
     size_t laidOut = 0;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const int32_t cells = nCellsOf(t.uiNumber);
-        if (cells == 0 || !t.bLatin) {
-            continue;
-        }
-        ++laidOut;
-        for (const std::string& cut : word_layout::Cuts(t.strText, cells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + cut);
-        }
-    }
+    const std::vector<std::string> faults = FaultsOfTexts(
+        [](const SLaidText& t) { return nCellsOf(t.uiNumber) != 0 && t.bLatin; },
+        [](const SLaidText& t) { return word_layout::Cuts(t.strText, nCellsOf(t.uiNumber)); }, laidOut);
     EXPECT_GT(laidOut, 100u);
     ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
 }
@@ -308,6 +327,50 @@ TEST(MessageLayout, NoWrittenLineOfAnEnglishTextIsBrokenAgainByTheWindow)
     ExpectNoFaults(faults, "written lines longer than the window (move the line feed before the last words)");
 }
 
+TEST(MessageLayout, FindsTheLineFeedThatBreaksALineEarly)
+{
+    const std::string name = "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
+    struct SCase {
+        const char* pszWhat;
+        std::string strText;
+        int32_t nCells;
+        std::vector<std::string> early;
+    };
+    const SCase cases[] = {
+        // The plan's announcement: "work." fits beside "to" in the message window (40 of 42 cells).
+        {"a word that fits after the feed", name + " sets the plan " + name + " to\nwork.", kMessageWindowCells,
+         {name + " sets the plan " + name + " to\\nwork."}},
+        {"the feed where the edge would cut the word", name + " sets the plan " + name + " into\noperation.",
+         kMessageWindowCells, {}},
+        {"the word's last letter past the edge", std::string(34, 'a') + " to\nwork.", kMessageWindowCells, {}},
+        {"the last letter on the edge", std::string(33, 'a') + " to\nwork.", kMessageWindowCells,
+         {std::string(33, 'a') + " to\\nwork."}},
+        {"a sentence's end", "Carry out the plan?\nIt costs 1 point.", kMessageWindowCells, {}},
+        {"a list after a colon", "Yield:\nfood.", kMessageWindowCells, {}},
+        {"a paragraph", "The month ends\n\nA new one begins.", kMessageWindowCells, {}},
+        {"two feeds, the second early", "Guard against the plan of\n" + name + "'s force and\nits ally?", 30,
+         {name + "'s force and\\nits"}},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(word_layout::EarlyBreaks(c.strText, c.nCells), c.early) << c.pszWhat;
+    }
+}
+
+// The message window and the other windows laid out here, whose texts carry their own line feeds:
+// each feed stands where the window's edge would cut the next word, not before, or ends a sentence.
+TEST(MessageLayout, NoEnglishTextBreaksALineBeforeTheWindowsEdge)
+{
+    size_t laidOut = 0;
+    const std::vector<std::string> faults = FaultsOfTexts(
+        [](const SLaidText& t) {
+            const SWindow w = WindowOf(t.uiNumber);
+            return w.nCells != 0 && !w.bKeyGuide && t.bLatin;
+        },
+        [](const SLaidText& t) { return word_layout::EarlyBreaks(t.strText, nCellsOf(t.uiNumber)); }, laidOut);
+    EXPECT_GT(laidOut, 100u);
+    ExpectNoFaults(faults, "line feeds before the window's edge (the next word fits on the line)");
+}
+
 TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
 {
     // At 25 characters a line the edge falls between "B:" and "Back" (a cut no word check sees, the
@@ -320,20 +383,18 @@ TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
     EXPECT_TRUE(word_layout::SplitKeys("Choose the house.", 25).empty());
 }
 
+// The key guides laid out in their windows: what the window splits of each.
+std::vector<std::string> SplitKeyGuideEntries(size_t& laidOut)
+{
+    return FaultsOfTexts([](const SLaidText& t) { return WindowOf(t.uiNumber).bKeyGuide; },
+                         [](const SLaidText& t) { return word_layout::SplitKeys(t.strText, nCellsOf(t.uiNumber)); },
+                         laidOut);
+}
+
 TEST(MessageLayout, NoKeyGuideEntryIsSplitOverTwoLines)
 {
-    std::vector<std::string> faults;
     size_t laidOut = 0;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
-        if (!w.bKeyGuide) {
-            continue;
-        }
-        ++laidOut;
-        for (const std::string& entry : word_layout::SplitKeys(t.strText, w.nCells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
-        }
-    }
+    const std::vector<std::string> faults = SplitKeyGuideEntries(laidOut);
     EXPECT_GE(laidOut, 4u);
     ExpectNoFaults(faults, "key guide entries split at the window's edge (write a line feed between entries)");
 }
@@ -480,16 +541,8 @@ TEST_F(MessageLayoutWithPictures, AKeyGuidePictureTakesTheCellsOfItsPicture)
 
 TEST_F(MessageLayoutWithPictures, NoKeyGuideEntryIsSplitOverTwoLines)
 {
-    std::vector<std::string> faults;
-    for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
-        if (!w.bKeyGuide) {
-            continue;
-        }
-        for (const std::string& entry : word_layout::SplitKeys(t.strText, w.nCells)) {
-            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + entry);
-        }
-    }
+    size_t laidOut = 0;
+    const std::vector<std::string> faults = SplitKeyGuideEntries(laidOut);
     ExpectNoFaults(faults, "key guide entries split at the window's edge with the pictures loaded");
 }
 
