@@ -75,10 +75,11 @@ int32_t nSum(const cb::SPartColour& c) { return c.r + c.g + c.b; }
 
 // Every part the scene shows, by what shows it: the legend's and the places' signs, the place
 // cursor, the places' grounds and cursors, the seen-through label, the place panels (normal and
-// focused), the officer rows' plates, the background, and the key guide's plate of its pages.
+// focused), the officer rows' plates and the mask their faces are laid through, the background, and
+// the key guide's plate of its pages.
 TEST(DeploymentParts, EveryPartTheSceneShowsIsDrawnAsWhatItIs)
 {
-    std::vector<int32_t> parts = {4584, 4585, 4591, 6005, cb::kDeploymentBackdrop};
+    std::vector<int32_t> parts = {4584, 4585, 4591, 6005, cb::kDeploymentBackdrop, 2386};
     const auto range = [&parts](int32_t first, int32_t last) {
         for (int32_t part = first; part <= last; ++part) {
             parts.push_back(part);

@@ -2,7 +2,8 @@
 // as the parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption
 // size lettered with its title (in the player's look in English), whose every character the fonts
 // hold and which fits inside the rim; a caption without a title stays id-coded, as do group 107's
-// other pictures; the separator's middle decodes as its part and its ends fade out of it.
+// other pictures; the separator's middle decodes as its part and its ends fade out of it, and for a
+// person the separator is a thin line through its middle rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_caption_pictures.h"
+#include "content_builder/sample_separator_parts.h"
 #include "content_builder/sample_startup.h"
 #include "core/lowlib/sjis_string.h"
 #include "sample_group_fixture.h"
@@ -216,6 +218,55 @@ TEST_F(SampleCaptionParts, TheSeparatorsEndsFadeOutOfItsMiddle)
             EXPECT_EQ(rgba[3], alpha);
         }
     }
+}
+
+// For a person the separator is a thin gold line through the strip's middle rows, at the id-coded
+// strip's sizes: the rows above and below the line are clear, so that a caption over it (the
+// expedition's destination buttons letter theirs just above one) keeps its descenders off the line and
+// the panel shows round it; no pixel is the id-coded middle's; the ends taper out toward the outside.
+TEST_F(SampleCaptionParts, ForAPersonTheSeparatorIsAThinLineClearAboveAndBelow)
+{
+    LoadSampleGroup(50, content_builder::EPartLook::PLAYER);
+    CREGION rc[3];
+    const CQuorSurface* surface[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        surface[i] = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(577 + i), &rc[i]);
+        ASSERT_NE(surface[i], nullptr);
+        const content_builder::SIdCodedPartSize idCoded = content_builder::IdCodedPartSize(577 + i);
+        EXPECT_EQ(rc[i].width, idCoded.uiWidth);
+        EXPECT_EQ(rc[i].height, idCoded.uiHeight);
+    }
+    const int32_t top = content_builder::nSeparatorLineTop(rc[1].height);
+    ASSERT_GE(top, 2) << "the line starts at the strip's top, where the letters above end";
+    ASSERT_LE(top + content_builder::kSeparatorLineRowNum, rc[1].height - 2);
+    uint8_t rgba[4];
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("part " + std::to_string(577 + i));
+        for (int32_t y = 0; y < rc[i].height; ++y) {
+            const bool line = y >= top && y < top + content_builder::kSeparatorLineRowNum;
+            for (int32_t x = 0; x < rc[i].width; ++x) {
+                Pixel(surface[i], rc[i], x, y, rgba);
+                EXPECT_NE(content_builder::nDecodeIdCodedPart(rgba, nullptr), 578) << x << ", " << y;
+                if (!line) {
+                    EXPECT_EQ(rgba[3], 0) << "covered off the line at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    // The line's top row: gold, opaque through the middle; the ends clear outside, opaque inside.
+    Pixel(surface[1], rc[1], rc[1].width / 2, top, rgba);
+    EXPECT_EQ(rgba[3], 255);
+    EXPECT_GT(rgba[0], rgba[2] + 60) << "not gold";
+    uint8_t outer[4];
+    uint8_t inner[4];
+    Pixel(surface[0], rc[0], 0, top, outer);
+    Pixel(surface[0], rc[0], rc[0].width - 1, top, inner);
+    EXPECT_LT(outer[3], 64);
+    EXPECT_EQ(inner[3], 255);
+    Pixel(surface[2], rc[2], rc[2].width - 1, top, outer);
+    Pixel(surface[2], rc[2], 0, top, inner);
+    EXPECT_LT(outer[3], 64);
+    EXPECT_EQ(inner[3], 255);
 }
 
 }  // namespace sample_caption_parts_test

@@ -16,6 +16,7 @@
 #include "gamedata/realm/city.h"
 #include "strategy/screen/force_map_layout.h"
 #include "strategy/screen/middle_map_layout.h"
+#include "ui/panes/di_minimap_layout.h"
 #include "ui/framework/parts_mgr_rows.h"
 #include "ui/widgets/layout_constants.h"
 
@@ -44,6 +45,13 @@ constexpr int32_t kDistrictFlagPart = 4970;
 constexpr int32_t kSovereignFlagPart = 4971;
 constexpr int32_t kFirstMiddleIconPart = 4865;
 constexpr int32_t kLastMiddleIconPart = 4875;
+// The information panes' small city map and the dot it lays over each city, tinted by the owner's
+// colour.
+constexpr int32_t kMinimapPart = 1171;
+constexpr int32_t kMinimapDotPart = 1172;
+// How far round its dot a city's land reaches on the small map: the dots stand 10 to 25 apart, so
+// that neighbours' lands meet and the realm reads as one land.
+constexpr int32_t kMinimapCityReach = 20;
 // The event map's masks, one a city over its area: its group's parts from the sixth on.
 constexpr int32_t kEventMapGroup = 137;
 constexpr int32_t nFirstEventMaskPart()
@@ -210,6 +218,9 @@ struct SMapStyle {
     // The cities' marks, names and roads (a map whose screen puts its own points and names on it
     // has none: its places are not the marks').
     bool bCities = true;
+    // Whether a city's area holds only the ellipse its rectangle bounds (a map whose areas are drawn
+    // round the cities' places, so that its coast does not follow their rectangles).
+    bool bRoundAreas = false;
 };
 
 struct SBox {
@@ -250,6 +261,12 @@ private:
     size_t at(int32_t x, int32_t y) const { return static_cast<size_t>(y) * m_Pic.nWidth + x; }
     bool isInside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_Pic.nWidth && y < m_Pic.nHeight; }
     double s() const { return m_Style.dScale; }
+    static bool isInEllipse(int32_t x, int32_t y, const CREGION& a)
+    {
+        const double dx = (x + 0.5 - a.x - a.width / 2.0) / (a.width / 2.0);
+        const double dy = (y + 0.5 - a.y - a.height / 2.0) / (a.height / 2.0);
+        return dx * dx + dy * dy <= 1.0;
+    }
 
     // Each pixel of some city's area goes to the nearest city (by a slightly wavy distance) among
     // those whose area holds it; a city's own place and its near ring are always its own.
@@ -261,7 +278,8 @@ private:
                 int32_t owner = -1;
                 for (int32_t c = 0; c < kCities; ++c) {
                     const CREGION& a = m_Pic.argArea[c];
-                    if (x < a.x || y < a.y || x >= a.x + a.width || y >= a.y + a.height) {
+                    if (x < a.x || y < a.y || x >= a.x + a.width || y >= a.y + a.height ||
+                        (m_Style.bRoundAreas && !isInEllipse(x, y, a))) {
                         continue;
                     }
                     const double dx = x - m_Pic.aptCity[c].x;
@@ -747,6 +765,37 @@ SLandPicture MakeSmallMapLand()
     return picture;
 }
 
+// The information panes' small city map: the whole realm at 206 x 172, each city's place the middle
+// of its dot and its area the disc round it; no marks, names or roads (the dots stand for the cities).
+SLandPicture MakeMinimapLand()
+{
+    SLandPicture picture;
+    picture.nWidth = kMinimapWidth;
+    picture.nHeight = kMinimapHeight;
+    for (int32_t c = 0; c < kCities; ++c) {
+        const CNPOINT p(kaMinimapDot[c].x + kMinimapDotSide / 2, kaMinimapDot[c].y + kMinimapDotSide / 2);
+        picture.argArea[c] = CREGION(p.x - kMinimapCityReach, p.y - kMinimapCityReach, 2 * kMinimapCityReach,
+                                     2 * kMinimapCityReach);
+        picture.aptCity[c] = p;
+    }
+    SMapStyle style{0.45, 6, CREGION(-3, -3, 6, 6), 1, 5, 0x5Du};
+    style.bCities = false;
+    style.bRoundAreas = true;
+    CLandPainter(picture, style).Paint();
+    return picture;
+}
+
+// The small map's city dot: a white disc the view tints with the owner's colour, in a dark ring that
+// keeps it apart from the land round it; see-through at the corners.
+SPartColour MinimapDotPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const double r = std::min(size.uiWidth, size.uiHeight) / 2.0;
+    const double dx = x + 0.5 - size.uiWidth / 2.0;
+    const double dy = y + 0.5 - size.uiHeight / 2.0;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    return d <= r - 1.4 ? kWhite : d <= r ? SPartColour{34, 26, 18, 235} : kClear;
+}
+
 // A territory pixel: the city's own land white (tinted by the owner's colour when drawn), faint
 // inside so that the land shows, strong along its border with a dark outer line; clear elsewhere.
 SPartColour TerritoryPixel(const SLandPicture& land, int32_t city, const SIdCodedPartSize& size, int32_t x, int32_t y,
@@ -943,6 +992,12 @@ int32_t nLandCityProvince(int32_t city)
     return city >= 0 && city < kLandCityNum ? land_map_cpp::Realm().cities[city].nProvince : -1;
 }
 
+const SLandPicture& MinimapLand()
+{
+    static const SLandPicture land = land_map_cpp::MakeMinimapLand();
+    return land;
+}
+
 const SLandPicture& SmallMapLand()
 {
     static const SLandPicture land = land_map_cpp::MakeSmallMapLand();
@@ -968,7 +1023,7 @@ bool bIsLandPart(int32_t part)
     return part == kCountryMapPart || (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) ||
            part == kMiddleBackgroundPart || (part >= kFirstAreaPart && part < kFirstAreaPart + land_map_cpp::kCities) ||
            (part >= kFirstColourLayerPart && part <= kLastIconPart) || part == kIdleBadgePart ||
-           part == kDistrictFlagPart || part == kSovereignFlagPart ||
+           part == kDistrictFlagPart || part == kSovereignFlagPart || part == kMinimapPart || part == kMinimapDotPart ||
            (part >= kFirstEventMaskPart && part < kFirstEventMaskPart + land_map_cpp::kCities) ||
            (part >= kFirstMiddleIconPart && part <= kLastMiddleIconPart && (part - kFirstMiddleIconPart) % 3 != 2);
 }
@@ -981,6 +1036,12 @@ SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     }
     if (part == kMiddleBackgroundPart) {
         return PicturePixel(MiddleMapLand(), size, x, y);
+    }
+    if (part == kMinimapPart) {
+        return PicturePixel(MinimapLand(), size, x, y);
+    }
+    if (part == kMinimapDotPart) {
+        return MinimapDotPixel(size, x, y);
     }
     if (part >= kFirstPiecePart && part < kFirstPiecePart + land_map_cpp::kCities) {
         return TerritoryPixel(ForceMapLand(), part - kFirstPiecePart, size, x, y);

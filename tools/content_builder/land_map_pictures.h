@@ -54,6 +54,10 @@ int32_t nLandCityProvince(int32_t city);
 inline constexpr SPartColour kLandRoadColour{112, 74, 38, 255};
 inline constexpr SPartColour kLandSeaRouteColour{236, 230, 206, 255};
 
+// The information panes' small city map at its 206 x 172, each city's place the middle of the dot the
+// view lays over it, without the cities' marks, names and roads.
+const SLandPicture& MinimapLand();
+
 // The small country map at 308 x 400 (the city picker's background and the start-up country map's
 // picture), each city's area its country rectangle on the small map and its place the small map's
 // city point, without the cities' marks, names and roads (the maps' buttons and dots show them).
@@ -65,7 +69,7 @@ SPartColour TerritoryPiecePixel(const SLandPicture& land, int32_t city, const SI
                                 int32_t y, uint8_t inside);
 
 // Whether the player's set draws this part from the land (the maps, pieces, areas, city icons, the
-// force map's flags and idle-officer badge),
+// force map's flags and idle-officer badge, the information panes' small map and its city dot),
 // and its pixel x, y at this size.
 bool bIsLandPart(int32_t part);
 SPartColour LandPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);

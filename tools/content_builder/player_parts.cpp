@@ -16,6 +16,7 @@
 #include "content_builder/collaboration_pictures.h"
 #include "content_builder/colour_mix.h"
 #include "content_builder/duel_part_pictures.h"
+#include "content_builder/face_mask_picture.h"
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
@@ -29,6 +30,7 @@
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/shape_distance.h"
+#include "content_builder/skill_tech_marks.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
 #include "content_builder/battle_deployment_pictures.h"
@@ -3223,7 +3225,8 @@ namespace player_parts_cpp {
 bool bHasOwnLook(int32_t part)
 {
     if (bIsScrollBarPart(part) || bIsLandPart(part) || bIsTacticPicturePart(part) || bIsBattleBarMarkPart(part) ||
-        bIsCardFramePart(part) || bIsPaintedStartupPicture(part) || part == kFaceButtonPlate) {
+        bIsCardFramePart(part) || bIsPaintedStartupPicture(part) || part == kFaceButtonPlate || bIsSkillTechMark(part) ||
+        part == kFaceMaskPart) {
         return true;
     }
     const SIdCodedPartSize size = IdCodedPartSize(part);
@@ -3279,6 +3282,12 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     }
     if (bIsLandPart(part)) {
         return LandPartPixel(part, size, x, y);
+    }
+    if (bIsSkillTechMark(part)) {
+        return SkillTechMarkPixel(part, size, x, y);
+    }
+    if (part == kFaceMaskPart) {
+        return FaceMaskPixel(size, x, y);
     }
     if (bIsTacticPicturePart(part)) {
         return TacticPicturePixel(part, size, x, y);

@@ -246,7 +246,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
         return CaptionGroupArchive(g.nGroup, look);
     }
     if (g.nGroup == kSeparatorStripGroup) {
-        return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
+        return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart, look);
     }
     if (g.nGroup == kPlanCardGroup) {
         return BuildPlanCardArchive(look, g.uiFirstPart, g.uiLastPart);

@@ -15,13 +15,6 @@
 
 namespace di_minimap_view_cpp {
 
-// The dots' offsets from the view's corner, by city.
-constexpr CNPOINT kaDot[CDIMinimapView::kCityNum] = {
-    {167, 5},  {148, 19}, {132, 19}, {138, 34}, {118, 51}, {99, 41},   {136, 43}, {154, 45}, {154, 65}, {141, 67},
-    {129, 58}, {120, 63}, {112, 72}, {121, 81}, {94, 68},  {61, 69},   {31, 67},  {9, 43},   {149, 80}, {145, 96},
-    {170, 84}, {186, 87}, {189, 99}, {135, 110}, {98, 78}, {106, 86},  {92, 88},  {118, 97}, {74, 84},  {97, 99},
-    {110, 117}, {87, 111}, {114, 133}, {87, 130}, {69, 96}, {47, 79},  {27, 90},  {40, 108}, {16, 99},  {42, 129}};
-
 uint32_t dwWord(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
 
 }  // namespace di_minimap_view_cpp
@@ -51,7 +44,7 @@ CDIMinimapView::~CDIMinimapView() { Destroy(); }
 
 CNPOINT CDIMinimapView::ptDotOffset(int32_t city)
 {
-    return static_cast<uint32_t>(city) < static_cast<uint32_t>(kCityNum) ? kaDot[city] : CNPOINT(0, 0);
+    return static_cast<uint32_t>(city) < static_cast<uint32_t>(kCityNum) ? kaMinimapDot[city] : CNPOINT(0, 0);
 }
 
 bool CDIMinimapView::Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent,
@@ -81,7 +74,7 @@ bool CDIMinimapView::Create(uint32_t id, uint32_t priority, const CREGION& regio
     SetBaseSpriteSurfaceRegion(CREGION(0, 0, region.width, region.height));
     for (int32_t c = 0; c < kCityNum; ++c) {
         CImageSprite* dot = pNewWidgetObject<CImageSprite>(m_pAllocator);
-        const CNPOINT at(region.x + kaDot[c].x, region.y + kaDot[c].y);
+        const CNPOINT at(region.x + kaMinimapDot[c].x, region.y + kaMinimapDot[c].y);
         if (dot == nullptr || !dot->bInitialize(at, priority + 1, CNPOINT(kDotSize, kDotSize), parent, nullptr,
                                                 nullptr, nullptr, 0, 0, m_pAllocator, 1)) {
             DeleteWidgetObject(dot, m_pAllocator);

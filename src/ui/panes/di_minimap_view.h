@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "ui/panes/di_minimap_layout.h"
 #include "ui/framework/view.h"
 
 // A force colour index of the force colour table; -1 for a city without an owner.
@@ -30,8 +31,8 @@ uint32_t dwPaneForceColour(int32_t colour);
 
 class CDIMinimapView : public CView {
 public:
-    static constexpr int32_t kCityNum = 40;
-    static constexpr int32_t kDotSize = 8;
+    static constexpr int32_t kCityNum = kMinimapCityNum;
+    static constexpr int32_t kDotSize = kMinimapDotSide;
     // The neutral colour word: 64 in every byte.
     static constexpr uint32_t kNeutral = 0x40404040u;
     // The map picture and the dot, in part group 84.

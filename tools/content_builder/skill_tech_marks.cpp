@@ -1,0 +1,189 @@
+// The technology icons and the skill marks (skill_tech_marks.h): a rounded plate and a symbol made of
+// signed distances, coloured by the kind and the status or by whether the skill is held.
+#include "content_builder/skill_tech_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "content_builder/colour_mix.h"
+#include "content_builder/shape_distance.h"
+
+namespace content_builder {
+
+namespace skill_tech_marks_cpp {
+
+constexpr SPartColour kClear{0, 0, 0, 0};
+constexpr SPartColour kOutline{26, 20, 14, 255};
+constexpr SPartColour kGoldRim{226, 184, 84, 255};
+
+// The symbols, in the unit square's coordinates (-1 to 1 across and down, down growing), each the
+// signed distance to its shape in those units.
+enum class ESymbol { STAR, ARROW, SPEAR, HORSESHOE, BOW, CROSSED_SPEARS, SHIELD, BARRED_RING };
+
+using SVertex = std::pair<float, float>;
+
+// A closed polygon's signed distance (negative inside, by the even-odd rule).
+template <size_t N>
+float Polygon(float u, float v, const SVertex (&p)[N])
+{
+    float d = 1e9f;
+    bool inside = false;
+    for (size_t i = 0, j = N - 1; i < N; j = i++) {
+        const float ex = p[i].first - p[j].first;
+        const float ey = p[i].second - p[j].second;
+        const float wx = u - p[j].first;
+        const float wy = v - p[j].second;
+        const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        d = std::min(d, std::hypot(wx - ex * t, wy - ey * t));
+        if ((p[i].second > v) != (p[j].second > v) &&
+            u < ex * (v - p[j].second) / (p[i].second - p[j].second) + p[j].first) {
+            inside = !inside;
+        }
+    }
+    return inside ? -d : d;
+}
+
+float Star(float u, float v)
+{
+    SVertex p[10];
+    for (int32_t i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? 1.0f : 0.45f;
+        const float a = static_cast<float>(i) * 3.14159265f / 5.0f;
+        p[i] = {r * std::sin(a), -r * std::cos(a) + 0.08f};
+    }
+    return Polygon(u, v, p);
+}
+
+float SymbolDistance(ESymbol symbol, float u, float v)
+{
+    using shape::Capsule;
+    switch (symbol) {
+    case ESymbol::STAR:
+        return Star(u, v);
+    case ESymbol::ARROW: {
+        constexpr SVertex p[] = {{0.0f, -1.0f}, {0.95f, -0.05f}, {0.38f, -0.05f}, {0.38f, 1.0f},
+                                 {-0.38f, 1.0f}, {-0.38f, -0.05f}, {-0.95f, -0.05f}};
+        return Polygon(u, v, p);
+    }
+    case ESymbol::SPEAR: {
+        constexpr SVertex tip[] = {{0.0f, -1.0f}, {0.45f, -0.25f}, {-0.45f, -0.25f}};
+        return std::min(Polygon(u, v, tip), Capsule(u, v, 0.0f, -0.3f, 0.0f, 0.95f, 0.17f));
+    }
+    case ESymbol::HORSESHOE: {
+        const float ring = std::fabs(std::hypot(u, v + 0.1f) - 0.65f) - 0.25f;
+        return v > 0.25f && std::fabs(u) < 0.45f ? std::max(ring, 0.45f - std::fabs(u)) : ring;
+    }
+    case ESymbol::BOW: {
+        // The stave a half ring bulging right, its string straight between its tips.
+        const float arc = std::fabs(std::hypot(u + 0.35f, v) - 0.95f) - 0.22f;
+        const float stave = u < -0.35f ? std::max(arc, -0.35f - u) : arc;
+        return std::min(stave, Capsule(u, v, -0.35f, -0.95f, -0.35f, 0.95f, 0.12f));
+    }
+    case ESymbol::CROSSED_SPEARS:
+        return std::min(Capsule(u, v, -0.85f, 0.9f, 0.85f, -0.9f, 0.17f), Capsule(u, v, 0.85f, 0.9f, -0.85f, -0.9f, 0.17f));
+    case ESymbol::SHIELD: {
+        constexpr SVertex p[] = {{-0.85f, -0.95f}, {0.85f, -0.95f}, {0.85f, 0.1f}, {0.0f, 1.0f}, {-0.85f, 0.1f}};
+        return Polygon(u, v, p);
+    }
+    case ESymbol::BARRED_RING:
+        return std::min(std::fabs(std::hypot(u, v) - 0.78f) - 0.2f, Capsule(u, v, -0.55f, 0.55f, 0.55f, -0.55f, 0.2f));
+    }
+    return 1.0f;
+}
+
+// A mark's look: its plate's fill, its rim, its symbol's colour and whether the symbol is only drawn
+// round its outline (a hollow star).
+struct SMarkLook {
+    SPartColour fill;
+    SPartColour rim;
+    SPartColour symbol;
+    bool bHollow;
+};
+
+// The plate filling the part (a dark outline, the rim inside it, the fill lit toward the top) with
+// the symbol in a square as high as the rim leaves, in the middle.
+SPartColour MarkPixel(ESymbol symbol, const SMarkLook& look, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t edge = shape::nInsideRounded(x, y, 0, 0, w, h, std::max(1, h / 4));
+    if (edge < 0) {
+        return kClear;
+    }
+    if (edge == 0) {
+        return kOutline;
+    }
+    const bool wide = h >= 16;
+    if (wide && edge == 1) {
+        return look.rim;
+    }
+    SPartColour pixel = ShadeColour(look.fill, 24 - 48 * y / std::max(1, h - 1));
+    if (!wide && (y == 1 || x == 1 || x == w - 2)) {
+        pixel = BlendColour(pixel, look.rim, 1, 2);
+    }
+    const float half = (static_cast<float>(h) - (wide ? 4.0f : 2.0f)) / 2.0f;
+    const float u = (static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2.0f) / half;
+    const float v = (static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2.0f) / half;
+    float d = SymbolDistance(symbol, u, v) * half;
+    if (look.bHollow) {
+        d = std::fabs(d + 0.5f) - 0.5f;
+    }
+    return BlendColour(pixel, look.symbol, shape::Coverage(d), 255);
+}
+
+// The kinds' symbols and colours in effect, by kind in part order.
+struct STechKind {
+    ESymbol eSymbol;
+    SPartColour fill;
+};
+constexpr STechKind kaTechKinds[kTechIconKindNum] = {
+    {ESymbol::STAR, {170, 122, 30, 255}},          {ESymbol::ARROW, {62, 132, 60, 255}},
+    {ESymbol::SPEAR, {150, 70, 46, 255}},          {ESymbol::HORSESHOE, {150, 70, 46, 255}},
+    {ESymbol::BOW, {150, 70, 46, 255}},            {ESymbol::CROSSED_SPEARS, {150, 70, 46, 255}},
+    {ESymbol::SHIELD, {58, 92, 168, 255}},         {ESymbol::BARRED_RING, {118, 60, 140, 255}},
+};
+
+SPartColour TechIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    if (part < kTechIconFirst) {
+        // No technology in the place: an empty socket.
+        const int32_t edge = shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, std::max(1, size.uiHeight / 4));
+        return edge < 0 ? kClear : edge == 0 ? kOutline : SPartColour{48, 46, 44, 200};
+    }
+    const STechKind& kind = kaTechKinds[(part - kTechIconFirst) / 3];
+    switch ((part - kTechIconFirst) % 3) {
+    case kTechIconActive:
+        return MarkPixel(kind.eSymbol, {kind.fill, kGoldRim, {255, 246, 214, 255}, false}, size, x, y);
+    case kTechIconHindered:
+        return MarkPixel(kind.eSymbol, {{96, 24, 24, 255}, {226, 64, 52, 255}, {236, 150, 136, 255}, false}, size, x, y);
+    default:
+        return MarkPixel(kind.eSymbol, {{78, 78, 82, 255}, {128, 128, 132, 255}, {178, 178, 178, 255}, false}, size, x, y);
+    }
+}
+
+}  // namespace skill_tech_marks_cpp
+
+bool bIsSkillTechMark(int32_t part)
+{
+    return (part >= kTechIconRangeFirst && part <= kTechIconRangeLast) ||
+           (part >= kSkillMarkHeldFirst && part < kSkillMarkLackingFirst + kSkillNum) || part == kSpecialSkillMark;
+}
+
+SPartColour SkillTechMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace skill_tech_marks_cpp;
+    if (part >= kTechIconRangeFirst && part <= kTechIconRangeLast) {
+        return TechIconPixel(part, size, x, y);
+    }
+    if (part == kSpecialSkillMark) {
+        return MarkPixel(ESymbol::STAR, {{138, 30, 40, 255}, kGoldRim, {255, 214, 96, 255}, false}, size, x, y);
+    }
+    if (part < kSkillMarkLackingFirst) {
+        return MarkPixel(ESymbol::STAR, {{34, 112, 116, 255}, kGoldRim, {255, 224, 120, 255}, false}, size, x, y);
+    }
+    return MarkPixel(ESymbol::STAR, {{58, 58, 62, 255}, {104, 104, 108, 255}, {150, 150, 150, 255}, true}, size, x, y);
+}
+
+}  // namespace content_builder

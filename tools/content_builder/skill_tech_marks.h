@@ -1,0 +1,45 @@
+// The player's marks of a city's technologies and of the skills a building asks of its worker: the
+// city pane's technology icon by the technology's kind and status (its technology views show it
+// before the name), and the house selection's skill marks, each skill's as the worker holds it or
+// lacks it (and the special skill's held look).
+#pragma once
+
+#include <cstdint>
+
+#include "content_builder/id_coded_parts.h"
+
+namespace content_builder {
+
+// The technology icons: three a kind from kTechIconFirst (the status's offsets: kTechIconIdle the
+// technology not in effect, kTechIconActive in effect, kTechIconHindered hindered by a plan), the
+// kinds in this order: special, development, the four troop-arm technologies (12 to 15), defence,
+// obstruction. The part before the first, which a missing entity's icon of the first kind names,
+// and the last are the range's ends.
+inline constexpr int32_t kTechIconFirst = 4841;
+inline constexpr int32_t kTechIconKindNum = 8;
+inline constexpr int32_t kTechIconIdle = 0;
+inline constexpr int32_t kTechIconActive = 1;
+inline constexpr int32_t kTechIconHindered = 2;
+inline constexpr int32_t kTechIconRangeFirst = kTechIconFirst - 1;
+inline constexpr int32_t kTechIconRangeLast = kTechIconFirst + 3 * kTechIconKindNum - 1;
+
+// The skill marks: skill s's held mark kSkillMarkHeldFirst + s, its lacking mark
+// kSkillMarkLackingFirst + s, for the twenty skills; the special skill's held mark.
+inline constexpr int32_t kSkillNum = 20;
+inline constexpr int32_t kSkillMarkHeldFirst = 1427;
+inline constexpr int32_t kSkillMarkLackingFirst = kSkillMarkHeldFirst + kSkillNum;
+inline constexpr int32_t kSpecialSkillMark = 4925;
+
+// Whether the part is one of these marks.
+bool bIsSkillTechMark(int32_t part);
+
+// A technology icon's pixel: a small rounded plate with the kind's symbol (a star, a rising arrow,
+// a spear, a horseshoe, a bow, crossed spears, a shield, a cross), bright in the kind's colour in a
+// gold rim while in effect, dim grey while not, dark red under a red strike while hindered; the part
+// before the first an empty socket.
+// A skill mark's pixel: a rounded plate with a star on it, lit teal in a gold rim for a skill the
+// worker holds (the special skill's crimson), a dark grey plate with a hollow star for one he
+// lacks.
+SPartColour SkillTechMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
+
+}  // namespace content_builder
