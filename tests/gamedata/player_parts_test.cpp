@@ -2469,9 +2469,9 @@ TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
                                   {280, 4829, 776, 40},  {280, 4830, 836, 40},  {84, 1126, 20, 20},
                                   {84, 1127, 24, 24},    {49, 574, 12, 36},     {49, 575, 8, 36},
                                   {49, 576, 10, 36},     {46, 555, 40, 36},     {46, 556, 20, 36},
-                                  {46, 557, 30, 36},     {46, 558, 20, 36},     {46, 559, 20, 36},
+                                  {46, 557, 30, 36},     {46, 558, 20, 36},     {46, 559, 10, 36},
                                   {48, 569, 40, 36},     {48, 570, 20, 36},     {48, 571, 30, 36},
-                                  {48, 572, 20, 36},     {48, 573, 20, 36}};
+                                  {48, 572, 20, 36},     {48, 573, 10, 36}};
     for (const SGroupedPart& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {

@@ -722,7 +722,7 @@ TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
     // The offer, spoken by the guard, names the acting ruler and the plan; the chronicle writes the
     // text's line feed as "?".
     EXPECT_EQ(guardLines[0].find(guardSpeaks), 0u) << guardLines[0];
-    EXPECT_NE(guardLines[0].find("message 10220: \"" + rulerName + " is turning the plan?" + planName + " against us!\""),
+    EXPECT_NE(guardLines[0].find("message 10220: \"" + rulerName + " is turning the plan " + planName + "?against us!\""),
               std::string::npos)
         << guardLines[0];
     EXPECT_EQ(guardLines[1], "  question answered yes, message 10531: \"Guard against " + planName + " (" +
@@ -732,9 +732,9 @@ TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
     // ruler himself, so it addresses no one.
     EXPECT_EQ(guardLines[2].find(guardSpeaks), 0u) << guardLines[2];
     const bool stopped = guardLines[2].find("message 10533:") != std::string::npos;
-    const std::string outcome = stopped ? "message 10533: \"I have blocked " + rulerName + "'s plan?" + planName + ".\""
+    const std::string outcome = stopped ? "message 10533: \"I have blocked " + rulerName + "'s plan " + planName + ".\""
                                         : "message 10534: \"" + rulerName + "'s plan " + planName +
-                                              "?has gone through my guard.\"";
+                                              " has gone through?my guard.\"";
     EXPECT_NE(guardLines[2].find(outcome), std::string::npos) << guardLines[2];
 
     scn_test::ResetGlobalTables();

@@ -555,7 +555,7 @@ TEST_F(CHisakuCommitTest, TheGuardIsOfferedWithWhoAttacksAndWhatItCosts) {
               std::to_string(kTargetPoints) + " plan points."}},
         {"too few points",
          guardPoint - 1,
-         {"SaiKen turns H on us; we lack the plan points to guard against it."}},
+         {"SaiKen turns H on us, and we have too few plan points to guard against it."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
