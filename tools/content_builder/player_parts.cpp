@@ -1285,6 +1285,13 @@ int32_t nCoveredLeftColumns(const SPlayerPart& row)
     return row.eRole == EPartRole::COVERED_BUTTON && focusable ? kCoveredColumns : 0;
 }
 
+// The columns a covered button letters none of: those its left neighbour covers and those it keeps
+// clear at its left (none for any other button).
+int32_t nCoveredColumnsOf(const SPlayerPart& row)
+{
+    return row.eRole == EPartRole::COVERED_BUTTON ? kCoveredColumns + nCoveredLeftColumns(row) : 0;
+}
+
 // The letter height the buttons of a row share, the one the row's longest label allows: the covered
 // buttons of this part size (over the columns their neighbours leave showing), or every sub-command
 // menu's buttons (over their faces, whatever their widths), so that the labels of a row match.
@@ -1300,8 +1307,7 @@ int32_t nRowLetterCell(EPartRole role, const SIdCodedPartSize& size)
         if (covered && (own.uiWidth != size.uiWidth || own.uiHeight != size.uiHeight)) {
             continue;
         }
-        const int32_t width =
-            own.uiWidth - (covered ? kCoveredColumns + nCoveredLeftColumns(row) : 0) - 2 * kLabelInset;
+        const int32_t width = own.uiWidth - nCoveredColumnsOf(row) - 2 * kLabelInset;
         cell = std::min(cell, nFaceLetterCell(row.pcLabel, width, own.uiHeight - 2 * kLabelInset, 28));
     }
     return cell;
@@ -3198,8 +3204,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     const bool banner = row->eRole == EPartRole::SIDE_MARK && bIsSideBannerPart(part);
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t lead = nCoveredLeftColumns(*row);
-    const int32_t innerWidth = (covered ? face.width - kCoveredColumns - lead : face.width) - 2 * inset -
-                               (banner ? kSideBannerTail : 0);
+    const int32_t innerWidth = face.width - nCoveredColumnsOf(*row) - 2 * inset - (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
     const bool rowed = covered || row->eRole == EPartRole::MENU_BUTTON;
     const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight : rowed ? nRowLetterCell(row->eRole, size) : 28;
