@@ -240,4 +240,44 @@ inline int32_t nLines(const std::string& text, int32_t cells)
     return static_cast<int32_t>(std::unique(rows.begin(), rows.end()) - rows.begin());
 }
 
+// The written lines of text that the area breaks again by itself, at cells a line: where a text
+// carries its own line feeds, a written line that runs past the edge leaves its last words on a line
+// of their own before the next written one ("...its order fell" / "by" / "137."). A text without a
+// line feed of its own is the area's to break.
+inline std::vector<std::string> BrokenAgain(const std::string& text, int32_t cells)
+{
+    std::vector<std::string> broken;
+    if (text.find('\n') == std::string::npos) {
+        return broken;
+    }
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (nLines(line, cells) > 1) {
+            broken.push_back(line);
+        }
+        start = end + 1;
+    }
+    return broken;
+}
+
+// The three faults of an English text laid out in cells a line, each as "kind: where": a word the
+// edge cuts ("cut: wo|rd"), a line feed that ends a line before the edge ("early: line\nword") and a
+// written line the area breaks again ("broken again: line").
+inline std::vector<std::string> Faults(const std::string& text, int32_t cells)
+{
+    std::vector<std::string> faults;
+    for (const std::string& cut : Cuts(text, cells)) {
+        faults.push_back("cut: " + cut);
+    }
+    for (const std::string& early : EarlyBreaks(text, cells)) {
+        faults.push_back("early: " + early);
+    }
+    for (const std::string& line : BrokenAgain(text, cells)) {
+        faults.push_back("broken again: " + line);
+    }
+    return faults;
+}
+
 }  // namespace word_layout

@@ -14,9 +14,11 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "event_builder.h"
 #include "message_compiler/msg_cp932.h"
 #include "message_compiler/msg_parse.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -33,8 +35,9 @@ namespace {
 // The windows: the message window's text area (504 x 88 dots in 12 x 24 cells; the narration, the
 // officers' speech and the questions over their two buttons), or the event result window's, by
 // message number, and the windows that hold a fixed number of lines (the save wait window's single
-// line, 336 dots of the 10-dot font). Texts shown elsewhere (the key guides' bar, the command
-// narration bar, the help dialog, the detail panes, the options' explanations, buttons and list
+// line, 336 dots of the 10-dot font; the narration bar's). The events' texts stand in the window the
+// event's command opens for them (read from the event source). Texts shown elsewhere (the key
+// guides' bar, the help dialog, the detail panes, the options' explanations, buttons and list
 // captions) are laid out by their own windows.
 struct SWindow {
     uint32_t uiFirst;
@@ -42,9 +45,16 @@ struct SWindow {
     int32_t nCells;  // 0: not laid out here
     int32_t nRows;   // the lines the window holds; 0: the window pages or scrolls
     bool bKeyGuide = false;  // its entries ("B: Back", two spaces apart) each stay on one line
+    int32_t nTextParamBytes = 0;  // a text parameter at its widest (0: four full-width characters)
 };
 constexpr int32_t kMessageWindowCells = 42;
 constexpr int32_t kResultWindowCells = 40;
+// The one-line narration bar's narration: 600 x 20 dots of the 20-dot font, one line; the bar keeps
+// a text of at most 127 bytes.
+constexpr int32_t kNarrationBarCells = 60;
+constexpr size_t kNarrationBarBytes = 127;
+// A card draw's odds, per cent of a rarity: "100", "12" or "0.5".
+constexpr int32_t kRateBytes = 3;
 // The battle's banner line: a text region of 360 x 20 dots in the 20-dot font, one line.
 constexpr int32_t kBannerCells = 36;
 constexpr SWindow kWindows[] = {
@@ -63,6 +73,12 @@ constexpr SWindow kWindows[] = {
     {6332, 6332, 10, 1},
     {6333, 6335, 14, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
+    // The narration bar: the card draws' odds under the focused offer; the strategy screen's command
+    // narrations under the focused command.
+    {6786, 6788, kNarrationBarCells, 1, false, kRateBytes},
+    {10184, 10196, kNarrationBarCells, 1},
+    {10198, 10206, kNarrationBarCells, 1},
+    {10209, 10215, kNarrationBarCells, 1},
     // The research officer dialog's hint that the pair shortens the research: 272 x 20 dots of the
     // 20-dot font, one line.
     {11046, 11046, 27, 1},
@@ -91,13 +107,157 @@ constexpr SWindow kWindows[] = {
     {7288, 7299, 0, 0},    // (7286 and 7287, the online errors, 7300 and 7302, the online home's narrations, and
     {7301, 7301, 0, 0},    // 7303-7306, the content service's question, are the window's)
     {7307, 7310, 0, 0},
-    {10184, 10215, 0, 0},  // the strategy screen's command narrations
+    {10197, 10197, 0, 0},  // the strategy screen's refusals beside its command narrations
+    {10207, 10208, 0, 0},
     {15000, 19999, 0, 0},  // biographies
     {20000, 21999, 0, 0},  // item descriptions, help explanations, biographies
-    // The events' result lines, shown in the result window's text field (400 dots in 10-dot cells).
-    {25600, 25600, kResultWindowCells, 0},
-    {25603, 25606, kResultWindowCells, 0},
 };
+
+// ---- the events' texts ----
+
+// A text an event's command shows: the script's text, the cells a line of the window that shows it
+// (0 for a menu's item, laid out by its menu) and the command, as "line n: converse".
+struct SEventText {
+    std::string strScript;
+    int32_t nCells;
+    std::string strWhere;
+};
+
+// The texts of an event source's commands and the windows that show them: a narration in a
+// trigger's result block is collected for the event result window (400 dots in 10-dot cells); every
+// other speech, monologue and narration, and a menu's first text, stand in the message window; the
+// strings a script only stores are shown by none.
+std::vector<SEventText> EventTexts(const std::string& source)
+{
+    std::vector<SEventText> texts;
+    std::vector<std::string> open;  // the blocks the line stands in, innermost last
+    size_t lineNumber = 0;
+    for (const std::string& line : evb::MeaningfulLines(source)) {
+        ++lineNumber;
+        std::vector<std::string> t;
+        for (size_t at = 0; at <= line.size();) {
+            const size_t end = std::min(line.find(' ', at), line.size());
+            t.push_back(line.substr(at, end - at));
+            at = end + 1;
+        }
+        const std::string& name = t[0];
+        const bool opens = name == "trigger" || name == "chunk" || name == "condition" || name == "simple" ||
+                           name == "result" || name == "loop" || name == "all" || name == "any" || name == "switch" ||
+                           name == "case" || name == "default" ||
+                           ((name == "if" || name == "else" || name == "caseperson") && t.size() == 2);
+        if (opens) {
+            open.push_back(name);
+            continue;
+        }
+        if (name == "end") {
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            continue;
+        }
+        // The words from first on, joined, split at "|".
+        auto joined = [&](size_t first) {
+            std::vector<std::string> parts(1);
+            for (size_t i = first; i < t.size(); ++i) {
+                if (t[i] == "|") {
+                    parts.emplace_back();
+                } else {
+                    parts.back() += (parts.back().empty() ? "" : " ") + t[i];
+                }
+            }
+            return parts;
+        };
+        const std::string where = "line " + std::to_string(lineNumber) + ": " + name;
+        const bool inResult = std::find(open.begin(), open.end(), "result") != open.end();
+        if (name == "converse" && t.size() >= 5) {
+            texts.push_back({joined(4)[0], kMessageWindowCells, where});
+        } else if (name == "masked" && t.size() >= 5) {
+            const std::vector<std::string> parts = joined(4);
+            texts.push_back({parts.size() > 2 ? parts[2] : "", kMessageWindowCells, where});
+        } else if (name == "narration" && t.size() >= 3) {
+            texts.push_back({joined(2)[0], inResult ? kResultWindowCells : kMessageWindowCells, where});
+        } else if (name == "soliloquy" && t.size() >= 3) {
+            texts.push_back({joined(2)[0], kMessageWindowCells, where});
+        } else if (name == "menu" && t.size() >= 2) {
+            const std::vector<std::string> parts = joined(1);
+            for (size_t i = 0; i < parts.size(); ++i) {
+                texts.push_back({parts[i], i == 0 ? kMessageWindowCells : 0, where});
+            }
+        }
+    }
+    return texts;
+}
+
+// What the event's expansion makes of a script text's own characters and escapes: the messages it
+// inserts (backslash, "%" and four hex digits: message 25,000 + n) and the single-byte characters it
+// widens to full width (all but digits: English written into the script would stand letter by
+// letter at full-width spacing).
+struct SExpansion {
+    std::vector<uint32_t> messages;
+    std::string strWidened;
+};
+
+SExpansion Expand(const std::string& script)
+{
+    SExpansion out;
+    auto hex = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0 ? c - '0'
+               : std::isalpha(static_cast<unsigned char>(c)) != 0
+                   ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                   : 0;
+    };
+    for (size_t i = 0; i < script.size(); ++i) {
+        const auto c = static_cast<uint8_t>(script[i]);
+        if (word_layout::bLeadByte(c)) {
+            ++i;
+            continue;
+        }
+        if (c == '\\' && i + 1 < script.size()) {
+            const auto e = static_cast<uint8_t>(script[i + 1]);
+            const bool escape = e == '#' || e == '$' || e == '%' || e == '&' || (e >= 0x2A && e <= 0x96);
+            if (escape) {
+                const size_t digits = e == '#' || e == '%' ? 4 : 3;
+                uint32_t operand = 0;
+                for (size_t k = 0; k < digits && i + 2 + k < script.size(); ++k) {
+                    operand = operand * 16 + static_cast<uint32_t>(hex(script[i + 2 + k]));
+                }
+                if (e == '%') {
+                    out.messages.push_back(25000 + operand);
+                }
+                i += 1 + digits;
+            }
+            continue;
+        }
+        if (std::isdigit(c) == 0) {
+            out.strWidened += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string strEventSource()
+{
+    std::ifstream in(QUOR_EVENT_SOURCE, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The window of each message the sample's events insert: the cells of the first command that shows
+// it.
+const std::map<uint32_t, int32_t>& EventMessageCells()
+{
+    static const std::map<uint32_t, int32_t> cells = [] {
+        std::map<uint32_t, int32_t> found;
+        for (const SEventText& t : EventTexts(strEventSource())) {
+            for (const uint32_t number : Expand(t.strScript).messages) {
+                found.emplace(number, t.nCells);
+            }
+        }
+        return found;
+    }();
+    return cells;
+}
 
 SWindow WindowOf(uint32_t number)
 {
@@ -106,7 +266,8 @@ SWindow WindowOf(uint32_t number)
             return w;
         }
     }
-    return {number, number, kMessageWindowCells, 0};
+    const auto event = EventMessageCells().find(number);
+    return {number, number, event != EventMessageCells().end() ? event->second : kMessageWindowCells, 0};
 }
 
 int32_t nCellsOf(uint32_t number) { return WindowOf(number).nCells; }
@@ -151,7 +312,7 @@ public:
 
     // The Shift-JIS text of t with its parameters at their widest; hasLatin: whether it holds an
     // ASCII letter.
-    std::string strShiftJis(const msgc::SText& t, bool& hasLatin, int depth = 0) const
+    std::string strShiftJis(const msgc::SText& t, bool& hasLatin, int32_t textParamBytes = 0, int depth = 0) const
     {
         std::string out;
         for (const msgc::STextItem& item : t) {
@@ -173,8 +334,14 @@ public:
                 const bool number = op.eKind == msgc::SOperand::NUMBER ||
                                     (op.eKind == msgc::SOperand::CHECK && op.uiValue != 2);
                 // A number of five digits; a name, a text or a record's column of four full-width
-                // characters.
-                out += number ? "88888" : "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
+                // characters (a text as wide as its window says).
+                if (number) {
+                    out += "88888";
+                } else if (op.eKind == msgc::SOperand::TEXT && textParamBytes > 0) {
+                    out += std::string(static_cast<size_t>(textParamBytes), '8');
+                } else {
+                    out += "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
+                }
                 break;
             }
             case msgc::STextItem::KEY:
@@ -185,7 +352,7 @@ public:
             case msgc::STextItem::JUMP: {
                 const auto found = m_ByNumber.find(item.uiValue);
                 if (depth < 4 && found != m_ByNumber.end() && !found->second->alternatives.empty()) {
-                    out += strShiftJis(found->second->alternatives.front().text, hasLatin, depth + 1);
+                    out += strShiftJis(found->second->alternatives.front().text, hasLatin, textParamBytes, depth + 1);
                 }
                 break;
             }
@@ -234,7 +401,7 @@ std::vector<SLaidText> Texts(const std::vector<msgc::SMessage>& messages)
             texts.push_back(&alt.fallback);
             for (const msgc::SText* t : texts) {
                 bool latin = false;
-                std::string text = layout.strShiftJis(*t, latin);
+                std::string text = layout.strShiftJis(*t, latin, WindowOf(m.uiNumber).nTextParamBytes);
                 out.push_back({m.uiNumber, std::move(text), latin});
             }
         }
@@ -280,36 +447,15 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
     ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
 }
 
-// The written lines of text that the window breaks again by itself, at cells a line: where a text
-// carries its own line feeds, a written line that runs past the edge leaves its last words on a line
-// of their own before the next written one ("...its order fell" / "by" / "137.").
-std::vector<std::string> BrokenAgain(const std::string& text, int32_t cells)
-{
-    std::vector<std::string> broken;
-    if (text.find('\n') == std::string::npos) {
-        return broken;
-    }
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = text.substr(start, end - start);
-        if (word_layout::nLines(line, cells) > 1) {
-            broken.push_back(line);
-        }
-        start = end + 1;
-    }
-    return broken;
-}
-
 TEST(MessageLayout, FindsTheWrittenLineTheWindowBreaksAgain)
 {
     const std::string name = "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
-    EXPECT_EQ(BrokenAgain("The battle shook the city: its order fell by\n88888.", kMessageWindowCells),
+    EXPECT_EQ(word_layout::BrokenAgain("The battle shook the city: its order fell by\n88888.", kMessageWindowCells),
               std::vector<std::string>{"The battle shook the city: its order fell by"});
-    EXPECT_TRUE(BrokenAgain("The battle shook the city: its order\nfell by 88888.", kMessageWindowCells).empty());
+    EXPECT_TRUE(word_layout::BrokenAgain("The battle shook the city: its order\nfell by 88888.", kMessageWindowCells).empty());
     // A text without a line feed of its own is the window's to break; a name is counted at its widest.
-    EXPECT_TRUE(BrokenAgain("The battle shook the city: its order fell by 88888.", kMessageWindowCells).empty());
-    EXPECT_EQ(BrokenAgain(name + " has beaten the great army of " + name + "'s\nforce.", kMessageWindowCells).size(), 1u);
+    EXPECT_TRUE(word_layout::BrokenAgain("The battle shook the city: its order fell by 88888.", kMessageWindowCells).empty());
+    EXPECT_EQ(word_layout::BrokenAgain(name + " has beaten the great army of " + name + "'s\nforce.", kMessageWindowCells).size(), 1u);
 }
 
 TEST(MessageLayout, NoWrittenLineOfAnEnglishTextIsBrokenAgainByTheWindow)
@@ -320,7 +466,7 @@ TEST(MessageLayout, NoWrittenLineOfAnEnglishTextIsBrokenAgainByTheWindow)
         if (cells == 0 || !t.bLatin) {
             continue;
         }
-        for (const std::string& line : BrokenAgain(t.strText, cells)) {
+        for (const std::string& line : word_layout::BrokenAgain(t.strText, cells)) {
             faults.push_back("message " + std::to_string(t.uiNumber) + ": " + line);
         }
     }
@@ -401,6 +547,13 @@ TEST(MessageLayout, NoKeyGuideEntryIsSplitOverTwoLines)
 
 TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
 {
+    // A card draw's odds in the narration bar: written over three lines, the bar showed the first
+    // alone; on one line, with its rates at their widest, the sentence fits the bar's row.
+    const std::string odds = "Draws one card. Odds: legend 100%,\nrare 100%, fine 100%, plain\n100%.";
+    EXPECT_EQ(word_layout::nLines(odds, kNarrationBarCells), 3);
+    EXPECT_EQ(word_layout::nLines("A card: legend 100%, rare 100%, fine 100%, plain 100%.", kNarrationBarCells), 1);
+    EXPECT_EQ(WindowOf(6786).nRows, 1);
+    EXPECT_EQ(WindowOf(6786).nTextParamBytes, kRateBytes);
     // The save wait window's single line holds 33 characters: the sentence that ran past its edge
     // takes a second line.
     EXPECT_EQ(word_layout::nLines("Saving... Do not turn off the power.", 33), 2);
@@ -436,8 +589,93 @@ TEST(MessageLayout, NoTextRunsPastItsWindow)
             faults.push_back("message " + std::to_string(t.uiNumber) + ": " + std::to_string(lines) + " lines in " +
                              std::to_string(w.nRows) + " of " + std::to_string(w.nCells) + " characters");
         }
+        if (w.nCells == kNarrationBarCells && t.strText.size() > kNarrationBarBytes) {
+            faults.push_back("message " + std::to_string(t.uiNumber) + ": " + std::to_string(t.strText.size()) +
+                             " bytes in the narration bar's " + std::to_string(kNarrationBarBytes));
+        }
     }
     ExpectNoFaults(faults, "texts run past their window");
+}
+
+TEST(MessageLayout, FindsTheWindowEachEventCommandOpens)
+{
+    // A narration of a trigger's result block goes to the result window, one in a chunk (or a nested
+    // block of it) to the message window, as a speech does; a menu's items are its menu's; stored
+    // strings are shown by none.
+    const std::string source = "set EC000000\n"
+                               "trigger 3 chunk 0 event 5 chapter 2\n"
+                               "  condition\n  end\n  simple\n  end\n"
+                               "  result\n    narration 0 \\%0258\n  end\n"
+                               "end\n"
+                               "chunk 0\n"
+                               "  converse 0 1500 1501 \\%0259\n"
+                               "  if 1\n    narration 0 \\%025A  # the council's end\n  end\n"
+                               "  stringset 1 \\%025B\n"
+                               "  menu \\%025C | \\%025D | \\%025E\n"
+                               "end\n";
+    const std::vector<SEventText> texts = EventTexts(source);
+    struct SExpected {
+        const char* pszScript;
+        int32_t nCells;
+    };
+    const SExpected expected[] = {{"\\%0258", kResultWindowCells}, {"\\%0259", kMessageWindowCells},
+                                  {"\\%025A", kMessageWindowCells}, {"\\%025C", kMessageWindowCells},
+                                  {"\\%025D", 0},                   {"\\%025E", 0}};
+    ASSERT_EQ(texts.size(), std::size(expected));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].strScript, expected[i].pszScript) << texts[i].strWhere;
+        EXPECT_EQ(texts[i].nCells, expected[i].nCells) << texts[i].strWhere;
+    }
+    // The expansion inserts message 25,000 + n and widens what the script writes itself; digits stay.
+    const SExpansion inserted = Expand("\\%025F");
+    EXPECT_EQ(inserted.messages, std::vector<uint32_t>{25607});
+    EXPECT_TRUE(inserted.strWidened.empty());
+    EXPECT_EQ(Expand("A learned stranger").strWidened, "A learned stranger");
+    EXPECT_EQ(Expand("\\x03012 men").strWidened, " men");
+    EXPECT_TRUE(Expand("\\+026\x88\x9f").strWidened.empty());
+}
+
+// Every text of the sample's events, as its command shows it: the script writes no English of its
+// own (the expansion would set it at full-width spacing), each message it inserts is in the content,
+// and each of that message's texts is laid out in the window the command opens, with no word cut, no
+// early line feed and no written line broken again.
+TEST(MessageLayout, EveryEventTextIsLaidOutInTheWindowItsCommandOpens)
+{
+    std::map<uint32_t, std::vector<std::string>> byNumber;
+    std::map<uint32_t, bool> latin;
+    for (const SLaidText& t : Texts(ReadContent())) {
+        byNumber[t.uiNumber].push_back(t.strText);
+        latin[t.uiNumber] = latin[t.uiNumber] || t.bLatin;
+    }
+    std::vector<std::string> faults;
+    size_t laidOut = 0;
+    const std::vector<SEventText> texts = EventTexts(strEventSource());
+    ASSERT_FALSE(texts.empty());
+    for (const SEventText& t : texts) {
+        const SExpansion expansion = Expand(t.strScript);
+        if (!expansion.strWidened.empty()) {
+            faults.push_back(t.strWhere + ": widened \"" + expansion.strWidened + "\"");
+        }
+        for (const uint32_t number : expansion.messages) {
+            const auto found = byNumber.find(number);
+            if (found == byNumber.end()) {
+                faults.push_back(t.strWhere + ": message " + std::to_string(number) + " is not in the content");
+                continue;
+            }
+            if (t.nCells == 0 || !latin[number]) {
+                continue;
+            }
+            for (const std::string& text : found->second) {
+                ++laidOut;
+                for (const std::string& fault : word_layout::Faults(text, t.nCells)) {
+                    faults.push_back(t.strWhere + ", message " + std::to_string(number) + " in " +
+                                     std::to_string(t.nCells) + " cells: " + fault);
+                }
+            }
+        }
+    }
+    EXPECT_GT(laidOut, 0u);
+    ExpectNoFaults(faults, "faults of the events' texts in their windows");
 }
 
 // The officers a text names: the slots of its officer parameters.
