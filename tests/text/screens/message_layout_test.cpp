@@ -73,12 +73,9 @@ constexpr SWindow kWindows[] = {
     {6332, 6332, 10, 1},
     {6333, 6335, 14, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
-    // The narration bar: the card draws' odds under the focused offer; the strategy screen's command
-    // narrations under the focused command.
+    // The narration bar's card draw odds, under the focused offer (the other texts of the bar are
+    // found by their users below).
     {6786, 6788, kNarrationBarCells, 1, false, kRateBytes},
-    {10184, 10196, kNarrationBarCells, 1},
-    {10198, 10206, kNarrationBarCells, 1},
-    {10209, 10215, kNarrationBarCells, 1},
     // The research officer dialog's hint that the pair shortens the research: 272 x 20 dots of the
     // 20-dot font, one line.
     {11046, 11046, 27, 1},
@@ -107,11 +104,67 @@ constexpr SWindow kWindows[] = {
     {7288, 7299, 0, 0},    // (7286 and 7287, the online errors, 7300 and 7302, the online home's narrations, and
     {7301, 7301, 0, 0},    // 7303-7306, the content service's question, are the window's)
     {7307, 7310, 0, 0},
-    {10197, 10197, 0, 0},  // the strategy screen's refusals beside its command narrations
-    {10207, 10208, 0, 0},
     {15000, 19999, 0, 0},  // biographies
     {20000, 21999, 0, 0},  // item descriptions, help explanations, biographies
 };
+
+// The users whose messages the narration bar shows, as the code's table of uses names them (a file
+// under src/ and the name there): the narration of the focused button, command or offer, and the
+// refusal shown for a command that cannot be given.
+constexpr const char* kNarrationBarUses[] = {
+    "strategy/screen/tac_main_base_ui.cpp kMainCmdNarration",  // the main commands
+    "strategy/screen/tac_main_sub_cmd.cpp kNarration",         // the sub-commands
+    "strategy/screen/tac_main_sub_cmd.cpp FillSubCmdButton()",
+    "strategy/screen/tac_main_sub_cmd.cpp kMsgNotDirect",      // and the refusals beside them
+    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoOfficer",
+    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoFinished",
+    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoKensetsu",
+    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoZouchiku",
+    "strategy/commands/strategy_iminzoku_cmd_ctrl.cpp kMsgNoTribe",
+    "strategy/diplomacy/foreigner_gaikou_cmd_dialog.cpp kMsgLine",  // a tribe's services
+    "startup/startup_velmo_dialog.cpp kNoticeMessage",
+    "edit/creation/person_edit_names.cpp kMsgText",  // a new officer's name fields, and why he cannot
+    "edit/creation/person_edit_names.cpp kMsgNoName",  // be decided yet
+    "edit/creation/person_edit_names.cpp kMsgBadText",
+    "edit/creation/person_edit_names.cpp kMsgBadBiography",
+    "modes/campaign/after_battle_dialog_screen.cpp kMsgCityTaken",
+    "modes/promotion/batteki_training_dialog.cpp kMsgNarration",
+    "modes/promotion/batteki_expedition_dialog.cpp kDestMsgNarration",
+    "online/scenes/online_scene_compose_view.cpp kMesComposeNarration",
+    "online/scenes/online_match_menu.cpp kMesNarration",
+    "online/scenes/online_scene_deck_edit.cpp kMesPlaceDisabled",
+};
+
+// The numbers of the messages the table of uses gives one of users.
+template <size_t N>
+std::set<uint32_t> UsedBy(const char* const (&users)[N])
+{
+    std::ifstream uses(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_uses.tsv");
+    std::set<uint32_t> numbers;
+    std::string line;
+    while (std::getline(uses, line)) {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
+            continue;
+        }
+        // The uses, "; " apart.
+        for (size_t at = tab + 1; at < line.size();) {
+            const size_t end = std::min(line.find("; ", at), line.size());
+            const std::string use = line.substr(at, end - at);
+            if (std::find(std::begin(users), std::end(users), use) != std::end(users)) {
+                numbers.insert(static_cast<uint32_t>(std::stoul(line.substr(0, tab))));
+            }
+            at = end + 2;
+        }
+    }
+    return numbers;
+}
+
+const std::set<uint32_t>& NarrationBarTexts()
+{
+    static const std::set<uint32_t> numbers = UsedBy(kNarrationBarUses);
+    return numbers;
+}
 
 // ---- the events' texts ----
 
@@ -265,6 +318,9 @@ SWindow WindowOf(uint32_t number)
         if (number >= w.uiFirst && number <= w.uiLast) {
             return w;
         }
+    }
+    if (NarrationBarTexts().count(number) != 0) {
+        return {number, number, kNarrationBarCells, 1};
     }
     const auto event = EventMessageCells().find(number);
     return {number, number, event != EventMessageCells().end() ? event->second : kMessageWindowCells, 0};
