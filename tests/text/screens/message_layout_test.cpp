@@ -128,6 +128,9 @@ constexpr const char* kNarrationBarUses[] = {
     "edit/creation/person_edit_names.cpp kMsgBadText",
     "edit/creation/person_edit_names.cpp kMsgBadBiography",
     "modes/campaign/after_battle_dialog_screen.cpp kMsgCityTaken",
+    "modes/campaign/campaign_info_view.h kMsgLocked",
+    "edit/mode/tactics_edit.h kMsgUnpushable",
+    "modes/promotion/batteki_select_house.cpp kHsHouseLayout",
     "modes/promotion/batteki_training_dialog.cpp kMsgNarration",
     "modes/promotion/batteki_expedition_dialog.cpp kDestMsgNarration",
     "online/scenes/online_scene_compose_view.cpp kMesComposeNarration",
@@ -610,6 +613,13 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
     EXPECT_EQ(word_layout::nLines("A card: legend 100%, rare 100%, fine 100%, plain 100%.", kNarrationBarCells), 1);
     EXPECT_EQ(WindowOf(6786).nRows, 1);
     EXPECT_EQ(WindowOf(6786).nTextParamBytes, kRateBytes);
+    // The bar's other texts are found by their users: a main command's narration, a new officer's
+    // refusal; the quit question stays the message window's.
+    for (const uint32_t number : {10187u, 10210u, 5264u, 5266u}) {
+        EXPECT_EQ(WindowOf(number).nCells, kNarrationBarCells) << number;
+        EXPECT_EQ(WindowOf(number).nRows, 1) << number;
+    }
+    EXPECT_EQ(WindowOf(5033).nCells, kMessageWindowCells);
     // The save wait window's single line holds 33 characters: the sentence that ran past its edge
     // takes a second line.
     EXPECT_EQ(word_layout::nLines("Saving... Do not turn off the power.", 33), 2);
