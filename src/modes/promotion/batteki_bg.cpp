@@ -119,6 +119,15 @@ void DarkenBelow(uint32_t priority, int32_t level, int32_t ms) {
     }
 }
 
+void LiftDarkening(int32_t ms) {
+    if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
+        screen->pGetScreenEffect()->bEndEffect(static_cast<uint32_t>(ms), 0, 0);
+    }
+    if (bFadeHeadsFor(0)) {
+        WaitScreenFadeLevel(0);
+    }
+}
+
 CBattekiBg& rGetEventBg() {
     static CBattekiBg bg;
     return bg;

@@ -54,8 +54,11 @@ void FadeToBlack(int32_t ms);
 // Lifts the black over ms milliseconds and waits until it is gone.
 void FadeFromBlack(int32_t ms);
 // Darkens what is drawn below priority to level over ms milliseconds and waits until it stands there;
-// FadeFromBlack lifts it. Under a darkening already running it only nests (no wait).
+// LiftDarkening lifts it. Under a darkening already running it only nests (no wait).
 void DarkenBelow(uint32_t priority, int32_t level, int32_t ms);
+// Ends one DarkenBelow: the last one held fades out over ms milliseconds, waited for; one nested in
+// a darkening already running (an open dialog's fog) leaves that darkening as it stands.
+void LiftDarkening(int32_t ms);
 
 // The expedition's event background: black, still 1446 up, the black lifted over 500 ms; and the
 // same fade around taking it down.

@@ -40,7 +40,7 @@ void ShowSovereignCityInfo(ovra::IMemoryAllocator* allocator) {
         g_StandInJournal.Record("CInfoWin", static_cast<int32_t>(city));
     }
     state.Restore();
-    FadeFromBlack(kDarkOutMs);
+    LiftDarkening(kDarkOutMs);
 }
 
 }  // namespace batteki

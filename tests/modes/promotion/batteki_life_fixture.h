@@ -17,23 +17,55 @@
 #include "modes/promotion/batteki_util.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 #include "promotion_fixture.h"
 
 namespace promotion_test {
 
+// The active sprite screen's darkening (its first screen effect): its priority, the level it heads
+// for and how many begins hold it.
+struct SDarkening {
+    uint32_t uiPriority = 0;
+    int32_t nTarget = -1;
+    int32_t nNest = -1;
+};
+inline SDarkening Darkening() {
+    const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    const CQuorScreenEffect* effect = screen != nullptr ? screen->pGetScreenEffect() : nullptr;
+    return effect != nullptr ? SDarkening{effect->uiGetPriority(), effect->nGetTargetLevel(), effect->nGetNestCount()}
+                             : SDarkening{};
+}
+
 // What the information window installed for the dialogs' shortcut saw: the runs, the city it was
-// opened on and whether the focus had been taken from the dialog then.
+// opened on, whether the focus had been taken from the dialog then and the darkening behind it.
 struct SCityInfoSeen {
     int32_t nRuns = 0;
     int32_t nCity = -2;
     bool bFocusTaken = false;
+    SDarkening darkening;
 };
 inline SCityInfoSeen g_CityInfoSeen;
 inline void RecordCityInfo(ovra::IMemoryAllocator* /*allocator*/, ovra::CMemoryAllocator* /*listHeap*/, ECity city) {
     ++g_CityInfoSeen.nRuns;
     g_CityInfoSeen.nCity = static_cast<int32_t>(city);
     g_CityInfoSeen.bFocusTaken = g_WindowSystem.pGetFocusView() == nullptr;
+    g_CityInfoSeen.darkening = Darkening();
+}
+
+// The shortcut's darkening over an open promotion dialog (priority 0x50000): it nests in the dialog's
+// fog, which keeps its place under the dialog and its level, so the window opens over the dialog as
+// the dialog stands; when the window is gone the dialog's fog is still held, at its level.
+inline void ExpectTheDialogsFogHeldAroundTheWindow(const SDarkening& after) {
+    constexpr uint32_t kDialogFog = 0x50000 - 1;
+    constexpr int32_t kFogLevel = 178;
+    EXPECT_EQ(g_CityInfoSeen.darkening.nNest, 2);
+    EXPECT_EQ(g_CityInfoSeen.darkening.uiPriority, kDialogFog);
+    EXPECT_EQ(g_CityInfoSeen.darkening.nTarget, kFogLevel);
+    EXPECT_EQ(after.nNest, 1);
+    EXPECT_EQ(after.uiPriority, kDialogFog);
+    EXPECT_EQ(after.nTarget, kFogLevel);
 }
 
 // A frame pumped by a fade's wait outside a scripted run: 33 ms on the stepped clock, the screen drawn

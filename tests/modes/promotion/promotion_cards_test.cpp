@@ -121,6 +121,7 @@ TEST_F(CBattekiCardsTest, SixCardsChosenWithTheOfficersQuestion) {
         EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
         EXPECT_TRUE(g_CityInfoSeen.bFocusTaken);
         EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+        ExpectTheDialogsFogHeldAroundTheWindow(Darkening());
 
         // The stick pressed left: the officer's sheet (kind 2 of record 0) between sounds 2 and 3.
         g_StandInJournal.Clear();

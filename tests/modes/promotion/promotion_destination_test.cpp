@@ -136,6 +136,7 @@ TEST_F(CBattekiDestinationTest, SixProvincesOnAWrappingGridAndTheOfficersQuestio
         EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
         EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
         EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+        ExpectTheDialogsFogHeldAroundTheWindow(Darkening());
         // The stick pressed left: the officer's sheet between sounds 2 and 3.
         g_StandInJournal.Clear();
         mes_win_reader::SetActive(true);
