@@ -6,9 +6,11 @@
 // training's result sheet and the second training's choice. The run ends by itself once its script is
 // played, with status 0 and nothing on standard error. Its chronicle holds the battle, then the
 // promotion, then the training carried out. The three screens are held against
-// tests/modes/promotion/golden/*_after_battle_program_player.png.
+// tests/modes/promotion/golden/*_after_battle_program_player.png. Over the second choice ZL opens the
+// city information window and B closes it: the choice's darkening stays as it was around both.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/gx2/gl/picture_golden.h"
@@ -16,6 +18,33 @@
 #include "support/program_run.h"
 
 namespace battle_month_training_program_gl_test {
+
+// The pixels of two frames of a size that differ by more than 2 in a colour, outside a rectangle (x,
+// y, width, height); -1 for frames not dumped alike.
+int64_t nDifferingOutside(const plat::SGx2Frame& one, const plat::SGx2Frame& two, const CREGION& skip)
+{
+    const size_t bytes = size_t{one.uiWidth} * one.uiHeight * 4;
+    if (one.uiWidth != two.uiWidth || one.uiHeight != two.uiHeight || one.Pixels.size() < bytes || two.Pixels.size() < bytes) {
+        return -1;
+    }
+    int64_t differing = 0;
+    for (uint32_t y = 0; y < one.uiHeight; ++y) {
+        for (uint32_t x = 0; x < one.uiWidth; ++x) {
+            const auto inside = [&](int32_t v, int32_t from, int32_t size) { return v >= from && v < from + size; };
+            if (inside(static_cast<int32_t>(x), skip.x, skip.width) && inside(static_cast<int32_t>(y), skip.y, skip.height)) {
+                continue;
+            }
+            const size_t at = (size_t{y} * one.uiWidth + x) * 4;
+            for (size_t c = 0; c < 3; ++c) {
+                if (std::abs(one.Pixels[at + c] - two.Pixels[at + c]) > 2) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
+}
 
 // The seed the sortie's walk was written against (its months' events, the battle's line-up).
 constexpr const char* kSeed = " --seed=2";
@@ -50,6 +79,15 @@ TEST(BattleMonthTrainingProgramGl, TheMonthAfterTheSortiesBattleOffersTheTrainin
                                    {"training_result_after_battle", "training_result_after_battle_program_player"},
                                    {"second_training_after_battle", "second_training_after_battle_program_player"}},
                                   program_run::EShotSize::Half);
+    // ZL over the second choice opens the city information window over it; B closes it, and the choice
+    // stands as before, its narration, key guide and focus given back: every pixel as it was but the
+    // focused card's frame, whose pulse runs on.
+    const plat::SGx2Frame before = work.Shot("second_training_after_battle");
+    const plat::SGx2Frame window = work.Shot("information_over_training");
+    const plat::SGx2Frame after = work.Shot("training_after_information");
+    const CREGION firstCard(212, 180, 248, 164);
+    EXPECT_GT(nDifferingOutside(before, window, firstCard), 100000) << "no window over the choice";
+    EXPECT_EQ(nDifferingOutside(before, after, firstCard), 0) << "the choice is not as it was before the window";
 #endif
 }
 
