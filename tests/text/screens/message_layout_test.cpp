@@ -138,28 +138,35 @@ constexpr const char* kNarrationBarUses[] = {
     "online/scenes/online_scene_deck_edit.cpp kMesPlaceDisabled",
 };
 
+// Each row of the code's table of uses (message_uses.tsv): its message number and its uses, each a
+// file under src/ and the name there, "; " apart.
+template <class F>
+void ForEachUseRow(F row)
+{
+    std::ifstream uses(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_uses.tsv");
+    std::string line;
+    while (std::getline(uses, line)) {
+        const size_t tab = line.find('\t');
+        if (!line.empty() && line[0] != '#' && tab != std::string::npos) {
+            row(static_cast<uint32_t>(std::stoul(line.substr(0, tab))), line.substr(tab + 1));
+        }
+    }
+}
+
 // The numbers of the messages the table of uses gives one of users.
 template <size_t N>
 std::set<uint32_t> UsedBy(const char* const (&users)[N])
 {
-    std::ifstream uses(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_uses.tsv");
     std::set<uint32_t> numbers;
-    std::string line;
-    while (std::getline(uses, line)) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
-            continue;
-        }
-        // The uses, "; " apart.
-        for (size_t at = tab + 1; at < line.size();) {
-            const size_t end = std::min(line.find("; ", at), line.size());
-            const std::string use = line.substr(at, end - at);
-            if (std::find(std::begin(users), std::end(users), use) != std::end(users)) {
-                numbers.insert(static_cast<uint32_t>(std::stoul(line.substr(0, tab))));
+    ForEachUseRow([&](uint32_t number, const std::string& uses) {
+        for (size_t at = 0; at < uses.size();) {
+            const size_t end = std::min(uses.find("; ", at), uses.size());
+            if (std::find(std::begin(users), std::end(users), uses.substr(at, end - at)) != std::end(users)) {
+                numbers.insert(number);
             }
             at = end + 2;
         }
-    }
+    });
     return numbers;
 }
 
@@ -903,21 +910,14 @@ SBarGuide LayInTheGuideRow(const std::string& text)
 // numbers whose users, as the code's table of uses lists them, are the list widgets.
 std::set<uint32_t> ListGuides()
 {
-    std::ifstream uses(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_uses.tsv");
     std::set<uint32_t> guides;
-    std::string line;
-    while (std::getline(uses, line)) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
-            continue;
-        }
-        const uint32_t number = static_cast<uint32_t>(std::stoul(line.substr(0, tab)));
+    ForEachUseRow([&](uint32_t number, const std::string& uses) {
         const bool guideRange = number >= 7115 && number <= 7269;
-        if (guideRange && (line.find("ui/widgets/list_box.cpp", tab) != std::string::npos ||
-                           line.find("ui/lists/", tab) != std::string::npos)) {
+        if (guideRange && (uses.find("ui/widgets/list_box.cpp") != std::string::npos ||
+                           uses.find("ui/lists/") != std::string::npos)) {
             guides.insert(number);
         }
-    }
+    });
     return guides;
 }
 
