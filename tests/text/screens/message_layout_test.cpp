@@ -120,7 +120,41 @@ constexpr const char* kNarrationBarUses[] = {
     "strategy/screen/tac_main_sub_cmd.cpp kMsgNoFinished",
     "strategy/screen/tac_main_sub_cmd.cpp kMsgNoKensetsu",
     "strategy/screen/tac_main_sub_cmd.cpp kMsgNoZouchiku",
+    // The refusal each command's controller sets (strGetDisableMsg), shown by the sub-command window.
+    "strategy/commands/strategy_gaikou_cmd_ctrl.cpp kGaikouMsgNoEnvoy",
+    "strategy/commands/strategy_gaikou_cmd_ctrl.cpp kGaikouMsgNoTarget",
+    "strategy/commands/strategy_gaikou_cmd_ctrl.cpp kGaikouMsgNotUserDistrict",
+    "strategy/commands/strategy_haizoku_cmd_ctrl.cpp kHaizokuMsgBuilding",
+    "strategy/commands/strategy_haizoku_cmd_ctrl.cpp kHaizokuMsgEmptyPlot",
+    "strategy/commands/strategy_haizoku_cmd_ctrl.cpp kHaizokuMsgNoPerson",
+    "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.cpp kSeizouMsgNoPerson",
+    "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.cpp kSeizouMsgNothing",
+    "strategy/commands/strategy_hensei_cmd_ctrl.cpp kHenseiMsgOneCorps",
+    "strategy/commands/strategy_houshin_cmd_ctrl.cpp kHoushinMsgNoCorps",
+    "strategy/commands/strategy_idou_cmd_ctrl.cpp kIdouMsgNoDestination",
+    "strategy/commands/strategy_idou_cmd_ctrl.cpp kIdouMsgNoPerson",
     "strategy/commands/strategy_iminzoku_cmd_ctrl.cpp kMsgNoTribe",
+    "strategy/commands/strategy_kanshaku_cmd_ctrl_commit.cpp kKanshakuMsgNoPerson",
+    "strategy/commands/strategy_kanshaku_cmd_ctrl_commit.cpp kKanshakuMsgNoRank",
+    "strategy/commands/strategy_kazou_cmd_ctrl.cpp kKazouMsgNobody",
+    "strategy/commands/strategy_kenkyuu_cmd_ctrl.cpp kKenkyuuMsgStudying",
+    "strategy/commands/strategy_shinsetsu_cmd_ctrl.cpp kShinsetsuMsgFull",
+    "strategy/commands/strategy_shinsetsu_cmd_ctrl.cpp kShinsetsuMsgNoCity",
+    "strategy/commands/strategy_shinsetsu_cmd_ctrl.cpp kShinsetsuMsgNoOfficer",
+    "strategy/commands/strategy_shobatsu_cmd_ctrl.cpp kShobatsuMsgNobody",
+    "strategy/commands/strategy_shutsujin_cmd_ctrl_check.cpp kShutsujinMsgNoTarget",
+    "strategy/commands/strategy_toubatsu_cmd_ctrl.cpp kToubatsuMsgHeading",
+    "strategy/commands/strategy_toubatsu_cmd_ctrl.cpp kToubatsuMsgNoTribe",
+    "strategy/commands/strategy_yobiyose_cmd_ctrl.cpp kMsgNoCity",
+    "strategy/commands/strategy_yobiyose_cmd_ctrl.cpp kMsgNoOfficer",
+    "strategy/commands/strategy_yusou_cmd_ctrl.cpp kYusouMsgNoDestination",
+    "strategy/commands/strategy_yusou_cmd_ctrl.cpp kYusouMsgNoOfficer",
+    "strategy/commands/strategy_yusou_cmd_ctrl.cpp kYusouMsgNothing",
+    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgBuilding",
+    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgMaxLevel",
+    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgNoBuilding",
+    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgNoGold",
+    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgRunning",
     "strategy/diplomacy/foreigner_gaikou_cmd_dialog.cpp kMsgLine",  // a tribe's services
     "startup/startup_velmo_dialog.cpp kNoticeMessage",
     "edit/creation/person_edit_names.cpp kMsgText",  // a new officer's name fields, and why he cannot
@@ -153,18 +187,27 @@ void ForEachUseRow(F row)
     }
 }
 
+// Each use of the table, with its message's number.
+template <class F>
+void ForEachUse(F use)
+{
+    ForEachUseRow([&](uint32_t number, const std::string& uses) {
+        for (size_t at = 0; at < uses.size();) {
+            const size_t end = std::min(uses.find("; ", at), uses.size());
+            use(number, uses.substr(at, end - at));
+            at = end + 2;
+        }
+    });
+}
+
 // The numbers of the messages the table of uses gives one of users.
 template <size_t N>
 std::set<uint32_t> UsedBy(const char* const (&users)[N])
 {
     std::set<uint32_t> numbers;
-    ForEachUseRow([&](uint32_t number, const std::string& uses) {
-        for (size_t at = 0; at < uses.size();) {
-            const size_t end = std::min(uses.find("; ", at), uses.size());
-            if (std::find(std::begin(users), std::end(users), uses.substr(at, end - at)) != std::end(users)) {
-                numbers.insert(number);
-            }
-            at = end + 2;
+    ForEachUse([&](uint32_t number, const std::string& use) {
+        if (std::find(std::begin(users), std::end(users), use) != std::end(users)) {
+            numbers.insert(number);
         }
     });
     return numbers;
@@ -627,6 +670,12 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
         EXPECT_EQ(WindowOf(number).nRows, 1) << number;
     }
     EXPECT_EQ(WindowOf(5033).nCells, kMessageWindowCells);
+    // Every user named for the bar is in the table (a renamed one would leave its texts unchecked).
+    std::set<std::string> users;
+    ForEachUse([&](uint32_t /*number*/, const std::string& use) { users.insert(use); });
+    for (const char* user : kNarrationBarUses) {
+        EXPECT_EQ(users.count(user), 1u) << user;
+    }
     // The save wait window's single line holds 33 characters: the sentence that ran past its edge
     // takes a second line.
     EXPECT_EQ(word_layout::nLines("Saving... Do not turn off the power.", 33), 2);
