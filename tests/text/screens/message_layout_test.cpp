@@ -53,6 +53,7 @@ constexpr int32_t kResultWindowCells = 40;
 // a text of at most 127 bytes.
 constexpr int32_t kNarrationBarCells = 60;
 constexpr size_t kNarrationBarBytes = 127;
+constexpr int32_t kNarrationPlateCells = 18;
 // A card draw's odds, per cent of a rarity: "100", "12" or "0.5".
 constexpr int32_t kRateBytes = 3;
 // The battle's banner line: a text region of 360 x 20 dots in the 20-dot font, one line.
@@ -73,6 +74,12 @@ constexpr SWindow kWindows[] = {
     {6332, 6332, 10, 1},
     {6333, 6335, 14, 1},
     {7270, 7271, 33, 1},   // the save wait window's line: saving, loading
+    // The city windows' narration plates (184 x 44 dots of the 20-dot font: two lines of 18
+    // characters): the house choice's refusal of the focused plot, which the narration bar shows on
+    // its one line as well (so it keeps to one line of the plate), and the construction's words.
+    {10246, 10252, kNarrationPlateCells, 1},
+    {10254, 10260, kNarrationPlateCells, 1},
+    {10481, 10482, kNarrationPlateCells, 2},
     // The narration bar's card draw odds, under the focused offer (the other texts of the bar are
     // found by their users below).
     {6786, 6788, kNarrationBarCells, 1, false, kRateBytes},
