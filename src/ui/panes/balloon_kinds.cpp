@@ -585,12 +585,12 @@ void CBalloonInfo::Render_PersonShutsujin()
         return;
     }
     DrawName(*this, SParamPerson::str_name(person));
-    if (const CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), person->eGetTactics())) {
-        char number[16];
+    if (CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), person->eGetTactics())) {
+        // The cost column's text: whole command points, as every list of tactics shows them.
         const SField cost{210, 60, 102, pColumnOf<SParamTactics>(&SParamTactics::str_cost), nullptr};
         RenderFontBase(CREGION(cost.nX, cost.nY, cost.nWidth, 20));
         RenderMidashi(CREGION(cost.nX, cost.nY, 80, 20), cost.pColumn, TEXT_LOCATE_CENTER);
-        RenderParam(CREGION(cost.nX + cost.nWidth - 22, cost.nY, 20, 20), strNumber(number, tactic->nGetCost()),
+        RenderParam(CREGION(cost.nX + cost.nWidth - 22, cost.nY, 20, 20), SParamTactics::str_cost(tactic),
                     TEXT_LOCATE_RIGHT, kValue);
         RenderDlgStlFontBase(CREGION(12, 83, 300, 48));
         RenderParam(CREGION(18, 86, 288, 42), tactic->strGetExplanation(), TEXT_LOCATE_LEFT, kValue);
@@ -870,11 +870,11 @@ void CBalloonInfo::Render_Council()
         RenderParam(CREGION(64, 60, 30, 20), strNumber(number, source->nTousotsu), TEXT_LOCATE_RIGHT, kValue);
         RenderParam(CREGION(154, 60, 30, 20), strNumber(number, source->nBuryoku), TEXT_LOCATE_RIGHT, kValue);
         RenderParam(CREGION(244, 60, 30, 20), strNumber(number, source->nChiryoku), TEXT_LOCATE_RIGHT, kValue);
-        if (const CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), source->eTactics)) {
+        if (CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), source->eTactics)) {
             RenderFontBase(CREGION(162, 82, 114, 20));
             RenderMidashi(CREGION(164, 82, 80, 20), pColumnOf<SParamTactics>(&SParamTactics::str_cost),
                           TEXT_LOCATE_CENTER);
-            RenderParam(CREGION(254, 82, 20, 20), strNumber(number, tactic->nGetCost()), TEXT_LOCATE_RIGHT, kValue);
+            RenderParam(CREGION(254, 82, 20, 20), SParamTactics::str_cost(tactic), TEXT_LOCATE_RIGHT, kValue);
             RenderParam(CREGION(54, 82, 100, 20), tactic->strGetName(), TEXT_LOCATE_LEFT, kValue);
             RenderParam(CREGION(42, 108, 240, 42), tactic->strGetExplanation(), TEXT_LOCATE_LEFT, kValue);
         }
