@@ -11,6 +11,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
+#include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
@@ -91,6 +92,13 @@ THandle* pRecord(TTable* table, int32_t index)
 CPerson* pPerson(int32_t n) { return pRecord<CPerson>(g_GameData.cGetPersonElement(), n); }
 CCity* pCity(int32_t n) { return pRecord<CCity>(g_GameData.cGetCityElement(), n); }
 CForce* pForce(int32_t n) { return pRecord<CForce>(g_GameData.cGetForceElement(), n); }
+
+// A troop arm's class text (spearmen, horsemen, archers or siege weapons) from its record's class
+// field, the equipment category its arms belong to.
+const char* strArmsClass(const CHeika& heika)
+{
+    return str::strGetHeikaType(heika.pGetRecord()->nGet<SHeikaSaveData::kEquipType>());
+}
 
 // The colour of an officer's four abilities: 3 while he is wounded or ill.
 EFontColor eAbilityColour(const CPerson* person)
@@ -864,7 +872,7 @@ void CBalloonInfo::Render_Council()
         char number[16];
         DrawName(*this, source->strGetFullName());
         if (const CHeika* heika = pRecord<CHeika>(g_GameData.cGetHeikaElement(), source->eHeika)) {
-            RenderParam(CREGION(103, 38, 40, 20), str::strGetHeikaType(static_cast<int32_t>(heika->eGetHeisou())), TEXT_LOCATE_RIGHT, kValue);
+            RenderParam(CREGION(103, 38, 40, 20), strArmsClass(*heika), TEXT_LOCATE_RIGHT, kValue);
             RenderParam(CREGION(213, 38, 60, 20), heika->strGetName(), TEXT_LOCATE_RIGHT, kValue);
         }
         RenderParam(CREGION(64, 60, 30, 20), strNumber(number, source->nTousotsu), TEXT_LOCATE_RIGHT, kValue);
@@ -1142,8 +1150,7 @@ void CBalloonInfo::Render_Heika()
     RenderLineX(CREGION(12, 27, 272, 8));
     RenderMidashi(CREGION(12, 10, 60, 20), heika->strGetName(), TEXT_LOCATE_CENTER);
     RenderMidashi(CREGION(90, 10, 40, 20), "\x8c\x6e\x93\x9d", TEXT_LOCATE_CENTER);  // 系統
-    RenderParam(CREGION(134, 10, 60, 20), str::strGetHeikaType(static_cast<int32_t>(heika->eGetHeisou())),
-                TEXT_LOCATE_LEFT, kValue);
+    RenderParam(CREGION(134, 10, 60, 20), strArmsClass(*heika), TEXT_LOCATE_LEFT, kValue);
     CMsgArgs args(10671);
     args.SetNum(0, nHeikaIndex(heika));
     RenderParam(CREGION(48, 38, 200, 42), CreateMessage(args), TEXT_LOCATE_LEFT, kValue);

@@ -308,6 +308,33 @@ TEST_F(BalloonInfoTest, APercentInANameReadsNoArgument)
 }
 
 
+// The council and troop-arm balloons name the arm's class under "系統" from the class field of its
+// record (its equipment category), whatever the strategy layer counts its soldiers under: the plain
+// arms 0 to 2 count under none, and their class once stood empty.
+TEST_F(BalloonInfoTest, TheArmsClassIsItsEquipmentCategory)
+{
+    using namespace panes_realm;
+    const struct {
+        int32_t nCategory;
+        const char* pszClass;
+    } classes[] = {{0, "\x91\x84\x95\xba"}, {1, "\x8b\x52\x95\xba"}, {2, "\x8b\x7c\x95\xba"}, {3, "\x95\xba\x8a\xed"}};
+    SHeikaSaveData* arm = g_GameData.cGetHeikaElement()->pGetRecord(kHeika);
+    const std::function<void(CBalloonInfo&)> kinds[] = {
+        [this](CBalloonInfo& b) { b.SetData_UnitSrc(&m_Realm.Source()); },
+        [](CBalloonInfo& b) { b.SetData_Heika(static_cast<EHeika>(kHeika), static_cast<EForce>(kForceA)); },
+    };
+    for (const auto& show : kinds) {
+        for (const auto& c : classes) {
+            SCOPED_TRACE(c.nCategory);
+            arm->Set<SHeikaSaveData::kEquipType>(c.nCategory);
+            m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));  // a redraw with the next one
+            ClearDrawCalls();
+            show(*m_pBalloon);
+            EXPECT_TRUE(bDrew(c.pszClass)) << "kind " << m_pBalloon->nGetType();
+        }
+    }
+}
+
 // The sortie and council balloons show the officer's tactic with its cost beside the heading of the
 // cost column, in whole command points as the column's text gives them (the stored cost is in
 // tenths, truncated toward zero), not the stored tenths.
