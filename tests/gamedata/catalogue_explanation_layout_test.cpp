@@ -310,7 +310,8 @@ TEST_F(CatalogueExplanationTest, EveryListReadingFitsItsColumn)
 // names the subject its rule works on. A plan's subject comes from what the rules make its number do
 // (the other side's force or units, or the own ones; the counter-measures; the numbers without an
 // effect); a tactic's from its own record (the arm that uses it, the side it reaches, the ability it
-// draws on, the strength with which it kills or brings back soldiers, and its cost).
+// draws on, the strength with which it kills or brings back soldiers, and its cost in whole command
+// points, as the cost column beside it in the balloons gives it).
 TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
 {
     struct SPlanSubject {
@@ -396,7 +397,8 @@ TEST_F(CatalogueExplanationTest, EachPlanAndTacticOfARealmSaysWhatItDoes)
                 const bool own = kind < std::size(arms) && record.nGetAt<STacticsSaveData::kEquipHeika>(kind) != 0;
                 EXPECT_EQ(tactic->IsGetEffectHeika(kind) != 0, target == 1 || own) << text << " and unit kind " << kind;
             }
-            const std::string cost = ", costs " + std::to_string(tactic->nGetCost() / 10) + ".";
+            // The cost in the unit of the number the balloons show beside it: the cost column's text.
+            const std::string cost = ", costs " + std::string(SParamTactics::str_cost(const_cast<CTactics*>(tactic))) + ".";
             EXPECT_NE(text.find(cost), std::string::npos) << text;
             // No tactic without an effect: the battle applies none whose soldier factor is 0.
             const int32_t factor = record.nGet<STacticsSaveData::kHeiryoku>();

@@ -381,6 +381,13 @@ void PlayInputScript(void* player)
     vpad_script::PushSample(input->NextSample());
 }
 
+void StartInputScript(input_script::CInputPlayer* player)
+{
+    vpad_script::SetConnected(true);
+    player->TakeLeadingLines();
+    SetFrameInputHook(&PlayInputScript, player);
+}
+
 bool bReadInputScript(const std::string& path, input_script::CInputPlayer* player, std::string* why)
 {
     std::ifstream in(path, std::ios::binary);
@@ -520,8 +527,7 @@ bool bRun()
         list_run_log::SetListAnswer(nullptr);
         const bool expert = static_cast<int32_t>(mode) == kExpertOpeMode;
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(expert ? kExpertOpeMode : 0));
-        vpad_script::SetConnected(true);
-        SetFrameInputHook(&PlayInputScript, &input);
+        StartInputScript(&input);
         // In a tutorial the player's script plays beside the message window's reader: the tutorial's
         // pages, which wait for the player, wait for its decide.
         mes_win_reader::SetPlayerScripted(tutorial);

@@ -22,6 +22,10 @@ bool bRun();
 // GamePad frame by frame as the frame input hook (its context the player).
 bool bReadInputScript(const std::string& path, input_script::CInputPlayer* player, std::string* why);
 void PlayInputScript(void* player);
+// The script handed to the battle about to start: the GamePad connected, the lines before its first
+// frame taken (a leading gpu line draws the battle's first frame, the loading's opening one, which the
+// frame pump draws before it takes that frame's sample), then played frame by frame.
+void StartInputScript(input_script::CInputPlayer* player);
 // The run's orderly end, asked of the process service and carried out by the frame pump.
 void EndTheRun();
 // The new game's fade-out lifted at once, as the strategy screen lifts it when it opens before a

@@ -19,7 +19,6 @@
 #include "platform/config/run_script.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
-#include "platform/vpad/vpad.h"
 #include "rules/realm_lookup.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
@@ -236,8 +235,7 @@ bool bRun()
     const EBtlOpeMode mode = game->eGetBtlOpeMode();
     if (played) {
         game->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
-        vpad_script::SetConnected(true);
-        SetFrameInputHook(&headless_battle::PlayInputScript, &input);
+        headless_battle::StartInputScript(&input);
         CCouncilSceneManager::SetDecideAtOnce(1);
     }
     ovra::CMemoryAllocator heaps[3];

@@ -11,6 +11,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
+#include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
@@ -91,6 +92,13 @@ THandle* pRecord(TTable* table, int32_t index)
 CPerson* pPerson(int32_t n) { return pRecord<CPerson>(g_GameData.cGetPersonElement(), n); }
 CCity* pCity(int32_t n) { return pRecord<CCity>(g_GameData.cGetCityElement(), n); }
 CForce* pForce(int32_t n) { return pRecord<CForce>(g_GameData.cGetForceElement(), n); }
+
+// A troop arm's class text (spearmen, horsemen, archers or siege weapons) from its record's class
+// field, the equipment category its arms belong to.
+const char* strArmsClass(const CHeika& heika)
+{
+    return str::strGetHeikaType(heika.pGetRecord()->nGet<SHeikaSaveData::kEquipType>());
+}
 
 // The colour of an officer's four abilities: 3 while he is wounded or ill.
 EFontColor eAbilityColour(const CPerson* person)
@@ -585,12 +593,12 @@ void CBalloonInfo::Render_PersonShutsujin()
         return;
     }
     DrawName(*this, SParamPerson::str_name(person));
-    if (const CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), person->eGetTactics())) {
-        char number[16];
+    if (CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), person->eGetTactics())) {
+        // The cost column's text: whole command points, as every list of tactics shows them.
         const SField cost{210, 60, 102, pColumnOf<SParamTactics>(&SParamTactics::str_cost), nullptr};
         RenderFontBase(CREGION(cost.nX, cost.nY, cost.nWidth, 20));
         RenderMidashi(CREGION(cost.nX, cost.nY, 80, 20), cost.pColumn, TEXT_LOCATE_CENTER);
-        RenderParam(CREGION(cost.nX + cost.nWidth - 22, cost.nY, 20, 20), strNumber(number, tactic->nGetCost()),
+        RenderParam(CREGION(cost.nX + cost.nWidth - 22, cost.nY, 20, 20), SParamTactics::str_cost(tactic),
                     TEXT_LOCATE_RIGHT, kValue);
         RenderDlgStlFontBase(CREGION(12, 83, 300, 48));
         RenderParam(CREGION(18, 86, 288, 42), tactic->strGetExplanation(), TEXT_LOCATE_LEFT, kValue);
@@ -864,17 +872,17 @@ void CBalloonInfo::Render_Council()
         char number[16];
         DrawName(*this, source->strGetFullName());
         if (const CHeika* heika = pRecord<CHeika>(g_GameData.cGetHeikaElement(), source->eHeika)) {
-            RenderParam(CREGION(103, 38, 40, 20), str::strGetHeikaType(static_cast<int32_t>(heika->eGetHeisou())), TEXT_LOCATE_RIGHT, kValue);
+            RenderParam(CREGION(103, 38, 40, 20), strArmsClass(*heika), TEXT_LOCATE_RIGHT, kValue);
             RenderParam(CREGION(213, 38, 60, 20), heika->strGetName(), TEXT_LOCATE_RIGHT, kValue);
         }
         RenderParam(CREGION(64, 60, 30, 20), strNumber(number, source->nTousotsu), TEXT_LOCATE_RIGHT, kValue);
         RenderParam(CREGION(154, 60, 30, 20), strNumber(number, source->nBuryoku), TEXT_LOCATE_RIGHT, kValue);
         RenderParam(CREGION(244, 60, 30, 20), strNumber(number, source->nChiryoku), TEXT_LOCATE_RIGHT, kValue);
-        if (const CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), source->eTactics)) {
+        if (CTactics* tactic = pRecord<CTactics>(g_GameData.cGetTacticsElement(), source->eTactics)) {
             RenderFontBase(CREGION(162, 82, 114, 20));
             RenderMidashi(CREGION(164, 82, 80, 20), pColumnOf<SParamTactics>(&SParamTactics::str_cost),
                           TEXT_LOCATE_CENTER);
-            RenderParam(CREGION(254, 82, 20, 20), strNumber(number, tactic->nGetCost()), TEXT_LOCATE_RIGHT, kValue);
+            RenderParam(CREGION(254, 82, 20, 20), SParamTactics::str_cost(tactic), TEXT_LOCATE_RIGHT, kValue);
             RenderParam(CREGION(54, 82, 100, 20), tactic->strGetName(), TEXT_LOCATE_LEFT, kValue);
             RenderParam(CREGION(42, 108, 240, 42), tactic->strGetExplanation(), TEXT_LOCATE_LEFT, kValue);
         }
@@ -1142,8 +1150,7 @@ void CBalloonInfo::Render_Heika()
     RenderLineX(CREGION(12, 27, 272, 8));
     RenderMidashi(CREGION(12, 10, 60, 20), heika->strGetName(), TEXT_LOCATE_CENTER);
     RenderMidashi(CREGION(90, 10, 40, 20), "\x8c\x6e\x93\x9d", TEXT_LOCATE_CENTER);  // 系統
-    RenderParam(CREGION(134, 10, 60, 20), str::strGetHeikaType(static_cast<int32_t>(heika->eGetHeisou())),
-                TEXT_LOCATE_LEFT, kValue);
+    RenderParam(CREGION(134, 10, 60, 20), strArmsClass(*heika), TEXT_LOCATE_LEFT, kValue);
     CMsgArgs args(10671);
     args.SetNum(0, nHeikaIndex(heika));
     RenderParam(CREGION(48, 38, 200, 42), CreateMessage(args), TEXT_LOCATE_LEFT, kValue);

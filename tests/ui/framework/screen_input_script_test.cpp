@@ -303,7 +303,9 @@ TEST(InputPlayerAwait, AGpuLineSwitchesTheBackendWhereItIsReached) {
 // after it (in the same frame, or after an await the hook passes mid-frame) switches once that frame
 // is presented, at the next frame's sample; one before the dump, or in a later frame, switches where it
 // is reached. Without the hold the dumped frame was the other backend's: on the null backend a stale
-// picture of memory, not the one the window showed.
+// picture of memory, not the one the window showed. A script handed over between two frames (a
+// battle's) takes the lines before its first frame at the hand-over, a held switch included; a
+// frame's line ends the taking.
 TEST(InputPlayerAwait, AGpuLineAfterADumpWaitsForTheDumpedFrame) {
     std::string error;
     if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
@@ -313,8 +315,10 @@ TEST(InputPlayerAwait, AGpuLineAfterADumpWaitsForTheDumpedFrame) {
     ASSERT_TRUE(plat::bGx2SetFrameDump(dir.str(), "", nullptr));
     struct SCase {
         const char* pszScript;
-        // The backend after each sample ('g' gl, 'n' null), from the null backend.
+        // The backend after each sample ('g' gl, 'n' null), from the null backend; handed over, first
+        // the backend at the hand-over.
         const char* pszBackends;
+        bool bHandedOver = false;
     };
     const SCase cases[] = {
         {"dump a\ngpu gl\nwait 2\n", "ngg"},
@@ -322,6 +326,9 @@ TEST(InputPlayerAwait, AGpuLineAfterADumpWaitsForTheDumpedFrame) {
         {"dump a\nwait 1\ngpu gl\nwait 1\n", "ngg"},
         {"wait 1\ndump a\ngpu gl\ngpu null\ngpu gl\nwait 1\n", "nng"},
         {"dump a\ngpu gl\n", "ng"},
+        {"gpu gl\nwait 1\n", "gg", true},
+        {"dump a\ngpu gl\nwait 1\n", "ng", true},
+        {"wait 1\ngpu gl\nwait 1\n", "nng", true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszScript);
@@ -330,7 +337,11 @@ TEST(InputPlayerAwait, AGpuLineAfterADumpWaitsForTheDumpedFrame) {
         ASSERT_TRUE(player.bParse(c.pszScript, &error)) << error;
         std::string backends;
         for (const char* at = c.pszBackends; *at != '\0'; ++at) {
-            player.NextSample();
+            if (c.bHandedOver && at == c.pszBackends) {
+                player.TakeLeadingLines();
+            } else {
+                player.NextSample();
+            }
             backends += plat::eGx2CurrentBackend() == plat::GX2_BACKEND_GL ? 'g' : 'n';
             plat::Gx2TakeNextPresentNames();
         }

@@ -15,6 +15,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/tactics.h"
 #include "panes_realm.h"
 #include "params/param_city.h"
 #include "params/param_person.h"
@@ -306,6 +307,70 @@ TEST_F(BalloonInfoTest, APercentInANameReadsNoArgument)
     EXPECT_TRUE(bDrew("50%"));
 }
 
+
+// The council and troop-arm balloons name the arm's class under "系統" from the class field of its
+// record (its equipment category), whatever the strategy layer counts its soldiers under: the plain
+// arms 0 to 2 count under none, and their class once stood empty.
+TEST_F(BalloonInfoTest, TheArmsClassIsItsEquipmentCategory)
+{
+    using namespace panes_realm;
+    const struct {
+        int32_t nCategory;
+        const char* pszClass;
+    } classes[] = {{0, "\x91\x84\x95\xba"}, {1, "\x8b\x52\x95\xba"}, {2, "\x8b\x7c\x95\xba"}, {3, "\x95\xba\x8a\xed"}};
+    SHeikaSaveData* arm = g_GameData.cGetHeikaElement()->pGetRecord(kHeika);
+    const std::function<void(CBalloonInfo&)> kinds[] = {
+        [this](CBalloonInfo& b) { b.SetData_UnitSrc(&m_Realm.Source()); },
+        [](CBalloonInfo& b) { b.SetData_Heika(static_cast<EHeika>(kHeika), static_cast<EForce>(kForceA)); },
+    };
+    for (const auto& show : kinds) {
+        for (const auto& c : classes) {
+            SCOPED_TRACE(c.nCategory);
+            arm->Set<SHeikaSaveData::kEquipType>(c.nCategory);
+            m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));  // a redraw with the next one
+            ClearDrawCalls();
+            show(*m_pBalloon);
+            EXPECT_TRUE(bDrew(c.pszClass)) << "kind " << m_pBalloon->nGetType();
+        }
+    }
+}
+
+// The sortie and council balloons show the officer's tactic with its cost beside the heading of the
+// cost column, in whole command points as the column's text gives them (the stored cost is in
+// tenths, truncated toward zero), not the stored tenths.
+TEST_F(BalloonInfoTest, TheTacticsCostIsShownInWholeCommandPoints)
+{
+    using namespace panes_realm;
+    constexpr const char* kCostHeading = "\x8f\xc1\x94\xef\x8d\xd1\x94\x7a";  // 消費采配
+    const struct {
+        const char* pszKind;
+        std::function<void(CBalloonInfo&)> show;
+    } kinds[] = {
+        {"sortie", [](CBalloonInfo& b) { b.SetData_PersonShutsujin(static_cast<EPerson>(kOfficerA)); }},
+        {"council", [this](CBalloonInfo& b) { b.SetData_UnitSrc(&m_Realm.Source()); }},
+    };
+    const struct {
+        int32_t nStored;
+        const char* pszShown;
+    } costs[] = {{50, "5"}, {57, "5"}, {120, "12"}, {9, "0"}};
+    STacticsSaveData* tactic = g_GameData.cGetTacticsElement()->pGetRecord(kTactics);
+    for (const auto& kind : kinds) {
+        for (const auto& cost : costs) {
+            SCOPED_TRACE(std::string(kind.pszKind) + " " + std::to_string(cost.nStored));
+            tactic->Set<STacticsSaveData::kCost>(cost.nStored);
+            m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));  // a redraw with the next one
+            ClearDrawCalls();
+            kind.show(*m_pBalloon);
+            const std::vector<const SDrawCall*> texts = TextsOn(m_pBalloon->pGetBalloonSurface());
+            const auto heading = std::find_if(texts.begin(), texts.end(),
+                                              [&](const SDrawCall* call) { return std::string(call->szText) == kCostHeading; });
+            ASSERT_NE(heading, texts.end());
+            ASSERT_NE(heading + 1, texts.end());
+            EXPECT_STREQ(heading[1]->szText, cost.pszShown);
+            EXPECT_EQ(heading[1]->nY, heading[0]->nY) << "on the heading's line";
+        }
+    }
+}
 // The manager: the balloon exists from Create to Destroy; Destroy without a balloon does nothing; the
 // static balloon stays safe to hide in between.
 TEST_F(BalloonInfoTest, TheManagerOwnsTheBalloonFromCreateToDestroy)
