@@ -1107,6 +1107,14 @@ constexpr SPlayerPart kTable[] = {
     // plate at the display's top right.
     {kSubCmdCursorPushable, kSubCmdCursorRefused, EPartRole::SUB_COMMAND_CURSOR, nullptr, "nd", kSubCmdCursorSize},
     {kAttentionMark, kAttentionMark, EPartRole::ATTENTION_MARK, nullptr, nullptr, {20, 20}},
+    // The middle map's legend chips and the corps tabs' (at their sizes in both sets): each entry's
+    // ground (1118, 1120, 1122) under its chip (1117, 1119, 1121), which the program tints.
+    {1117, 1117, EPartRole::LEGEND_CHIP, nullptr, nullptr, kNoTableSize},
+    {1118, 1118, EPartRole::LEGEND_CHIP_GROUND, nullptr, nullptr, kNoTableSize},
+    {1119, 1119, EPartRole::LEGEND_CHIP, nullptr, nullptr, kNoTableSize},
+    {1120, 1120, EPartRole::LEGEND_CHIP_GROUND, nullptr, nullptr, kNoTableSize},
+    {1121, 1121, EPartRole::LEGEND_CHIP, nullptr, nullptr, kNoTableSize},
+    {1122, 1122, EPartRole::LEGEND_CHIP_GROUND, nullptr, nullptr, kNoTableSize},
     {127, 127, EPartRole::PLATE, nullptr, nullptr, {428, 60}},
     {128, 128, EPartRole::PLATE, nullptr, nullptr, {500, 60}},
     {129, 129, EPartRole::PLATE, nullptr, nullptr, {84, 90}},
@@ -1170,6 +1178,11 @@ constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
 // warm amber, still as light as the pulse's low end needs, but dark enough for white to read on at
 // the pulse's top.
 constexpr SFace kRowFaceFocus{{246, 176, 92, 255}, {214, 134, 60, 255}};
+// The tab shown (part 877) is lettered by the program in white with a green edge (font colour 38): its
+// face a deep jade, framed as a focused face is, that the white reads on and the brown tabs beside it
+// (lettered cream) do not share.
+constexpr int32_t kShownTabPart = 877;
+constexpr SFace kShownTabFace{{62, 118, 80, 255}, {26, 68, 44, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
@@ -2844,6 +2857,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return SubCmdCursorPixel(true, size, x, y);
     case EPartRole::ATTENTION_MARK:
         return AttentionMarkPixel(size, x, y);
+    case EPartRole::LEGEND_CHIP_GROUND:
+        return LegendChipGroundPixel(size, x, y);
+    case EPartRole::LEGEND_CHIP:
+        return LegendChipPixel(part, size, x, y);
     case EPartRole::PLAN_DIAL:
         return PlanDialPixel(size, x, y);
     case EPartRole::PLAN_PIN:
@@ -2985,7 +3002,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter,
-                     row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus : kFaceFocus);
+                     row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus
+                     : part == kShownTabPart            ? kShownTabFace
+                                                        : kFaceFocus);
 }
 
 // A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with
@@ -3197,11 +3216,12 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         return coverage;
     }
     const SFaceArea face = FaceArea(*row, size);
-    // The lettering inside the outline and bevel; a pushed face's a pixel lower.
-    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
-    const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    // A banner's label stands clear of its swallow tail.
+    // A banner's label stands clear of its swallow tail, a badge's inside its double rim.
     const bool banner = row->eRole == EPartRole::SIDE_MARK && bIsSideBannerPart(part);
+    const bool badge = row->eRole == EPartRole::SIDE_MARK && !banner;
+    // The lettering inside the outline and bevel; a pushed face's a pixel lower.
+    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : badge ? kMarkRimDepth + 2 : kLabelInset;
+    const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t lead = nCoveredLeftColumns(*row);
     const int32_t innerWidth = face.width - nCoveredColumnsOf(*row) - 2 * inset - (banner ? kSideBannerTail : 0);

@@ -237,9 +237,13 @@ enum class EPartRole {
     TITLE_RIBBON,
     // A line of lettering on no face (the title's bottom line), drawn as the now-loading lettering is.
     LETTERING,
-    // A line of lettering on no face that blinks at half alpha at most (the title's prompt): heavier
-    // letters in a wider outline.
+    // A line of lettering that blinks at half alpha at most (the title's prompt): heavier letters in a
+    // wider outline, on a dark band with round ends.
     PROMPT_LETTERING,
+    // The middle map's legend chips (strategy_screen_marks.h): the ground each chip is laid on, and
+    // the chip the program tints with the entry's colour.
+    LEGEND_CHIP_GROUND,
+    LEGEND_CHIP,
     // The middle map's city icons and union markers (middle_map_marks.h).
     CITY_ICON,
     UNION_MARK,
