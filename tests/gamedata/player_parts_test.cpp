@@ -722,7 +722,9 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
 // normal face can be no lighter: the focused line's pulse fades it over the dark screen behind, and at
 // the pulse's low end it must still read lighter than the others. The page tabs above the lines (and
 // the lists' and panes' tabs) letter the tab not shown in cream (37) on 876 and the shown one in white
-// with a green edge (38) on 877, which, a light gold face, gave 3.6.
+// with a green edge (38) on 877, which, a light gold face, gave 3.6. The detail panes' narrow-down
+// buttons letter their states in dark ink (39 normal, 41 focused, 42 and 40 pushed, 41 and 42 refused)
+// over 1108 to 1111, which, left the default dark panel, hid their words.
 TEST_F(PlayerParts, TheSaveListsDarkLettersReadOnEveryLinesFace)
 {
     const auto luminance = [](uint32_t argbOrPixel, bool pixel) {
@@ -739,7 +741,8 @@ TEST_F(PlayerParts, TheSaveListsDarkLettersReadOnEveryLinesFace)
         int32_t nMiddlePiece;
         std::vector<uint32_t> inks;
     };
-    const SCase cases[] = {{1379, {78}}, {1382, {80}}, {1385, {81, 79}}, {1388, {79, 81}}, {876, {37}}, {877, {38}}};
+    const SCase cases[] = {{1379, {78}}, {1382, {80}}, {1385, {81, 79}}, {1388, {79, 81}}, {876, {37}}, {877, {38}},
+                           {1108, {39}}, {1109, {41}}, {1110, {42, 40}}, {1111, {41, 42}}};
     for (const SCase& c : cases) {
         const SLoaded face = LoadPlayers(c.nMiddlePiece);
         ASSERT_GT(face.rc.height, 8) << c.nMiddlePiece;
@@ -4036,6 +4039,23 @@ TEST_F(PlayerParts, TheSideBadgesWordsStandInsideTheirRims)
             }
         }
     }
+}
+
+// The emperor's emblem (on the city pane beside the provincial capital's and front line's badges) is
+// a gold sun on a crimson plaque, see-through at its cut corners, not a plain panel.
+TEST_F(PlayerParts, TheEmperorsEmblemIsAGoldSunOnACrimsonPlaque)
+{
+    const SLoaded emblem = LoadPlayers(1116);
+    ASSERT_EQ(emblem.rc.width, 48);
+    ASSERT_EQ(emblem.rc.height, 28);
+    const uint32_t sun = emblem.at(emblem.rc.width / 2, emblem.rc.height / 2);
+    EXPECT_GT(red(sun), 200);
+    EXPECT_GT(green(sun), 150);
+    EXPECT_LT(blue(sun), green(sun) - 40) << "gold";
+    const uint32_t plaque = emblem.at(6, emblem.rc.height / 2);
+    EXPECT_GT(red(plaque), 2 * green(plaque)) << "crimson";
+    EXPECT_EQ(alpha(emblem.at(0, 0)), 0u);
+    EXPECT_EQ(alpha(emblem.at(emblem.rc.width - 1, emblem.rc.height - 1)), 0u);
 }
 
 // The middle map's legend (and the corps tabs) lay each entry's chip twice over its place: the ground

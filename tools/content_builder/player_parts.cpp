@@ -659,6 +659,14 @@ constexpr SPlayerPart kTable[] = {
     // The lists', detail panes' and save screen's tabs (the program letters them), each as large as
     // its 104 x 48 button, which copies it unscaled: a tab not shown, and the tab shown, lighter and
     // framed.
+    // The force pane's technology boxes' backgrounds (at the boxes' insides), by the technology's
+    // category: the third, the fourth, any other.
+    {1097, 1099, EPartRole::TECH_BOX, nullptr, nullptr, kNoTableSize},
+    // The emperor's emblem on the city pane (48 x 28).
+    {kEmperorEmblem, kEmperorEmblem, EPartRole::EMPEROR_EMBLEM, nullptr, nullptr, kNoTableSize},
+    // The detail panes' narrow-down buttons (64 x 36; the program letters them in dark ink): normal,
+    // focused, pushed, refused.
+    {1108, 1111, EPartRole::LIGHT_BUTTON, nullptr, "nfpd", kNoTableSize},
     {876, 876, EPartRole::BUTTON, nullptr, "n", kTab},
     {877, 877, EPartRole::BUTTON, nullptr, "f", kTab},
     // The game configuration's page tabs (the program letters them), as large as their 208 x 48
@@ -1326,16 +1334,29 @@ int32_t nRowLetterCell(EPartRole role, const SIdCodedPartSize& size)
     return cell;
 }
 
-// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it;
-// a focused face of the given fill.
-SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
-                      const SFace& focus = kFaceFocus)
+// A button's faces by state: normal, focused, pushed, refused.
+struct SFaceSet {
+    SFace normal;
+    SFace focus;
+    SFace pushed;
+    SFace off;
+};
+// The light faces of the buttons the program letters in dark ink.
+constexpr SFaceSet kLightFaces{{{238, 228, 204, 255}, {214, 200, 170, 255}},
+                               {{255, 252, 240, 255}, {240, 232, 208, 255}},
+                               {{196, 176, 138, 255}, {222, 204, 168, 255}},
+                               {{206, 206, 202, 255}, {176, 176, 172, 255}}};
+
+// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it,
+// its faces the set's.
+SPartColour FaceSetPixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
+                         const SFaceSet& faces)
 {
-    const SFace& face = state == 'f' || state == 'q' ? focus
-                        : state == 'p'              ? kFacePushed
-                        : state == 'd' || state == 'e' ? kFaceOff
+    const SFace& face = state == 'f' || state == 'q' ? faces.focus
+                        : state == 'p'              ? faces.pushed
+                        : state == 'd' || state == 'e' ? faces.off
                         : state == 'g'              ? kFaceGold
-                                                       : kFaceNormal;
+                                                       : faces.normal;
     const bool off = state == 'd' || state == 'e';
     const bool focused = state == 'f' || state == 'q' || state == 'e';
     const bool pushed = state == 'p' || state == 'q';
@@ -1363,6 +1384,13 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
     // A pushed face's lettering one pixel lower, as if pressed in.
     (void)pushed;
     return letter == 0 ? fill : BlendColour(fill, ink, letter, 255);
+}
+
+// A button's face pixel with the dark faces, a focused face of the given fill.
+SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
+                      const SFace& focus = kFaceFocus)
+{
+    return FaceSetPixel(state, x, y, width, height, letter, SFaceSet{kFaceNormal, focus, kFacePushed, kFaceOff});
 }
 
 // The cached lettering of each (part, size) drawn last: a part's pixels are asked one by one.
@@ -2857,6 +2885,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return SubCmdCursorPixel(true, size, x, y);
     case EPartRole::ATTENTION_MARK:
         return AttentionMarkPixel(size, x, y);
+    case EPartRole::EMPEROR_EMBLEM:
+        return EmperorEmblemPixel(size, x, y);
     case EPartRole::LEGEND_CHIP_GROUND:
         return LegendChipGroundPixel(size, x, y);
     case EPartRole::LEGEND_CHIP:
@@ -2976,6 +3006,13 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     if (row.eRole == EPartRole::OTHER_FACE_PLATE) {
         return RimmedFillPixel(kOtherFacePlateFill, SPartSides{true, true, true, true}, size, x, y, true);
     }
+    if (row.eRole == EPartRole::TECH_BOX) {
+        // By the technology's category: the third's a deep green, the fourth's a deep plum, the others'
+        // a slate blue, each dark enough for the light name and pips over it.
+        constexpr SPartColour kFills[3] = {{34, 78, 52, 255}, {78, 38, 74, 255}, {40, 56, 88, 255}};
+        return RimmedFillPixel(kFills[std::clamp(part - row.nFirst, 0, 2)], SPartSides{true, true, true, true}, size, x,
+                               y, true);
+    }
     if (row.eRole == EPartRole::STRIP) {
         return StripPixel(part, cStateOf(row, part), size, x, y);
     }
@@ -3001,6 +3038,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const std::vector<uint8_t>& letters = CachedLettering(part, size);
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
+    if (row.eRole == EPartRole::LIGHT_BUTTON) {
+        return FaceSetPixel(cStateOf(row, part), fx, fy, face.width, face.height, letter, kLightFaces);
+    }
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter,
                      row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus
                      : part == kShownTabPart            ? kShownTabFace
