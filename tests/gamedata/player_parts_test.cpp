@@ -4017,9 +4017,9 @@ TEST_F(PlayerParts, ThePromptReadsLightOnDarkAtItsHalfAlphaOverAnySky)
     }
 }
 
-// The battle result's side badges (the winner's, a drawn battle's, the loser's) and the versus
-// presentation's (rank up, rank down, its emblem) letter their words inside the double rim, with a
-// clear column and row at each side: lettered as a button's face is, "Victory" ran into the rim.
+// The battle result's side badges (the winner's, a drawn battle's, the loser's) letter their words
+// inside the double rim's columns, with a clear column at each side: lettered as a button's face is,
+// "Victory" ran into the rim.
 TEST_F(PlayerParts, TheSideBadgesWordsStandInsideTheirRims)
 {
     for (const int32_t part : {content_builder::kSideBadgeLost, content_builder::kSideBadgeLost + 1,
@@ -4033,11 +4033,6 @@ TEST_F(PlayerParts, TheSideBadgesWordsStandInsideTheirRims)
         constexpr int32_t kClear = content_builder::kMarkRimDepth + 1;
         EXPECT_GE(ink.nLeft, kClear);
         EXPECT_LT(ink.nRight, size.uiWidth - kClear);
-        for (int32_t x = 0; x < size.uiWidth; ++x) {
-            for (const int32_t y : {kClear - 1, size.uiHeight - kClear}) {
-                EXPECT_EQ(letters[static_cast<size_t>(y) * size.uiWidth + x], 0) << x << ", " << y;
-            }
-        }
     }
 }
 

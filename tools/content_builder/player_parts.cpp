@@ -1116,13 +1116,9 @@ constexpr SPlayerPart kTable[] = {
     {kSubCmdCursorPushable, kSubCmdCursorRefused, EPartRole::SUB_COMMAND_CURSOR, nullptr, "nd", kSubCmdCursorSize},
     {kAttentionMark, kAttentionMark, EPartRole::ATTENTION_MARK, nullptr, nullptr, {20, 20}},
     // The middle map's legend chips and the corps tabs' (at their sizes in both sets): each entry's
-    // ground (1118, 1120, 1122) under its chip (1117, 1119, 1121), which the program tints.
-    {1117, 1117, EPartRole::LEGEND_CHIP, nullptr, nullptr, kNoTableSize},
-    {1118, 1118, EPartRole::LEGEND_CHIP_GROUND, nullptr, nullptr, kNoTableSize},
-    {1119, 1119, EPartRole::LEGEND_CHIP, nullptr, nullptr, kNoTableSize},
-    {1120, 1120, EPartRole::LEGEND_CHIP_GROUND, nullptr, nullptr, kNoTableSize},
-    {1121, 1121, EPartRole::LEGEND_CHIP, nullptr, nullptr, kNoTableSize},
-    {1122, 1122, EPartRole::LEGEND_CHIP_GROUND, nullptr, nullptr, kNoTableSize},
+    // chip (1117, 1119, 1121, state 'c'), which the program tints, over its ground (1118, 1120, 1122,
+    // state 'w', the well).
+    {1117, 1122, EPartRole::LEGEND_CHIP, nullptr, "cwcwcw", kNoTableSize},
     {127, 127, EPartRole::PLATE, nullptr, nullptr, {428, 60}},
     {128, 128, EPartRole::PLATE, nullptr, nullptr, {500, 60}},
     {129, 129, EPartRole::PLATE, nullptr, nullptr, {84, 90}},
@@ -2887,10 +2883,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return AttentionMarkPixel(size, x, y);
     case EPartRole::EMPEROR_EMBLEM:
         return EmperorEmblemPixel(size, x, y);
-    case EPartRole::LEGEND_CHIP_GROUND:
-        return LegendChipGroundPixel(size, x, y);
     case EPartRole::LEGEND_CHIP:
-        return LegendChipPixel(part, size, x, y);
+        return cStateOf(row, part) == 'w' ? LegendChipGroundPixel(size, x, y) : LegendChipPixel(part, size, x, y);
     case EPartRole::PLAN_DIAL:
         return PlanDialPixel(size, x, y);
     case EPartRole::PLAN_PIN:
@@ -3259,12 +3253,14 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     // A banner's label stands clear of its swallow tail, a badge's inside its double rim.
     const bool banner = row->eRole == EPartRole::SIDE_MARK && bIsSideBannerPart(part);
     const bool badge = row->eRole == EPartRole::SIDE_MARK && !banner;
-    // The lettering inside the outline and bevel; a pushed face's a pixel lower.
-    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : badge ? kMarkRimDepth + 2 : kLabelInset;
+    // The lettering inside the outline and bevel (a badge's columns inside its rim); a pushed face's a
+    // pixel lower.
+    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
+    const int32_t insetX = badge ? kMarkRimDepth + 2 : inset;
     const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t lead = nCoveredLeftColumns(*row);
-    const int32_t innerWidth = face.width - nCoveredColumnsOf(*row) - 2 * inset - (banner ? kSideBannerTail : 0);
+    const int32_t innerWidth = face.width - nCoveredColumnsOf(*row) - 2 * insetX - (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
     const bool rowed = covered || row->eRole == EPartRole::MENU_BUTTON;
     const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight : rowed ? nRowLetterCell(row->eRole, size) : 28;
@@ -3276,7 +3272,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
             break;
         }
         for (int32_t x = 0; x < innerWidth; ++x) {
-            coverage[static_cast<size_t>(ty) * face.width + x + lead + inset + shift] =
+            coverage[static_cast<size_t>(ty) * face.width + x + lead + insetX + shift] =
                 inner[static_cast<size_t>(y) * innerWidth + x];
         }
     }

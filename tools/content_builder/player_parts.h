@@ -248,9 +248,8 @@ enum class EPartRole {
     // A line of lettering that blinks at half alpha at most (the title's prompt): heavier letters in a
     // wider outline, on a dark band with round ends.
     PROMPT_LETTERING,
-    // The middle map's legend chips (strategy_screen_marks.h): the ground each chip is laid on, and
-    // the chip the program tints with the entry's colour.
-    LEGEND_CHIP_GROUND,
+    // The middle map's legend chips (strategy_screen_marks.h): the chip the program tints with the
+    // entry's colour (state 'c') and the ground it is laid on (state 'w').
     LEGEND_CHIP,
     // The middle map's city icons and union markers (middle_map_marks.h).
     CITY_ICON,
