@@ -31,6 +31,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/plan_card_pictures.h"
 #include "content_builder/province_pictures.h"
+#include "content_builder/result_marks.h"
 #include "content_builder/sample_battle_parts.h"
 #include "core/resource/lzp.h"
 #include "modes/campaign/campaign_map_layout.h"
@@ -719,7 +720,11 @@ TEST_F(PlayerParts, TheCommandBarsMainCommandsShareTheirLettersSize)
 // 80 focused, 81 and 79 pushed, 79 and 81 refused): every line's face reads under them, contrast 4 or
 // more over the rows the letters take (the line's middle third); the brown faces they had gave 2. The
 // normal face can be no lighter: the focused line's pulse fades it over the dark screen behind, and at
-// the pulse's low end it must still read lighter than the others.
+// the pulse's low end it must still read lighter than the others. The page tabs above the lines (and
+// the lists' and panes' tabs) letter the tab not shown in cream (37) on 876 and the shown one in white
+// with a green edge (38) on 877, which, a light gold face, gave 3.6. The detail panes' narrow-down
+// buttons letter their states in dark ink (39 normal, 41 focused, 42 and 40 pushed, 41 and 42 refused)
+// over 1108 to 1111, which, left the default dark panel, hid their words.
 TEST_F(PlayerParts, TheSaveListsDarkLettersReadOnEveryLinesFace)
 {
     const auto luminance = [](uint32_t argbOrPixel, bool pixel) {
@@ -736,7 +741,8 @@ TEST_F(PlayerParts, TheSaveListsDarkLettersReadOnEveryLinesFace)
         int32_t nMiddlePiece;
         std::vector<uint32_t> inks;
     };
-    const SCase cases[] = {{1379, {78}}, {1382, {80}}, {1385, {81, 79}}, {1388, {79, 81}}};
+    const SCase cases[] = {{1379, {78}}, {1382, {80}}, {1385, {81, 79}}, {1388, {79, 81}}, {876, {37}}, {877, {38}},
+                           {1108, {39}}, {1109, {41}}, {1110, {42, 40}}, {1111, {41, 42}}};
     for (const SCase& c : cases) {
         const SLoaded face = LoadPlayers(c.nMiddlePiece);
         ASSERT_GT(face.rc.height, 8) << c.nMiddlePiece;
@@ -3952,6 +3958,136 @@ TEST_F(PlayerParts, TheTitlesLinesAreLetteredOverTheTitle)
             }
         }
         EXPECT_TRUE(picture_golden::MatchesGolden(t.pcGolden, sheet));
+    }
+}
+
+// The title shows its prompt at half alpha at most, over a sky that may be light: its letters must
+// stay lighter than what lies between and round them by a margin a reader sees, over the title's blue
+// and over a pale sky or a white cloud alike. Lettered alone in an outline over a see-through field,
+// the prompt's letters over a pale sky stood a few levels above the sky between them.
+TEST_F(PlayerParts, ThePromptReadsLightOnDarkAtItsHalfAlphaOverAnySky)
+{
+    LoadSampleGroup(86, EPartLook::PLAYER);
+    CREGION rc;
+    const std::vector<uint32_t> prompt = Pixels(1263, &rc);
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(86), 0, nullptr);
+    ASSERT_EQ(rc.width, 436);
+    ASSERT_EQ(rc.height, 36);
+    const auto letter = [](uint32_t p) { return p >> 24 == 255 && red(p) > 200 && green(p) > 200; };
+    // The letters' columns, and the shown alpha's blend of a pixel over a sky.
+    int32_t left = rc.width;
+    int32_t right = -1;
+    for (int32_t y = 0; y < rc.height; ++y) {
+        for (int32_t x = 0; x < rc.width; ++x) {
+            if (letter(prompt[static_cast<size_t>(y) * rc.width + x])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_LT(left, right);
+    constexpr uint32_t kShownAlpha = 128;
+    const auto shown = [&](uint32_t p, const std::array<int32_t, 3>& sky) {
+        const uint32_t a = (p >> 24) * kShownAlpha / 255;
+        const int32_t c[3] = {static_cast<int32_t>(red(p)), static_cast<int32_t>(green(p)), static_cast<int32_t>(blue(p))};
+        double light = 0.0;
+        constexpr double kWeight[3] = {0.299, 0.587, 0.114};
+        for (int32_t k = 0; k < 3; ++k) {
+            light += kWeight[k] * (static_cast<double>(c[k]) * a + static_cast<double>(sky[k]) * (255 - a)) / 255.0;
+        }
+        return light;
+    };
+    const std::array<int32_t, 3> skies[] = {{72, 84, 140}, {196, 212, 236}, {250, 250, 250}};
+    for (const std::array<int32_t, 3>& sky : skies) {
+        SCOPED_TRACE(sky[0]);
+        double letters = 0.0;
+        double ground = 0.0;
+        int32_t nLetters = 0;
+        int32_t nGround = 0;
+        for (int32_t y = 0; y < rc.height; ++y) {
+            for (int32_t x = left; x <= right; ++x) {
+                const uint32_t p = prompt[static_cast<size_t>(y) * rc.width + x];
+                (letter(p) ? letters : ground) += shown(p, sky);
+                ++(letter(p) ? nLetters : nGround);
+            }
+        }
+        ASSERT_GT(nLetters, 0);
+        ASSERT_GT(nGround, 0);
+        EXPECT_GE(letters / nLetters - ground / nGround, 80.0) << "the letters stand out of what lies round them";
+    }
+}
+
+// The battle result's side badges (the winner's, a drawn battle's, the loser's) letter their words
+// inside the double rim's columns, with a clear column at each side: lettered as a button's face is,
+// "Victory" ran into the rim.
+TEST_F(PlayerParts, TheSideBadgesWordsStandInsideTheirRims)
+{
+    for (const int32_t part : {content_builder::kSideBadgeLost, content_builder::kSideBadgeLost + 1,
+                               content_builder::kSideBadgeWon}) {
+        SCOPED_TRACE(part);
+        const content_builder::SIdCodedPartSize size = content_builder::PlayerPartSize(part);
+        const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, size);
+        ASSERT_EQ(letters.size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+        const SInkColumns ink = InkedColumns(letters, size.uiWidth, size.uiHeight);
+        ASSERT_LE(ink.nLeft, ink.nRight) << "the badge is lettered";
+        constexpr int32_t kClear = content_builder::kMarkRimDepth + 1;
+        EXPECT_GE(ink.nLeft, kClear);
+        EXPECT_LT(ink.nRight, size.uiWidth - kClear);
+    }
+}
+
+// The emperor's emblem (on the city pane beside the provincial capital's and front line's badges) is
+// a gold sun on a crimson plaque, see-through at its cut corners, not a plain panel.
+TEST_F(PlayerParts, TheEmperorsEmblemIsAGoldSunOnACrimsonPlaque)
+{
+    const SLoaded emblem = LoadPlayers(1116);
+    ASSERT_EQ(emblem.rc.width, 48);
+    ASSERT_EQ(emblem.rc.height, 28);
+    const uint32_t sun = emblem.at(emblem.rc.width / 2, emblem.rc.height / 2);
+    EXPECT_GT(red(sun), 200);
+    EXPECT_GT(green(sun), 150);
+    EXPECT_LT(blue(sun), green(sun) - 40) << "gold";
+    const uint32_t plaque = emblem.at(6, emblem.rc.height / 2);
+    EXPECT_GT(red(plaque), 2 * green(plaque)) << "crimson";
+    EXPECT_EQ(alpha(emblem.at(0, 0)), 0u);
+    EXPECT_EQ(alpha(emblem.at(emblem.rc.width - 1, emblem.rc.height - 1)), 0u);
+}
+
+// The middle map's legend (and the corps tabs) lay each entry's chip twice over its place: the ground
+// untinted, then the chip tinted by the entry's colour, whose bytes multiply its pixels (64 keeping
+// them). Tinted by the relations' colours the chip shows each colour no darker than the colour asks,
+// framed by the ground's light rim; the default panel they were drew every chip near-black.
+TEST_F(PlayerParts, TheLegendsChipsShowTheColoursTheyAreTintedWith)
+{
+    struct SChip {
+        int32_t nGround;
+        int32_t nChip;
+    };
+    constexpr SChip kChips[] = {{1120, 1119}, {1122, 1121}, {1118, 1117}};
+    // Tints as the chips take them, red, green, blue bytes over 64: an ally's, a truce's, a union's.
+    constexpr std::array<int32_t, 3> kTints[] = {{0x10, 0x30, 0x40}, {0x3C, 0x34, 0x10}, {0x38, 0x14, 0x14}};
+    for (const SChip& c : kChips) {
+        SCOPED_TRACE(c.nChip);
+        const SLoaded ground = LoadPlayers(c.nGround);
+        const SLoaded chip = LoadPlayers(c.nChip);
+        ASSERT_EQ(ground.rc.width, 24);
+        ASSERT_EQ(ground.rc.height, 16);
+        ASSERT_EQ(chip.rc.width, ground.rc.width);
+        ASSERT_EQ(chip.rc.height, ground.rc.height);
+        // The rim at the chip's middle row shows the ground's light.
+        const uint32_t rim = ground.at(1, ground.rc.height / 2);
+        EXPECT_EQ(chip.at(1, chip.rc.height / 2) >> 24, 0u) << "the chip leaves the rim showing";
+        EXPECT_GT(red(rim) + green(rim) + blue(rim), 450);
+        // A pixel left of the middle (clear of the union chips' signs) as tinted.
+        const uint32_t p = chip.at(5, chip.rc.height / 2);
+        ASSERT_EQ(p >> 24, 255u);
+        for (const std::array<int32_t, 3>& tint : kTints) {
+            const int32_t got[3] = {std::min(255, red(p) * tint[0] / 64), std::min(255, green(p) * tint[1] / 64),
+                                    std::min(255, blue(p) * tint[2] / 64)};
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_GE(got[k] + 24, std::min(255, 240 * tint[k] / 64)) << k;
+            }
+        }
     }
 }
 

@@ -24,10 +24,18 @@ constexpr SPartColour kDeepSea{38, 72, 118, 255};
 // A country's land inside its border, at the alpha the maps tint it to half of.
 constexpr uint8_t kShapeInside = 200;
 
-// The small map's pixel at x, y (open sea beyond it), inside a dark line and a gold rim.
-SPartColour MapPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+// The start-up map's picture shows the map over its top rows only, see-through below: the scenario
+// choice lays its strip's buttons over the picture from row 332 down (the countries end at row 311).
+constexpr int32_t kStartupMapShownRows = 326;
+
+// The small map's pixel at x, y (open sea beyond it), inside a dark line and a gold rim, over the
+// top shown rows of the picture.
+SPartColour MapPixel(const SIdCodedPartSize& size, int32_t x, int32_t y, int32_t shown)
 {
-    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
+    if (y >= shown) {
+        return kClear;
+    }
+    const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, shown - 1 - y});
     if (edge == 0) {
         return kOutline;
     }
@@ -115,7 +123,9 @@ SPartColour ArrowPixel(bool next, const SIdCodedPartSize& size, int32_t x, int32
 SPartColour PicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     if (part == kSmallMapBackground || part == kStartupMapPicture) {
-        return MapPixel(size, x, y);
+        return MapPixel(size, x, y,
+                        part == kStartupMapPicture ? std::min<int32_t>(size.uiHeight, kStartupMapShownRows)
+                                                   : size.uiHeight);
     }
     if (part >= kCountryShapeFirst && part <= kCountryShapeLast) {
         return TerritoryPiecePixel(SmallMapLand(), part - kCountryShapeFirst, size, x, y, kShapeInside);

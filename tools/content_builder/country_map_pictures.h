@@ -11,7 +11,8 @@
 namespace content_builder {
 
 // The picker's background (group 0), as large as the picker's area, and the start-up map's picture
-// (start-up picture 32, group 290), as large as the map's backdrop.
+// (start-up picture 32, group 290), as large as the map's backdrop, its foot under the scenario
+// strip's buttons see-through.
 inline constexpr int32_t kSmallMapBackground = 132;
 inline constexpr SIdCodedPartSize kSmallMapBackgroundSize{316, 316};
 inline constexpr int32_t kStartupMapPicture = 4692 + 32;

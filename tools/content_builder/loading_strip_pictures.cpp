@@ -26,6 +26,11 @@ constexpr SPartColour kPromptLetter{255, 255, 248, 255};
 constexpr SPartColour kPromptOutline{16, 12, 8, 255};
 constexpr int32_t kPromptOutlineWidth = 2;
 constexpr int32_t kPromptMargin = kPromptOutlineWidth + 1;
+// The title draws its prompt at half alpha at most over a light sky: the letters stand on a dark band
+// with round ends, reaching this far past them at either side, so that they read light on dark at any
+// point of the blink, whatever the sky behind.
+constexpr SPartColour kPromptBand{14, 18, 40, 255};
+constexpr int32_t kPromptBandReach = 16;
 
 // The label's coverage over a part of this size, lettered once per label and size.
 struct SCoverage {
@@ -34,6 +39,9 @@ struct SCoverage {
     uint16_t uiHeight = 0;
     int32_t nMargin = 0;
     std::vector<uint8_t> bytes;
+    // The columns of the first and the last inked pixel (-1 with none).
+    int32_t nInkLeft = -1;
+    int32_t nInkRight = -1;
     uint8_t at(int32_t x, int32_t y) const
     {
         if (x < 0 || y < 0 || x >= uiWidth || y >= uiHeight || bytes.empty()) {
@@ -58,6 +66,14 @@ const SCoverage& Lettering(const char* label, const SIdCodedPartSize& size, int3
             const int32_t cell = std::min<int32_t>(size.uiHeight - 2 * margin, (size.uiWidth - 2 * margin) * 2 / chars);
             font_builder::LetterLine(*painter, label, std::max(cell, 8), size.uiWidth, size.uiHeight,
                                      s_Cache.bytes.data());
+        }
+        for (int32_t y = 0; y < size.uiHeight; ++y) {
+            for (int32_t x = 0; x < size.uiWidth; ++x) {
+                if (s_Cache.at(x, y) >= 96) {
+                    s_Cache.nInkLeft = s_Cache.nInkLeft < 0 ? x : std::min(s_Cache.nInkLeft, x);
+                    s_Cache.nInkRight = std::max(s_Cache.nInkRight, x);
+                }
+            }
         }
     }
     return s_Cache;
@@ -102,7 +118,21 @@ SPartColour PromptLetteringPixel(const char* label, const SIdCodedPartSize& size
             }
         }
     }
-    return kSeeThrough;
+    if (letters.nInkLeft < 0) {
+        return kSeeThrough;
+    }
+    // The band: as high as the part, its ends half discs; its edge a pixel of half cover.
+    const float radius = static_cast<float>(size.uiHeight) / 2.0f;
+    const float left = static_cast<float>(letters.nInkLeft - kPromptBandReach) + radius;
+    const float right = static_cast<float>(letters.nInkRight + 1 + kPromptBandReach) - radius;
+    const float px = static_cast<float>(x) + 0.5f;
+    const float dx = px < left ? left - px : (px > right ? px - right : 0.0f);
+    const float dy = static_cast<float>(y) + 0.5f - radius;
+    const float cover = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
+    if (cover <= 0.0f) {
+        return kSeeThrough;
+    }
+    return SPartColour{kPromptBand.r, kPromptBand.g, kPromptBand.b, static_cast<uint8_t>(255.0f * cover)};
 }
 
 SPartColour LoadingGlowPixel(const char* label, const SIdCodedPartSize& size, int32_t x, int32_t y)

@@ -291,6 +291,39 @@ SPartColour ForceChipBannerPixel(const SIdCodedPartSize& size, int32_t x, int32_
     return SPartColour{level, level, level, 255};
 }
 
+SPartColour EmperorEmblemPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace player_marks_cpp;
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    // The depth of a pixel inside the plaque's edge, its corners cut by three pixels.
+    constexpr int32_t kCut = 3;
+    const int32_t ex = std::min(x, w - 1 - x);
+    const int32_t ey = std::min(y, h - 1 - y);
+    const int32_t depth = std::min({ex, ey, ex + ey - kCut});
+    if (depth < 0) {
+        return kPmClear;
+    }
+    if (depth == 0) {
+        return kPmOutline;
+    }
+    if (depth <= 2) {
+        return depth == 1 ? kPmGoldLight : kPmGold;
+    }
+    // The sun: a disc and eight rays about the middle.
+    const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2.0f;
+    const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2.0f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float disc = static_cast<float>(h) * 0.2f;
+    const float reach = static_cast<float>(h) * 0.38f;
+    const float angle = std::atan2(dy, dx) * 8.0f / 6.2831853f;
+    const bool ray = r < reach && std::fabs(angle - std::round(angle)) < 0.12f;
+    if (r < disc || ray) {
+        return r < disc * 0.6f ? kPmGoldLight : kPmGold;
+    }
+    return BlendColour(SPartColour{176, 40, 34, 255}, SPartColour{110, 20, 18, 255}, y, std::max(h - 1, 1));
+}
+
 SPartColour SoldierPlatePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     using namespace player_marks_cpp;

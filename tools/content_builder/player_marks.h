@@ -55,6 +55,11 @@ SPartColour ForceChipFramePixel(const SIdCodedPartSize& size, int32_t x, int32_t
 // from light to a little darker, so that the tint reads as the force's colour.
 SPartColour ForceChipBannerPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
 
+// The emperor's emblem on the city pane and the city map's line (1116, 48 x 28): a crimson plaque in
+// a gold rim bearing a gold sun with eight rays, see-through round its cut corners.
+constexpr int32_t kEmperorEmblem = 1116;
+SPartColour EmperorEmblemPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
+
 // The force map's soldier plate: the soldier figure (a helmet over a spear) at its left, and at its
 // right a see-through window framed dark where the soldier count's digits show (the plate's place
 // and the number's are fixed by the map, and the digits draw under the plate: the window is where

@@ -659,6 +659,14 @@ constexpr SPlayerPart kTable[] = {
     // The lists', detail panes' and save screen's tabs (the program letters them), each as large as
     // its 104 x 48 button, which copies it unscaled: a tab not shown, and the tab shown, lighter and
     // framed.
+    // The force pane's technology boxes' backgrounds (at the boxes' insides), by the technology's
+    // category: the third, the fourth, any other.
+    {1097, 1099, EPartRole::TECH_BOX, nullptr, nullptr, kNoTableSize},
+    // The emperor's emblem on the city pane (48 x 28).
+    {kEmperorEmblem, kEmperorEmblem, EPartRole::EMPEROR_EMBLEM, nullptr, nullptr, kNoTableSize},
+    // The detail panes' narrow-down buttons (64 x 36; the program letters them in dark ink): normal,
+    // focused, pushed, refused.
+    {1108, 1111, EPartRole::LIGHT_BUTTON, nullptr, "nfpd", kNoTableSize},
     {876, 876, EPartRole::BUTTON, nullptr, "n", kTab},
     {877, 877, EPartRole::BUTTON, nullptr, "f", kTab},
     // The game configuration's page tabs (the program letters them), as large as their 208 x 48
@@ -1107,6 +1115,10 @@ constexpr SPlayerPart kTable[] = {
     // plate at the display's top right.
     {kSubCmdCursorPushable, kSubCmdCursorRefused, EPartRole::SUB_COMMAND_CURSOR, nullptr, "nd", kSubCmdCursorSize},
     {kAttentionMark, kAttentionMark, EPartRole::ATTENTION_MARK, nullptr, nullptr, {20, 20}},
+    // The middle map's legend chips and the corps tabs' (at their sizes in both sets): each entry's
+    // chip (1117, 1119, 1121, state 'c'), which the program tints, over its ground (1118, 1120, 1122,
+    // state 'w', the well).
+    {1117, 1122, EPartRole::LEGEND_CHIP, nullptr, "cwcwcw", kNoTableSize},
     {127, 127, EPartRole::PLATE, nullptr, nullptr, {428, 60}},
     {128, 128, EPartRole::PLATE, nullptr, nullptr, {500, 60}},
     {129, 129, EPartRole::PLATE, nullptr, nullptr, {84, 90}},
@@ -1170,6 +1182,11 @@ constexpr SFace kStripFaceFocus{{250, 226, 170, 255}, {222, 182, 118, 255}};
 // warm amber, still as light as the pulse's low end needs, but dark enough for white to read on at
 // the pulse's top.
 constexpr SFace kRowFaceFocus{{246, 176, 92, 255}, {214, 134, 60, 255}};
+// The tab shown (part 877) is lettered by the program in white with a green edge (font colour 38): its
+// face a deep jade, framed as a focused face is, that the white reads on and the brown tabs beside it
+// (lettered cream) do not share.
+constexpr int32_t kShownTabPart = 877;
+constexpr SFace kShownTabFace{{62, 118, 80, 255}, {26, 68, 44, 255}};
 
 // The side a whole part is at least for a rim of its own.
 constexpr int32_t kRimmedSide = 24;
@@ -1313,16 +1330,29 @@ int32_t nRowLetterCell(EPartRole role, const SIdCodedPartSize& size)
     return cell;
 }
 
-// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it;
-// a focused face of the given fill.
-SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
-                      const SFace& focus = kFaceFocus)
+// A button's faces by state: normal, focused, pushed, refused.
+struct SFaceSet {
+    SFace normal;
+    SFace focus;
+    SFace pushed;
+    SFace off;
+};
+// The light faces of the buttons the program letters in dark ink.
+constexpr SFaceSet kLightFaces{{{238, 228, 204, 255}, {214, 200, 170, 255}},
+                               {{255, 252, 240, 255}, {240, 232, 208, 255}},
+                               {{196, 176, 138, 255}, {222, 204, 168, 255}},
+                               {{206, 206, 202, 255}, {176, 176, 172, 255}}};
+
+// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it,
+// its faces the set's.
+SPartColour FaceSetPixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
+                         const SFaceSet& faces)
 {
-    const SFace& face = state == 'f' || state == 'q' ? focus
-                        : state == 'p'              ? kFacePushed
-                        : state == 'd' || state == 'e' ? kFaceOff
+    const SFace& face = state == 'f' || state == 'q' ? faces.focus
+                        : state == 'p'              ? faces.pushed
+                        : state == 'd' || state == 'e' ? faces.off
                         : state == 'g'              ? kFaceGold
-                                                       : kFaceNormal;
+                                                       : faces.normal;
     const bool off = state == 'd' || state == 'e';
     const bool focused = state == 'f' || state == 'q' || state == 'e';
     const bool pushed = state == 'p' || state == 'q';
@@ -1350,6 +1380,13 @@ SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t h
     // A pushed face's lettering one pixel lower, as if pressed in.
     (void)pushed;
     return letter == 0 ? fill : BlendColour(fill, ink, letter, 255);
+}
+
+// A button's face pixel with the dark faces, a focused face of the given fill.
+SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter,
+                      const SFace& focus = kFaceFocus)
+{
+    return FaceSetPixel(state, x, y, width, height, letter, SFaceSet{kFaceNormal, focus, kFacePushed, kFaceOff});
 }
 
 // The cached lettering of each (part, size) drawn last: a part's pixels are asked one by one.
@@ -2844,6 +2881,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return SubCmdCursorPixel(true, size, x, y);
     case EPartRole::ATTENTION_MARK:
         return AttentionMarkPixel(size, x, y);
+    case EPartRole::EMPEROR_EMBLEM:
+        return EmperorEmblemPixel(size, x, y);
+    case EPartRole::LEGEND_CHIP:
+        return cStateOf(row, part) == 'w' ? LegendChipGroundPixel(size, x, y) : LegendChipPixel(part, size, x, y);
     case EPartRole::PLAN_DIAL:
         return PlanDialPixel(size, x, y);
     case EPartRole::PLAN_PIN:
@@ -2959,6 +3000,13 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     if (row.eRole == EPartRole::OTHER_FACE_PLATE) {
         return RimmedFillPixel(kOtherFacePlateFill, SPartSides{true, true, true, true}, size, x, y, true);
     }
+    if (row.eRole == EPartRole::TECH_BOX) {
+        // By the technology's category: the third's a deep green, the fourth's a deep plum, the others'
+        // a slate blue, each dark enough for the light name and pips over it.
+        constexpr SPartColour kFills[3] = {{34, 78, 52, 255}, {78, 38, 74, 255}, {40, 56, 88, 255}};
+        return RimmedFillPixel(kFills[std::clamp(part - row.nFirst, 0, 2)], SPartSides{true, true, true, true}, size, x,
+                               y, true);
+    }
     if (row.eRole == EPartRole::STRIP) {
         return StripPixel(part, cStateOf(row, part), size, x, y);
     }
@@ -2984,8 +3032,13 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     const std::vector<uint8_t>& letters = CachedLettering(part, size);
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
+    if (row.eRole == EPartRole::LIGHT_BUTTON) {
+        return FaceSetPixel(cStateOf(row, part), fx, fy, face.width, face.height, letter, kLightFaces);
+    }
     return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter,
-                     row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus : kFaceFocus);
+                     row.eRole == EPartRole::ROW_BUTTON ? kRowFaceFocus
+                     : part == kShownTabPart            ? kShownTabFace
+                                                        : kFaceFocus);
 }
 
 // A scroll bar piece's pixel. The track is a dark groove with a lighter rim, the thumb a gold bar with
@@ -3197,14 +3250,17 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
         return coverage;
     }
     const SFaceArea face = FaceArea(*row, size);
-    // The lettering inside the outline and bevel; a pushed face's a pixel lower.
-    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
-    const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
-    // A banner's label stands clear of its swallow tail.
+    // A banner's label stands clear of its swallow tail, a badge's inside its double rim.
     const bool banner = row->eRole == EPartRole::SIDE_MARK && bIsSideBannerPart(part);
+    const bool badge = row->eRole == EPartRole::SIDE_MARK && !banner;
+    // The lettering inside the outline and bevel (a badge's columns inside its rim); a pushed face's a
+    // pixel lower.
+    const int32_t inset = row->eRole == EPartRole::BARE_LABEL ? 0 : kLabelInset;
+    const int32_t insetX = badge ? kMarkRimDepth + 2 : inset;
+    const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
     const bool covered = row->eRole == EPartRole::COVERED_BUTTON;
     const int32_t lead = nCoveredLeftColumns(*row);
-    const int32_t innerWidth = face.width - nCoveredColumnsOf(*row) - 2 * inset - (banner ? kSideBannerTail : 0);
+    const int32_t innerWidth = face.width - nCoveredColumnsOf(*row) - 2 * insetX - (banner ? kSideBannerTail : 0);
     const int32_t innerHeight = face.height - 2 * inset;
     const bool rowed = covered || row->eRole == EPartRole::MENU_BUTTON;
     const int32_t largest = row->eRole == EPartRole::LOGO ? innerHeight : rowed ? nRowLetterCell(row->eRole, size) : 28;
@@ -3216,7 +3272,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
             break;
         }
         for (int32_t x = 0; x < innerWidth; ++x) {
-            coverage[static_cast<size_t>(ty) * face.width + x + lead + inset + shift] =
+            coverage[static_cast<size_t>(ty) * face.width + x + lead + insetX + shift] =
                 inner[static_cast<size_t>(y) * innerWidth + x];
         }
     }

@@ -42,6 +42,14 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter();
 enum class EPartRole {
     // A push button: its consecutive parts are its states (SPlayerPart::pcStates), each lettered.
     BUTTON,
+    // A push button the program letters in dark ink in every state (the detail panes' narrow-down
+    // buttons): its faces light, the focused one lighter and framed, the pushed one a darker tan, the
+    // refused one grey.
+    LIGHT_BUTTON,
+    // The force pane's technology box's background, a rimmed panel of its category's colour.
+    TECH_BOX,
+    // The emperor's emblem (player_marks.h).
+    EMPEROR_EMBLEM,
     // A button of a row whose next button stands over its right kCoveredColumns columns (the strategy
     // screen sets its city panel's tabs, 64 wide, 54 apart, and its command bar's main commands, 80
     // wide, 70 apart): drawn as a button, its label lettered in the columns left showing (and, where
@@ -237,9 +245,12 @@ enum class EPartRole {
     TITLE_RIBBON,
     // A line of lettering on no face (the title's bottom line), drawn as the now-loading lettering is.
     LETTERING,
-    // A line of lettering on no face that blinks at half alpha at most (the title's prompt): heavier
-    // letters in a wider outline.
+    // A line of lettering that blinks at half alpha at most (the title's prompt): heavier letters in a
+    // wider outline, on a dark band with round ends.
     PROMPT_LETTERING,
+    // The middle map's legend chips (strategy_screen_marks.h): the chip the program tints with the
+    // entry's colour (state 'c') and the ground it is laid on (state 'w').
+    LEGEND_CHIP,
     // The middle map's city icons and union markers (middle_map_marks.h).
     CITY_ICON,
     UNION_MARK,

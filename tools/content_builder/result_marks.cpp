@@ -48,7 +48,7 @@ SPartColour MarkPixel(const SMarkLook& look, int32_t depth, int32_t y, int32_t h
     if (depth <= 3) {
         return depth == 1 ? look.rimLight : look.rim;
     }
-    if (depth == 5) {
+    if (depth == kMarkRimDepth - 1) {
         return BlendColour(look.rim, look.fillTop, 1, 2);
     }
     return BlendColour(BlendColour(look.fillTop, look.fillBottom, y, height - 1), kLetter, letter, 255);

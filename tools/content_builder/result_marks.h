@@ -13,6 +13,8 @@ namespace content_builder {
 // The columns a banner's swallow tail cuts into its right end at the middle row, which its lettering
 // keeps clear of.
 inline constexpr int32_t kSideBannerTail = 12;
+// The pixels a mark's outline and double rim take at each side; its lettering keeps two more clear.
+inline constexpr int32_t kMarkRimDepth = 6;
 
 // A mark's pixel, by part, with the coverage (0..255) of its label's lettering at the pixel: a badge
 // is a rounded plate in a double rim, the winner's red in gold, the loser's slate in silver, the plain

@@ -1,5 +1,6 @@
 // The player's pictures of the strategy screen's command marks: the sub-command cursors, the
-// attention mark, the secret-plan box's dial and pin, the force map's compass plate.
+// attention mark, the middle map's legend chips, the secret-plan box's dial and pin, the force map's
+// compass plate.
 #include "content_builder/strategy_screen_marks.h"
 
 #include <algorithm>
@@ -74,6 +75,41 @@ SPartColour AttentionMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
         return kMarkWhite;
     }
     return BlendColour(SPartColour{226, 62, 44, 255}, SPartColour{150, 24, 20, 255}, y, across - 1);
+}
+
+SPartColour LegendChipGroundPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+        // The outline, its corners cut.
+        return (x == 0 || x == w - 1) && (y == 0 || y == h - 1) ? kMarkClear : kMarkDark;
+    }
+    if (x < kLegendChipRim || y < kLegendChipRim || x >= w - kLegendChipRim || y >= h - kLegendChipRim) {
+        return kMarkGoldLight;
+    }
+    return SPartColour{36, 30, 26, 255};
+}
+
+SPartColour LegendChipPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    if (x < kLegendChipRim || y < kLegendChipRim || x >= w - kLegendChipRim || y >= h - kLegendChipRim) {
+        return kMarkClear;
+    }
+    // The sign in the chip's middle: the target's a ring, the members' a dot.
+    const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2.0f;
+    const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2.0f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float reach = static_cast<float>(std::min(w, h)) / 2.0f - static_cast<float>(kLegendChipRim);
+    if ((part == kLegendTargetChip && r > reach * 0.45f && r < reach * 0.8f) || (part == kLegendMembersChip && r < reach * 0.45f)) {
+        return SPartColour{48, 40, 36, 255};
+    }
+    // Near white, a lit line along the top and a shade toward the foot.
+    const int32_t inside = y - kLegendChipRim;
+    const uint8_t v = inside == 0 ? 255 : static_cast<uint8_t>(246 - 30 * inside / std::max(h - 2 * kLegendChipRim - 1, 1));
+    return SPartColour{v, v, v, 255};
 }
 
 SPartColour PlanDialPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)

@@ -1,5 +1,6 @@
 // The player's pictures of the strategy screen's command marks: the sub-command cursors, the attention
-// mark on a command button, the secret-plan box's dial and pin, and the force map's compass plate.
+// mark on a command button, the middle map's legend chips, the secret-plan box's dial and pin, and the
+// force map's compass plate.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,18 @@ SPartColour SubCmdCursorPixel(bool pushable, const SIdCodedPartSize& size, int32
 inline constexpr int32_t kAttentionMark = 171;
 inline constexpr int32_t kAttentionRoundel = 12;
 SPartColour AttentionMarkPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
+
+// The middle map's legend chips (group 84), 24 x 16, each drawn over the same place twice: first its
+// ground untinted, then the chip tinted by the legend entry's colour (the colour multiplies the
+// chip's pixels, 64 of a byte keeping them). The ground is a dark well in a light rim; the chip a near-
+// white fill inside the rim, lit at its top, that any entry colour tints to itself, see-through over
+// the rim. The chips of the union's target and of its members (1121, 1117) carry a sign of their
+// own: the target's a dark ring, the members' a dark dot.
+inline constexpr int32_t kLegendMembersChip = 1117;
+inline constexpr int32_t kLegendTargetChip = 1121;
+inline constexpr int32_t kLegendChipRim = 2;
+SPartColour LegendChipGroundPixel(const SIdCodedPartSize& size, int32_t x, int32_t y);
+SPartColour LegendChipPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // The secret-plan box's dial picture: drawn over the box's 64 x 76 dial region, and cut by the box
 // to the sector swept so far round (39, 38), the picture's middle. A gold ring (round once squeezed
