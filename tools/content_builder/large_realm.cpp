@@ -107,6 +107,14 @@ constexpr int32_t kSovereignNatureRanks[] = {2, 1, 0};
 // The tuning parameter of the gold from which a force takes no more gold, and the large realm's value.
 constexpr size_t kParamNoMoreGold = 367;
 constexpr int32_t kNoMoreGold = 100000;
+// The salary wished for, in the large realm's own steps: its forces keep some forty-five officers on
+// two or three cities each, and at the sample's base of 3 steps of 10 gold their wishes took three
+// quarters of their cities' gold (the lesser forces' stores fell month after month, one to nothing
+// within the year). A base of 1 step of 5 gold has an officer wish for 5 to 10 gold, a third of it.
+constexpr size_t kParamWishBase = 291;
+constexpr int32_t kWishBase = 1;
+constexpr size_t kParamSalaryStep = 295;
+constexpr int32_t kSalaryStep = 5;
 
 struct SLargeLand {
     std::array<int32_t, kFullRealmCityNum> anCityDistrict;
@@ -630,13 +638,16 @@ CScenarioBuilder MakeLargeRealmScenario0() {
 
 namespace {
 
-// The large realm's own tuning: a force whose seat holds this much gold takes no gold offered in a
-// negotiation (nor asks for any). Its sixteen forces' seats pass the sample's 20,000 within the first
-// years, and once the technologies have been handed round no computer force had anything left to
-// offer for an alliance: whole years went by without a negotiation.
+// The large realm's own tuning: its officers' wished salary (above), and a force whose seat holds
+// this much gold takes no gold offered in a negotiation (nor asks for any). Its sixteen forces' seats
+// pass the sample's 20,000 within the first years, and once the technologies have been handed round
+// no computer force had anything left to offer for an alliance: whole years went by without a
+// negotiation.
 void SetLargeRealmTuning(std::vector<SContentFile>& tree) {
     std::vector<int32_t> params = GetSampleAdjustParams();
     params[large_realm::kParamNoMoreGold] = large_realm::kNoMoreGold;
+    params[large_realm::kParamWishBase] = large_realm::kWishBase;
+    params[large_realm::kParamSalaryStep] = large_realm::kSalaryStep;
     for (SContentFile& file : tree) {
         if (file.strName == kAdjustParamOfflineFileName) {
             file.data = BuildAdjustParamOfflineFile(params);

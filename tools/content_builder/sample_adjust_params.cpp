@@ -188,8 +188,21 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {283, 25},      // percent of a facility's yield without a worker, stage 3
     {289, 10},      // the population divisor of the base income
     {290, 1},       // food a soldier eats in a month (a hundred eat a hundred times this)
-    {295, 50},      // salary step of a raise; salary difference per loyalty point
-    {296, 5},       // loyalty a raise gives
+    // The salary an officer wants, in steps of 295: (291 + T) x his best base ability / 294 steps,
+    // at least one, where T is a tenth of the lesser of his years of service x 292 and his force's
+    // cities x 293, and never above 297 gold. An officer of best ability 80 with sixteen years in a
+    // force of ten cities wants (3 + 1) x 80 / 100 = 3 steps, 30 gold a month; the sample's wishes
+    // run from 10 to about 50, a sixth of a force's income for its officers. Left at 0 (297 the cap)
+    // every wish was 0; at 6, 5, 5 and 100 with steps of 50 each officer wanted 250 to 400 gold, the
+    // stipends came to three times a force's income, and the computer forces spent their gold to
+    // nothing in two months and let their officers go.
+    {291, 3},       // base steps of the wished salary
+    {292, 1},       // tenths of a step a year of service adds to the wish (up to the cities' share)
+    {293, 2},       // tenths of a step each city of his force adds to the wish, at most
+    {294, 100},     // divisor of the wish's steps times the best ability
+    {295, 10},      // salary step of a raise and of the wish; salary difference per loyalty point
+    {296, 1},       // loyalty a raise gives (a tenth of a point a gold, as 5 for steps of 50)
+    {297, 100},     // most gold a month an officer wishes for
     {303, 3},       // facility slots wanted per city
     {307, -30},     // fame change when a force cannot help a requested attack
     {308, -50},     // fame change when a force will not help a requested attack

@@ -305,10 +305,15 @@ void AppendRealmChanges(std::string& out, const SRealmPicture& start, const SRea
             continue;
         }
         const std::string who = "  " + strOfficer(p);
-        if (before == kMibunMitoujou && after != kMibunMitoujou) {
+        // A record entered already dead (the promoted officer, held out of play while he trains and
+        // travels) has neither appeared nor died: he appears when he comes into play from it.
+        const bool enteredDead = before == kMibunMitoujou && after == kMibunShibou;
+        if (enteredDead) {
+            out += who + " is entered out of play\n";
+        } else if ((before == kMibunMitoujou || before == kMibunShibou) && after != kMibunMitoujou &&
+                   after != kMibunShibou) {
             out += who + " appears (" + strMibunName(after) + ")\n";
-        }
-        if (before != kMibunShibou && after == kMibunShibou) {
+        } else if (before != kMibunShibou && after == kMibunShibou) {
             out += who + " dies\n";
         }
         if (from == to || after == kMibunShibou) {

@@ -6,7 +6,8 @@
 // A month's block: its header (the month of play, the month counter and the calendar), every message
 // shown, the promoted officer's lines (a game with a player's force), every commit of the AI, every battle and capture, the realm's changes between the month's
 // start and its end (cities changing hands, forces destroyed or new, officers appearing, dying,
-// joining or leaving a force) and one summary line per force.
+// entered out of play (a promoted officer's record, written dead until he comes into play), joining or
+// leaving a force) and one summary line per force.
 #pragma once
 
 #include <cstdint>

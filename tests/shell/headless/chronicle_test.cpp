@@ -345,6 +345,38 @@ TEST_F(CChronicleTest, ThePromotedOfficersLinesFollowTheMessages) {
     m_Chronicle.End();
 }
 
+// The promoted officer's record is written dead into an empty slot and held so while he trains and
+// travels: the chronicle enters him out of play (no appearance, no death), says nothing while he is
+// held, and has him appear and join when he comes into play serving; a death after that is a death.
+TEST_F(CChronicleTest, ARecordEnteredDeadNeitherAppearsNorDiesUntilItComesIntoPlay) {
+    const std::string who = std::string("  officer 750 ") + kOfficerName;
+    const std::string force0 = std::string("force 0 ") + kOfficerName;
+    m_Chronicle.Begin();
+    // Only the lines about officer 750, each month in turn.
+    const auto changesOf750 = [&]() {
+        std::vector<std::string> lines = Lines(m_Chronicle.strMonthPassed());
+        std::erase_if(lines, [](const std::string& line) { return line.find("officer 750") == std::string::npos; });
+        return lines;
+    };
+    struct SMonth {
+        const char* name;
+        int32_t mibun;
+        std::vector<std::string> expected;
+    };
+    const SMonth months[] = {
+        {"written dead by the promotion", kMibunShibou, {who + " is entered out of play"}},
+        {"held while he trains", kMibunShibou, {}},
+        {"serving at the expedition's end", kMibunGeneki, {who + " appears (serving)", who + " joins " + force0}},
+        {"a death in service", kMibunShibou, {who + " dies"}},
+    };
+    for (const SMonth& month : months) {
+        SCOPED_TRACE(month.name);
+        Person(750).Mibun(month.mibun).District(0).Location(month.mibun == kMibunGeneki ? 5 : -1);
+        Rebuild();
+        EXPECT_EQ(changesOf750(), month.expected);
+    }
+}
+
 // More messages than the transcript keeps: the lost ones are counted, the kept ones written.
 TEST_F(CChronicleTest, MessagesTheTranscriptDroppedAreCounted) {
     m_Chronicle.Begin();
