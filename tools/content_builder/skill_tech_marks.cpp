@@ -145,12 +145,24 @@ constexpr STechKind kaTechKinds[kTechIconKindNum] = {
     {ESymbol::SHIELD, {58, 92, 168, 255}},         {ESymbol::BARRED_RING, {118, 60, 140, 255}},
 };
 
+// The highlight: the marker's rounded plate, pale and lit from above inside a white rim, so that the
+// sprite's grey darkens it as a whole.
+SPartColour TechHighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, std::max(1, size.uiHeight / 4));
+    if (edge < 0) {
+        return kClear;
+    }
+    if (edge < 2) {
+        return SPartColour{255, 255, 255, 255};
+    }
+    return ShadeColour(SPartColour{232, 226, 204, 255}, 16 - 32 * y / std::max(1, size.uiHeight - 1));
+}
+
 SPartColour TechIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    if (part < kTechIconFirst) {
-        // No technology in the place: an empty socket.
-        const int32_t edge = shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, std::max(1, size.uiHeight / 4));
-        return edge < 0 ? kClear : edge == 0 ? kOutline : SPartColour{48, 46, 44, 200};
+    if (part == kTechHighlight) {
+        return TechHighlightPixel(size, x, y);
     }
     const STechKind& kind = kaTechKinds[(part - kTechIconFirst) / 3];
     switch ((part - kTechIconFirst) % 3) {
@@ -169,6 +181,17 @@ bool bIsSkillTechMark(int32_t part)
 {
     return (part >= kTechIconRangeFirst && part <= kTechIconRangeLast) ||
            (part >= kSkillMarkHeldFirst && part < kSkillMarkLackingFirst + kSkillNum) || part == kSpecialSkillMark;
+}
+
+SIdCodedPartSize SkillTechMarkSize(int32_t part)
+{
+    if (!bIsSkillTechMark(part)) {
+        return {0, 0};
+    }
+    if (part == kTechHighlight) {
+        return {84, 28};
+    }
+    return part >= kTechIconFirst && part <= kTechIconRangeLast ? SIdCodedPartSize{32, 32} : SIdCodedPartSize{36, 20};
 }
 
 SPartColour SkillTechMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
