@@ -143,6 +143,28 @@ TEST(PlayerViewMarks, EachTechnologysIconShowsItsKindAndItsStatus)
     }
 }
 
+// The flash the city view lays over a technology marker that has just gone out of effect covers the
+// marker's plate (opaque but at its rounded corners) and is pale, its rim white, so that the view's
+// falling grey dims it as a whole.
+TEST(PlayerViewMarks, TheTechnologyHighlightIsAPalePlateOverTheMarker)
+{
+    EXPECT_FALSE(cb::bIsPlainPlayerPart(cb::kTechHighlight));
+    const SPicture flash = Paint(cb::kTechHighlight);
+    ASSERT_EQ(flash.size.uiWidth, 84);
+    ASSERT_EQ(flash.size.uiHeight, 28);
+    EXPECT_EQ(flash.at(0, 0).a, 0);
+    EXPECT_EQ(flash.at(83, 27).a, 0);
+    for (int32_t y = 1; y < 27; ++y) {
+        for (int32_t x = 8; x < 76; ++x) {
+            const cb::SPartColour& c = flash.at(x, y);
+            ASSERT_EQ(c.a, 255) << "at " << x << ", " << y;
+            ASSERT_GT(c.r + c.g + c.b, 3 * 190) << "at " << x << ", " << y;
+        }
+    }
+    const cb::SPartColour& rim = flash.at(42, 0);
+    EXPECT_EQ(rim.r + rim.g + rim.b, 3 * 255);
+}
+
 // A skill mark held is lit (a gold star on a coloured plate in a gold rim), one lacking is a grey
 // plate with a hollow star, darker; the special skill's held mark is lit in a colour of its own.
 TEST(PlayerViewMarks, ASkillHeldIsLitAndOneLackingGrey)
