@@ -46,9 +46,9 @@ SIdCodedPartSize SkillTechMarkSize(int32_t part);
 // a spear, a horseshoe, a bow, crossed spears, a shield, a cross), bright in the kind's colour in a
 // gold rim while in effect, dim grey while not, dark red under a red strike while hindered; the
 // highlight a pale plate in a white rim, the marker's shape, lit from above.
-// A skill mark's pixel: a rounded plate with a star on it, lit teal in a gold rim for a skill the
-// worker holds (the special skill's crimson), a dark grey plate with a hollow star for one he
-// lacks.
+// A skill mark's pixel: a rounded plate lettered with the skill's name, lit teal in a gold rim with
+// pale letters for a skill the worker holds (the special skill's crimson), a dark grey plate with grey
+// letters for one he lacks (a star, hollow for a lacking skill, where the font is missing).
 SPartColour SkillTechMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 }  // namespace content_builder
