@@ -2504,24 +2504,51 @@ TEST_F(PlayerParts, TheScreensBackgroundsAndChipsLieInTheGroupsTheScreensLoad)
 
 // The horizontal rule the information balloon draws under its headings, and the battle's unit focus
 // window between its boxes, lies in group 97, one of the groups the balloon keeps loaded (a shown
-// battle makes its balloon with its windows), written in both looks with its pieces' sizes; in the
-// player's set each piece draws a line across its middle rows, its ends as well as its middle.
-TEST_F(PlayerParts, TheBalloonsRuleLiesInAGroupTheBalloonLoads)
+// battle makes its balloon with its windows); the row renderers' line under a row in group 71 and the
+// tables' upright column separator in 72, the groups the renderers and tables load for them. Each is
+// written in both looks with its pieces' sizes; in the player's set each piece draws a line along its
+// middle (across the rows of a line, down the columns of a separator), its ends as well as its middle.
+TEST_F(PlayerParts, TheRulesAndRowLinesLieInTheGroupsTheirViewsLoad)
 {
-    const SGroupedPart cases[] = {{97, 616, 6, 8}, {97, 617, 8, 8}, {97, 618, 6, 8}};
-    for (const SGroupedPart& c : cases) {
+    struct SLine {
+        SGroupedPart part;
+        bool bDown;
+    };
+    const SLine cases[] = {
+        {{97, 616, 6, 8}, false}, {{97, 617, 8, 8}, false}, {{97, 618, 6, 8}, false},
+        {{71, 688, 6, 8}, false}, {{71, 689, 8, 8}, false}, {{71, 690, 6, 8}, false},
+        {{72, 691, 8, 6}, true},  {{72, 692, 8, 8}, true},  {{72, 693, 8, 6}, true},
+    };
+    for (const SLine& line : cases) {
+        const SGroupedPart& c = line.part;
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         (void)GroupedPartPixels(c, EPartLook::ID_CODED);
         const std::vector<uint32_t> pixels = GroupedPartPixels(c, EPartLook::PLAYER);
         ASSERT_FALSE(pixels.empty());
+        const int32_t length = line.bDown ? c.nHeight : c.nWidth;
         int32_t inked = 0;
-        for (int32_t x = 0; x < c.nWidth; ++x) {
-            for (int32_t y = 2; y < 6; ++y) {
-                inked += alpha(pixels[static_cast<size_t>(y) * c.nWidth + x]) != 0 ? 1 : 0;
+        int32_t off = 0;
+        for (int32_t along = 0; along < length; ++along) {
+            for (int32_t across = 0; across < 8; ++across) {
+                const int32_t x = line.bDown ? across : along;
+                const int32_t y = line.bDown ? along : across;
+                const bool middle = across >= 2 && across < 6;
+                const bool ink = alpha(pixels[static_cast<size_t>(y) * c.nWidth + x]) != 0;
+                inked += middle && ink ? 1 : 0;
+                off += !middle && ink ? 1 : 0;
             }
         }
-        EXPECT_GE(inked, c.nWidth);
+        EXPECT_GE(inked, length);
+        EXPECT_EQ(off, 0);
     }
+}
+
+// The title plate over the city technologies' list lies in group 73, which the list loads for it: two
+// ends and a middle as high as the plate, in both looks.
+TEST_F(PlayerParts, TheCityTechnologiesTitlePlateLiesInTheGroupTheListLoads)
+{
+    const SGroupedPart cases[] = {{73, 694, 12, 32}, {73, 695, 8, 32}, {73, 696, 12, 32}};
+    ExpectGroupedInBothLooks(cases);
 }
 
 // The detail panes' parts lie in the groups the panes load while they show them, written in both looks
@@ -2543,6 +2570,25 @@ TEST_F(PlayerParts, TheDetailPanesPartsLieInTheGroupsThePanesLoad)
         {298, 5279, 18, 18},  {299, 5288, 18, 18},  {300, 5297, 18, 18},  {301, 5315, 9, 14},
         {301, 5325, 9, 14},   {302, 5326, 9, 14},   {303, 5337, 9, 14},   {303, 5347, 9, 14},
         {280, 4841, 32, 32},  {280, 4864, 32, 32},
+    };
+    ExpectGroupedInBothLooks(cases);
+}
+
+// The marks and pictures that views once stretched from small parts are drawn at the sizes the views
+// show them, in both sets: the flash over a city panel's technology marker (280: the marker's 84 x 28),
+// the house buttons' skill marks, held, lacking and the special skill's (95, 282: the skill cell's
+// 36 x 20), the research board's technology frames (95: the button's inside), the campaign stage
+// panels' pictures, locked pictures, frames and glows (325: the whole panel), the name plate's glow and
+// the name plate (325, 327: the panel's lowest 60 rows), the cleared stamp and the stage officer's
+// speech balloon (327).
+TEST_F(PlayerParts, TheMarksAndPicturesAreDrawnAtTheSizesTheirViewsShowThem)
+{
+    const SGroupedPart cases[] = {
+        {280, 4840, 84, 28},  {95, 1427, 36, 20},   {95, 1446, 36, 20},   {95, 1447, 36, 20},
+        {95, 1466, 36, 20},   {282, 4925, 36, 20},  {95, 1489, 206, 62},  {95, 1491, 206, 62},
+        {325, 5846, 180, 180}, {325, 5848, 180, 180}, {325, 5905, 180, 180}, {325, 5906, 180, 180},
+        {325, 5909, 180, 180}, {325, 5916, 180, 180}, {325, 5914, 180, 60}, {327, 5813, 180, 60},
+        {327, 5809, 64, 44},  {327, 5812, 428, 120},
     };
     ExpectGroupedInBothLooks(cases);
 }

@@ -143,8 +143,31 @@ TEST(PlayerViewMarks, EachTechnologysIconShowsItsKindAndItsStatus)
     }
 }
 
-// A skill mark held is lit (a gold star on a coloured plate in a gold rim), one lacking is a grey
-// plate with a hollow star, darker; the special skill's held mark is lit in a colour of its own.
+// The flash the city view lays over a technology marker that has just gone out of effect covers the
+// marker's plate (opaque but at its rounded corners) and is pale, its rim white, so that the view's
+// falling grey dims it as a whole.
+TEST(PlayerViewMarks, TheTechnologyHighlightIsAPalePlateOverTheMarker)
+{
+    EXPECT_FALSE(cb::bIsPlainPlayerPart(cb::kTechHighlight));
+    const SPicture flash = Paint(cb::kTechHighlight);
+    ASSERT_EQ(flash.size.uiWidth, 84);
+    ASSERT_EQ(flash.size.uiHeight, 28);
+    EXPECT_EQ(flash.at(0, 0).a, 0);
+    EXPECT_EQ(flash.at(83, 27).a, 0);
+    for (int32_t y = 1; y < 27; ++y) {
+        for (int32_t x = 8; x < 76; ++x) {
+            const cb::SPartColour& c = flash.at(x, y);
+            ASSERT_EQ(c.a, 255) << "at " << x << ", " << y;
+            ASSERT_GT(c.r + c.g + c.b, 3 * 190) << "at " << x << ", " << y;
+        }
+    }
+    const cb::SPartColour& rim = flash.at(42, 0);
+    EXPECT_EQ(rim.r + rim.g + rim.b, 3 * 255);
+}
+
+// A skill mark held is lit (the skill's name in pale letters on a coloured plate in a gold rim), one
+// lacking is a grey plate, darker, its letters grey; the special skill's held mark is lit in a colour
+// of its own; each skill's mark is lettered apart from every other's, held or lacking.
 TEST(PlayerViewMarks, ASkillHeldIsLitAndOneLackingGrey)
 {
     for (int32_t skill = 0; skill < cb::kSkillNum; ++skill) {
@@ -176,6 +199,24 @@ TEST(PlayerViewMarks, ASkillHeldIsLitAndOneLackingGrey)
     EXPECT_NE(held.pixels[static_cast<size_t>(held.size.uiWidth) * 4 + 2].r,
               special.pixels[static_cast<size_t>(special.size.uiWidth) * 4 + 2].r)
         << "the special skill's plate is the other skills'";
+    // The pale letters stand out of the held plate: more than a few of its pixels are near white.
+    int32_t pale = 0;
+    for (const cb::SPartColour& c : held.pixels) {
+        pale += c.a == 255 && c.r > 220 && c.g > 210 && c.b > 160 ? 1 : 0;
+    }
+    EXPECT_GE(pale, 20) << "the held mark is not lettered";
+    for (const int32_t first : {cb::kSkillMarkHeldFirst, cb::kSkillMarkLackingFirst}) {
+        std::set<std::vector<uint8_t>> looks;
+        for (int32_t skill = 0; skill < cb::kSkillNum; ++skill) {
+            const SPicture mark = Paint(first + skill);
+            std::vector<uint8_t> bytes;
+            for (const cb::SPartColour& c : mark.pixels) {
+                bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
+            }
+            looks.insert(bytes);
+        }
+        EXPECT_EQ(looks.size(), static_cast<size_t>(cb::kSkillNum)) << "two skills' marks look alike, from " << first;
+    }
 }
 
 // The face mask: the screens copy it into the face's image and add the face over it weighted by the

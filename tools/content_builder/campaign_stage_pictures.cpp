@@ -8,6 +8,7 @@
 #include "content_builder/colour_mix.h"
 #include "content_builder/event_still_painter.h"
 #include "content_builder/overlay_marks.h"
+#include "content_builder/shape_distance.h"
 
 namespace content_builder {
 
@@ -64,16 +65,18 @@ SPartColour Edged(const SPartColour& c, const SIdCodedPartSize& size, int32_t x,
     return nEdge(size, x, y) == 0 ? kOutline : c;
 }
 
-// The focus frame round a picture: a dark outline, a lit gold band two pixels wide, see-through
-// inside, so that the picture under it shows (dim, a grey band, round a locked one).
+// The focus frame round a picture: a dark outline, a lit gold band a fortieth of the picture wide (four
+// pixels round a panel), see-through inside, so that the picture under it shows (dim, a grey band,
+// round a locked one).
 SPartColour FocusFramePixel(bool locked, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t edge = nEdge(size, x, y);
-    if (edge == 0) {
+    const int32_t band = std::max(2, size.uiWidth / 40);
+    if (edge == 0 || edge == band + 1) {
         return kOutline;
     }
-    if (edge <= 2) {
-        return locked ? SPartColour{176, 176, 170, 255} : edge == 1 ? kGoldLight : kGold;
+    if (edge <= band) {
+        return locked ? SPartColour{176, 176, 170, 255} : edge <= band / 2 ? kGoldLight : kGold;
     }
     return kSeeThrough;
 }
@@ -145,19 +148,27 @@ SPartColour ClearedStampPixel(const SIdCodedPartSize& size, int32_t x, int32_t y
     return tick < 0.08f ? kSealRed : kSeeThrough;
 }
 
-// The speech balloon: a dark ink-blue field under the officer's light words, a lighter rim round it,
-// its corners cut, so that stretched it reads as a rounded balloon; a little see-through.
+// The speech balloon over the lower part of the stage officer's portrait, under his words.
 SPartColour SpeechBalloonPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    const bool cornerX = x == 0 || x == size.uiWidth - 1;
-    const bool cornerY = y == 0 || y == size.uiHeight - 1;
-    if (cornerX && cornerY) {
+    // A rounded box in a light rim over a darker line, its fill a deep blue lit toward the top, the
+    // officer's words lettered light over it.
+    const int32_t edge = shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, std::min(12, size.uiHeight / 3));
+    if (edge < 0) {
         return kSeeThrough;
     }
-    if (cornerX || cornerY) {
-        return SPartColour{132, 144, 176, 240};
+    if (edge == 0) {
+        return kOutline;
     }
-    return SPartColour{24, 30, 54, 232};
+    if (edge <= 2) {
+        return SPartColour{150, 162, 196, 244};
+    }
+    if (edge == 3) {
+        return SPartColour{12, 16, 30, 236};
+    }
+    const int32_t lift = 14 - 28 * y / std::max(1, size.uiHeight - 1);
+    return SPartColour{static_cast<uint8_t>(24 + lift / 2), static_cast<uint8_t>(30 + lift / 2), static_cast<uint8_t>(54 + lift),
+                       232};
 }
 
 }  // namespace campaign_stage_pictures_cpp
@@ -167,6 +178,20 @@ bool bIsCampaignStagePicturePart(int32_t part)
     return (part >= kCampaignStagePictureFirst && part <= kCampaignOpeningGlow) || part == kCampaignNamePlateGlow ||
            part == kCampaignFinalGlow || part == kCampaignFinalLocked || part == kCampaignNamePlate ||
            part == kCampaignClearedStamp || part == kCampaignSpeechBalloon;
+}
+
+SIdCodedPartSize CampaignStagePictureSize(int32_t part)
+{
+    if (part == kCampaignNamePlate || part == kCampaignNamePlateGlow) {
+        return {180, 60};
+    }
+    if (part == kCampaignClearedStamp) {
+        return {64, 44};
+    }
+    if (part == kCampaignSpeechBalloon) {
+        return {428, 120};
+    }
+    return bIsCampaignStagePicturePart(part) ? SIdCodedPartSize{180, 180} : SIdCodedPartSize{0, 0};
 }
 
 SPartColour CampaignStagePicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)

@@ -3,8 +3,8 @@
 // the glowing frame of the focus round it; the locked stages' pictures (a padlock on stone, the final
 // stage's on crimson) and their frame; the glow of a stage as it opens; the name plate under the
 // stage's name and its glow; the cleared stamp; and the balloon in which the shown stage's officer
-// speaks. Each part is small and stretched over its place (the pictures over the whole 180 x 180
-// panel, the balloon over 428 x 120), so each is drawn in broad shapes.
+// speaks. Each part is drawn at the size of its place (the pictures over the whole 180 x 180 panel,
+// the balloon over 428 x 120).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,12 @@ inline constexpr int32_t kCampaignSpeechBalloon = 5812;
 
 // Whether the player's set paints part as a stage panel's picture of this file.
 bool bIsCampaignStagePicturePart(int32_t part);
+
+// The size of such a part in both sets, as large as the place its sprite shows it: a stage's and a
+// locked stage's pictures, frames and glows over the whole 180 x 180 panel, the name plate and its glow
+// over the panel's lowest 180 x 60, the cleared stamp 64 x 44 and the balloon 428 x 120; 0 x 0 for any
+// other part.
+SIdCodedPartSize CampaignStagePictureSize(int32_t part);
 
 // The pixel x, y of such a part at this size.
 SPartColour CampaignStagePicturePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);

@@ -11,6 +11,7 @@
 #include "content_builder/card_frame_pictures.h"
 #include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/collaboration_pictures.h"
@@ -23,6 +24,7 @@
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_card_directions.h"
 #include "content_builder/sample_unit_icon_parts.h"
+#include "content_builder/skill_tech_marks.h"
 
 namespace content_builder {
 
@@ -587,10 +589,13 @@ SIdCodedPartSize ListPartSize(int32_t part)
         return {static_cast<uint16_t>(piece % 3 == 1 ? 8 : 10), static_cast<uint16_t>(piece / 3 == 1 ? 8 : 10)};
     }
     if (bIsListSeparatorPart(part) || bIsRulePart(part)) {
-        return {static_cast<uint16_t>(part == 608 || part == 617 ? 8 : 6), 8};
+        return {static_cast<uint16_t>(part == 608 || part == 617 || part == 689 ? 8 : 6), 8};
     }
     if (bIsListDividerPart(part)) {
-        return {8, static_cast<uint16_t>(part == 611 ? 8 : 6)};
+        return {8, static_cast<uint16_t>(part == 611 || part == 692 ? 8 : 6)};
+    }
+    if (bIsListTitlePlatePart(part)) {
+        return {static_cast<uint16_t>(part == 695 ? 8 : 12), 32};
     }
     return {0, 0};
 }
@@ -701,9 +706,14 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // the player's table gives.
         return PlayerPartSize(part);
     }
+    if (const SIdCodedPartSize stage = CampaignStagePictureSize(part); stage.uiWidth != 0) {
+        // The campaign map's stage panels' pictures, plates and stamp and the stage officer's balloon,
+        // each at its place's size.
+        return stage;
+    }
     if (part >= 5802 && part <= 5932) {
-        // The campaign map's stage and locked pictures and its plates and badges, each
-        // drawn stretched to its place; the difficulty's star frame five stars wide.
+        // The campaign map's other plates and badges, each drawn stretched to its place; the
+        // difficulty's star frame five stars wide.
         constexpr int32_t kStarFrame = 5818;
         return part >= 5846 && part <= 5916 ? SIdCodedPartSize{45, 45}
                : part == kStarFrame           ? SIdCodedPartSize{80, 16}
@@ -729,6 +739,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The expedition's destination pictures, at the buttons' picture region.
         return kProvincePictureSize;
     }
+    if (part >= kTechFrameFirst && part <= kTechFrameLast) {
+        // The research board's technology frames, over the inside of a technology's button.
+        return kTechFrameSize;
+    }
     if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501) || (part >= 1562 && part <= 1572) ||
         part == 2359) {
         // The up and down arrows of the rank table's rows and the technologies' explanations, the
@@ -742,10 +756,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // each part's place, which the player's table gives.
         return PlayerPartSize(part);
     }
-    if (part >= 4841 && part <= 4864) {
-        // The city pane's technology views' icons (three looks of each kind's), as large as the view
-        // leaves them room before the name and above the first facility row.
-        return {32, 32};
+    if (const SIdCodedPartSize mark = SkillTechMarkSize(part); mark.uiWidth != 0) {
+        // The technologies' icons and highlight and the skill marks, at the sizes their views show them.
+        return mark;
     }
     if ((part >= 4882 && part <= 4904) || (part >= 5279 && part <= 5352)) {
         // The city pane's technology views, narrow-down faces, facility column and badges, the

@@ -113,12 +113,21 @@ inline bool bIsScrollThumbPart(int32_t part) { return (part >= 622 && part <= 62
 // name column (546 to 554, nine parts), the line separator under each list line (607 to 609, across)
 // and the panes' upright divider lines (610 to 612, down), three parts each. The divider's pieces
 // stand one under the other in their archive, as a vertical bar's do. The balloons' and the battle
-// focus window's horizontal rule (616 to 618) has the separator's pieces and sizes.
+// focus window's horizontal rule (616 to 618) and the row renderers' line under a row (688 to 690)
+// have the separator's pieces and sizes, the tables' upright column separator (691 to 693) the
+// divider's; the title plate over the city technologies' list (694 to 696) is two ends and a middle as
+// high as the plate.
 inline bool bIsListCursorFramePart(int32_t part) { return part >= 432 && part <= 437; }
 inline bool bIsListFramePart(int32_t part) { return part >= 546 && part <= 554; }
 inline bool bIsListSeparatorPart(int32_t part) { return part >= 607 && part <= 609; }
-inline bool bIsRulePart(int32_t part) { return part >= 616 && part <= 618; }
-inline bool bIsListDividerPart(int32_t part) { return part >= 610 && part <= 612; }
+inline bool bIsRulePart(int32_t part) { return (part >= 616 && part <= 618) || (part >= 688 && part <= 690); }
+inline bool bIsListDividerPart(int32_t part) { return (part >= 610 && part <= 612) || (part >= 691 && part <= 693); }
+inline bool bIsListTitlePlatePart(int32_t part) { return part >= 694 && part <= 696; }
+// The research board's technology frames (one a kind of technology), drawn over the inside of a
+// technology's 212 x 68 button, three pixels in from each side.
+inline constexpr int32_t kTechFrameFirst = 1489;
+inline constexpr int32_t kTechFrameLast = 1491;
+inline constexpr SIdCodedPartSize kTechFrameSize{206, 62};
 // The size of a list part in both sets (0 x 0 for any other part).
 SIdCodedPartSize ListPartSize(int32_t part);
 // Whether a group's archive lays its parts one under the other (its first part's).

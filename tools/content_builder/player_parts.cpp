@@ -508,6 +508,9 @@ constexpr SPlayerPart kTable[] = {
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
     {616, 618, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
+    // The row renderers' line under a row and the tables' upright column separator.
+    {688, 690, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
+    {691, 693, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
     // The collaboration pages' portrait cards and main pictures.
     {kCollaborationPictureFirst, kCollaborationPictureLast, EPartRole::COLLABORATION_PICTURE, nullptr, nullptr,
      kNoTableSize},
@@ -575,6 +578,8 @@ constexpr SPlayerPart kTable[] = {
     // The three-piece name plate (the heading rows of the parameter views, the city details' facility
     // heading, the goods lines' value cells): a wood plate in a gold rim, lit from above.
     {685, 687, EPartRole::NAME_PLATE, nullptr, "lmr", kNoTableSize},
+    // The title plate over the city technologies' list, the same wood plate.
+    {694, 696, EPartRole::NAME_PLATE, nullptr, "lmr", kNoTableSize},
     // The city view's side panels of the officer assignment window and the construction window.
     {kAssignmentPanelPart, kAssignmentPanelPart, EPartRole::INFO_PANEL, nullptr, nullptr, kNoTableSize},
     {kConstructionPanelPart, kConstructionPanelPart, EPartRole::INFO_PANEL, nullptr, nullptr, kNoTableSize},
@@ -2341,20 +2346,35 @@ int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int
 }
 
 // A research board's technology frame's pixel (TECH_FRAME), its fill by the technology's kind ('3',
-// '4', or 'o' any other): a plate whose edge is lit (the button's own cursor frame rims it), the name
-// and the level pips on its upper rows, the markers below them, and a darker well over its lower
-// rows (from the button's row 42 of 72) for the level's short explanation. The frame is small and
-// stretched over the button's inside, so each of its pixels covers many of the button's: a gold rim
-// of its own would spread over the letters.
+// '4', or 'o' any other), drawn at the size of the button's inside: a plate in a dark outline and a
+// bevel lit from the upper left, the name and the level pips on its upper rows, the markers below
+// them, and a darker well under a gold rule over its lowest rows (from the button's row 44 of 68, clear
+// of the markers) for the level's short explanation, lettered from row 45. The button's own cursor
+// frame rims it.
 SPartColour TechFramePixel(char kind, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    constexpr int32_t kInset = 3;         // the button's rows above the frame
+    constexpr int32_t kWellTop = 44;      // the button's row the explanation's well starts at
+    constexpr SPartColour kRule{206, 168, 84, 255};
     const SPartColour fill = kind == '3'   ? SPartColour{30, 72, 50, 255}
                              : kind == '4' ? SPartColour{86, 30, 46, 255}
                                            : SPartColour{38, 46, 86, 255};
-    const int32_t wellTop = (size.uiHeight * 3 + 4) / 5;
-    const SPartColour ground = y >= wellTop ? Shade(fill, -24) : fill;
-    const int32_t edge = nSideDistance(SPartSides{true, true, true, true}, size, x, y);
-    return edge == 0 ? Shade(ground, 30) : ground;
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge <= 2) {
+        // The bevel: light on the upper and left sides, dark on the lower and right ones.
+        const bool lit = (x <= 2 || y <= 2) && x < w - 3 && y < h - 3;
+        return Shade(fill, lit ? 54 - 12 * edge : -30);
+    }
+    const int32_t wellTop = std::min(kWellTop - kInset, h - 4);
+    if (y == wellTop - 1 && x > 4 && x < w - 5) {
+        return kRule;
+    }
+    return y >= wellTop ? Shade(fill, -26) : Shade(fill, 10 - 20 * y / std::max(1, wellTop));
 }
 
 // A city view side panel's marks (INFO_PANEL), in the panel's pixels: a sunken well (a height above 1)
@@ -3172,8 +3192,9 @@ Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const s
     using namespace player_parts_cpp;
     // The tall and the large pictures stand alone: the plan-name sheet, the small country maps and
     // their countries, the strategy screen's wide command strips and the plan box's background
-    // (which would double the resident group 0's shared texture); the plan box's dial, whose soft
-    // ring BC1 would cut, stands alone uncompressed.
+    // (which would double the resident group 0's shared texture), the campaign's stage panels'
+    // pictures (seventy of the panel's 180 x 180, past the tallest sheet); the plan box's dial, whose
+    // soft ring BC1 would cut, stands alone uncompressed.
     std::vector<bool> alone(sizes.size(), false);
     std::vector<bool> aloneRgba(sizes.size(), false);
     for (size_t i = 0; i < sizes.size(); ++i) {
@@ -3181,7 +3202,7 @@ Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const s
         aloneRgba[i] = part == kPlanDial;
         alone[i] = part == kPlayerPlanNames || part == kSmallMapBackground || part == kStartupMapPicture ||
                    (part >= kCountryShapeFirst && part <= kCountryShapeLast) || (part >= 127 && part <= 129) ||
-                   aloneRgba[i];
+                   CampaignStagePictureSize(part).uiHeight == 180 || aloneRgba[i];
     }
     if (look == EPartLook::ID_CODED) {
         return BuildIdCodedPartArchive(firstPart, sizes, layout, white, alone);

@@ -133,8 +133,9 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 124, 290, 341
 // collaboration pages' pictures (337-340), the list header's cursor frames (31, 32), the list frame
 // (45), the line separators (56), the divider lines (57), the three-piece name plate (70) and the
 // parameter rows' plates: the plain one (46), the alternative one of a row with a value (48) and of a
-// row without (49), the balloons' rule (97) and the city pane's groups (296-303: its facility
-// column's kind icons and levels, its technology views' kind icons and digits by status).
+// row without (49), the balloons' rule (97), the city pane's groups (296-303: its facility
+// column's kind icons and levels, its technology views' kind icons and digits by status) and the row
+// renderers' line, the tables' column separator and the city technologies' title plate (71-73).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
@@ -143,7 +144,8 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             110, 111, 112, 119, 120, 143, 144, 145, 146, 239,
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
                                             54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70,
-                                            48,  49,  97,  317, 296, 297, 298, 299, 300, 301, 302, 303};
+                                            48,  49,  97,  317, 296, 297, 298, 299, 300, 301, 302, 303,
+                                            71,  72,  73};
 // The middle map's groups, which hold detail panes' parts too, at the sizes MiddleMapPartSize gives.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

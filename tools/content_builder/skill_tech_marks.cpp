@@ -1,14 +1,19 @@
 // The technology icons and the skill marks (skill_tech_marks.h): a rounded plate and a symbol made of
-// signed distances, coloured by the kind and the status or by whether the skill is held.
+// signed distances, coloured by the kind and the status, or the skill's name lettered on a plate
+// coloured by whether the skill is held.
 #include "content_builder/skill_tech_marks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
+#include "content_builder/catalogue_names.h"
 #include "content_builder/colour_mix.h"
+#include "content_builder/player_parts.h"
 #include "content_builder/shape_distance.h"
+#include "font_builder/text_lettering.h"
 
 namespace content_builder {
 
@@ -145,12 +150,24 @@ constexpr STechKind kaTechKinds[kTechIconKindNum] = {
     {ESymbol::SHIELD, {58, 92, 168, 255}},         {ESymbol::BARRED_RING, {118, 60, 140, 255}},
 };
 
+// The highlight: the marker's rounded plate, pale and lit from above inside a white rim, so that the
+// sprite's grey darkens it as a whole.
+SPartColour TechHighlightPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t edge = shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, std::max(1, size.uiHeight / 4));
+    if (edge < 0) {
+        return kClear;
+    }
+    if (edge < 2) {
+        return SPartColour{255, 255, 255, 255};
+    }
+    return ShadeColour(SPartColour{232, 226, 204, 255}, 16 - 32 * y / std::max(1, size.uiHeight - 1));
+}
+
 SPartColour TechIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
-    if (part < kTechIconFirst) {
-        // No technology in the place: an empty socket.
-        const int32_t edge = shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, std::max(1, size.uiHeight / 4));
-        return edge < 0 ? kClear : edge == 0 ? kOutline : SPartColour{48, 46, 44, 200};
+    if (part == kTechHighlight) {
+        return TechHighlightPixel(size, x, y);
     }
     const STechKind& kind = kaTechKinds[(part - kTechIconFirst) / 3];
     switch ((part - kTechIconFirst) % 3) {
@@ -163,12 +180,92 @@ SPartColour TechIconPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
     }
 }
 
+// The skill a skill mark stands for (the special skill's mark the strategist's).
+int32_t nSkillOfMark(int32_t part)
+{
+    constexpr int32_t kStrategist = 18;
+    return part == kSpecialSkillMark ? kStrategist
+           : part < kSkillMarkLackingFirst ? part - kSkillMarkHeldFirst
+                                           : part - kSkillMarkLackingFirst;
+}
+
+// A skill mark's lettering (coverage bytes over the whole part): the skill's name inside the rim, as
+// high as the plate allows, smaller where it is long; cached for the part being painted. Empty without
+// the font or on a plate too small to letter.
+const std::vector<uint8_t>& SkillLettering(int32_t part, const SIdCodedPartSize& size)
+{
+    struct SCache {
+        int32_t nPart = -1;
+        uint16_t uiWidth = 0;
+        uint16_t uiHeight = 0;
+        std::vector<uint8_t> coverage;
+    };
+    thread_local SCache s_Cache;
+    if (s_Cache.nPart == part && s_Cache.uiWidth == size.uiWidth && s_Cache.uiHeight == size.uiHeight) {
+        return s_Cache.coverage;
+    }
+    s_Cache = SCache{part, size.uiWidth, size.uiHeight, {}};
+    font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
+    const int32_t skill = nSkillOfMark(part);
+    const int32_t width = size.uiWidth - 6;
+    const int32_t height = size.uiHeight - 4;
+    if (painter == nullptr || height < 10 || skill < 0 || skill >= kSkillNum) {
+        return s_Cache.coverage;
+    }
+    const char* name = kSkillNames[skill].pszName;
+    int32_t cell = height;
+    while (cell > 8 && font_builder::nLetteredWidth(name, cell) > width) {
+        --cell;
+    }
+    std::vector<uint8_t> inner(static_cast<size_t>(width) * height, 0);
+    font_builder::LetterLine(*painter, name, cell, width, height, inner.data());
+    s_Cache.coverage.assign(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        std::copy_n(inner.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    s_Cache.coverage.begin() + static_cast<std::ptrdiff_t>(y + 2) * size.uiWidth + 3);
+    }
+    return s_Cache.coverage;
+}
+
+// A skill mark: the plate in its look with the skill's name lettered over it (a dark shadow to its
+// lower right); without lettering, the look's star.
+SPartColour SkillMarkPixel(int32_t part, const SMarkLook& look, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const std::vector<uint8_t>& letters = SkillLettering(part, size);
+    if (letters.empty()) {
+        return MarkPixel(ESymbol::STAR, look, size, x, y);
+    }
+    const SPartColour plate = MarkPixel(ESymbol::STAR, SMarkLook{look.fill, look.rim, look.fill, false}, size, x, y);
+    const auto at = [&](int32_t px, int32_t py) {
+        return px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight
+                   ? 0
+                   : letters[static_cast<size_t>(py) * size.uiWidth + px];
+    };
+    if (plate.a == 0) {
+        return plate;
+    }
+    SPartColour pixel = BlendColour(plate, kOutline, at(x - 1, y - 1), 255);
+    pixel = BlendColour(pixel, look.symbol, at(x, y), 255);
+    return pixel;
+}
+
 }  // namespace skill_tech_marks_cpp
 
 bool bIsSkillTechMark(int32_t part)
 {
     return (part >= kTechIconRangeFirst && part <= kTechIconRangeLast) ||
            (part >= kSkillMarkHeldFirst && part < kSkillMarkLackingFirst + kSkillNum) || part == kSpecialSkillMark;
+}
+
+SIdCodedPartSize SkillTechMarkSize(int32_t part)
+{
+    if (!bIsSkillTechMark(part)) {
+        return {0, 0};
+    }
+    if (part == kTechHighlight) {
+        return {84, 28};
+    }
+    return part >= kTechIconFirst && part <= kTechIconRangeLast ? SIdCodedPartSize{32, 32} : SIdCodedPartSize{36, 20};
 }
 
 SPartColour SkillTechMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
@@ -178,12 +275,12 @@ SPartColour SkillTechMarkPixel(int32_t part, const SIdCodedPartSize& size, int32
         return TechIconPixel(part, size, x, y);
     }
     if (part == kSpecialSkillMark) {
-        return MarkPixel(ESymbol::STAR, {{138, 30, 40, 255}, kGoldRim, {255, 214, 96, 255}, false}, size, x, y);
+        return SkillMarkPixel(part, {{138, 30, 40, 255}, kGoldRim, {255, 224, 150, 255}, false}, size, x, y);
     }
     if (part < kSkillMarkLackingFirst) {
-        return MarkPixel(ESymbol::STAR, {{34, 112, 116, 255}, kGoldRim, {255, 224, 120, 255}, false}, size, x, y);
+        return SkillMarkPixel(part, {{34, 112, 116, 255}, kGoldRim, {255, 240, 190, 255}, false}, size, x, y);
     }
-    return MarkPixel(ESymbol::STAR, {{58, 58, 62, 255}, {104, 104, 108, 255}, {150, 150, 150, 255}, true}, size, x, y);
+    return SkillMarkPixel(part, {{58, 58, 62, 255}, {104, 104, 108, 255}, {150, 150, 150, 255}, true}, size, x, y);
 }
 
 }  // namespace content_builder

@@ -9,8 +9,8 @@
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
-// first bundle's, 422 to 497 are such: 468 holds the first-rank negotiation's background, 469 on are
-// still free).
+// first bundle's, 422 to 497 are such: 468 holds the first-rank negotiation's background, 469 to 471
+// the row renderers' lines, 472 on are still free).
 #pragma once
 
 #include <cstdint>
@@ -227,13 +227,19 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // value's middle and the value's end. The battle keeps 46 loaded for its windows' rows. The horizontal
 // rule (97: two ends and the middle stretched between them) that the information balloon draws under
 // its headings and the battle's unit focus window between its boxes: 97 is one of the groups the
-// balloon keeps loaded while it lives, and a shown battle makes its balloon with its windows.
+// balloon keeps loaded while it lives, and a shown battle makes its balloon with its windows. The
+// row renderers' and tables' lines, three parts each (two ends and the middle stretched between them):
+// the line under a row (71), which the help index, the results, the city technologies' and the
+// officers' lists and the corps table draw; the upright separator between a table's columns (72); and
+// the title plate over the city technologies' list (73). The derived table had laid the nine parts in
+// one group of no archive, so none of them could load.
 inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {54, 441, 601, 603},      {55, 442, 604, 606},      {337, 443, 5208, 5223},
     {339, 445, 5224, 5226},   {338, 444, 5227, 5232},   {340, 446, 5233, 5238},
     {31, 447, 432, 434},      {32, 448, 435, 437},      {45, 449, 546, 554},
     {56, 450, 607, 609},      {57, 451, 610, 612},      {49, 1678, 574, 576},
     {46, 1774, 555, 559},     {48, 1679, 569, 573},     {97, 458, 616, 618},
+    {71, 469, 688, 690},      {72, 470, 691, 693},      {73, 471, 694, 696},
 };
 
 // Known rows that reach further over parts the derived table gave other groups: the staff officer's

@@ -1,5 +1,5 @@
 // The city and force panes' pictures on the gl backend, from the sample content's id-coded groups of
-// the panes (in the program's rows) and the test's own for the frames and plates round them: each of
+// the panes and of the frames and plates round them (in the program's rows): each of
 // the city pane's three pages (its technology grid and facility column among them) and both of the
 // force pane's pages, drawn through the display once each page has settled. Each is
 // compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
@@ -11,6 +11,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force.h"
+#include "panes_gl_fixture.h"
 #include "panes_realm.h"
 #include "panes_tech_realm.h"
 #include "part_sprite_check.h"
@@ -30,46 +31,12 @@
 namespace city_force_gl_test {
 
 using namespace panes_realm;
-using content_builder::SIdCodedPartSize;
 using widget_gl_fixture::SOwnGroup;
 
-// A group of consecutive parts, each sized by size(part) (16 x 8 where it answers nothing).
-SOwnGroup Group(int32_t group, uint32_t archive, uint32_t first, uint32_t last,
-                const std::function<SIdCodedPartSize(uint32_t)>& size = nullptr)
-{
-    SOwnGroup own{group, archive, first, last, {}};
-    for (uint32_t part = first; part <= last; ++part) {
-        own.aSizes.push_back(size != nullptr ? size(part) : content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
-    }
-    return own;
-}
-
-// The groups the sample content does not hold, with archives of the test's own: the officer pane's
-// picture's (its frames, rules, plates and lines) with the force pane's focus frame's, the technology
-// boxes' pips' and the shoulder glyphs'.
-std::vector<SOwnGroup> PaneGroups()
-{
-    return {
-        {78, 389, 715, 723, {}},
-        {59, 390, 616, 618, {}},
-        {52, 391, 583, 591, {}},
-        {97, 392, 1195, 1197, {}},
-        {45, 393, 546, 554, {}},
-        {57, 394, 610, 612, {}},
-        {71, 395, 688, 690, {}},
-        {68, 396, 667, 675, {}},
-        {73, 398, 694, 696, {}},
-        {249, 400, 4516, 4519, {}},
-        {50, 401, 577, 579, {}},
-        {51, 402, 580, 582, {}},
-        {70, 403, 685, 687, {}},
-        {53, 404, 592, 600, {}},
-        {276, 405, 4677, 4685, {}},
-        Group(95, 411, 1500, 1501, [](uint32_t) { return SIdCodedPartSize{24, 16}; }),
-        Group(282, 412, 4912, 4912, [](uint32_t) { return SIdCodedPartSize{24, 16}; }),
-        {23, 414, 360, 368, {}},
-    };
-}
+// The sample's groups of the panes' frames, plates and lines, with the technology boxes' pips (95:
+// 1500, 1501), the badges and the item editor's portrait after the staff officer's placeholders (282),
+// the force pane's focus frame (276), the cursor frame (23) and the campaign band's separator (51).
+std::vector<SOwnGroup> PaneGroups() { return panes_gl_fixture::SampleGroups({95, 282, 276, 23, 51}); }
 
 class CityForceGl : public widget_gl_fixture::WidgetGlFixture {
 protected:

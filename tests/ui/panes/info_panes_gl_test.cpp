@@ -47,40 +47,18 @@ SOwnGroup Sized(int32_t group, uint32_t archive, uint32_t first, uint32_t last, 
     return own;
 }
 
-// The groups these panes draw from: the plates and frames, the list frame, line bar and divider lines,
-// the chips, narrow-down buttons and minimap, the unit cards' item badge and arms strip, and the result list's
-// frame and separators, the face shape and cursor frame, the biography's plate and the acquired
-// cards' backs, frames, glow and shine.
+// The groups these panes draw from: the sample's of the plates, frames and lines, with the middle
+// map's (84: the chips, narrow-down buttons and minimap), the face shape and cursor frames (22, 276),
+// the result list's frame (69), the list windows' frame (44) and the badges after the staff officer's
+// placeholders (282: the item badge 4922); the unit cards' troop-arm strip (5043, in 286) and the
+// acquired cards' backs, frames, glow and shine (6031-6039, which the card view loads with group 107)
+// of the test's own.
 std::vector<SOwnGroup> PaneGroups()
 {
-    SOwnGroup chips{84, 399, 1108, 1172, {}};
-    for (uint32_t part = 1108; part <= 1172; ++part) {
-        chips.aSizes.push_back(part <= 1111   ? SIdCodedPartSize{64, 36}
-                               : part == 1126 ? SIdCodedPartSize{20, 20}
-                               : part == 1127 ? SIdCodedPartSize{24, 24}
-                               : part == 1171 ? SIdCodedPartSize{206, 172}
-                               : part == 1172 ? SIdCodedPartSize{8, 8}
-                                              : content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
-    }
-    return {
-        {52, 391, 583, 591, {}},
-        {45, 393, 546, 554, {}},
-        {57, 394, 610, 612, {}},
-        {71, 395, 688, 690, {}},
-        {68, 396, 667, 675, {}},
-        {73, 398, 694, 696, {}},
-        chips,
-        {50, 401, 577, 579, {}},
-        {22, 413, 351, 359, {}},
-        {69, 415, 676, 684, {}},
-        {72, 416, 691, 693, {}},
-        Sized(282, 417, 4922, 4922, {50, 18}),
-        Sized(286, 418, 5043, 5043, {360, 20}),
-        {53, 404, 592, 600, {}},
-        {276, 405, 4677, 4685, {}},
-        {44, 419, 537, 545, {}},
-        Sized(107, 420, 6031, 6039, {100, 140}),
-    };
+    std::vector<SOwnGroup> groups = panes_gl_fixture::SampleGroups({84, 22, 69, 44, 282, 276});
+    groups.push_back(Sized(286, 418, 5043, 5043, {360, 20}));
+    groups.push_back(Sized(107, 420, 6031, 6039, {100, 140}));
+    return groups;
 }
 
 class InfoPanesGl : public panes_gl_fixture::TPanesGl<CRealm> {

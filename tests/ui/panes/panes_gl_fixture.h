@@ -1,10 +1,11 @@
-// The pane picture tests' fixture: the gl screen with the officers' faces and the test's own part
-// groups over a small realm of the pane tests, and the picture of a modal pane once it has settled;
+// The pane picture tests' fixture: the gl screen with the officers' faces and the sample content's part
+// groups the panes draw from (and any of the test's own) over a small realm of the pane tests, and the picture of a modal pane once it has settled;
 // torn down, the input frame, the focus, the balloons and the realm let go.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -14,6 +15,29 @@
 #include "ui/widgets/inp_event.h"
 
 namespace panes_gl_fixture {
+
+// The sample content's groups the panes draw their frames, plates and lines from, each in the
+// program's row (its archive and parts as the program's table lays them): the balloon frame (78:
+// 715-723), the rule under the balloon's headings (97: 616-618), the unit window's boxes with the field
+// plate (85: 1189-1206), the text box (52: 583-591), the list frame (45: 546-554), the upright divider
+// lines (57: 610-612), the line under a row (71: 688-690), the column separators (72: 691-693), the
+// title plate (73: 694-696), the biography frame (68: 667-675), the separator strip (50: 577-579), the
+// three-piece name plate (70: 685-687), the card shapes (53: 592-600) and the key-guide pictures with
+// the shoulder icons (249: 4509-4528).
+inline constexpr int32_t kPaneFrameGroups[] = {78, 97, 85, 52, 45, 57, 71, 72, 73, 68, 50, 70, 53, 249};
+
+// Those groups and more of the sample's, as groups the screen starts with.
+inline std::vector<widget_gl_fixture::SOwnGroup> SampleGroups(std::initializer_list<int32_t> more = {})
+{
+    std::vector<widget_gl_fixture::SOwnGroup> groups;
+    for (int32_t g : kPaneFrameGroups) {
+        groups.push_back(widget_parts_fixture::SampleGroupInProgramRow(g));
+    }
+    for (int32_t g : more) {
+        groups.push_back(widget_parts_fixture::SampleGroupInProgramRow(g));
+    }
+    return groups;
+}
 
 template <class TRealm>
 class TPanesGl : public widget_gl_fixture::WidgetGlFixture {

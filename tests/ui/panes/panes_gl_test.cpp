@@ -27,17 +27,9 @@ namespace panes_gl_test {
 using namespace panes_realm;
 using widget_gl_fixture::SOwnGroup;
 
-// The groups the sample content does not hold, with archives of the test's own: the balloon frame (78),
-// the rule (59), the text box (52), the field plate (97), the list frame (45), the divider lines (57),
-// the line bar (71), the biography frame (68), the plan plates (281), the name plate (73), the colour
-// chip with its frame and the narrow-down button (84) and the shoulder icons (249).
-std::vector<SOwnGroup> PaneGroups()
-{
-    return {{78, 389, 715, 723, {}},   {59, 390, 616, 618, {}}, {52, 391, 583, 591, {}},
-            {97, 392, 1195, 1197, {}}, {45, 393, 546, 554, {}}, {57, 394, 610, 612, {}},
-            {71, 395, 688, 690, {}},   {68, 396, 667, 675, {}}, {281, 397, 4897, 4898, {}},
-            {73, 398, 694, 696, {}},   {84, 399, 1108, 1127, {}}, {249, 400, 4516, 4519, {}}};
-}
+// The sample's groups of the panes' frames, plates and lines, with the middle map's (84: the colour
+// chip with its frame and the narrow-down button) and the city icons' (281: the plan plates).
+std::vector<SOwnGroup> PaneGroups() { return panes_gl_fixture::SampleGroups({84, 281}); }
 
 class PanesGl : public panes_gl_fixture::TPanesGl<CPanesRealm> {
 protected:

@@ -13,6 +13,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/player_parts.h"
+#include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_promotion_parts.h"
@@ -98,6 +99,13 @@ protected:
             }
         }
         const uint32_t archive = kDefaultG1TGroups[group].uiArchiveId;
+        // The battle windows' groups (the unit window's boxes among them), which the sample writes
+        // with the battle's content.
+        if (const content_builder::Bytes battle = content_builder::BuildBattleWindowGroupArchive(group, m_eLook);
+            !battle.empty()) {
+            m_Resources[archive] = restest::Lzp(battle);
+            return;
+        }
         for (const auto* painted :
              {&content_builder::SampleCampaignMapResources(), &content_builder::SamplePromotionPartResources()}) {
             for (const content_builder::SContentResource& r : *painted) {
