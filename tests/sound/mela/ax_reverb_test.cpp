@@ -1,12 +1,13 @@
 // The aux buses' reverbs over libsox: an impulse on a bus comes back as a wet tail that lasts longer
 // for a longer late time and dies away; every pair of a six-channel bus has its own reverb; a record
 // shut down (or never made) leaves the bus as it came; silence before the first sound changes nothing
-// of what follows.
+// of what follows; a record without stereo depth reverberates each channel on its own.
 #include "platform/ax/ax.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -98,6 +99,41 @@ TEST(AxReverb, AnImpulseComesBackAsATailThatALongerLateTimeKeepsLonger)
     EXPECT_DOUBLE_EQ(dry[0], 16000.0 * 16000.0);
     EXPECT_DOUBLE_EQ(dry[1], 0.0);
     EXPECT_FALSE(AXFXReverbHiExpInit(nullptr));
+}
+
+// A stereo record whose crosstalk leaves no stereo depth (1 or more, or not a number) has each channel
+// reverberated on its own, as SoX's reverb does such a pair: an impulse on one side comes back as a
+// tail on that side alone, and the record shuts down cleanly (SoX ran the pair as two flows of the
+// one effect made for it, interleaving the sides, and its deletion stopped a second flow past the
+// effect's end).
+TEST(AxReverb, WithoutStereoDepthEachChannelHasAReverbOfItsOwn)
+{
+    for (const float crosstalk : {1.0f, 1.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(crosstalk);
+        for (uint32_t side = 0; side < 2; ++side) {
+            AXFX_REVERBHI_EXP r = StereoRecord(2.0f);
+            r.crosstalk = crosstalk;
+            ASSERT_TRUE(AXFXReverbHiExpInit(&r));
+            std::vector<int32_t> bus(2 * kAxFrameSamples);
+            double energy[2] = {};
+            for (uint32_t f = 0; f < 60; ++f) {
+                std::fill(bus.begin(), bus.end(), 0);
+                if (f == 0) {
+                    bus[side * kAxFrameSamples] = 16000;
+                }
+                AXFXReverbHiExpCallback(bus.data(), 2, &r);
+                for (uint32_t c = 0; c < 2; ++c) {
+                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                        energy[c] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
+                    }
+                }
+            }
+            EXPECT_GT(energy[side], 0.0) << "side " << side;
+            EXPECT_EQ(energy[1 - side], 0.0) << "side " << side;
+            AXFXReverbHiExpShutdown(&r);
+            EXPECT_EQ(r.host, nullptr);
+        }
+    }
 }
 
 TEST(AxReverb, EveryPairOfASixChannelBusHasItsOwnReverb)
