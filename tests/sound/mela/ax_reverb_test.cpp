@@ -52,6 +52,27 @@ std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void
     return energy;
 }
 
+// Each channel's energy over frames frames after an impulse of 16,000 on channel impulse of the first.
+std::vector<double> ChannelEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
+                                  uint32_t impulse, uint32_t frames)
+{
+    std::vector<double> energy(channels, 0.0);
+    std::vector<int32_t> bus(channels * kAxFrameSamples);
+    for (uint32_t f = 0; f < frames; ++f) {
+        std::fill(bus.begin(), bus.end(), 0);
+        if (f == 0) {
+            bus[impulse * kAxFrameSamples] = 16000;
+        }
+        callback(bus.data(), channels, reverb);
+        for (uint32_t c = 0; c < channels; ++c) {
+            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                energy[c] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
+            }
+        }
+    }
+    return energy;
+}
+
 double Sum(const std::vector<double>& values, size_t from, size_t to)
 {
     double sum = 0.0;
@@ -114,20 +135,7 @@ TEST(AxReverb, WithoutStereoDepthEachChannelHasAReverbOfItsOwn)
             AXFX_REVERBHI_EXP r = StereoRecord(2.0f);
             r.crosstalk = crosstalk;
             ASSERT_TRUE(AXFXReverbHiExpInit(&r));
-            std::vector<int32_t> bus(2 * kAxFrameSamples);
-            double energy[2] = {};
-            for (uint32_t f = 0; f < 60; ++f) {
-                std::fill(bus.begin(), bus.end(), 0);
-                if (f == 0) {
-                    bus[side * kAxFrameSamples] = 16000;
-                }
-                AXFXReverbHiExpCallback(bus.data(), 2, &r);
-                for (uint32_t c = 0; c < 2; ++c) {
-                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                        energy[c] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
-                    }
-                }
-            }
+            const std::vector<double> energy = ChannelEnergy(&AXFXReverbHiExpCallback, &r, 2, side, 60);
             EXPECT_GT(energy[side], 0.0) << "side " << side;
             EXPECT_EQ(energy[1 - side], 0.0) << "side " << side;
             AXFXReverbHiExpShutdown(&r);
@@ -142,19 +150,10 @@ TEST(AxReverb, EveryPairOfASixChannelBusHasItsOwnReverb)
     AXFXMultiChReverbParametersPreset(&r, 3);
     ASSERT_TRUE(AXFXMultiChReverbInit(&r, 4, 1));
     for (uint32_t channel = 0; channel < 6; ++channel) {
-        std::vector<int32_t> bus(6 * kAxFrameSamples);
+        const std::vector<double> energy = ChannelEnergy(&AXFXMultiChReverbCallback, &r, 6, channel, 60);
         double pairEnergy[3] = {};
-        for (uint32_t f = 0; f < 60; ++f) {
-            std::fill(bus.begin(), bus.end(), 0);
-            if (f == 0) {
-                bus[channel * kAxFrameSamples] = 16000;
-            }
-            AXFXMultiChReverbCallback(bus.data(), 6, &r);
-            for (uint32_t c = 0; c < 6; ++c) {
-                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    pairEnergy[c / 2] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
-                }
-            }
+        for (uint32_t c = 0; c < 6; ++c) {
+            pairEnergy[c / 2] += energy[c];
         }
         for (uint32_t pair = 0; pair < 3; ++pair) {
             EXPECT_EQ(pairEnergy[pair] > 0.0, pair == channel / 2) << "impulse on " << channel << ", pair " << pair;
