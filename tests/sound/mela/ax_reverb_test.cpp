@@ -31,11 +31,12 @@ std::vector<int32_t> BusFrames(void (*callback)(int32_t*, uint32_t, void*), void
     return out;
 }
 
-// The bus's energy in each of frames frames after an impulse of 16,000 on channel 0 of the first.
-std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
-                               uint32_t frames, uint32_t channel = 0)
+// Runs the bus through the callback for frames frames, an impulse of 16,000 on the channel in the
+// first, handing each frame's bus to onFrame.
+template <typename FFrame>
+void PlayImpulse(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels, uint32_t frames,
+                 uint32_t channel, FFrame onFrame)
 {
-    std::vector<double> energy;
     std::vector<int32_t> bus(channels * kAxFrameSamples);
     for (uint32_t f = 0; f < frames; ++f) {
         std::fill(bus.begin(), bus.end(), 0);
@@ -43,12 +44,22 @@ std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void
             bus[channel * kAxFrameSamples] = 16000;
         }
         callback(bus.data(), channels, reverb);
+        onFrame(bus);
+    }
+}
+
+// The bus's energy in each of frames frames after an impulse of 16,000 on channel 0 of the first.
+std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
+                               uint32_t frames, uint32_t channel = 0)
+{
+    std::vector<double> energy;
+    PlayImpulse(callback, reverb, channels, frames, channel, [&energy](const std::vector<int32_t>& bus) {
         double sum = 0.0;
         for (int32_t s : bus) {
             sum += static_cast<double>(s) * s;
         }
         energy.push_back(sum);
-    }
+    });
     return energy;
 }
 
@@ -57,19 +68,13 @@ std::vector<double> ChannelEnergy(void (*callback)(int32_t*, uint32_t, void*), v
                                   uint32_t impulse, uint32_t frames)
 {
     std::vector<double> energy(channels, 0.0);
-    std::vector<int32_t> bus(channels * kAxFrameSamples);
-    for (uint32_t f = 0; f < frames; ++f) {
-        std::fill(bus.begin(), bus.end(), 0);
-        if (f == 0) {
-            bus[impulse * kAxFrameSamples] = 16000;
-        }
-        callback(bus.data(), channels, reverb);
+    PlayImpulse(callback, reverb, channels, frames, impulse, [&energy, channels](const std::vector<int32_t>& bus) {
         for (uint32_t c = 0; c < channels; ++c) {
             for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                 energy[c] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
             }
         }
-    }
+    });
     return energy;
 }
 
