@@ -126,14 +126,20 @@ sox_effect_t* pMakeReverb(const SSoxReverbParams& p, uint32_t channels)
     return effect;
 }
 
-// A pair's reverb: one over both channels, or (when SoX would run them as two flows) one for each.
+// A pair's reverb: one over both channels, or (when SoX would run them as two flows) one for each,
+// both or neither (a pair with its first effect alone is one over both channels).
 void MakePair(const SSoxReverbParams& p, sox_effect_t* (&pair)[2])
 {
     pair[0] = pMakeReverb(p, 2);
     pair[1] = nullptr;
-    if (pair[0] == nullptr) {
-        pair[0] = pMakeReverb(p, 1);
-        pair[1] = pMakeReverb(p, 1);
+    if (pair[0] != nullptr) {
+        return;
+    }
+    pair[0] = pMakeReverb(p, 1);
+    pair[1] = pair[0] != nullptr ? pMakeReverb(p, 1) : nullptr;
+    if (pair[1] == nullptr && pair[0] != nullptr) {
+        sox_delete_effect(pair[0]);
+        pair[0] = nullptr;
     }
 }
 
