@@ -1,7 +1,9 @@
 // The reverbs of the aux buses: SoX's reverb effect, run in place on each 96-sample frame through
 // libsox. A stereo record's parameters set one stereo reverb; a multi-channel record's preset sets one
-// stereo reverb per pair of channels (front, centre and LFE, surround). The bus comes back wet only,
-// to be mixed in at its return volume. A reverb that cannot be made leaves the bus as it came.
+// stereo reverb per pair of channels (front, centre and LFE, surround). Without stereo depth (a
+// crosstalk of 1 or more) SoX reverberates each channel on its own: each channel of the pair then has
+// a reverb of its own. The bus comes back wet only, to be mixed in at its return volume. A reverb that
+// cannot be made leaves the bus as it came.
 #include "platform/ax/ax_peak.h"
 #include "platform/ax/ax_state.h"
 
@@ -26,13 +28,13 @@ struct SSoxReverbParams {
     double wetGainDb;
 };
 
-// A channel pair's reverb; the pairs of a record are made when its first frame comes, for the
-// channels it has.
+// A channel pair's reverb (the second effect null), or without stereo depth one reverb for each of
+// its channels; the pairs of a record are made when its first frame comes, for the channels it has.
 constexpr uint32_t kMaxPairs = kAxMaxChannels / 2;
 struct SHostReverb {
     SSoxReverbParams params;
     uint32_t channels;
-    sox_effect_t* pairs[kMaxPairs];
+    sox_effect_t* pairs[kMaxPairs][2];
     // Whether the pairs have been fed anything but silence since they were made: until then they
     // hold nothing and answer silence with silence, so a silent frame is not run through them.
     bool bHeard;
@@ -89,7 +91,11 @@ SSoxReverbParams PresetParams(uint32_t preset)
     return kPresets[preset >= 1 && preset <= 5 ? preset - 1 : 0];
 }
 
-sox_effect_t* pMakePair(const SSoxReverbParams& p)
+// A reverb over one or two interleaved channels; null when SoX refuses it, or when it would run its
+// channels as separate flows (a two-channel reverb without stereo depth), which this single effect
+// cannot hold: a chain gives each flow an effect of its own, and deleting this one would stop and
+// free the flows past its end.
+sox_effect_t* pMakeReverb(const SSoxReverbParams& p, uint32_t channels)
 {
     const sox_effect_handler_t* handler = sox_find_effect("reverb");
     sox_effect_t* effect = handler != nullptr ? sox_create_effect(handler) : nullptr;
@@ -105,23 +111,46 @@ sox_effect_t* pMakePair(const SSoxReverbParams& p)
         std::snprintf(text[i + 1], sizeof text[i + 1], "%.3f", values[i]);
     }
     char* args[7] = {text[0], text[1], text[2], text[3], text[4], text[5], text[6]};
-    const sox_signalinfo_t signal{static_cast<sox_rate_t>(kAxSampleRate), 2, 32, 0, nullptr};
+    const sox_signalinfo_t signal{static_cast<sox_rate_t>(kAxSampleRate), channels, 32, 0, nullptr};
     effect->in_signal = signal;
     effect->out_signal = signal;
     effect->global_info = sox_get_effects_globals();
-    if (sox_effect_options(effect, 7, args) != SOX_SUCCESS || effect->handler.start(effect) != SOX_SUCCESS) {
+    const bool bStarted =
+        sox_effect_options(effect, 7, args) == SOX_SUCCESS && effect->handler.start(effect) == SOX_SUCCESS;
+    if (!bStarted || effect->flows != 1 || effect->out_signal.channels != channels) {
+        // Only the first flow was started, in this one effect.
+        effect->flows = 1;
         sox_delete_effect(effect);
         return nullptr;
     }
     return effect;
 }
 
+// A pair's reverb: one over both channels, or (when SoX would run them as two flows) one for each,
+// both or neither (a pair with its first effect alone is one over both channels).
+void MakePair(const SSoxReverbParams& p, sox_effect_t* (&pair)[2])
+{
+    pair[0] = pMakeReverb(p, 2);
+    pair[1] = nullptr;
+    if (pair[0] != nullptr) {
+        return;
+    }
+    pair[0] = pMakeReverb(p, 1);
+    pair[1] = pair[0] != nullptr ? pMakeReverb(p, 1) : nullptr;
+    if (pair[1] == nullptr && pair[0] != nullptr) {
+        sox_delete_effect(pair[0]);
+        pair[0] = nullptr;
+    }
+}
+
 void DropPairs(SHostReverb* reverb)
 {
-    for (sox_effect_t*& effect : reverb->pairs) {
-        if (effect != nullptr) {
-            sox_delete_effect(effect);
-            effect = nullptr;
+    for (auto& pair : reverb->pairs) {
+        for (sox_effect_t*& effect : pair) {
+            if (effect != nullptr) {
+                sox_delete_effect(effect);
+                effect = nullptr;
+            }
         }
     }
     reverb->channels = 0;
@@ -156,6 +185,32 @@ sox_sample_t ToSox(int32_t sample)
     return static_cast<sox_sample_t>(static_cast<uint32_t>(s) << 16);
 }
 
+// One frame of one channel (inRight null) or two through an effect over as many channels: the wet
+// output to outLeft and outRight (when not null), silence for what it did not produce.
+void RunEffect(SHostReverb* reverb, sox_effect_t* effect, const int32_t* inLeft, const int32_t* inRight,
+               int32_t* outLeft, int32_t* outRight)
+{
+    const uint32_t width = inRight != nullptr ? 2 : 1;
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        reverb->in[i * width] = ToSox(inLeft[i]);
+        if (inRight != nullptr) {
+            reverb->in[i * 2 + 1] = ToSox(inRight[i]);
+        }
+    }
+    size_t inCount = kAxFrameSamples * width;
+    size_t outCount = kAxFrameSamples * width;
+    if (effect->handler.flow(effect, reverb->in, reverb->out, &inCount, &outCount) != SOX_SUCCESS) {
+        outCount = 0;
+    }
+    const uint32_t produced = static_cast<uint32_t>(std::min<size_t>(outCount, kAxFrameSamples * width) / width);
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        outLeft[i] = i < produced ? reverb->out[i * width] >> 16 : 0;
+        if (outRight != nullptr) {
+            outRight[i] = i < produced ? reverb->out[i * 2 + 1] >> 16 : 0;
+        }
+    }
+}
+
 // One frame of the bus (channel after channel, 96 samples each) through the reverb, in place.
 void RunHost(void* host, int32_t* samples, uint32_t channels)
 {
@@ -167,7 +222,7 @@ void RunHost(void* host, int32_t* samples, uint32_t channels)
         DropPairs(reverb);
         reverb->channels = channels;
         for (uint32_t pair = 0; pair * 2 < channels; ++pair) {
-            reverb->pairs[pair] = pMakePair(reverb->params);
+            MakePair(reverb->params, reverb->pairs[pair]);
         }
     }
     if (!reverb->bHeard) {
@@ -181,28 +236,17 @@ void RunHost(void* host, int32_t* samples, uint32_t channels)
         reverb->bHeard = true;
     }
     for (uint32_t pair = 0; pair * 2 < channels; ++pair) {
-        sox_effect_t* effect = reverb->pairs[pair];
-        if (effect == nullptr) {
-            continue;
-        }
         int32_t* left = samples + pair * 2 * kAxFrameSamples;
         int32_t* right = pair * 2 + 1 < channels ? left + kAxFrameSamples : nullptr;
-        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-            reverb->in[i * 2] = ToSox(left[i]);
-            reverb->in[i * 2 + 1] = ToSox(right != nullptr ? right[i] : left[i]);
-        }
-        size_t inCount = kAxFrameSamples * 2;
-        size_t outCount = kAxFrameSamples * 2;
-        if (effect->handler.flow(effect, reverb->in, reverb->out, &inCount, &outCount) != SOX_SUCCESS) {
-            outCount = 0;
-        }
-        const uint32_t produced = static_cast<uint32_t>(std::min<size_t>(outCount, kAxFrameSamples * 2) / 2);
-        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-            const int32_t l = i < produced ? reverb->out[i * 2] >> 16 : 0;
-            const int32_t r = i < produced ? reverb->out[i * 2 + 1] >> 16 : 0;
-            left[i] = l;
-            if (right != nullptr) {
-                right[i] = r;
+        sox_effect_t* const* effects = reverb->pairs[pair];
+        if (effects[1] == nullptr && effects[0] != nullptr) {
+            RunEffect(reverb, effects[0], left, right != nullptr ? right : left, left, right);
+        } else {
+            if (effects[0] != nullptr) {
+                RunEffect(reverb, effects[0], left, nullptr, left, nullptr);
+            }
+            if (effects[1] != nullptr && right != nullptr) {
+                RunEffect(reverb, effects[1], right, nullptr, right, nullptr);
             }
         }
     }

@@ -901,16 +901,26 @@ private:
         return texture.Format.eFormat == GL_DEPTH_STENCIL || texture.Format.eFormat == GL_DEPTH_COMPONENT;
     }
 
+    // The bytes of the image and mip blocks an upload sends: those the layout gives them (the
+    // surface's own sizes are its first user's, and a later user of the same memory may own fewer).
+    static uint32_t uiSentImageBytes(const STexture& texture) { return texture.Layout.uiImageSize; }
+    static uint32_t uiSentMipBytes(const STexture& texture)
+    {
+        return texture.Surface.mipmaps != nullptr ? texture.Layout.uiMipSize : 0;
+    }
+
     // Whether the texture's memory (both blocks) holds the bytes GL was last given.
     static bool bSameAsUploaded(const STexture& texture)
     {
         const GX2Surface& s = texture.Surface;
-        if (texture.Uploaded.empty() || texture.Uploaded.size() != size_t{s.imageSize} + s.mipSize) {
+        const uint32_t image = uiSentImageBytes(texture);
+        const uint32_t mips = uiSentMipBytes(texture);
+        if (texture.Uploaded.empty() || texture.Uploaded.size() != size_t{image} + mips) {
             return false;
         }
         const uint8_t* kept = texture.Uploaded.data();
-        return std::memcmp(kept, s.image, s.imageSize) == 0 &&
-               (s.mipSize == 0 || std::memcmp(kept + s.imageSize, s.mipmaps, s.mipSize) == 0);
+        return std::memcmp(kept, s.image, image) == 0 &&
+               (mips == 0 || std::memcmp(kept + image, s.mipmaps, mips) == 0);
     }
 
     // Memory to GL when it holds other bytes than GL was last given: a texture-cache invalidation of all
@@ -930,11 +940,12 @@ private:
         }
         Upload(texture);
         const GX2Surface& s = texture.Surface;
-        if (keep && s.image != nullptr && s.imageSize != 0 && (s.mipSize == 0 || s.mipmaps != nullptr)) {
+        const uint32_t imageBytes = uiSentImageBytes(texture);
+        if (keep && s.image != nullptr && imageBytes != 0) {
             const auto* image = static_cast<const uint8_t*>(s.image);
             const auto* mips = static_cast<const uint8_t*>(s.mipmaps);
-            texture.Uploaded.assign(image, image + s.imageSize);
-            texture.Uploaded.insert(texture.Uploaded.end(), mips, mips + s.mipSize);
+            texture.Uploaded.assign(image, image + imageBytes);
+            texture.Uploaded.insert(texture.Uploaded.end(), mips, mips + uiSentMipBytes(texture));
         }
     }
 

@@ -1,12 +1,13 @@
 // The aux buses' reverbs over libsox: an impulse on a bus comes back as a wet tail that lasts longer
 // for a longer late time and dies away; every pair of a six-channel bus has its own reverb; a record
 // shut down (or never made) leaves the bus as it came; silence before the first sound changes nothing
-// of what follows.
+// of what follows; a record without stereo depth reverberates each channel on its own.
 #include "platform/ax/ax.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -30,11 +31,12 @@ std::vector<int32_t> BusFrames(void (*callback)(int32_t*, uint32_t, void*), void
     return out;
 }
 
-// The bus's energy in each of frames frames after an impulse of 16,000 on channel 0 of the first.
-std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
-                               uint32_t frames, uint32_t channel = 0)
+// Runs the bus through the callback for frames frames, an impulse of 16,000 on the channel in the
+// first, handing each frame's bus to onFrame.
+template <typename FFrame>
+void PlayImpulse(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels, uint32_t frames,
+                 uint32_t channel, FFrame onFrame)
 {
-    std::vector<double> energy;
     std::vector<int32_t> bus(channels * kAxFrameSamples);
     for (uint32_t f = 0; f < frames; ++f) {
         std::fill(bus.begin(), bus.end(), 0);
@@ -42,12 +44,37 @@ std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void
             bus[channel * kAxFrameSamples] = 16000;
         }
         callback(bus.data(), channels, reverb);
+        onFrame(bus);
+    }
+}
+
+// The bus's energy in each of frames frames after an impulse of 16,000 on channel 0 of the first.
+std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
+                               uint32_t frames, uint32_t channel = 0)
+{
+    std::vector<double> energy;
+    PlayImpulse(callback, reverb, channels, frames, channel, [&energy](const std::vector<int32_t>& bus) {
         double sum = 0.0;
         for (int32_t s : bus) {
             sum += static_cast<double>(s) * s;
         }
         energy.push_back(sum);
-    }
+    });
+    return energy;
+}
+
+// Each channel's energy over frames frames after an impulse of 16,000 on channel impulse of the first.
+std::vector<double> ChannelEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
+                                  uint32_t impulse, uint32_t frames)
+{
+    std::vector<double> energy(channels, 0.0);
+    PlayImpulse(callback, reverb, channels, frames, impulse, [&energy, channels](const std::vector<int32_t>& bus) {
+        for (uint32_t c = 0; c < channels; ++c) {
+            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                energy[c] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
+            }
+        }
+    });
     return energy;
 }
 
@@ -100,25 +127,38 @@ TEST(AxReverb, AnImpulseComesBackAsATailThatALongerLateTimeKeepsLonger)
     EXPECT_FALSE(AXFXReverbHiExpInit(nullptr));
 }
 
+// A stereo record whose crosstalk leaves no stereo depth (1 or more, or not a number) has each channel
+// reverberated on its own, as SoX's reverb does such a pair: an impulse on one side comes back as a
+// tail on that side alone, and the record shuts down cleanly (SoX ran the pair as two flows of the
+// one effect made for it, interleaving the sides, and its deletion stopped a second flow past the
+// effect's end).
+TEST(AxReverb, WithoutStereoDepthEachChannelHasAReverbOfItsOwn)
+{
+    for (const float crosstalk : {1.0f, 1.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(crosstalk);
+        for (uint32_t side = 0; side < 2; ++side) {
+            AXFX_REVERBHI_EXP r = StereoRecord(2.0f);
+            r.crosstalk = crosstalk;
+            ASSERT_TRUE(AXFXReverbHiExpInit(&r));
+            const std::vector<double> energy = ChannelEnergy(&AXFXReverbHiExpCallback, &r, 2, side, 60);
+            EXPECT_GT(energy[side], 0.0) << "side " << side;
+            EXPECT_EQ(energy[1 - side], 0.0) << "side " << side;
+            AXFXReverbHiExpShutdown(&r);
+            EXPECT_EQ(r.host, nullptr);
+        }
+    }
+}
+
 TEST(AxReverb, EveryPairOfASixChannelBusHasItsOwnReverb)
 {
     AXFX_MULTI_CH_REVERB r{};
     AXFXMultiChReverbParametersPreset(&r, 3);
     ASSERT_TRUE(AXFXMultiChReverbInit(&r, 4, 1));
     for (uint32_t channel = 0; channel < 6; ++channel) {
-        std::vector<int32_t> bus(6 * kAxFrameSamples);
+        const std::vector<double> energy = ChannelEnergy(&AXFXMultiChReverbCallback, &r, 6, channel, 60);
         double pairEnergy[3] = {};
-        for (uint32_t f = 0; f < 60; ++f) {
-            std::fill(bus.begin(), bus.end(), 0);
-            if (f == 0) {
-                bus[channel * kAxFrameSamples] = 16000;
-            }
-            AXFXMultiChReverbCallback(bus.data(), 6, &r);
-            for (uint32_t c = 0; c < 6; ++c) {
-                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    pairEnergy[c / 2] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
-                }
-            }
+        for (uint32_t c = 0; c < 6; ++c) {
+            pairEnergy[c / 2] += energy[c];
         }
         for (uint32_t pair = 0; pair < 3; ++pair) {
             EXPECT_EQ(pairEnergy[pair] > 0.0, pair == channel / 2) << "impulse on " << channel << ", pair " << pair;

@@ -17,6 +17,9 @@
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/gx2/gl/gx2_gl_fixture.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 using SRgba = std::array<uint8_t, 4>;
@@ -743,6 +746,52 @@ TEST_F(Gx2GlBackend, AMipBlockShorterThanItsLevelsIsNotWrittenPast)
         plat::Gx2ForgetMemory(image.data(), static_cast<uint32_t>(image.size()));
         plat::Gx2ForgetMemory(mips.data(), static_cast<uint32_t>(mips.size()));
     }
+}
+
+// A texture found again over memory whose new owner's surface claims only the bytes its shape lays
+// out (the first owner's claimed a page more) compares memory with what GL was given over the laid-out
+// bytes alone: the page after the new owner's image, which it does not own, is never read (it is made
+// unreadable here, so a read of it ends the test), and the new owner's pixels are shown.
+TEST_F(Gx2GlBackend, ATextureFoundAgainReadsNoBytePastItsNewOwnersImage)
+{
+    GX2Texture texture;
+    GX2InitTexture(&texture, kSize, kSize, 1, 1, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, GX2_SURFACE_DIM_2D,
+                   GX2_TILE_MODE_LINEAR_ALIGNED);
+    const uint32_t laidOut = texture.surface.imageSize;
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t span = (laidOut + page - 1) / page * page;
+    void* mapped = mmap(nullptr, span + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    // The image ends where the last page begins.
+    uint8_t* const image = static_cast<uint8_t*>(mapped) + span - laidOut;
+    const auto fill = [&](uint8_t red) {
+        for (uint32_t i = 0; i < laidOut / 4; ++i) {
+            const uint8_t pixel[4] = {red, 20, 30, 40};
+            std::memcpy(image + i * 4, pixel, 4);
+        }
+        GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, image, laidOut);
+    };
+    GX2SetPixelShader(&m_Sampling);
+
+    // The first owner claims the page after the image too.
+    texture.surface.image = image;
+    texture.surface.imageSize = laidOut + static_cast<uint32_t>(page);
+    fill(10);
+    GX2SetPixelTexture(&texture, 0);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
+
+    // The next owner of the image's memory claims its laid-out bytes; the page after is not its.
+    ASSERT_EQ(mprotect(static_cast<uint8_t*>(mapped) + span, page, PROT_NONE), 0);
+    texture.surface.imageSize = laidOut;
+    fill(77);
+    GX2SetPixelTexture(&texture, 0);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(3, 3), (SRgba{77, 20, 30, 40}));
+
+    GX2SetPixelShader(&m_Pixel);
+    plat::Gx2ForgetMemory(mapped, static_cast<uint32_t>(span + page));
+    munmap(mapped, span + page);
 }
 
 // Among many tiled drawings held in GL, what reaches memory is the one the processor or another GL
