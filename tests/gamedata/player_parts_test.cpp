@@ -5597,6 +5597,48 @@ TEST_F(PlayerParts, TheListFramesLinesAndCursorFrameLieInTheirGroupsInBothLooks)
     EXPECT_NE(player[433], player[436]) << "the pressed cursor frame looks as the normal one";
 }
 
+// The line cursor's frames round a list's line (the help's index, the scroll lists, the list windows)
+// lie in the groups those lists load, normal 27, a highlighted line's 28 and pressed 29, nine pieces of
+// 8 x 8 each, in both looks. Each piece is a band along the frame's outside only, see-through within,
+// so that the line shows through; in the player's look the three kinds differ.
+TEST_F(PlayerParts, TheLineCursorFramesLieInTheirGroupsAndFrameTheLineWithoutHidingIt)
+{
+    constexpr int32_t kSize = 8;
+    std::map<int32_t, std::vector<uint32_t>> player;
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        for (int32_t piece = 0; piece < 9; ++piece) {
+            const SGroupedPart c{27 + kind, 396 + kind * 9 + piece, kSize, kSize};
+            SCOPED_TRACE("part " + std::to_string(c.nPart));
+            const int32_t column = piece % 3;
+            const int32_t row = piece / 3;
+            for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+                const std::vector<uint32_t> pixels = GroupedPartPixels(c, look);
+                ASSERT_EQ(pixels.size(), static_cast<size_t>(kSize * kSize));
+                auto at = [&](int32_t x, int32_t y) { return alpha(pixels[static_cast<size_t>(y) * kSize + x]); };
+                // The piece's corner farthest from the frame's outside (its middle where it lies along
+                // no side there) is see-through; a pixel in from each side the piece has, there, is band.
+                const int32_t innerX = column == 0 ? kSize - 1 : column == 2 ? 0 : kSize / 2;
+                const int32_t innerY = row == 0 ? kSize - 1 : row == 2 ? 0 : kSize / 2;
+                EXPECT_EQ(at(innerX, innerY), 0u) << "the frame hides the line";
+                if (column != 1) {
+                    EXPECT_EQ(at(column == 0 ? 1 : kSize - 2, innerY), 255u) << "no band along the side";
+                }
+                if (row != 1) {
+                    EXPECT_EQ(at(innerX, row == 0 ? 1 : kSize - 2), 255u) << "no band along the top or bottom";
+                }
+                if (look == EPartLook::PLAYER) {
+                    player[c.nPart] = pixels;
+                }
+            }
+        }
+    }
+    // The top piece's band, normal, highlighted and pressed.
+    const auto band = [&](int32_t part) { return player[part][static_cast<size_t>(1) * kSize + kSize / 2]; };
+    EXPECT_NE(band(397), band(406)) << "a highlighted line's frame looks as the normal one";
+    EXPECT_NE(band(397), band(415)) << "the pressed frame looks as the normal one";
+    EXPECT_NE(band(406), band(415));
+}
+
 // A sheet a person looks at: two list frames as a list composes them (a header's bases along the top,
 // the cursor frame over a title, normal in the first and pressed in the second, a line separator under
 // each line and a divider line down the frame), then each piece three times its size, on the dark grey

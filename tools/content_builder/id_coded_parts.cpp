@@ -79,7 +79,7 @@ struct SPieceRange {
 };
 constexpr SPieceRange kFrameRanges[] = {{351, 377},   {387, 395},   {592, 600},   {724, 732},   {769, 777},
                                        {4677, 4685}, {5252, 5260}, {5270, 5278}, {438, 536},   {5933, 5950},
-                                       {5611, 5646}, {631, 639},   {2192, 2200}, {4668, 4676}};
+                                       {5611, 5646}, {631, 639},   {2192, 2200}, {4668, 4676}, {396, 422}};
 
 bool isFrame(int32_t part)
 {
@@ -91,11 +91,12 @@ bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
 // The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295), the dialogs' focus frame (235),
 // the pictures' cursor frame (276, drawn over an officer's face or a plan's picture) and the online
-// card buttons' and record cards' focus frame (111) and the configuration's screen border (275): nine-part
+// card buttons' and record cards' focus frame (111), the configuration's screen border (275) and the
+// line cursor's frames round a list's line (27 to 29: normal, highlighted and pressed): nine-part
 // frames drawn over what they frame, so that only a band along the frame's outside is drawn and the
 // rest stays see-through. The band is as wide as the inset at which a button or a pane lays its face
 // inside its frame.
-constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270, 2192, 4668};
+constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270, 2192, 4668, 396, 405, 414};
 constexpr int32_t kCursorFrameBand = 3;
 
 // The sub-command cursors (bIsSubCommandCursorPart): one part drawn as a left cap, a stretched middle

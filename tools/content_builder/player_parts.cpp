@@ -468,6 +468,10 @@ constexpr SPlayerPart kTable[] = {
     // The list header's cursor frame over a column title, normal and pressed (two ends and the middle).
     {432, 434, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
     {435, 437, EPartRole::LIST_CURSOR_FRAME, nullptr, "LMR", kNoTableSize},
+    // The line cursor's frames round a list's line: normal (the help's index, the scroll lists), a
+    // highlighted line's and pressed.
+    {kLineCursorFirst, kLineCursorFirst + 3 * kNinePieces - 1, EPartRole::LINE_CURSOR_FRAME, nullptr, nullptr,
+     kNoTableSize},
     // The value slider's focus frame: the same band round the slider's track, its fill showing inside.
     {790, 792, EPartRole::LIST_CURSOR_FRAME, nullptr, "lmr", kNoTableSize},
     // The choice rows' cursor round the chosen choice (its two ends and the middle stretched to the
@@ -1757,6 +1761,29 @@ SPartColour ListCursorFramePixel(char piece, const SIdCodedPartSize& size, int32
     return edge == 1 ? SPartColour{220, 140, 44, 255} : edge == 2 ? SPartColour{160, 92, 26, 255} : kSeeThrough;
 }
 
+// A line cursor's frame piece (kLineCursorFirst on: normal, highlighted and pressed, nine pieces
+// each, rows of three from the top left): along the frame's outside only, a dark outline, a band of
+// three rows (gold, amber for a highlighted line, red while pressed) and a dark inner line; see-through
+// within, so that the line shows, and the same in every row and column of a side piece, so that
+// stretched along the line it shows no seam.
+SPartColour LineCursorFramePixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t kind = (part - kLineCursorFirst) / kNinePieces;
+    const int32_t piece = (part - kLineCursorFirst) % kNinePieces;
+    const int32_t column = piece % 3;
+    const int32_t row = piece / 3;
+    constexpr int32_t kFar = 1 << 20;
+    const int32_t toSide = std::min({column == 0 ? x : kFar, column == 2 ? size.uiWidth - 1 - x : kFar,
+                                     row == 0 ? y : kFar, row == 2 ? size.uiHeight - 1 - y : kFar});
+    constexpr SPartColour kBand[3][2] = {{{244, 204, 96, 255}, {196, 140, 44, 255}},
+                                         {{236, 164, 60, 255}, {176, 104, 32, 255}},
+                                         {{214, 72, 44, 255}, {140, 36, 24, 255}}};
+    if (toSide == 0 || toSide == 4) {
+        return kOutline;
+    }
+    return toSide < 4 ? kBand[kind][toSide == 3 ? 1 : 0] : kSeeThrough;
+}
+
 // A list frame piece's pixel (546 the top left, rows of three): a dark outline, a gold rim lit on its
 // inner row, a dark inner line and a dark panel, along the sides the piece has; the middle pieces'
 // fill is the same in every row and column, so that tiled and stretched they show no seam.
@@ -2854,6 +2881,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ChoiceCursorPixel(cStateOf(row, part), size, x, y);
     case EPartRole::LIST_CURSOR_FRAME:
         return ListCursorFramePixel(cStateOf(row, part), size, x, y);
+    case EPartRole::LINE_CURSOR_FRAME:
+        return LineCursorFramePixel(part, size, x, y);
     case EPartRole::NARRATION_BAR:
         return NarrationBarPixel(size, y);
     case EPartRole::RESULT_WINDOW:

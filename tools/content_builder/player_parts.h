@@ -392,6 +392,8 @@ enum class EPartRole {
     // track), its three pieces ('l', 'm', 'r'; pressed 'L', 'M', 'R'): a band along the title's top and
     // bottom and the two ends, see-through inside.
     LIST_CURSOR_FRAME,
+    // The line cursor's nine-part frame round a list's line (normal, highlighted, pressed).
+    LINE_CURSOR_FRAME,
     // The choice rows' cursor round the chosen choice, its three pieces ('l', 'm', 'r';
     // choice_cursor_picture.h): a gold band round a faint light, so that the choice shows lit.
     CHOICE_CURSOR,
@@ -436,6 +438,10 @@ constexpr int32_t kSpacedButtonMargin = 16;
 // The lists' column-title bases: the name column's three pieces end at this part (the item columns'
 // follow), the ends and the middle as high as the header.
 constexpr int32_t kListNameHeaderLast = 603;
+// The line cursor's frames round a list's line: normal (396-404), a highlighted line's (405-413) and
+// pressed (414-422), nine pieces each.
+constexpr int32_t kLineCursorFirst = 396;
+constexpr int32_t kNinePieces = 9;
 constexpr SIdCodedPartSize kListHeaderEndSize{12, 32};
 constexpr SIdCodedPartSize kListHeaderMiddleSize{8, 32};
 

@@ -145,7 +145,7 @@ constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 1
                                             117, 243, 244, 74,  238, 336, 249, 275, 218,
                                             54,  55,  337, 338, 339, 340, 31,  32,  45,  56,  57,  70,
                                             48,  49,  97,  317, 296, 297, 298, 299, 300, 301, 302, 303,
-                                            71,  72,  73};
+                                            71,  72,  73,  27,  28,  29};
 // The middle map's groups, which hold detail panes' parts too, at the sizes MiddleMapPartSize gives.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 

@@ -561,8 +561,9 @@ void CMiddleMap::SetFocusCityAndMoveCursor(ECity city, int32_t sound)
     const CNPOINT origin = ptGetAreaPosAbs();
     const CNPOINT point = ptGetCityPoint(city);
     const CNPOINT cursor(origin.x + m_rgMap.x + point.x, origin.y + m_rgMap.y + point.y);
+    // The pointer's picture goes with it, so that the focused city is the one the pointer stands on.
     if (CMouseCursorManager* manager = pGetMouseCursorManager()) {
-        manager->SetCursorPos(cursor, 0);
+        manager->SetCursorPos(cursor, 1);
     }
     if (sound != 0) {
         sndmgrPlaySE(static_cast<eSE_ID>(kMoveSE), false, static_cast<eSE_CANCEL_TYPE>(3));

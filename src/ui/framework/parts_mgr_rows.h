@@ -3,14 +3,14 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 422 to 468, 1397 to 1421 but for the resident archives 1398
+// ids the sample invents (327 to 363, 369 to 376, 422 to 474, 1397 to 1421 but for the resident archives 1398
 // and 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
 // first bundle's, 422 to 497 are such: 468 holds the first-rank negotiation's background, 469 to 471
-// the row renderers' lines, 472 on are still free).
+// the row renderers' lines, 472 to 474 the line cursor's frames, 475 on are still free).
 #pragma once
 
 #include <cstdint>
@@ -232,7 +232,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // the line under a row (71), which the help index, the results, the city technologies' and the
 // officers' lists and the corps table draw; the upright separator between a table's columns (72); and
 // the title plate over the city technologies' list (73). The derived table had laid the nine parts in
-// one group of no archive, so none of them could load.
+// one group of no archive, so none of them could load. The line cursor's frames round a list's line,
+// nine parts each, in archives the sample invents: normal (27), a highlighted line's (28) and pressed
+// (29), which the scroll lists and the list windows load while they live.
 inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {54, 441, 601, 603},      {55, 442, 604, 606},      {337, 443, 5208, 5223},
     {339, 445, 5224, 5226},   {338, 444, 5227, 5232},   {340, 446, 5233, 5238},
@@ -240,6 +242,7 @@ inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {56, 450, 607, 609},      {57, 451, 610, 612},      {49, 1678, 574, 576},
     {46, 1774, 555, 559},     {48, 1679, 569, 573},     {97, 458, 616, 618},
     {71, 469, 688, 690},      {72, 470, 691, 693},      {73, 471, 694, 696},
+    {27, 472, 396, 404},      {28, 473, 405, 413},      {29, 474, 414, 422},
 };
 
 // Known rows that reach further over parts the derived table gave other groups: the staff officer's

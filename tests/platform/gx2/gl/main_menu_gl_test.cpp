@@ -23,6 +23,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
 #include "support/program_run.h"
+#include "support/sound_dump.h"
 #include "support/text_golden.h"
 
 namespace main_menu_gl_test {
@@ -49,36 +50,23 @@ int32_t RunScript(const program_run::CProgramWork& work, const std::string& scri
     return work.nRun(run);
 }
 
-// The loudness of a dumped TV sound file (RIFF WAV, 44-byte header, 16-bit stereo at 32,000 Hz) in
-// half seconds: a line each, the start in seconds and the level of both channels in whole decibels
-// under full scale ("-" for silence).
+// The loudness of a dumped TV sound file in half seconds: a line each, the start in seconds and the
+// level of both channels in whole decibels under full scale ("-" for silence).
 std::string strSoundLevels(const fs::path& wav)
 {
-    std::FILE* file = std::fopen(wav.string().c_str(), "rb");
-    if (file == nullptr) {
+    const std::vector<int16_t> samples = sound_dump::Samples(wav);
+    if (samples.empty()) {
         return "no sound file\n";
     }
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    for (size_t n = 0; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) {
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    std::fclose(file);
-    constexpr size_t kHeader = 44;
-    constexpr size_t kWindow = 16000 * 4;
+    constexpr size_t kWindow = sound_dump::kRate * sound_dump::kChannels / 2;
     std::string out;
-    for (size_t at = kHeader; at + kWindow <= bytes.size(); at += kWindow) {
-        double sum = 0.0;
-        for (size_t i = at; i < at + kWindow; i += 2) {
-            const double s = static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8);
-            sum += s * s;
-        }
-        const double rms = std::sqrt(sum / (kWindow / 2)) / 32768.0;
+    for (size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
+        const double rms = sound_dump::dRms(samples, at, kWindow);
         char line[48];
         if (rms < 1e-5) {
-            std::snprintf(line, sizeof(line), "%5.1f  -\n", static_cast<double>(at - kHeader) / (kWindow * 2));
+            std::snprintf(line, sizeof(line), "%5.1f  -\n", static_cast<double>(at) / (kWindow * 2));
         } else {
-            std::snprintf(line, sizeof(line), "%5.1f  %.0f dB\n", static_cast<double>(at - kHeader) / (kWindow * 2),
+            std::snprintf(line, sizeof(line), "%5.1f  %.0f dB\n", static_cast<double>(at) / (kWindow * 2),
                           20.0 * std::log10(rms));
         }
         out += line;
