@@ -94,8 +94,9 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7260, {kKeyA, kKeyB, kKeyZL, kKeyZR, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
         {7120, {kKeyA, kKeyX, kKeyB}, {}},
-        // the judgement dialog: + shows the focused officer's balloon; nothing in it turns on L or R
-        {7167, {kKeyA, kKeyX, kKeyB, kKeyPlus}, {kKeyL, kKeyR}},
+        // the judgement dialog: + shows the focused officer's balloon; its verdicts are buttons pushed
+        // with A, and X does nothing; nothing in it turns on L or R
+        {7167, {kKeyA, kKeyB, kKeyPlus}, {kKeyX, kKeyL, kKeyR}},
         // the edit mode's editors (officers, cities, districts, forces, items) and the transport's goods:
         // their pages are buttons pushed with A, and none turns a page on L or R
         {7241, {kKeyA, kKeyX, kKeyB}, {kKeyL, kKeyR}},
