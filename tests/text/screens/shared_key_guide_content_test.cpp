@@ -90,6 +90,9 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // (also the construction window's, and the extension's while nothing can be extended) and for
         // an extension (ZR extends several from a list); ZL the city's technologies but in the first
         {7238, {kKeyA, kKeyB, kKeyY, kKeyPlus, kKeyMinus}, {kKeyX, kKeyZL, kKeyZR}},
+        // the assignment window over a facility: ZL the full list of officers; no key decides or
+        // assigns the whole city there
+        {7236, {kKeyA, kKeyB, kKeyZL, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
         {7259, {kKeyA, kKeyB, kKeyZL, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY, kKeyZR}},
         {7260, {kKeyA, kKeyB, kKeyZL, kKeyZR, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
