@@ -482,7 +482,7 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
         bar->SetKeyGuide(CreateMessage(CMsgArgs(kCityKeyGuideMessage)));
     }
-    m_nCmdMode = CMD_NONE;
+    m_nMode = CMD_NONE;
     return true;
 }
 
@@ -520,7 +520,7 @@ void CTacDomainCity::Destroy()
     CloseHouseSelectWin();
     CloseHaizokuWin();
     CloseKensetsuWin();
-    m_nCmdMode = CMD_NONE;
+    m_nMode = CMD_NONE;
     // 1. Location effects, the presentation, house effects.
     for (CEffectAnime*& effect : m_apPlacedEffect) {
         if (effect != nullptr) {
@@ -644,9 +644,9 @@ void CTacDomainCity::SetUIVisible(int32_t forceBar, int32_t cityPanel, int32_t s
 
 void CTacDomainCity::SetPinOfHouse(int32_t slot, const CHouse& house, bool user, int32_t zinzai)
 {
-    const bool assigning = m_nCmdMode == CMD_HAIZOKU;
+    const bool assigning = m_nMode == CMD_HAIZOKU;
     const int32_t a = assigning ? 1 : 0;
-    const int32_t c = m_nCmdMode == CMD_NONE ? 1 : 0;
+    const int32_t c = m_nMode == CMD_NONE ? 1 : 0;
     if (house.IsAkichi() || house.nGetStatus() == 0) {
         m_cPins.EnablePinHaibiBtn(slot, user && !assigning ? 1 : 0);
         if (house.IsAkichi()) {
@@ -789,7 +789,7 @@ void CTacDomainCity::SetHouseMarkerPos(int32_t slot, int32_t slotNum)
     CNPOINT topLeft;
     CNPOINT bottomRight;
     GetObjPos(slot, slotNum, topLeft, bottomRight);
-    const CNPOINT pos = ptMarkerPos(topLeft, bottomRight, m_nCmdMode, nScreenHeight());
+    const CNPOINT pos = ptMarkerPos(topLeft, bottomRight, m_nMode, nScreenHeight());
     m_cPins.SetPinPos(slot, pos.x, pos.y);
 }
 
@@ -829,11 +829,11 @@ void CTacDomainCity::Update()
 {
     const CTrace trace(*this, "CTacMainBase::Update");
     // 1. The command windows.
-    if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr && !m_pHaizokuWin->bUpdate()) {
+    if (m_nMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr && !m_pHaizokuWin->bUpdate()) {
         LeaveHaizokuCmd();
-    } else if (m_nCmdMode == CMD_KENSETSU && m_pKensetsuWin != nullptr && m_pKensetsuWin->bUpdate() == 0) {
+    } else if (m_nMode == CMD_KENSETSU && m_pKensetsuWin != nullptr && m_pKensetsuWin->bUpdate() == 0) {
         LeaveKensetsuCmd();
-    } else if (m_nCmdMode == CMD_HOUSE_SELECT && m_pHouseSelectWin != nullptr && !m_pHouseSelectWin->bUpdate()) {
+    } else if (m_nMode == CMD_HOUSE_SELECT && m_pHouseSelectWin != nullptr && !m_pHouseSelectWin->bUpdate()) {
         LeaveHouseSelectCmd();
     }
     // 2.-4. Pins, the hovered house, focus colours and the worker balloon.

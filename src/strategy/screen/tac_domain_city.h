@@ -43,7 +43,9 @@ public:
     // A house's completion effect and sound (also the sound of a cancelled construction).
     static constexpr int32_t kCompletionEffect = 41;
     static constexpr int32_t kCompletionSE = 35;
-    // The commands' modes.
+    // The commands' modes, kept as the screen's mode: while a command's window is open the strategy
+    // screen's own keys (its cancel, functions menu, help, information) are refused, and the window's
+    // keys are its own.
     enum ECmdMode : int32_t { CMD_NONE = 0, CMD_HAIZOKU = 1, CMD_KENSETSU = 2, CMD_HOUSE_SELECT = 3 };
     // The location tables: resource, record bytes, entry limit.
     static constexpr uint32_t kFlagLocationRes = 533;
@@ -204,7 +206,7 @@ public:
 
     // ---- read by tests ----
 
-    int32_t nGetCmdMode() const { return m_nCmdMode; }
+    int32_t nGetCmdMode() const { return m_nMode; }
     int32_t nGetHouseNum() const { return m_nHouseNum; }
     CHouse* pcGetHouse(int32_t slot) const { return slot >= 0 && slot < kSlotMax ? m_apHouse[slot] : nullptr; }
     CMarkerPinManager& rGetPins() { return m_cPins; }
@@ -275,7 +277,6 @@ private:
     int32_t m_nCityTechTimer = 0;
     int32_t m_bCityTechRunning = 0;
     int32_t m_bCityTechSound = 0;
-    int32_t m_nCmdMode = CMD_NONE;
     CHouse* m_pCurrentHouse = nullptr;
     CHouse* m_pSubCmdHouse = nullptr;
     CNPOINT m_ptPointer;

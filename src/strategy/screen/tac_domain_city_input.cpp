@@ -139,7 +139,7 @@ void CTacDomainCity::ptGetSubCmdPos(int32_t slot, CNPOINT& point) const
 
 void CTacDomainCity::ShowSubCmdFor(int32_t slot)
 {
-    if (m_nCmdMode != CMD_NONE || slot < 0 || slot >= kSlotMax || m_apHouse[slot] == nullptr) {
+    if (m_nMode != CMD_NONE || slot < 0 || slot >= kSlotMax || m_apHouse[slot] == nullptr) {
         return;
     }
     const CCity* city = pcCity();
@@ -175,12 +175,12 @@ void CTacDomainCity::RequestCitySwitch(ECity city)
 
 void CTacDomainCity::CancelCommand()
 {
-    if (m_nCmdMode == CMD_HAIZOKU) {
+    if (m_nMode == CMD_HAIZOKU) {
         PlaySE(3);
         if (m_pHaizokuWin != nullptr) {
             m_pHaizokuWin->ClearOpenAndChanged();
         }
-    } else if (m_nCmdMode == CMD_KENSETSU) {
+    } else if (m_nMode == CMD_KENSETSU) {
         PlaySE(3);
         if (m_pKensetsuWin != nullptr) {
             m_pKensetsuWin->ClearResult();
@@ -255,7 +255,7 @@ void CTacDomainCity::OnMouseMove(EVENT_DATA* event)
         return;
     }
     m_ptPointer = event->ptPos;
-    if (m_nCmdMode != CMD_NONE || !isUserCity()) {
+    if (m_nMode != CMD_NONE || !isUserCity()) {
         return;
     }
     const int32_t slot = nPointerSlot(m_ptPointer);
@@ -279,7 +279,7 @@ void CTacDomainCity::OnMouseLeftDown(EVENT_DATA* event)
         return;
     }
     CHouse* house = m_apHouse[slot];
-    if (m_nCmdMode == CMD_HAIZOKU && house != nullptr) {
+    if (m_nMode == CMD_HAIZOKU && house != nullptr) {
         bool allowed = false;
         bool refusedAtOnce = false;
         if (!house->IsAkichi() && house->nGetStatus() != 0) {
@@ -301,7 +301,7 @@ void CTacDomainCity::OnMouseLeftDown(EVENT_DATA* event)
             }
         }
         PlaySE(allowed ? 1 : 5);
-    } else if (m_nCmdMode == CMD_KENSETSU) {
+    } else if (m_nMode == CMD_KENSETSU) {
         PlaySE(rGetKensetsuCmdCtrl().IsDoCommand() ? 1 : 5);
     }
     CWindowSystem* windows = pWindows();
@@ -334,12 +334,12 @@ void CTacDomainCity::OnMouseLeftUp(EVENT_DATA* event)
         const int32_t pinSlot = nPinSlotOfId(id);
         const int32_t slot = pinSlot != -1 ? pinSlot : nPointerSlot(event != nullptr ? event->ptPos : m_ptPointer);
         if ((pinSlot != -1 || captured) && slot >= 0 && slot < m_nSlotNum && m_apHouse[slot] != nullptr) {
-            if (m_nCmdMode == CMD_NONE) {
+            if (m_nMode == CMD_NONE) {
                 HideSubCmdBtn();
                 ShowSubCmdFor(slot);
-            } else if (m_nCmdMode == CMD_HAIZOKU) {
+            } else if (m_nMode == CMD_HAIZOKU) {
                 HaizokuSubFunc(m_apHouse[slot]);
-            } else if (m_nCmdMode == CMD_KENSETSU) {
+            } else if (m_nMode == CMD_KENSETSU) {
                 KenchikuSubFunc(m_apHouse[slot]);
             }
         }
@@ -363,7 +363,7 @@ void CTacDomainCity::OnMouseRightUp(EVENT_DATA* event)
     if (isActive() == 0) {
         return;
     }
-    if (m_nCmdMode == CMD_HAIZOKU || m_nCmdMode == CMD_KENSETSU) {
+    if (m_nMode == CMD_HAIZOKU || m_nMode == CMD_KENSETSU) {
         CancelCommand();
         return;
     }
@@ -375,7 +375,7 @@ void CTacDomainCity::OnMouseRightUp(EVENT_DATA* event)
 
 void CTacDomainCity::StepCity(int32_t step)
 {
-    if (isPadDisabled() || m_nCmdMode != CMD_NONE) {
+    if (isPadDisabled() || m_nMode != CMD_NONE) {
         return;
     }
     const ECity city = step > 0 ? GetNextUserDistrictCityID(m_eCity) : GetPreUserDistrictCityID(m_eCity);
@@ -399,7 +399,7 @@ int32_t CTacDomainCity::on_r1_up(EVENT_DATA*)
 
 int32_t CTacDomainCity::on_rr_up(EVENT_DATA* event)
 {
-    if (!isPadDisabled() && m_nCmdMode == CMD_NONE) {
+    if (!isPadDisabled() && m_nMode == CMD_NONE) {
         CTacMainBase::on_rr_up(event);
     }
     return 0;
@@ -417,7 +417,7 @@ int32_t CTacDomainCity::on_r2_up(EVENT_DATA*)
 
 void CTacDomainCity::CallCitySwitchList()
 {
-    if (m_nCmdMode != CMD_NONE) {
+    if (m_nMode != CMD_NONE) {
         return;
     }
     PlaySE(1);
@@ -435,7 +435,7 @@ void CTacDomainCity::CallCitySwitchList()
 void CTacDomainCity::EndCommand()
 {
     SelectObject(CBtlObjManager::kNoFocus);
-    m_nCmdMode = CMD_NONE;
+    m_nMode = CMD_NONE;
     m_pCurrentHouse = nullptr;
     SetUIVisible(1, 1, 1, 1, 1);
     DrawAll();
@@ -446,12 +446,12 @@ void CTacDomainCity::EndCommand()
 
 void CTacDomainCity::EnterHouseSelectCmd(int32_t type, int32_t slot)
 {
-    if (m_nCmdMode == CMD_HOUSE_SELECT && m_pHouseSelectWin != nullptr) {
+    if (m_nMode == CMD_HOUSE_SELECT && m_pHouseSelectWin != nullptr) {
         m_pHouseSelectWin->ResetOpen(m_pCurrentHouse);
         return;
     }
     HideSubCmdBtn();
-    m_nCmdMode = CMD_HOUSE_SELECT;
+    m_nMode = CMD_HOUSE_SELECT;
     SetUIVisible(0, 0, 0, 1, 0);
     UpdateUI();
     m_pHouseSelectWin = pNewWidgetObject<CTacHouseSelectWin>(m_pAllocator);
@@ -459,7 +459,7 @@ void CTacDomainCity::EnterHouseSelectCmd(int32_t type, int32_t slot)
         !m_pHouseSelectWin->Create(kCityWindowKindHouseSelect, kCityWindowPriority, type, slot, m_nHouseNum, m_apHouse,
                                    const_cast<CCity*>(pcCity()), this, m_pAllocator)) {
         CloseHouseSelectWin();
-        m_nCmdMode = CMD_NONE;
+        m_nMode = CMD_NONE;
         SetUIVisible(1, 1, 1, 1, 1);
         return;
     }
@@ -552,7 +552,7 @@ void CTacDomainCity::HaizokuSubFunc(CHouse* house)
             SetUIVisible(1, 1, 1, 1, 1);
             done = true;
         }
-        if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
+        if (m_nMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
             m_pHaizokuWin->KeepOpen();
         }
         break;
@@ -603,12 +603,12 @@ void CTacDomainCity::EnterHaizokuCmd(CHouse* house)
         }
     }
     // 2. The window.
-    if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
+    if (m_nMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
         m_pHaizokuWin->ResetOpen(house);
         return;
     }
     CloseHouseSelectWin();
-    m_nCmdMode = CMD_HAIZOKU;
+    m_nMode = CMD_HAIZOKU;
     SetUIVisible(0, 0, 0, 1, 0);
     if (CPartsMgr* parts = pGetPartsMgr()) {
         m_bGroup95 = parts->Load(kHaizokuGroup, -1, nullptr);
@@ -679,12 +679,12 @@ void CTacDomainCity::EnterKensetsuCmd(CHouse* house)
     if (house != nullptr && slot != -1) {
         SelectObject(static_cast<int32_t>(uiHouseObj(*house, slot, m_nSlotNum, false)));
     }
-    if (m_nCmdMode == CMD_KENSETSU && m_pKensetsuWin != nullptr) {
+    if (m_nMode == CMD_KENSETSU && m_pKensetsuWin != nullptr) {
         m_pKensetsuWin->ResetOpen(house);
         return;
     }
     CloseHouseSelectWin();
-    m_nCmdMode = CMD_KENSETSU;
+    m_nMode = CMD_KENSETSU;
     SetUIVisible(0, 0, 0, 1, 0);
     UpdateUI();
     m_pKensetsuWin = pNewWidgetObject<CTacKensetsuWin>(m_pAllocator);
@@ -692,7 +692,7 @@ void CTacDomainCity::EnterKensetsuCmd(CHouse* house)
         !m_pKensetsuWin->Create(kCityWindowKindHaizoku, kCityWindowPriority, house, const_cast<CCity*>(pcCity()), this,
                                 m_pAllocator)) {
         CloseKensetsuWin();
-        m_nCmdMode = CMD_NONE;
+        m_nMode = CMD_NONE;
         SetUIVisible(1, 1, 1, 1, 1);
         return;
     }
@@ -924,7 +924,7 @@ bool CTacDomainCity::bCheckLoseCityTech(const CHouse* house) const
 
 void CTacDomainCity::UpdateWorkerBalloon(int32_t slot)
 {
-    if (m_nCmdMode != CMD_NONE || slot < 0 || slot >= m_nSlotNum || m_apHouse[slot] == nullptr) {
+    if (m_nMode != CMD_NONE || slot < 0 || slot >= m_nSlotNum || m_apHouse[slot] == nullptr) {
         return;
     }
     const CHouse* house = m_apHouse[slot];

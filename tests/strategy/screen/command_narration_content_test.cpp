@@ -96,15 +96,15 @@ TEST(CommandNarrationContent, SubCommandsAndTheirRefusalsHaveTexts)
 }
 
 // The city view's windows speak of its buildings as its other texts do, as facilities: "house" is the
-// word the player's texts keep for a ruling family. The facility choice's headers: assigning,
-// building, extending.
+// word the player's texts keep for a ruling family. The facility choice's headers are its key guides,
+// whose A says what the choice is for: assigning, building, extending.
 TEST(CommandNarrationContent, TheCityWindowsCallTheirBuildingsFacilities)
 {
     std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
     const struct {
         int32_t nMessage;
-        const char* szWord;  // the word the header asks for
-    } cases[] = {{7238, "facility"}, {7259, "build"}, {7260, "extend"}};
+        const char* szWord;  // what the header's A does
+    } cases[] = {{7238, "{key 876A}Assign"}, {7259, "{key 876A}Build"}, {7260, "{key 876A}Extend"}};
     for (const auto& c : cases) {
         const auto found = texts.find(c.nMessage);
         ASSERT_NE(found, texts.end()) << "message " << c.nMessage;

@@ -481,6 +481,28 @@ TEST_F(TacDomainCityTest, TheHouseSelectionOpensAndClosesByItsResult)
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
+// While a command's window is open the screen is in that command's mode, the one the strategy
+// screen's own keys are refused in: the window's plus, minus, ZL and B reach the screen too, which
+// would otherwise open the functions menu, the city's help or the information window over it.
+TEST_F(TacDomainCityTest, ACommandsWindowHoldsTheScreensModeWhileItIsOpen)
+{
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    EXPECT_EQ(view.nGetMode(), 0);
+    for (const E_HOUSE_SELECT_TYPE type : {HOUSE_SELECT_HAIZOKU, HOUSE_SELECT_KENSETSU, HOUSE_SELECT_ZOUCHIKU}) {
+        view.EnterHouseSelectCmd(type, -1);
+        ASSERT_NE(view.pcGetHouseSelectWin(), nullptr) << type;
+        EXPECT_EQ(view.nGetMode(), View::CMD_HOUSE_SELECT) << type;
+        EVENT_DATA event{};
+        view.pcGetHouseSelectWin()->on_rd_up(&event);
+        view.Update();
+        EXPECT_EQ(view.nGetMode(), View::CMD_NONE) << type;
+    }
+    view.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
 // The presentation: started for a city with a newly marked technology, its sound on the first step
 // past 1,300 ms (36 when every change is usable, 22 with a hindrance), ended at 2,880 with the marks
 // cleared; switching away from tab 2 ends it at once.

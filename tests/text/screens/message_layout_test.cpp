@@ -94,7 +94,7 @@ constexpr SWindow kWindows[] = {
     {30032, 30032, 40, 4},
     {30066, 30066, 30, 1},
     // The city windows' headers (251 x 50 dots of the 20-dot font: two lines of 25 characters): the
-    // assignment's key guide, the house choice's and the construction's prompts.
+    // key guides of the assignment, the facility choices and the construction.
     {7236, 7236, 25, 2, true},
     {7238, 7238, 25, 2, true},
     {7259, 7260, 25, 2, true},

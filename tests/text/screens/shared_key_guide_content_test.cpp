@@ -18,6 +18,9 @@
 // promoted officer's training cards and provinces show his sheet on Y, and every promotion dialog
 // opens its help on -.
 // The save and load lists turn their pages on L and R; only the load list has a help on -.
+// The city view's facility choices and its construction window letter their guides in their header
+// plates (the narration bar is off the screen while they are open); the construction window's is the
+// facility choice's for building.
 // The online deck edit's guide names the place's choice on A and the skills on + as well.
 #include <gtest/gtest.h>
 
@@ -39,6 +42,7 @@ constexpr uint32_t kKeyR = 0x8762;
 constexpr uint32_t kKeyX = 0x8769;
 constexpr uint32_t kKeyY = 0x8767;
 constexpr uint32_t kKeyZL = 0x8760;
+constexpr uint32_t kKeyZR = 0x8763;
 constexpr uint32_t kKeyPlus = 0x8761;
 constexpr uint32_t kKeyLeftRight = 0x876E;
 constexpr uint32_t kKeyCross = 0x876C;
@@ -82,10 +86,20 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // the information window's own
         {7161, {kKeyA, kKeyB, kKeyL, kKeyR}, {}},
         {7116, {kKeyA, kKeyB}, {kKeyX}},
+        // the city view's facility choice: for an assignment (Y assigns the whole city), for building
+        // (also the construction window's, and the extension's while nothing can be extended) and for
+        // an extension (ZR extends several from a list); ZL the city's technologies but in the first
+        {7238, {kKeyA, kKeyB, kKeyY, kKeyPlus, kKeyMinus}, {kKeyX, kKeyZL, kKeyZR}},
+        // the assignment window over a facility: ZL the full list of officers; no key decides or
+        // assigns the whole city there
+        {7236, {kKeyA, kKeyB, kKeyZL, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
+        {7259, {kKeyA, kKeyB, kKeyZL, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY, kKeyZR}},
+        {7260, {kKeyA, kKeyB, kKeyZL, kKeyZR, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
         {7119, {kKeyA, kKeyX, kKeyB}, {}},
         {7120, {kKeyA, kKeyX, kKeyB}, {}},
-        // the judgement dialog: + shows the focused officer's balloon; nothing in it turns on L or R
-        {7167, {kKeyA, kKeyX, kKeyB, kKeyPlus}, {kKeyL, kKeyR}},
+        // the judgement dialog: + shows the focused officer's balloon; its verdicts are buttons pushed
+        // with A, and X does nothing; nothing in it turns on L or R
+        {7167, {kKeyA, kKeyB, kKeyPlus}, {kKeyX, kKeyL, kKeyR}},
         // the edit mode's editors (officers, cities, districts, forces, items) and the transport's goods:
         // their pages are buttons pushed with A, and none turns a page on L or R
         {7241, {kKeyA, kKeyX, kKeyB}, {kKeyL, kKeyR}},
@@ -128,6 +142,30 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         for (const uint32_t key : c.unnamed) {
             EXPECT_EQ(keys.count(key), 0u) << "message " << c.uiMessage << " names key " << std::hex << key;
         }
+    }
+}
+
+// The start-up menus' guide is the main menu's too, where B asks whether to quit the game: its word
+// for B is one that is true there and on the screens B leaves for the one before.
+TEST(SharedKeyGuideContent, TheStartUpMenusGuideSaysWhatBDoesOnTheMainMenuToo)
+{
+    std::vector<msgc::SMessage> messages;
+    std::string error;
+    ASSERT_TRUE(msgc::bParseSource(content_messages::strContentSource(), messages, error)) << error;
+    const msgc::SMessage* guide = nullptr;
+    for (const msgc::SMessage& m : messages) {
+        guide = m.uiNumber == 7116 ? &m : guide;
+    }
+    ASSERT_NE(guide, nullptr);
+    for (const msgc::SAlternative& alt : guide->alternatives) {
+        std::string letters;
+        for (const msgc::STextItem& item : alt.text) {
+            for (const char32_t c : item.chars) {
+                letters += c < 0x80 ? static_cast<char>(c) : '?';
+            }
+        }
+        EXPECT_EQ(letters.find("Back"), std::string::npos) << letters;
+        EXPECT_NE(letters.find("Leave"), std::string::npos) << letters;
     }
 }
 
