@@ -201,20 +201,7 @@ std::vector<uint8_t> TechMarkerLettering(int32_t part, const SIdCodedPartSize& s
         return {};
     }
     // Inside the bevels, the letters as high as the plate allows, smaller where the name is long.
-    const int32_t width = size.uiWidth - 8;
-    const int32_t height = size.uiHeight - 4;
-    int32_t cell = height - 2;
-    while (cell > 8 && font_builder::nLetteredWidth(name, cell) > width) {
-        --cell;
-    }
-    std::vector<uint8_t> inner(static_cast<size_t>(width) * height, 0);
-    font_builder::LetterLine(*painter, name, cell, width, height, inner.data());
-    std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
-    for (int32_t y = 0; y < height; ++y) {
-        std::copy_n(inner.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
-                    coverage.begin() + static_cast<std::ptrdiff_t>(y + 2) * size.uiWidth + 4);
-    }
-    return coverage;
+    return InsetNameLettering(name, size, 4, 2, 2);
 }
 
 SPartColour TechMarkerPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)

@@ -71,6 +71,29 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter()
     return s_Painter.get();
 }
 
+std::vector<uint8_t> InsetNameLettering(const char* name, const SIdCodedPartSize& size, int32_t insetX, int32_t insetY,
+                                        int32_t cellMargin)
+{
+    font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
+    if (painter == nullptr) {
+        return {};
+    }
+    const int32_t width = size.uiWidth - 2 * insetX;
+    const int32_t height = size.uiHeight - 2 * insetY;
+    int32_t cell = height - cellMargin;
+    while (cell > 8 && font_builder::nLetteredWidth(name, cell) > width) {
+        --cell;
+    }
+    std::vector<uint8_t> inner(static_cast<size_t>(width) * height, 0);
+    font_builder::LetterLine(*painter, name, cell, width, height, inner.data());
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        std::copy_n(inner.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    coverage.begin() + static_cast<std::ptrdiff_t>(y + insetY) * size.uiWidth + insetX);
+    }
+    return coverage;
+}
+
 namespace player_parts_cpp {
 
 // The main menu's room buttons stand 256 x 168 over the command bar, 160 apart: a button stretches its

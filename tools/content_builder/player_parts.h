@@ -37,6 +37,11 @@ inline constexpr SForceBarWell kaForceBarWells[] = {{30, 133}, {139, 251}, {254,
 // The outline font's painter the player's set letters with, opened once; null where the font is
 // missing (the lettering then stays blank, and the builder says so once).
 font_builder::IGlyphPainter* pcPlayerLetterPainter();
+// A name lettered on one line inside a part: inset insetX from its sides and insetY from its top and
+// bottom, the letters as high as the inside less cellMargin allows, smaller where the name is long.
+// Coverage bytes over the whole part (size.uiWidth x size.uiHeight); empty without the font.
+std::vector<uint8_t> InsetNameLettering(const char* name, const SIdCodedPartSize& size, int32_t insetX, int32_t insetY,
+                                        int32_t cellMargin);
 
 // What a part is.
 enum class EPartRole {

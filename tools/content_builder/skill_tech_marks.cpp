@@ -13,7 +13,6 @@
 #include "content_builder/colour_mix.h"
 #include "content_builder/player_parts.h"
 #include "content_builder/shape_distance.h"
-#include "font_builder/text_lettering.h"
 
 namespace content_builder {
 
@@ -205,25 +204,11 @@ const std::vector<uint8_t>& SkillLettering(int32_t part, const SIdCodedPartSize&
         return s_Cache.coverage;
     }
     s_Cache = SCache{part, size.uiWidth, size.uiHeight, {}};
-    font_builder::IGlyphPainter* painter = pcPlayerLetterPainter();
     const int32_t skill = nSkillOfMark(part);
-    const int32_t width = size.uiWidth - 6;
-    const int32_t height = size.uiHeight - 4;
-    if (painter == nullptr || height < 10 || skill < 0 || skill >= kSkillNum) {
+    if (size.uiHeight - 4 < 10 || skill < 0 || skill >= kSkillNum) {
         return s_Cache.coverage;
     }
-    const char* name = kSkillNames[skill].pszName;
-    int32_t cell = height;
-    while (cell > 8 && font_builder::nLetteredWidth(name, cell) > width) {
-        --cell;
-    }
-    std::vector<uint8_t> inner(static_cast<size_t>(width) * height, 0);
-    font_builder::LetterLine(*painter, name, cell, width, height, inner.data());
-    s_Cache.coverage.assign(static_cast<size_t>(size.uiWidth) * size.uiHeight, 0);
-    for (int32_t y = 0; y < height; ++y) {
-        std::copy_n(inner.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
-                    s_Cache.coverage.begin() + static_cast<std::ptrdiff_t>(y + 2) * size.uiWidth + 3);
-    }
+    s_Cache.coverage = InsetNameLettering(kSkillNames[skill].pszName, size, 3, 2, 0);
     return s_Cache.coverage;
 }
 
