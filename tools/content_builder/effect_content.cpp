@@ -198,7 +198,7 @@ std::vector<SContentResource> BuildSampleEffectResources()
         resources.push_back({effect_kinds::uiArchiveOf(kind),
                              BuildLzpArchive(BuildEffectArchive(2, 10.0f, 1.0f, uiSampleEffectFlags(kind), keys, picture))});
     }
-    resources.push_back({kFlareArchive, BuildLzpArchive(TwoCellPicture(6, 6, 0xFFFFF0C0u, 0xFFFFD080u))});
+    resources.push_back({kFlareArchive, BuildLzpArchive(PaintedPicture(kTitleFlareLog2Side, kTitleFlareLog2Side, dwTitleFlarePixel))});
     for (const SSampleAnime& a : kSampleAnimes) {
         const Bytes picture = a.uiHeight == 0 ? BuildArmyFigurePicture() : BuildBattleFigurePicture(a.uiPicture - kFirstBattlePicture);
         resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});

@@ -1,4 +1,4 @@
-// The start-up screens' effect pictures: clouds, the focus glow and the choice's flash.
+// The start-up screens' effect pictures: clouds, the focus glow, the choice's flash and the title's flare.
 #include "content_builder/startup_effect_pictures.h"
 
 #include <algorithm>
@@ -135,6 +135,27 @@ uint32_t dwStartupEffectPixel(int32_t kind, uint32_t x, uint32_t y)
         return dwGlowPixel(kFlash, kw, kh, kx, ky, second ? 0.5f : 1.0f);
     }
     return dwCloudPixel(kind, kw, kh, kx, ky, second ? 1.0f : 0.0f);
+}
+
+uint32_t dwTitleFlarePixel(uint32_t x, uint32_t y)
+{
+    using namespace startup_effect_pictures_cpp;
+    constexpr float kHalf = static_cast<float>(1u << kTitleFlareLog2Side) / 2.0f;
+    constexpr float kPi = 3.14159265f;
+    const float dx = (static_cast<float>(x) + 0.5f - kHalf) / kHalf;
+    const float dy = (static_cast<float>(y) + 0.5f - kHalf) / kHalf;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d >= 1.0f) {
+        return 0u;
+    }
+    const float fall = 1.0f - d;
+    // The light: a bright core in a wide soft halo.
+    const float light = 255.0f * (0.75f * fall * fall * fall * fall + 0.25f * fall * fall);
+    // The rays: eight narrow spokes, each thinning and fading towards the rim.
+    const float angle = std::atan2(dy, dx);
+    const float spoke = std::fabs(std::remainder(angle, kPi / 4.0f)) * d * kHalf;
+    const float ray = 220.0f * fall * std::sqrt(fall) * std::exp(-spoke * spoke / 8.0f);
+    return dwArgb(std::max(light, ray), d < 0.2f ? 0xFFFAF0u : 0xFFE8B0u);
 }
 
 }  // namespace content_builder
