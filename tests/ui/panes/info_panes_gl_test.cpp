@@ -33,33 +33,16 @@
 namespace info_panes_gl_test {
 
 using namespace panes_realm;
-using content_builder::SIdCodedPartSize;
 using info_panes_realm::CRealm;
 using widget_gl_fixture::SOwnGroup;
 
-// A group of consecutive parts all of one size.
-SOwnGroup Sized(int32_t group, uint32_t archive, uint32_t first, uint32_t last, SIdCodedPartSize size)
-{
-    SOwnGroup own{group, archive, first, last, {}};
-    for (uint32_t part = first; part <= last; ++part) {
-        own.aSizes.push_back(size);
-    }
-    return own;
-}
-
-// The groups these panes draw from: the sample's of the plates, frames and lines, with the middle
+// The groups these panes draw from, the sample's: the plates, frames and lines, with the middle
 // map's (84: the chips, narrow-down buttons and minimap), the face shape and cursor frames (22, 276),
-// the result list's frame (69), the list windows' frame (44) and the badges after the staff officer's
-// placeholders (282: the item badge 4922); the unit cards' troop-arm strip (5043, in 286) and the
-// acquired cards' backs, frames, glow and shine (6031-6039, which the card view loads with group 107)
-// of the test's own.
-std::vector<SOwnGroup> PaneGroups()
-{
-    std::vector<SOwnGroup> groups = panes_gl_fixture::SampleGroups({84, 22, 69, 44, 282, 276});
-    groups.push_back(Sized(286, 418, 5043, 5043, {360, 20}));
-    groups.push_back(Sized(107, 420, 6031, 6039, {100, 140}));
-    return groups;
-}
+// the result list's frame (69), the list windows' frame (44), the badges after the staff officer's
+// placeholders (282: the item badge 4922), the resident group holding the unit cards' troop-arm strip
+// (279: 5043) and the acquired cards' backs, frames, glow, bond plates and shine (336: 6031-6039, which
+// the campaign's card dialog loads round the presentation).
+std::vector<SOwnGroup> PaneGroups() { return panes_gl_fixture::SampleGroups({84, 22, 69, 44, 282, 276, 279, 336}); }
 
 class InfoPanesGl : public panes_gl_fixture::TPanesGl<CRealm> {
 protected:
