@@ -20,6 +20,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/window_system.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_info_district.h"
 #include "ui/panes/detail_info_foreigner_force.h"
@@ -217,6 +218,9 @@ TEST_F(InfoPanesGl, TheCardAcquisition)
     param.uiPriority = 0x50000;
     param.rgDecide = CREGION(570, 590, 140, 56);
     param.pAllocator = &m_Heap;
+    // The cards' pictures' group, which the campaign's card dialog holds round its presentation.
+    constexpr EG1T kCardGroup = static_cast<EG1T>(336);
+    ASSERT_TRUE(pGetPartsMgr()->Load(kCardGroup, -1, nullptr));
     CCardGetDirectionView view;
     view.Create(param);
     const auto frames = [&](const std::function<bool()>& step, int32_t state) {
@@ -233,6 +237,7 @@ TEST_F(InfoPanesGl, TheCardAcquisition)
     view.bUpdateCardSet();
     const plat::SGx2Frame full = frames([&] { return view.bUpdateCardOpen(); }, 8);
     view.Destroy();
+    pGetPartsMgr()->UnLoad(kCardGroup, -1, nullptr);
     EXPECT_TRUE(picture_golden::MatchesGolden("card_get_open", opened));
     EXPECT_TRUE(picture_golden::MatchesGolden("card_get_full", full));
 }
