@@ -5695,6 +5695,28 @@ TEST_F(PlayerParts, TheCardPresentationsPicturesLieInTheGroupItsDialogLoadsAndRe
     EXPECT_EQ(gold(kBondPart), 0);
 }
 
+// A sheet a person looks at: the card presentation's plain back and the backs of the four rarities
+// (0 to 3) in a row; under them a back under its glow, the shine laid over a back's face, and the bond
+// plates held and not held, on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheCardPresentationsBacksGlowShineAndBondPlates)
+{
+    using namespace card_get_parts;
+    plat::SGx2Frame sheet = GreySheet(580, 340);
+    const content_builder::SIdCodedPartSize card{kCardWidth, kCardHeight};
+    int32_t x = 10;
+    for (const int32_t part : {kBackPart, kaFramePart[0], kaFramePart[1], kaFramePart[2], kaFramePart[3]}) {
+        PutPart(sheet, part, card, x, 10);
+        x += kCardWidth + 12;
+    }
+    PutPart(sheet, kaFramePart[2], card, 10, 180);
+    PutPart(sheet, kGlowPart, card, 10, 180);
+    PutPart(sheet, kaFramePart[3], card, 122, 180);
+    PutPart(sheet, kShinePart, content_builder::CardRevealPartSize(kShinePart), 122 + kInsetX, 180 + kInsetY);
+    PutPart(sheet, kBondHeldPart, content_builder::CardRevealPartSize(kBondHeldPart), 250, 200);
+    PutPart(sheet, kBondPart, content_builder::CardRevealPartSize(kBondPart), 330, 200);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_card_presentation_pictures", sheet));
+}
+
 // A sheet a person looks at: two list frames as a list composes them (a header's bases along the top,
 // the cursor frame over a title, normal in the first and pressed in the second, a line separator under
 // each line and a divider line down the frame), then each piece three times its size, on the dark grey
