@@ -23,6 +23,7 @@
 #include "content_builder/campaign_road_pictures.h"
 #include "content_builder/choice_cursor_picture.h"
 #include "content_builder/campaign_stage_pictures.h"
+#include "content_builder/card_frame_pictures.h"
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/country_map_pictures.h"
 #include "content_builder/id_coded_parts.h"
@@ -52,6 +53,7 @@
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/key_guide.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/panes/card_get_parts.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_constants.h"
 #include "ui/widgets/layout_helper.h"
@@ -1711,7 +1713,8 @@ TEST_F(PlayerParts, EveryNinePieceWindowIsARimmedFrameThatStretchesWithoutSeams)
 {
     std::vector<int32_t> firsts;
     for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
-        if (g.uiLastPart - g.uiFirstPart + 1 == 9) {
+        // The card presentation's nine pictures are whole cards, a glow, plates and a shine, no window.
+        if (g.uiLastPart - g.uiFirstPart + 1 == 9 && !content_builder::bIsCardRevealPart(static_cast<int32_t>(g.uiFirstPart))) {
             firsts.push_back(static_cast<int32_t>(g.uiFirstPart));
         }
     }
@@ -5637,6 +5640,81 @@ TEST_F(PlayerParts, TheLineCursorFramesLieInTheirGroupsAndFrameTheLineWithoutHid
     EXPECT_NE(band(397), band(406)) << "a highlighted line's frame looks as the normal one";
     EXPECT_NE(band(397), band(415)) << "the pressed frame looks as the normal one";
     EXPECT_NE(band(406), band(415));
+}
+
+// The card presentation's pictures lie in the group the campaign's card dialog loads round it (336),
+// in both looks at the sizes its cards draw them. In the player's look a dealt card is a whole card
+// (opaque to its corners, not the see-through band a frame of no painter of its own becomes, which let
+// the face show through before the turn), each rarity's and the plain back told apart at the card's
+// rim; the glow is brightest in its middle and gone at its corners; the shine is light near its foot
+// and see-through at its top; a bond held is gold, one not held grey.
+TEST_F(PlayerParts, TheCardPresentationsPicturesLieInTheGroupItsDialogLoadsAndReadAsCards)
+{
+    using namespace card_get_parts;
+    constexpr int32_t kGroup = 336;
+    std::map<int32_t, std::vector<uint32_t>> player;
+    for (int32_t part = kFirstPart; part <= kLastPart; ++part) {
+        const content_builder::SIdCodedPartSize size = content_builder::CardRevealPartSize(part);
+        const SGroupedPart c{kGroup, part, size.uiWidth, size.uiHeight};
+        SCOPED_TRACE("part " + std::to_string(part));
+        (void)GroupedPartPixels(c, EPartLook::ID_CODED);
+        player[part] = GroupedPartPixels(c, EPartLook::PLAYER);
+        ASSERT_EQ(player[part].size(), static_cast<size_t>(size.uiWidth) * size.uiHeight);
+    }
+    const auto at = [&](int32_t part, int32_t x, int32_t y) {
+        const content_builder::SIdCodedPartSize size = content_builder::CardRevealPartSize(part);
+        return player[part][static_cast<size_t>(y) * size.uiWidth + x];
+    };
+    std::vector<uint32_t> rims;
+    for (const int32_t part : {kaFramePart[0], kaFramePart[1], kaFramePart[2], kaFramePart[3], kBackPart}) {
+        SCOPED_TRACE("card " + std::to_string(part));
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kCardWidth / 2, kCardHeight / 2},
+                                   std::pair{kCardWidth / 4, kCardHeight * 3 / 4}, std::pair{kCardWidth - 1, kCardHeight - 1}}) {
+            EXPECT_EQ(alpha(at(part, x, y)), 255u) << "the card is see-through at " << x << ", " << y;
+        }
+        rims.push_back(at(part, 2, kCardHeight / 3) & 0xFFFFFFu);
+    }
+    std::sort(rims.begin(), rims.end());
+    EXPECT_EQ(std::unique(rims.begin(), rims.end()), rims.end()) << "two rarities' cards share their rim's colour";
+    const uint32_t glowMiddle = alpha(at(kGlowPart, kCardWidth / 2, kCardHeight / 2));
+    EXPECT_GT(glowMiddle, 200u);
+    EXPECT_GT(glowMiddle, alpha(at(kGlowPart, kCardWidth / 2, kCardHeight / 8)));
+    EXPECT_EQ(alpha(at(kGlowPart, 0, 0)), 0u);
+    EXPECT_EQ(alpha(at(kShinePart, kFaceWidth / 2, 2)), 0u) << "the shine covers the face's top";
+    uint32_t foot = 0;
+    for (int32_t y = kFaceHeight / 2; y < kFaceHeight; ++y) {
+        foot = std::max(foot, alpha(at(kShinePart, kFaceWidth / 2, y)));
+    }
+    EXPECT_GT(foot, 150u) << "no light band near the shine's foot";
+    // The bond's rings and rim gold only where the player holds the bond.
+    const auto gold = [&](int32_t part) {
+        return std::count_if(player[part].begin(), player[part].end(),
+                             [](uint32_t p) { return red(p) > 200 && green(p) > 180 && blue(p) < 140 && alpha(p) == 255; });
+    };
+    EXPECT_GT(gold(kBondHeldPart), 200);
+    EXPECT_EQ(gold(kBondPart), 0);
+}
+
+// A sheet a person looks at: the card presentation's plain back and the backs of the four rarities
+// (0 to 3) in a row; under them a back under its glow, the shine laid over a back's face, and the bond
+// plates held and not held, on the dark grey of a screen.
+TEST(PlayerPartsSheet, TheCardPresentationsBacksGlowShineAndBondPlates)
+{
+    using namespace card_get_parts;
+    plat::SGx2Frame sheet = GreySheet(580, 340);
+    const content_builder::SIdCodedPartSize card{kCardWidth, kCardHeight};
+    int32_t x = 10;
+    for (const int32_t part : {kBackPart, kaFramePart[0], kaFramePart[1], kaFramePart[2], kaFramePart[3]}) {
+        PutPart(sheet, part, card, x, 10);
+        x += kCardWidth + 12;
+    }
+    PutPart(sheet, kaFramePart[2], card, 10, 180);
+    PutPart(sheet, kGlowPart, card, 10, 180);
+    PutPart(sheet, kaFramePart[3], card, 122, 180);
+    PutPart(sheet, kShinePart, content_builder::CardRevealPartSize(kShinePart), 122 + kInsetX, 180 + kInsetY);
+    PutPart(sheet, kBondHeldPart, content_builder::CardRevealPartSize(kBondHeldPart), 250, 200);
+    PutPart(sheet, kBondPart, content_builder::CardRevealPartSize(kBondPart), 330, 200);
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_card_presentation_pictures", sheet));
 }
 
 // A sheet a person looks at: two list frames as a list composes them (a header's bases along the top,

@@ -680,6 +680,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (isRarityFrame(part) && CardFramePartSize(part).uiWidth != 0) {
         return CardFramePartSize(part);
     }
+    if (bIsCardRevealPart(part)) {
+        // The card acquisition's backs, frames, glow, bond plates and shine, at the sizes its cards
+        // draw them at.
+        return CardRevealPartSize(part);
+    }
     if (part >= 4509 && part <= 4528) {
         // The key-guide pictures: two half-width cells wide at the texts' line height.
         return {24, 24};

@@ -3359,8 +3359,8 @@ namespace player_parts_cpp {
 bool bHasOwnLook(int32_t part)
 {
     if (bIsScrollBarPart(part) || bIsLandPart(part) || bIsTacticPicturePart(part) || bIsBattleBarMarkPart(part) ||
-        bIsCardFramePart(part) || bIsPaintedStartupPicture(part) || part == kFaceButtonPlate || bIsSkillTechMark(part) ||
-        part == kFaceMaskPart) {
+        bIsCardFramePart(part) || bIsCardRevealPart(part) || bIsPaintedStartupPicture(part) ||
+        part == kFaceButtonPlate || bIsSkillTechMark(part) || part == kFaceMaskPart) {
         return true;
     }
     const SIdCodedPartSize size = IdCodedPartSize(part);
@@ -3431,6 +3431,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     }
     if (bIsCardFramePart(part)) {
         return CardFramePixel(part, size, x, y);
+    }
+    if (bIsCardRevealPart(part)) {
+        return CardRevealPixel(part, size, x, y);
     }
     if (bIsPaintedStartupPicture(part)) {
         return StartupPicturePixel(part, size, x, y);

@@ -128,8 +128,8 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 124, 290, 341
 // mode's: the home's sub-command bar, focus frame, gauge fill, results strip and numbers (110-112,
 // 119, 120), the groups the online caches keep loaded (143-146) and the collection's page plate
 // (239), the brave change's gauge fill (117), the city view's windows' title and header plates
-// (243, 244), the value slider's frame and focus frame (74, 238), the game configuration's page
-// tabs (336), the collaboration entries' buttons (218), the lists' column-title bases (54, 55), the
+// (243, 244), the value slider's frame and focus frame (74, 238), the card acquisition's backs,
+// frames, glow, bond plates and shine (336), the collaboration entries' buttons (218), the lists' column-title bases (54, 55), the
 // collaboration pages' pictures (337-340), the list header's cursor frames (31, 32), the list frame
 // (45), the line separators (56), the divider lines (57), the three-piece name plate (70) and the
 // parameter rows' plates: the plain one (46), the alternative one of a row with a value (48) and of a

@@ -181,10 +181,9 @@ constexpr CREGION kBorderRegion{32, 18, 1216, 684};
 constexpr int32_t kSelectGroup = 79;
 constexpr int32_t kIconGroup = 249;
 constexpr int32_t kIconParts[2] = {4516, 4519};
+// The tab bar's group, which holds the tabs' pictures (5239, and the tab shown after it).
 constexpr int32_t kTabGroup = 291;
 constexpr int32_t kTabPart = 5239;
-// The group of the tabs' own pictures, loaded with the tab bar's.
-constexpr int32_t kTabPartGroup = 336;
 constexpr CNPOINT kTabSize{208, 48};
 constexpr int32_t kTabStep = 198;
 constexpr CREGION kTabText{31, 9, 177, 24};
@@ -567,7 +566,6 @@ void CStartupConfigurationView::CreateStrButton()
 void CStartupConfigurationView::CreateGroupButton()
 {
     LoadDialogParts(kTabGroup, 1);
-    LoadDialogParts(kTabPartGroup, 1);
     m_pcTabGroup = pNewWidgetObject<CGroupButton>(m_pAllocator);
     if (m_pcTabGroup != nullptr) {
         int32_t shown = 0;
@@ -608,7 +606,6 @@ void CStartupConfigurationView::CreateGroupButton()
     if (m_pcTabGroup != nullptr && m_apcTab[first] != nullptr) {
         m_pcTabGroup->SetSelect(m_apcTab[first], 0);
     }
-    LoadDialogParts(kTabPartGroup, 0);
     LoadDialogParts(kTabGroup, 0);
 }
 

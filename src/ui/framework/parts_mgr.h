@@ -44,7 +44,8 @@ struct SG1TGroup {
 // dialog's slot lines, title plate and panel frame, 89-94, below group 95's parts, the window frames of
 // 101, 102 and 106 above them) and the known rows that reach further (kG1TWidenedRows: group 282 up
 // over the city view's windows' parts, the resident 279 down over the council's plate and the focus
-// window's first fort mark), each changing only derived rows. Rows without
+// window's first fort mark, the volume control's 291 down over the configuration's tabs), each
+// changing only derived rows. Rows without
 // a known archive name no resource, so they answer GetG1TID but cannot load until a table from the
 // content gives their archives (CPartsMgr::bLoadGroupTable).
 extern const std::array<SG1TGroup, EG1T_COUNT> kDefaultG1TGroups;

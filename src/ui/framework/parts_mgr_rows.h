@@ -3,14 +3,15 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 422 to 474, 1397 to 1421 but for the resident archives 1398
+// ids the sample invents (327 to 363, 369 to 376, 422 to 436, 438 to 475, 1397 to 1421 but for the resident archives 1398
 // and 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
 // battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
 // first bundle's, 422 to 497 are such: 468 holds the first-rank negotiation's background, 469 to 471
-// the row renderers' lines, 472 to 474 the line cursor's frames, 475 on are still free).
+// the row renderers' lines, 472 to 474 the line cursor's frames, 475 the card presentation's
+// pictures; 437 and 476 on are still free).
 #pragma once
 
 #include <cstdint>
@@ -189,8 +190,6 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {243, 433, 4462, 4470},   {244, 434, 4471, 4479},
     // The value slider's frame (74) and its focus frame (238): two ends and the middle between them.
     {74, 435, 697, 699},      {238, 436, 790, 792},
-    // The game configuration's page tabs (336): the tab and the tab shown.
-    {336, 437, 5239, 5240},
     // The collaboration entries' pictures (218), four parts a button (normal, focused, pushed,
     // refused): the collaboration menu's four pages' buttons and the option menu's collaboration room.
     {218, 440, 5188, 5207},
@@ -234,7 +233,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // the title plate over the city technologies' list (73). The derived table had laid the nine parts in
 // one group of no archive, so none of them could load. The line cursor's frames round a list's line,
 // nine parts each, in archives the sample invents: normal (27), a highlighted line's (28) and pressed
-// (29), which the scroll lists and the list windows load while they live.
+// (29), which the scroll lists and the list windows load while they live. The card presentation's
+// pictures (336): the rarity frames, the card back, the glow, the bond plates held and not held and the
+// shine, which the campaign's card dialog loads round its presentation (the presentation itself loads
+// only the name plate's, the frame shapes' and the captions' groups).
 inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {54, 441, 601, 603},      {55, 442, 604, 606},      {337, 443, 5208, 5223},
     {339, 445, 5224, 5226},   {338, 444, 5227, 5232},   {340, 446, 5233, 5238},
@@ -243,6 +245,7 @@ inline constexpr SG1TKnownRow kG1TSettledRows[] = {
     {46, 1774, 555, 559},     {48, 1679, 569, 573},     {97, 458, 616, 618},
     {71, 469, 688, 690},      {72, 470, 691, 693},      {73, 471, 694, 696},
     {27, 472, 396, 404},      {28, 473, 405, 413},      {29, 474, 414, 422},
+    {336, 475, 6031, 6039},
 };
 
 // Known rows that reach further over parts the derived table gave other groups: the staff officer's
@@ -250,11 +253,14 @@ inline constexpr SG1TKnownRow kG1TSettledRows[] = {
 // and mark, the item editor's empty portrait and the special skill's plate (4909-4925); the groups
 // resident from start-up (279) hold, below the unit focus window's status icons, the council's plate
 // between the two strategists (5038, drawn before the council loads a group) and the focus window's
-// fort mark of the unit's first mode (5040). The derived table is made with the known row as it is,
+// fort mark of the unit's first mode (5040); the volume control's group (291) holds, below its focus
+// frame and gauge base, the game configuration's page tabs (5239 and the tab shown, 5240), which the
+// configuration's tab bar loads 291 for. The derived table is made with the known row as it is,
 // and the wider row is laid over it as a named row is, so that only the derived rows around it change.
 inline constexpr SG1TKnownRow kG1TWidenedRows[] = {
     {282, 1781, 4905, 4925},
     {279, 1680, 5038, 5056},
+    {291, 1415, 5239, 5242},
 };
 
 // A known row as the program's table lays it: its widened row where it has one.

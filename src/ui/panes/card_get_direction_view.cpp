@@ -36,15 +36,16 @@ constexpr CREGION kInner{Unit::kInset.x, Unit::kInset.y, kW - 2 * Unit::kInset.x
 constexpr CREGION kNameArea{Unit::kInset.x, Unit::kInset.y, kW, kH};
 // The card enlarged by 30 % about its centre.
 constexpr CREGION kGlowRegion{-(30 * kW / 200), -(30 * kH / 200), 130 * kW / 100, 130 * kH / 100};
-constexpr int32_t kaFramePart[4] = {6032, 6033, 6034, 6031};
-constexpr int32_t kBackPart = 6035;
-constexpr int32_t kGlowPart = 6036;
-constexpr int32_t kShinePart = 6039;
+using card_get_parts::kaFramePart;
+using card_get_parts::kBackPart;
+using card_get_parts::kGlowPart;
+using card_get_parts::kShinePart;
 // The shine is added over the card (the other sprites blend by their alpha).
 constexpr int32_t kShineDrawType = 3;
-constexpr int32_t kBondHeldPart = 6037;
-constexpr int32_t kBondPart = 6038;
-constexpr CREGION kBondArea{35, 64, 68, 44};
+using card_get_parts::kBondHeldPart;
+using card_get_parts::kBondPart;
+constexpr CREGION kBondArea{card_get_parts::kBondX, card_get_parts::kBondY, card_get_parts::kBondWidth,
+                            card_get_parts::kBondHeight};
 // "確認"
 constexpr const char* kConfirm = "\x8a\x6d\x94\x46";
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "ui/panes/card_get_parts.h"
 #include "ui/widgets/quor_button.h"
 
 namespace ovra {
@@ -49,9 +50,9 @@ struct SCardGetDirectionUnitViewParam {
 // One card of the presentation: back, white silhouette, rarity frame, glow, face, name plate and shine.
 class CCardGetDirectionUnitView : public CQuorButton {
 public:
-    static constexpr int32_t kWidth = 100;
-    static constexpr int32_t kHeight = 140;
-    static constexpr CNPOINT kInset{5, 6};
+    static constexpr int32_t kWidth = card_get_parts::kCardWidth;
+    static constexpr int32_t kHeight = card_get_parts::kCardHeight;
+    static constexpr CNPOINT kInset{card_get_parts::kInsetX, card_get_parts::kInsetY};
     static constexpr int32_t kSpriteNum = 7;
     enum ESprite : int32_t { BACK = 0, SILHOUETTE = 1, FRAME = 2, GLOW = 3, FACE = 4, NAME = 5, SHINE = 6 };
     // The end times of its steps (milliseconds).

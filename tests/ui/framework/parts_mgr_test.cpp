@@ -135,6 +135,10 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // The groups resident from start-up hold the council's plate between the strategists (5038)
         // and the unit focus window's fort marks (5040 on), widened over the derived row below.
         {279, 1680, 5038, 5056}, {242, kResIdCount, 5015, 5037},
+        // The volume control's group holds the configuration's page tabs its tab bar loads it for, down
+        // over the derived row below; the card presentation's pictures lie in the group the campaign's
+        // card dialog loads round it.
+        {291, 1415, 5239, 5242}, {336, 475, 6031, 6039},
         // The widget layer's groups in the sample content's archives.
         {10, 327, 315, 317},   {21, 338, 348, 350},   {53, 339, 592, 600},   {79, 340, 724, 732},
         {83, 341, 1012, 1090}, {88, 342, 1335, 1377}, {107, 343, 1609, 1818}, {141, 344, 2967, 2973},

@@ -20,6 +20,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/window_system.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_info_district.h"
 #include "ui/panes/detail_info_foreigner_force.h"
@@ -33,33 +34,16 @@
 namespace info_panes_gl_test {
 
 using namespace panes_realm;
-using content_builder::SIdCodedPartSize;
 using info_panes_realm::CRealm;
 using widget_gl_fixture::SOwnGroup;
 
-// A group of consecutive parts all of one size.
-SOwnGroup Sized(int32_t group, uint32_t archive, uint32_t first, uint32_t last, SIdCodedPartSize size)
-{
-    SOwnGroup own{group, archive, first, last, {}};
-    for (uint32_t part = first; part <= last; ++part) {
-        own.aSizes.push_back(size);
-    }
-    return own;
-}
-
-// The groups these panes draw from: the sample's of the plates, frames and lines, with the middle
+// The groups these panes draw from, the sample's: the plates, frames and lines, with the middle
 // map's (84: the chips, narrow-down buttons and minimap), the face shape and cursor frames (22, 276),
-// the result list's frame (69), the list windows' frame (44) and the badges after the staff officer's
-// placeholders (282: the item badge 4922); the unit cards' troop-arm strip (5043, in 286) and the
-// acquired cards' backs, frames, glow and shine (6031-6039, which the card view loads with group 107)
-// of the test's own.
-std::vector<SOwnGroup> PaneGroups()
-{
-    std::vector<SOwnGroup> groups = panes_gl_fixture::SampleGroups({84, 22, 69, 44, 282, 276});
-    groups.push_back(Sized(286, 418, 5043, 5043, {360, 20}));
-    groups.push_back(Sized(107, 420, 6031, 6039, {100, 140}));
-    return groups;
-}
+// the result list's frame (69), the list windows' frame (44), the badges after the staff officer's
+// placeholders (282: the item badge 4922), the resident group holding the unit cards' troop-arm strip
+// (279: 5043) and the acquired cards' backs, frames, glow, bond plates and shine (336: 6031-6039, which
+// the campaign's card dialog loads round the presentation).
+std::vector<SOwnGroup> PaneGroups() { return panes_gl_fixture::SampleGroups({84, 22, 69, 44, 282, 276, 279, 336}); }
 
 class InfoPanesGl : public panes_gl_fixture::TPanesGl<CRealm> {
 protected:
@@ -234,6 +218,9 @@ TEST_F(InfoPanesGl, TheCardAcquisition)
     param.uiPriority = 0x50000;
     param.rgDecide = CREGION(570, 590, 140, 56);
     param.pAllocator = &m_Heap;
+    // The cards' pictures' group, which the campaign's card dialog holds round its presentation.
+    constexpr EG1T kCardGroup = static_cast<EG1T>(336);
+    ASSERT_TRUE(pGetPartsMgr()->Load(kCardGroup, -1, nullptr));
     CCardGetDirectionView view;
     view.Create(param);
     const auto frames = [&](const std::function<bool()>& step, int32_t state) {
@@ -250,6 +237,7 @@ TEST_F(InfoPanesGl, TheCardAcquisition)
     view.bUpdateCardSet();
     const plat::SGx2Frame full = frames([&] { return view.bUpdateCardOpen(); }, 8);
     view.Destroy();
+    pGetPartsMgr()->UnLoad(kCardGroup, -1, nullptr);
     EXPECT_TRUE(picture_golden::MatchesGolden("card_get_open", opened));
     EXPECT_TRUE(picture_golden::MatchesGolden("card_get_full", full));
 }
