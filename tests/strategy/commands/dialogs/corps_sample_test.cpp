@@ -203,9 +203,10 @@ TEST_F(CorpsSampleTest, AMovementOnTheSample) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// The new-corps and the corps-policy dialogs decide on X (besides A on their decide button) and go
-// back on B, as the facility-permission dialog they open does: the key guide the narration bar shows
-// while each is open names A, X and B in the player's content. Each dialog is opened and left with B.
+// The new-corps and the corps-policy dialogs decide on X (besides A on their decide button), go back on
+// B and open their help on -, as the facility-permission dialog they open does: the key guide the
+// narration bar shows while each is open names A, X, B and - in the player's content. Each dialog opens
+// its help on - (closed by - again) and is left with B.
 TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
@@ -214,12 +215,15 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     const std::string kKeyA = content_messages::key_mark::kA;
     const std::string kKeyB = content_messages::key_mark::kB;
     const std::string kKeyX = content_messages::key_mark::kX;
+    const std::string kKeyMinus = content_messages::key_mark::kMinus;
+    // Opened as the policy dialog opens it, with the policies' help page.
     const auto permissions = [this] {
         CGundanShisetsuHoushinCmdDialog dialog;
         SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());
         dialog.Initialize(param);
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         dialog.ReadFrom(*pcDistrict(kCorps));
+        dialog.m_eHelpId = static_cast<EHelpId>(484);
         dialog.DoModal();
     };
     struct SCase {
@@ -238,12 +242,17 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         std::string guide;
+        const CView* dialog = nullptr;
+        bool helped = false;
         m_Screen.EveryFrame([&] {
-            if (g_WindowSystem.pGetModalView() != nullptr && guide.empty()) {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal != nullptr && guide.empty()) {
                 guide = pGetOneNarrationViewManager()->pszGetKeyGuide();
+                dialog = modal;
             }
+            helped = helped || (modal != nullptr && dialog != nullptr && modal != dialog);
         });
-        m_Screen.Play("wait 4\npress B\nwait 6\n", [&] {
+        m_Screen.Play("wait 4\npress MINUS\nwait 6\npress MINUS\nwait 6\npress B\nwait 6\n", [&] {
             c.run();
             return 0;
         });
@@ -251,6 +260,8 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
         EXPECT_NE(guide.find(kKeyA), std::string::npos) << guide;
         EXPECT_NE(guide.find(kKeyX), std::string::npos) << guide;
         EXPECT_NE(guide.find(kKeyB), std::string::npos) << guide;
+        EXPECT_NE(guide.find(kKeyMinus), std::string::npos) << guide;
+        EXPECT_TRUE(helped) << m_Screen.strLog();
         EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
     }
     SetDialogMessageSource(nullptr);
