@@ -8,7 +8,9 @@
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
 // new-corps and corps-policy dialog among them) choose with A, decide with X and go back with B, and
-// the corps' permission dialogs they open take a guide of their own. The edit mode's editors push
+// the corps' permission dialogs they open take a guide of their own. Every one of those dialogs opens
+// its help on -; the interception's formation, which shares its guide with the reinforcements' and
+// the subjugations', has no way back on B. The edit mode's editors push
 // their pages' buttons with A and decide with X; none of them turns a page on L or R. The sortie's
 // formation shares its guide with the campaign mission's, which answers neither ZL nor the left
 // stick's press. The
@@ -95,8 +97,18 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         {7236, {kKeyA, kKeyB, kKeyZL, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
         {7259, {kKeyA, kKeyB, kKeyZL, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY, kKeyZR}},
         {7260, {kKeyA, kKeyB, kKeyZL, kKeyZR, kKeyPlus, kKeyMinus}, {kKeyX, kKeyY}},
-        {7119, {kKeyA, kKeyX, kKeyB}, {}},
-        {7120, {kKeyA, kKeyX, kKeyB}, {}},
+        // the strategy commands' dialogs (movement, summons, transport, envoy, workshop, assignment,
+        // treasure, appointment, stipend): each opens its help on - and shows its balloons on +; their
+        // lists' ZL and the right stick's press stand in the dialogs' own strips
+        {7119, {kKeyA, kKeyX, kKeyB, kKeyPlus, kKeyMinus}, {kKeyL, kKeyR, kKeyY}},
+        // new corps and corps policy, reorganisation, research officer, ranks, the officer registry:
+        // only the reorganisation and the ranks turn tabs on L and R, none shows a balloon on +
+        {7120, {kKeyA, kKeyX, kKeyB, kKeyMinus}, {kKeyL, kKeyR, kKeyPlus, kKeyY}},
+        // the foreign-tribe dialog, built as the envoy's
+        {7243, {kKeyA, kKeyX, kKeyB, kKeyPlus, kKeyMinus}, {}},
+        // the sortie's formation against a city and the reinforcements', the interception's and the
+        // subjugations': the interception offers no way back, so their shared guide names no B
+        {7175, {kKeyA, kKeyX, kKeyY, kKeyL, kKeyZL, kKeyL3, kKeyPlus, kKeyMinus}, {kKeyB}},
         // the judgement dialog: + shows the focused officer's balloon; its verdicts are buttons pushed
         // with A, and X does nothing; nothing in it turns on L or R
         {7167, {kKeyA, kKeyB, kKeyPlus}, {kKeyX, kKeyL, kKeyR}},
@@ -117,13 +129,13 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // an officer's sheet to acknowledge (one who comes forward, one taken in)
         {7225, {kKeyA, kKeyX}, {kKeyB}},
         // the corps' permission dialogs (the cross keys' left and right turn a row)
-        {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight}, {}},
+        {7149, {kKeyA, kKeyX, kKeyB, kKeyLeftRight, kKeyMinus}, {}},
         // the battle's delegation menu, from the command bar and from the scene (left and right turn a
         // row between automatic and by hand)
         {7183, {kKeyA, kKeyB, kKeyLeftRight}, {}},
         // the sortie's formation and the campaign mission's: ZL and the left stick's press (the armies'
         // officers, the arms page) act in neither or in the sortie's only
-        {7123, {kKeyA, kKeyX, kKeyB, kKeyY, kKeyL, kKeyPlus}, {kKeyZL, kKeyL3}},
+        {7123, {kKeyA, kKeyX, kKeyB, kKeyY, kKeyL, kKeyPlus, kKeyMinus}, {kKeyZL, kKeyL3}},
         // the online deck edit, with a deck it can store and with one it cannot: A fills the focused place
         // from the cards, R the whole deck, + shows the card's skills; X stores only the first
         {7206, {kKeyA, kKeyX, kKeyR, kKeyPlus, kKeyB}, {}},

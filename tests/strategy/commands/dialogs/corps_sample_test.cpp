@@ -3,7 +3,7 @@
 // city 1 under its mayor, gives city 1 to corps 3 on the reorganisation map, and sends an officer from
 // city 0 to city 4 of corps 3, where the sovereign may not go. Each session is a transcript golden with
 // what the player was told and the commit journal, followed by the records the commit changed. The
-// new-corps and corps-policy dialogs' key guides, as the player's content words them.
+// new-corps, corps-policy, movement and summons dialogs' key guides, as the player's content words them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,6 +30,7 @@
 #include "strategy/commands/strategy_houshin_cmd_ctrl.h"
 #include "strategy/commands/strategy_idou_cmd_ctrl.h"
 #include "strategy/commands/strategy_shinsetsu_cmd_ctrl.h"
+#include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
 #include "strategy/screen/sample_scenario_load.h"
 #include "support/content_messages.h"
 #include "support/made_messages.h"
@@ -203,10 +204,12 @@ TEST_F(CorpsSampleTest, AMovementOnTheSample) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// The new-corps and the corps-policy dialogs decide on X (besides A on their decide button) and go
-// back on B, as the facility-permission dialog they open does: the key guide the narration bar shows
-// while each is open names A, X and B in the player's content. Each dialog is opened and left with B.
-TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
+// The new-corps and the corps-policy dialogs decide on X (besides A on their decide button), go back on
+// B and open their help on -, as the facility-permission dialog they open does, and as the movement's
+// and the summons' dialogs do, which also show their officers' balloons on +: the key guide the
+// narration bar shows while each is open names those keys in the player's content. Each dialog opens
+// its help on - (closed by - again) and is left with B.
+TEST_F(CorpsSampleTest, TheCorpsAndStaffDialogsGuidesNameTheKeysTheyAnswer) {
     const content_messages::CContentMessages content;
     ASSERT_TRUE(content.bReady());
     content_messages::ServeDialogTexts(&content);
@@ -214,36 +217,51 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
     const std::string kKeyA = content_messages::key_mark::kA;
     const std::string kKeyB = content_messages::key_mark::kB;
     const std::string kKeyX = content_messages::key_mark::kX;
+    const std::string kKeyMinus = content_messages::key_mark::kMinus;
+    const std::string kKeyPlus = content_messages::key_mark::kPlus;
+    // Opened as the policy dialog opens it, with the policies' help page.
     const auto permissions = [this] {
         CGundanShisetsuHoushinCmdDialog dialog;
         SQuorDialogParam param = CGundanHoushinCmdDialog::MakeParam(m_Screen.pHeap());
         dialog.Initialize(param);
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         dialog.ReadFrom(*pcDistrict(kCorps));
+        dialog.m_eHelpId = static_cast<EHelpId>(484);
         dialog.DoModal();
     };
     struct SCase {
         const char* pszName;
         std::function<void()> run;
+        bool bBalloons;  // + shows the officers' balloons
     };
     const EForce force = static_cast<EForce>(kForce);
+    const ECity city = static_cast<ECity>(0);
     ovra::IMemoryAllocator* heap = m_Screen.pHeap();
     const SCase cases[] = {
-        {"new corps", [&] { CStrategyShinsetsuCmdCtrl::DoCommand(heap, heap, force); }},
-        {"corps policy", [&] { CStrategyHoushinCmdCtrl::DoCommand(heap, heap, force); }},
-        {"facility permissions", permissions},
+        {"new corps", [&] { CStrategyShinsetsuCmdCtrl::DoCommand(heap, heap, force); }, false},
+        {"corps policy", [&] { CStrategyHoushinCmdCtrl::DoCommand(heap, heap, force); }, false},
+        {"facility permissions", permissions, false},
+        {"movement", [&] { CStrategyIdouCmdCtrl::DoCommand(heap, heap, city); }, true},
+        {"summons", [&] { CStrategyYobiyoseCmdCtrl::DoCommand(heap, heap, city); }, true},
     };
     ASSERT_TRUE(CStrategyShinsetsuCmdCtrl().IsDoCommand(static_cast<EForce>(kForce)));
     ASSERT_TRUE(CStrategyHoushinCmdCtrl().IsDoCommand(static_cast<EForce>(kForce)));
+    ASSERT_TRUE(CStrategyIdouCmdCtrl().IsDoCommand(city));
+    ASSERT_TRUE(CStrategyYobiyoseCmdCtrl().IsDoCommand(city));
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         std::string guide;
+        const CView* dialog = nullptr;
+        bool helped = false;
         m_Screen.EveryFrame([&] {
-            if (g_WindowSystem.pGetModalView() != nullptr && guide.empty()) {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal != nullptr && guide.empty()) {
                 guide = pGetOneNarrationViewManager()->pszGetKeyGuide();
+                dialog = modal;
             }
+            helped = helped || (modal != nullptr && dialog != nullptr && modal != dialog);
         });
-        m_Screen.Play("wait 4\npress B\nwait 6\n", [&] {
+        m_Screen.Play("wait 4\npress MINUS\nwait 6\npress MINUS\nwait 6\npress B\nwait 6\n", [&] {
             c.run();
             return 0;
         });
@@ -251,6 +269,9 @@ TEST_F(CorpsSampleTest, TheCorpsDialogsGuidesNameTheKeysTheyAnswer) {
         EXPECT_NE(guide.find(kKeyA), std::string::npos) << guide;
         EXPECT_NE(guide.find(kKeyX), std::string::npos) << guide;
         EXPECT_NE(guide.find(kKeyB), std::string::npos) << guide;
+        EXPECT_NE(guide.find(kKeyMinus), std::string::npos) << guide;
+        EXPECT_EQ(guide.find(kKeyPlus) != std::string::npos, c.bBalloons) << guide;
+        EXPECT_TRUE(helped) << m_Screen.strLog();
         EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
     }
     SetDialogMessageSource(nullptr);

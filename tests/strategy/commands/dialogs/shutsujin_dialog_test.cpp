@@ -169,18 +169,19 @@ protected:
         });
     }
     static std::string strQuestions() { return formation_transcript::strQuestions(); }
-    // A formation dialog of TDialog run modally over record (its caption, decide and cancel shown);
-    // *open points at it while it runs. What the dialog holds of the record is given back through
-    // back.
+    // A formation dialog of TDialog run modally over record (its caption, decide and cancel shown, its
+    // help page help); *open points at it while it runs. What the dialog holds of the record is given
+    // back through back.
     template <class TDialog, class TRecord>
     void RunFormation(const TRecord& record, int32_t caption, CShutsujinCmdDialog** open = nullptr,
-                      SStrategyShutsujinCmdParam* back = nullptr) {
+                      SStrategyShutsujinCmdParam* back = nullptr, EHelpId help = static_cast<EHelpId>(-1)) {
         SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
                                            CShutsujinCmdDialog::kFrameDecideY, caption);
         TDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.m_eHelpId = help;
         if (open != nullptr) {
             *open = &dialog;
         }
@@ -873,8 +874,8 @@ TEST_F(ShutsujinDialogTest, TheKeyGuidesNameTheKeysThatAct) {
 // The bottom strip's guide of the reinforcements, the interception and the subjugations names every
 // key these dialogs answer besides the focused button's own guides: each key pressed in each kind does
 // what it does (Y forms the units, L shows the battlefield, ZL the armies' officers, the left stick's
-// press the arms page, + the officers' balloon), and its picture stands in the guide the dialog asked
-// for, in the player's content.
+// press the arms page, + the officers' balloon, - the help page), and its picture stands in the guide
+// the dialog asked for, in the player's content.
 TEST_F(ShutsujinDialogTest, TheBottomGuideNamesEveryKeyTheDialogAnswers) {
     StandArmies();
     m_Screen.Start(kGroups);
@@ -893,6 +894,7 @@ TEST_F(ShutsujinDialogTest, TheBottomGuideNamesEveryKeyTheDialogAnswers) {
         {"ZL", content_messages::key_mark::kZL, [](const CShutsujinCmdDialog&, bool nested) { return nested; }},
         {"L3", content_messages::key_mark::kL3, [](const CShutsujinCmdDialog& d, bool) { return d.isArmsPage(); }},
         {"PLUS", content_messages::key_mark::kPlus, [](const CShutsujinCmdDialog& d, bool) { return d.isBalloonOn(); }},
+        {"MINUS", content_messages::key_mark::kMinus, [](const CShutsujinCmdDialog&, bool nested) { return nested; }},
     };
     struct SKind {
         const char* pszName;
@@ -924,7 +926,8 @@ TEST_F(ShutsujinDialogTest, TheBottomGuideNamesEveryKeyTheDialogAnswers) {
                 const auto run = [&](auto record, auto* dialog) {
                     record.eTargetGunzei = static_cast<decltype(record.eTargetGunzei)>(kind.nTargetArmy);
                     record.eMainGunzei = static_cast<EGunzei>(kind.nMainArmy);
-                    RunFormation<std::remove_pointer_t<decltype(dialog)>>(record, 4, &open);
+                    RunFormation<std::remove_pointer_t<decltype(dialog)>>(record, 4, &open, nullptr,
+                                                                          static_cast<EHelpId>(201));
                 };
                 if (kind.bSubjugation) {
                     run(SubjugationRecord(kind.eType, kSource, kTarget), static_cast<CToubatsuCmdDialog*>(nullptr));
