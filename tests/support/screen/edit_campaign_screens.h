@@ -72,6 +72,16 @@ inline const shown_parts::SShownParts kaScreens[] = {
      "frame, the dialog's backdrop, the key guide's bar",
      {995, 303, 304, 305, 739, 740, 741, 457, 460, 463, 519, 520, 521, 522, 523, 524, 525, 526, 527, 555, 556, 557,
       558, 559, 578, 1127, 3044, 797}},
+    {"officer_editor_history",
+     "the start-up frame's backdrop, the editor's title decoration, its buttons (303) and decide strip (739), the "
+     "sex marker (plate 35), the tactic marker (37), the skill markers held (38) and not held (42), the rows' "
+     "plates, the frame line's middle, the key guide's bar",
+     {4725, 995, 303, 304, 305, 739, 740, 741, 457, 460, 463, 475, 478, 481, 484, 487, 490, 519, 520, 521, 522, 523,
+      524, 525, 526, 527, 555, 556, 557, 558, 559, 578, 797}},
+    {"face_editor_history",
+     "the start-up frame's backdrop, the title decoration, the grid's frame, the page guides' plates, the key "
+     "guide's bar",
+     {4725, 995, 547, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 797}},
     {"face_page", "the dialog's title decoration, the grid's frame, the key guide's plate and bar",
      {995, 547, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 797}},
     // The campaign.
