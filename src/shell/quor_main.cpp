@@ -221,6 +221,11 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         SetFrameInputHook(&PlayInputFrame, nullptr);
         input_script::SetPointHook([](const char*) { s_InputPlayer.PointReached(); });
     }
+    // The start-up's first frame is presented before the frame pump takes the script's first sample:
+    // the keyboard answers, dumps and backend switches before that sample apply from that frame on,
+    // taken once the graphics device (and the frame dump it reads from the environment) is up.
+    SetGraphicsReadyHook(config.strInputScript.empty() ? nullptr
+                                                      : static_cast<GraphicsReadyHook>([] { s_InputPlayer.TakeLeadingLines(); }));
     plat::SetHeadlessRun(config.HeadlessRun);
     plat::SHeadlessBattle battle = config.HeadlessBattle;
     battle.bInWindow = config.bWindow;

@@ -99,6 +99,8 @@ uint32_t s_uiStepFaultMark = 0;
 
 void ErrorLog(const char* text) { g_ErrLogFile.Write(text); }
 
+GraphicsReadyHook s_pGraphicsReady = nullptr;
+
 // Ends the start-up: false, with the reason kept.
 bool bStop(const char* why)
 {
@@ -289,6 +291,9 @@ bool bInitializeSystem()
     NoteMade("CCafeBossManager", CCafeBossManager::pGetInstance());
     NoteMade("CCafeHomeManager", CCafeHomeManager::pGetInstance());
     NoteMade("CCafeWordFilter", CCafeWordFilter::pGetInstance());
+    if (s_pGraphicsReady != nullptr) {
+        s_pGraphicsReady();
+    }
 
     BeginStep(5);
     PresentForCafe(false);
@@ -466,6 +471,8 @@ void SetStartupTestConfig(const SStartupTestConfig& config)
 }
 
 const SStartupTestConfig& GetStartupTestConfig() { return s_Config; }
+
+void SetGraphicsReadyHook(GraphicsReadyHook hook) { s_pGraphicsReady = hook; }
 
 void ResetStartupState()
 {

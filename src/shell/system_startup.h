@@ -13,6 +13,11 @@ bool bInitializeSystem();
 // not fail.
 std::string strGetStartupFailure();
 
+// Called once the graphics device is up, before the start-up presents its first frame (the player's
+// input script takes there the lines that stand before its first frame); null for none.
+using GraphicsReadyHook = void (*)();
+void SetGraphicsReadyHook(GraphicsReadyHook hook);
+
 // The resident UI-part groups (group numbers) loaded at the end of start-up and unloaded by the
 // teardown.
 inline constexpr int32_t kStartupResidentGroups[] = {86, 279};

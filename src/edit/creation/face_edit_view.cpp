@@ -45,8 +45,8 @@ constexpr int32_t kGridY = 24;
 constexpr int32_t kLabelHeight = 24;
 constexpr CREGION kGuides[V::kGuideNum] = {{14, 370, 480, 36}, {506, 370, 480, 36}};
 // Key glyphs of L2/R2 and L1/R1.
-constexpr const char* kCategoryKeys = "\x87\x54\x87\x57";
-constexpr const char* kPageKeys = "\x87\x90\x87\x91";
+constexpr const char* kCategoryKeys = "\x87\x60\x87\x63";
+constexpr const char* kPageKeys = "\x87\x5f\x87\x62";
 constexpr auto kLabelColour = static_cast<EFontColor>(0);
 
 CPerson* pcValid(int32_t n)

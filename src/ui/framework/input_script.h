@@ -147,8 +147,8 @@ public:
     // with nothing held once the script is played.
     VPADStatus NextSample();
     // The keyboard answers, dumps and backend switches that stand before the script's first frame,
-    // taken at once: for a script handed over between two frames (a battle's, whose first frame is
-    // drawn before that frame's sample is taken), so that they apply from the next frame drawn on.
+    // taken at once: for a script handed over before a frame that is drawn before its sample is taken
+    // (the start-up's first, a battle's first), so that they apply from the next frame drawn on.
     void TakeLeadingLines() { TakeUnframed(); }
     bool bDone() const { return m_Queue.empty() && m_strHeldGpu.empty(); }
     // A point was reached: when the script waits for it and that wait is now over, the wait is passed

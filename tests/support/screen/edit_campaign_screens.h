@@ -31,6 +31,59 @@ inline const shown_parts::SShownParts kaScreens[] = {
      "the tactic editor's effect marker (base part 37 of the strengthening group), its value sliders' frames and "
      "the focused slider's frame",
      {475, 477, 478, 479, 481, 697, 698, 699, 790, 791, 792}},
+    {"edit_main_menu", "the menu's buttons (303), its window frame (1582 to 1590), the key guide's bar",
+     {303, 304, 305, 1582, 1583, 1584, 1585, 1586, 1587, 1588, 1589, 1590, 797}},
+    {"officer_editor_game",
+     "the editor's title decoration, its buttons (303) and decide strip (739), the status, health and sex markers "
+     "(plates 34 and 35), the tactic marker (37), the skill markers held (38) and not held (42), the rows' plates, "
+     "the frame line's middle, the face's frame, the dialog's backdrop, the key guide's bar",
+     {995, 303, 304, 305, 739, 740, 741, 448, 450, 451, 452, 454, 456, 457, 458, 459, 460, 461, 462, 463, 464, 475,
+      477, 478, 481, 484, 487, 490, 519, 520, 521, 522, 523, 524, 525, 526, 527, 555, 556, 557, 558, 559, 578, 1127,
+      3044, 797}},
+    {"officer_personal_page",
+     "the page's window frame (676 to 684), the two sliders' tracks, the focused slider's frame, the sliders' "
+     "thumbs, the L, R and ZL guides' plates, the dialog's backdrop, the key guide's bar",
+     {697, 698, 699, 677, 679, 680, 681, 683, 790, 791, 792, 888, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 3044, 797}},
+    {"officer_life_page",
+     "the page's window frame (676 to 684), the one slider's track, the focused slider's frame, the slider's "
+     "thumb, the L, R and ZL guides' plates, the dialog's backdrop, the key guide's bar",
+     {698, 677, 679, 680, 681, 683, 790, 791, 792, 888, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 3044, 797}},
+    {"officer_ability_page",
+     "the page's window frame (676 to 684), the four sliders' tracks, the focused slider's frame, the sliders' "
+     "thumbs, the L, R and ZL guides' plates, the dialog's backdrop, the key guide's bar",
+     {697, 698, 699, 677, 679, 680, 681, 683, 790, 791, 792, 888, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 3044, 797}},
+    {"officer_person_page",
+     "the page's window frame (676 to 684), its title's name plate, the choice rows' pagers (1009, 1010) and the "
+     "voice row's arrows (4941, 4942), the key guide's bar",
+     {677, 679, 680, 681, 683, 685, 686, 687, 1009, 1010, 4941, 4942, 797}},
+    {"item_editor_game",
+     "the editor's title decoration, its buttons (303) and decide strip (739), the skill markers held (38) and not "
+     "held (42), the rows' plates, the frame line's middle, the release keys' plates (5252 to 5260), the dialog's "
+     "backdrop, the key guide's bar",
+     {995, 303, 304, 305, 739, 740, 741, 483, 484, 485, 486, 487, 488, 489, 490, 491, 519, 520, 521, 522, 523, 524,
+      525, 526, 527, 555, 556, 557, 558, 559, 578, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 3044, 797}},
+    {"city_choice_game",
+     "the title decoration, the city's name plate on the map, the information rows' strips (321, 339), the page "
+     "tabs' L and R keys (4516, 4519), the rows' frame (715 to 723), the dialog's backdrop, the key guide's bar",
+     {995, 685, 686, 687, 321, 322, 323, 339, 340, 341, 4516, 4519, 716, 718, 719, 720, 722, 3044, 797}},
+    {"city_editor_game",
+     "the editor's title decoration, its page buttons (303) and decide strip (739), the city's trait marker "
+     "(plate 35), the specialties' empty plates (42), the rows' plates, the frame line's middle, the governor's "
+     "frame, the dialog's backdrop, the key guide's bar",
+     {995, 303, 304, 305, 739, 740, 741, 457, 460, 463, 519, 520, 521, 522, 523, 524, 525, 526, 527, 555, 556, 557,
+      558, 559, 578, 1127, 3044, 797}},
+    {"officer_editor_history",
+     "the start-up frame's backdrop, the editor's title decoration, its buttons (303) and decide strip (739), the "
+     "sex marker (plate 35), the tactic marker (37), the skill markers held (38) and not held (42), the rows' "
+     "plates, the frame line's middle, the key guide's bar",
+     {4725, 995, 303, 304, 305, 739, 740, 741, 457, 460, 463, 475, 478, 481, 484, 487, 490, 519, 520, 521, 522, 523,
+      524, 525, 526, 527, 555, 556, 557, 558, 559, 578, 797}},
+    {"face_editor_history",
+     "the start-up frame's backdrop, the title decoration, the grid's frame, the page guides' plates, the key "
+     "guide's bar",
+     {4725, 995, 547, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 797}},
+    {"face_page", "the dialog's title decoration, the grid's frame, the key guide's plate and bar",
+     {995, 547, 5252, 5253, 5254, 5255, 5256, 5257, 5258, 5259, 5260, 797}},
     // The campaign.
     {"campaign_new_officer",
      "the creation dialog's skill markers, held (38) and not held (42), its buttons (303), the key guide's plate",

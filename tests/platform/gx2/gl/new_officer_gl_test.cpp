@@ -102,10 +102,12 @@ TEST_F(FaceEditGl, TheCandidateTableAndItsCategoryAndPageKeys)
     m_View->on_l2_up(nullptr);
     m_View->on_r2_up(nullptr);
     EXPECT_EQ(m_View->nGetCategory(), start);
-    // The page keys wrap over the pages that have faces; the indicator counts from 1.
+    // The page keys wrap over the pages that have faces; the indicator counts from 1. The guides
+    // name their keys by the key-guide glyphs: L2 and R2 for the categories, L1 and R1 for the pages.
     const int32_t pages = m_View->GetCurrentGroupNum();
     ASSERT_GE(pages, 1);
-    EXPECT_EQ(m_View->pszGetGuide(1), std::string("\x87\x90\x87\x91 1/") + std::to_string(pages));
+    EXPECT_EQ(std::string(m_View->pszGetGuide(0)).substr(0, 5), "\x87\x60\x87\x63 ");
+    EXPECT_EQ(m_View->pszGetGuide(1), std::string("\x87\x5f\x87\x62 1/") + std::to_string(pages));
     m_View->on_l1_up(nullptr);
     EXPECT_EQ(m_View->nGetPage(), pages - 1);
     m_View->on_r1_up(nullptr);
