@@ -102,6 +102,9 @@ enum class EPartRole {
     // dialogs' second plain background): the player's blue and the other side's red meeting along a
     // glowing gold seam, darkened toward the corners.
     MATCHING_BACKDROP,
+    // The audience hall behind a negotiation with a counterpart of the first rank, over the whole
+    // screen (negotiation_hall_picture.h).
+    NEGOTIATION_HALL,
     // A research board's technology frame (the button's face under its name, level pips, markers and
     // short explanation): a rimmed plate, its fill by the technology's kind (SPlayerPart::pcStates:
     // '3', '4' or 'o' another), a darker well under a gold line where the explanation stands.

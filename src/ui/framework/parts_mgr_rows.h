@@ -10,7 +10,7 @@
 // battle's event file (1716 to 1745), still picture (the event stills run on to 1806) or tutorial still
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
 // first bundle's, 422 to 497 are such: 468 holds the first-rank negotiation's background, 469 to 471
-// the row renderers' lines, 472 to 474 the line cursor's frames, 475 on are still free).
+// the row renderers' lines, 472 to 474 the line cursor's frames, 480 the one-picture group 157's).
 #pragma once
 
 #include <cstdint>
@@ -278,15 +278,15 @@ constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
 // held the standard dialogs' backgrounds, one picture a group, which a dialog stretches over its whole
 // window (153 the usual one, 154 and 155 the other two kinds; 155 is also the negotiation's background
 // with an ordinary counterpart), and the two one-picture groups after them up to the matching screens'
-// 158: 156, the negotiation's background with a counterpart of the first rank, in an archive the sample
-// invents (468), and 157, whose archive the program does not know. They are laid like the named rows,
-// so no derived row but their own moves.
+// 158: 156, the negotiation's background with a counterpart of the first rank, and 157, which no
+// screen of the program loads, each in an archive the sample invents (468, 480). They are laid like
+// the named rows, so no derived row but their own moves.
 inline constexpr SG1TKnownRow kG1TSplitRows[] = {
     {89, 452, 1378, 1380},    {90, 453, 1381, 1383},    {91, 454, 1384, 1386},
     {92, 455, 1387, 1389},    {93, 456, 1390, 1398},    {94, 457, 1399, 1407},
     {101, 1640, 1582, 1590},  {102, 1641, 1591, 1599},  {106, 1643, 1600, 1603},
     {153, 1684, 3044, 3044},  {154, 1685, 3045, 3045},  {155, 1686, 3046, 3046},
-    {156, 468, 3047, 3047},   {157, kResIdCount, 3048, 3048},
+    {156, 468, 3047, 3047},   {157, 480, 3048, 3048},
 };
 
 // A widget row as it stays once the rows split from its ends have taken their parts: it keeps the parts
