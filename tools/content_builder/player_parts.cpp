@@ -508,6 +508,9 @@ constexpr SPlayerPart kTable[] = {
     {kRowPlateFirst, kRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
     {kFontBaseFirst, kFontBaseLast, EPartRole::FONT_BASE, nullptr, nullptr, kNoTableSize},
     {kAltRowPlateFirst, kAltRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
+    // The alternative plate of a row without a value (the configuration's and the war council's
+    // captions).
+    {574, 576, EPartRole::ALT_CAPTION_PLATE, nullptr, "lmr", kNoTableSize},
     // The one-line narration bar's background (an end, the stretched middle, the other end) and the
     // event result window's frame, both at their sizes in both sets.
     {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
@@ -2929,6 +2932,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ListFramePixel(part, size, x, y);
     case EPartRole::ROW_PLATE:
         return RowPlatePixel(part, size, x, y);
+    case EPartRole::ALT_CAPTION_PLATE: {
+        const char piece = cStateOf(row, part);
+        return PanelPixel(kAltRowPlateGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
+    }
     case EPartRole::FONT_BASE:
         return FontBasePixel(part, size, x, y);
     case EPartRole::POINTER:
