@@ -96,6 +96,23 @@ using NegotiationGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest>;
 using ForeignerNegotiationGl = TNegotiationGl<foreigner_month_support::CForeignerMonthTest>;
 using NegotiationPlayerGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest, content_builder::EPartLook::PLAYER>;
 
+// The negotiation dialog of the player's envoy at the target force's, on its first visit's offer,
+// initialised over storage of heap.
+void InitializeOfferDialog(CGaikouKousyouCmdDialog& dialog, ovra::IMemoryAllocator* heap, CPerson* envoy,
+                           CForce* target) {
+    SStrategyGaikouKousyouCmdParam record{};
+    record.eSide = GAIKOUSIDE_SHISHA;
+    record.pEnvoy = envoy;
+    record.pTargetForce = target;
+    record.nKousyouCount = 1;
+    record.eState = GAIKOUSTATE_TEIJI;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(
+        heap, CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
+        CStrategyGaikouKousyouCmdCtrl::eGetCaption(GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0));
+    dialog.Initialize(frame);
+    dialog.SetParam(record);
+}
+
 // The visible sprites of the active sprite screen.
 std::set<const CQuorSprite*> VisibleSprites() {
     std::set<const CQuorSprite*> sprites;
@@ -199,18 +216,8 @@ TEST_F(NegotiationPlayerGl, TheGoodsDialogStandsOverTheTributePage) {
     using namespace ai_realm_fixture::realm;
     constexpr int32_t kPictureFrame = 40;  // the goods dialog's fog full
     constexpr int32_t kTributePage = 5;
-    SStrategyGaikouKousyouCmdParam record{};
-    record.eSide = GAIKOUSIDE_SHISHA;
-    record.pEnvoy = pcPerson(kPlayerEnvoy);
-    record.pTargetForce = pcForce(kNeighbour);
-    record.nKousyouCount = 1;
-    record.eState = GAIKOUSTATE_TEIJI;
-    SQuorDialogParam frame = MakeGaikouDialogFrame(
-        m_Screen.pHeap(), CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
-        CStrategyGaikouKousyouCmdCtrl::eGetCaption(GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0));
     CGaikouKousyouCmdDialog dialog;
-    dialog.Initialize(frame);
-    dialog.SetParam(record);
+    InitializeOfferDialog(dialog, m_Screen.pHeap(), pcPerson(kPlayerEnvoy), pcForce(kNeighbour));
     dialog.Open();
     m_Screen.Frame();
     ASSERT_EQ(dialog.nGetPage(), kTributePage);
@@ -258,21 +265,11 @@ TEST_F(NegotiationPlayerGl, TheFirstRankNegotiationIsHeldInTheHall) {
     const SCase cases[] = {{1, "negotiation_hall_player", 0.08, 1.0}, {0, nullptr, 0.0, 0.02}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nTopRank);
-        SStrategyGaikouKousyouCmdParam record{};
-        record.eSide = GAIKOUSIDE_SHISHA;
-        record.pEnvoy = pcPerson(kPlayerEnvoy);
-        record.pTargetForce = pcForce(kNeighbour);
-        record.nKousyouCount = 1;
-        record.eState = GAIKOUSTATE_TEIJI;
-        SQuorDialogParam frame = MakeGaikouDialogFrame(
-            m_Screen.pHeap(), CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
-            CStrategyGaikouKousyouCmdCtrl::eGetCaption(GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0));
         CGaikouBg background;
         background.PutOnBG(c.nTopRank, m_Screen.pHeap());
         ASSERT_TRUE(background.IsOn());
         CGaikouKousyouCmdDialog dialog;
-        dialog.Initialize(frame);
-        dialog.SetParam(record);
+        InitializeOfferDialog(dialog, m_Screen.pHeap(), pcPerson(kPlayerEnvoy), pcForce(kNeighbour));
         const plat::SGx2Frame picture = Picture(dialog);
         background.PutOffBG();
         const CREGION area = dialog.rcGetDialogRegion();
