@@ -5906,6 +5906,7 @@ TEST(PlayerPartsPlain, TheListNamesByScreenThePartsStillDrawnPlain)
         {619, "a scroll bar's piece"},                   {2360, "the face buttons' plate"},
         {351, "a cursor frame's band"},                  {2394, "the battle speed's picture"},
         {5353, "a secret plan's card, its group's own"}, {5401, "a darkened plan card, its group's own"},
+        {575, "the alternative plate of a row without a value, a row of the table"},
         {7880, "no part: the title's prompt at half alpha"}, {8015, "no part: the force map's sea"},
         {8191, "no part: white"},
     };

@@ -1,11 +1,15 @@
 // The stages' ground as the pictures draw it: each kind a player must tell apart looks like what it
 // is (grass green, water blue, walls grey stone, gates and forts wood, roads packed earth, woods dark
-// green), a field of one kind shows no grid along its squares' edges, and a wall is outlined where
-// it meets the grass.
+// green), a field of one kind shows no grid along its squares' edges, a wall is outlined where it
+// meets the grass, and at the mid map's two or so pixels a square the camps' headquarters and the
+// forts still read as tents and palisades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "content_builder/btl_stage_design.h"
@@ -118,6 +122,63 @@ TEST(StageGroundPictures, OneKindShowsNoGridAndAWallIsOutlinedAgainstTheGrass)
     const SRgb edge = Rgb(content_builder::dwStageGroundPixel(wall, 100 + 0.5 / 12, 104.5, kPixelsPerSquare));
     const SRgb inside = MeanInside(wall);
     EXPECT_LT(edge.r + edge.g + edge.b, (inside.r + inside.g + inside.b) / 2);
+}
+
+// The deployment's mid map (512 pixels across the battle's 2,508 of the 12-a-square map): a camp's
+// headquarters of 8 squares and a fort of 6, as its picture draws them, pixel by pixel. The tent shows
+// broad white stripes over its side's colour inside a dark outline; the fort a ring of stakes, dark
+// and light by turns, round a deck whose boards' lines part its rows. (Drawn as one colour each, the
+// two were flat squares a player could not tell from the map's other marks.)
+TEST(StageGroundPictures, AtTheMidMapsScaleAHeadquartersIsAStripedTentAndAFortAPalisade)
+{
+    constexpr double kMidPps = 12.0 * 512 / 2508;
+    const auto picture = [](uint8_t kind, int32_t squares) {
+        std::vector<uint8_t> terrain(static_cast<size_t>(kSide) * kSide, kinds::kPlain);
+        for (int32_t x = 100; x < 100 + squares; ++x) {
+            for (int32_t y = 100; y < 100 + squares; ++y) {
+                terrain[static_cast<size_t>(x) * kSide + y] = kind;
+            }
+        }
+        const int32_t pixels = static_cast<int32_t>(squares * kMidPps);
+        std::vector<SRgb> out;
+        for (int32_t py = 0; py < pixels; ++py) {
+            for (int32_t px = 0; px < pixels; ++px) {
+                out.push_back(Rgb(content_builder::dwStageGroundPixel(terrain, 100 + (px + 0.5) / kMidPps,
+                                                                      100 + (py + 0.5) / kMidPps, kMidPps)));
+            }
+        }
+        return std::pair{out, pixels};
+    };
+    const auto sum = [](const SRgb& c) { return c.r + c.g + c.b; };
+    for (const uint8_t camp : {kinds::kCampA, kinds::kCampB}) {
+        SCOPED_TRACE("camp " + std::to_string(camp));
+        const auto [pixels, side] = picture(camp, 8);
+        int32_t white = 0;
+        int32_t coloured = 0;
+        for (int32_t y = 2; y < side - 2; ++y) {
+            for (int32_t x = 2; x < side - 2; ++x) {
+                const SRgb& c = pixels[static_cast<size_t>(y) * side + x];
+                white += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+                coloured += std::abs(c.r - c.b) > 80 ? 1 : 0;
+            }
+        }
+        const int32_t inside = (side - 4) * (side - 4);
+        EXPECT_GT(white * 4, inside) << "no white stripes";
+        EXPECT_GT(coloured * 4, inside) << "no side's colour";
+        EXPECT_LT(sum(pixels[static_cast<size_t>(side / 2) * side]), 150) << "no outline";
+    }
+    const auto [fort, side] = picture(kinds::kFort, 6);
+    int32_t turns = 0;
+    for (int32_t x = 1; x < side; ++x) {
+        turns += (sum(fort[x]) < 250) != (sum(fort[x - 1]) < 250) ? 1 : 0;
+    }
+    EXPECT_GE(turns, 4) << "no stakes along the palisade";
+    std::vector<int32_t> rows;
+    for (int32_t y = 3; y < side - 3; ++y) {
+        rows.push_back(sum(fort[static_cast<size_t>(y) * side + side / 2]));
+    }
+    EXPECT_GT(*std::max_element(rows.begin(), rows.end()) - *std::min_element(rows.begin(), rows.end()), 90)
+        << "no boards on the deck";
 }
 
 }  // namespace stage_ground_pictures_test

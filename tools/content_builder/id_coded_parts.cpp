@@ -662,10 +662,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // under the caption, and the plate's end, which the row draws 10 wide after the caption.
         return {static_cast<uint16_t>(part == kAltPlateFirst ? 12 : part == kAltPlateFirst + 1 ? 8 : 10), 36};
     }
-    if (part >= 3044 && part <= 3047) {
+    if (part >= 3044 && part <= 3048) {
         // The standard dialogs' backgrounds, stretched over a dialog's whole window (the screen's
-        // width), and the first-rank negotiation's background (3046 is the ordinary one's too), over
-        // the whole screen: at half the 1280 x 720 screen, so that the rim stays thin.
+        // width), the first-rank negotiation's background (3046 is the ordinary one's too), over the
+        // whole screen, and the one-picture group's after it: at half the 1280 x 720 screen, so that
+        // the rim stays thin.
         return {640, 360};
     }
     if (const SIdCodedPartSize size = StartupPartSize(part); size.uiWidth != 0) {

@@ -36,6 +36,7 @@
 #include "content_builder/battle_deployment_pictures.h"
 #include "content_builder/battle_field_marks.h"
 #include "content_builder/campaign_road_pictures.h"
+#include "content_builder/negotiation_hall_picture.h"
 #include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_frame_pictures.h"
@@ -507,6 +508,9 @@ constexpr SPlayerPart kTable[] = {
     {kRowPlateFirst, kRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
     {kFontBaseFirst, kFontBaseLast, EPartRole::FONT_BASE, nullptr, nullptr, kNoTableSize},
     {kAltRowPlateFirst, kAltRowPlateFirst + kRowPlatePieces - 1, EPartRole::ROW_PLATE, nullptr, nullptr, kNoTableSize},
+    // The alternative plate of a row without a value (the configuration's and the war council's
+    // captions).
+    {574, 576, EPartRole::ALT_CAPTION_PLATE, nullptr, "lmr", kNoTableSize},
     // The one-line narration bar's background (an end, the stretched middle, the other end) and the
     // event result window's frame, both at their sizes in both sets.
     {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
@@ -595,9 +599,14 @@ constexpr SPlayerPart kTable[] = {
     // The standard dialogs' backgrounds, stretched over a dialog's whole window: the plain kind's (also
     // behind the start-up dialogs' and the untitled ones) slate grey; the second kind's, behind the
     // battle's deployment and its field preview, a war table's olive green under a faint grid; the
-    // third kind's a deep plum. The online battle's matching screens' background, over the whole
-    // screen: the two sides' colours meeting along a gold seam.
-    {3044, 3047, EPartRole::DIALOG_BACKDROP, nullptr, "sfwr", kNoTableSize},
+    // third kind's a deep plum, also the negotiation's background with an ordinary counterpart. The
+    // negotiation's with a counterpart of the first rank, over the whole screen: the audience hall.
+    // The one-picture group after it, which no screen of the program loads: the plain kind's look.
+    // The online battle's matching screens' background, over the whole screen: the two sides' colours
+    // meeting along a gold seam.
+    {3044, 3046, EPartRole::DIALOG_BACKDROP, nullptr, "sfw", kNoTableSize},
+    {kNegotiationHallPart, kNegotiationHallPart, EPartRole::NEGOTIATION_HALL, nullptr, nullptr, kNoTableSize},
+    {3048, 3048, EPartRole::DIALOG_BACKDROP, nullptr, "s", kNoTableSize},
     {3049, 3049, EPartRole::MATCHING_BACKDROP, nullptr, nullptr, kNoTableSize},
     // The research board's technology frames, by the technology's kind: the third kind's, the fourth
     // kind's (which never earns the first-comer's bonus) and every other kind's.
@@ -1640,8 +1649,7 @@ constexpr int32_t kWarTableGridStep = 32;
 // A message box's or the standard dialogs' background pixel: a dark outline, a two-pixel gold rim, a
 // light bevel line inside it and a fill of the box's kind that darkens toward the bottom; a dialog
 // background's fill by its state letter ('s' slate, 'f' the war table's olive with its grid lines a
-// little lighter, 'w' plum, which the negotiation with an ordinary counterpart shows over the map,
-// 'r' the deep red hall of a negotiation with a counterpart of the first rank).
+// little lighter, 'w' plum, which the negotiation with an ordinary counterpart shows over the map).
 SPartColour BoxPixel(EPartRole role, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t edge = std::min({x, y, size.uiWidth - 1 - x, size.uiHeight - 1 - y});
@@ -1656,7 +1664,6 @@ SPartColour BoxPixel(EPartRole role, char state, const SIdCodedPartSize& size, i
                        : role != EPartRole::DIALOG_BACKDROP ? SFace{{40, 70, 52, 255}, {22, 42, 30, 255}}
                        : state == 'f'                       ? SFace{{66, 88, 40, 255}, {30, 42, 18, 255}}
                        : state == 'w'                       ? SFace{{88, 48, 74, 255}, {42, 22, 36, 255}}
-                       : state == 'r'                       ? SFace{{120, 34, 30, 255}, {52, 14, 12, 255}}
                                                             : SFace{{88, 88, 92, 255}, {44, 44, 48, 255}};
     if (edge == 3) {
         return Shade(fill.top, 50);
@@ -2869,6 +2876,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return UnitPlatesPixel(size, x, y);
     case EPartRole::CAMPAIGN_ROAD:
         return CampaignRoadPixel(part, size, x, y);
+    case EPartRole::NEGOTIATION_HALL:
+        return NegotiationHallPixel(size, x, y);
     case EPartRole::CAMPAIGN_STAGE_PICTURE:
         return CampaignStagePicturePixel(part, size, x, y);
     case EPartRole::CAMPAIGN_CLEAR_MARK: {
@@ -2923,6 +2932,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return ListFramePixel(part, size, x, y);
     case EPartRole::ROW_PLATE:
         return RowPlatePixel(part, size, x, y);
+    case EPartRole::ALT_CAPTION_PLATE: {
+        const char piece = cStateOf(row, part);
+        return PanelPixel(kAltRowPlateGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
+    }
     case EPartRole::FONT_BASE:
         return FontBasePixel(part, size, x, y);
     case EPartRole::POINTER:

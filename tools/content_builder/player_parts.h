@@ -102,6 +102,9 @@ enum class EPartRole {
     // dialogs' second plain background): the player's blue and the other side's red meeting along a
     // glowing gold seam, darkened toward the corners.
     MATCHING_BACKDROP,
+    // The audience hall behind a negotiation with a counterpart of the first rank, over the whole
+    // screen (negotiation_hall_picture.h).
+    NEGOTIATION_HALL,
     // A research board's technology frame (the button's face under its name, level pips, markers and
     // short explanation): a rimmed plate, its fill by the technology's kind (SPlayerPart::pcStates:
     // '3', '4' or 'o' another), a darker well under a gold line where the explanation stands.
@@ -408,6 +411,11 @@ enum class EPartRole {
     // caption, ending in the head's first columns, and a dark well under the value, see-through between
     // them.
     ROW_PLATE,
+    // The alternative plate of a parameter row without a value, its three pieces ('l' the caption's
+    // end, 'm' the middle repeated under the caption, 'r' the plate's end): the rimmed plate of the
+    // alternative row plates' caption along the sides its piece has, so that the rows of one list match
+    // with or without a value.
+    ALT_CAPTION_PLATE,
     // A text plate's ribbon pieces (id_coded_parts.h, bIsFontBasePart), as high as the row: a rimmed
     // band through the row's middle, where its text stands, see-through above and below it, so that
     // rows laid closer than their height stand apart.

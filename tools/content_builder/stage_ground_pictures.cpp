@@ -11,6 +11,9 @@ namespace content_builder {
 namespace stage_ground_cpp {
 
 constexpr int32_t kSide = 256;
+// The least pixels a square at which the camps and forts are drawn as works rather than plain colours
+// (the mid map's, not the mini map's one or so).
+constexpr double kSmallWorksPps = 1.5;
 
 using namespace btl_stage_design;
 
@@ -142,6 +145,9 @@ public:
     uint32_t dwPixel() const
     {
         const double edge = dEdge();
+        if (m_dPps < 3 && m_dPps >= kSmallWorksPps && (m_byKind == kCampA || m_byKind == kCampB || m_byKind == kFort)) {
+            return dwOf(SmallWorks(edge));
+        }
         if (m_dPps < 3) {
             // Too small for grain: the kind's colour, darker along its edge.
             SRgb c = Base(m_byKind);
@@ -182,6 +188,30 @@ private:
         }
         return d;
     }
+    // A camp's headquarters or a fort too small for its grain (the mid map's two or so pixels a
+    // square), drawn in whole picture pixels so that it still reads as what it is: the headquarters a
+    // tent of broad upright stripes, its side's colour and white, in a dark outline; the fort a deck of boards
+    // a few pixels apart inside a ring of stakes, dark and light by turns.
+    SRgb SmallWorks(double edge) const
+    {
+        const SRgb base = Base(m_byKind);
+        const double rim = edge * m_dPps;
+        const auto period = [this](double squares, double pixels) {
+            const double t = squares * m_dPps / pixels;
+            return t - std::floor(t);
+        };
+        if (m_byKind == kFort) {
+            if (rim < 2) {
+                return period(m_dX + m_dY, 2) < 0.5 ? SRgb{64, 40, 22} : SRgb{150, 108, 62};
+            }
+            return period(m_dY, 3) < 0.34 ? Shade(base, -0.35) : Shade(base, 0.08);
+        }
+        if (rim < 1) {
+            return {40, 30, 26};
+        }
+        return period(m_dX, 6) < 0.5 ? base : SRgb{236, 230, 216};
+    }
+
     // Whether the square above (smaller y) draws as another ground: the lit side of walls and roofs.
     bool isOpenAbove() const { return isOther(Kind(m_nX, m_nY - 1)); }
     double Grain(double scale, uint32_t seed) const { return Noise(m_dX * scale, m_dY * scale, seed); }

@@ -14,7 +14,9 @@ namespace content_builder {
 
 // The opaque colour (0xFFRRGGBB) of the ground at square coordinates (sx, sy) (fractions within a
 // square) of a 256 x 256 terrain (index sx x 256 + sy), drawn at this many picture pixels per square
-// across: below three the kinds are plain colours with their edges, above it each shows its grain.
+// across: below three the kinds are plain colours with their edges (but from one and a half on the
+// camps' headquarters and the forts, drawn as tents and palisades in whole pixels), above it each
+// shows its grain.
 uint32_t dwStageGroundPixel(const std::vector<uint8_t>& terrain, double sx, double sy, double pixelsPerSquare);
 
 }  // namespace content_builder

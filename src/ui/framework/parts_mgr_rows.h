@@ -3,7 +3,7 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 422 to 436, 438 to 475, 1397 to 1421 but for the resident archives 1398
+// ids the sample invents (327 to 363, 369 to 376, 422 to 436, 438 to 475, 480, 1397 to 1421 but for the resident archives 1398
 // and 1400 and the map picture 1420, 1746 to 1782, 1645 to 1669 but for the tutorial stills 1647 and
 // 1655, 1807, and the single ids 1315, 1316, 1636 to 1644, 1670, 1673 to 1676, 1678, 1679, 1682 to 1691, 1703 to 1706,
 // 1710 to 1712) are ids of no battle or city map's file, cut-in picture, online image set, campaign
@@ -11,7 +11,7 @@
 // (the whole bundle from 1808 and 775 to 798); the newer ones are ids the game names for nothing (of the
 // first bundle's, 422 to 497 are such: 468 holds the first-rank negotiation's background, 469 to 471
 // the row renderers' lines, 472 to 474 the line cursor's frames, 475 the card presentation's
-// pictures; 437 and 476 on are still free).
+// pictures, 480 the one-picture group 157's; 437 and 476 to 479 are still free).
 #pragma once
 
 #include <cstdint>
@@ -284,15 +284,15 @@ constexpr SG1TKnownRow WidenedWidgetRow(SG1TKnownRow row)
 // held the standard dialogs' backgrounds, one picture a group, which a dialog stretches over its whole
 // window (153 the usual one, 154 and 155 the other two kinds; 155 is also the negotiation's background
 // with an ordinary counterpart), and the two one-picture groups after them up to the matching screens'
-// 158: 156, the negotiation's background with a counterpart of the first rank, in an archive the sample
-// invents (468), and 157, whose archive the program does not know. They are laid like the named rows,
-// so no derived row but their own moves.
+// 158: 156, the negotiation's background with a counterpart of the first rank, and 157, which no
+// screen of the program loads, each in an archive the sample invents (468, 480). They are laid like
+// the named rows, so no derived row but their own moves.
 inline constexpr SG1TKnownRow kG1TSplitRows[] = {
     {89, 452, 1378, 1380},    {90, 453, 1381, 1383},    {91, 454, 1384, 1386},
     {92, 455, 1387, 1389},    {93, 456, 1390, 1398},    {94, 457, 1399, 1407},
     {101, 1640, 1582, 1590},  {102, 1641, 1591, 1599},  {106, 1643, 1600, 1603},
     {153, 1684, 3044, 3044},  {154, 1685, 3045, 3045},  {155, 1686, 3046, 3046},
-    {156, 468, 3047, 3047},   {157, kResIdCount, 3048, 3048},
+    {156, 468, 3047, 3047},   {157, 480, 3048, 3048},
 };
 
 // A widget row as it stays once the rows split from its ends have taken their parts: it keeps the parts

@@ -159,12 +159,12 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // bottom of group 95's widget row, and the window frames from its top, the row keeping the
         // parts between; the standard dialogs' backgrounds, one a group, split from the top of the
         // online caches' 144, and the two one-picture groups after them (the first-rank negotiation's
-        // background in an archive of the sample's).
+        // background and the next in archives of the sample's).
         {89, 452, 1378, 1380},   {90, 453, 1381, 1383},   {91, 454, 1384, 1386},   {92, 455, 1387, 1389},
         {93, 456, 1390, 1398},   {94, 457, 1399, 1407},
         {95, 1417, 1408, 1581},  {101, 1640, 1582, 1590}, {102, 1641, 1591, 1599}, {106, 1643, 1600, 1603},
         {144, 428, 3039, 3043},  {153, 1684, 3044, 3044}, {154, 1685, 3045, 3045}, {155, 1686, 3046, 3046},
-        {156, 468, 3047, 3047},  {157, kResIdCount, 3048, 3048},
+        {156, 468, 3047, 3047},  {157, 480, 3048, 3048},
         // The battle windows' overall-information background, unit-window boxes and fort panels.
         {260, 1654, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
         // Rows laid over the finished table: the lists' column-title bases and the collaboration pages'

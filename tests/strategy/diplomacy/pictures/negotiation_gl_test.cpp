@@ -1,9 +1,11 @@
 // The negotiation screens drawn through the display on the gl backend over the AI realm and the
 // sample content, against their golden pictures (half size): the negotiation dialog on its main page
 // (a demand and its answer) and on its demand page, the goods dialog, the goods dialog opened from the
-// tribute page (player's set), and the foreign-tribe dialog.
+// tribute page (player's set), the negotiation over its backgrounds (player's set), and the
+// foreign-tribe dialog.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "strategy/turn/foreigner_month_support.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_ctrl.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
+#include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_busshi_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
@@ -42,8 +45,9 @@ public:
         WidgetGlFixture::SetUp();
         if (look == content_builder::EPartLook::PLAYER) {
             // Besides, the dialogs' frame, band, plates and separators, and the faces painted.
-            StartScreenWithFaces({22, 23, 24, 26, 38, 42, 44, 50, 53, 68, 69, 78, 79, 82, 225, 226, 227,
-                                  228, 229, 230, 231, 232, 233, 234, 248, 293, 295},
+            // Besides, the backgrounds of the negotiation over the map.
+            StartScreenWithFaces({22, 23, 24, 26, 38, 42, 44, 50, 53, 68, 69, 78, 79, 82, 155, 156, 225, 226,
+                                  227, 228, 229, 230, 231, 232, 233, 234, 248, 293, 295},
                                  {}, true);
             return;
         }
@@ -91,6 +95,23 @@ protected:
 using NegotiationGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest>;
 using ForeignerNegotiationGl = TNegotiationGl<foreigner_month_support::CForeignerMonthTest>;
 using NegotiationPlayerGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest, content_builder::EPartLook::PLAYER>;
+
+// The negotiation dialog of the player's envoy at the target force's, on its first visit's offer,
+// initialised over storage of heap.
+void InitializeOfferDialog(CGaikouKousyouCmdDialog& dialog, ovra::IMemoryAllocator* heap, CPerson* envoy,
+                           CForce* target) {
+    SStrategyGaikouKousyouCmdParam record{};
+    record.eSide = GAIKOUSIDE_SHISHA;
+    record.pEnvoy = envoy;
+    record.pTargetForce = target;
+    record.nKousyouCount = 1;
+    record.eState = GAIKOUSTATE_TEIJI;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(
+        heap, CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
+        CStrategyGaikouKousyouCmdCtrl::eGetCaption(GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0));
+    dialog.Initialize(frame);
+    dialog.SetParam(record);
+}
 
 // The visible sprites of the active sprite screen.
 std::set<const CQuorSprite*> VisibleSprites() {
@@ -195,18 +216,8 @@ TEST_F(NegotiationPlayerGl, TheGoodsDialogStandsOverTheTributePage) {
     using namespace ai_realm_fixture::realm;
     constexpr int32_t kPictureFrame = 40;  // the goods dialog's fog full
     constexpr int32_t kTributePage = 5;
-    SStrategyGaikouKousyouCmdParam record{};
-    record.eSide = GAIKOUSIDE_SHISHA;
-    record.pEnvoy = pcPerson(kPlayerEnvoy);
-    record.pTargetForce = pcForce(kNeighbour);
-    record.nKousyouCount = 1;
-    record.eState = GAIKOUSTATE_TEIJI;
-    SQuorDialogParam frame = MakeGaikouDialogFrame(
-        m_Screen.pHeap(), CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
-        CStrategyGaikouKousyouCmdCtrl::eGetCaption(GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0));
     CGaikouKousyouCmdDialog dialog;
-    dialog.Initialize(frame);
-    dialog.SetParam(record);
+    InitializeOfferDialog(dialog, m_Screen.pHeap(), pcPerson(kPlayerEnvoy), pcForce(kNeighbour));
     dialog.Open();
     m_Screen.Frame();
     ASSERT_EQ(dialog.nGetPage(), kTributePage);
@@ -224,6 +235,51 @@ TEST_F(NegotiationPlayerGl, TheGoodsDialogStandsOverTheTributePage) {
     dialog.Close();
     EXPECT_EQ(over, "");
     EXPECT_TRUE(picture_golden::MatchesGolden("negotiation_goods_over_tribute_player", picture));
+}
+
+// The share of the picture's pixels below row top that are lit stone: grey, not dark, not tinted.
+double dStoneShareBelow(const plat::SGx2Frame& picture, uint32_t top) {
+    uint32_t stone = 0;
+    uint32_t all = 0;
+    for (uint32_t y = top; y < picture.uiHeight; ++y) {
+        for (uint32_t x = 0; x < picture.uiWidth; ++x) {
+            const uint8_t* p = picture_golden::pcPixel(picture, x, y);
+            stone += p[0] > 50 && std::abs(p[0] - p[1]) < 14 && std::abs(p[1] - p[2]) < 14 ? 1 : 0;
+            ++all;
+        }
+    }
+    return all == 0 ? 0.0 : static_cast<double>(stone) / all;
+}
+
+// The negotiation over the background the player sees it on: with a counterpart of the first rank
+// the audience hall (its pillars and frieze above the dialog, its stone floor below it), with an
+// ordinary one the plain plum backdrop (no stone below the dialog).
+TEST_F(NegotiationPlayerGl, TheFirstRankNegotiationIsHeldInTheHall) {
+    using namespace ai_realm_fixture::realm;
+    struct SCase {
+        int32_t nTopRank;
+        const char* pszGolden;  // null: no golden
+        double dLeast;
+        double dMost;
+    };
+    const SCase cases[] = {{1, "negotiation_hall_player", 0.08, 1.0}, {0, nullptr, 0.0, 0.02}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nTopRank);
+        CGaikouBg background;
+        background.PutOnBG(c.nTopRank, m_Screen.pHeap());
+        ASSERT_TRUE(background.IsOn());
+        CGaikouKousyouCmdDialog dialog;
+        InitializeOfferDialog(dialog, m_Screen.pHeap(), pcPerson(kPlayerEnvoy), pcForce(kNeighbour));
+        const plat::SGx2Frame picture = Picture(dialog);
+        background.PutOffBG();
+        const CREGION area = dialog.rcGetDialogRegion();
+        const double share = dStoneShareBelow(picture, static_cast<uint32_t>((area.y + area.height) / 2 + 2));
+        EXPECT_GE(share, c.dLeast);
+        EXPECT_LE(share, c.dMost);
+        if (c.pszGolden != nullptr) {
+            EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, picture));
+        }
+    }
 }
 
 TEST_F(ForeignerNegotiationGl, TheForeignTribeDialog) {
