@@ -42,6 +42,20 @@ CCommandGlScreen::OwnGroups KensakuGroups() {
     return own;
 }
 
+// The dialog of the record over the allocator, in the frame DoCommand gives it, with its decide and
+// cancel buttons, added to the manager and opened; false when it could not be added.
+bool bOpenWithButtons(CKensakuCmdDialog& dialog, ovra::IMemoryAllocator* heap, const SStrategyKensakuCmdParam& param) {
+    SQuorDialogParam dialogParam = MakeParam(heap, 480, 417, 2);
+    dialog.Initialize(dialogParam);
+    dialog.SetParam(param);
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    if (!dialog.bAddToManager()) {
+        return false;
+    }
+    dialog.Open();
+    return true;
+}
+
 class KensakuDialogTest : public CCommandDialogTest {
 protected:
     void SetUp() override {
@@ -148,13 +162,8 @@ TEST_F(KensakuDialogTest, CardsArePlacedByTheirNumberAndTheDearOnesCannotBePushe
             param.anProb[i] = probs[i];
             param.anPower[i] = i == 1 ? 3 : 0;
         }
-        SQuorDialogParam dialogParam = MakeParam(m_Screen.pHeap(), 480, 417, 2);
         CKensakuCmdDialog dialog;
-        dialog.Initialize(dialogParam);
-        dialog.SetParam(param);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenWithButtons(dialog, m_Screen.pHeap(), param));
         for (int32_t i = 0; i < c.num; ++i) {
             ASSERT_NE(dialog.pcGetCard(i), nullptr);
             EXPECT_EQ(dialog.pcGetCard(i)->rcGetArea().x, c.xs[static_cast<uint32_t>(i)]);
@@ -191,13 +200,8 @@ TEST_F(KensakuDialogTest, TheCardsAsThePlayerSeesThem) {
     CCommandGlScreen screen;
     screen.Start(KensakuGroups());
     {
-        SQuorDialogParam dialogParam = MakeParam(screen.pHeap(), 480, 417, 2);
         CKensakuCmdDialog dialog;
-        dialog.Initialize(dialogParam);
-        dialog.SetParam(ctrl.rGetParam());
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenWithButtons(dialog, screen.pHeap(), ctrl.rGetParam()));
         EXPECT_TRUE(picture_golden::MatchesGolden("kensaku_dialog", screen.Picture()));
         dialog.Close();
         dialog.bRemoveFromManager();
@@ -217,13 +221,8 @@ TEST_F(KensakuDialogTest, ADearCardIsShownDarkenedInItsPlace) {
     CCommandGlScreen screen;
     screen.Start(KensakuGroups());
     {
-        SQuorDialogParam dialogParam = MakeParam(screen.pHeap(), 480, 417, 2);
         CKensakuCmdDialog dialog;
-        dialog.Initialize(dialogParam);
-        dialog.SetParam(param);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenWithButtons(dialog, screen.pHeap(), param));
         ASSERT_EQ(dialog.pcGetCard(1)->isPushable(), 0);
         const plat::SGx2Frame picture = screen.Picture();
         // The upper half of each card's face (half size: the dialog centred, its cards 62 below its
