@@ -430,6 +430,34 @@ TEST(ContentBuilderTest, EveryOfferOfTheCardAcquisitionIsNamedAndExplained)
     }
 }
 
+// Each of the six offers is a card draw to the scene (configuration entry 162 + item 1: its narration,
+// key guide and use follow from it; they stood empty while no entry said so), and its draw category
+// (entry 127 + item) can give a card: some sample card lies in the category with a weight for its
+// rarity (entry 32 + 4 x category + rarity).
+TEST(ContentBuilderTest, EveryOfferOfTheCardAcquisitionIsACardDrawThatCanGiveACard)
+{
+    using C = SNetCardSaveData;
+    const CScenarioBuilder builder = MakeSampleScenario0();
+    for (const int32_t item : {8, 12, 11, 24, 25, 26}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(content_builder::nSampleNetConfigValue(static_cast<uint32_t>(162 + item)), 1);
+        const int32_t category = content_builder::nSampleNetConfigValue(static_cast<uint32_t>(127 + item));
+        ASSERT_GE(category, 0);
+        ASSERT_LT(category, 8);
+        int32_t drawable = 0;
+        for (uint32_t kind = 0; kind < builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++kind) {
+            const C card = builder.GetRecord<C>(DATA_KIND_NET_CARD, kind);
+            const int32_t rarity = card.nGet<C::kRarelity>();
+            const bool inCategory = ((card.nGet<C::kCategory0>() >> category) & 1) != 0;
+            if (inCategory && rarity >= 0 && rarity < 4 &&
+                content_builder::nSampleNetConfigValue(static_cast<uint32_t>(32 + 4 * category + rarity)) > 0) {
+                ++drawable;
+            }
+        }
+        EXPECT_GT(drawable, 0) << "draw category " << category;
+    }
+}
+
 // Each card of the card mode bears its officer's name (the home's deck slots, the versus screen
 // and the card lists letter their plates with it), in the id-coded content and the player's.
 TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)

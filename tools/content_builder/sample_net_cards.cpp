@@ -39,21 +39,30 @@ constexpr SSampleCard kCards[] = {
 
 // The card draws the card acquisition scene offers (its two tabs: the officer draws by their odds,
 // then one by each troop arm), each with its name, the explanation under its picture (lines of at
-// most 20 letters, the width of its text box) and its picture among the card get scene's.
+// most 20 letters, the width of its text box), its picture among the card get scene's and the draw
+// category whose odds it draws by (0 the ordinary, 1 the better, 2 the best).
 struct SSampleCardDraw {
     int32_t nItem;
     const char* pcName;
     const char* pcExplanation;
     int32_t nPicture;
+    int32_t nDrawCategory;
 };
 constexpr SSampleCardDraw kCardDraws[] = {
-    {8, "\x95\x90\x8f\xab\x82\xad\x82\xb6", "Draws one officer\ncard at the plain\nodds.", 0},        // 武将くじ
-    {12, "\x8f\xe3\x8b\x89\x82\xad\x82\xb6", "Draws one officer\ncard; rare cards\ncome more often.", 1},  // 上級くじ
-    {11, "\x93\xc1\x8f\xe3\x82\xad\x82\xb6", "Draws one officer\ncard; rare cards\ncome most often.", 2},  // 特上くじ
-    {24, "\x91\x84\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads spearmen.", 3},     // 槍兵くじ
-    {25, "\x8b\x52\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads cavalry.", 4},      // 騎兵くじ
-    {26, "\x8b\x7c\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads archers.", 5},      // 弓兵くじ
+    {8, "\x95\x90\x8f\xab\x82\xad\x82\xb6", "Draws one officer\ncard at the plain\nodds.", 0, 0},        // 武将くじ
+    {12, "\x8f\xe3\x8b\x89\x82\xad\x82\xb6", "Draws one officer\ncard; rare cards\ncome more often.", 1, 1},  // 上級くじ
+    {11, "\x93\xc1\x8f\xe3\x82\xad\x82\xb6", "Draws one officer\ncard; rare cards\ncome most often.", 2, 2},  // 特上くじ
+    {24, "\x91\x84\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads spearmen.", 3, 0},     // 槍兵くじ
+    {25, "\x8b\x52\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads cavalry.", 4, 0},      // 騎兵くじ
+    {26, "\x8b\x7c\x95\xba\x82\xad\x82\xb6", "Draws one card of\nan officer who\nleads archers.", 5, 0},      // 弓兵くじ
 };
+// What using an item does, by the configuration entry 162 + its number: 1 draws a card (by the draw
+// category of entry 127 + its number).
+constexpr int32_t kItemCategoryEntry = 162;
+constexpr int32_t kItemParameterEntry = 127;
+constexpr int32_t kItemDrawsACard = 1;
+// The draw categories a sample card can come from: the ordinary, the better and the best.
+constexpr int32_t kSampleCardDrawCategories = 0b111;
 
 // The parts every player owns from the start: those a new player's record card names (plate 3,
 // base 12, decoration 164), and beside them plate 1, bases 2 (colour 2) and 13, and decorations 5
@@ -89,6 +98,10 @@ const std::map<uint32_t, int32_t>& Entries()
         for (uint32_t k = 0; k < 8; ++k) {
             e[24 + k] = kLevels[k];
         }
+        for (const SSampleCardDraw& draw : kCardDraws) {  // each card draw says it is one, and by which odds
+            e[static_cast<uint32_t>(kItemCategoryEntry + draw.nItem)] = kItemDrawsACard;
+            e[static_cast<uint32_t>(kItemParameterEntry + draw.nItem)] = draw.nDrawCategory;
+        }
         AddSampleLifeCycleEntries(e);
         AddSampleNetStorageEntries(e);
         return e;
@@ -118,7 +131,7 @@ void FillSampleNetCards(CScenarioBuilder& builder)
             r.Set<C::kChiryoku>(s.nChiryoku);
             r.Set<C::kSoldier>(s.nSoldier);
             r.Set<C::kRetsuden>(-1);
-            r.Set<C::kCategory0>(1);  // drawn by the ordinary draw
+            r.Set<C::kCategory0>(kSampleCardDrawCategories);
             r.Set<C::kCategory1>(10 * (4 - s.nRarity));
             // The card bears the name of the officer it shows: his family name, then his given name.
             const uint32_t slot = static_cast<uint32_t>(s.nOfficer);

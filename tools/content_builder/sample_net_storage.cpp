@@ -35,6 +35,11 @@ void AddSampleNetStorageEntries(std::map<uint32_t, int32_t>& e)
     e[37] = 600;
     e[38] = 300;
     e[39] = 100;
+    // Draw category 2, the best draw: rare and super rare cards only.
+    e[40] = 0;
+    e[41] = 0;
+    e[42] = 700;
+    e[43] = 300;
     // The secret plans the card mode grants, battle plans all, for a battle books one (plan n: value at
     // 197 + n, rule at 257 + n; rule 1 always, 2 by brave points, 3 by battles, 4 by wins): plans 10-12
     // always, 13 at 2,000 brave, 14 after 20 battles, 15 after 10 wins.

@@ -98,8 +98,11 @@ void DrawFace(CQuorSurface* target, int32_t face, int32_t sizeClass, int32_t fra
                                             static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
     }
     const CREGION from(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    target->DrawSurface(picture, from, region, 255, kNeutral, 0, 0, 0, 0, static_cast<DRAW_ACCESS_MODE>(1),
-                        static_cast<DRAW_TYPE>(6), 0);
+    // Over a frame the face keeps to the frame's shape (drawn where the frame is); without one it is
+    // copied whole onto the cleared surface, which has no shape to keep it in.
+    const auto drawType = static_cast<DRAW_TYPE>(framePart >= 0 ? 6 : 0);
+    target->DrawSurface(picture, from, region, 255, kNeutral, 0, 0, 0, 0, static_cast<DRAW_ACCESS_MODE>(1), drawType,
+                        0);
 }
 
 const char* pszName(const CPerson* person)

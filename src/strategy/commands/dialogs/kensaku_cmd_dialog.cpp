@@ -64,8 +64,10 @@ constexpr int32_t kBadgeLast = 491;
 constexpr int32_t kShinsanFirst = 456;
 constexpr int32_t kShinsanLast = 464;
 constexpr int32_t kShinsanSkill = 18;
+// A disabled card is the card copied at half alpha: over the dark dialog it reads darkened. The
+// copy's colour word keeps its alpha byte: a word without one draws nothing.
 constexpr uint8_t kDimAlpha = 128;
-constexpr uint32_t kDimColour = 0x404040;
+constexpr uint32_t kDimColour = CQuorSurface::kNeutralColour;
 constexpr EFontColor kColourText = static_cast<EFontColor>(0);
 constexpr EFontColor kColourCaption = static_cast<EFontColor>(6);
 constexpr EFontColor kColourCost = static_cast<EFontColor>(49);
@@ -243,8 +245,9 @@ void CKensakuCmdDialog::CreateKensakuButtonSurface(int32_t card) {
     CREGION from;
     cmdctrl_util::GetKaoSurface(proposer, static_cast<enDiffSize>(0), &face, from);
     if (face != nullptr) {
-        LayoutHelper::DrawSurface(composed, face, from, kFace, 0x404040u, 255, static_cast<DRAW_ACCESS_MODE>(0),
-                                  static_cast<DRAW_TYPE>(2));
+        // Drawn over the card's ground as it is: the plain colour word with its alpha byte.
+        LayoutHelper::DrawSurface(composed, face, from, kFace, CQuorSurface::kNeutralColour, 255,
+                                  static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
     }
     LayoutHelper::bCreateFromParts(Part(kPanelFirst), Part(kPanelLast), composed, kPanel, 1, allocator,
                                    static_cast<DRAW_TYPE>(2), 0);

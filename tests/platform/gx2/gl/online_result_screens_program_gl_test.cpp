@@ -6,8 +6,9 @@
 // plates; the brave change's title plate names the title, its rows show their plates whole and its
 // slash keeps clear of the value before it; the card acquisition's three offers of the first tab are
 // each titled with their item's name over their explanation (two stood empty: the sample's items had
-// no names). The frames are compared with tests/shell/golden/online_result_program_player.png,
-// online_brave_program_player.png and online_get_card_program_player.png.
+// no names), and the narration bar gives the odds of the focused first draw. The frames are compared
+// with tests/shell/golden/online_result_program_player.png, online_brave_program_player.png and
+// online_get_card_program_player.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +92,9 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
         EXPECT_GT(uiLight(cards, CREGION(x + 6, 270, 200, 28)), 40u) << "the offer's title plate is lettered";
         EXPECT_GT(uiLight(cards, CREGION(x + 6, 464, 200, 72)), 150u) << "the offer's explanation is written";
     }
+    // The first offer, focused as the scene opens, is a card draw: the narration bar's left part gives
+    // its odds (it stood empty while the sample's draws were no card draws to the scene).
+    EXPECT_GT(uiLight(cards, CREGION(96, 672, 520, 24)), 400u) << "the narration bar gives the focused draw's odds";
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
                                   {"online_result_program_player", "online_brave_program_player",
                                    "online_get_card_program_player"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ CCommandGlScreen::OwnGroups KensakuGroups() {
     own.push_back({52, 391, 583, 591, {}});
     own.push_back({50, 401, 577, 579, {}});
     return own;
+}
+
+// The dialog of the record over the allocator, in the frame DoCommand gives it, with its decide and
+// cancel buttons, added to the manager and opened; false when it could not be added.
+bool bOpenWithButtons(CKensakuCmdDialog& dialog, ovra::IMemoryAllocator* heap, const SStrategyKensakuCmdParam& param) {
+    SQuorDialogParam dialogParam = MakeParam(heap, 480, 417, 2);
+    dialog.Initialize(dialogParam);
+    dialog.SetParam(param);
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    if (!dialog.bAddToManager()) {
+        return false;
+    }
+    dialog.Open();
+    return true;
 }
 
 class KensakuDialogTest : public CCommandDialogTest {
@@ -147,13 +162,8 @@ TEST_F(KensakuDialogTest, CardsArePlacedByTheirNumberAndTheDearOnesCannotBePushe
             param.anProb[i] = probs[i];
             param.anPower[i] = i == 1 ? 3 : 0;
         }
-        SQuorDialogParam dialogParam = MakeParam(m_Screen.pHeap(), 480, 417, 2);
         CKensakuCmdDialog dialog;
-        dialog.Initialize(dialogParam);
-        dialog.SetParam(param);
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenWithButtons(dialog, m_Screen.pHeap(), param));
         for (int32_t i = 0; i < c.num; ++i) {
             ASSERT_NE(dialog.pcGetCard(i), nullptr);
             EXPECT_EQ(dialog.pcGetCard(i)->rcGetArea().x, c.xs[static_cast<uint32_t>(i)]);
@@ -190,14 +200,47 @@ TEST_F(KensakuDialogTest, TheCardsAsThePlayerSeesThem) {
     CCommandGlScreen screen;
     screen.Start(KensakuGroups());
     {
-        SQuorDialogParam dialogParam = MakeParam(screen.pHeap(), 480, 417, 2);
         CKensakuCmdDialog dialog;
-        dialog.Initialize(dialogParam);
-        dialog.SetParam(ctrl.rGetParam());
-        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        ASSERT_TRUE(dialog.bAddToManager());
-        dialog.Open();
+        ASSERT_TRUE(bOpenWithButtons(dialog, screen.pHeap(), ctrl.rGetParam()));
         EXPECT_TRUE(picture_golden::MatchesGolden("kensaku_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
+// A card the force cannot pay for stays in its place, darkened: its face (the id-coded face, a dark
+// disc on a light ground) still shows under the dimming, where a dimming that drew nothing left the
+// dialog's plain field.
+TEST_F(KensakuDialogTest, ADearCardIsShownDarkenedInItsPlace) {
+    CStrategyKensakuCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(pcForce(kPlayer), static_cast<ECity>(kCity)));
+    SStrategyKensakuCmdParam param = ctrl.rGetParam();
+    ASSERT_EQ(param.nNum, 3);
+    param.anPoint[1] = kPoints + 1;
+    CCommandGlScreen screen;
+    screen.Start(KensakuGroups());
+    {
+        CKensakuCmdDialog dialog;
+        ASSERT_TRUE(bOpenWithButtons(dialog, screen.pHeap(), param));
+        ASSERT_EQ(dialog.pcGetCard(1)->isPushable(), 0);
+        const plat::SGx2Frame picture = screen.Picture();
+        // The upper half of each card's face (half size: the dialog centred, its cards 62 below its
+        // top at 121, the face inset by 3): the darkest and lightest grey in it.
+        for (const int32_t x : {107, 387, 677}) {
+            SCOPED_TRACE(x);
+            int32_t darkest = 255 * 3;
+            int32_t lightest = 0;
+            for (uint32_t y = 93; y < 93 + 75; ++y) {
+                for (uint32_t px = static_cast<uint32_t>(128 + x + 3) / 2; px < static_cast<uint32_t>(128 + x + 3) / 2 + 117;
+                     ++px) {
+                    const uint8_t* p = &picture.Pixels[(y * picture.uiWidth + px) * 4];
+                    darkest = std::min(darkest, p[0] + p[1] + p[2]);
+                    lightest = std::max(lightest, p[0] + p[1] + p[2]);
+                }
+            }
+            EXPECT_GT(lightest - darkest, 120) << "the face shows on the card";
+        }
         dialog.Close();
         dialog.bRemoveFromManager();
     }

@@ -1,0 +1,48 @@
+// The Search command as a player meets it in the program, on the player's content: a new game's
+// strategy screen, a plan set to work from the Plans menu, then Search opened from the same menu,
+// played by tests/shell/scripts/plans_search.txt. The run ends by itself with status 0. Each of the
+// three offers' cards shows its officer's face above its panel (the faces were drawn with no alpha,
+// leaving the cards' dark grounds), and the frame is compared with
+// tests/shell/golden/search_cards_player.png.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
+#include "support/program_run.h"
+#include "support/screen/light_pixels.h"
+
+namespace plans_search_program_gl_test {
+
+TEST(PlansSearchProgramGl, EachOffersCardShowsItsOfficersFace)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork work("plans_search");
+    ASSERT_TRUE(work.bMade());
+    const program_run::SProgramRun run{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strOption("--input", QUOR_SHELL_GOLDEN_DIR, "/../scripts/plans_search.txt"),
+        .strLog = "run.log"};
+    ASSERT_EQ(work.nRun(run), 0);
+    const plat::SGx2Frame frame = work.Shot("search_cards_player");
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    ASSERT_EQ(frame.uiHeight, 720u);
+    // The dialog (1,024 wide) stands centred, its cards 62 below its top at 121: the face fills a card
+    // inset by 3, its upper half above the panel. A painted face on its light ground lights most of it;
+    // the card's ground alone is near black.
+    const auto lit = [](const uint8_t* p) { return p[0] + p[1] + p[2] > 150; };
+    for (const int32_t x : {107, 387, 677}) {
+        SCOPED_TRACE(x);
+        const CREGION face(128 + x + 3, 121 + 62 + 3, 234, 150);
+        EXPECT_GT(light_pixels::uiPixelsPassingIn(frame, face, lit), 234u * 150u / 2u) << "the card shows a face";
+    }
+    program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR, {"search_cards_player"}, program_run::EShotSize::Whole);
+#endif
+}
+
+}  // namespace plans_search_program_gl_test
