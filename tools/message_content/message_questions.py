@@ -72,9 +72,9 @@ def event_questions(events):
     return questions
 
 
-def read_sources(src):
-    """{file: code with comments and strings blanked} of the scanned sources, and {file: its include
-    lines}."""
+def read_sources(src, window_files=WINDOW_FILES):
+    """{file: code with comments and strings blanked} of the scanned sources but window_files (the
+    window's own definitions), and {file: its include lines}."""
     sources = {}
     includes = {}
     for root, dirs, files in os.walk(src):
@@ -84,7 +84,7 @@ def read_sources(src):
                 continue
             path = os.path.join(root, name)
             rel = os.path.relpath(path, src).replace(os.sep, '/')
-            if rel.startswith(message_uses.SKIPPED_DIRS) or rel in WINDOW_FILES:
+            if rel.startswith(message_uses.SKIPPED_DIRS) or rel in window_files:
                 continue
             with open(path, encoding='latin-1') as f:
                 text = f.read()
@@ -96,6 +96,21 @@ def read_sources(src):
 def scan(src, uses=None, events=EVENTS):
     """{number: [call places]} of every message asked as a yes/no question, by the code and by the
     event scripts."""
+    questions = scan_callers(src, ASK, WINDOW_FILES, NOT_QUESTIONS, uses)
+    for number, places in event_questions(events).items():
+        questions.setdefault(number, []).extend(places)
+    return questions
+
+
+# The parameters a question is handed in: a number or the message's arguments.
+QUESTION_PARAMETERS = r'(?:uint32_t|int32_t|CMsgArgs\s*&)'
+
+
+def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of=QUESTION_PARAMETERS):
+    """{number: [call places]} of every message the calls of a window (calls: the pattern of their
+    names and opening parenthesis) show, by the rules above; window_files are the window's own
+    definitions, not_numbers the (file, number) the rules take wrongly, parameters_of the types of
+    the parameters whose callers name the message."""
     uses = message_uses.scan(src) if uses is None else uses
     by_name = {}
     for number, entries in uses.items():
@@ -103,10 +118,12 @@ def scan(src, uses=None, events=EVENTS):
             by_name.setdefault(what, {}).setdefault(where, set()).add(number)
     # A range the code computes in a function of its own ("uiConfirmMessage()"): a call of the
     # function names the range.
+    ranged = set()
     for numbers, where, what in message_uses.RANGES:
         if what.endswith('()'):
             by_name.setdefault(what[:-2], {}).setdefault(where, set()).update(numbers)
-    sources, includes = read_sources(src)
+            ranged.add(what[:-2])
+    sources, includes = read_sources(src, window_files)
     questions = {}
 
     def named(rel, text):
@@ -115,13 +132,16 @@ def scan(src, uses=None, events=EVENTS):
         for ident in set(IDENTIFIER.findall(text)):
             files = by_name.get(ident, {})
             own = [f for f in files if os.path.splitext(f)[0] == stem]
-            for f in own or files:
+            # A member (m_eMode, state.uiMessage) is its own class's: only a constant or a function
+            # is taken from another file.
+            shared = files if re.match(r'k[A-Z]|[A-Z]', ident) or ident in ranged else []
+            for f in own or shared:
                 numbers |= files[f]
         for m in message_uses.LITERAL.finditer(text):
             number = int(m.group(1))
             if any(where == rel for where, _ in uses.get(number, [])):
                 numbers.add(number)
-        return {n for n in numbers if (rel, n) not in NOT_QUESTIONS}
+        return {n for n in numbers if (rel, n) not in not_numbers}
 
     def calls_of(function, rel):
         """The statements that call function: in rel and in the files that include a header of rel's
@@ -171,9 +191,13 @@ def scan(src, uses=None, events=EVENTS):
         heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
                  if h.group(1) not in ('if', 'for', 'while', 'switch')]
         bodies = {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
-                  if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not ASK.search(
+                  if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not calls.search(
                       code[h.start():closing_end(code, h.end(), '{', '}')])}
-        for m in ASK.finditer(code):
+        tables = None
+        for m in calls.finditer(code):
+            if tables is None:
+                header = '\n'.join(sources[h] for h in sorted(sources) if f'#include "{h}"' in includes[rel])
+                tables = struct_tables(code, header)
             before = [h for h in heads if h.start() < m.start()]
             place = f'{rel} {before[-1].group(1).split("::")[-1]}' if before else rel
             start = before[-1].start() if before else 0
@@ -184,16 +208,22 @@ def scan(src, uses=None, events=EVENTS):
             # A question taken from a table's column (deal.pForm->nQuestion): the column of the
             # file's rows of that struct.
             for ident in argument:
-                asked |= {n for n in column_numbers(code, ident) if any(w == rel for w, _ in uses.get(n, []))}
+                asked |= named(rel, ' '.join(column_cells(tables, ident)))
             # A question a record holds (decide.anQuestion[i]): the messages given to the functions
             # that store their parameter there.
             for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
                 asked |= stored(member)
+            # A member of the file's class set elsewhere in the file (m_szNarration).
+            for ident in argument:
+                if ident.startswith('m_'):
+                    for written in member_writes(code, ident):
+                        asked |= named(rel, written)
             # A function of the file that names a message and gives the question.
             for ident in argument & set(bodies):
                 asked |= named(rel, bodies[ident])
-            # A question taken as a parameter: of a lambda in the statement, or of the function.
-            lam = LAMBDA.search(statement)
+            # A question taken as a parameter: of a lambda in the statement or holding the call, or of
+            # the function.
+            lam = LAMBDA.search(statement) or enclosing_lambda(code, start, m.start())
             if lam:
                 function, parameters = lam.group(1), lam.group(2)
             elif before:
@@ -203,7 +233,7 @@ def scan(src, uses=None, events=EVENTS):
             else:
                 function, parameters = '', ''
             # A parameter among the argument's names that is a number is the message.
-            numbers = set(re.findall(r"\b(?:uint32_t|int32_t|CMsgArgs\s*&)\s*(\w+)", parameters))
+            numbers = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', parameters))
             names = numbers & argument
             if function and names:
                 for f, call in calls_of(function, rel):
@@ -212,9 +242,36 @@ def scan(src, uses=None, events=EVENTS):
                         asked |= stored(member)
             for number in asked:
                 questions.setdefault(number, []).append(place)
-    for number, places in event_questions(events).items():
-        questions.setdefault(number, []).extend(places)
     return questions
+
+
+# The calls that copy a text into their first argument.
+COPY_INTO = r'(?:v?snprintf|szStr\w*|strn?cpy|CopyCutAtCharacterBoundary)'
+
+
+def writes(ident):
+    """The pattern of a statement that makes or sets ident: ident = ..., ident(...), ident{...},
+    ident.Set...(...), or a copy into it (std::snprintf(ident, ...))."""
+    name = re.escape(ident)
+    return r'(?:\b' + name + r'\s*(?:=(?!=)|\(|\{|\.Set)|\b' + COPY_INTO + r'\s*\(\s*' + name + r'\s*,)'
+
+
+def member_writes(code, member):
+    """The statements of code that set member (m_szNarration: its text written in another function
+    than the one that shows it)."""
+    pattern = re.compile(writes(member))
+    return [message_uses.statement_at(code, w.start(), w.end())[0] for w in pattern.finditer(code)]
+
+
+def enclosing_lambda(code, start, at):
+    """The innermost lambda given a name (auto lock = [&](uint32_t message) {...}) between start and
+    at whose body holds at, as a LAMBDA match; None when there is none."""
+    inner = None
+    for lam in LAMBDA.finditer(code, start, at):
+        brace = code.find('{', lam.end())
+        if 0 <= brace < at and closing_end(code, brace + 1, '{', '}') > at:
+            inner = lam
+    return inner
 
 
 def argument_names(code, start, at):
@@ -234,7 +291,7 @@ def argument_names(code, start, at):
         found = set()
         for ident in pending - followed:
             for statement in statements:
-                if re.search(r'\b' + re.escape(ident) + r'\s*(?:=(?!=)|\(|\{|\.Set)', statement):
+                if re.search(writes(ident), statement):
                     names |= set(IDENTIFIER.findall(statement))
                     found |= locals_of(statement)
         followed |= pending
@@ -242,23 +299,48 @@ def argument_names(code, start, at):
     return names
 
 
-def column_numbers(code, field):
-    """The numbers in column field of the rows (SForm kRow{...}, SForm kRows[] = {{...}, ...}) of the
-    structs the code declares with that member."""
-    numbers = set()
-    for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', code):
-        members = [IDENTIFIER.findall(m)[-1] for m in struct.group(2).split(';') if IDENTIFIER.findall(m)]
-        if field not in members:
-            continue
-        column = members.index(field)
+def struct_tables(code, header=''):
+    """The tables of rows (SForm kRow{...}, SForm kRows[] = {{...}, ...}, struct {...} rows[] = {...})
+    of the structs the code or its header declares: (the struct's members, the table's rows, each its
+    cells)."""
+    tables = []
+
+    def add(members_text, body):
+        members = [IDENTIFIER.findall(m)[-1] for m in members_text.split(';') if IDENTIFIER.findall(m)]
+        items = top_level_items(body)
+        rows = [i[1:-1] for i in items] if items and all(i.startswith('{') for i in items) else [body]
+        tables.append((members, [top_level_items(row) for row in rows]))
+
+    for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', header + '\n' + code):
         for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*=\s*)?\{', code):
-            body = code[table.end():closing_end(code, table.end(), '{', '}') - 1]
-            rows = re.findall(r'\{([^{}]*)\}', body) or [body]
-            for row in rows:
-                cells = [c.strip() for c in row.split(',')]
-                if column < len(cells) and re.fullmatch(r'\d+', cells[column]):
-                    numbers.add(int(cells[column]))
-    return numbers
+            add(struct.group(2), code[table.end():closing_end(code, table.end(), '{', '}') - 1])
+    # A table of a struct of its own (const struct {...} rows[n] = {...}).
+    for table in re.finditer(r'\bstruct\s*\{([^{}]*)\}\s*\w+\s*(?:\[[^\]]*\]\s*)?=?\s*\{', code):
+        add(table.group(1), code[table.end():closing_end(code, table.end(), '{', '}') - 1])
+    return tables
+
+
+def column_cells(tables, field):
+    """The cells in column field of the tables' rows (struct_tables) whose struct has that member."""
+    cells = []
+    for members, rows in tables:
+        if field in members:
+            column = members.index(field)
+            cells += [row[column] for row in rows if column < len(row)]
+    return cells
+
+
+def top_level_items(text):
+    """The items of a braced list's inside, split at its own commas (not those of a nested {x, y})."""
+    items, depth, start = [], 0, 0
+    for at, c in enumerate(text):
+        depth += {'{': 1, '(': 1, '}': -1, ')': -1}.get(c, 0)
+        if c == ',' and depth == 0:
+            items.append(text[start:at].strip())
+            start = at + 1
+    if text[start:].strip():
+        items.append(text[start:].strip())
+    return items
 
 
 def closing_end(code, at, opening='(', closing=')'):
