@@ -35,6 +35,7 @@ class MessageNarrationsTest(unittest.TestCase):
             (10229, 'a command controller\'s refusal'),
             (11016, 'a command controller\'s enabling line'),
             (6786, 'a card offer\'s odds, a number parameter at its calls'),
+            (5273, 'a list\'s line for a full choice, handed on through two functions to the list'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):

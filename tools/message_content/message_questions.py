@@ -144,9 +144,10 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
         return {n for n in numbers if (rel, n) not in not_numbers}
 
     def calls_of(function, rel):
-        """The statements that call function: in rel and in the files that include a header of rel's
-        declaring it. A name after a type (a word other than return, or * or &) is the function's head,
-        not a call."""
+        """The statements that call function, each (file, the statement and its argument's names, the
+        head of the function it stands in or None): in rel and in the files that include a header of
+        rel's declaring it. A name after a type (a word other than return, or * or &) is the function's
+        head, not a call."""
         call = re.compile(r'(?<![\w.>])(?:\w+::)*' + re.escape(function) + r'\s*\(')
         headers = [h for h in sources if h.endswith('.h') and f'#include "{h}"' in includes[rel] and
                    call.search(sources[h])]
@@ -161,10 +162,26 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                     if (word and word.group(1) != 'return') or typed:
                         continue
                     statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
-                    heads = [h.start() for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())]
-                    argument = ' '.join(argument_names(code, heads[-1] if heads else 0, m.end()))
-                    found.append((f, statement + ' ' + argument))
+                    heads = list(message_uses.FUNCTION_HEAD.finditer(code, 0, m.start()))
+                    argument = ' '.join(argument_names(code, heads[-1].start() if heads else 0, m.end()))
+                    functions = [h for h in heads if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                    found.append((f, statement + ' ' + argument, functions[-1] if functions else None))
         return found
+
+    def from_callers(function, rel, depth=0):
+        """The messages named at the calls of function (of rel), and at the calls of a function that
+        hands its own parameter on in such a call, two steps up at most."""
+        numbers = set()
+        for f, call, head in calls_of(function, rel):
+            numbers |= named(f, call)
+            for member in set(re.findall(r'(?:\.|->)(\w+)', call)):
+                numbers |= stored(member)
+            if head is not None and depth < 2:
+                text = head.group(0)
+                handed = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', text[text.find('(') + 1:text.rfind(')')]))
+                if handed & set(IDENTIFIER.findall(call)):
+                    numbers |= from_callers(head.group(1).split('::')[-1], f, depth + 1)
+        return numbers
 
     stored_cache = {}
 
@@ -183,7 +200,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 head = heads[-1].group(0)
                 if m.group(1) not in re.findall(r'\b(?:uint32_t|int32_t)\s*(\w+)', head[head.find('('):]):
                     continue
-                for g, call in calls_of(heads[-1].group(1).split('::')[-1], f):
+                for g, call, _ in calls_of(heads[-1].group(1).split('::')[-1], f):
                     numbers |= named(g, call)
         return numbers
 
@@ -236,10 +253,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             numbers = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', parameters))
             names = numbers & argument
             if function and names:
-                for f, call in calls_of(function, rel):
-                    asked |= named(f, call)
-                    for member in set(re.findall(r'(?:\.|->)(\w+)', call)):
-                        asked |= stored(member)
+                asked |= from_callers(function, rel)
             for number in asked:
                 questions.setdefault(number, []).append(place)
     return questions
