@@ -36,16 +36,18 @@ class MessageNarrationsTest(unittest.TestCase):
             (11016, 'a command controller\'s enabling line'),
             (6786, 'a card offer\'s odds, a number parameter at its calls'),
             (5273, 'a list\'s line for a full choice, handed on through two functions to the list'),
+            (10182, 'a member copied into by another file of its class (the strategy screen\'s turn caption)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):
                 self.assertIn(number, self.narrations)
 
-    def test_a_member_of_another_class_names_none_of_its_messages(self):
+    def test_what_only_shares_a_name_with_the_bar_is_not_its(self):
         # state.uiMessage of the compose panel is not the tutorial's uiMessage, and m_eMode of a dialog
         # is not the list box's: neither the tutorial's explanation nor the lists' key guides stand in
-        # the bar.
-        for number in (5188, 5191, 7128, 7261):
+        # the bar; nor does the expedition's caption, which a header declares beside the dialog's own
+        # narration handler (a declaration, not a call).
+        for number in (5188, 5191, 7128, 7261, 11214):
             with self.subTest(number=number):
                 self.assertNotIn(number, self.narrations)
 

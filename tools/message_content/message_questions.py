@@ -156,10 +156,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             if f == rel or any(f'#include "{h}"' in includes[f] for h in headers):
                 code = sources[f]
                 for m in call.finditer(code):
-                    before = code[max(0, m.start() - 80):m.start()].rstrip()
-                    word = re.search(r'(\w+)$', before)
-                    typed = before.endswith(('*', '&')) and not before.endswith('&&')
-                    if (word and word.group(1) != 'return') or typed:
+                    if is_head(code, m.start()):
                         continue
                     statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
                     heads = list(message_uses.FUNCTION_HEAD.finditer(code, 0, m.start()))
@@ -182,6 +179,25 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 if handed & set(IDENTIFIER.findall(call)):
                     numbers |= from_callers(head.group(1).split('::')[-1], f, depth + 1)
         return numbers
+
+    member_cache = {}
+
+    def member_messages(rel, member):
+        """The messages the statements that set member name, in rel and in the files that include a
+        header of rel's declaring it."""
+        key = (rel, member)
+        if key not in member_cache:
+            word = re.compile(r'\b' + re.escape(member) + r'\b')
+            headers = [h for h in sources if h.endswith('.h') and (h == rel or f'#include "{h}"' in includes[rel])
+                       and word.search(sources[h])]
+            numbers = set()
+            for f in sorted(sources):
+                if f == rel or any(f'#include "{h}"' in includes[f] for h in headers):
+                    if word.search(sources[f]):
+                        for written in member_writes(sources[f], member):
+                            numbers |= named(f, written)
+            member_cache[key] = numbers
+        return member_cache[key]
 
     stored_cache = {}
 
@@ -212,6 +228,8 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                       code[h.start():closing_end(code, h.end(), '{', '}')])}
         tables = None
         for m in calls.finditer(code):
+            if is_head(code, m.start()):
+                continue
             if tables is None:
                 header = '\n'.join(sources[h] for h in sorted(sources) if f'#include "{h}"' in includes[rel])
                 tables = struct_tables(code, header)
@@ -230,11 +248,11 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             # that store their parameter there.
             for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
                 asked |= stored(member)
-            # A member of the file's class set elsewhere in the file (m_szNarration).
+            # A member of the file's class set elsewhere (m_szNarration): in the file, or in a file of
+            # its class (one that includes the header declaring it).
             for ident in argument:
                 if ident.startswith('m_'):
-                    for written in member_writes(code, ident):
-                        asked |= named(rel, written)
+                    asked |= member_messages(rel, ident)
             # A function of the file that names a message and gives the question.
             for ident in argument & set(bodies):
                 asked |= named(rel, bodies[ident])
@@ -260,7 +278,17 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
 
 
 # The calls that copy a text into their first argument.
-COPY_INTO = r'(?:v?snprintf|szStr\w*|strn?cpy|CopyCutAtCharacterBoundary)'
+COPY_INTO = r'(?:v?snprintf|szStr\w*|strn?cpy|Copy\w*)'
+
+
+def is_head(code, at):
+    """Whether the name at at (of a call's pattern) is a function's declaration or definition, not a
+    call: a name after a type (a word other than return, else or do, or * or &), its class's name
+    between them."""
+    before = re.sub(r'(?:\w+::)+$', '', code[max(0, at - 80):at].rstrip()).rstrip()
+    word = re.search(r'(\w+)$', before)
+    typed = before.endswith(('*', '&')) and not before.endswith('&&')
+    return bool(word and word.group(1) not in ('return', 'else', 'do')) or typed
 
 
 def writes(ident):
@@ -271,10 +299,17 @@ def writes(ident):
 
 
 def member_writes(code, member):
-    """The statements of code that set member (m_szNarration: its text written in another function
-    than the one that shows it)."""
-    pattern = re.compile(writes(member))
-    return [message_uses.statement_at(code, w.start(), w.end())[0] for w in pattern.finditer(code)]
+    """The names of the statements of code that set member (m_szNarration: its text written in
+    another function than the one that shows it), with those of the statements before them in their
+    function that make their locals (CMsgArgs args(kMsgTurnCaption) before CopyTurnCaption(m_sz...,
+    CreateMessage(args))), one text for each."""
+    written = []
+    for w in re.finditer(writes(member), code):
+        statement, _, _ = message_uses.statement_at(code, w.start(), w.end())
+        heads = [h.start() for h in message_uses.FUNCTION_HEAD.finditer(code, 0, w.start())]
+        start = heads[-1] if heads else 0
+        written.append(' '.join(names_with_locals(code[start:w.start()], statement)))
+    return written
 
 
 def enclosing_lambda(code, start, at):
@@ -292,14 +327,19 @@ def argument_names(code, start, at):
     """The names of the call's argument (its opening parenthesis ending at at), and those of the
     statements from start to the call that make or set its locals (CMsgArgs args(message),
     args.SetNum(...), message = ...)."""
+    return names_with_locals(code[start:at], code[at:closing_end(code, at)])
+
+
+def names_with_locals(before, text):
+    """The names of text, and those of the statements of before (the code before it in its function)
+    that make or set its locals, and theirs in turn."""
     def locals_of(text):
         return set(re.findall(r'\b([a-z]\w*)\b(?!\s*(?:\(|::))', text)) - {'nullptr', 'true', 'false', 'this'}
 
-    argument = code[at:closing_end(code, at)]
-    names = set(IDENTIFIER.findall(argument))
-    statements = code[start:at].split(';')
+    names = set(IDENTIFIER.findall(text))
+    statements = before.split(';')
     followed = set()
-    pending = locals_of(argument)
+    pending = locals_of(text)
     # The locals of the statements that make them in turn (const uint32_t message = a ? kA : kB).
     for _ in range(3):
         found = set()
