@@ -37,6 +37,7 @@ class MessageNarrationsTest(unittest.TestCase):
             (6786, 'a card offer\'s odds, a number parameter at its calls'),
             (5273, 'a list\'s line for a full choice, handed on through two functions to the list'),
             (10182, 'a member copied into by another file of its class (the strategy screen\'s turn caption)'),
+            (10641, 'an element of a local table of refusals (the appointment\'s buttons)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):

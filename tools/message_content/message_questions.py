@@ -293,9 +293,10 @@ def is_head(code, at):
 
 def writes(ident):
     """The pattern of a statement that makes or sets ident: ident = ..., ident(...), ident{...},
-    ident.Set...(...), or a copy into it (std::snprintf(ident, ...))."""
+    ident.Set...(...), an element of it (ident[i] = ...), or a copy into it (std::snprintf(ident, ...))."""
     name = re.escape(ident)
-    return r'(?:\b' + name + r'\s*(?:=(?!=)|\(|\{|\.Set)|\b' + COPY_INTO + r'\s*\(\s*' + name + r'\s*,)'
+    return (r'(?:\b' + name + r'\s*(?:\[[^\]]*\]\s*)*(?:=(?!=)|\(|\{|\.Set)|\b' + COPY_INTO + r'\s*\(\s*' + name +
+            r'\s*,)')
 
 
 def member_writes(code, member):
