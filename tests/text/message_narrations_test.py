@@ -38,6 +38,7 @@ class MessageNarrationsTest(unittest.TestCase):
             (5273, 'a list\'s line for a full choice, handed on through two functions to the list'),
             (10182, 'a member copied into by another file of its class (the strategy screen\'s turn caption)'),
             (10641, 'an element of a local table of refusals (the appointment\'s buttons)'),
+            (10658, 'a function named for its message, defined in another file alone (the sortie map\'s refusals)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):

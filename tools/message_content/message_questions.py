@@ -220,12 +220,38 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                     numbers |= named(g, call)
         return numbers
 
+    def message_bodies(rel):
+        """{name: body} of the functions of rel named for messages (uiConfirmMessage) that do not
+        show one themselves."""
+        code = sources[rel]
+        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
+                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
+        return {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
+                if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not calls.search(
+                    code[h.start():closing_end(code, h.end(), '{', '}')])}
+
+    bodies_of = {rel: message_bodies(rel) for rel in sources}
+
+    # The functions named for messages that one file alone defines: their name says which.
+    defined_in = {}
+    for rel in sorted(bodies_of):
+        for name in bodies_of[rel]:
+            defined_in.setdefault(name, []).append(rel)
+
+    def other_bodies(rel, idents):
+        """The messages the functions named for messages among idents name, defined in another file
+        and in that one alone (uiGetMapButtonDisableMsg of the sortie's checks)."""
+        numbers = set()
+        for ident in idents - set(bodies_of[rel]):
+            files = defined_in.get(ident, [])
+            if len(files) == 1:
+                numbers |= named(files[0], bodies_of[files[0]][ident])
+        return numbers
+
     for rel, code in sources.items():
         heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
                  if h.group(1) not in ('if', 'for', 'while', 'switch')]
-        bodies = {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
-                  if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not calls.search(
-                      code[h.start():closing_end(code, h.end(), '{', '}')])}
+        bodies = bodies_of[rel]
         tables = None
         for m in calls.finditer(code):
             if is_head(code, m.start()):
@@ -256,6 +282,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             # A function of the file that names a message and gives the question.
             for ident in argument & set(bodies):
                 asked |= named(rel, bodies[ident])
+            asked |= other_bodies(rel, argument)
             # A question taken as a parameter: of a lambda in the statement or holding the call, or of
             # the function.
             lam = LAMBDA.search(statement) or enclosing_lambda(code, start, m.start())
