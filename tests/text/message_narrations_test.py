@@ -39,6 +39,7 @@ class MessageNarrationsTest(unittest.TestCase):
             (10182, 'a member copied into by another file of its class (the strategy screen\'s turn caption)'),
             (10641, 'an element of a local table of refusals (the appointment\'s buttons)'),
             (10658, 'a function named for its message, defined in another file alone (the sortie map\'s refusals)'),
+            (5293, 'a column of the rows a file using the menu\'s header writes (the made items\' menu)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):

@@ -259,6 +259,14 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             if tables is None:
                 header = '\n'.join(sources[h] for h in sorted(sources) if f'#include "{h}"' in includes[rel])
                 tables = struct_tables(code, header)
+                # The rows the files using the file's own header (or a header of theirs that includes
+                # it) write of its structs (a menu's spec).
+                own = os.path.splitext(rel)[0] + '.h'
+                if own != rel and own in sources:
+                    users = {h for h in sources if h.endswith('.h') and f'#include "{own}"' in includes[h]} | {own}
+                    for f in sorted(sources):
+                        if f != rel and any(f'#include "{h}"' in includes[f] for h in users):
+                            tables += [(members, rows, f) for members, rows in struct_tables(sources[f], sources[own])]
             before = [h for h in heads if h.start() < m.start()]
             place = f'{rel} {before[-1].group(1).split("::")[-1]}' if before else rel
             start = before[-1].start() if before else 0
@@ -269,7 +277,8 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             # A question taken from a table's column (deal.pForm->nQuestion): the column of the
             # file's rows of that struct.
             for ident in argument:
-                asked |= named(rel, ' '.join(column_cells(tables, ident)))
+                for cell, where in column_cells(tables, ident):
+                    asked |= named(where or rel, cell)
             # A question a record holds (decide.anQuestion[i]): the messages given to the functions
             # that store their parameter there.
             for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
@@ -394,7 +403,7 @@ def struct_tables(code, header=''):
         tables.append((members, [top_level_items(row) for row in rows]))
 
     for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', header + '\n' + code):
-        for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*=\s*)?\{', code):
+        for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*)?=?\s*\{', code):
             add(struct.group(2), code[table.end():closing_end(code, table.end(), '{', '}') - 1])
     # A table of a struct of its own (const struct {...} rows[n] = {...}).
     for table in re.finditer(r'\bstruct\s*\{([^{}]*)\}\s*\w+\s*(?:\[[^\]]*\]\s*)?=?\s*\{', code):
@@ -403,12 +412,13 @@ def struct_tables(code, header=''):
 
 
 def column_cells(tables, field):
-    """The cells in column field of the tables' rows (struct_tables) whose struct has that member."""
+    """The cells in column field of the tables' rows (struct_tables, each table with the file it
+    stands in when that is not the caller's) whose struct has that member, each (cell, file or None)."""
     cells = []
-    for members, rows in tables:
+    for members, rows, *where in tables:
         if field in members:
             column = members.index(field)
-            cells += [row[column] for row in rows if column < len(row)]
+            cells += [(row[column], where[0] if where else None) for row in rows if column < len(row)]
     return cells
 
 
