@@ -140,6 +140,9 @@ private:
 // lowest entry of a character (114 for none).
 int32_t GetEventMessageEscapeSequenceCharactor(int32_t entry);
 int32_t GetEventMessageEscapeSequence(int32_t c);
+// The operand characters an escape entry reads after its character: four for a person's name and an
+// inserted message, three for every other entry, none for a character outside the table (114).
+int32_t GetEventMessageEscapeOperandLength(int32_t entry);
 
 // The holder of the situation of the running pull: the environment's situation, and the matcher that
 // decides whether a trigger record's condition block is to be evaluated.

@@ -252,6 +252,13 @@ int32_t GetEventMessageEscapeSequence(int32_t c) {
     return kEscapeNone;
 }
 
+int32_t GetEventMessageEscapeOperandLength(int32_t entry) {
+    if (entry < 0 || entry >= kEscapeNum) {
+        return 0;
+    }
+    return entry == ESC_PERSON || entry == ESC_MESSAGE ? 4 : 3;
+}
+
 uint32_t CEventEnvironment::GetHexNumber(const char*& p, int32_t n) {
     uint32_t value = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -329,8 +336,7 @@ char* CEventEnvironment::NewExtractMessageCore(const char* text) {
                 continue;
             }
             ++p;
-            const bool wide = entry == ESC_PERSON || entry == ESC_MESSAGE;
-            const uint32_t operand = GetHexNumber(p, wide ? 4 : 3);
+            const uint32_t operand = GetHexNumber(p, GetEventMessageEscapeOperandLength(entry));
             InsertEscape(*this, out, entry, operand);
             continue;
         }

@@ -4,8 +4,11 @@
 // dump of compiled sets compared with their source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -314,6 +317,46 @@ end
     EXPECT_NE(dump.find("# ECF00000: identify 00000000 0F00FFFF, directory 0"), std::string::npos);
     EXPECT_NE(dump.find("# kind 3: 1 records"), std::string::npos);
     EXPECT_NE(dump.find("cmd 44 0  # op 44, 4 bytes"), std::string::npos);
+}
+
+std::string strFixture(const char* name) {
+    std::ifstream in(std::string(QUOR_EVENT_FIXTURE_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A "#" read as part of an escape is text: a person's name ("\#0800"), the operand of the
+// backslash's own escape; any other "#" starts the line's comment, also after a two-byte character
+// whose second byte is a backslash. The content holds the texts as the fixture writes them, and its
+// dump gives the fixture's lines back.
+TEST_F(EventFiles, AnEscapedHashIsTextAndAnyOtherStartsAComment) {
+    const std::string source = strFixture("escaped_texts.txt");
+    ASSERT_FALSE(source.empty());
+    Compile(source);
+    std::string dump;
+    std::string error;
+    ASSERT_TRUE(evb::bDump(dump, error)) << error;
+    const std::vector<std::string> lines = evb::MeaningfulLines(dump);
+    for (const char* expected : {"narration 0 \\#0800 \\%0258", "converse 0 1500 1501 \\#1000\\%0259",
+                                 "narration 0 \\%025A", "stringset 1 \\\\#12 of \\#05DC", "menu \\#0000 | \\x000"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    }
+    EXPECT_EQ(lines, evb::MeaningfulLines(source));
+    const struct {
+        const char* pszLine;
+        const char* pszMeaning;
+    } cases[] = {
+        // A backslash as the second byte of a two-byte character escapes nothing.
+        {"narration 0 \x95\\# the character's second byte", "narration 0 \x95\\"},
+        // A backslash before a character outside the escape table stands alone.
+        {"narration 0 \\ # a comment", "narration 0 \\"},
+        // An escape's operand takes its characters whatever they are, as the expansion reads them.
+        {"narration 0 \\#08 #1", "narration 0 \\#08 #1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(evb::MeaningfulLines(c.pszLine), std::vector<std::string>{c.pszMeaning}) << c.pszLine;
+    }
 }
 
 TEST(EventBuilder, SourceErrorsNameTheirLine) {

@@ -28,6 +28,7 @@ class MessageQuestionsTest(unittest.TestCase):
             (5033, 'a constant asked where it is made (the quit question)'),
             (10484, 'a local made from a constant (the extension\'s confirmation)'),
             (11094, 'a lambda that asks the number it is given (the promotion\'s question)'),
+            (10478, 'a lambda holding the call, asked by its calls (the construction\'s confirmations)'),
             (10710, 'a local made from a parameter, the constant at the function\'s call'),
             (10531, 'a helper of another file, declared in its header (the plan guard\'s question)'),
             (5018, 'a helper that asks the message arguments it is given'),

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/lowlib/sjis_string.h"
 #include "event_builder.h"
+#include "events/event_environment.h"
 #include "events/event_file_name.h"
 #include "events/event_file_reader.h"
 #include "events/event_script_code.h"
@@ -99,14 +101,34 @@ Bytes ScriptImage(const SSet& set) {
     return out;
 }
 
+// Where a line's comment begins: at the first "#" that the event text's own walk does not read as
+// part of a character or an escape. A two-byte character is read whole (its second byte may be a
+// backslash), and an escape's backslash, character and operand together: "\#0800", a person's name,
+// is text, as is a "#" in the operand of another escape; a backslash before a character outside the
+// escape table stands alone. npos for a line without a comment.
+size_t uCommentStart(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<uint8_t>(line[i]);
+        if (isKanji(c)) {
+            ++i;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            const int32_t operand =
+                GetEventMessageEscapeOperandLength(GetEventMessageEscapeSequence(static_cast<uint8_t>(line[i + 1])));
+            i += operand > 0 ? 1 + static_cast<size_t>(operand) : 0;
+        } else if (c == '#') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 class CCompiler {
 public:
     explicit CCompiler(std::string_view source) {
         std::istringstream in{std::string(source)};
         std::string line;
         while (std::getline(in, line)) {
-            const size_t hash = line.find('#');
-            std::istringstream words(line.substr(0, hash));
+            std::istringstream words(line.substr(0, uCommentStart(line)));
             Tokens tokens;
             for (std::string w; words >> w;) {
                 tokens.push_back(w);
@@ -531,7 +553,7 @@ std::vector<std::string> MeaningfulLines(std::string_view text) {
     std::vector<std::string> lines;
     std::istringstream in{std::string(text)};
     for (std::string line; std::getline(in, line);) {
-        line = line.substr(0, line.find('#'));
+        line = line.substr(0, uCommentStart(line));
         std::istringstream words(line);
         std::string joined;
         for (std::string w; words >> w;) {

@@ -1,7 +1,8 @@
 // The event builder: readable event source to the event header and script files of the content, and
 // the dump of a content folder's event files read through the game's own readers.
 //
-// Source, one line each (blank lines, indentation and text after '#' are ignored):
+// Source, one line each (blank lines, indentation and a comment are ignored: the text from a '#' that
+// is not part of a text's escape, as "\#0800" is, a person's name):
 //   set TITLE                    a file set, e.g. ECF00000 (kind C, every scenario, number 0)
 //   bounds EVENTS FLAGS CHAPTERS the highest event, flag and chapter numbers of the set
 //   key WORD                     the script file's scramble key

@@ -72,9 +72,9 @@ def event_questions(events):
     return questions
 
 
-def read_sources(src):
-    """{file: code with comments and strings blanked} of the scanned sources, and {file: its include
-    lines}."""
+def read_sources(src, window_files=WINDOW_FILES):
+    """{file: code with comments and strings blanked} of the scanned sources but window_files (the
+    window's own definitions), and {file: its include lines}."""
     sources = {}
     includes = {}
     for root, dirs, files in os.walk(src):
@@ -84,7 +84,7 @@ def read_sources(src):
                 continue
             path = os.path.join(root, name)
             rel = os.path.relpath(path, src).replace(os.sep, '/')
-            if rel.startswith(message_uses.SKIPPED_DIRS) or rel in WINDOW_FILES:
+            if rel.startswith(message_uses.SKIPPED_DIRS) or rel in window_files:
                 continue
             with open(path, encoding='latin-1') as f:
                 text = f.read()
@@ -96,6 +96,21 @@ def read_sources(src):
 def scan(src, uses=None, events=EVENTS):
     """{number: [call places]} of every message asked as a yes/no question, by the code and by the
     event scripts."""
+    questions = scan_callers(src, ASK, WINDOW_FILES, NOT_QUESTIONS, uses)
+    for number, places in event_questions(events).items():
+        questions.setdefault(number, []).extend(places)
+    return questions
+
+
+# The parameters a question is handed in: a number or the message's arguments.
+QUESTION_PARAMETERS = r'(?:uint32_t|int32_t|CMsgArgs\s*&)'
+
+
+def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of=QUESTION_PARAMETERS):
+    """{number: [call places]} of every message the calls of a window (calls: the pattern of their
+    names and opening parenthesis) show, by the rules above; window_files are the window's own
+    definitions, not_numbers the (file, number) the rules take wrongly, parameters_of the types of
+    the parameters whose callers name the message."""
     uses = message_uses.scan(src) if uses is None else uses
     by_name = {}
     for number, entries in uses.items():
@@ -103,10 +118,12 @@ def scan(src, uses=None, events=EVENTS):
             by_name.setdefault(what, {}).setdefault(where, set()).add(number)
     # A range the code computes in a function of its own ("uiConfirmMessage()"): a call of the
     # function names the range.
+    ranged = set()
     for numbers, where, what in message_uses.RANGES:
         if what.endswith('()'):
             by_name.setdefault(what[:-2], {}).setdefault(where, set()).update(numbers)
-    sources, includes = read_sources(src)
+            ranged.add(what[:-2])
+    sources, includes = read_sources(src, window_files)
     questions = {}
 
     def named(rel, text):
@@ -115,18 +132,22 @@ def scan(src, uses=None, events=EVENTS):
         for ident in set(IDENTIFIER.findall(text)):
             files = by_name.get(ident, {})
             own = [f for f in files if os.path.splitext(f)[0] == stem]
-            for f in own or files:
+            # A member (m_eMode, state.uiMessage) is its own class's: only a constant or a function
+            # is taken from another file.
+            shared = files if re.match(r'k[A-Z]|[A-Z]', ident) or ident in ranged else []
+            for f in own or shared:
                 numbers |= files[f]
         for m in message_uses.LITERAL.finditer(text):
             number = int(m.group(1))
             if any(where == rel for where, _ in uses.get(number, [])):
                 numbers.add(number)
-        return {n for n in numbers if (rel, n) not in NOT_QUESTIONS}
+        return {n for n in numbers if (rel, n) not in not_numbers}
 
     def calls_of(function, rel):
-        """The statements that call function: in rel and in the files that include a header of rel's
-        declaring it. A name after a type (a word other than return, or * or &) is the function's head,
-        not a call."""
+        """The statements that call function, each (file, the statement and its argument's names, the
+        head of the function it stands in or None): in rel and in the files that include a header of
+        rel's declaring it. A name after a type (a word other than return, or * or &) is the function's
+        head, not a call."""
         call = re.compile(r'(?<![\w.>])(?:\w+::)*' + re.escape(function) + r'\s*\(')
         headers = [h for h in sources if h.endswith('.h') and f'#include "{h}"' in includes[rel] and
                    call.search(sources[h])]
@@ -135,16 +156,48 @@ def scan(src, uses=None, events=EVENTS):
             if f == rel or any(f'#include "{h}"' in includes[f] for h in headers):
                 code = sources[f]
                 for m in call.finditer(code):
-                    before = code[max(0, m.start() - 80):m.start()].rstrip()
-                    word = re.search(r'(\w+)$', before)
-                    typed = before.endswith(('*', '&')) and not before.endswith('&&')
-                    if (word and word.group(1) != 'return') or typed:
+                    if is_head(code, m.start()):
                         continue
                     statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
-                    heads = [h.start() for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())]
-                    argument = ' '.join(argument_names(code, heads[-1] if heads else 0, m.end()))
-                    found.append((f, statement + ' ' + argument))
+                    heads = list(message_uses.FUNCTION_HEAD.finditer(code, 0, m.start()))
+                    argument = ' '.join(argument_names(code, heads[-1].start() if heads else 0, m.end()))
+                    functions = [h for h in heads if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                    found.append((f, statement + ' ' + argument, functions[-1] if functions else None))
         return found
+
+    def from_callers(function, rel, depth=0):
+        """The messages named at the calls of function (of rel), and at the calls of a function that
+        hands its own parameter on in such a call, two steps up at most."""
+        numbers = set()
+        for f, call, head in calls_of(function, rel):
+            numbers |= named(f, call)
+            for member in set(re.findall(r'(?:\.|->)(\w+)', call)):
+                numbers |= stored(member)
+            if head is not None and depth < 2:
+                text = head.group(0)
+                handed = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', text[text.find('(') + 1:text.rfind(')')]))
+                if handed & set(IDENTIFIER.findall(call)):
+                    numbers |= from_callers(head.group(1).split('::')[-1], f, depth + 1)
+        return numbers
+
+    member_cache = {}
+
+    def member_messages(rel, member):
+        """The messages the statements that set member name, in rel and in the files that include a
+        header of rel's declaring it."""
+        key = (rel, member)
+        if key not in member_cache:
+            word = re.compile(r'\b' + re.escape(member) + r'\b')
+            headers = [h for h in sources if h.endswith('.h') and (h == rel or f'#include "{h}"' in includes[rel])
+                       and word.search(sources[h])]
+            numbers = set()
+            for f in sorted(sources):
+                if f == rel or any(f'#include "{h}"' in includes[f] for h in headers):
+                    if word.search(sources[f]):
+                        for written in member_writes(sources[f], member):
+                            numbers |= named(f, written)
+            member_cache[key] = numbers
+        return member_cache[key]
 
     stored_cache = {}
 
@@ -163,17 +216,57 @@ def scan(src, uses=None, events=EVENTS):
                 head = heads[-1].group(0)
                 if m.group(1) not in re.findall(r'\b(?:uint32_t|int32_t)\s*(\w+)', head[head.find('('):]):
                     continue
-                for g, call in calls_of(heads[-1].group(1).split('::')[-1], f):
+                for g, call, _ in calls_of(heads[-1].group(1).split('::')[-1], f):
                     numbers |= named(g, call)
+        return numbers
+
+    def message_bodies(rel):
+        """{name: body} of the functions of rel named for messages (uiConfirmMessage) that do not
+        show one themselves."""
+        code = sources[rel]
+        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
+                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
+        return {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
+                if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not calls.search(
+                    code[h.start():closing_end(code, h.end(), '{', '}')])}
+
+    bodies_of = {rel: message_bodies(rel) for rel in sources}
+
+    # The functions named for messages that one file alone defines: their name says which.
+    defined_in = {}
+    for rel in sorted(bodies_of):
+        for name in bodies_of[rel]:
+            defined_in.setdefault(name, []).append(rel)
+
+    def other_bodies(rel, idents):
+        """The messages the functions named for messages among idents name, defined in another file
+        and in that one alone (uiGetMapButtonDisableMsg of the sortie's checks)."""
+        numbers = set()
+        for ident in idents - set(bodies_of[rel]):
+            files = defined_in.get(ident, [])
+            if len(files) == 1:
+                numbers |= named(files[0], bodies_of[files[0]][ident])
         return numbers
 
     for rel, code in sources.items():
         heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
                  if h.group(1) not in ('if', 'for', 'while', 'switch')]
-        bodies = {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
-                  if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not ASK.search(
-                      code[h.start():closing_end(code, h.end(), '{', '}')])}
-        for m in ASK.finditer(code):
+        bodies = bodies_of[rel]
+        tables = None
+        for m in calls.finditer(code):
+            if is_head(code, m.start()):
+                continue
+            if tables is None:
+                header = '\n'.join(sources[h] for h in sorted(sources) if f'#include "{h}"' in includes[rel])
+                tables = struct_tables(code, header)
+                # The rows the files using the file's own header (or a header of theirs that includes
+                # it) write of its structs (a menu's spec).
+                own = os.path.splitext(rel)[0] + '.h'
+                if own != rel and own in sources:
+                    users = {h for h in sources if h.endswith('.h') and f'#include "{own}"' in includes[h]} | {own}
+                    for f in sorted(sources):
+                        if f != rel and any(f'#include "{h}"' in includes[f] for h in users):
+                            tables += [(members, rows, f) for members, rows in struct_tables(sources[f], sources[own])]
             before = [h for h in heads if h.start() < m.start()]
             place = f'{rel} {before[-1].group(1).split("::")[-1]}' if before else rel
             start = before[-1].start() if before else 0
@@ -184,16 +277,24 @@ def scan(src, uses=None, events=EVENTS):
             # A question taken from a table's column (deal.pForm->nQuestion): the column of the
             # file's rows of that struct.
             for ident in argument:
-                asked |= {n for n in column_numbers(code, ident) if any(w == rel for w, _ in uses.get(n, []))}
+                for cell, where in column_cells(tables, ident):
+                    asked |= named(where or rel, cell)
             # A question a record holds (decide.anQuestion[i]): the messages given to the functions
             # that store their parameter there.
             for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
                 asked |= stored(member)
+            # A member of the file's class set elsewhere (m_szNarration): in the file, or in a file of
+            # its class (one that includes the header declaring it).
+            for ident in argument:
+                if ident.startswith('m_'):
+                    asked |= member_messages(rel, ident)
             # A function of the file that names a message and gives the question.
             for ident in argument & set(bodies):
                 asked |= named(rel, bodies[ident])
-            # A question taken as a parameter: of a lambda in the statement, or of the function.
-            lam = LAMBDA.search(statement)
+            asked |= other_bodies(rel, argument)
+            # A question taken as a parameter: of a lambda in the statement or holding the call, or of
+            # the function.
+            lam = LAMBDA.search(statement) or enclosing_lambda(code, start, m.start())
             if lam:
                 function, parameters = lam.group(1), lam.group(2)
             elif before:
@@ -203,38 +304,85 @@ def scan(src, uses=None, events=EVENTS):
             else:
                 function, parameters = '', ''
             # A parameter among the argument's names that is a number is the message.
-            numbers = set(re.findall(r"\b(?:uint32_t|int32_t|CMsgArgs\s*&)\s*(\w+)", parameters))
+            numbers = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', parameters))
             names = numbers & argument
             if function and names:
-                for f, call in calls_of(function, rel):
-                    asked |= named(f, call)
-                    for member in set(re.findall(r'(?:\.|->)(\w+)', call)):
-                        asked |= stored(member)
+                asked |= from_callers(function, rel)
             for number in asked:
                 questions.setdefault(number, []).append(place)
-    for number, places in event_questions(events).items():
-        questions.setdefault(number, []).extend(places)
     return questions
+
+
+# The calls that copy a text into their first argument.
+COPY_INTO = r'(?:v?snprintf|szStr\w*|strn?cpy|Copy\w*)'
+
+
+def is_head(code, at):
+    """Whether the name at at (of a call's pattern) is a function's declaration or definition, not a
+    call: a name after a type (a word other than return, else or do, or * or &), its class's name
+    between them."""
+    before = re.sub(r'(?:\w+::)+$', '', code[max(0, at - 80):at].rstrip()).rstrip()
+    word = re.search(r'(\w+)$', before)
+    typed = before.endswith(('*', '&')) and not before.endswith('&&')
+    return bool(word and word.group(1) not in ('return', 'else', 'do')) or typed
+
+
+def writes(ident):
+    """The pattern of a statement that makes or sets ident: ident = ..., ident(...), ident{...},
+    ident.Set...(...), an element of it (ident[i] = ...), or a copy into it (std::snprintf(ident, ...))."""
+    name = re.escape(ident)
+    return (r'(?:\b' + name + r'\s*(?:\[[^\]]*\]\s*)*(?:=(?!=)|\(|\{|\.Set)|\b' + COPY_INTO + r'\s*\(\s*' + name +
+            r'\s*,)')
+
+
+def member_writes(code, member):
+    """The names of the statements of code that set member (m_szNarration: its text written in
+    another function than the one that shows it), with those of the statements before them in their
+    function that make their locals (CMsgArgs args(kMsgTurnCaption) before CopyTurnCaption(m_sz...,
+    CreateMessage(args))), one text for each."""
+    written = []
+    for w in re.finditer(writes(member), code):
+        statement, _, _ = message_uses.statement_at(code, w.start(), w.end())
+        heads = [h.start() for h in message_uses.FUNCTION_HEAD.finditer(code, 0, w.start())]
+        start = heads[-1] if heads else 0
+        written.append(' '.join(names_with_locals(code[start:w.start()], statement)))
+    return written
+
+
+def enclosing_lambda(code, start, at):
+    """The innermost lambda given a name (auto lock = [&](uint32_t message) {...}) between start and
+    at whose body holds at, as a LAMBDA match; None when there is none."""
+    inner = None
+    for lam in LAMBDA.finditer(code, start, at):
+        brace = code.find('{', lam.end())
+        if 0 <= brace < at and closing_end(code, brace + 1, '{', '}') > at:
+            inner = lam
+    return inner
 
 
 def argument_names(code, start, at):
     """The names of the call's argument (its opening parenthesis ending at at), and those of the
     statements from start to the call that make or set its locals (CMsgArgs args(message),
     args.SetNum(...), message = ...)."""
+    return names_with_locals(code[start:at], code[at:closing_end(code, at)])
+
+
+def names_with_locals(before, text):
+    """The names of text, and those of the statements of before (the code before it in its function)
+    that make or set its locals, and theirs in turn."""
     def locals_of(text):
         return set(re.findall(r'\b([a-z]\w*)\b(?!\s*(?:\(|::))', text)) - {'nullptr', 'true', 'false', 'this'}
 
-    argument = code[at:closing_end(code, at)]
-    names = set(IDENTIFIER.findall(argument))
-    statements = code[start:at].split(';')
+    names = set(IDENTIFIER.findall(text))
+    statements = before.split(';')
     followed = set()
-    pending = locals_of(argument)
+    pending = locals_of(text)
     # The locals of the statements that make them in turn (const uint32_t message = a ? kA : kB).
     for _ in range(3):
         found = set()
         for ident in pending - followed:
             for statement in statements:
-                if re.search(r'\b' + re.escape(ident) + r'\s*(?:=(?!=)|\(|\{|\.Set)', statement):
+                if re.search(writes(ident), statement):
                     names |= set(IDENTIFIER.findall(statement))
                     found |= locals_of(statement)
         followed |= pending
@@ -242,23 +390,49 @@ def argument_names(code, start, at):
     return names
 
 
-def column_numbers(code, field):
-    """The numbers in column field of the rows (SForm kRow{...}, SForm kRows[] = {{...}, ...}) of the
-    structs the code declares with that member."""
-    numbers = set()
-    for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', code):
-        members = [IDENTIFIER.findall(m)[-1] for m in struct.group(2).split(';') if IDENTIFIER.findall(m)]
-        if field not in members:
-            continue
-        column = members.index(field)
-        for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*=\s*)?\{', code):
-            body = code[table.end():closing_end(code, table.end(), '{', '}') - 1]
-            rows = re.findall(r'\{([^{}]*)\}', body) or [body]
-            for row in rows:
-                cells = [c.strip() for c in row.split(',')]
-                if column < len(cells) and re.fullmatch(r'\d+', cells[column]):
-                    numbers.add(int(cells[column]))
-    return numbers
+def struct_tables(code, header=''):
+    """The tables of rows (SForm kRow{...}, SForm kRows[] = {{...}, ...}, struct {...} rows[] = {...})
+    of the structs the code or its header declares: (the struct's members, the table's rows, each its
+    cells)."""
+    tables = []
+
+    def add(members_text, body):
+        members = [IDENTIFIER.findall(m)[-1] for m in members_text.split(';') if IDENTIFIER.findall(m)]
+        items = top_level_items(body)
+        rows = [i[1:-1] for i in items] if items and all(i.startswith('{') for i in items) else [body]
+        tables.append((members, [top_level_items(row) for row in rows]))
+
+    for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', header + '\n' + code):
+        for table in re.finditer(r'\b' + struct.group(1) + r'\s+\w+\s*(?:\[[^\]]*\]\s*)?=?\s*\{', code):
+            add(struct.group(2), code[table.end():closing_end(code, table.end(), '{', '}') - 1])
+    # A table of a struct of its own (const struct {...} rows[n] = {...}).
+    for table in re.finditer(r'\bstruct\s*\{([^{}]*)\}\s*\w+\s*(?:\[[^\]]*\]\s*)?=?\s*\{', code):
+        add(table.group(1), code[table.end():closing_end(code, table.end(), '{', '}') - 1])
+    return tables
+
+
+def column_cells(tables, field):
+    """The cells in column field of the tables' rows (struct_tables, each table with the file it
+    stands in when that is not the caller's) whose struct has that member, each (cell, file or None)."""
+    cells = []
+    for members, rows, *where in tables:
+        if field in members:
+            column = members.index(field)
+            cells += [(row[column], where[0] if where else None) for row in rows if column < len(row)]
+    return cells
+
+
+def top_level_items(text):
+    """The items of a braced list's inside, split at its own commas (not those of a nested {x, y})."""
+    items, depth, start = [], 0, 0
+    for at, c in enumerate(text):
+        depth += {'{': 1, '(': 1, '}': -1, ')': -1}.get(c, 0)
+        if c == ',' and depth == 0:
+            items.append(text[start:at].strip())
+            start = at + 1
+    if text[start:].strip():
+        items.append(text[start:].strip())
+    return items
 
 
 def closing_end(code, at, opening='(', closing=')'):

@@ -80,8 +80,8 @@ constexpr SWindow kWindows[] = {
     {10246, 10252, kNarrationPlateCells, 1},
     {10254, 10260, kNarrationPlateCells, 1},
     {10481, 10482, kNarrationPlateCells, 2},
-    // The narration bar's card draw odds, under the focused offer (the other texts of the bar are
-    // found by their users below).
+    // The narration bar's card draw odds, under the focused offer, with their rates at their widest
+    // (the other texts of the bar are found by the scan of its callers, below).
     {6786, 6788, kNarrationBarCells, 1, false, kRateBytes},
     // The research officer dialog's hint that the pair shortens the research: 272 x 20 dots of the
     // 20-dot font, one line.
@@ -115,70 +115,6 @@ constexpr SWindow kWindows[] = {
     {20000, 21999, 0, 0},  // item descriptions, help explanations, biographies
 };
 
-// The users whose messages the narration bar shows, as the code's table of uses names them (a file
-// under src/ and the name there): the narration of the focused button, command or offer, and the
-// refusal shown for a command that cannot be given.
-constexpr const char* kNarrationBarUses[] = {
-    "strategy/screen/tac_main_base_ui.cpp kMainCmdNarration",  // the main commands
-    "strategy/screen/tac_main_sub_cmd.cpp kNarration",         // the sub-commands
-    "strategy/screen/tac_main_sub_cmd.cpp FillSubCmdButton()",
-    "strategy/screen/tac_main_sub_cmd.cpp kMsgNotDirect",      // and the refusals beside them
-    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoOfficer",
-    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoFinished",
-    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoKensetsu",
-    "strategy/screen/tac_main_sub_cmd.cpp kMsgNoZouchiku",
-    // The refusal each command's controller sets (strGetDisableMsg), shown by the sub-command window.
-    "strategy/commands/strategy_gaikou_cmd_ctrl.cpp kGaikouMsgNoEnvoy",
-    "strategy/commands/strategy_gaikou_cmd_ctrl.cpp kGaikouMsgNoTarget",
-    "strategy/commands/strategy_gaikou_cmd_ctrl.cpp kGaikouMsgNotUserDistrict",
-    "strategy/commands/strategy_haizoku_cmd_ctrl.cpp kHaizokuMsgBuilding",
-    "strategy/commands/strategy_haizoku_cmd_ctrl.cpp kHaizokuMsgEmptyPlot",
-    "strategy/commands/strategy_haizoku_cmd_ctrl.cpp kHaizokuMsgNoPerson",
-    "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.cpp kSeizouMsgNoPerson",
-    "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.cpp kSeizouMsgNothing",
-    "strategy/commands/strategy_hensei_cmd_ctrl.cpp kHenseiMsgOneCorps",
-    "strategy/commands/strategy_houshin_cmd_ctrl.cpp kHoushinMsgNoCorps",
-    "strategy/commands/strategy_idou_cmd_ctrl.cpp kIdouMsgNoDestination",
-    "strategy/commands/strategy_idou_cmd_ctrl.cpp kIdouMsgNoPerson",
-    "strategy/commands/strategy_iminzoku_cmd_ctrl.cpp kMsgNoTribe",
-    "strategy/commands/strategy_kanshaku_cmd_ctrl_commit.cpp kKanshakuMsgNoPerson",
-    "strategy/commands/strategy_kanshaku_cmd_ctrl_commit.cpp kKanshakuMsgNoRank",
-    "strategy/commands/strategy_kazou_cmd_ctrl.cpp kKazouMsgNobody",
-    "strategy/commands/strategy_kenkyuu_cmd_ctrl.cpp kKenkyuuMsgStudying",
-    "strategy/commands/strategy_shinsetsu_cmd_ctrl.cpp kShinsetsuMsgFull",
-    "strategy/commands/strategy_shinsetsu_cmd_ctrl.cpp kShinsetsuMsgNoCity",
-    "strategy/commands/strategy_shinsetsu_cmd_ctrl.cpp kShinsetsuMsgNoOfficer",
-    "strategy/commands/strategy_shobatsu_cmd_ctrl.cpp kShobatsuMsgNobody",
-    "strategy/commands/strategy_shutsujin_cmd_ctrl_check.cpp kShutsujinMsgNoTarget",
-    "strategy/commands/strategy_toubatsu_cmd_ctrl.cpp kToubatsuMsgHeading",
-    "strategy/commands/strategy_toubatsu_cmd_ctrl.cpp kToubatsuMsgNoTribe",
-    "strategy/commands/strategy_yobiyose_cmd_ctrl.cpp kMsgNoCity",
-    "strategy/commands/strategy_yobiyose_cmd_ctrl.cpp kMsgNoOfficer",
-    "strategy/commands/strategy_yusou_cmd_ctrl.cpp kYusouMsgNoDestination",
-    "strategy/commands/strategy_yusou_cmd_ctrl.cpp kYusouMsgNoOfficer",
-    "strategy/commands/strategy_yusou_cmd_ctrl.cpp kYusouMsgNothing",
-    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgBuilding",
-    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgMaxLevel",
-    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgNoBuilding",
-    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgNoGold",
-    "strategy/commands/strategy_zouchiku_cmd_ctrl.cpp kZouchikuMsgRunning",
-    "strategy/diplomacy/foreigner_gaikou_cmd_dialog.cpp kMsgLine",  // a tribe's services
-    "startup/startup_velmo_dialog.cpp kNoticeMessage",
-    "edit/creation/person_edit_names.cpp kMsgText",  // a new officer's name fields, and why he cannot
-    "edit/creation/person_edit_names.cpp kMsgNoName",  // be decided yet
-    "edit/creation/person_edit_names.cpp kMsgBadText",
-    "edit/creation/person_edit_names.cpp kMsgBadBiography",
-    "modes/campaign/after_battle_dialog_screen.cpp kMsgCityTaken",
-    "modes/campaign/campaign_info_view.h kMsgLocked",
-    "edit/mode/tactics_edit.h kMsgUnpushable",
-    "modes/promotion/batteki_select_house.cpp kHsHouseLayout",
-    "modes/promotion/batteki_training_dialog.cpp kMsgNarration",
-    "modes/promotion/batteki_expedition_dialog.cpp kDestMsgNarration",
-    "online/scenes/online_scene_compose_view.cpp kMesComposeNarration",
-    "online/scenes/online_match_menu.cpp kMesNarration",
-    "online/scenes/online_scene_deck_edit.cpp kMesPlaceDisabled",
-};
-
 // Each row of the code's table of uses (message_uses.tsv): its message number and its uses, each a
 // file under src/ and the name there, "; " apart.
 template <class F>
@@ -207,22 +143,55 @@ void ForEachUse(F use)
     });
 }
 
-// The numbers of the messages the table of uses gives one of users.
-template <size_t N>
-std::set<uint32_t> UsedBy(const char* const (&users)[N])
+// The files of a message's uses: a source file under src/ without its extension (a constant declared
+// in a header and shown by its source count as one file).
+std::string strFileOf(const std::string& use)
 {
-    std::set<uint32_t> numbers;
-    ForEachUse([&](uint32_t number, const std::string& use) {
-        if (std::find(std::begin(users), std::end(users), use) != std::end(users)) {
-            numbers.insert(number);
-        }
-    });
-    return numbers;
+    const std::string file = use.substr(0, use.find(' '));
+    return file.substr(0, file.rfind('.'));
 }
 
-const std::set<uint32_t>& NarrationBarTexts()
+// The messages the narration bar shows, as the scan of the bar's callers finds them
+// (tools/message_content/message_narrations.py writes the table): each number with the files of
+// the calls that show it.
+const std::map<uint32_t, std::set<std::string>>& NarrationBarTexts()
 {
-    static const std::set<uint32_t> numbers = UsedBy(kNarrationBarUses);
+    static const std::map<uint32_t, std::set<std::string>> shown = [] {
+        std::map<uint32_t, std::set<std::string>> found;
+        std::ifstream in(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/message_narrations.tsv");
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t tab = line.find('\t');
+            if (line.empty() || line[0] == '#' || tab == std::string::npos) {
+                continue;
+            }
+            std::set<std::string>& files = found[static_cast<uint32_t>(std::stoul(line.substr(0, tab)))];
+            const std::string places = line.substr(tab + 1);
+            for (size_t at = 0; at < places.size();) {
+                const size_t end = std::min(places.find("; ", at), places.size());
+                files.insert(strFileOf(places.substr(at, end - at)));
+                at = end + 2;
+            }
+        }
+        return found;
+    }();
+    return shown;
+}
+
+// The messages the bar shows that a use elsewhere may show in a window of its own: a use in a file
+// where no call of the bar shows it.
+const std::set<uint32_t>& NarrationBarTextsUsedElsewhere()
+{
+    static const std::set<uint32_t> numbers = [] {
+        std::set<uint32_t> found;
+        ForEachUse([&](uint32_t number, const std::string& use) {
+            const auto bar = NarrationBarTexts().find(number);
+            if (bar != NarrationBarTexts().end() && bar->second.count(strFileOf(use)) == 0) {
+                found.insert(number);
+            }
+        });
+        return found;
+    }();
     return numbers;
 }
 
@@ -372,21 +341,33 @@ const std::map<uint32_t, int32_t>& EventMessageCells()
     return cells;
 }
 
-SWindow WindowOf(uint32_t number)
+// The windows that show a message: its own above, the narration bar's row where the bar shows it,
+// and else (or where a use outside the bar's callers may show it too) the window its event command
+// opens, or the message window.
+std::vector<SWindow> WindowsOf(uint32_t number)
 {
+    std::vector<SWindow> windows;
     for (const SWindow& w : kWindows) {
         if (number >= w.uiFirst && number <= w.uiLast) {
-            return w;
+            windows.push_back(w);
+            break;
         }
     }
-    if (NarrationBarTexts().count(number) != 0) {
-        return {number, number, kNarrationBarCells, 1};
+    const bool bar = NarrationBarTexts().count(number) != 0;
+    const bool ownBar = !windows.empty() && windows.front().nCells == kNarrationBarCells;
+    if (bar && !ownBar) {
+        windows.push_back({number, number, kNarrationBarCells, 1});
     }
-    const auto event = EventMessageCells().find(number);
-    return {number, number, event != EventMessageCells().end() ? event->second : kMessageWindowCells, 0};
+    if (windows.empty() || (!ownBar && windows.size() == 1 && bar && NarrationBarTextsUsedElsewhere().count(number) != 0)) {
+        const auto event = EventMessageCells().find(number);
+        windows.push_back(
+            {number, number, event != EventMessageCells().end() ? event->second : kMessageWindowCells, 0});
+    }
+    return windows;
 }
 
-int32_t nCellsOf(uint32_t number) { return WindowOf(number).nCells; }
+// The first of the windows that show a message.
+SWindow WindowOf(uint32_t number) { return WindowsOf(number).front(); }
 
 // The lines a question's text keeps to: its yes and no buttons cover the message window's third.
 constexpr int32_t kQuestionRows = 2;
@@ -502,6 +483,7 @@ struct SLaidText {
     uint32_t uiNumber;
     std::string strText;
     bool bLatin;
+    SWindow window;  // one of the windows that show it: a text shown in two is laid out in each
 };
 
 std::vector<SLaidText> Texts(const std::vector<msgc::SMessage>& messages)
@@ -516,9 +498,11 @@ std::vector<SLaidText> Texts(const std::vector<msgc::SMessage>& messages)
             }
             texts.push_back(&alt.fallback);
             for (const msgc::SText* t : texts) {
-                bool latin = false;
-                std::string text = layout.strShiftJis(*t, latin, WindowOf(m.uiNumber).nTextParamBytes);
-                out.push_back({m.uiNumber, std::move(text), latin});
+                for (const SWindow& w : WindowsOf(m.uiNumber)) {
+                    bool latin = false;
+                    std::string text = layout.strShiftJis(*t, latin, w.nTextParamBytes);
+                    out.push_back({m.uiNumber, std::move(text), latin, w});
+                }
             }
         }
     }
@@ -557,8 +541,8 @@ TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
 {
     size_t laidOut = 0;
     const std::vector<std::string> faults = FaultsOfTexts(
-        [](const SLaidText& t) { return nCellsOf(t.uiNumber) != 0 && t.bLatin; },
-        [](const SLaidText& t) { return word_layout::Cuts(t.strText, nCellsOf(t.uiNumber)); }, laidOut);
+        [](const SLaidText& t) { return t.window.nCells != 0 && t.bLatin; },
+        [](const SLaidText& t) { return word_layout::Cuts(t.strText, t.window.nCells); }, laidOut);
     EXPECT_GT(laidOut, 100u);
     ExpectNoFaults(faults, "words cut at the window's edge (write a line feed before them)");
 }
@@ -578,7 +562,7 @@ TEST(MessageLayout, NoWrittenLineOfAnEnglishTextIsBrokenAgainByTheWindow)
 {
     std::vector<std::string> faults;
     for (const SLaidText& t : Texts(ReadContent())) {
-        const int32_t cells = nCellsOf(t.uiNumber);
+        const int32_t cells = t.window.nCells;
         if (cells == 0 || !t.bLatin) {
             continue;
         }
@@ -625,10 +609,9 @@ TEST(MessageLayout, NoEnglishTextBreaksALineBeforeTheWindowsEdge)
     size_t laidOut = 0;
     const std::vector<std::string> faults = FaultsOfTexts(
         [](const SLaidText& t) {
-            const SWindow w = WindowOf(t.uiNumber);
-            return w.nCells != 0 && !w.bKeyGuide && t.bLatin;
+            return t.window.nCells != 0 && !t.window.bKeyGuide && t.bLatin;
         },
-        [](const SLaidText& t) { return word_layout::EarlyBreaks(t.strText, nCellsOf(t.uiNumber)); }, laidOut);
+        [](const SLaidText& t) { return word_layout::EarlyBreaks(t.strText, t.window.nCells); }, laidOut);
     EXPECT_GT(laidOut, 100u);
     ExpectNoFaults(faults, "line feeds before the window's edge (the next word fits on the line)");
 }
@@ -648,8 +631,8 @@ TEST(MessageLayout, FindsTheKeyGuideEntryTheWindowSplits)
 // The key guides laid out in their windows: what the window splits of each.
 std::vector<std::string> SplitKeyGuideEntries(size_t& laidOut)
 {
-    return FaultsOfTexts([](const SLaidText& t) { return WindowOf(t.uiNumber).bKeyGuide; },
-                         [](const SLaidText& t) { return word_layout::SplitKeys(t.strText, nCellsOf(t.uiNumber)); },
+    return FaultsOfTexts([](const SLaidText& t) { return t.window.bKeyGuide; },
+                         [](const SLaidText& t) { return word_layout::SplitKeys(t.strText, t.window.nCells); },
                          laidOut);
 }
 
@@ -670,19 +653,27 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
     EXPECT_EQ(word_layout::nLines("A card: legend 100%, rare 100%, fine 100%, plain 100%.", kNarrationBarCells), 1);
     EXPECT_EQ(WindowOf(6786).nRows, 1);
     EXPECT_EQ(WindowOf(6786).nTextParamBytes, kRateBytes);
-    // The bar's other texts are found by their users: a main command's narration, a new officer's
-    // refusal; the quit question stays the message window's.
-    for (const uint32_t number : {10187u, 10210u, 5264u, 5266u}) {
+    // The bar's other texts are found by the scan of its callers: a main command's narration, a
+    // sub-command's, a new officer's refusal, a dialog's own refusal, a controller's enabling line; the
+    // quit question stays the message window's.
+    for (const uint32_t number : {10187u, 10210u, 5264u, 5266u, 5001u, 11016u}) {
         EXPECT_EQ(WindowOf(number).nCells, kNarrationBarCells) << number;
         EXPECT_EQ(WindowOf(number).nRows, 1) << number;
     }
+    EXPECT_EQ(WindowsOf(5033).size(), 1u);
     EXPECT_EQ(WindowOf(5033).nCells, kMessageWindowCells);
-    // Every user named for the bar is in the table (a renamed one would leave its texts unchecked).
-    std::set<std::string> users;
-    ForEachUse([&](uint32_t /*number*/, const std::string& use) { users.insert(use); });
-    for (const char* user : kNarrationBarUses) {
-        EXPECT_EQ(users.count(user), 1u) << user;
+    // A text the bar shows and another use shows elsewhere is laid out in both; a plate's refusal,
+    // which the bar shows as well, in the plate and the bar.
+    size_t both = 0;
+    for (const uint32_t number : NarrationBarTextsUsedElsewhere()) {
+        const std::vector<SWindow> windows = WindowsOf(number);
+        both += windows.size() == 2 && windows[0].nCells == kNarrationBarCells ? 1 : 0;
     }
+    EXPECT_GT(both, 0u);
+    const std::vector<SWindow> plate = WindowsOf(10246);
+    ASSERT_EQ(plate.size(), 2u);
+    EXPECT_EQ(plate[0].nCells, kNarrationPlateCells);
+    EXPECT_EQ(plate[1].nCells, kNarrationBarCells);
     // The save wait window's single line holds 33 characters: the sentence that ran past its edge
     // takes a second line.
     EXPECT_EQ(word_layout::nLines("Saving... Do not turn off the power.", 33), 2);
@@ -706,7 +697,7 @@ TEST(MessageLayout, NoTextRunsPastItsWindow)
         EXPECT_EQ(questions.count(number), 1u) << number;
     }
     for (const SLaidText& t : Texts(ReadContent())) {
-        SWindow w = WindowOf(t.uiNumber);
+        SWindow w = t.window;
         if (questions.count(t.uiNumber) != 0 && w.nCells == kMessageWindowCells) {
             w.nRows = w.nRows == 0 ? kQuestionRows : std::min(w.nRows, kQuestionRows);
         }
@@ -1016,7 +1007,7 @@ TEST_F(MessageLayoutWithPictures, EveryKeyGuideFitsItsBar)
     size_t laidOut = 0;
     size_t listsLaidOut = 0;
     for (const SLaidText& t : Texts(ReadContent())) {
-        const SWindow w = WindowOf(t.uiNumber);
+        const SWindow& w = t.window;
         const bool guide = w.nCells == 0 && t.uiNumber >= 7115 && t.uiNumber <= 7310 &&
                            t.strText.find('\x87') != std::string::npos;
         if (!guide || t.strText.empty()) {

@@ -1,0 +1,59 @@
+"""The messages the one-line narration bar shows: the scan of the bar's callers
+(tools/message_content/message_narrations.py) against its table, and the ways a text reaches the bar."""
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+CONTENT = os.path.join(ROOT, 'tools', 'message_content')
+sys.path.insert(0, CONTENT)
+import message_narrations  # noqa: E402
+
+TABLE = os.path.join(CONTENT, 'message_narrations.tsv')
+
+
+class MessageNarrationsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.narrations = message_narrations.scan(os.path.join(ROOT, 'src'))
+
+    def test_the_table_is_the_scans(self):
+        # QUOR_UPDATE_GOLDEN=1 rewrites the table.
+        self.assertEqual(message_narrations.check(self.narrations, TABLE), [])
+
+    def test_each_way_to_the_bar_is_found(self):
+        cases = (
+            (10187, 'a main command\'s narration copied into a local before the button takes it'),
+            (10210, 'a sub-command\'s narration, a number parameter of the function that fills the button'),
+            (10270, 'a refusal handed to that function as its text'),
+            (5264, 'a refusal given to a lambda that holds the button\'s call'),
+            (5001, 'a dialog\'s own refusal, a local the decide button takes'),
+            (5235, 'a column of a table of a struct of its own (the new officers\' buttons)'),
+            (11097, 'a column of a layout whose struct its header declares (the house choice)'),
+            (11213, 'a member written in another function than the one that shows it'),
+            (10229, 'a command controller\'s refusal'),
+            (11016, 'a command controller\'s enabling line'),
+            (6786, 'a card offer\'s odds, a number parameter at its calls'),
+            (5273, 'a list\'s line for a full choice, handed on through two functions to the list'),
+            (10182, 'a member copied into by another file of its class (the strategy screen\'s turn caption)'),
+            (10641, 'an element of a local table of refusals (the appointment\'s buttons)'),
+            (10658, 'a function named for its message, defined in another file alone (the sortie map\'s refusals)'),
+            (5293, 'a column of the rows a file using the menu\'s header writes (the made items\' menu)'),
+        )
+        for number, how in cases:
+            with self.subTest(number=number, how=how):
+                self.assertIn(number, self.narrations)
+
+    def test_what_only_shares_a_name_with_the_bar_is_not_its(self):
+        # state.uiMessage of the compose panel is not the tutorial's uiMessage, and m_eMode of a dialog
+        # is not the list box's: neither the tutorial's explanation nor the lists' key guides stand in
+        # the bar; nor does the expedition's caption, which a header declares beside the dialog's own
+        # narration handler (a declaration, not a call).
+        for number in (5188, 5191, 7128, 7261, 11214):
+            with self.subTest(number=number):
+                self.assertNotIn(number, self.narrations)
+
+
+if __name__ == '__main__':
+    unittest.main()
