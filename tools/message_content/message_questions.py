@@ -260,7 +260,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 header = '\n'.join(sources[h] for h in sorted(sources) if f'#include "{h}"' in includes[rel])
                 tables = struct_tables(code, header)
                 # The rows the files using the file's own header (or a header of theirs that includes
-                # it) write of its structs (a menu's spec).
+                # it) write of its structs (a menu's rows).
                 own = os.path.splitext(rel)[0] + '.h'
                 if own != rel and own in sources:
                     users = {h for h in sources if h.endswith('.h') and f'#include "{own}"' in includes[h]} | {own}
