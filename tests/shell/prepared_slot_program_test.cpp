@@ -94,10 +94,12 @@ protected:
         return m_Work.Path() / "save" / "01" / "QuorUx" / ("SaveDatUx_0" + std::to_string(slot) + ".vqx");
     }
 
-    // The player's game saved after its first month into slot 0.
+    // The player's game saved after its first month into slot 0. The game's seed is given: without it
+    // the seed is the clock's at the new game, which moves with how long the menus take to load, and
+    // with it the order of the forces' turns (the plan test needs force 0's turn before the player's).
     void SaveFirstMonth()
     {
-        ASSERT_EQ(nRun("new_game_first_month.txt", "--save-at=1 --slot=0", "first.txt"), 0) << strErr();
+        ASSERT_EQ(nRun("new_game_first_month.txt", "--save-at=1 --slot=0 --seed=3", "first.txt"), 0) << strErr();
         ASSERT_EQ(strErr(), "");
         ASSERT_NE(strChronicle("first.txt").find("  saved to slot 0\n"), std::string::npos);
         ASSERT_TRUE(fs::exists(SlotFile(0)));
