@@ -2582,16 +2582,16 @@ TEST_F(PlayerParts, TheDetailPanesPartsLieInTheGroupsThePanesLoad)
 // the house buttons' skill marks, held, lacking and the special skill's (95, 282: the skill cell's
 // 36 x 20), the research board's technology frames (95: the button's inside), the campaign stage
 // panels' pictures, locked pictures, frames and glows (325: the whole panel), the name plate's glow and
-// the name plate (325, 327: the panel's lowest 60 rows), the cleared stamp and the stage officer's
-// speech balloon (327).
+// the name plate (325: the panel's lowest 60 rows), the cleared stamp and the stage officer's speech
+// balloon (325).
 TEST_F(PlayerParts, TheMarksAndPicturesAreDrawnAtTheSizesTheirViewsShowThem)
 {
     const SGroupedPart cases[] = {
         {280, 4840, 84, 28},  {95, 1427, 36, 20},   {95, 1446, 36, 20},   {95, 1447, 36, 20},
         {95, 1466, 36, 20},   {282, 4925, 36, 20},  {95, 1489, 206, 62},  {95, 1491, 206, 62},
         {325, 5846, 180, 180}, {325, 5848, 180, 180}, {325, 5905, 180, 180}, {325, 5906, 180, 180},
-        {325, 5909, 180, 180}, {325, 5916, 180, 180}, {325, 5914, 180, 60}, {327, 5813, 180, 60},
-        {327, 5809, 64, 44},  {327, 5812, 428, 120},
+        {325, 5909, 180, 180}, {325, 5916, 180, 180}, {325, 5914, 180, 60}, {325, 5813, 180, 60},
+        {325, 5809, 64, 44},  {325, 5812, 428, 120},
     };
     ExpectGroupedInBothLooks(cases);
 }

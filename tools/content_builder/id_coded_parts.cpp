@@ -328,9 +328,6 @@ SPartColour PaintIdCodedPixel(int32_t part, const SIdCodedPartSize& size, int32_
     if (bIsUnitIconFaceWindow(part, size, x, y)) {
         return SPartColour{0x00, 0x00, 0x00, 0xFF};
     }
-    if (bIsCardDirectionPart(part)) {
-        return CardDirectionPixel(part, x, y);
-    }
     if (isRarityFrame(part) && !rim) {
         return SPartColour{0x00, 0x00, 0x00, 0x00};
     }

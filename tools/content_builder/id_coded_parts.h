@@ -62,9 +62,7 @@ enum class EIdCodedLayout {
 // frame shows what it lies over; so are the sub-command cursors of the strategy screen and of the online
 // home's bar (169, 170, 2171 and 2172, 60 x 36, one part around a sub-command button); the cards' rarity frames
 // (1719 to 1735, at the sizes their cards draw them) are drawn as their rim alone, so that a card's face
-// shows inside. The card acquisition's
-// direction tiles and centre picture (5841 to 5845) are drawn as compass tiles instead
-// (sample_card_directions.h).
+// shows inside.
 // The parts ownTexture marks (by index) stand each alone on a texture of its own after the shared
 // one, block-compressed in BC1 (a tall sheet among small parts, which would stretch the shared
 // texture many times over).

@@ -40,6 +40,7 @@
 #include "content_builder/campaign_clear_marks.h"
 #include "content_builder/campaign_stage_pictures.h"
 #include "content_builder/card_frame_pictures.h"
+#include "content_builder/sample_card_directions.h"
 #include "content_builder/choice_cursor_picture.h"
 #include "content_builder/city_view_pictures.h"
 #include "content_builder/key_button_pictures.h"
@@ -3372,7 +3373,7 @@ namespace player_parts_cpp {
 bool bHasOwnLook(int32_t part)
 {
     if (bIsScrollBarPart(part) || bIsLandPart(part) || bIsTacticPicturePart(part) || bIsBattleBarMarkPart(part) ||
-        bIsCardFramePart(part) || bIsCardRevealPart(part) || bIsPaintedStartupPicture(part) ||
+        bIsCardFramePart(part) || bIsCardRevealPart(part) || bIsCardDirectionPart(part) || bIsPaintedStartupPicture(part) ||
         part == kFaceButtonPlate || bIsSkillTechMark(part) || part == kFaceMaskPart) {
         return true;
     }
@@ -3448,6 +3449,9 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
     if (bIsCardRevealPart(part)) {
         return CardRevealPixel(part, size, x, y);
     }
+    if (bIsCardDirectionPart(part)) {
+        return CardDirectionPixel(part, x, y);
+    }
     if (bIsPaintedStartupPicture(part)) {
         return StartupPicturePixel(part, size, x, y);
     }
@@ -3464,7 +3468,7 @@ SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize&
         const bool outer = x == 0 || y == 0 || x == size.uiWidth - 1 || y == size.uiHeight - 1;
         return outer ? kOutline : CursorBandColour(part);
     }
-    // A pixel the id-coded set draws otherwise (black windows, compass tiles) keeps its look.
+    // A pixel the id-coded set draws otherwise (black windows) keeps its look.
     bool rim = false;
     const uint8_t rgb[3] = {coded.r, coded.g, coded.b};
     if (nDecodeIdCodedPart(rgb, &rim) != part) {

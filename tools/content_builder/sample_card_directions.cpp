@@ -1,4 +1,4 @@
-// The sample content's card-acquisition pictures: the direction tiles' arrows and the centre's star.
+// The player's set's card-acquisition pictures: the direction tiles' arrows and the centre's star.
 #include "content_builder/sample_card_directions.h"
 
 #include <algorithm>

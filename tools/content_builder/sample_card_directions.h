@@ -1,6 +1,7 @@
-// The sample content's pictures of the campaign's card acquisition: its four direction tiles and its
-// centre picture (parts 5841 to 5845 of the campaign map's group), drawn as framed compass tiles that
-// a person reads without lettering: each tile an arrow pointing its way, the centre a compass star.
+// The player's set's pictures of the campaign's card acquisition: its four direction tiles and its
+// centre picture (parts 5841 to 5845 of the campaign's group), drawn as framed compass tiles that a
+// person reads without lettering: each tile an arrow pointing its way, the centre a compass star. The
+// id-coded set draws them id-coded, at the same size.
 #pragma once
 
 #include <cstdint>

@@ -129,9 +129,12 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // nine-part frame of the number-entry window (64).
     {60, 1642, 619, 621},     {61, 1670, 622, 624},     {62, 1673, 625, 627},
     {63, 1674, 628, 630},     {64, 1675, 631, 639},
-    // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
-    // mission badges and the cleared-mission digits (326).
-    {327, 1658, 5802, 5845},  {325, 1659, 5846, 5916},  {326, 1660, 5917, 5932},
+    // The campaign's pictures, which the campaign mode keeps loaded (325): the map's plates, edges and
+    // roads, the card dialog's stars, direction tiles and centre picture, the formation's lock, the
+    // training's plates, the slider's mark, the stage and locked pictures and the bond cards' back; the
+    // mission panes' badges (326); the stage panels' cleared-mission digits (327), which the map and
+    // its panels load with 325.
+    {325, 1659, 5802, 5916},  {326, 1660, 5917, 5921},  {327, 1658, 5922, 5932},
     // The campaign map's information band: its frame (44) and separator (51).
     {44, 1668, 537, 545},     {51, 1807, 580, 582},
     // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'

@@ -99,9 +99,9 @@ inline const shown_parts::SShownParts kaScreens[] = {
     {"training_basic_tab", "the basic tab's rows' plates, its buttons (303), its separator lines' middle",
      {555, 556, 557, 558, 559, 303, 304, 305, 578}},
     {"training_ability_dialog",
-     "the ability dialog's title plate, its horizontal line's middle, the four sliders' frames and the focused "
-     "slider's frame",
-     {5819, 578, 697, 698, 699, 790, 791, 792}},
+     "the ability dialog's title plate, its horizontal line's middle, the four sliders' frames, the focused "
+     "slider's frame (its left end, under the floor's mark, too small to list) and the sliders' floor marks",
+     {5819, 578, 697, 698, 699, 791, 792, 5820}},
 };
 
 }  // namespace edit_campaign_screens

@@ -1,5 +1,6 @@
 // The UI parts manager: loading groups from UI-part archives by reference, part lookups, the group
 // table, broken archives, and groups kept for their next load.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -200,6 +201,38 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
             EXPECT_NE(parts->GetG1TID(Part(static_cast<int32_t>(c.first - 1))), group) << c.group;
         }
         EXPECT_NE(parts->GetG1TID(Part(static_cast<int32_t>(c.last + 1))), group) << c.group;
+    }
+}
+
+// The campaign's screens draw their pictures from the groups they load: the card dialog its plates,
+// stars, direction tiles, centre picture and the presentation's cards; the formation its lock; the
+// stage map and its panels their plates, edges, roads, pictures and cleared-mission digits; the
+// mission panes their badges; the bond cards their back; and what the mode's own groups, kept loaded
+// from its start to its end, hold for the training's plates and the value slider's mark.
+TEST(PartsGroupTable, TheCampaignsScreensPartsLieInTheGroupsTheyLoad)
+{
+    struct SCase {
+        const char* pszScreen;
+        std::vector<int32_t> groups;
+        std::vector<int32_t> parts;
+    };
+    const SCase cases[] = {
+        {"card dialog", {95, 325, 93, 336, 68},
+         {1390, 1398, 667, 675, 5817, 5818, 5841, 5842, 5843, 5844, 5845, 6031, 6039}},
+        {"formation", {95, 325}, {5807}},
+        {"stage map", {325, 327}, {5810, 5812, 5815, 5816, 5827, 5840, 5910, 5912}},
+        {"stage panel", {325, 327}, {5805, 5809, 5813, 5817, 5818, 5846, 5905, 5906, 5914, 5916, 5922, 5925, 5932}},
+        {"mission pane", {326}, {5917, 5918, 5919, 5920, 5921}},
+        {"bond card", {325}, {5911}},
+        {"campaign mode", {95, 325}, {5806, 5819, 5820}},
+    };
+    const auto parts = std::make_unique<CPartsMgr>();
+    for (const SCase& c : cases) {
+        for (const int32_t part : c.parts) {
+            const int32_t group = static_cast<int32_t>(parts->GetG1TID(Part(part)));
+            EXPECT_NE(std::find(c.groups.begin(), c.groups.end(), group), c.groups.end())
+                << c.pszScreen << ": part " << part << " lies in group " << group;
+        }
     }
 }
 

@@ -1,8 +1,12 @@
 // The cards a won campaign stage brings, as the program shows them: the first sortie played from the
 // main menu (tests/modes/campaign/scripts/first_sortie.txt, its battle on the null backend, the gl one
-// drawing from the result on) dumps the card presentation at its two waits. Dealt, every drawn card
-// lies face down in its rarity's frame, whole, where the back and the white stand-in it was dealt as
-// are gone; turned up, the frames have gone and each card shows its officer's face and name. On the
+// drawing from the result on) dumps the card dialog once a direction is chosen and the focus is on the
+// decide button, then the card presentation at its two waits. Before deciding, the dialog shows its
+// four direction tiles side by side, whole, in the order west, north, east, south, and its centre
+// picture not yet; on the id-coded set the tiles decode back into their parts, and the player's set's
+// frame is compared with tests/modes/campaign/golden/campaign_cards_directions_player.png. Dealt, every
+// drawn card lies face down in its rarity's frame, whole, where the back and the white stand-in it was
+// dealt as are gone; turned up, the frames have gone and each card shows its officer's face and name. On the
 // id-coded set the frames decode back into their parts; both sets' frames are compared at half size
 // with tests/modes/campaign/golden/campaign_cards_dealt(_player).png and campaign_cards_turned(_player).png.
 #include <gtest/gtest.h>
@@ -30,6 +34,28 @@ int32_t nPixelsOf(const std::map<int32_t, int32_t>& pixels, int32_t first, int32
     return sum;
 }
 
+// The pixels and the mean column of each part in an id-coded frame.
+struct SPartSpread {
+    int32_t nPixels = 0;
+    int64_t llColumns = 0;
+    int32_t nMeanColumn() const { return nPixels == 0 ? -1 : static_cast<int32_t>(llColumns / nPixels); }
+};
+std::map<int32_t, SPartSpread> PartSpreads(const plat::SGx2Frame& frame)
+{
+    std::map<int32_t, SPartSpread> spreads;
+    for (uint32_t y = 0; y < frame.uiHeight; ++y) {
+        for (uint32_t x = 0; x < frame.uiWidth; ++x) {
+            const int32_t part =
+                content_builder::nDecodeIdCodedPart(&frame.Pixels[(static_cast<size_t>(y) * frame.uiWidth + x) * 4], nullptr);
+            if (part >= 0) {
+                ++spreads[part].nPixels;
+                spreads[part].llColumns += x;
+            }
+        }
+    }
+    return spreads;
+}
+
 TEST(CampaignCardsProgramGl, TheDrawnCardsLieInTheirRarityFramesThenShowTheirFaces)
 {
 #ifndef QUOR_PROGRAM
@@ -53,6 +79,29 @@ TEST(CampaignCardsProgramGl, TheDrawnCardsLieInTheirRarityFramesThenShowTheirFac
             .strGpu = "null",
             .strLog = "run.log"};
         ASSERT_EQ(work.nRun(run), 0) << work.strLogText("run.log");
+        plat::SGx2Frame directions = {};
+        ASSERT_TRUE(work.bReadShot("campaign_cards_directions", &directions)) << "the direction tiles were not dumped";
+        if (set.bIdCoded) {
+            // The tiles as the dialog lays them out, left to right, each its 200 x 260 on the screen.
+            constexpr int32_t kaTileOrder[] = {5842, 5845, 5841, 5844};
+            constexpr int32_t kCentrePicture = 5843;
+            constexpr int32_t kTile = 200 * 260;
+            const std::map<int32_t, SPartSpread> spreads = PartSpreads(directions);
+            const auto spread = [&spreads](int32_t part) {
+                const auto at = spreads.find(part);
+                return at == spreads.end() ? SPartSpread{} : at->second;
+            };
+            int32_t left = -1;
+            for (const int32_t part : kaTileOrder) {
+                SCOPED_TRACE("tile " + std::to_string(part));
+                EXPECT_GE(spread(part).nPixels, kTile * 9 / 10)
+                    << "the tile is not drawn whole:" << shown_parts::strParts(shown_parts::PartPixels(directions), 400);
+                EXPECT_LE(spread(part).nPixels, kTile * 11 / 10);
+                EXPECT_GT(spread(part).nMeanColumn(), left) << "the tile stands out of its place";
+                left = spread(part).nMeanColumn();
+            }
+            EXPECT_EQ(spread(kCentrePicture).nPixels, 0) << "the centre picture shows before a direction is chosen";
+        }
         plat::SGx2Frame dealt = {};
         plat::SGx2Frame turned = {};
         ASSERT_TRUE(work.bReadShot("campaign_cards_dealt", &dealt)) << "the dealt cards were not dumped";
@@ -72,6 +121,11 @@ TEST(CampaignCardsProgramGl, TheDrawnCardsLieInTheirRarityFramesThenShowTheirFac
         }
         const std::string dealtGolden = std::string("campaign_cards_dealt") + set.pszSuffix;
         const std::string turnedGolden = std::string("campaign_cards_turned") + set.pszSuffix;
+        if (!set.bIdCoded) {
+            program_run::ExpectShotsMatch(work, QUOR_CAMPAIGN_GOLDEN_DIR,
+                                          {program_run::SShot{"campaign_cards_directions", "campaign_cards_directions_player"}},
+                                          program_run::EShotSize::Half);
+        }
         program_run::ExpectShotsMatch(work, QUOR_CAMPAIGN_GOLDEN_DIR,
                                       {program_run::SShot{"campaign_cards_dealt", dealtGolden.c_str()},
                                        program_run::SShot{"campaign_cards_turned", turnedGolden.c_str()}},
