@@ -278,4 +278,55 @@ TEST_F(CorpsSampleTest, TheCorpsAndStaffDialogsGuidesNameTheKeysTheyAnswer) {
     content_messages::ServeDialogTexts(nullptr);
 }
 
+// ZL on the movement's destination list opens the destination cities on the map, which cannot turn
+// back into a list: while the map is up, the narration bar shows the map's own guide (A chooses the
+// cities, X decides, B goes back, the cross keys move over the map), not the movement dialog's, and
+// the dialog's guide is back once the map closes.
+TEST_F(CorpsSampleTest, TheMovementsMapOfDestinationsShowsItsOwnGuide) {
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    content_messages::ServeDialogTexts(&content);
+    SetDialogMessageSource(&content_messages::pszDialogText);
+    ovra::IMemoryAllocator* heap = m_Screen.pHeap();
+    const ECity city = static_cast<ECity>(0);
+    ASSERT_TRUE(CStrategyIdouCmdCtrl().IsDoCommand(city));
+    const auto text = [](int32_t number) { return std::string(content_messages::pszDialogText(number)); };
+    std::string dialogGuide;
+    std::string mapGuide;
+    std::string afterGuide;
+    const CView* dialog = nullptr;
+    m_Screen.EveryFrame([&] {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        if (modal == nullptr) {
+            return;
+        }
+        const std::string guide = pGetOneNarrationViewManager()->pszGetKeyGuide();
+        if (dialog == nullptr) {
+            dialog = modal;
+            dialogGuide = guide;
+        } else if (modal != dialog && mapGuide.empty()) {
+            mapGuide = guide;
+        } else if (modal == dialog && !mapGuide.empty()) {
+            afterGuide = guide;
+        }
+    });
+    m_Screen.Play("wait 4\npress ZL\nwait 8\npress B\nwait 8\npress B\nwait 6\n", [&] {
+        CStrategyIdouCmdCtrl::DoCommand(heap, heap, city);
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(dialogGuide, text(7119)) << m_Screen.strLog();
+    EXPECT_FALSE(mapGuide.empty()) << m_Screen.strLog();
+    EXPECT_NE(mapGuide, dialogGuide);
+    EXPECT_EQ(mapGuide, text(7162));
+    for (const char* key : {content_messages::key_mark::kA, content_messages::key_mark::kX,
+                            content_messages::key_mark::kB, content_messages::key_mark::kCross}) {
+        EXPECT_NE(mapGuide.find(key), std::string::npos) << mapGuide;
+    }
+    EXPECT_EQ(afterGuide, dialogGuide);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+    SetDialogMessageSource(nullptr);
+    content_messages::ServeDialogTexts(nullptr);
+}
+
 }  // namespace corps_sample_test
