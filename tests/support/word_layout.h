@@ -69,7 +69,8 @@ inline void LayOut(const std::string& text, int32_t cells, CRecordingArea& area)
 }
 
 // The word cuts of text laid out in cells a line: the words around each break the area makes by
-// itself (not at a line feed of the text), as "word|word".
+// itself (not at a line feed of the text), as "word|word", and each break it makes just before a
+// space, which would open the next line, as "word| ".
 inline std::vector<std::string> Cuts(const std::string& text, int32_t cells)
 {
     CRecordingArea area;
@@ -98,8 +99,14 @@ inline std::vector<std::string> Cuts(const std::string& text, int32_t cells)
     const size_t n = std::min(glyphs.size(), area.m_Rows.size());
     auto isWord = [&](size_t g) { return bWordByte(text[glyphs[g].uStart]); };
     for (size_t g = 1; g < n; ++g) {
-        if (area.m_Rows[g] != area.m_Rows[g - 1] && !glyphs[g].bAfterFeed && isWord(g) && isWord(g - 1)) {
+        if (area.m_Rows[g] == area.m_Rows[g - 1] || glyphs[g].bAfterFeed) {
+            continue;
+        }
+        if (isWord(g) && isWord(g - 1)) {
             cuts.push_back(strCutAt(text, glyphs[g].uStart));
+        } else if (text[glyphs[g].uStart] == ' ' && isWord(g - 1)) {
+            // The edge falls just before a space, which then opens the next line: "word| ".
+            cuts.push_back(strCutAt(text, glyphs[g].uStart) + " ");
         }
     }
     return cuts;

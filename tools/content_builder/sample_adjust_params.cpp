@@ -40,6 +40,12 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {30, 12},       // months a union of forces lasts
     {31, 5000},     // soldiers below which a city is weak; soldiers kept at home by a sortie
     {34, 5},        // ability margin over a technology's need that shortens the research
+    {37, 80},       // a search's chance in percent from which its card promises well (the best mark)
+    {38, 60},       // its chance from which the card promises fairly
+    {39, 45},       // its chance below which the card promises poorly
+    {40, 3},        // months of a plan's term that give a month more by an ordinary search
+    {41, 60},       // intelligence below which that search gives a month less
+    {42, 85},       // intelligence from which it gives a month more
     {48, 2},        // an empty transport's return: its elapsed months are scaled by 49 / 48
     {49, 1},        // an empty transport's return: see 48
     {52, 60},       // ability standard of an officer worth moving (with 53)
@@ -248,6 +254,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {375, 200},     // gold a collector finds on his second chance
     {376, 1000},    // fame of the ruler's rank from which the capital's music plays
     {378, 1000},    // gold the player's district needs before a tribe visits; money worry threshold
+    {379, 30},      // farthest affinity of an undiscovered officer to the sovereign that a search can find
     {382, 1},       // soldiers a transport officer carries per soldier he can command
     {383, 10},      // percent of the sovereign district's gold a tribute is worth at most
     {384, 10},      // percent of the sovereign district's food a tribute is worth at most
@@ -332,6 +339,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {502, 3},       // technique-facility level a force wants
     {508, 50},      // percent of a city's wounded counted by the special wounded test
     {509, 30},      // chance in percent that no petitions come in a half-year
+    {517, 10},      // a search's chance and weight in percent added by skill 18
+    {518, 70},      // intelligence above which officers are the first to come forward with searches
     {520, 10},      // cap of a looting gain in percent of the total
     {524, 60},      // friendship from which an alliance is granted; below it an extension's envoy is picked with care
     {525, 50},      // friendship from which an alliance is extended; below it a proposal's envoy is picked with care

@@ -89,6 +89,8 @@ constexpr SWindow kWindows[] = {
     // The judgement dialog's explanation under its officer list: 680 x 20 dots of the 20-dot font, one
     // line.
     {10606, 10606, 68, 1},
+    // The search cards' explanations: 220 x 68 dots of the 20-dot font, three lines.
+    {10400, 10416, 22, 3},
     // The campaign stage leader's balloon (400 x 80 dots of the 20-dot font, four lines) and a
     // mission row's text (300 x 20 dots, one line).
     {30032, 30032, 40, 4},
@@ -474,6 +476,8 @@ TEST(MessageLayout, FindsTheCutTheWindowMakes)
     EXPECT_EQ(word_layout::Cuts(std::string(40, ' ') + "12345", kMessageWindowCells), std::vector<std::string>{"12|345"});
     // A line that ends at a space, and Japanese, break anywhere.
     EXPECT_TRUE(word_layout::Cuts(std::string(41, 'a') + " b", kMessageWindowCells).empty());
+    // An edge just after a word leaves the space after it to open the next line.
+    EXPECT_EQ(word_layout::Cuts("The plan runs 7 months longer.", 22), std::vector<std::string>{"months| "});
     EXPECT_TRUE(word_layout::Cuts(std::string(60, '\x88') + "\x9f", 20).empty());
 }
 
