@@ -17,6 +17,7 @@
 #include "rules/realm_lookup.h"
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/view.h"
 
 namespace {
@@ -296,6 +297,8 @@ int32_t CBtlSingleCombatMain::DoCardBattleStart(const CUnitSrc* const* /*sources
     // 2. The player's choice: on the screen, else the given one of a replay or the computer's.
     CSingleCombatChoice mine;
     if (m_nScreenMade != 0 && m_nAutomatic == 0) {
+        // The round's hands are on the screen and it takes the pad: a player's script may play it now.
+        input_script::ReachPoint(input_script::kPointRound);
         const uint32_t start = uiOSGetTimeMs32();
         for (;;) {
             DefaultRenderScene();

@@ -41,7 +41,8 @@
 //                                    for a direction), cards (drawn cards are dealt, or turned up, and
 //                                    their confirm takes the press: twice in each presentation), duel
 //                                    (a duel's screen has opened and waits for the player to read its
-//                                    first speech), choice (a screen of the promoted officer where the
+//                                    first speech), round (a duel's round waits for the player's cards:
+//                                    its hands are dealt and the screen takes the pad), choice (a screen of the promoted officer where the
 //                                    player chooses or looks has opened: the house, candidate, edit and
 //                                    training-card dialogs and the officer's sheet), officers (the
 //                                    editor's new-officer menu has faded in and takes a push), items
@@ -103,6 +104,7 @@ inline constexpr const char* kPointFormation = "formation";
 inline constexpr const char* kPointDirections = "directions";
 inline constexpr const char* kPointCards = "cards";
 inline constexpr const char* kPointDuel = "duel";
+inline constexpr const char* kPointRound = "round";
 inline constexpr const char* kPointChoice = "choice";
 inline constexpr const char* kPointOfficers = "officers";
 inline constexpr const char* kPointItems = "items";
