@@ -122,10 +122,10 @@ inline bool bIsRulePart(int32_t part) { return (part >= 616 && part <= 618) || (
 inline bool bIsListDividerPart(int32_t part) { return (part >= 610 && part <= 612) || (part >= 691 && part <= 693); }
 inline bool bIsListTitlePlatePart(int32_t part) { return part >= 694 && part <= 696; }
 // The research board's technology frames (one a kind of technology), drawn over the inside of a
-// technology's 212 x 68 button, three pixels in from each side.
+// technology's 216 x 72 button, three pixels in from each side.
 inline constexpr int32_t kTechFrameFirst = 1489;
 inline constexpr int32_t kTechFrameLast = 1491;
-inline constexpr SIdCodedPartSize kTechFrameSize{206, 62};
+inline constexpr SIdCodedPartSize kTechFrameSize{210, 66};
 // The size of a list part in both sets (0 x 0 for any other part).
 SIdCodedPartSize ListPartSize(int32_t part);
 // Whether a group's archive lays its parts one under the other (its first part's).

@@ -2406,7 +2406,7 @@ int32_t nSideDistance(const SPartSides& sides, const SIdCodedPartSize& size, int
 // A research board's technology frame's pixel (TECH_FRAME), its fill by the technology's kind ('3',
 // '4', or 'o' any other), drawn at the size of the button's inside: a plate in a dark outline and a
 // bevel lit from the upper left, the name and the level pips on its upper rows, the markers below
-// them, and a darker well under a gold rule over its lowest rows (from the button's row 44 of 68, clear
+// them, and a darker well under a gold rule over its lowest rows (from the button's row 44 of 72, clear
 // of the markers) for the level's short explanation, lettered from row 45. The button's own cursor
 // frame rims it.
 SPartColour TechFramePixel(char kind, const SIdCodedPartSize& size, int32_t x, int32_t y)

@@ -193,6 +193,8 @@ void CCityTechEntityView::CreateSprite()
     const CCityTech* tech = entity != nullptr ? entity->pcGetCityTech() : nullptr;
     const CCity* city = entity != nullptr ? pcValid(g_GameData.cGetCityElement()->pcGetCity(entity->eGetCity())) : nullptr;
     const SArt* art = pArt(m_Param.eStatus);
+    // A status of none comes only from a place whose entity does not resolve, which stops here already:
+    // no view shows the icon before a kind's first (the city view's flash part).
     if (city == nullptr || tech == nullptr || art == nullptr) {
         return;
     }

@@ -26,10 +26,10 @@ class CTechnology;
 // technology closed to the force.
 class CTechnoButton : public CQuorStrNarButton {
 public:
-    // The board lays the buttons 214 apart across and 70 down: each button is 2 less both ways, so that
-    // neighbours' plates and cursor frames stand apart instead of one under the other's edge.
-    static constexpr int32_t kWidth = 212;
-    static constexpr int32_t kHeight = 68;
+    // The board lays the buttons 214 apart across and 70 down, so that neighbours share two pixels of
+    // their see-through margins; the plates, three pixels in from each side, stand four apart.
+    static constexpr int32_t kWidth = 216;
+    static constexpr int32_t kHeight = 72;
 
     ~CTechnoButton() override;
     void Destroy() override;

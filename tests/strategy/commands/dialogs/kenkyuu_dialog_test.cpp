@@ -28,6 +28,7 @@
 #include "support/text_golden.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -446,9 +447,10 @@ TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
 }
 
 // Both research dialogs in the player's set: every plate and button holds a place of its own, none drawn
-// under a neighbour's edge. On the board the technologies' buttons, the title rows and the hint, and a
-// button's level boxes and marks readable; on the officer dialog its eight rows, the key guide and the
-// two officer cards.
+// under a neighbour's edge. On the board the technologies' plates (each button 216 x 72, 214 apart
+// across and 70 down, its frame drawn at its own size three pixels in, so neighbours share only their
+// see-through margins), the title rows and the hint, and a button's level boxes and marks readable; on
+// the officer dialog its eight rows, the key guide and the two officer cards.
 TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
     using meeting_areas::SNamedArea;
     // Two rows of the board open: technologies 0 to 5.
@@ -464,8 +466,17 @@ TEST_F(KenkyuuDialogTest, TheDialogsPlatesStandClearOfEachOther) {
         std::vector<SNamedArea> areas;
         for (int32_t t = 0; t < CStrategyKenkyuuCmdDialog::kTechnologyNum; ++t) {
             if (const CTechnoButton* button = dialog->pcGetButton(t); button != nullptr && button->isVisible()) {
-                areas.push_back({"technology " + std::to_string(t), rgOnScreen(*button)});
+                const CREGION area = rgOnScreen(*button);
+                EXPECT_EQ(std::vector<int32_t>({area.width, area.height}), std::vector<int32_t>({216, 72})) << t;
+                areas.push_back({"technology " + std::to_string(t),
+                                 CREGION(area.x + 3, area.y + 3, area.width - 6, area.height - 6)});
             }
+        }
+        for (const int32_t part : {1489, 1490, 1491}) {
+            CREGION from{};
+            ASSERT_NE(pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &from), nullptr) << part;
+            EXPECT_EQ(std::vector<int32_t>({from.width, from.height}), std::vector<int32_t>({210, 66}))
+                << "frame " << part << " drawn at its own size";
         }
         for (int32_t r = 0; r < 4; ++r) {
             if (const CParamView2* row = dialog->pcGetRow(r); row != nullptr && row->isVisible()) {
