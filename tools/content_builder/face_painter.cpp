@@ -427,12 +427,6 @@ std::vector<SFaceLook> FaceLooksOfScenario(const CScenarioBuilder& scenario)
     return looks;
 }
 
-// The large portrait's top rows, above the halo, are see-through (kOpenTop rows, then the ground
-// comes in over kOpenEdge rows): the screens lay a name plate across the portrait's top edge (the new
-// game's plate of the player's force under the ruler's face), and its foot shows through there.
-constexpr uint32_t kOpenTop = 20;
-constexpr uint32_t kOpenEdge = 4;
-
 Bytes FacePixels(uint32_t size, const SFaceLook& look)
 {
     const uint32_t at = std::min(size, 3u);
@@ -453,9 +447,7 @@ Bytes FacePixels(uint32_t size, const SFaceLook& look)
             out[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 255.0f));
             out[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 255.0f));
             out[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 255.0f));
-            out[3] = at != 0 || y >= kOpenTop + kOpenEdge
-                         ? 255
-                         : static_cast<uint8_t>(y < kOpenTop ? 0 : 255 * (y - kOpenTop + 1) / (kOpenEdge + 1));
+            out[3] = 255;
         }
     }
     return pixels;
