@@ -41,17 +41,30 @@ CQuorSurface* pPart(int32_t part, CREGION& region)
     return parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &region) : nullptr;
 }
 
-// Copies width x height of the part from column srcX of it to (x, 0) of dst.
-void CopyPart(CQuorSurface* dst, int32_t part, int32_t srcX, int32_t x, int32_t width, int32_t height)
+// Copies width x height of the part from column srcX of it to (x, 0) of dst, a row rowHeight high. A
+// row lower than the part shows the part's upper rows down to the row's middle and its lower rows from
+// there to its foot, the rows between left out: the plate stays closed by its rim at the row's foot as
+// at its top, where a copy at the part's own height would lose its foot.
+void CopyPart(CQuorSurface* dst, int32_t rowHeight, int32_t part, int32_t srcX, int32_t x, int32_t width,
+              int32_t height)
 {
     CREGION region;
     CQuorSurface* sheet = pPart(part, region);
     if (sheet == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    LayoutHelper::DrawSurface(dst, sheet, CREGION(region.x + srcX, region.y, width, height),
-                              CREGION(x, 0, width, height), 255, static_cast<DRAW_ACCESS_MODE>(0),
-                              static_cast<DRAW_TYPE>(0));
+    const auto copy = [&](int32_t srcY, int32_t y, int32_t rows) {
+        LayoutHelper::DrawSurface(dst, sheet, CREGION(region.x + srcX, region.y + srcY, width, rows),
+                                  CREGION(x, y, width, rows), 255, static_cast<DRAW_ACCESS_MODE>(0),
+                                  static_cast<DRAW_TYPE>(0));
+    };
+    if (height <= rowHeight || rowHeight <= 0) {
+        copy(0, 0, height);
+        return;
+    }
+    const int32_t upper = rowHeight / 2;
+    copy(0, 0, upper);
+    copy(height - (rowHeight - upper), upper, rowHeight - upper);
 }
 
 CNPOINT ptPartSize(int32_t part)
@@ -221,16 +234,17 @@ void CParamView2::DrawPlate()
     const int32_t b = !alt ? kPlainFirst : (hasValue() ? kAltValueFirst : kAltFirst);
     LoadDialogParts(group, 1);
     const int32_t end = hasCaption() ? m_Layout.nCaptionX + m_Layout.nCaptionWidth : 0;
+    const int32_t rows = m_rgArea.height;
     const CNPOINT left = ptPartSize(b);
-    CopyPart(base, b, 0, 0, std::min(left.x, end), left.y);
+    CopyPart(base, rows, b, 0, 0, std::min(left.x, end), left.y);
     // The caption's length filled with whole copies of the middle part and a remainder.
     const CNPOINT fill = ptPartSize(b + 1);
     for (int32_t x = left.x; x < end && fill.x > 0; x += fill.x) {
-        CopyPart(base, b + 1, 0, x, std::min(fill.x, end - x), fill.y);
+        CopyPart(base, rows, b + 1, 0, x, std::min(fill.x, end - x), fill.y);
     }
     const CNPOINT head = ptPartSize(b + 2);
     if (!hasValue()) {
-        CopyPart(base, b + 2, 0, end, std::min(kPlateEndWidth, head.x), left.y);
+        CopyPart(base, rows, b + 2, 0, end, std::min(kPlateEndWidth, head.x), left.y);
         LoadDialogParts(group, 0);
         return;
     }
@@ -240,19 +254,19 @@ void CParamView2::DrawPlate()
     }
     const CNPOINT tail = ptPartSize(b + 4);
     need = std::max(need, m_rgArea.width + 10 - (end + tail.x + head.x));
-    CopyPart(base, b + 2, 0, end, head.x, head.y);
+    CopyPart(base, rows, b + 2, 0, end, head.x, head.y);
     int32_t p = end + head.x;
     if (need > head.x - 20) {
         const int32_t length = need + 20 - head.x;
         const CNPOINT body = ptPartSize(b + 3);
-        CopyPart(base, b + 3, 0, p, kFillStep, body.y);
+        CopyPart(base, rows, b + 3, 0, p, kFillStep, body.y);
         p += kFillStep;
         for (int32_t drawn = kFillStep; drawn < length; drawn += kFillStep) {
-            CopyPart(base, b + 3, kFillStep, p, kFillStep, body.y);
+            CopyPart(base, rows, b + 3, kFillStep, p, kFillStep, body.y);
             p += kFillStep;
         }
     }
-    CopyPart(base, b + 4, 0, p, tail.x, tail.y);
+    CopyPart(base, rows, b + 4, 0, p, tail.x, tail.y);
     LoadDialogParts(group, 0);
 }
 

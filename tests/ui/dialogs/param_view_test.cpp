@@ -1,11 +1,13 @@
 // The parameter row: the text offset and font by font size, plate style and the row's height, the split value's three
 // slots, the append columns (a narrow one gets a 1 x 1 surface, a table passing column 15 makes
 // nothing), the slot-by-slot setters, the sign colours and texts drawn safely as formats without
-// arguments; rendered onto another surface at its place.
+// arguments; rendered onto another surface at its place; a row lower than its plate shows the plate's
+// top and its foot.
 #include "ui/dialogs/param_view2.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/text_area.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_screen_fixture.h"
 #include "modal_script_fixture.h"
 
 namespace param_view_test {
@@ -227,6 +230,67 @@ TEST_F(ParamViewTest, RenderDrawsEveryMadeSlotAtTheRowsPlace)
     EXPECT_EQ(places, (std::vector<CREGION>{{110, 70, 400, 36}, {114, 70, 120, 36}, {260, 70, 90, 36},
                                             {350, 70, 20, 36}, {370, 70, 90, 36}}));
     target->Clear();
+}
+
+// A row over the sample's plain plate (group 46), its pieces as high as a row of 36.
+class ParamViewPlateTest : public widget_screen_fixture::WidgetScreenFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetScreenFixture::SetUp();
+        StartScreen({46});
+    }
+};
+
+// Every piece of the plate stands inside its row: a row as high as the pieces or higher shows each
+// whole; a lower one shows the pieces' upper rows down to its middle and their foot below, each of the
+// row's lines once, so that the rim closes the plate at the row's foot as at its top.
+TEST_F(ParamViewPlateTest, ARowLowerThanItsPlateShowsThePlatesTopAndFoot)
+{
+    pGetPartsMgr()->Load(static_cast<EG1T>(46), 0, nullptr);  // the test's own hold, to read part places
+    const CREGION first = rcPart(555);
+    ASSERT_EQ(first.height, 36);
+    for (const int32_t height : {40, 36, 30, 25}) {
+        SCOPED_TRACE(height);
+        const CParamView2::SLayoutParamBase region{10, 20, 400, height};
+        const CParamView2::SLayoutParam layout{4, 120, 0, 150, 200, 1, 0};
+        CParamView2 row;
+        ClearDrawCalls();
+        row.Create(7, 0x100, &region, &layout, nullptr, &m_Heap, 20);
+        const CQuorSurface* base = row.rGetSlot(CParamView2::SPRITE_BASE).pSurface;
+        ASSERT_NE(base, nullptr);
+        // The lines of the row the first piece covers, by the line of the piece each shows.
+        std::vector<int32_t> shown(static_cast<size_t>(height), -1);
+        int32_t copies = 0;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call->eCall != EDrawCall::DRAW || call->pTarget != base) {
+                continue;
+            }
+            const CREGION& src = call->param.rcSource;
+            const CREGION& dst = call->param.rcDestination;
+            EXPECT_EQ(src.height, dst.height) << "a piece's lines are copied, not stretched";
+            EXPECT_GE(dst.y, 0);
+            EXPECT_LE(dst.y + dst.height, height) << "a piece runs past the row's foot";
+            if (src.x != first.x || src.y < first.y || src.y >= first.y + first.height) {
+                continue;
+            }
+            ++copies;
+            for (int32_t line = std::max(0, -dst.y); line < std::min(dst.height, height - dst.y); ++line) {
+                EXPECT_EQ(shown[static_cast<size_t>(dst.y + line)], -1) << "a line drawn twice";
+                shown[static_cast<size_t>(dst.y + line)] = src.y - first.y + line;
+            }
+        }
+        EXPECT_GT(copies, 0);
+        const int32_t lines = std::min(height, first.height);
+        for (int32_t line = 0; line < height; ++line) {
+            EXPECT_EQ(shown[static_cast<size_t>(line)] >= 0, line < lines) << line;
+        }
+        EXPECT_EQ(shown.front(), 0) << "the plate's top";
+        EXPECT_EQ(shown[static_cast<size_t>(lines - 1)], first.height - 1) << "the plate's foot";
+        row.Destroy();
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(46), 0, nullptr);
 }
 
 }  // namespace param_view_test

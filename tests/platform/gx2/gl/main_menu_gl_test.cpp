@@ -103,10 +103,23 @@ int32_t nMeanLevel(const plat::SGx2Frame& frame, uint32_t left, uint32_t top, ui
     return static_cast<int32_t>(sum / (static_cast<int64_t>(width) * height));
 }
 
+// The rows of a column of a frame, from top on for height rows, that show a plate's gold rim.
+int32_t nGoldRimRows(const plat::SGx2Frame& frame, uint32_t x, uint32_t top, uint32_t height)
+{
+    int32_t rows = 0;
+    for (uint32_t y = top; y < top + height; ++y) {
+        const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+        rows += p[0] > 180 && p[1] > 140 && p[2] < 120 ? 1 : 0;
+    }
+    return rows;
+}
+
 // The frames the script's dump lines name: the scenario selection with its strip's buttons (the second
 // focused), the sovereign selection with the pointer on a city, its force's areas pulsing, and the new
 // game's confirmation, faded in. In the scenario selection the focused button reads lit beside the
-// other one, though its pulse stands near its low end in that frame.
+// other one, though its pulse stands near its low end in that frame. The rows 30 high show their
+// plates whole, closed by the gold rim at their foot as at their top: the force's last figure row
+// (no row below covers its foot) and the confirmation's heading over the settings.
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
@@ -124,6 +137,17 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
     const int32_t normal = nMeanLevel(scenario, 160, 555, 100, 20);
     const int32_t focused = nMeanLevel(scenario, 300, 555, 100, 20);
     EXPECT_GE(focused, normal + 45) << "the focused scenario's button " << focused << ", the other " << normal;
+    const struct {
+        const char* pszShot;
+        uint32_t uiX;    // a column of the caption's plate clear of its letters
+        uint32_t uiTop;  // the row's first line
+    } rows[] = {{"new_game_program_sovereign", 104, 391}, {"new_game_program_confirm", 460, 218}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszShot);
+        plat::SGx2Frame shot = {};
+        ASSERT_TRUE(work.bReadShot(row.pszShot, &shot));
+        EXPECT_EQ(nGoldRimRows(shot, row.uiX, row.uiTop, 30), 4) << "two at the plate's top, two at its foot";
+    }
 }
 
 // The first start on an empty save folder (first_start.txt, played without --headless so that the
