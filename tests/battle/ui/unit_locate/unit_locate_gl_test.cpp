@@ -33,10 +33,10 @@ using LOCATE = CUnitLocateSceneManager;
 // Stage 3 shows map 9.
 constexpr uint32_t kStage = 3;
 // The scene's groups, the dialog frame's, the battle's, the resident arms pictures and the campaign's
-// (327: the campaign views' frame, marker and badge).
+// (325: the campaign views' frame, marker and badge).
 // With the legend's separator strip (50). The legend's plate (68) is the sample's drawn one and the
 // map's frame (259) the sample's, with the battle windows' groups.
-constexpr int32_t kGroups[] = {254, 330, 331, 332, 333, 334, 78, 82, 135, 279, 327, 50};
+constexpr int32_t kGroups[] = {254, 330, 331, 332, 333, 334, 78, 82, 135, 279, 325, 50};
 constexpr int32_t kPlateGroup = 68;
 
 // The overview picture: a field of green rising to the right, darker at the bottom.

@@ -109,8 +109,11 @@ TEST(EventStillsProgramGl, TheOpeningEventShowsItsStillsAndTheEventMapAndTheyLea
     for (const std::string& line : lines) {
         added += "  " + line + "\n";
     }
+    // In the opening's set (the fourth month's council registers the same portraits earlier in the file).
     const std::string anchor = "  cmd 40 384000 1\n";
-    const size_t at = source.find(anchor);
+    const size_t opening = source.find("set ECF00000\n");
+    ASSERT_NE(opening, std::string::npos) << "the opening event's set is missing";
+    const size_t at = source.find(anchor, opening);
     ASSERT_NE(at, std::string::npos) << "the opening event's first portrait command is missing";
     source.insert(at, added);
     std::ofstream(work / "events.txt") << source;
