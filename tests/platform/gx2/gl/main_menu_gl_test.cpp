@@ -224,7 +224,10 @@ TEST(MainMenuGl, TheSettlementNarratesOverTheMap)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork work("settlement");
-    ASSERT_EQ(RunScript(work, "new_game_settlement.txt", "none", ""), 0);
+    // The game's seed given: the clock's at the new game moves with how long the menus take to load,
+    // and the computer's month (so the frame of the narration, which the headless reader answers at
+    // once) with it.
+    ASSERT_EQ(RunScript(work, "new_game_settlement.txt", "none", " --seed=1"), 0);
     plat::SGx2Frame frame = {};
     ASSERT_TRUE(work.bReadShot("new_game_settlement_narration", &frame));
     ASSERT_EQ(frame.uiHeight, 720u);
