@@ -213,16 +213,32 @@ TEST_F(DesktopFrameTest, PresentedFramesShowBothPicturesTheRightWayUp)
         EXPECT_TRUE(bNear(middle, p.colour)) << middle.r << "," << middle.g << "," << middle.b;
         EXPECT_TRUE(bNear(bottom, p.colour)) << bottom.r << "," << bottom.g << "," << bottom.b;
     }
-    // Tab shows the TV picture alone, filling the window's width.
-    ASSERT_TRUE(bPushKey(SDL_SCANCODE_TAB, true));
-    plat::DesktopPumpEvents();
-    EXPECT_EQ(plat::eDesktopLayout(), plat::DESKTOP_LAYOUT_TV);
-    EXPECT_EQ(plat::DesktopGamePadRect().w, 0);
-    EXPECT_GT(plat::DesktopTvRect().w, 0);
-    for (int32_t i = 0; i < 2; ++i) {
+    // Tab shows the TV picture alone, then the GamePad's, each as large as the window holds and
+    // centred in it (the window opened for both is twice as wide as either).
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    int32_t w = 0;
+    int32_t h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const struct {
+        plat::EDesktopLayout eLayout;
+        bool bTv;
+    } alone[] = {{plat::DESKTOP_LAYOUT_TV, true}, {plat::DESKTOP_LAYOUT_GAMEPAD, false}};
+    for (const auto& a : alone) {
         ASSERT_TRUE(bPushKey(SDL_SCANCODE_TAB, true));
         plat::DesktopPumpEvents();
+        EXPECT_EQ(plat::eDesktopLayout(), a.eLayout);
+        const plat::SDesktopRect shown = a.bTv ? plat::DesktopTvRect() : plat::DesktopGamePadRect();
+        const plat::SDesktopRect hidden = a.bTv ? plat::DesktopGamePadRect() : plat::DesktopTvRect();
+        SCOPED_TRACE(a.bTv ? "TV alone" : "GamePad alone");
+        EXPECT_EQ(hidden.w, 0);
+        ASSERT_GT(shown.w, 0);
+        EXPECT_TRUE(w - shown.w <= 1 || h - shown.h <= 1) << "neither the width nor the height filled";
+        EXPECT_LE(std::abs(shown.x - (w - shown.x - shown.w)), 1) << "not centred across";
+        EXPECT_LE(std::abs(shown.y - (h - shown.y - shown.h)), 1) << "not centred down";
     }
+    ASSERT_TRUE(bPushKey(SDL_SCANCODE_TAB, true));
+    plat::DesktopPumpEvents();
     EXPECT_EQ(plat::eDesktopLayout(), plat::DESKTOP_LAYOUT_BOTH);
 }
 

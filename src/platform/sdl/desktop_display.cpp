@@ -124,16 +124,19 @@ public:
         SDL_GetWindowSize(m_pWindow, &w, &h);
         m_TvRect = {};
         m_GamePadRect = {};
-        auto fit = [](int32_t pw, int32_t ph, int32_t x, int32_t aw, int32_t ah) {
+        // A picture alone at the greatest size that fits, centred in the window.
+        auto fit = [](int32_t pw, int32_t ph, int32_t aw, int32_t ah) {
             const double scale = std::min(static_cast<double>(aw) / pw, static_cast<double>(ah) / ph);
-            return SDesktopRect{x, 0, static_cast<int32_t>(pw * scale), static_cast<int32_t>(ph * scale)};
+            const int32_t fw = static_cast<int32_t>(pw * scale);
+            const int32_t fh = static_cast<int32_t>(ph * scale);
+            return SDesktopRect{(aw - fw) / 2, (ah - fh) / 2, fw, fh};
         };
         switch (m_eLayout) {
         case DESKTOP_LAYOUT_TV:
-            m_TvRect = fit(kTvWidth, kTvHeight, 0, w, h);
+            m_TvRect = fit(kTvWidth, kTvHeight, w, h);
             break;
         case DESKTOP_LAYOUT_GAMEPAD:
-            m_GamePadRect = fit(kGamePadWidth, kGamePadHeight, 0, w, h);
+            m_GamePadRect = fit(kGamePadWidth, kGamePadHeight, w, h);
             break;
         default: {
             // The pair at the greatest height that fits, centred: the TV's on the left.
