@@ -2,6 +2,7 @@
 (tools/message_content/message_narrations.py) against its table, and the ways a text reaches the bar."""
 import os
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,10 +41,59 @@ class MessageNarrationsTest(unittest.TestCase):
             (10641, 'an element of a local table of refusals (the appointment\'s buttons)'),
             (10658, 'a function named for its message, defined in another file alone (the sortie map\'s refusals)'),
             (5293, 'a column of the rows a file using the menu\'s header writes (the made items\' menu)'),
+            (6772, 'a record\'s text copied into a local, written into the record by another file (the online '
+                   'sub-command\'s refusal)'),
+            (10670, 'a record\'s field pointed at a local table of messages (the arm choice\'s refusals)'),
+            (6759, 'a record\'s number a function of another file writes (the compose button\'s refusal)'),
+            (10897, 'a record holding a message that a function of another file answers (the negotiation '
+                    'markers\' refusals)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):
                 self.assertIn(number, self.narrations)
+
+    def test_a_records_text_is_followed_to_what_fills_the_record(self):
+        # A list's rows whose narrations its owner writes, and a list whose refusal is a text parameter
+        # the runner keeps in its policy: the numbers named where the rows are filled and at the runner's
+        # calls are the bar's; a number the owner names for another field is not.
+        files = {
+            'ui/rows.h': 'struct SRow {\n    int32_t nWidth;\n    char narration[81];\n};\n'
+                         'struct SPolicy {\n    const char* pszDisabled;\n};\n'
+                         'int32_t nRunList(const char* disabledMessage);\n',
+            'ui/rows.cpp': '#include "ui/rows.h"\n'
+                           'void ShowRows(SRow* rows, int32_t count) {\n'
+                           '    for (int32_t i = 0; i < count; ++i) {\n'
+                           '        button->SetNarrationMsg(rows[i].narration, "");\n'
+                           '    }\n'
+                           '}\n'
+                           'void RunPolicy(const SPolicy& policy) {\n'
+                           '    decide->SetDisableMsg(policy.pszDisabled);\n'
+                           '}\n'
+                           'int32_t nRunList(const char* disabledMessage) {\n'
+                           '    SPolicy policy;\n'
+                           '    policy.pszDisabled = disabledMessage;\n'
+                           '    RunPolicy(policy);\n'
+                           '    return 0;\n'
+                           '}\n',
+            'edit/owner.cpp': '#include "ui/rows.h"\n'
+                              'constexpr uint32_t kMsgRowNarration = 5001;\n'
+                              'constexpr uint32_t kMsgListRefusal = 5003;\n'
+                              'constexpr uint32_t kMsgCaption = 5004;\n'
+                              'void Fill(SRow* rows) {\n'
+                              '    CMsgArgs args(kMsgRowNarration);\n'
+                              '    std::snprintf(rows[0].narration, sizeof(rows[0].narration), "%s", CreateMessage(args));\n'
+                              '    rows[0].nWidth = 10;\n'
+                              '    ShowCaption(CreateMessage(CMsgArgs(kMsgCaption)));\n'
+                              '    nRunList(CreateMessage(CMsgArgs(kMsgListRefusal)));\n'
+                              '}\n',
+        }
+        with tempfile.TemporaryDirectory() as src:
+            for rel, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
+                with open(os.path.join(src, rel), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            narrations = message_narrations.scan(src)
+        self.assertEqual(sorted(narrations), [5001, 5003])
 
     def test_what_only_shares_a_name_with_the_bar_is_not_its(self):
         # state.uiMessage of the compose panel is not the tutorial's uiMessage, and m_eMode of a dialog
