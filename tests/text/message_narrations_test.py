@@ -95,6 +95,34 @@ class MessageNarrationsTest(unittest.TestCase):
             narrations = message_narrations.scan(src)
         self.assertEqual(sorted(narrations), [5001, 5003])
 
+    def test_the_texts_the_code_writes_for_the_bar_keep_to_its_line(self):
+        # Not every text the bar shows is a message: some refusals and narrations are the code's own
+        # constants (the scenario choice's refusal, the battle editor's two refusals, the staffing
+        # policies' narrations, one of them made of two literals).
+        texts = message_narrations.constant_texts(os.path.join(ROOT, 'src'))
+        places = {place.split()[0] for found in texts.values() for place in found}
+        for rel in ('startup/newgame/startup_side_dialogs.cpp', 'edit/mode/edit_battle.cpp',
+                    'strategy/commands/dialogs/haizoku_zinzai_cmd_dialog.cpp'):
+            with self.subTest(rel=rel):
+                self.assertIn(rel, places)
+        self.assertIn(35, {len(text) for text in texts})
+        self.assertEqual(message_narrations.text_faults(texts), [])
+
+    def test_a_text_that_leaves_the_bars_line_is_found(self):
+        cases = (
+            (b'A' * 60, 0),
+            (b'A' * 61, 1),
+            (b'\x82\xa0' * 30, 0),
+            (b'\x82\xa0' * 31, 1),
+            (b'Two\nlines', 1),
+            (b'A' * 128, 2),
+        )
+        for text, faults in cases:
+            with self.subTest(text=text):
+                self.assertEqual(len(message_narrations.text_faults({text: ['f.cpp F']})), faults)
+        # The code's escapes are read as the compiler reads them.
+        self.assertEqual(message_narrations.c_bytes(r'\x83\x56 x\n'), b'\x83\x56 x\n')
+
     def test_what_only_shares_a_name_with_the_bar_is_not_its(self):
         # state.uiMessage of the compose panel is not the tutorial's uiMessage, and m_eMode of a dialog
         # is not the list box's: neither the tutorial's explanation nor the lists' key guides stand in

@@ -15,7 +15,10 @@ argument's locals: the constants and numbers message_uses.py takes for messages 
 file or of its header before one of the same name elsewhere), and those a function of the file named
 for messages (uiConfirmMessage) names when the argument calls it, and the column of the file's table
 rows that the argument takes its question from (deal.pForm->nQuestion), and the messages given to
-the functions that store their parameter in the member the argument reads (decide.anQuestion[i]). Where the
+the functions that store their parameter in the member the argument reads (decide.anQuestion[i]), and
+those the statements writing a record's field the argument reads name (a copy into it, a table it is
+pointed at, in the files sharing the header that declares it), and those of the function of another
+file that answers a record holding the message (why.nMessage). Where the
 question is a number parameter of that function or of a lambda (or a local made from one), the
 function asks for its callers: the messages named at its calls (in its file and in the files that
 include its header) are asked too. The event scripts (tools/event_content/) ask too: a speech, a
@@ -429,7 +432,7 @@ def argument_names(code, start, at):
 def argument_fields(code, start, at):
     """The fields of records (d.szDisable, data.pDisableMsg[i], lines[i].narration) the call's
     argument reads, itself or through the statements that make its locals (a copy of d.szNarration
-    into a local)."""
+    into a local), each the last of its chain (deal.pForm->nQuestion: nQuestion)."""
     fields = set()
     for text in text_with_locals(code[start:at], code[at:closing_end(code, at)]):
         fields |= set(FIELD.findall(text))
