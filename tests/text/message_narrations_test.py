@@ -52,14 +52,16 @@ class MessageNarrationsTest(unittest.TestCase):
             with self.subTest(number=number, how=how):
                 self.assertIn(number, self.narrations)
 
-    def test_a_records_text_is_followed_to_what_fills_the_record(self):
-        # A list's rows whose narrations its owner writes, and a list whose refusal is a text parameter
-        # the runner keeps in its policy: the numbers named where the rows are filled and at the runner's
-        # calls are the bar's; a number the owner names for another field is not.
+    def test_a_text_is_followed_through_records_and_member_calls(self):
+        # A list's rows whose narrations its owner writes, a list whose refusal is a text parameter the
+        # runner keeps in its policy, and a view's refusal handed through a member call of its owner:
+        # the numbers named where the rows are filled, at the runner's calls and at the member call are
+        # the bar's; a number the owner names for another use is not.
         files = {
             'ui/rows.h': 'struct SRow {\n    int32_t nWidth;\n    char narration[81];\n};\n'
                          'struct SPolicy {\n    const char* pszDisabled;\n};\n'
-                         'int32_t nRunList(const char* disabledMessage);\n',
+                         'int32_t nRunList(const char* disabledMessage);\n'
+                         'class CRowView {\npublic:\n    void SetRefusal(const char* text);\n};\n',
             'ui/rows.cpp': '#include "ui/rows.h"\n'
                            'void ShowRows(SRow* rows, int32_t count) {\n'
                            '    for (int32_t i = 0; i < count; ++i) {\n'
@@ -68,6 +70,9 @@ class MessageNarrationsTest(unittest.TestCase):
                            '}\n'
                            'void RunPolicy(const SPolicy& policy) {\n'
                            '    decide->SetDisableMsg(policy.pszDisabled);\n'
+                           '}\n'
+                           'void CRowView::SetRefusal(const char* text) {\n'
+                           '    button->SetDisableMsg(text);\n'
                            '}\n'
                            'int32_t nRunList(const char* disabledMessage) {\n'
                            '    SPolicy policy;\n'
@@ -79,12 +84,14 @@ class MessageNarrationsTest(unittest.TestCase):
                               'constexpr uint32_t kMsgRowNarration = 5001;\n'
                               'constexpr uint32_t kMsgListRefusal = 5003;\n'
                               'constexpr uint32_t kMsgCaption = 5004;\n'
+                              'constexpr uint32_t kMsgViewRefusal = 5005;\n'
                               'void Fill(SRow* rows) {\n'
                               '    CMsgArgs args(kMsgRowNarration);\n'
                               '    std::snprintf(rows[0].narration, sizeof(rows[0].narration), "%s", CreateMessage(args));\n'
                               '    rows[0].nWidth = 10;\n'
                               '    ShowCaption(CreateMessage(CMsgArgs(kMsgCaption)));\n'
                               '    nRunList(CreateMessage(CMsgArgs(kMsgListRefusal)));\n'
+                              '    m_pcView->SetRefusal(CreateMessage(CMsgArgs(kMsgViewRefusal)));\n'
                               '}\n',
         }
         with tempfile.TemporaryDirectory() as src:
@@ -93,7 +100,7 @@ class MessageNarrationsTest(unittest.TestCase):
                 with open(os.path.join(src, rel), 'w', encoding='utf-8') as f:
                     f.write(text)
             narrations = message_narrations.scan(src)
-        self.assertEqual(sorted(narrations), [5001, 5003])
+        self.assertEqual(sorted(narrations), [5001, 5003, 5005])
 
     def test_the_texts_the_code_writes_for_the_bar_keep_to_its_line(self):
         # Not every text the bar shows is a message: some refusals and narrations are the code's own

@@ -149,9 +149,9 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
     def calls_of(function, rel):
         """The statements that call function, each (file, the statement and its argument's names, the
         head of the function it stands in or None): in rel and in the files that include a header of
-        rel's declaring it. A name after a type (a word other than return, or * or &) is the function's
-        head, not a call."""
-        call = re.compile(r'(?<![\w.>])(?:\w+::)*' + re.escape(function) + r'\s*\(')
+        rel's declaring it, a member call (m_pcView->SetRefusal(...)) as well. A name after a type (a
+        word other than return, or * or &) is the function's head, not a call."""
+        call = re.compile(r'(?<!\w)(?:\w+::)*' + re.escape(function) + r'\s*\(')
         headers = [h for h in sources if h.endswith('.h') and f'#include "{h}"' in includes[rel] and
                    call.search(sources[h])]
         found = []
