@@ -2,6 +2,7 @@
 (tools/message_content/message_narrations.py) against its table, and the ways a text reaches the bar."""
 import os
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,10 +41,94 @@ class MessageNarrationsTest(unittest.TestCase):
             (10641, 'an element of a local table of refusals (the appointment\'s buttons)'),
             (10658, 'a function named for its message, defined in another file alone (the sortie map\'s refusals)'),
             (5293, 'a column of the rows a file using the menu\'s header writes (the made items\' menu)'),
+            (6772, 'a record\'s text copied into a local, written into the record by another file (the online '
+                   'sub-command\'s refusal)'),
+            (10670, 'a record\'s field pointed at a local table of messages (the arm choice\'s refusals)'),
+            (6759, 'a record\'s number a function of another file writes (the compose button\'s refusal)'),
+            (10897, 'a record holding a message that a function of another file answers (the negotiation '
+                    'markers\' refusals)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):
                 self.assertIn(number, self.narrations)
+
+    def test_a_text_is_followed_through_records_and_member_calls(self):
+        # A list's rows whose narrations its owner writes, a list whose refusal is a text parameter the
+        # runner keeps in its policy, and a view's refusal handed through a member call of its owner:
+        # the numbers named where the rows are filled, at the runner's calls and at the member call are
+        # the bar's; a number the owner names for another use is not.
+        files = {
+            'ui/rows.h': 'struct SRow {\n    int32_t nWidth;\n    char narration[81];\n};\n'
+                         'struct SPolicy {\n    const char* pszDisabled;\n};\n'
+                         'int32_t nRunList(const char* disabledMessage);\n'
+                         'class CRowView {\npublic:\n    void SetRefusal(const char* text);\n};\n',
+            'ui/rows.cpp': '#include "ui/rows.h"\n'
+                           'void ShowRows(SRow* rows, int32_t count) {\n'
+                           '    for (int32_t i = 0; i < count; ++i) {\n'
+                           '        button->SetNarrationMsg(rows[i].narration, "");\n'
+                           '    }\n'
+                           '}\n'
+                           'void RunPolicy(const SPolicy& policy) {\n'
+                           '    decide->SetDisableMsg(policy.pszDisabled);\n'
+                           '}\n'
+                           'void CRowView::SetRefusal(const char* text) {\n'
+                           '    button->SetDisableMsg(text);\n'
+                           '}\n'
+                           'int32_t nRunList(const char* disabledMessage) {\n'
+                           '    SPolicy policy;\n'
+                           '    policy.pszDisabled = disabledMessage;\n'
+                           '    RunPolicy(policy);\n'
+                           '    return 0;\n'
+                           '}\n',
+            'edit/owner.cpp': '#include "ui/rows.h"\n'
+                              'constexpr uint32_t kMsgRowNarration = 5001;\n'
+                              'constexpr uint32_t kMsgListRefusal = 5003;\n'
+                              'constexpr uint32_t kMsgCaption = 5004;\n'
+                              'constexpr uint32_t kMsgViewRefusal = 5005;\n'
+                              'void Fill(SRow* rows) {\n'
+                              '    CMsgArgs args(kMsgRowNarration);\n'
+                              '    std::snprintf(rows[0].narration, sizeof(rows[0].narration), "%s", CreateMessage(args));\n'
+                              '    rows[0].nWidth = 10;\n'
+                              '    ShowCaption(CreateMessage(CMsgArgs(kMsgCaption)));\n'
+                              '    nRunList(CreateMessage(CMsgArgs(kMsgListRefusal)));\n'
+                              '    m_pcView->SetRefusal(CreateMessage(CMsgArgs(kMsgViewRefusal)));\n'
+                              '}\n',
+        }
+        with tempfile.TemporaryDirectory() as src:
+            for rel, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
+                with open(os.path.join(src, rel), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            narrations = message_narrations.scan(src)
+        self.assertEqual(sorted(narrations), [5001, 5003, 5005])
+
+    def test_the_texts_the_code_writes_for_the_bar_keep_to_its_line(self):
+        # Not every text the bar shows is a message: some refusals and narrations are the code's own
+        # constants (the scenario choice's refusal, the battle editor's two refusals, the staffing
+        # policies' narrations, one of them made of two literals).
+        texts = message_narrations.constant_texts(os.path.join(ROOT, 'src'))
+        places = {place.split()[0] for found in texts.values() for place in found}
+        for rel in ('startup/newgame/startup_side_dialogs.cpp', 'edit/mode/edit_battle.cpp',
+                    'strategy/commands/dialogs/haizoku_zinzai_cmd_dialog.cpp'):
+            with self.subTest(rel=rel):
+                self.assertIn(rel, places)
+        self.assertIn(35, {len(text) for text in texts})
+        self.assertEqual(message_narrations.text_faults(texts), [])
+
+    def test_a_text_that_leaves_the_bars_line_is_found(self):
+        cases = (
+            (b'A' * 60, 0),
+            (b'A' * 61, 1),
+            (b'\x82\xa0' * 30, 0),
+            (b'\x82\xa0' * 31, 1),
+            (b'Two\nlines', 1),
+            (b'A' * 128, 2),
+        )
+        for text, faults in cases:
+            with self.subTest(text=text):
+                self.assertEqual(len(message_narrations.text_faults({text: ['f.cpp F']})), faults)
+        # The code's escapes are read as the compiler reads them.
+        self.assertEqual(message_narrations.c_bytes(r'\x83\x56 x\n'), b'\x83\x56 x\n')
 
     def test_what_only_shares_a_name_with_the_bar_is_not_its(self):
         # state.uiMessage of the compose panel is not the tutorial's uiMessage, and m_eMode of a dialog

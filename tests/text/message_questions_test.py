@@ -37,6 +37,7 @@ class MessageQuestionsTest(unittest.TestCase):
             (10945, 'a member that asks the number it is given, called from another file of its class'),
             (11413, 'a column of the file\'s table rows (the tribe\'s deal asked with its form)'),
             (10943, 'a record\'s member a function stores its parameter in (the negotiation\'s warnings)'),
+            (5383, 'a local of the caller made before the if that holds the call (the retreat of a side)'),
         )
         for number, how in cases:
             with self.subTest(number=number, how=how):

@@ -351,6 +351,8 @@ BY_HAND = [
     ([11134, 11135, 11138, 11145, 11211, 11212, 11260], 'batteki::Say(speaker, n, first, second): officers 0 and 1'),
     (range(11228, 11256), 'batteki_expedition.cpp: Args(officer, ruler), officer 2 the one met, SetBase(0, the city), '
                           'SetStr(0, its province)'),
+    ([10948, 10950], 'UpdateMarkerButton of the negotiation: CMsgArgs(the refusal CalcGaikouMarkerDisable answers), '
+                     'SetNum(0, the most months it answers with it)'),
     ([11438], 'ReportEnvoyDeparture from CStrategyIminzokuCmdCtrl: SetBase(0, the envoy), SetBase(1, his ruler), '
               'SetBase(0, the tribe\'s foreign force)'),
     (range(11409, 11429), 'foreigner_visit_deal.cpp: leader and officer, SetDealArgs by kind (city 0 the target, '

@@ -15,7 +15,10 @@ argument's locals: the constants and numbers message_uses.py takes for messages 
 file or of its header before one of the same name elsewhere), and those a function of the file named
 for messages (uiConfirmMessage) names when the argument calls it, and the column of the file's table
 rows that the argument takes its question from (deal.pForm->nQuestion), and the messages given to
-the functions that store their parameter in the member the argument reads (decide.anQuestion[i]). Where the
+the functions that store their parameter in the member the argument reads (decide.anQuestion[i]), and
+those the statements writing a record's field the argument reads name (a copy into it, a table it is
+pointed at, in the files sharing the header that declares it), and those of the function of another
+file that answers a record holding the message (why.nMessage). Where the
 question is a number parameter of that function or of a lambda (or a local made from one), the
 function asks for its callers: the messages named at its calls (in its file and in the files that
 include its header) are asked too. The event scripts (tools/event_content/) ask too: a speech, a
@@ -146,9 +149,9 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
     def calls_of(function, rel):
         """The statements that call function, each (file, the statement and its argument's names, the
         head of the function it stands in or None): in rel and in the files that include a header of
-        rel's declaring it. A name after a type (a word other than return, or * or &) is the function's
-        head, not a call."""
-        call = re.compile(r'(?<![\w.>])(?:\w+::)*' + re.escape(function) + r'\s*\(')
+        rel's declaring it, a member call (m_pcView->SetRefusal(...)) as well. A name after a type (a
+        word other than return, or * or &) is the function's head, not a call."""
+        call = re.compile(r'(?<!\w)(?:\w+::)*' + re.escape(function) + r'\s*\(')
         headers = [h for h in sources if h.endswith('.h') and f'#include "{h}"' in includes[rel] and
                    call.search(sources[h])]
         found = []
@@ -160,8 +163,9 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                         continue
                     statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
                     heads = list(message_uses.FUNCTION_HEAD.finditer(code, 0, m.start()))
-                    argument = ' '.join(argument_names(code, heads[-1].start() if heads else 0, m.end()))
                     functions = [h for h in heads if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                    # The locals made from the function's head on (not only those after the last if).
+                    argument = ' '.join(argument_names(code, functions[-1].start() if functions else 0, m.end()))
                     found.append((f, statement + ' ' + argument, functions[-1] if functions else None))
         return found
 
@@ -170,9 +174,9 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
         hands its own parameter on in such a call, two steps up at most."""
         numbers = set()
         for f, call, head in calls_of(function, rel):
-            numbers |= named(f, call)
-            for member in set(re.findall(r'(?:\.|->)(\w+)', call)):
-                numbers |= stored(member)
+            numbers |= named(f, call) | answered(set(IDENTIFIER.findall(call)))
+            for member in set(FIELD.findall(call)):
+                numbers |= stored(member, f, follow=depth == 0)
             if head is not None and depth < 2:
                 text = head.group(0)
                 handed = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', text[text.find('(') + 1:text.rfind(')')]))
@@ -199,25 +203,51 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             member_cache[key] = numbers
         return member_cache[key]
 
+    closure = {}
+
+    def headers_of(rel):
+        """The headers rel includes, and those they include in turn."""
+        if rel not in closure:
+            found, pending = set(), [rel]
+            while pending:
+                for h in re.findall(r'#include "([^"]+)"', includes.get(pending.pop(), '')):
+                    if h in sources and h not in found:
+                        found.add(h)
+                        pending.append(h)
+            closure[rel] = found
+        return closure[rel]
+
     stored_cache = {}
 
-    def stored(field):
-        """The messages at the calls of the functions that store a parameter in member field."""
-        if field in stored_cache:
-            return stored_cache[field]
-        numbers = stored_cache[field] = set()
-        store = re.compile(r'[.>]' + re.escape(field) + r'(?:\[[^\]]*\])?\s*=(?!=)\s*(\w+)\s*;')
-        for f, code in sources.items():
+    def stored(field, rel, follow=True):
+        """The messages the statements that write field of a record (decide.anQuestion[i] = message,
+        std::snprintf(info[0].szDisable, ...), data.pDisableMsg = messages) name, with the locals they
+        are made of, in rel and in the files that include a header of rel's declaring the field; and
+        those at the calls of the function when it writes a parameter there (when follow)."""
+        word = re.compile(r'\b' + re.escape(field) + r'\b')
+        headers = tuple(sorted(h for h in headers_of(rel) | {rel} if h.endswith('.h') and word.search(sources[h])))
+        key = (field, headers or rel, follow)
+        if key in stored_cache:
+            return stored_cache[key]
+        numbers = stored_cache[key] = set()
+        store = re.compile(r'[.>]' + re.escape(field) + r'\s*(?:\[[^\]]*\]\s*)*=(?!=)|\b' + COPY_INTO +
+                           r'\s*\(\s*[\w\[\].>-]*[.>]' + re.escape(field) + r'\s*,')
+        for f in sorted(sources):
+            if f != rel and not headers_of(f) & set(headers):
+                continue
+            code = sources[f]
             for m in store.finditer(code):
                 heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())
                          if h.group(1) not in ('if', 'for', 'while', 'switch')]
-                if not heads:
+                statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
+                start = heads[-1].start() if heads else 0
+                names = names_with_locals(code[start:m.start()], statement)
+                numbers |= named(f, ' '.join(names))
+                if not heads or not follow:
                     continue
                 head = heads[-1].group(0)
-                if m.group(1) not in re.findall(r'\b(?:uint32_t|int32_t)\s*(\w+)', head[head.find('('):]):
-                    continue
-                for g, call, _ in calls_of(heads[-1].group(1).split('::')[-1], f):
-                    numbers |= named(g, call)
+                if set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', head[head.find('('):])) & names:
+                    numbers |= from_callers(heads[-1].group(1).split('::')[-1], f, 2)
         return numbers
 
     def message_bodies(rel):
@@ -246,6 +276,34 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             files = defined_in.get(ident, [])
             if len(files) == 1:
                 numbers |= named(files[0], bodies_of[files[0]][ident])
+        return numbers
+
+    # The functions that answer a record holding a message (SGaikouDisable{nMessage, nNumber}): {name:
+    # [(file, body, the record's members named for messages)]}.
+    answering = {}
+    declared = {}
+    for code in sources.values():
+        for struct in re.finditer(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}', code):
+            members = {IDENTIFIER.findall(m)[-1] for m in struct.group(2).split(';') if IDENTIFIER.findall(m)}
+            held = {m for m in members if message_uses.MESSAGE_WORDS.search(m)}
+            if held:
+                declared[struct.group(1)] = held
+    for rel in sorted(sources):
+        code = sources[rel]
+        for h in message_uses.FUNCTION_HEAD.finditer(code):
+            answer = re.search(r'(\w+)\s+$', code[max(0, h.start() - 60):h.start()])
+            if answer and answer.group(1) in declared:
+                body = code[h.start():closing_end(code, h.end(), '{', '}')]
+                answering.setdefault(h.group(1).split('::')[-1], []).append((rel, body, declared[answer.group(1)]))
+
+    def answered(idents):
+        """The messages the functions among idents answer in a record, when idents read the record's
+        member that holds them (why.nMessage of CalcGaikouMarkerDisable's answer): each defined in
+        one file alone."""
+        numbers = set()
+        for ident in idents & set(answering):
+            if len(answering[ident]) == 1 and answering[ident][0][2] & idents:
+                numbers |= named(answering[ident][0][0], answering[ident][0][1])
         return numbers
 
     for rel, code in sources.items():
@@ -279,10 +337,11 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             for ident in argument:
                 for cell, where in column_cells(tables, ident):
                     asked |= named(where or rel, cell)
-            # A question a record holds (decide.anQuestion[i]): the messages given to the functions
-            # that store their parameter there.
-            for member in set(re.findall(r'(?:\.|->)(\w+)', code[m.end():closing_end(code, m.end())])):
-                asked |= stored(member)
+            # A question a record holds (decide.anQuestion[i], d.szDisable copied into a local): what
+            # the statements that write the field name, or the callers of the function that stores its
+            # parameter there.
+            for member in argument_fields(code, start, m.end()):
+                asked |= stored(member, rel)
             # A member of the file's class set elsewhere (m_szNarration): in the file, or in a file of
             # its class (one that includes the header declaring it).
             for ident in argument:
@@ -292,6 +351,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             for ident in argument & set(bodies):
                 asked |= named(rel, bodies[ident])
             asked |= other_bodies(rel, argument)
+            asked |= answered(argument)
             # A question taken as a parameter: of a lambda in the statement or holding the call, or of
             # the function.
             lam = LAMBDA.search(statement) or enclosing_lambda(code, start, m.start())
@@ -313,8 +373,10 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
     return questions
 
 
+# The field a record's member ends in (deal.pForm->nQuestion: nQuestion), not a call.
+FIELD = re.compile(r'(?:\.|->)([A-Za-z_]\w*)\b(?!\s*(?:\(|\.|->))')
 # The calls that copy a text into their first argument.
-COPY_INTO = r'(?:v?snprintf|szStr\w*|strn?cpy|Copy\w*)'
+COPY_INTO = r'(?:v?snprintf|szStr\w*|strn?cpy|mem(?:cpy|move)|Copy\w*)'
 
 
 def is_head(code, at):
@@ -367,13 +429,32 @@ def argument_names(code, start, at):
     return names_with_locals(code[start:at], code[at:closing_end(code, at)])
 
 
+def argument_fields(code, start, at):
+    """The fields of records (d.szDisable, data.pDisableMsg[i], lines[i].narration) the call's
+    argument reads, itself or through the statements that make its locals (a copy of d.szNarration
+    into a local), each the last of its chain (deal.pForm->nQuestion: nQuestion)."""
+    fields = set()
+    for text in text_with_locals(code[start:at], code[at:closing_end(code, at)]):
+        fields |= set(FIELD.findall(text))
+    return fields
+
+
 def names_with_locals(before, text):
     """The names of text, and those of the statements of before (the code before it in its function)
     that make or set its locals, and theirs in turn."""
+    names = set()
+    for statement in text_with_locals(before, text):
+        names |= set(IDENTIFIER.findall(statement))
+    return names
+
+
+def text_with_locals(before, text):
+    """text, and the statements of before (the code before it in its function) that make or set its
+    locals, and theirs in turn."""
     def locals_of(text):
         return set(re.findall(r'\b([a-z]\w*)\b(?!\s*(?:\(|::))', text)) - {'nullptr', 'true', 'false', 'this'}
 
-    names = set(IDENTIFIER.findall(text))
+    texts = [text]
     statements = before.split(';')
     followed = set()
     pending = locals_of(text)
@@ -382,12 +463,12 @@ def names_with_locals(before, text):
         found = set()
         for ident in pending - followed:
             for statement in statements:
-                if re.search(writes(ident), statement):
-                    names |= set(IDENTIFIER.findall(statement))
+                if re.search(writes(ident), statement) and statement not in texts:
+                    texts.append(statement)
                     found |= locals_of(statement)
         followed |= pending
         pending = found
-    return names
+    return texts
 
 
 def struct_tables(code, header=''):

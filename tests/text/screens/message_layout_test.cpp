@@ -664,6 +664,15 @@ TEST(MessageLayout, FindsTheTextThatRunsPastItsWindow)
         EXPECT_EQ(WindowOf(number).nCells, kNarrationBarCells) << number;
         EXPECT_EQ(WindowOf(number).nRows, 1) << number;
     }
+    // The refusals records carry to a button: the compose button's (written by the card rules), the
+    // online sub-command's, the arm choice's and the negotiation markers' (answered by their rules);
+    // the compose button's, written over two lines, showed its first alone.
+    for (const uint32_t number : {6588u, 6759u, 6772u, 10670u, 10897u, 10950u}) {
+        EXPECT_EQ(WindowOf(number).nCells, kNarrationBarCells) << number;
+    }
+    EXPECT_EQ(word_layout::nLines("This card has reached its greatest\nexperience and cannot be reinforced.",
+                                  kNarrationBarCells), 2);
+    EXPECT_EQ(word_layout::nLines("This card's experience is full; it cannot be reinforced.", kNarrationBarCells), 1);
     EXPECT_EQ(WindowsOf(5033).size(), 1u);
     EXPECT_EQ(WindowOf(5033).nCells, kMessageWindowCells);
     // A text the bar shows and another use shows elsewhere is laid out in both; a plate's refusal,
