@@ -459,7 +459,8 @@ TEST(ContentBuilderTest, EveryOfferOfTheCardAcquisitionIsACardDrawThatCanGiveACa
 }
 
 // Each card of the card mode bears its officer's name (the home's deck slots, the versus screen
-// and the card lists letter their plates with it), in the id-coded content and the player's.
+// and the card lists letter their plates with it) and its reading (the card lists' reading column
+// stood empty where the officer has one), in the id-coded content and the player's.
 TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
 {
     using C = SNetCardSaveData;
@@ -467,6 +468,7 @@ TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
     for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
         SCOPED_TRACE(scenario.name);
         int32_t cards = 0;
+        int32_t readings = 0;
         for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {
             const C card = scenario.builder.GetRecord<C>(DATA_KIND_NET_CARD, slot);
             if (card.nGet<C::kNumber>() != static_cast<int32_t>(slot) || card.nGet<C::kCost>() == 0) {
@@ -485,8 +487,15 @@ TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
             EXPECT_FALSE(family.empty() && given.empty());
             EXPECT_EQ(family, text(officer.pbyGet<P::kSeiName>(), P::kSeiName.uiLength));
             EXPECT_EQ(given, text(officer.pbyGet<P::kMeiName>(), P::kMeiName.uiLength));
+            const std::string reading = text(officer.pbyGet<P::kRuby>(), P::kRuby.uiLength);
+            EXPECT_EQ(text(card.pbyGet<C::kRubi>(), C::kRubi.uiLength), reading);
+            readings += reading.empty() ? 0 : 1;
         }
         EXPECT_EQ(cards, 12);
+        // The large realm's officers have their readings (the sample realm's have none yet).
+        if (scenario.name == std::string("realm")) {
+            EXPECT_EQ(readings, 12);
+        }
     }
 }
 
