@@ -499,6 +499,26 @@ TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
     }
 }
 
+// The collection book lists the card kinds whose own number is gainable (configuration entry 362 +
+// number / 32): exactly the twelve sample cards, in both realms. The blank kinds carried the number
+// 0 and passed for card 0, so the book showed 808 kinds on 45 pages, all but twelve unknown.
+TEST(ContentBuilderTest, TheCollectionBookHoldsTheSampleCardsOnly)
+{
+    using C = SNetCardSaveData;
+    for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
+        SCOPED_TRACE(scenario.name);
+        int32_t listed = 0;
+        for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {
+            const int32_t number = scenario.builder.GetRecord<C>(DATA_KIND_NET_CARD, slot).nGet<C::kNumber>();
+            EXPECT_EQ(number, static_cast<int32_t>(slot));
+            const auto bits = static_cast<uint32_t>(
+                content_builder::nSampleNetConfigValue(static_cast<uint32_t>(362 + number / 32)));
+            listed += ((bits >> (number % 32)) & 1u) != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(listed, 12);
+    }
+}
+
 using ContentBuilderLoadTest = scn_test::ContentFixture;
 
 // The loaded sample's look-ups: officers, cities (of the realm's first cities), districts and forces

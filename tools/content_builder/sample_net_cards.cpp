@@ -148,6 +148,12 @@ void FillSampleNetCards(CScenarioBuilder& builder)
             std::memcpy(r.pbyGet<C::kRubi>(), officer.pbyGet<P::kRuby>(), std::min(C::kRubi.uiLength, P::kRuby.uiLength));
         });
     }
+    // The kinds the sample leaves blank carry their own number, so that none of them passes for
+    // card 0 (which the collection book lists, and would list 808 times over).
+    for (uint32_t kind = static_cast<uint32_t>(std::size(kCards)); kind < builder.uiGetRecordCount(DATA_KIND_NET_CARD);
+         ++kind) {
+        builder.EditRecord<C>(DATA_KIND_NET_CARD, kind, [&](C& r) { r.Set<C::kNumber>(static_cast<int32_t>(kind)); });
+    }
     if (builder.isPresent(DATA_KIND_NET_ITEM)) {
         using I = SNetItemSaveData;
         for (const SSampleCardDraw& item : kCardDraws) {
