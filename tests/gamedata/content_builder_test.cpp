@@ -459,7 +459,8 @@ TEST(ContentBuilderTest, EveryOfferOfTheCardAcquisitionIsACardDrawThatCanGiveACa
 }
 
 // Each card of the card mode bears its officer's name (the home's deck slots, the versus screen
-// and the card lists letter their plates with it), in the id-coded content and the player's.
+// and the card lists letter their plates with it) and its reading (the card lists' reading column
+// stood empty where the officer has one), in the id-coded content and the player's.
 TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
 {
     using C = SNetCardSaveData;
@@ -467,6 +468,7 @@ TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
     for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
         SCOPED_TRACE(scenario.name);
         int32_t cards = 0;
+        int32_t readings = 0;
         for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {
             const C card = scenario.builder.GetRecord<C>(DATA_KIND_NET_CARD, slot);
             if (card.nGet<C::kNumber>() != static_cast<int32_t>(slot) || card.nGet<C::kCost>() == 0) {
@@ -485,8 +487,35 @@ TEST(ContentBuilderTest, EveryCardBearsTheNameOfTheOfficerItShows)
             EXPECT_FALSE(family.empty() && given.empty());
             EXPECT_EQ(family, text(officer.pbyGet<P::kSeiName>(), P::kSeiName.uiLength));
             EXPECT_EQ(given, text(officer.pbyGet<P::kMeiName>(), P::kMeiName.uiLength));
+            const std::string reading = text(officer.pbyGet<P::kRuby>(), P::kRuby.uiLength);
+            EXPECT_EQ(text(card.pbyGet<C::kRubi>(), C::kRubi.uiLength), reading);
+            readings += reading.empty() ? 0 : 1;
         }
         EXPECT_EQ(cards, 12);
+        // The large realm's officers have their readings (the sample realm's have none yet).
+        if (scenario.name == std::string("realm")) {
+            EXPECT_EQ(readings, 12);
+        }
+    }
+}
+
+// The collection book lists the card kinds whose own number is gainable (configuration entry 362 +
+// number / 32): exactly the twelve sample cards, in both realms. The blank kinds carried the number
+// 0 and passed for card 0, so the book showed 808 kinds on 45 pages, all but twelve unknown.
+TEST(ContentBuilderTest, TheCollectionBookHoldsTheSampleCardsOnly)
+{
+    using C = SNetCardSaveData;
+    for (const SNamedScenario& scenario : BothRealmsFirstScenarios()) {
+        SCOPED_TRACE(scenario.name);
+        int32_t listed = 0;
+        for (uint32_t slot = 0; slot < scenario.builder.uiGetRecordCount(DATA_KIND_NET_CARD); ++slot) {
+            const int32_t number = scenario.builder.GetRecord<C>(DATA_KIND_NET_CARD, slot).nGet<C::kNumber>();
+            EXPECT_EQ(number, static_cast<int32_t>(slot));
+            const auto bits = static_cast<uint32_t>(
+                content_builder::nSampleNetConfigValue(static_cast<uint32_t>(362 + number / 32)));
+            listed += ((bits >> (number % 32)) & 1u) != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(listed, 12);
     }
 }
 

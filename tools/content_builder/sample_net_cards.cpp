@@ -133,7 +133,8 @@ void FillSampleNetCards(CScenarioBuilder& builder)
             r.Set<C::kRetsuden>(-1);
             r.Set<C::kCategory0>(kSampleCardDrawCategories);
             r.Set<C::kCategory1>(10 * (4 - s.nRarity));
-            // The card bears the name of the officer it shows: his family name, then his given name.
+            // The card bears the name of the officer it shows: his family name, then his given name,
+            // and his name's reading, which the card lists show and sort by.
             const uint32_t slot = static_cast<uint32_t>(s.nOfficer);
             if (!builder.isPresent(DATA_KIND_PERSON) || slot >= builder.uiGetRecordCount(DATA_KIND_PERSON)) {
                 return;
@@ -144,7 +145,14 @@ void FillSampleNetCards(CScenarioBuilder& builder)
                         std::min(C::kFamilyName.uiLength, P::kSeiName.uiLength));
             std::memcpy(r.pbyGet<C::kGivenName>(), officer.pbyGet<P::kMeiName>(),
                         std::min(C::kGivenName.uiLength, P::kMeiName.uiLength));
+            std::memcpy(r.pbyGet<C::kRubi>(), officer.pbyGet<P::kRuby>(), std::min(C::kRubi.uiLength, P::kRuby.uiLength));
         });
+    }
+    // The kinds the sample leaves blank carry their own number, so that none of them passes for
+    // card 0 (which the collection book lists, and would list 808 times over).
+    for (uint32_t kind = static_cast<uint32_t>(std::size(kCards)); kind < builder.uiGetRecordCount(DATA_KIND_NET_CARD);
+         ++kind) {
+        builder.EditRecord<C>(DATA_KIND_NET_CARD, kind, [&](C& r) { r.Set<C::kNumber>(static_cast<int32_t>(kind)); });
     }
     if (builder.isPresent(DATA_KIND_NET_ITEM)) {
         using I = SNetItemSaveData;

@@ -132,6 +132,11 @@ constexpr int32_t kCellStepY = 148;
 constexpr CNPOINT kCellSize{90, 128};
 const CREGION kCursorFrame(-13, -11, 114, 150);
 constexpr int32_t kPlateY = 222;
+// The name plate and the name lie over the bottom of the card's picture (an obtained card's picture
+// is opaque there), as on the home's deck slots.
+constexpr uint32_t kCellPriority = 10;
+constexpr uint32_t kPlateOverCell = kCellPriority + 1;
+constexpr uint32_t kNameOverCell = kCellPriority + 2;
 constexpr int32_t kNameX = 40;
 constexpr int32_t kNameY = 223;
 constexpr CNPOINT kNameSize{80, 20};
@@ -228,7 +233,7 @@ void COnlineSceneCollectionView::Open()
     for (int32_t c = 0; c < kCells; ++c) {
         const CREGION cell = rgCell(c);
         m_apcPlate[c] = newgame_parts::pMakePartSprite(view, a, CREGION(cell.x, kPlateY + kCellStepY * (c / 9), 90, 24),
-                                                       q + 4, kPlateFirstCollection, kPlateLastCollection);
+                                                       q + kPlateOverCell, kPlateFirstCollection, kPlateLastCollection);
     }
     LoadPartGroups(kPlateGroups, 0);
     const CREGION plate(kShiftCollection + kPagePlate.x, kPagePlate.y, kPagePlate.width, kPagePlate.height);
@@ -244,7 +249,7 @@ void COnlineSceneCollectionView::Open()
     for (int32_t c = 0; c < kCells; ++c) {
         m_apcName[c] = newgame_parts::pMakeText(
             view, a, CREGION(kShiftCollection + kNameX + kCellStepX * (c % 9), kNameY + kCellStepY * (c / 9), kNameSize.x, kNameSize.y),
-            q + 6);
+            q + kNameOverCell);
     }
     m_pcPageText = newgame_parts::pMakeText(view, a, CREGION(plate.x + kPageTextOffset.x, plate.y + kPageTextOffset.y, 80, 20),
                                             q + 6);
@@ -279,7 +284,7 @@ void COnlineSceneCollectionView::CreateCells()
             button->SetCursorFrame(state, static_cast<EG1T>(kCellGroup), static_cast<ESurfaceParts>(kCursorFirst),
                                    static_cast<ESurfaceParts>(kCursorLast));
         }
-        button->Create(kCellIdBase + static_cast<uint32_t>(c), uiGetPriority() + 10, rgCell(c), view, a);
+        button->Create(kCellIdBase + static_cast<uint32_t>(c), uiGetPriority() + kCellPriority, rgCell(c), view, a);
         button->SetViewFlag(kFlagPassEvent, true);
         view->AddView(button);
         m_apcCell[c] = button;

@@ -90,6 +90,8 @@ public:
     int32_t nGetPage() const { return m_nPage; }
     int32_t nGetFocusCell() const { return m_nFocusCell; }
     CQuorButton* pcGetCell(int32_t c) const { return c >= 0 && c < kCells ? m_apcCell[c] : nullptr; }
+    const CImageSprite* pcGetPlate(int32_t c) const { return c >= 0 && c < kCells ? m_apcPlate[c] : nullptr; }
+    const CFontSprite* pcGetName(int32_t c) const { return c >= 0 && c < kCells ? m_apcName[c] : nullptr; }
     // The obtained kinds (listed or not) and the page-number text.
     int32_t nGetObtained() const;
     const char* pszGetPageText() const { return m_szPage; }

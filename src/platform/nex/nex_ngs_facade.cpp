@@ -95,7 +95,12 @@ Credentials* NgsFacade::GetCredentials()
 
 uint32_t NgsFacade::GetLastLoginErrorCode() const
 {
-    return m_Link.uiGetLoginRefusal() != 0 ? m_Link.uiGetLoginRefusal() : m_Link.uiGetLastFailure();
+    // The server's refusal carries its own code; the link's own failure (no server, a broken
+    // handshake) is a library result, which the error viewer shows as its network code.
+    if (m_Link.uiGetLoginRefusal() != 0) {
+        return m_Link.uiGetLoginRefusal();
+    }
+    return ErrorCodeConverter::ConvertToNetworkErrorCode(qResult(m_Link.uiGetLastFailure()));
 }
 
 bool NgsFacade::GetServerTime(DateTime* out)

@@ -8,6 +8,8 @@
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_netz.h"
+#include "platform/nex/nex_ngs_facade.h"
+#include "platform/nex/nex_result.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_server_link.h"
 #include "platform/nex/nex_settings.h"
@@ -59,6 +61,34 @@ TEST_F(NexNullLink, CompletesCallsAsScriptedInOrder)
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("ServerLink::Connect"), 2u);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("ServerLink::GetServerTime"), 1u);
     EXPECT_EQ(plat::nex::uiNexJournalCountOf("ServerLink::Disconnect"), 1u);
+}
+
+// A login whose link cannot reach the server reports the error viewer's network code for it
+// (118-0002, as the viewer shows it), not the library's result word, which the viewer showed as
+// "-214014--3614"; a server's refusal keeps the code the server gave.
+TEST_F(NexNullLink, AFailedLoginGivesTheViewersNetworkCodeOfTheLinksFailure)
+{
+    struct SCase {
+        const char* pcScripted;
+        nn::nex::qResult outcome;
+        uint32_t uiCode;
+    };
+    const SCase cases[] = {
+        {"ServerLink::Connect", plat::nex::kResultConnectionFailure, 1180002u},
+        {"ServerLink::Connect", plat::nex::kResultSecurityFailure, 1180003u},
+        {"ServerLink::Login", nn::nex::qResult(0x80694242u), 0x80694242u},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcScripted);
+        plat::nex::NexNullReset();
+        plat::nex::NexNullScriptOutcome(c.pcScripted, c.outcome);
+        nn::nex::NgsFacade facade;
+        nn::nex::ProtocolCallContext context;
+        ASSERT_TRUE(facade.Login(&context, 1, u"key", 1000, 0).IsSuccess());
+        EXPECT_FALSE(context.Wait());
+        EXPECT_EQ(facade.GetCredentials(), nullptr);
+        EXPECT_EQ(facade.GetLastLoginErrorCode(), c.uiCode);
+    }
 }
 
 // The budgets the backend parts are given: a finite one shared among them, no limit kept whole (a

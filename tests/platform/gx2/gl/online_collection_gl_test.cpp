@@ -14,6 +14,7 @@
 #include "online/scenes/online_scene_collection_view.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "online_card_gl_fixture.h"
 
 namespace online_collection_gl_test {
@@ -66,6 +67,12 @@ TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)
         const bool obtained = c == 0 || c == 2 || c == 3 || c == 6;
         EXPECT_EQ(scene.pcGetCell(c)->isVisible(), listed) << "cell " << c;
         EXPECT_EQ(scene.pcGetCell(c)->isPushable(), obtained) << "cell " << c;
+        // The name plate and the name lie over the bottom of the card's picture, which is opaque
+        // there in the player's content (they were drawn under it, so no obtained card had its name).
+        ASSERT_NE(scene.pcGetPlate(c), nullptr);
+        ASSERT_NE(scene.pcGetName(c), nullptr);
+        EXPECT_GT(scene.pcGetPlate(c)->uiGetPriority(), scene.pcGetCell(c)->uiGetPriority()) << "cell " << c;
+        EXPECT_GT(scene.pcGetName(c)->uiGetPriority(), scene.pcGetPlate(c)->uiGetPriority()) << "cell " << c;
     }
     scene.on_r1_up(nullptr);
     EXPECT_EQ(scene.nGetPage(), 1) << "no page after the last";
