@@ -13,8 +13,10 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -4681,20 +4683,23 @@ TEST_F(PlayerParts, TheCityViewsPinsAndDesignCardsShowWhatTheyAre)
 }
 
 // The plans' name sheets: the command bars' forty rows as tall as the bar's name (the player's 56 x 24,
-// the other's 44 x 22), each row the face of the plan the bar counts to it (plans 10 to 29, then 40 to
-// 59), and the strategy screen's plan box's fifteen 68 x 20 plates at the offsets the box takes them
-// from (plans 0 to 9, then 20 to 24); a bar's rows lettered with the word of the scene the plan's card
-// shows (rows of plans of one scene alike, of two scenes apart), the plan box's each with the word of
-// what its plan does (every two rows apart). The player's bar's sheet lies in group 279, loaded
-// from start-up, on a BC1 texture of its own in both looks, so that the group's shared texture keeps
-// its size and the group's whole archive (read whole when the group loads) stays small.
+// the other's 44 x 22), each row the face of the plan the bar takes it for (plan - 10 below 30, plan -
+// 20 from 30 on: rows 0 to 9 the battle plans 10 to 19, rows 10 to 14 the battle plans 30 to 34), and
+// the strategy screen's plan box's fifteen 68 x 20 plates at the offsets the box takes them from
+// (plans 0 to 9, then 20 to 24); each row lettered with the word of what its plan does, so that the
+// bar names the plan the council chose ("Ambush" for the hidden troops, not its card's scene, and
+// the plans from 30 on not with the strategy map's plans 20 to 29). The player's bar's sheet lies in
+// group 279, loaded from start-up, on a BC1 texture of its own in both looks, so that the group's
+// shared texture keeps its size and the group's whole archive (read whole when the group loads)
+// stays small.
 TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
 {
     struct SRow {
         int32_t nPlan;
         int32_t nRow;
     };
-    const std::vector<SRow> barRows = {{10, 0}, {12, 2}, {25, 15}, {29, 19}, {40, 20}, {47, 27}, {59, 39}};
+    const std::vector<SRow> barRows = {{10, 0}, {12, 2}, {14, 4}, {17, 7}, {19, 9}, {30, 10},
+                                       {34, 14}, {39, 19}, {40, 20}, {47, 27}, {59, 39}};
     const std::vector<SRow> plateRows = {{0, 0}, {1, 1}, {4, 4}, {9, 9}, {20, 10}, {22, 12}, {24, 14}};
     const struct {
         int32_t nGroup;
@@ -4703,10 +4708,9 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         int32_t nWidth;
         int32_t nRows;
         const std::vector<SRow>& rows;
-        bool bByScene;
-    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows, true},
-                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows, true},
-                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows, false}};
+    } sheets[] = {{279, 5056, 24, 56, content_builder::kPlanNameRows, barRows},
+                  {279, 5057, 22, 44, content_builder::kPlanNameRows, barRows},
+                  {280, 4828, 20, 68, content_builder::kPlanPlateRows, plateRows}};
     for (const auto& sheet : sheets) {
         SCOPED_TRACE("part " + std::to_string(sheet.nPart));
         const SLoaded loaded = LoadPlayers(sheet.nPart);
@@ -4714,33 +4718,63 @@ TEST_F(PlayerParts, ThePlanNameSheetsLetterEachPlanInItsRow)
         ASSERT_EQ(loaded.rc.height, sheet.nRowHeight * sheet.nRows);
         const content_builder::SIdCodedPartSize size{static_cast<uint16_t>(sheet.nWidth),
                                                      static_cast<uint16_t>(loaded.rc.height)};
-        auto rowPixels = [&](int32_t row) {
-            std::vector<uint32_t> pixels;
-            int32_t light = 0;
+        const content_builder::SIdCodedPartSize rowSize{static_cast<uint16_t>(sheet.nWidth),
+                                                        static_cast<uint16_t>(sheet.nRowHeight)};
+        // A row's light pixels, and how many of them stand off the lettering of word (its letters'
+        // cores not light, or light where the word has no ink).
+        auto rowLight = [&](int32_t row) {
+            std::vector<bool> light;
+            int32_t count = 0;
             for (int32_t y = 0; y < sheet.nRowHeight; ++y) {
                 for (int32_t x = 0; x < sheet.nWidth; ++x) {
                     const content_builder::SPartColour c = content_builder::PlayerPartPixel(
                         sheet.nGroup, sheet.nPart, size, x, row * sheet.nRowHeight + y, false);
-                    pixels.push_back(uint32_t{c.r} | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | uint32_t{c.a} << 24);
-                    light += c.r + c.g + c.b > 450 ? 1 : 0;
+                    light.push_back(c.r + c.g + c.b > 450);
+                    count += light.back() ? 1 : 0;
+                    if (y == 0 && x == 0) {
+                        EXPECT_EQ(c.a, 0) << "row " << row << ": the face's corner is cut";
+                    }
                 }
             }
-            EXPECT_GT(light, 8) << "row " << row << " is not lettered";
-            // The face opaque in its middle, its corners cut.
-            EXPECT_EQ(pixels[0] >> 24, 0u) << "row " << row;
-            EXPECT_EQ(pixels[static_cast<size_t>(sheet.nRowHeight / 2) * sheet.nWidth + sheet.nWidth / 2] >> 24, 255u);
-            return pixels;
+            EXPECT_GT(count, 8) << "row " << row << " is not lettered";
+            return light;
         };
-        for (const SRow& a : sheet.rows) {
-            for (const SRow& b : sheet.rows) {
-                if (a.nRow >= b.nRow) {
-                    continue;
+        auto strayFrom = [&](const std::vector<bool>& light, const char* word) {
+            const std::vector<uint8_t> ink = content_builder::PlanWordLettering(word, rowSize);
+            const int32_t w = sheet.nWidth - 4;
+            int32_t stray = 0;
+            for (int32_t y = 0; y < sheet.nRowHeight; ++y) {
+                for (int32_t x = 0; x < sheet.nWidth; ++x) {
+                    const int32_t fx = x - 2;
+                    const int32_t fy = y - 2;
+                    if (fx < 0 || fy < 0 || fx >= w || fy >= sheet.nRowHeight - 4) {
+                        continue;  // the face's rim
+                    }
+                    const uint8_t a = ink[static_cast<size_t>(fy) * w + fx];
+                    const bool lit = light[static_cast<size_t>(y) * sheet.nWidth + x];
+                    stray += (a >= 224 && !lit) || (a == 0 && lit) ? 1 : 0;
                 }
-                SCOPED_TRACE("plans " + std::to_string(a.nPlan) + " and " + std::to_string(b.nPlan));
-                const bool sameScene = content_builder::ePlanSceneOf(a.nPlan) == content_builder::ePlanSceneOf(b.nPlan);
-                EXPECT_EQ(rowPixels(a.nRow) == rowPixels(b.nRow), sheet.bByScene && sameScene);
+            }
+            return stray;
+        };
+        for (const SRow& r : sheet.rows) {
+            const char* word = content_builder::pszPlanWorkWord(r.nPlan);
+            SCOPED_TRACE("plan " + std::to_string(r.nPlan) + " (" + word + ") in row " + std::to_string(r.nRow));
+            const std::vector<bool> light = rowLight(r.nRow);
+            EXPECT_EQ(strayFrom(light, word), 0);
+            // And not the word of another plan of the table.
+            for (const SRow& other : sheet.rows) {
+                const char* otherWord = content_builder::pszPlanWorkWord(other.nPlan);
+                if (std::string_view(otherWord) != word) {
+                    EXPECT_GT(strayFrom(light, otherWord), 0) << "lettered as plan " << other.nPlan;
+                }
             }
         }
+    }
+    // The battle plans each with a word of their own.
+    std::set<std::string_view> battleWords;
+    for (const int32_t plan : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33, 34}) {
+        EXPECT_TRUE(battleWords.insert(content_builder::pszPlanWorkWord(plan)).second) << "plan " << plan;
     }
     // The player's sheet on a BC1 texture of its own in both looks; the group's other parts share the
     // first texture, no larger than the group's widest part needs.

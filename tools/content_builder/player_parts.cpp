@@ -2282,22 +2282,40 @@ const char* pszPlanSceneWord(int32_t plan)
     return kWords[std::min(static_cast<size_t>(ePlanSceneOf(plan)), std::size(kWords) - 1)];
 }
 
-// The word of what a strategy map plan (0 to 9, 20 to 24) does, as kPlanExplanations says it: the plan
-// box's plate names the plan at work by it (a scene's word, "Spy" for the plan that makes officers
-// easier to recruit, said nothing of it).
+}  // namespace player_parts_cpp
+
+// The word of what a plan does, as kPlanExplanations says it: the strategy map's plans (0 to 9, 20 to
+// 24), which the plan box's plate names, and the battle plans (10 to 19, 30 to 34), which the command
+// bars name (a scene's word said nothing of the plan: "Fire" for the plan that rouses the units,
+// "Array" for the ambush). A number the rules give no effect keeps its card's scene word.
 const char* pszPlanWorkWord(int32_t plan)
 {
-    static const char* const kWords[] = {"Recruit", "Defect", "Skim", "Troops", "Convoys", "Rations", "Blockade",
-                                         "Amity", "Seal", "Fame"};
+    using namespace player_parts_cpp;
+    static const char* const kWords[] = {"Recruit", "Defect", "Skim",    "Troops", "Convoys", "Rations", "Blockade",
+                                         "Amity",   "Seal",   "Fame",    "Silence", "Sight",  "Ambush",  "Fortify",
+                                         "Refill",  "Regroup", "Pin",    "Rouse",  "Slow",    "Cut off"};
     static const char* const kLaterWords[] = {"Wounds", "Builders", "Weaken", "Setback", "Shutdown"};
+    static const char* const kBattleWords[] = {"Repel", "Breach", "Command", "Heal", "Pursue"};
     if (plan >= 0 && plan < static_cast<int32_t>(std::size(kWords))) {
         return kWords[plan];
     }
     if (plan >= 20 && plan < 20 + static_cast<int32_t>(std::size(kLaterWords))) {
         return kLaterWords[plan - 20];
     }
+    if (plan >= 30 && plan < 30 + static_cast<int32_t>(std::size(kBattleWords))) {
+        return kBattleWords[plan - 30];
+    }
     return pszPlanSceneWord(plan);
 }
+
+int32_t nPlanOfBarSheetRow(int32_t row) { return row < 10 ? row + 10 : row + 20; }
+
+std::vector<uint8_t> PlanWordLettering(const char* word, const SIdCodedPartSize& rowSize)
+{
+    return player_parts_cpp::LetterFace(word, rowSize.uiWidth - 4, rowSize.uiHeight - 4);
+}
+
+namespace player_parts_cpp {
 
 // A pixel of a sheet of plan names in rows rows (each the part's height over rows), row r naming plan
 // planOfRow(r): a plain face lettered with the plan's word, wordOfPlan(plan).
@@ -2311,7 +2329,7 @@ SPartColour PlanWordSheetPixel(const SIdCodedPartSize& size, int32_t rows, int32
     const auto key = std::make_tuple(word, size.uiWidth, rowHeight);
     auto found = s_Words.find(key);
     if (found == s_Words.end()) {
-        found = s_Words.emplace(key, LetterFace(word, size.uiWidth - 4, rowHeight - 4)).first;
+        found = s_Words.emplace(key, PlanWordLettering(word, {size.uiWidth, static_cast<uint16_t>(rowHeight)})).first;
     }
     const int32_t fx = x - 2;
     const int32_t fy = y % rowHeight - 2;
@@ -2320,9 +2338,7 @@ SPartColour PlanWordSheetPixel(const SIdCodedPartSize& size, int32_t rows, int32
     return FacePixel('n', x, y % rowHeight, size.uiWidth, rowHeight, ink);
 }
 
-// The command bars' sheets count their rows from plan 10 (from row 20, plan 40); the plan box's name
-// plates are its first ten plans' and then plans 20 to 24's.
-int32_t nBarSheetPlan(int32_t row) { return row < 20 ? row + 10 : row + 20; }
+// The plan box's name plates are its first ten plans' and then plans 20 to 24's.
 int32_t nPlanPlatePlan(int32_t row) { return row < 10 ? row : row + 10; }
 
 // A pixel of a bottom decoration under buttons buttons (1 to 3): the band and its beds, in the
@@ -2950,7 +2966,7 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::CITY_VIEW_PICTURE:
         return CityViewPicturePixel(part, size, x, y);
     case EPartRole::PLAN_NAMES:
-        return PlanWordSheetPixel(size, kPlanNameRows, nBarSheetPlan, pszPlanSceneWord, x, y);
+        return PlanWordSheetPixel(size, kPlanNameRows, nPlanOfBarSheetRow, pszPlanWorkWord, x, y);
     case EPartRole::PLAN_NAME_PLATES:
         return PlanWordSheetPixel(size, kPlanPlateRows, nPlanPlatePlan, pszPlanWorkWord, x, y);
     case EPartRole::BUTTON_BAND:
