@@ -115,6 +115,39 @@ SInkSpan FirstLetterSpan(const std::vector<uint8_t>& letters, int32_t width, int
     return bottom >= top ? SInkSpan{top, bottom - top + 1} : SInkSpan{0, 0};
 }
 
+// The lettering over rows top to bottom (excluded) of a picture width wide, found by a pixel test: the
+// runs of columns holding a lit pixel (a letter each), the first and last such column, and the first
+// and last lit row.
+struct SLitRuns {
+    int32_t nRuns = 0;
+    int32_t nLeft = 1 << 20;
+    int32_t nRight = -1;
+    int32_t nTop = 1 << 20;
+    int32_t nBottom = -1;
+};
+SLitRuns LitRuns(int32_t width, int32_t top, int32_t bottom, const std::function<bool(int32_t, int32_t)>& lit)
+{
+    SLitRuns out;
+    bool inRun = false;
+    for (int32_t x = 0; x < width; ++x) {
+        bool any = false;
+        for (int32_t y = top; y < bottom; ++y) {
+            if (lit(x, y)) {
+                any = true;
+                out.nTop = std::min(out.nTop, y);
+                out.nBottom = std::max(out.nBottom, y);
+            }
+        }
+        if (any) {
+            out.nLeft = std::min(out.nLeft, x);
+            out.nRight = x;
+        }
+        out.nRuns += any && !inRun ? 1 : 0;
+        inRun = any;
+    }
+    return out;
+}
+
 // The leftmost and rightmost columns a lettering inks at all; the right below the left for no ink.
 struct SInkColumns {
     int32_t nLeft;
@@ -1079,31 +1112,11 @@ TEST_F(PlayerParts, TheTitlesLogoIsTheGamesNameInGoldOverTheSky)
     const content_builder::STitleLogoBand band =
         content_builder::TitleLogoNameBand({static_cast<uint16_t>(w), static_cast<uint16_t>(h)});
     const std::string name = content_builder::pcFindPlayerPart(5179)->pcLabel;
-    int32_t runs = 0;
-    int32_t left = w;
-    int32_t right = -1;
-    int32_t top = h;
-    int32_t bottom = -1;
-    bool inRun = false;
-    for (int32_t x = 0; x < w; ++x) {
-        bool any = false;
-        for (int32_t y = band.nTop; y < band.nBottom; ++y) {
-            if (gold(logo.at(x, y))) {
-                any = true;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-        if (any) {
-            left = std::min(left, x);
-            right = x;
-        }
-        runs += any && !inRun ? 1 : 0;
-        inRun = any;
-    }
-    EXPECT_EQ(runs, static_cast<int32_t>(name.size())) << "every letter of " << name << " apart from the next";
-    EXPECT_GT(right - left, w * 3 / 4) << "the name across the logo";
-    EXPECT_GT(bottom - top, (band.nBottom - band.nTop) * 2 / 3) << "letters as tall as the band";
+    const SLitRuns letters =
+        LitRuns(w, band.nTop, band.nBottom, [&](int32_t x, int32_t y) { return gold(logo.at(x, y)); });
+    EXPECT_EQ(letters.nRuns, static_cast<int32_t>(name.size())) << "every letter of " << name << " apart from the next";
+    EXPECT_GT(letters.nRight - letters.nLeft, w * 3 / 4) << "the name across the logo";
+    EXPECT_GT(letters.nBottom - letters.nTop, (band.nBottom - band.nTop) * 2 / 3) << "letters as tall as the band";
     int32_t ruleSpan = 0;
     for (int32_t y = band.nBottom; y < h; ++y) {
         int32_t span = 0;
@@ -4103,32 +4116,11 @@ TEST_F(PlayerParts, TheTitlesLinesAreLetteredOverTheTitle)
             return InkOf({line[static_cast<size_t>(y) * t.nWidth + x]}).nLight != 0;
         };
         // The lit rows (cap to descender) and the runs of lit columns.
-        int32_t top = t.nHeight;
-        int32_t bottom = -1;
-        int32_t runs = 0;
-        int32_t minX = t.nWidth;
-        int32_t maxX = -1;
-        bool inRun = false;
-        for (int32_t x = 0; x < t.nWidth; ++x) {
-            bool any = false;
-            for (int32_t y = 0; y < t.nHeight; ++y) {
-                if (lit(x, y)) {
-                    any = true;
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-            if (any) {
-                minX = std::min(minX, x);
-                maxX = x;
-            }
-            runs += any && !inRun ? 1 : 0;
-            inRun = any;
-        }
-        EXPECT_GE(bottom - top + 1, t.nMinRows) << "letters tall enough to read at the title";
-        EXPECT_GT(maxX - minX, t.nMinSpan) << "the whole line, not a few letters";
+        const SLitRuns letters = LitRuns(t.nWidth, 0, t.nHeight, lit);
+        EXPECT_GE(letters.nBottom - letters.nTop + 1, t.nMinRows) << "letters tall enough to read at the title";
+        EXPECT_GT(letters.nRight - letters.nLeft, t.nMinSpan) << "the whole line, not a few letters";
         const std::string label = content_builder::pcFindPlayerPart(t.nPart)->pcLabel;
-        EXPECT_EQ(runs, static_cast<int32_t>(label.size() - std::count(label.begin(), label.end(), ' ')))
+        EXPECT_EQ(letters.nRuns, static_cast<int32_t>(label.size() - std::count(label.begin(), label.end(), ' ')))
             << "every letter apart from the next";
         plat::SGx2Frame sheet = GreySheet(static_cast<uint32_t>(t.nWidth) + 20, static_cast<uint32_t>(t.nHeight) + 20);
         for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {
