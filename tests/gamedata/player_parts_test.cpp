@@ -44,7 +44,9 @@
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/strategy_screen_marks.h"
+#include "content_builder/startup_effect_pictures.h"
 #include "content_builder/tactic_pictures.h"
+#include "content_builder/title_logo_picture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/font_color.h"
@@ -113,6 +115,39 @@ SInkSpan FirstLetterSpan(const std::vector<uint8_t>& letters, int32_t width, int
         }
     }
     return bottom >= top ? SInkSpan{top, bottom - top + 1} : SInkSpan{0, 0};
+}
+
+// The lettering over rows top to bottom (excluded) of a picture width wide, found by a pixel test: the
+// runs of columns holding a lit pixel (a letter each), the first and last such column, and the first
+// and last lit row.
+struct SLitRuns {
+    int32_t nRuns = 0;
+    int32_t nLeft = 1 << 20;
+    int32_t nRight = -1;
+    int32_t nTop = 1 << 20;
+    int32_t nBottom = -1;
+};
+SLitRuns LitRuns(int32_t width, int32_t top, int32_t bottom, const std::function<bool(int32_t, int32_t)>& lit)
+{
+    SLitRuns out;
+    bool inRun = false;
+    for (int32_t x = 0; x < width; ++x) {
+        bool any = false;
+        for (int32_t y = top; y < bottom; ++y) {
+            if (lit(x, y)) {
+                any = true;
+                out.nTop = std::min(out.nTop, y);
+                out.nBottom = std::max(out.nBottom, y);
+            }
+        }
+        if (any) {
+            out.nLeft = std::min(out.nLeft, x);
+            out.nRight = x;
+        }
+        out.nRuns += any && !inRun ? 1 : 0;
+        inRun = any;
+    }
+    return out;
 }
 
 // The leftmost and rightmost columns a lettering inks at all; the right below the left for no ink.
@@ -327,7 +362,8 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
         // (The now-loading strip's lettering, the bare labels and the title's bottom line and prompt
         // stand on no face: TheNowLoadingStripIsLettered, TheDuelScreensPartsShowWhatTheyStandFor and
-        // TheTitlesLinesAreLetteredOverTheTitle read them; the combo marker's stands on its band:
+        // TheTitlesLinesAreLetteredOverTheTitle read them, the title's logo
+        // TheTitlesLogoIsTheGamesNameInGoldOverTheSky; the combo marker's stands on its band:
         // TheCouncilsMarkersAndTheUnitPlatesShowWhatTheyAre; the research board's digits:
         // TheResearchBoardsDigitsReadAsTheTenDigits.)
         if (row.pcLabel == nullptr || row.eRole == content_builder::EPartRole::LOADING_LETTERING ||
@@ -335,6 +371,7 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
             row.eRole == content_builder::EPartRole::MARK_LABEL ||
             row.eRole == content_builder::EPartRole::LETTERING ||
             row.eRole == content_builder::EPartRole::PROMPT_LETTERING ||
+            row.eRole == content_builder::EPartRole::TITLE_LOGO ||
             row.eRole == content_builder::EPartRole::COMBO_MARKER || row.eRole == content_builder::EPartRole::KEY_BUTTON ||
             row.eRole == content_builder::EPartRole::DIGIT) {
             continue;  // (the key-guide pictures' letters: EveryKeyGuideCodeHasItsButtonPictureInBothLooks)
@@ -956,17 +993,18 @@ TEST_F(PlayerParts, TheConfigurationsTabsFacesLieUnderTheirNames)
     }
 }
 
-// The stands under buttons (the main menu's under its rooms, 1260; the scenario strip's and the
-// start-up menus' under their buttons, 1262) are drawn as stands, not as buttons of their own: across
-// the middle of the face (1260's face is its top 76 rows) the sides are see-through and the body
-// between them opaque, while the slab across the top is opaque from side to side.
+// The stands under buttons (the scenario strip's and the start-up menus' under their buttons, 1262)
+// are drawn as stands, not as buttons of their own: across the middle of the face the sides are
+// see-through and the body between them opaque, while the slab across the top is opaque from side to
+// side. (The main menu's plates under its rooms are the command bar's fittings:
+// TheCommandBarsPlatesAreRimmedPanelsHoldingTheGatesLozenge.)
 TEST_F(PlayerParts, TheStandsUnderButtonsAreNotButtonsOfTheirOwn)
 {
     struct SCase {
         int32_t nPart;
         int32_t nFaceHeight;
     };
-    const SCase cases[] = {{1260, 76}, {1262, 36}};
+    const SCase cases[] = {{1262, 36}};
     for (const SCase& c : cases) {
         SCOPED_TRACE("part " + std::to_string(c.nPart));
         const SLoaded stand = LoadPlayers(c.nPart);
@@ -1006,6 +1044,123 @@ TEST_F(PlayerParts, TheMainMenusPlatesStayAboveTheKeyGuidesBar)
     }
     EXPECT_EQ(onBar, 0);
     EXPECT_GT(shown, plate.rc.width * (barTop - item.y) / 2);
+}
+
+// The plates the command bar holds under the main menu's rooms (1260, its face its top 76 rows, the
+// rest under the key guide's bar) are panels set into the bar, not stands nor empty boxes: opaque from
+// side to side across the face's middle, a gold rim at the sides, a dark lacquer field inside, and in
+// the middle the gold lozenge round a dark heart on a gold rule that runs out toward the rim.
+TEST_F(PlayerParts, TheCommandBarsPlatesAreRimmedPanelsHoldingTheGatesLozenge)
+{
+    constexpr int32_t kFace = 76;
+    const SLoaded plate = LoadPlayers(1260);
+    ASSERT_FALSE(plate.pixels.empty());
+    ASSERT_GE(plate.rc.height, kFace);
+    const int32_t w = plate.rc.width;
+    const int32_t middle = kFace / 2;
+    const auto gold = [](uint32_t p) { return alpha(p) == 255 && red(p) >= 180 && green(p) >= 140 && blue(p) <= 170; };
+    const auto lacquer = [](uint32_t p) {
+        return alpha(p) == 255 && red(p) < 130 && red(p) > green(p) + 30 && red(p) > blue(p) + 30;
+    };
+    for (int32_t x = 0; x < w; ++x) {
+        EXPECT_EQ(alpha(plate.at(x, middle)), 255u) << "across the middle at x " << x;
+    }
+    EXPECT_TRUE(gold(plate.at(2, middle)));
+    EXPECT_TRUE(gold(plate.at(w - 3, middle)));
+    // The field above and below the rule, off the lozenge.
+    for (const int32_t y : {middle - 12, middle + 12}) {
+        for (const int32_t x : {w / 6, w - 1 - w / 6}) {
+            EXPECT_TRUE(lacquer(plate.at(x, y))) << "the field at " << x << ", " << y;
+        }
+    }
+    // Along the middle row from the centre out: the lozenge's dark heart, its gold, then the rule's
+    // gold on to near the rim, past the field that shows between them nowhere.
+    EXPECT_FALSE(gold(plate.at(w / 2, middle))) << "the lozenge's heart";
+    int32_t goldRun = 0;
+    for (int32_t x = w / 2; x < w - 12; ++x) {
+        goldRun += gold(plate.at(x, middle)) ? 1 : 0;
+    }
+    EXPECT_GE(goldRun, (w / 2 - 12) * 2 / 3) << "the lozenge and the rule";
+    // The rule is a line across the field: a few rows above it the field shows at the same columns.
+    EXPECT_TRUE(lacquer(plate.at(w / 2 + (w / 2 - 14), middle - 6)));
+}
+
+// The title's logo (326 x 192, stretched over twice that) is the game's name in gold letters over a
+// gold rule, see-through round them so that the sky and the flare behind it show (a plate hid both):
+// every letter apart from the next in the name's band, outlined in dark, the rule across most of the
+// part below them. The sheet shows it over the title's sky with the flare behind it, as the title
+// draws them.
+TEST_F(PlayerParts, TheTitlesLogoIsTheGamesNameInGoldOverTheSky)
+{
+    const SLoaded logo = LoadPlayers(5179);
+    ASSERT_FALSE(logo.pixels.empty());
+    const int32_t w = logo.rc.width;
+    const int32_t h = logo.rc.height;
+    ASSERT_EQ(w, 326);
+    ASSERT_EQ(h, 192);
+    const auto gold = [](uint32_t p) { return alpha(p) == 255 && red(p) >= 170 && green(p) >= 100 && blue(p) <= 150 && red(p) > blue(p) + 60; };
+    const auto dark = [](uint32_t p) { return alpha(p) >= 200 && red(p) + green(p) + blue(p) < 150; };
+    int32_t clear = 0;
+    int32_t outline = 0;
+    for (const uint32_t p : logo.pixels) {
+        clear += alpha(p) == 0 ? 1 : 0;
+        outline += dark(p) ? 1 : 0;
+    }
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
+        EXPECT_EQ(alpha(logo.at(x, y)), 0u) << "corner " << x << ", " << y;
+    }
+    EXPECT_GT(clear, w * h * 2 / 5) << "see-through round the name and the rule";
+    EXPECT_GT(outline, w * 3) << "the dark outline round the letters";
+    const content_builder::STitleLogoBand band =
+        content_builder::TitleLogoNameBand({static_cast<uint16_t>(w), static_cast<uint16_t>(h)});
+    const std::string name = content_builder::pcFindPlayerPart(5179)->pcLabel;
+    const SLitRuns letters =
+        LitRuns(w, band.nTop, band.nBottom, [&](int32_t x, int32_t y) { return gold(logo.at(x, y)); });
+    EXPECT_EQ(letters.nRuns, static_cast<int32_t>(name.size())) << "every letter of " << name << " apart from the next";
+    EXPECT_GT(letters.nRight - letters.nLeft, w * 3 / 4) << "the name across the logo";
+    EXPECT_GT(letters.nBottom - letters.nTop, (band.nBottom - band.nTop) * 2 / 3) << "letters as tall as the band";
+    int32_t ruleSpan = 0;
+    for (int32_t y = band.nBottom; y < h; ++y) {
+        int32_t span = 0;
+        for (int32_t x = 0; x < w; ++x) {
+            span += gold(logo.at(x, y)) ? 1 : 0;
+        }
+        ruleSpan = std::max(ruleSpan, span);
+    }
+    EXPECT_GT(ruleSpan, w / 2) << "the rule under the name";
+    // The title's sky, the flare behind the logo at its centre and half its light, then the logo.
+    const auto sw = static_cast<uint32_t>(w) + 20;
+    const auto sh = static_cast<uint32_t>(h) + 20;
+    plat::SGx2Frame sheet = {sw, sh, std::vector<uint8_t>(size_t{sw} * sh * 4, 255)};
+    for (uint32_t y = 0; y < sheet.uiHeight; ++y) {
+        for (uint32_t x = 0; x < sheet.uiWidth; ++x) {
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y) * sheet.uiWidth + x) * 4];
+            p[0] = static_cast<uint8_t>(34 + 30 * y / sheet.uiHeight);
+            p[1] = static_cast<uint8_t>(42 + 30 * y / sheet.uiHeight);
+            p[2] = static_cast<uint8_t>(92 + 40 * y / sheet.uiHeight);
+            const int32_t fx = (static_cast<int32_t>(x) - 10 - w / 2) * 2 + 128;
+            const int32_t fy = (static_cast<int32_t>(y) - 10 - h / 2) * 2 + 128;
+            if (fx >= 0 && fy >= 0 && fx < 256 && fy < 256) {
+                const uint32_t f = content_builder::dwTitleFlarePixel(static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
+                const uint32_t a = f >> 24;
+                for (int32_t k = 0; k < 3; ++k) {
+                    const uint32_t v = (f >> (16 - 8 * k) & 0xFF) / 2;
+                    p[k] = static_cast<uint8_t>(std::min<uint32_t>(255, p[k] + v * a / 255));
+                }
+            }
+        }
+    }
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t c = logo.at(x, y);
+            const uint32_t a = alpha(c);
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + 10) * sheet.uiWidth + x + 10) * 4];
+            for (int32_t k = 0; k < 3; ++k) {
+                p[k] = static_cast<uint8_t>((((c >> (8 * k)) & 0xFF) * a + p[k] * (255 - a)) / 255);
+            }
+        }
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("player_title_logo", sheet));
 }
 
 // Each room of the main menu takes its six state images from its base part as the plain buttons' table
@@ -3963,32 +4118,11 @@ TEST_F(PlayerParts, TheTitlesLinesAreLetteredOverTheTitle)
             return InkOf({line[static_cast<size_t>(y) * t.nWidth + x]}).nLight != 0;
         };
         // The lit rows (cap to descender) and the runs of lit columns.
-        int32_t top = t.nHeight;
-        int32_t bottom = -1;
-        int32_t runs = 0;
-        int32_t minX = t.nWidth;
-        int32_t maxX = -1;
-        bool inRun = false;
-        for (int32_t x = 0; x < t.nWidth; ++x) {
-            bool any = false;
-            for (int32_t y = 0; y < t.nHeight; ++y) {
-                if (lit(x, y)) {
-                    any = true;
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-            if (any) {
-                minX = std::min(minX, x);
-                maxX = x;
-            }
-            runs += any && !inRun ? 1 : 0;
-            inRun = any;
-        }
-        EXPECT_GE(bottom - top + 1, t.nMinRows) << "letters tall enough to read at the title";
-        EXPECT_GT(maxX - minX, t.nMinSpan) << "the whole line, not a few letters";
+        const SLitRuns letters = LitRuns(t.nWidth, 0, t.nHeight, lit);
+        EXPECT_GE(letters.nBottom - letters.nTop + 1, t.nMinRows) << "letters tall enough to read at the title";
+        EXPECT_GT(letters.nRight - letters.nLeft, t.nMinSpan) << "the whole line, not a few letters";
         const std::string label = content_builder::pcFindPlayerPart(t.nPart)->pcLabel;
-        EXPECT_EQ(runs, static_cast<int32_t>(label.size() - std::count(label.begin(), label.end(), ' ')))
+        EXPECT_EQ(letters.nRuns, static_cast<int32_t>(label.size() - std::count(label.begin(), label.end(), ' ')))
             << "every letter apart from the next";
         plat::SGx2Frame sheet = GreySheet(static_cast<uint32_t>(t.nWidth) + 20, static_cast<uint32_t>(t.nHeight) + 20);
         for (size_t i = 0; i < sheet.Pixels.size(); i += 4) {

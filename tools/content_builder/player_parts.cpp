@@ -30,6 +30,7 @@
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/shape_distance.h"
+#include "content_builder/title_logo_picture.h"
 #include "content_builder/skill_tech_marks.h"
 #include "content_builder/startup_picture_painter.h"
 #include "content_builder/battle_bar_marks.h"
@@ -450,7 +451,7 @@ constexpr SPlayerPart kTable[] = {
     {961, 961, EPartRole::PLATE, nullptr, nullptr, {242, 20}},
     // The title's logo; its prompt between the logo and the bottom line (drawn over 436 x 36 at half
     // alpha at most, as it blinks), lettered on no face over the title's picture.
-    {5179, 5179, EPartRole::LOGO, "Quor", "n", kNoTableSize},
+    {5179, 5179, EPartRole::TITLE_LOGO, "Quor", "n", kNoTableSize},
     {1263, 1263, EPartRole::PROMPT_LETTERING, "Press A", "n", kNoTableSize},
     // The battle's end-reason banners, lettered with the reason the battle ended for.
     {2464, 2464, EPartRole::LOGO, "Army destroyed", "n", kNoTableSize},
@@ -636,8 +637,8 @@ constexpr SPlayerPart kTable[] = {
     {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpd", kRoomButton},
     {1306, 1306, EPartRole::ROOM_BUTTON, "Options", "q", kRoomButton},
     {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpd", kRoomButton},
-    // The stands under the rooms' buttons.
-    {1260, 1260, EPartRole::PEDESTAL, nullptr, nullptr, {132, 100}},
+    // The plates the command bar holds under the rooms' buttons.
+    {1260, 1260, EPartRole::COMMAND_BAR_PLATE, nullptr, nullptr, {132, 100}},
     {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpd", kRoomButton},
     {5140, 5143, EPartRole::ROOM_BUTTON, "Load", "nfpd", kRoomButton},
     // (5174, after the Campaign room's four, is that room's framed picture.)
@@ -1479,6 +1480,49 @@ SPartColour PedestalPixel(int32_t x, int32_t y, int32_t width, int32_t height)
     const int32_t span = std::max(right - left, 1);
     const int32_t off = std::abs(2 * (x - left) - span) * 100 / span;
     return Shade(SPartColour{118, 44, 30, 255}, 30 - off * 60 / 100);
+}
+
+// The command bar's plate under a room (x, y inside its face of width x height): a lacquer panel with
+// rounded corners in a dark line and a gold band lit along its top, sunk below the band (darker under
+// its top edge), and across its middle a gold rule between the band's sides with a lozenge at its
+// centre, a dark lozenge inside it.
+SPartColour CommandBarPlatePixel(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const int32_t inside = shape::nInsideRounded(x, y, 0, 0, width, height, 8);
+    if (inside < 0) {
+        return kSeeThrough;
+    }
+    if (inside == 0 || inside == 4) {
+        return kOutline;
+    }
+    if (inside < 4) {
+        return inside == 1 && y < height / 2 ? kGoldLight : kGold;
+    }
+    const float cx = static_cast<float>(width) / 2.0f;
+    const float cy = static_cast<float>(height) / 2.0f;
+    const float px = static_cast<float>(x) + 0.5f;
+    const float py = static_cast<float>(y) + 0.5f;
+    const float diamond = std::fabs(px - cx) + std::fabs(py - cy);
+    const float reach = static_cast<float>(std::min(width, height)) * 0.3f;
+    if (diamond <= reach) {
+        if (diamond > reach - 2.0f) {
+            return kOutline;
+        }
+        if (diamond > reach * 0.55f) {
+            return py < cy ? kGoldLight : kGold;
+        }
+        if (diamond > reach * 0.55f - 2.0f) {
+            return kOutline;
+        }
+        return SPartColour{64, 18, 16, 255};
+    }
+    const float rule = std::fabs(py - cy);
+    if (px > 10.0f && px < static_cast<float>(width) - 10.0f && rule <= 3.0f) {
+        return rule > 2.0f ? kOutline : rule < 1.0f ? kGoldLight : kGold;
+    }
+    // The panel's field: deep lacquer, darker toward its foot, in the band's shadow under its top.
+    const SPartColour field = BlendColour(SPartColour{104, 34, 26, 255}, SPartColour{58, 16, 14, 255}, y, std::max(height - 1, 1));
+    return inside < 8 && y < height / 2 ? Shade(field, -(8 - inside) * 6) : field;
 }
 
 // The decide (green) and cancel (red) strips' faces: normal, focused (also pushed and focused) and
@@ -2883,6 +2927,8 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         return LoadingLetteringPixel(row.pcLabel, size, x, y);
     case EPartRole::PROMPT_LETTERING:
         return PromptLetteringPixel(row.pcLabel, size, x, y);
+    case EPartRole::TITLE_LOGO:
+        return TitleLogoPixel(row.pcLabel, size, x, y);
     case EPartRole::LOADING_GLOW:
         return LoadingGlowPixel(row.pcLabel, size, x, y);
     case EPartRole::FLARE:
@@ -3131,6 +3177,9 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     if (row.eRole == EPartRole::PEDESTAL) {
         return PedestalPixel(fx, fy, face.width, face.height);
     }
+    if (row.eRole == EPartRole::COMMAND_BAR_PLATE) {
+        return CommandBarPlatePixel(fx, fy, face.width, face.height);
+    }
     const std::vector<uint8_t>& letters = CachedLettering(part, size);
     const size_t at = static_cast<size_t>(fy) * face.width + fx;
     const uint8_t letter = at < letters.size() ? letters[at] : 0;
@@ -3310,7 +3359,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
     }
     if (row->eRole == EPartRole::LOADING_LETTERING || row->eRole == EPartRole::LOADING_GLOW ||
         row->eRole == EPartRole::LETTERING || row->eRole == EPartRole::PROMPT_LETTERING ||
-        row->eRole == EPartRole::DIGIT) {
+        row->eRole == EPartRole::TITLE_LOGO || row->eRole == EPartRole::DIGIT) {
         return {};  // letters on no face: the picture is the lettering itself
     }
     if (row->eRole == EPartRole::COMBO_MARKER) {

@@ -80,8 +80,15 @@ enum class EPartRole {
     // A stand under a button: a slab on top, a narrower body and a base, see-through beside the body,
     // so that it reads as what the button stands on, not as a button of its own.
     PEDESTAL,
-    // The title's logo: a plate lettered as large as it allows.
+    // A plate set into the main menu's command bar under each room's button: a lacquer panel sunk in a
+    // gold rim, a gold lozenge on a rule across its middle (the gates' emblem), so that it reads as the
+    // bar's fitting under the room's name, not as an empty box waiting for something.
+    COMMAND_BAR_PLATE,
+    // A banner's caption: a plate lettered as large as it allows.
     LOGO,
+    // The title's logo (title_logo_picture.h): the game's name in gold letters over a see-through
+    // field, so that the sky and the flare behind it show round them.
+    TITLE_LOGO,
     // A piece of a text button's three-part strip (ends around a stretched middle; the program letters
     // the button): drawn as a button face in the state of SPlayerPart::pcStates along the sides the
     // piece has, green for a decide button, red for a cancel one, brown for the others.
