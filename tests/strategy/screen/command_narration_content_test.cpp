@@ -1,7 +1,7 @@
 // The sample content's narrations of the strategy screen's commands: each main command button's line
 // names its own menu and each sub-command's line its command, by the words on their buttons, and every
 // sub-command and the refusals the menus show have a text, so that the narration bar tells a player
-// what the focused button does or why it is refused.
+// what the focused button does or why it is refused; the guides name the keys their screens answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
 #include "strategy/screen/tac_main_base.h"
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/key_guide.h"
@@ -37,6 +38,18 @@ std::map<int32_t, std::string> ReadSampleTexts(const char* name = "player_road_m
         }
     }
     return texts;
+}
+
+// The keys a guide names, each picture's code with the word after it (a run of pictures that share a
+// word gives it to the last).
+std::map<std::string, std::string> GuideKeys(const std::string& text)
+{
+    std::map<std::string, std::string> keys;
+    const std::regex entry(R"(\{key ([0-9A-Fa-f]{4})\}\s*([A-Za-z][A-Za-z ]*[A-Za-z]))");
+    for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
+        keys[(*it)[1].str()] = (*it)[2].str();
+    }
+    return keys;
 }
 
 TEST(CommandNarrationContent, EachMainCommandNamesItsOwnMenu)
@@ -244,14 +257,6 @@ TEST(CommandNarrationContent, TheComputersTurnGuidesNameTheKeysTheScreenAnswersT
 {
     std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
     texts.merge(ReadSampleTexts("notice_messages.txt"));
-    const auto pairs = [](const std::string& text) {
-        std::map<std::string, std::string> keys;
-        const std::regex entry(R"(\{key ([0-9A-Fa-f]{4})\}\s*([A-Za-z][A-Za-z ]*[A-Za-z]))");
-        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
-            keys[(*it)[1].str()] = (*it)[2].str();
-        }
-        return keys;
-    };
     const struct {
         int32_t nMessage;
         const char* szSituation;
@@ -262,12 +267,26 @@ TEST(CommandNarrationContent, TheComputersTurnGuidesNameTheKeysTheScreenAnswersT
     };
     for (const auto& c : cases) {
         ASSERT_EQ(texts.count(c.nMessage), 1u) << c.szSituation;
-        EXPECT_EQ(pairs(texts[c.nMessage]), c.keys) << c.szSituation << ": " << texts[c.nMessage];
+        EXPECT_EQ(GuideKeys(texts[c.nMessage]), c.keys) << c.szSituation << ": " << texts[c.nMessage];
     }
     ASSERT_EQ(texts.count(5032), 1u);
-    const std::map<std::string, std::string> asked = pairs(texts[5032]);
+    const std::map<std::string, std::string> asked = GuideKeys(texts[5032]);
     ASSERT_EQ(asked.size(), 1u) << texts[5032];
     EXPECT_EQ(asked.begin()->first, "8769") << texts[5032];
+}
+
+// The negotiation's guide names the keys the dialog answers and what each does there: A pushes the
+// focused button, B goes back (from a choice page to the main one, else the question whether to break
+// off), X pushes the page's confirming button (present, answer, accept), ZL opens the information
+// window and - the help. Its X had read "Details" and ZL and - were missing.
+TEST(CommandNarrationContent, TheNegotiationsGuideNamesTheKeysTheDialogAnswers)
+{
+    std::map<int32_t, std::string> texts = ReadSampleTexts("key_guide_messages.txt");
+    const int32_t message = CGaikouKousyouCmdDialog::kMsgKeyGuide;
+    ASSERT_EQ(texts.count(message), 1u);
+    const std::map<std::string, std::string> expected = {
+        {"876A", "Choose"}, {"8768", "Back"}, {"8769", "Confirm"}, {"8760", "Info"}, {"876B", "Help"}};
+    EXPECT_EQ(GuideKeys(texts[message]), expected) << texts[message];
 }
 
 }  // namespace

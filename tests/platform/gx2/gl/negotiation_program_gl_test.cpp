@@ -6,9 +6,11 @@
 // comes on standard error. It plays the player's content. The frames its dump lines name, at half size, against
 // tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, the move list's middle
 // map shows its panel's lines on whole plates, and the information window stands over a darkened
-// screen.
+// screen, and the focused prisoner button that cannot be pushed has its reason in the bar beside the
+// dialog's key guide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -19,9 +21,10 @@
 namespace negotiation_program_gl_test {
 
 // The script's dump lines name the move dialog's destinations on the middle map, the new-corps dialog
-// and its city list, the technologies to demand, the negotiation just before the information window
-// and the window over it; the run ends a little after the last (about frame 3,320).
-constexpr int32_t kLastFrame = 3360;
+// and its city list, the technologies to demand, the negotiation just before the information window,
+// the window over it and the refused prisoner button; the run ends a little after the last (about
+// frame 3,550).
+constexpr int32_t kLastFrame = 3600;
 
 // The mean of one channel (0 red, 1 green, 2 blue) over a region of a picture.
 double dMeanChannel(const plat::SGx2Frame& frame, uint32_t channel, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
@@ -61,7 +64,8 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     EXPECT_EQ(work.strErrors(), "");
     const auto frame = [&work](const char* name) { return work.Shot(name); };
     for (const char* name : {"program_move_list", "program_new_corps", "program_corps_list",
-                             "program_tech_demand_list", "program_negotiation_info_window"}) {
+                             "program_tech_demand_list", "program_negotiation_info_window",
+                             "program_negotiation_refusal"}) {
         const plat::SGx2Frame picture = frame(name);
         ASSERT_EQ(picture.uiWidth, 1280u) << name;
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));
@@ -88,6 +92,19 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     const double before = dMeanLevel(frame("negotiation_before_window"), 130, 100, 200, 400);
     const double during = dMeanLevel(frame("program_negotiation_info_window"), 130, 100, 200, 400);
     EXPECT_LT(during, before * 0.8) << before << " " << during;
+    // The bar's narration, left of the key guide: empty while the technique button (which can be
+    // pushed) has the focus, the refusal's letters once the prisoner button has it.
+    const auto brightest = [](const plat::SGx2Frame& f) {
+        uint32_t most = 0;
+        for (uint32_t y = 672; y < 692; ++y) {
+            for (uint32_t x = 90; x < 600; ++x) {
+                most = std::max<uint32_t>(most, picture_golden::pcPixel(f, x, y)[0]);
+            }
+        }
+        return most;
+    };
+    EXPECT_LT(brightest(frame("negotiation_before_window")), 120u);
+    EXPECT_GT(brightest(frame("program_negotiation_refusal")), 180u);
 #endif
 }
 
