@@ -198,6 +198,9 @@ void COnlineMatchMenu::Open()
         m_szKeyGuide[kKeyGuideBytes - 1] = '\0';
         bar->SetKeyGuide(pszMessage(kMesKeyGuide));
     }
+    // The frame's bottom buttons, cleared above, emptied the bar after the focused button had told its
+    // narration: it tells it again, so the bar reads from the first frame, not once the focus moves.
+    UpdateButton();
 }
 
 void COnlineMatchMenu::CreateSprites()
