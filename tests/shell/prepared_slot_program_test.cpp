@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -103,6 +104,26 @@ protected:
         ASSERT_EQ(strErr(), "");
         ASSERT_NE(strChronicle("first.txt").find("  saved to slot 0\n"), std::string::npos);
         ASSERT_TRUE(fs::exists(SlotFile(0)));
+    }
+
+    // Slot 0 prepared by the edit (the program's rules run over the loaded game); an empty text, or what
+    // went wrong. With QUOR_PREPARED_SLOT_DIR set, the save folder as prepared is also copied into
+    // DIR/<test name>/, so that the state can be played by hand in the window (its --save folder).
+    std::string strPrepareSlot0(const std::function<std::string()>& edit)
+    {
+        const std::string failed = prepared_slot::strPrepare(SlotFile(0), SlotFile(0), edit);
+        const char* keep = std::getenv("QUOR_PREPARED_SLOT_DIR");
+        if (failed.empty() && keep != nullptr && keep[0] != '\0') {
+            const fs::path to = fs::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::error_code ec;
+            fs::remove_all(to, ec);
+            fs::create_directories(to, ec);
+            fs::copy(m_Work.Path() / "save", to, fs::copy_options::recursive, ec);
+            if (ec) {
+                return "cannot copy the prepared slot to " + to.string() + ": " + ec.message();
+            }
+        }
+        return failed;
     }
 
     // The game data of a slot file, its derived data built, with the tuning table the program plays by.
@@ -287,7 +308,7 @@ std::string strOneStepFromUnification()
 TEST_F(PreparedSlotProgram, ASurrenderThatUnitesTheLandPlaysTheReminiscence)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strOneStepFromUnification), "");
+    ASSERT_EQ(strPrepareSlot0(strOneStepFromUnification), "");
     // The slot loads with the player's force and its rival alone, and his envoy at the rival's court.
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
@@ -404,7 +425,7 @@ std::vector<const CGunzei*> ArmiesOf(int32_t force)
 TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strEnemyMarchesOnThePlayer), "");
+    ASSERT_EQ(strPrepareSlot0(strEnemyMarchesOnThePlayer), "");
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
     const std::vector<const CGunzei*> marching = ArmiesOf(kEnemy);
@@ -511,7 +532,7 @@ std::string strAllyAsksThePlayerForHelp()
 TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAllyAsksThePlayerForHelp), "");
+    ASSERT_EQ(strPrepareSlot0(strAllyAsksThePlayerForHelp), "");
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
     const std::vector<const CGunzei*> marching = ArmiesOf(kAlly);
@@ -591,7 +612,7 @@ std::string strAnOfficerToBeFound()
 TEST_F(PreparedSlotProgram, AnOfficerFoundAtTheMonthsEndInTheSeatDistrictIsOfferedToThePlayer)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    ASSERT_EQ(strPrepareSlot0(strAnOfficerToBeFound), "");
     ASSERT_EQ(nRun("officer_found.txt", "--exit-after-frames=20000", "found.txt"), 0) << strErr();
     EXPECT_EQ(strErr(), "");
     const std::string chronicle = strChronicle("found.txt");
@@ -610,7 +631,7 @@ TEST_F(PreparedSlotProgram, TheFoundOfficersRecruitmentSheetAsThePlayerSeesIt)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    ASSERT_EQ(strPrepareSlot0(strAnOfficerToBeFound), "");
     fs::create_directories(m_Work.Path() / "dump");
     ASSERT_EQ(nRun("officer_found_sheet.txt", "--exit-after-frames=4000", "sheet.txt", false), 0) << strErr();
     EXPECT_EQ(strErr(), "");
@@ -682,7 +703,7 @@ std::string strComputerPlanAgainstThePlayer()
 TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strComputerPlanAgainstThePlayer), "");
+    ASSERT_EQ(strPrepareSlot0(strComputerPlanAgainstThePlayer), "");
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
     const EHisaku planNumber = static_cast<EHisaku>(kGuardedPlan);
