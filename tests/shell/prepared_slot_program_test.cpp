@@ -41,6 +41,9 @@
 #include "support/long_program_run.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "strategy/turn/cmd_unit_fill.h"
+#include "strategy/turn/foreigner_gunzei_make.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
 #include "rules/quorfunc_mibun.h"
 
 namespace prepared_slot_program_test {
@@ -556,6 +559,51 @@ TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
     ASSERT_NE(against, std::string::npos) << line;
     EXPECT_NE(line.find("force 3 "), std::string::npos) << line;
     EXPECT_NE(line.substr(0, against).find(", 2 armies, "), std::string::npos) << line;
+}
+
+// A tribe's army come out at the player's seat city: the first foreign force whose army the rules
+// make there (its tribe's officers and soldiers as they would come out), so that the subjugation is
+// his to order in the loaded month.
+std::string strATribeStaysAtHisSeatCity()
+{
+    g_GameData.Initialize();
+    // The army's soldiers come from the tuning table the program plays by.
+    cGetAdjustParamElement()->Initialize();
+    const CCity* seat = cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity));
+    if (seat == nullptr || !seat->IsUserDistricts() || seat->eGetStayForeignerGunzei() != -1) {
+        return "the seat city is not the player's, or a tribe already stays there";
+    }
+    for (uint32_t f = 0; f < CForeignerForceElement::kCapacity && seat->eGetStayForeignerGunzei() == -1; ++f) {
+        ForeignerMakeGunzeiProcess(static_cast<EForeignerForce>(f), seat->eGetNumber());
+    }
+    return seat->eGetStayForeignerGunzei() != -1 ? std::string() : "no tribe's army can be made at the seat city";
+}
+
+// A tribe staying at his seat city is subdued from it: Army, Subdue (greyed while no tribe stays, as
+// in a new game) opens the formation dialog against the tribe's army; formed automatically and
+// decided, the subjugation is committed as the player's, from the seat city against it.
+TEST_F(PreparedSlotProgram, ATribeStayingAtHisSeatCityIsSubduedByTheArmyHeForms)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(strPrepareSlot0(strATribeStaysAtHisSeatCity), "");
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(0));
+    const CCity* seat = cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity));
+    ASSERT_NE(seat, nullptr);
+    const CForeignerGunzei* tribe = seat->pcGetStayForeignerGunzei();
+    ASSERT_NE(tribe, nullptr);
+    EXPECT_GT(tribe->CalcTotalSoldier(), 0);
+    int32_t reason = 0;
+    ASSERT_TRUE(quorfunc::IsToubatsuAtackable(seat->eGetNumber(), reason, static_cast<EForeignerForce>(-1),
+                                              SHUTSUZIN_GEIGEKI, static_cast<EForce>(-1)))
+        << "reason " << reason;
+
+    ASSERT_EQ(nRun("subdue_tribe.txt", "", "subdue.txt"), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    const std::string chronicle = strChronicle("subdue.txt");
+    const size_t commit = chronicle.find("  commit CStrategyToubatsuCmdCtrl::PostProcess (outside the AI): ");
+    ASSERT_NE(commit, std::string::npos) << chronicle;
+    EXPECT_EQ(chronicle.find("  commit CStrategyToubatsuCmdCtrl::PostProcess", commit + 1), std::string::npos) << chronicle;
 }
 
 // The seat city's patrol station rebuilt as a search facility, its worker able in everything and on a

@@ -117,9 +117,10 @@ TEST(CommandNarrationContent, TheCityWindowsCallTheirBuildingsFacilities)
 // enable text, its decide button's refusals and its governor's report (a corps is a district; an army is
 // what marches out of a city); the tribe command's refusal, given both when no tribe exists and when
 // our envoy is already on the way to each, which must not tell the player there is no tribe; the
-// adviser's first words in every formation dialog (a sortie, an interception and reinforcements all
-// open it); the help those dialogs open on -, which must speak of their own screens and link to their
-// neighbours (the new corps' links led to the building topics, the corps policy's to a skill).
+// adviser's first words in every formation dialog (a sortie, a subjugation, an interception and
+// reinforcements all open it); the help those dialogs open on -, which must speak of their own
+// screens and link to their neighbours (the new corps' links led to the building topics, the corps
+// policy's to a skill).
 TEST(CommandNarrationContent, TheCorpsTribeAndFormationTextsSpeakOfTheirOwnScreens)
 {
     const struct {
@@ -133,8 +134,9 @@ TEST(CommandNarrationContent, TheCorpsTribeAndFormationTextsSpeakOfTheirOwnScree
         {"court_messages.txt", 11021, {"corps", "governor"}, {"army"}},
         {"court_messages.txt", 11030, {"{officer1.name}", "corps"}, {"army"}},
         {"player_road_messages.txt", 10197, {"envoy"}, {"lives", "near"}},
-        {"city_talk_messages.txt", 11566, {"sortie", "enemy", "ally"}, {}},
+        {"city_talk_messages.txt", 11566, {"sortie", "tribe", "enemy", "ally"}, {}},
         {"help_messages.txt", 20401, {"sortie", "ally", "enemy", "{link 34}"}, {}},
+        {"help_messages.txt", 20550, {"army", "tribe", "{link 325}", "{link 19}"}, {}},
         {"help_messages.txt", 20429, {"corps", "{link 109}", "{link 430}"}, {"{link 122}", "{link 272}"}},
         {"help_messages.txt", 20666, {"corps", "{link 109}", "{link 209}"}, {"{link 177}"}},
     };
