@@ -166,6 +166,24 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
 // Group 107's pictures before its captions stay as every id-coded group draws them: the key guide's
 // arrows, the countdown frame and the card icons decode as their parts, and a card's rarity frame
 // is its rim alone.
+// The military and corps commands' dialogs, those a first month reaches and those it does not (the
+// interception and reinforcements a turn opens, the subjugation of a tribe staying at a city, the tribe
+// envoy, the new corps and its policy), each open under a caption the player's look letters: the
+// subjugation's plate stood empty over its formation dialog.
+TEST(SampleCaptionTitles, EveryMilitaryAndCorpsDialogsCaptionHasAPlayersTitle)
+{
+    const struct {
+        int32_t nCaption;
+        const char* szDialog;
+    } cases[] = {{4, "sortie"},   {5, "interception"}, {6, "reinforcements"}, {146, "subjugation"},
+                 {147, "tribes"}, {23, "new corps"},   {24, "corps policy"}};
+    for (const auto& c : cases) {
+        const char* title = content_builder::pcSampleCaptionTitle(c.nCaption, content_builder::EPartLook::PLAYER);
+        ASSERT_NE(title, nullptr) << c.szDialog << " (caption " << c.nCaption << ")";
+        EXPECT_NE(std::string(title), "") << c.szDialog;
+    }
+}
+
 TEST_F(SampleCaptionParts, TheCaptionGroupsOtherPicturesStayIdCoded)
 {
     LoadSampleGroup(107);

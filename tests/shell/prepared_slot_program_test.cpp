@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -40,6 +41,9 @@
 #include "support/long_program_run.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "strategy/turn/cmd_unit_fill.h"
+#include "strategy/turn/foreigner_gunzei_make.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
 #include "rules/quorfunc_mibun.h"
 
 namespace prepared_slot_program_test {
@@ -103,6 +107,26 @@ protected:
         ASSERT_EQ(strErr(), "");
         ASSERT_NE(strChronicle("first.txt").find("  saved to slot 0\n"), std::string::npos);
         ASSERT_TRUE(fs::exists(SlotFile(0)));
+    }
+
+    // Slot 0 prepared by the edit (the program's rules run over the loaded game); an empty text, or what
+    // went wrong. With QUOR_PREPARED_SLOT_DIR set, the save folder as prepared is also copied into
+    // DIR/<test name>/, so that the state can be played by hand in the window (its --save folder).
+    std::string strPrepareSlot0(const std::function<std::string()>& edit)
+    {
+        const std::string failed = prepared_slot::strPrepare(SlotFile(0), SlotFile(0), edit);
+        const char* keep = std::getenv("QUOR_PREPARED_SLOT_DIR");
+        if (failed.empty() && keep != nullptr && keep[0] != '\0') {
+            const fs::path to = fs::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::error_code ec;
+            fs::remove_all(to, ec);
+            fs::create_directories(to, ec);
+            fs::copy(m_Work.Path() / "save", to, fs::copy_options::recursive, ec);
+            if (ec) {
+                return "cannot copy the prepared slot to " + to.string() + ": " + ec.message();
+            }
+        }
+        return failed;
     }
 
     // The game data of a slot file, its derived data built, with the tuning table the program plays by.
@@ -287,7 +311,7 @@ std::string strOneStepFromUnification()
 TEST_F(PreparedSlotProgram, ASurrenderThatUnitesTheLandPlaysTheReminiscence)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strOneStepFromUnification), "");
+    ASSERT_EQ(strPrepareSlot0(strOneStepFromUnification), "");
     // The slot loads with the player's force and its rival alone, and his envoy at the rival's court.
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
@@ -404,7 +428,7 @@ std::vector<const CGunzei*> ArmiesOf(int32_t force)
 TEST_F(PreparedSlotProgram, AnEnemyMarchOnHisCityIsMetByTheArmyHeForms)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strEnemyMarchesOnThePlayer), "");
+    ASSERT_EQ(strPrepareSlot0(strEnemyMarchesOnThePlayer), "");
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
     const std::vector<const CGunzei*> marching = ArmiesOf(kEnemy);
@@ -511,7 +535,7 @@ std::string strAllyAsksThePlayerForHelp()
 TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAllyAsksThePlayerForHelp), "");
+    ASSERT_EQ(strPrepareSlot0(strAllyAsksThePlayerForHelp), "");
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
     const std::vector<const CGunzei*> marching = ArmiesOf(kAlly);
@@ -535,6 +559,51 @@ TEST_F(PreparedSlotProgram, AnAllysRequestIsAnsweredFromTheCityHePicksOnTheMap)
     ASSERT_NE(against, std::string::npos) << line;
     EXPECT_NE(line.find("force 3 "), std::string::npos) << line;
     EXPECT_NE(line.substr(0, against).find(", 2 armies, "), std::string::npos) << line;
+}
+
+// A tribe's army come out at the player's seat city: the first foreign force whose army the rules
+// make there (its tribe's officers and soldiers as they would come out), so that the subjugation is
+// his to order in the loaded month.
+std::string strATribeStaysAtHisSeatCity()
+{
+    g_GameData.Initialize();
+    // The army's soldiers come from the tuning table the program plays by.
+    cGetAdjustParamElement()->Initialize();
+    const CCity* seat = cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity));
+    if (seat == nullptr || !seat->IsUserDistricts() || seat->eGetStayForeignerGunzei() != -1) {
+        return "the seat city is not the player's, or a tribe already stays there";
+    }
+    for (uint32_t f = 0; f < CForeignerForceElement::kCapacity && seat->eGetStayForeignerGunzei() == -1; ++f) {
+        ForeignerMakeGunzeiProcess(static_cast<EForeignerForce>(f), seat->eGetNumber());
+    }
+    return seat->eGetStayForeignerGunzei() != -1 ? std::string() : "no tribe's army can be made at the seat city";
+}
+
+// A tribe staying at his seat city is subdued from it: Army, Subdue (greyed while no tribe stays, as
+// in a new game) opens the formation dialog against the tribe's army; formed automatically and
+// decided, the subjugation is committed as the player's, from the seat city against it.
+TEST_F(PreparedSlotProgram, ATribeStayingAtHisSeatCityIsSubduedByTheArmyHeForms)
+{
+    SaveFirstMonth();
+    ASSERT_EQ(strPrepareSlot0(strATribeStaysAtHisSeatCity), "");
+    scn_test::ResetGlobalTables();
+    LoadSlot(SlotFile(0));
+    const CCity* seat = cGetCityElement()->pcGetCity(static_cast<ECity>(kSeatCity));
+    ASSERT_NE(seat, nullptr);
+    const CForeignerGunzei* tribe = seat->pcGetStayForeignerGunzei();
+    ASSERT_NE(tribe, nullptr);
+    EXPECT_GT(tribe->CalcTotalSoldier(), 0);
+    int32_t reason = 0;
+    ASSERT_TRUE(quorfunc::IsToubatsuAtackable(seat->eGetNumber(), reason, static_cast<EForeignerForce>(-1),
+                                              SHUTSUZIN_GEIGEKI, static_cast<EForce>(-1)))
+        << "reason " << reason;
+
+    ASSERT_EQ(nRun("subdue_tribe.txt", "", "subdue.txt"), 0) << strErr();
+    EXPECT_EQ(strErr(), "");
+    const std::string chronicle = strChronicle("subdue.txt");
+    const size_t commit = chronicle.find("  commit CStrategyToubatsuCmdCtrl::PostProcess (outside the AI): ");
+    ASSERT_NE(commit, std::string::npos) << chronicle;
+    EXPECT_EQ(chronicle.find("  commit CStrategyToubatsuCmdCtrl::PostProcess", commit + 1), std::string::npos) << chronicle;
 }
 
 // The seat city's patrol station rebuilt as a search facility, its worker able in everything and on a
@@ -591,7 +660,7 @@ std::string strAnOfficerToBeFound()
 TEST_F(PreparedSlotProgram, AnOfficerFoundAtTheMonthsEndInTheSeatDistrictIsOfferedToThePlayer)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    ASSERT_EQ(strPrepareSlot0(strAnOfficerToBeFound), "");
     ASSERT_EQ(nRun("officer_found.txt", "--exit-after-frames=20000", "found.txt"), 0) << strErr();
     EXPECT_EQ(strErr(), "");
     const std::string chronicle = strChronicle("found.txt");
@@ -610,7 +679,7 @@ TEST_F(PreparedSlotProgram, TheFoundOfficersRecruitmentSheetAsThePlayerSeesIt)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strAnOfficerToBeFound), "");
+    ASSERT_EQ(strPrepareSlot0(strAnOfficerToBeFound), "");
     fs::create_directories(m_Work.Path() / "dump");
     ASSERT_EQ(nRun("officer_found_sheet.txt", "--exit-after-frames=4000", "sheet.txt", false), 0) << strErr();
     EXPECT_EQ(strErr(), "");
@@ -682,7 +751,7 @@ std::string strComputerPlanAgainstThePlayer()
 TEST_F(PreparedSlotProgram, AComputersPlanAgainstHimAsksWhetherToGuard)
 {
     SaveFirstMonth();
-    ASSERT_EQ(prepared_slot::strPrepare(SlotFile(0), SlotFile(0), strComputerPlanAgainstThePlayer), "");
+    ASSERT_EQ(strPrepareSlot0(strComputerPlanAgainstThePlayer), "");
     scn_test::ResetGlobalTables();
     LoadSlot(SlotFile(0));
     const EHisaku planNumber = static_cast<EHisaku>(kGuardedPlan);

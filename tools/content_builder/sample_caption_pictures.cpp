@@ -157,6 +157,7 @@ constexpr SCaptionTitle kTitles[] = {
     {143, nullptr, "Edit an officer"},
     {144, nullptr, "Edit an item"},
     {145, nullptr, "Staying tribe"},
+    {146, nullptr, "Subjugation"},
     {147, nullptr, "Tribe diplomacy"},
     {149, nullptr, "City technologies"},
     {150, nullptr, "Goods"},

@@ -126,6 +126,46 @@ TEST(CommandNarrationContent, TheCityWindowsCallTheirBuildingsFacilities)
     }
 }
 
+// The texts of the commands a first month does not reach, each read where it shows: the new corps'
+// enable text, its decide button's refusals and its governor's report (a corps is a district; an army is
+// what marches out of a city); the tribe command's refusal, given both when no tribe exists and when
+// our envoy is already on the way to each, which must not tell the player there is no tribe; the
+// adviser's first words in every formation dialog (a sortie, a subjugation, an interception and
+// reinforcements all open it); the help those dialogs open on -, which must speak of their own
+// screens and link to their neighbours (the new corps' links led to the building topics, the corps
+// policy's to a skill).
+TEST(CommandNarrationContent, TheCorpsTribeAndFormationTextsSpeakOfTheirOwnScreens)
+{
+    const struct {
+        const char* szFile;
+        int32_t nMessage;
+        std::vector<const char*> has;
+        std::vector<const char*> hasNot;
+    } cases[] = {
+        {"court_messages.txt", 11016, {"corps"}, {"army"}},
+        {"court_messages.txt", 11020, {"corps", "city"}, {"army"}},
+        {"court_messages.txt", 11021, {"corps", "governor"}, {"army"}},
+        {"court_messages.txt", 11030, {"{officer1.name}", "corps"}, {"army"}},
+        {"player_road_messages.txt", 10197, {"envoy"}, {"lives", "near"}},
+        {"city_talk_messages.txt", 11566, {"sortie", "tribe", "enemy", "ally"}, {}},
+        {"help_messages.txt", 20401, {"sortie", "ally", "enemy", "{link 34}"}, {}},
+        {"help_messages.txt", 20550, {"army", "tribe", "{link 325}", "{link 19}"}, {}},
+        {"help_messages.txt", 20429, {"corps", "{link 109}", "{link 430}"}, {"{link 122}", "{link 272}"}},
+        {"help_messages.txt", 20666, {"corps", "{link 109}", "{link 209}"}, {"{link 177}"}},
+    };
+    for (const auto& c : cases) {
+        const std::map<int32_t, std::string> texts = ReadSampleTexts(c.szFile);
+        const auto found = texts.find(c.nMessage);
+        ASSERT_NE(found, texts.end()) << c.szFile << " message " << c.nMessage;
+        for (const char* word : c.has) {
+            EXPECT_NE(found->second.find(word), std::string::npos) << c.nMessage << " lacks " << word << ": " << found->second;
+        }
+        for (const char* word : c.hasNot) {
+            EXPECT_EQ(found->second.find(word), std::string::npos) << c.nMessage << " says " << word << ": " << found->second;
+        }
+    }
+}
+
 // The cells a key guide's source text takes in the bar: a letter one, a button picture ({key NNNN})
 // the half-width cells its picture in the sample covers (two times its width over its height).
 int32_t nGuideCells(const std::string& text)
