@@ -1196,6 +1196,61 @@ TEST(PlayerPartsTable, EachRoomsStatesAreItsOwnPartsInTheirStates)
     }
 }
 
+// The panel behind a scenario's description (start-up picture 5) is as large in both sets as the page
+// draws it (513 x 310), so that nothing stretches it; the player's is a framed panel: a dark outline, a
+// gold rim lit from above, a band of wood, and over all the description's text area a dark field, even
+// enough that light lettering reads on it; gold brackets in the field's corners.
+TEST_F(PlayerParts, TheScenariosDescriptionLiesOnAFramedDarkPanelAtTheSizeItIsShown)
+{
+    constexpr int32_t kPanel = 4692 + 5;
+    constexpr CREGION kShown{587, 181, 513, 310};
+    constexpr CREGION kText{620, 219, 440, 236};
+    const content_builder::SIdCodedPartSize coded = content_builder::IdCodedPartSize(kPanel);
+    EXPECT_EQ(coded.uiWidth, kShown.width);
+    EXPECT_EQ(coded.uiHeight, kShown.height);
+    const SLoaded panel = LoadPlayers(kPanel);
+    ASSERT_EQ(panel.rc.width, kShown.width);
+    ASSERT_EQ(panel.rc.height, kShown.height);
+    const int32_t w = panel.rc.width;
+    const int32_t h = panel.rc.height;
+    const auto gold = [](uint32_t p) { return alpha(p) == 255 && red(p) >= 180 && green(p) >= 140 && blue(p) <= 130; };
+    const auto dark = [](uint32_t p) { return alpha(p) == 255 && std::max({red(p), green(p), blue(p)}) < 90; };
+    // Round the edge: the outline, then the rim (gold on its lit top and left), then the wood.
+    struct SSide {
+        int32_t x;
+        int32_t y;
+        int32_t dx;
+        int32_t dy;
+        bool bLit;
+    };
+    const SSide sides[] = {{w / 2, 0, 0, 1, true}, {0, h / 2, 1, 0, true}, {w / 2, h - 1, 0, -1, false},
+                           {w - 1, h / 2, -1, 0, false}};
+    for (const SSide& side : sides) {
+        SCOPED_TRACE("the side through " + std::to_string(side.x) + ", " + std::to_string(side.y));
+        EXPECT_TRUE(dark(panel.at(side.x, side.y)));
+        const uint32_t rim = panel.at(side.x + side.dx * 2, side.y + side.dy * 2);
+        EXPECT_EQ(side.bLit, gold(rim));
+        EXPECT_GT(red(rim), blue(rim) + 60) << "a gold rim, lit or in shade";
+        EXPECT_TRUE(dark(panel.at(side.x + side.dx * 8, side.y + side.dy * 8))) << "the wood";
+    }
+    // The field under the whole text area: dark and even.
+    int32_t lowest = 255;
+    int32_t highest = 0;
+    for (int32_t y = kText.y - kShown.y; y < kText.y - kShown.y + kText.height; ++y) {
+        for (int32_t x = kText.x - kShown.x; x < kText.x - kShown.x + kText.width; ++x) {
+            const uint32_t p = panel.at(x, y);
+            ASSERT_TRUE(dark(p)) << "the field at " << x << ", " << y;
+            lowest = std::min<int32_t>(lowest, red(p));
+            highest = std::max<int32_t>(highest, red(p));
+        }
+    }
+    EXPECT_LT(highest - lowest, 40);
+    // A bracket in each corner of the field, clear of the text.
+    for (const auto& [x, y] : {std::pair{30, 18}, std::pair{w - 31, 18}, std::pair{18, h - 31}, std::pair{w - 19, h - 31}}) {
+        EXPECT_TRUE(gold(panel.at(x, y))) << "a bracket at " << x << ", " << y;
+    }
+}
+
 // The online home's buttons and the bars of sub-commands two of them open name what they lead to in
 // the player's look, in every state, painted as buttons: not the id-coded squares of their group; so
 // do the labels over the latest ten battles' slots.

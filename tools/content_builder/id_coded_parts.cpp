@@ -535,6 +535,10 @@ SIdCodedPartSize StartupPartSize(int32_t part)
         return {326, 192};
     case 4692 + 23:
         return {160, 160};
+    case 4692 + 5:
+        // The panel behind a scenario's description, at the size the scenario page draws it, so that
+        // its rim stays sharp.
+        return {513, 310};
     case kStartupMapPicture:
         return kStartupMapPictureSize;
     case 4692 + 33:

@@ -1,6 +1,7 @@
 // The start-up pictures drawn for a person: each a small picture the screens stretch over their area,
 // painted from shapes (gradients, ridges, ellipses, bands), so that the sky, the gate, the clouds,
-// the rooms and the new game's panels read as such at any of the screens' sizes.
+// the rooms and the new game's panels read as such at any of the screens' sizes; the panel behind a
+// scenario's description is drawn at the size its page shows it.
 #include "content_builder/startup_picture_painter.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ enum EPicture : int32_t {
     CLOUD_0 = 1,
     GATE_BASE_LEFT = 2,
     GATE_BASE_RIGHT = 3,
+    DESCRIPTION_PANEL = 5,
     PANEL_2 = 8,
     PANEL_3 = 9,
     OPTIONS_ROOM = 10,
@@ -307,14 +309,54 @@ SPartColour Panel(int32_t picture, const SAt& at, const SIdCodedPartSize& size, 
     return grid ? Scaled(base, 0.86f) : base;
 }
 
+// The panel behind a scenario's description, drawn at the size the scenario page shows it: a gold rim
+// in a dark outline round a band of dark wood, a gold keyline, and inside a deep lacquer field, nearly
+// flat so that the description's light lettering reads on it, with gold brackets in its corners.
+SPartColour DescriptionPanel(const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    constexpr int32_t kRim = 4;
+    constexpr int32_t kBand = 12;
+    constexpr int32_t kBracketAt = 18;
+    constexpr int32_t kBracketLength = 30;
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
+    if (edge == 0 || edge == kBand + 1) {
+        return kOutline;
+    }
+    if (edge < kRim) {
+        // Lit from above and the left: the rim's upper and left sides lighter.
+        const bool lit = (y == edge || x == edge) && y < h - 1 - edge && x < w - 1 - edge;
+        return Scaled(kGold, lit ? 1.12f : 0.78f);
+    }
+    if (edge < kBand) {
+        const bool across = y < kBand || y >= h - kBand;
+        const float grain = std::sin(static_cast<float>(across ? x : y) * 0.21f + static_cast<float>(edge) * 1.7f);
+        return Scaled(kWoodDark, 0.92f + 0.12f * grain);
+    }
+    if (edge == kBand) {
+        return kGold;
+    }
+    // The corners' brackets: two gold strokes along the field's sides from each corner.
+    const int32_t cx = std::min(x, w - 1 - x);
+    const int32_t cy = std::min(y, h - 1 - y);
+    const bool alongTop = (cy == kBracketAt || cy == kBracketAt + 1) && cx >= kBracketAt && cx < kBracketAt + kBracketLength;
+    const bool alongSide = (cx == kBracketAt || cx == kBracketAt + 1) && cy >= kBracketAt && cy < kBracketAt + kBracketLength;
+    if (alongTop || alongSide) {
+        return kGold;
+    }
+    const float v = static_cast<float>(y) / std::max<float>(static_cast<float>(h - 1), 1.0f);
+    return Mix(SPartColour{60, 28, 26, 255}, SPartColour{36, 18, 18, 255}, v);
+}
+
 }  // namespace startup_picture_painter_cpp
 
 bool bIsPaintedStartupPicture(int32_t part)
 {
     using namespace startup_picture_painter_cpp;
     switch (part - kFirstPicture) {
-    case EDIT_ROOM: case CLOUD_0: case GATE_BASE_LEFT: case GATE_BASE_RIGHT: case PANEL_2: case PANEL_3:
-    case OPTIONS_ROOM: case GATE_OUTER_LEFT: case GATE_INNER_LEFT: case GATE_BEAM_LEFT: case GATE_BRACKET_LEFT:
+    case EDIT_ROOM: case CLOUD_0: case GATE_BASE_LEFT: case GATE_BASE_RIGHT: case DESCRIPTION_PANEL: case PANEL_2:
+    case PANEL_3: case OPTIONS_ROOM: case GATE_OUTER_LEFT: case GATE_INNER_LEFT: case GATE_BEAM_LEFT: case GATE_BRACKET_LEFT:
     case GATE_OUTER_RIGHT: case GATE_INNER_RIGHT: case GATE_BEAM_RIGHT: case GATE_BRACKET_RIGHT: case ONLINE_ROOM:
     case LOAD_ROOM: case TITLE_SKY: case PANEL_0: case PANEL_1: case CLOUD_1: case BACKDROP: case STRIP:
     case CLOUD_2: case CLOUD_3:
@@ -357,6 +399,8 @@ SPartColour StartupPicturePixel(int32_t part, const SIdCodedPartSize& size, int3
         return OptionsRoom(at, size, x, y);
     case PANEL_0: case PANEL_1: case PANEL_2: case PANEL_3:
         return Panel(picture, at, size, x, y);
+    case DESCRIPTION_PANEL:
+        return DescriptionPanel(size, x, y);
     default:
         return kSeeThrough;
     }
