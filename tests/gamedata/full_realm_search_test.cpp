@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <set>
 
-#include "gamedata/adjust_param.h"
 #include "gamedata/full_realm_game_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/record_table.h"
 #include "rules/quorfunc_kensaku.h"
-#include "shell/game_system.h"
 
 namespace full_realm_search_test {
 
@@ -22,13 +20,6 @@ constexpr int32_t kEstrangement = 1;
 
 class CFullRealmSearchTest : public scn_test::FullRealmGameFixture {
 protected:
-    void StartGame()
-    {
-        g_AdjustParamElement.Initialize();
-        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
-        ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(0)));
-    }
-
     // The kinds the officers of every district a force holds offer for plan h.
     static std::set<int32_t> OfferedKinds(int32_t h)
     {
@@ -56,7 +47,7 @@ protected:
 
 TEST_F(CFullRealmSearchTest, EachKindOfSearchIsOfferedSomewhere)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     struct SCase {
         int32_t nPlan;
         EKensakuKind eKind;
