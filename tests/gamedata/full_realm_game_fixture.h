@@ -21,6 +21,14 @@ protected:
     // The seed a test's new game is set up with; set it before SetUp runs.
     void SetSeed(uint32_t seed) { m_uiSeed = seed; }
 
+    // The tuning read, scenario 0 loaded and a new game begun on it with force 0 the player's.
+    static void StartNewGame()
+    {
+        g_AdjustParamElement.Initialize();
+        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(0)));
+    }
+
     void SetUp() override
     {
         ContentFixture::SetUp();

@@ -6,25 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamedata/adjust_param.h"
 #include "gamedata/foreigner_force.h"
 #include "gamedata/full_realm_game_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/record_table.h"
 #include "rules/quorfunc.h"
-#include "shell/game_system.h"
 
 namespace full_realm_reserve_test {
 
 class CFullRealmReserveTest : public scn_test::FullRealmGameFixture {
 protected:
-    void StartGame()
-    {
-        g_AdjustParamElement.Initialize();
-        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
-        ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(0)));
-    }
     static const CPerson* pcOfficer(int32_t n)
     {
         return pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
@@ -35,7 +27,7 @@ protected:
 // are officers with names, so that the deployment rows and the cut-ins name them.
 TEST_F(CFullRealmReserveTest, TheTutorialsOfficersHaveNames)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     std::vector<int32_t> numbers;
     for (int32_t n = 1361; n <= 1372; ++n) {
         numbers.push_back(n);
@@ -54,7 +46,7 @@ TEST_F(CFullRealmReserveTest, TheTutorialsOfficersHaveNames)
 // is ruled by its fallback sovereign, who now serves in the force's own foreign city.
 TEST_F(CFullRealmReserveTest, AForeignForceWithoutOfficersFallsToItsFallbackSovereign)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     struct SCase {
         int32_t nForeignForce;
         int32_t nFallback;

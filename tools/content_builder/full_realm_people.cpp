@@ -120,6 +120,13 @@ constexpr int32_t kSovereignPlans[kFullRealmForceNum] = {21, 5, 22, 24, 9, 20};
 // rating allows: the two great houses' sovereigns are of the highest, the lesser houses' of every
 // other rank, so that the ambitious march most often.
 constexpr int32_t kSovereignNatureRanks[kFullRealmForceNum] = {3, 2, 3, 0, 1, 1};
+// The neutral cities whose undiscovered officer lives in the first held city beside his, so that the
+// forces' searches of their own cities, and the talent-seeking plan's own search (which looks only in
+// cities a force holds), have someone to find: one in a city of each of forces 0, 2, 4 and 5, and
+// within the reach of that plan for forces 0, 1 and 5. City 6's stays in his village: the opening event
+// takes him into force 1's service where he stands, and in another force's city he would serve
+// force 1 there.
+constexpr int32_t kUndiscoveredMoved[] = {10, 17, 22, 26};
 // The abilities of the officers who are not of a city's court: from 35, spread over 55.
 constexpr int32_t kAbilityLow = 35;
 constexpr int32_t kAbilitySpread = 55;
@@ -348,15 +355,29 @@ private:
     }
 
     // Every city has a free officer; every neutral city also an undiscovered one and a youth who
-    // comes of age in a few years.
+    // comes of age in a few years. The undiscovered officers of some neutral cities
+    // (kUndiscoveredMoved) live in the first held city beside theirs.
     void MakeFreeOfficers(int32_t city)
     {
         const int32_t n = nNext();
         nAdd(n, n % 5 == 0 ? 1 : 0, kStart - kFreeAge - n % 20, kMibunZaiya, kNone, city);
         if (m_Land.anCityDistrict[city] == kNone) {
-            nAdd(n + 1, 0, kStart - kFreeAge - (n + 1) % 15, kMibunMihakken, kNone, city);
+            const bool moved = std::find(std::begin(kUndiscoveredMoved), std::end(kUndiscoveredMoved), city) !=
+                               std::end(kUndiscoveredMoved);
+            nAdd(n + 1, 0, kStart - kFreeAge - (n + 1) % 15, kMibunMihakken, kNone, moved ? nHeldNeighbour(city) : city);
             nAdd(n + 2, 0, kStart - kDebutAge + 3, kMibunMitoujou, kNone, city);
         }
+    }
+
+    // The first city beside city that a force holds; city itself when none does.
+    int32_t nHeldNeighbour(int32_t city) const
+    {
+        for (const int32_t next : m_Land.map.anNearby[city]) {
+            if (next >= 0 && next < static_cast<int32_t>(kFullRealmCityNum) && m_Land.anCityDistrict[next] != kNone) {
+                return next;
+            }
+        }
+        return city;
     }
 
     // The tribe's sovereign at home and his son, the mayor of the tribe's city, with its army.

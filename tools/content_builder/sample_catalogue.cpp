@@ -34,12 +34,16 @@ struct SSamplePlan {
     int32_t nPoint;
     int32_t nType;
     int32_t nGuard;
+    // Nonzero: a search may offer to strengthen the running plan (its boost).
+    int32_t nKensakuFlag;
 };
-// Their kinds and guards are those of their numbers (PlanKind, PlanGuard).
+// Their kinds and guards are those of their numbers (PlanKind, PlanGuard). Estrangement offers the
+// strengthening search: its boost adds to the plot points it lays on the enemy's officers. Seeking
+// the worthy has nothing a boost would strengthen, and the seizure's boosted take is not tuned.
 constexpr SSamplePlan kSamplePlans[] = {
-    {"\x8b\x81\x8c\xab", "\xb7\xad\xb3\xb9\xdd", 7, 6, 300, 0, 0},  // seeking the worthy
-    {"\x97\xa3\x8a\xd4", "\xd8\xb6\xdd", kNone, 3, 200, 0, 0},  // estrangement
-    {"\x8e\xfb\x92\x44", "\xbc\xad\xb3\xc0\xde\xc2", 2, 2, 150, 0, 0},  // seizure
+    {"\x8b\x81\x8c\xab", "\xb7\xad\xb3\xb9\xdd", 7, 6, 300, 0, 0, 0},  // seeking the worthy
+    {"\x97\xa3\x8a\xd4", "\xd8\xb6\xdd", kNone, 3, 200, 0, 0, 1},  // estrangement
+    {"\x8e\xfb\x92\x44", "\xbc\xad\xb3\xc0\xde\xc2", 2, 2, 150, 0, 0, 0},  // seizure
 };
 
 struct SSampleArm {
@@ -175,7 +179,9 @@ SMade<SSamplePlan> MakePlan(uint32_t slot, uint32_t count)
         made = {kSamplePlans[slot].pszName, kSamplePlans[slot]};
     } else {
         const SMadeName& name = MadeName(kMadePlanNames, slot);
-        made = {name.pszName, {nullptr, name.pszRuby, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4, kNone}};
+        // Every plan made by rule can be brought to completion by a search.
+        made = {name.pszName,
+                {nullptr, name.pszRuby, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4, kNone, 1}};
     }
     made.record.nType = PlanKind(n, made.record.nType);
     const int32_t guard = PlanGuard(n);
@@ -253,8 +259,7 @@ void FillPlans(CScenarioBuilder& builder, uint32_t count)
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
         PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kPlanExplanations[slot]);
         r.Set<S::kKensakuSkill>(p.nKensakuSkill);
-        // Every plan made by rule can be brought to completion by a search.
-        r.Set<S::kKensakuFlag>(slot >= kHandNamed ? 1 : 0);
+        r.Set<S::kKensakuFlag>(p.nKensakuFlag);
         r.Set<S::kTerm>(p.nTerm);
         r.Set<S::kAiOrder>(static_cast<int32_t>(slot));
         r.Set<S::kDispOrder>(static_cast<int32_t>(slot));

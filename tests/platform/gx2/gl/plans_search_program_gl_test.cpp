@@ -2,8 +2,8 @@
 // strategy screen, a plan set to work from the Plans menu, then Search opened from the same menu,
 // played by tests/shell/scripts/plans_search.txt. The run ends by itself with status 0. Each of the
 // three offers' cards shows its officer's face above its panel (the faces were drawn with no alpha,
-// leaving the cards' dark grounds), and the frame is compared with
-// tests/shell/golden/search_cards_player.png.
+// leaving the cards' dark grounds); the offers are not all of one kind; and the frame is compared
+// with tests/shell/golden/search_cards_player.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,6 +41,17 @@ TEST(PlansSearchProgramGl, EachOffersCardShowsItsOfficersFace)
         const CREGION face(128 + x + 3, 121 + 62 + 3, 234, 150);
         EXPECT_GT(light_pixels::uiPixelsPassingIn(frame, face, lit), 234u * 150u / 2u) << "the card shows a face";
     }
+    // The talent-seeking plan's own offer (to find an undiscovered officer in a held city) shows the
+    // plan's skill on a green badge under the officer's name, 96 right of the card's left and 185
+    // below its top; an ordinary offer (the plan run longer) shows none there. Exactly one card is the
+    // plan's own offer, so the three are not all of one kind.
+    const auto green = [](const uint8_t* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; };
+    uint32_t badged = 0;
+    for (const int32_t x : {107, 387, 677}) {
+        const CREGION badge(128 + x + 96, 121 + 62 + 185, 48, 28);
+        badged += light_pixels::uiPixelsPassingIn(frame, badge, green) > 48u * 28u / 4u ? 1u : 0u;
+    }
+    EXPECT_EQ(badged, 1u) << "cards offering the plan's own search";
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR, {"search_cards_player"}, program_run::EShotSize::Whole);
 #endif
 }
