@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,46 @@ TEST(FacePainterTest, TwentyOfficersFacesInThreeSizes)
         Place(sheet, 3, officers[i], i * (kPortraitWidth[3] + kGap), below + kPortraitHeight[2] + kGap);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("face_sheet", sheet));
+}
+
+// The portrait files' large portrait is the figure alone: the ground above the headwear and beside the
+// head is see-through (a plate laid across the portrait's top edge, a map under its side show there),
+// every pixel the figure covers whole is the painted face's own, and the head and the shoulders at the
+// foot are opaque. The smaller sizes keep their painted ground.
+TEST(FacePainterTest, TheLargePortraitIsItsFigureOnASeeThroughGround)
+{
+    const uint32_t side = 1u << kPortraitLog2Side[0];
+    const auto at = [side](const Bytes& pixels, uint32_t x, uint32_t y) { return &pixels[(size_t{y} * side + x) * 4]; };
+    for (const SFaceLook& look : SheetOfficers()) {
+        SCOPED_TRACE("face " + std::to_string(look.uiFace));
+        const Bytes file = PortraitFilePixels(0, look);
+        const Bytes painted = FacePixels(0, look);
+        ASSERT_EQ(file.size(), painted.size());
+        int32_t open = 0;
+        for (uint32_t y = 0; y < 300; ++y) {
+            for (uint32_t x = 0; x < kPortraitWidth[0]; ++x) {
+                if (y < 40 || x < 30 || x >= kPortraitWidth[0] - 30u) {
+                    open += at(file, x, y)[3] == 0 ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(open, 0) << "pixels of the ground above and beside the head that are not see-through";
+        EXPECT_EQ(at(file, 180, 204)[3], 255) << "between the eyes";
+        EXPECT_EQ(at(file, 180, kPortraitHeight[0] - 1)[3], 255) << "the robe at the foot";
+        int32_t unlike = 0;
+        for (uint32_t y = 0; y < kPortraitHeight[0]; ++y) {
+            for (uint32_t x = 0; x < kPortraitWidth[0]; ++x) {
+                const uint8_t* a = at(file, x, y);
+                const uint8_t* b = at(painted, x, y);
+                unlike += a[3] == 255 && (std::abs(a[0] - b[0]) > 2 || std::abs(a[1] - b[1]) > 2 || std::abs(a[2] - b[2]) > 2)
+                              ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "opaque pixels unlike the painted face";
+        for (uint32_t size = 1; size < 4; ++size) {
+            EXPECT_TRUE(PortraitFilePixels(size, look) == FacePixels(size, look)) << "size " << size;
+        }
+    }
 }
 
 TEST(FacePainterTest, ItemStillsOfEveryThing)

@@ -147,12 +147,19 @@ class CFacePaint {
 public:
     CFacePaint(const SFaceParts& parts, float pixel) : m_P(parts), m_fPixel(pixel) {}
 
-    SColour At(float x, float y) const
+    // The ground: light, darker towards the bottom, a soft halo behind the head.
+    SColour Ground(float x, float y) const
     {
         const SFaceParts& p = m_P;
-        // The ground: light, darker towards the bottom, a soft halo behind the head.
-        SColour c = Mix(p.ground, Shade(p.ground, 0.78f), std::clamp((y + 1.5f) / 5.0f, 0.0f, 1.0f));
-        c = Mix(c, SColour{250, 246, 236}, 0.35f * Cover(Ellipse(x, y, 0, -0.1f, 1.7f, 1.7f), 0.5f));
+        const SColour c = Mix(p.ground, Shade(p.ground, 0.78f), std::clamp((y + 1.5f) / 5.0f, 0.0f, 1.0f));
+        return Mix(c, SColour{250, 246, 236}, 0.35f * Cover(Ellipse(x, y, 0, -0.1f, 1.7f, 1.7f), 0.5f));
+    }
+
+    // The figure painted over the ground colour given: every layer mixes over what lies under it, so
+    // the picture is the ground times what the figure leaves of it, plus the figure.
+    SColour At(float x, float y, SColour c) const
+    {
+        const SFaceParts& p = m_P;
         // A woman's long hair falls behind the shoulders.
         if (p.bFemale) {
             const float back = std::min(Ellipse(x, y, 0, -0.05f, 1.18f, 1.3f),
@@ -427,7 +434,11 @@ std::vector<SFaceLook> FaceLooksOfScenario(const CScenarioBuilder& scenario)
     return looks;
 }
 
-Bytes FacePixels(uint32_t size, const SFaceLook& look)
+namespace {
+
+// The face painted at a size; with a see-through ground, the ground is left out: each pixel shows the
+// figure by the share of it the figure covers, its alpha.
+Bytes PaintFace(uint32_t size, const SFaceLook& look, bool seeThroughGround)
 {
     const uint32_t at = std::min(size, 3u);
     const uint32_t side = 1u << kPortraitLog2Side[at];
@@ -442,16 +453,36 @@ Bytes FacePixels(uint32_t size, const SFaceLook& look)
         for (uint32_t x = 0; x < w; ++x) {
             const float hx = (static_cast<float>(x) + 0.5f - view.fCx * static_cast<float>(w)) / scale;
             const float hy = (static_cast<float>(y) + 0.5f - view.fCy * static_cast<float>(h)) / scale;
-            const SColour c = paint.At(hx, hy);
+            SColour c{};
+            float alpha = 1.0f;
+            if (seeThroughGround) {
+                // Over black the figure's share of each pixel, over white that plus what it leaves of
+                // the ground: the difference is the ground's share.
+                const SColour onBlack = paint.At(hx, hy, SColour{0, 0, 0});
+                const SColour onWhite = paint.At(hx, hy, SColour{255, 255, 255});
+                const float left = (onWhite.r - onBlack.r + onWhite.g - onBlack.g + onWhite.b - onBlack.b) / (3.0f * 255.0f);
+                alpha = std::clamp(1.0f - left, 0.0f, 1.0f);
+                // Where nothing of the figure is, the colour is the painted ground's, so that the
+                // texture's colour blocks along the figure's edge keep to the figure's colours.
+                c = alpha > 0.0f ? Shade(onBlack, 1.0f / alpha) : paint.Ground(hx, hy);
+            } else {
+                c = paint.At(hx, hy, paint.Ground(hx, hy));
+            }
             uint8_t* out = &pixels[(size_t{y} * side + x) * 4];
             out[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 255.0f));
             out[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 255.0f));
             out[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 255.0f));
-            out[3] = 255;
+            out[3] = static_cast<uint8_t>(std::lround(255.0f * alpha));
         }
     }
     return pixels;
 }
+
+}  // namespace
+
+Bytes FacePixels(uint32_t size, const SFaceLook& look) { return PaintFace(size, look, false); }
+
+Bytes PortraitFilePixels(uint32_t size, const SFaceLook& look) { return PaintFace(size, look, size == 0); }
 
 bool bFaceOfPortraitFile(uint32_t fileId, uint32_t index, uint32_t* face, uint32_t* size)
 {

@@ -43,6 +43,11 @@ std::vector<SFaceLook> FaceLooksOfScenario(const CScenarioBuilder& scenario);
 // at that size.
 Bytes FacePixels(uint32_t size, const SFaceLook& look);
 
+// The face as the portrait files hold it: the large portrait (size 0) the figure alone, head, headwear,
+// hair and shoulders, on a see-through ground (the screens lay it over their panels, a plate across its
+// top edge, a map under its side); the smaller sizes as FacePixels, on their painted ground.
+Bytes PortraitFilePixels(uint32_t size, const SFaceLook& look);
+
 // The item stills' portrait file: image n is item still n.
 inline constexpr uint32_t kItemStillFile = 557;
 

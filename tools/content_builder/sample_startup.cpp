@@ -408,7 +408,7 @@ std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resou
                 return ItemPixels(it != byStill.end() ? it->second : ItemLookOfNumber(number));
             }
             const auto it = byFace.find(number);
-            return FacePixels(size, it != byFace.end() ? it->second : FaceLookOfNumber(number));
+            return PortraitFilePixels(size, it != byFace.end() ? it->second : FaceLookOfNumber(number));
         };
         for (uint32_t b = 0; b < kResBundleCount; ++b) {
             for (auto& [member, data] : members[b]) {

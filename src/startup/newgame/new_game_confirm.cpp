@@ -40,7 +40,9 @@ constexpr int32_t kRowStep = 42;
 constexpr int32_t kColumnStep = 347;
 constexpr int32_t kColumnRows = 7;
 constexpr CParamView2::SLayoutParam kRowLayout{10, 120, 0, 149, 170, 0, 0};
-constexpr CParamView2::SLayoutParam kHeadingLayout{10, 300, 0, 0, 0, 0, 0};
+// The heading is a line plate across both columns, composed to its row's 30 lines, its text standing
+// in the row's middle.
+constexpr CParamView2::SLayoutParam kHeadingLayout{10, 664, 0, 0, 0, 0, CParamView2::kStylePlate70};
 constexpr int32_t kRowFont = 20;
 // The texts stand inside the plate and the frame.
 constexpr CNPOINT kTextInset{12, 12};

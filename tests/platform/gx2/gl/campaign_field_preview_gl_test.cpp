@@ -33,11 +33,12 @@ TEST(CampaignFieldPreviewGl, TheAdvisersColumnShowsHisPortrait)
     plat::SGx2Frame frame = work.Shot("field_preview_player");
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
-    // The portrait, 201 x 284 on the screen: a painted face on its light ground lights most of it,
-    // the dialog's dark panel under an empty portrait none.
+    // The portrait, 201 x 284 on the screen: the painted figure (the large face's ground is
+    // see-through, the dialog's dark panel showing around it) lights a quarter of it and more, the
+    // dialog's dark panel under an empty portrait none.
     const CREGION portrait(131, 187, 201, 284);
     const auto lit = [](const uint8_t* p) { return p[0] + p[1] + p[2] > 240; };
-    EXPECT_GT(light_pixels::uiPixelsPassingIn(frame, portrait, lit), 201u * 284u / 2u) << "the portrait is drawn";
+    EXPECT_GT(light_pixels::uiPixelsPassingIn(frame, portrait, lit), 201u * 284u / 4u) << "the portrait is drawn";
     picture_golden::Blank(frame, 131, 187, 201, 284);
     picture_golden::Blank(frame, 130, 478, 100, 36);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "field_preview_player", frame));

@@ -59,7 +59,9 @@ TEST(EventPortraitsProgramGl, TheOpeningEventShowsItsSovereignsAndTheyLeaveWithI
         .strFrames = picture_golden::strFrameList(kFirstFrame, kLastFrame)};
     ASSERT_EQ(work.nRun(run), 0);
 
-    // The speech frame: the message window up and both portraits lit, the black between them.
+    // The speech frame: the message window up and both portraits lit, the black between them. The
+    // large faces' ground is see-through, so the black shows around each figure too: a lit figure
+    // brings its box to some 40, a dim one after the speeches under 25.
     int32_t speech = -1;
     plat::SGx2Frame shown = {};
     // The fading frame: after the speech, no message window and both portraits dimly lit.
@@ -73,11 +75,11 @@ TEST(EventPortraitsProgramGl, TheOpeningEventShowsItsSovereignsAndTheyLeaveWithI
         const double left = dLevel(frame, kLeft);
         const double right = dLevel(frame, kRight);
         const bool dark = dLevel(frame, kBetween) < 8.0;
-        if (speech == -1 && dLevel(frame, kMessage) > 20.0 && left > 60.0 && right > 60.0 && dark) {
+        if (speech == -1 && dLevel(frame, kMessage) > 20.0 && left > 30.0 && right > 30.0 && dark) {
             speech = n;
             shown = frame;
-        } else if (speech != -1 && dLevel(frame, kMessage) < 8.0 && left > 8.0 && left < 45.0 && right > 8.0 &&
-                   right < 45.0 && dark) {
+        } else if (speech != -1 && dLevel(frame, kMessage) < 8.0 && left > 8.0 && left < 25.0 && right > 8.0 &&
+                   right < 25.0 && dark) {
             fading = n;
         }
     }

@@ -109,7 +109,7 @@ int32_t nGoldRimRows(const plat::SGx2Frame& frame, uint32_t x, uint32_t top, uin
     int32_t rows = 0;
     for (uint32_t y = top; y < top + height; ++y) {
         const uint8_t* p = picture_golden::pcPixel(frame, x, y);
-        rows += p[0] > 180 && p[1] > 140 && p[2] < 120 ? 1 : 0;
+        rows += p[0] > 180 && p[1] > 140 && p[0] - p[2] > 60 ? 1 : 0;  // gold, dark or light, not cream
     }
     return rows;
 }
@@ -119,7 +119,9 @@ int32_t nGoldRimRows(const plat::SGx2Frame& frame, uint32_t x, uint32_t top, uin
 // game's confirmation, faded in. In the scenario selection the focused button reads lit beside the
 // other one, though its pulse stands near its low end in that frame. The rows 30 high show their
 // plates whole, closed by the gold rim at their foot as at their top: the force's last figure row
-// (no row below covers its foot) and the confirmation's heading over the settings.
+// (no row below covers its foot) and the confirmation's heading over the settings; so does the plate
+// of the player's force, whose foot lies under the top edge of the ruler's portrait, where the portrait
+// shows the ground around its figure see-through.
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
@@ -141,12 +143,15 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
         const char* pszShot;
         uint32_t uiX;    // a column of the caption's plate clear of its letters
         uint32_t uiTop;  // the row's first line
-    } rows[] = {{"new_game_program_sovereign", 104, 391}, {"new_game_program_confirm", 460, 218}};
+        uint32_t uiHeight;
+    } rows[] = {{"new_game_program_sovereign", 104, 391, 30},
+                {"new_game_program_confirm", 460, 218, 30},
+                {"new_game_program_confirm", 325, 196, 36}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.pszShot);
+        SCOPED_TRACE(std::string(row.pszShot) + " x " + std::to_string(row.uiX));
         plat::SGx2Frame shot = {};
         ASSERT_TRUE(work.bReadShot(row.pszShot, &shot));
-        EXPECT_EQ(nGoldRimRows(shot, row.uiX, row.uiTop, 30), 4) << "two at the plate's top, two at its foot";
+        EXPECT_EQ(nGoldRimRows(shot, row.uiX, row.uiTop, row.uiHeight), 4) << "two at the plate's top, two at its foot";
     }
 }
 

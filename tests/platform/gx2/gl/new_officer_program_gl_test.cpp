@@ -223,8 +223,12 @@ TEST(NewOfficerProgramGl, ThePageTabsShowNoPlainPlateAndTheirKeySignsStandInThei
 }
 
 // The same walk's second page: the face picture (160 x 200 at 152, 140 on the screen) stays shown
-// there, and nothing of the second page stands over it: it reads as on the first page, where the face
-// stands free. The page's left part at full size against tests/edit/golden/new_officer_dialog_page2.png.
+// there, and nothing of the second page stands over it: its figure reads as on the first page, where
+// the face stands free. The large face's ground is see-through, so that the dialog's field (the box's
+// top-left corner on the first page) shows around the figure, and a rule the second page lays under
+// the box shows there beside the head; the figure is every pixel of the box the first page shows
+// unlike that field. The page's left part at full size against
+// tests/edit/golden/new_officer_dialog_page2.png.
 TEST(NewOfficerProgramGl, TheSecondPageLeavesTheFaceInSight)
 {
 #if !defined(QUOR_PROGRAM) || !defined(QUOR_PLAYER_CONTENT_DIR)
@@ -234,14 +238,22 @@ TEST(NewOfficerProgramGl, TheSecondPageLeavesTheFaceInSight)
     const plat::SGx2Frame& page = DialogPagesOnThePlayersContent().second;
     ASSERT_EQ(page.uiWidth, 1280u) << "the second page was not dumped";
     const plat::SGx2Frame& first = DialogPagesOnThePlayersContent().first;
+    const auto unlike = [](const uint8_t* a, const uint8_t* b) {
+        return std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
+    };
+    const uint8_t* field = picture_golden::pcPixel(first, 152, 140);
+    int32_t figure = 0;
     int32_t covered = 0;
     for (uint32_t y = 140; y < 340; ++y) {
         for (uint32_t x = 152; x < 312; ++x) {
             const uint8_t* a = picture_golden::pcPixel(first, x, y);
-            const uint8_t* b = picture_golden::pcPixel(page, x, y);
-            covered += std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24 ? 1 : 0;
+            if (unlike(a, field)) {
+                figure += 1;
+                covered += unlike(a, picture_golden::pcPixel(page, x, y)) ? 1 : 0;
+            }
         }
     }
+    EXPECT_GE(figure, 160 * 200 / 3) << "the face's figure on the first page";
     EXPECT_LE(covered, 0) << covered << " of the face's pixels are covered on the second page";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog_page2",
                                               picture_golden::CropAt(page, 140, 90, 640, 440)));

@@ -77,7 +77,7 @@ protected:
         const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
         fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
         const auto paint = [](uint32_t size, uint32_t face) {
-            return content_builder::FacePixels(size, content_builder::FaceLookOfNumber(face));
+            return content_builder::PortraitFilePixels(size, content_builder::FaceLookOfNumber(face));
         };
         for (const content_builder::SContentResource& r : content_builder::SamplePortraitResources()) {
             uint32_t face = 0;
