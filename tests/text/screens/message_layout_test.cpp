@@ -105,6 +105,10 @@ constexpr SWindow kWindows[] = {
     // lines as well, by the table of questions).
     {10484, 10489, kMessageWindowCells, 2},
     {11094, 11096, kMessageWindowCells, 2},
+    // The raised officer's card: what the house's candidate is good at, in 160 x 60 dots of the
+    // 20-dot font above his marks (three lines of 16 characters), an ability's name two full-width
+    // characters wide.
+    {11121, 11130, 16, 3, false, 4},
     {5202, 5231, 0, 0},    // the options' explanations
     {7115, 7269, 0, 0},    // key guides
     {7272, 7272, 0, 0},    // the save and load lists' key guides
