@@ -32,6 +32,7 @@
 #include "startup/startup_util.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
@@ -245,6 +246,9 @@ void CNewBushouEditDlg::Open()
             events->bReleaseEventAllocator2(pool);
         }
     }
+    // Open, and a new campaign's explanation of it read: the dialog takes the pad from its next frame,
+    // and a player's script may fill it.
+    input_script::ReachPoint(input_script::kPointCreation);
 }
 
 void CNewBushouEditDlg::PostOpen()

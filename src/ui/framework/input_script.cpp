@@ -221,10 +221,10 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
             (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots && w[1] != kPointBattle &&
              w[1] != kPointCouncil && w[1] != kPointResult && w[1] != kPointMap && w[1] != kPointStages &&
              w[1] != kPointFormation && w[1] != kPointDirections && w[1] != kPointCards && w[1] != kPointDuel &&
-             w[1] != kPointRound && w[1] != kPointChoice && w[1] != kPointOfficers && w[1] != kPointItems &&
-             w[1] != kPointPage && w[1] != kPointMiddleMap)) {
+             w[1] != kPointRound && w[1] != kPointChoice && w[1] != kPointOfficers && w[1] != kPointCreation &&
+             w[1] != kPointItems && w[1] != kPointPage && w[1] != kPointMiddleMap)) {
             *why = "await needs a point: title, menu, slots, council, battle, result, map, stages, formation, "
-                   "directions, cards, duel, round, choice, officers, items, page or middlemap";
+                   "directions, cards, duel, round, choice, officers, creation, items, page or middlemap";
             return false;
         }
         action->strAwait = w[1];

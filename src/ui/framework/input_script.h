@@ -45,7 +45,9 @@
 //                                    its hands are dealt and the screen takes the pad), choice (a screen of the promoted officer where the
 //                                    player chooses or looks has opened: the house, candidate, edit and
 //                                    training-card dialogs and the officer's sheet), officers (the
-//                                    editor's new-officer menu has faded in and takes a push), items
+//                                    editor's new-officer menu has faded in and takes a push), creation
+//                                    (the officer's creation dialog has opened, a new campaign's
+//                                    explanation of it over, and takes the pad), items
 //                                    (the editor's new-item menu has faded in and takes a push), page
 //                                    (a page of the battle tutorial is shown and waits for the player
 //                                    to read it: its decide reads on), middlemap (the map of the
@@ -107,6 +109,7 @@ inline constexpr const char* kPointDuel = "duel";
 inline constexpr const char* kPointRound = "round";
 inline constexpr const char* kPointChoice = "choice";
 inline constexpr const char* kPointOfficers = "officers";
+inline constexpr const char* kPointCreation = "creation";
 inline constexpr const char* kPointItems = "items";
 inline constexpr const char* kPointPage = "page";
 inline constexpr const char* kPointMiddleMap = "middlemap";

@@ -30,6 +30,7 @@
 #include "support/blank_person.h"
 #include "support/text_golden.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/input_script.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/window_system.h"
@@ -207,6 +208,44 @@ TEST_F(NewOfficerDialogTest, TheCampaignFormIsDecidedAfterTheRandomFill)
     const int32_t at = g_StandInJournal.nFind("EventPullTrigger");
     ASSERT_GE(at, 0);
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0], 5);
+}
+
+// A player's script awaits the dialog as it takes the pad: the creation point is reached once a run,
+// in the campaign after its explanation's event was pulled, before the dialog's first frame, so that
+// the frames a script counts from it do not hang on how long the opening took.
+TEST_F(NewOfficerDialogTest, TheCreationPointIsReachedOnceTheOpeningIsOver)
+{
+    struct SReached {
+        uint32_t uiCount = 0;
+        uint32_t uiTriggersBefore = 0;
+        int32_t nFramesBefore = -1;
+    };
+    static SReached s_Reached;
+    static const int32_t* s_pnFrames = nullptr;
+    s_pnFrames = &m_nFrames;
+    input_script::SetPointHook([](const char* name) {
+        if (std::strcmp(name, input_script::kPointCreation) == 0) {
+            ++s_Reached.uiCount;
+            s_Reached.uiTriggersBefore = g_StandInJournal.uiCountOf("EventPullTrigger");
+            s_Reached.nFramesBefore = *s_pnFrames;
+        }
+    });
+    for (const int32_t campaign : {0, 1}) {
+        SCOPED_TRACE(campaign);
+        s_Reached = {};
+        g_StandInJournal.Clear();
+        CNewBushouEditDlg dialog;
+        dialog.m_nCampaign = campaign;
+        const uint32_t before = input_script::uiPointCount(input_script::kPointCreation);
+        const int32_t caption = campaign != 0 ? CNewBushouEditDlg::kCampaignCaption : CNewBushouEditDlg::kCaption;
+        EXPECT_EQ(Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n", [&] { return dialog.nRun(&m_Heap, caption); }), 1)
+            << m_strLog;
+        EXPECT_EQ(input_script::uiPointCount(input_script::kPointCreation), before + 1);
+        EXPECT_EQ(s_Reached.uiCount, 1u);
+        EXPECT_EQ(s_Reached.nFramesBefore, 0) << "reached before the dialog's first frame";
+        EXPECT_EQ(s_Reached.uiTriggersBefore, campaign != 0 ? 1u : 0u) << "reached after the explanation's trigger";
+    }
+    input_script::SetPointHook(nullptr);
 }
 
 }  // namespace new_officer_dialog_test
