@@ -254,10 +254,6 @@ SPartColour CardFramePixel(int32_t part, const SIdCodedPartSize& size, int32_t x
     return kCfClear;
 }
 
-}  // namespace content_builder
-
-namespace content_builder {
-
 bool bIsCardRevealPart(int32_t part) { return part >= card_get_parts::kFirstPart && part <= card_get_parts::kLastPart; }
 
 SIdCodedPartSize CardRevealPartSize(int32_t part)
