@@ -2352,8 +2352,6 @@ const char* pszPlanWorkWord(int32_t plan)
     return pszPlanSceneWord(plan);
 }
 
-int32_t nPlanOfBarSheetRow(int32_t row) { return row < 10 ? row + 10 : row + 20; }
-
 std::vector<uint8_t> PlanWordLettering(const char* word, const SIdCodedPartSize& rowSize)
 {
     return player_parts_cpp::LetterFace(word, rowSize.uiWidth - 4, rowSize.uiHeight - 4);
@@ -2382,7 +2380,10 @@ SPartColour PlanWordSheetPixel(const SIdCodedPartSize& size, int32_t rows, int32
     return FacePixel('n', x, y % rowHeight, size.uiWidth, rowHeight, ink);
 }
 
-// The plan box's name plates are its first ten plans' and then plans 20 to 24's.
+// The plan a row of a command bar's plan-name sheet names: rows 0 to 9 plans 10 to 19, from row 10
+// plan row + 20, as the bars take a plan's row (plan - 10 below 30, plan - 20 from 30 on). The plan
+// box's name plates are its first ten plans' and then plans 20 to 24's.
+int32_t nPlanOfBarSheetRow(int32_t row) { return row < 10 ? row + 10 : row + 20; }
 int32_t nPlanPlatePlan(int32_t row) { return row < 10 ? row : row + 10; }
 
 // A pixel of a bottom decoration under buttons buttons (1 to 3): the band and its beds, in the

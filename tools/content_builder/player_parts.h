@@ -535,9 +535,6 @@ constexpr int32_t kPlanPlateRows = 15;
 // The word the plan-name sheets letter a plan with: what it does (the strategy map's plans on the plan
 // box's plates, the battle plans on the command bars' sheets), a number of no effect its card's scene.
 const char* pszPlanWorkWord(int32_t plan);
-// The plan a row of a command bar's plan-name sheet names: rows 0 to 9 plans 10 to 19, from row 10
-// plan row + 20, as the bars take a plan's row (plan - 10 below 30, plan - 20 from 30 on).
-int32_t nPlanOfBarSheetRow(int32_t row);
 // The coverage (the row's width less 4 by its height less 4) of word as a sheet's row letters it, 2
 // pixels in from the row's edges.
 std::vector<uint8_t> PlanWordLettering(const char* word, const SIdCodedPartSize& rowSize);
