@@ -145,10 +145,10 @@ public:
     uint32_t dwPixel() const
     {
         const double edge = dEdge();
-        if (m_dPps < 3 && m_dPps >= kSmallWorksPps && (m_byKind == kCampA || m_byKind == kCampB || m_byKind == kFort)) {
-            return dwOf(SmallWorks(edge));
-        }
         if (m_dPps < 3) {
+            if (m_dPps >= kSmallWorksPps && (m_byKind == kCampA || m_byKind == kCampB || m_byKind == kFort)) {
+                return dwOf(SmallWorks(edge));
+            }
             // Too small for grain: the kind's colour, darker along its edge.
             SRgb c = Base(m_byKind);
             return dwOf(edge * m_dPps < 1 && !isGrass(m_byKind) ? Shade(c, -0.25) : c);
