@@ -50,6 +50,15 @@ EVENT_SET = re.compile(r'^set\s+(\S+)')
 EVENT_CHUNK = re.compile(r'^\s*chunk\s+(\d+)\s*$')
 EVENT_MESSAGE = re.compile(r'\\%([0-9A-Fa-f]{4})')
 EVENT_MESSAGE_BASE = 25000
+# The heads of blocks that are no function's.
+NOT_HEADS = ('if', 'for', 'while', 'switch')
+
+
+def function_heads(code, end=None):
+    """The FUNCTION_HEAD matches of code (before end) that head a function, not an if, for, while or
+    switch."""
+    return [h for h in message_uses.FUNCTION_HEAD.finditer(code, 0, len(code) if end is None else end)
+            if h.group(1) not in NOT_HEADS]
 
 
 def event_questions(events):
@@ -162,8 +171,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                     if is_head(code, m.start()):
                         continue
                     statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
-                    heads = list(message_uses.FUNCTION_HEAD.finditer(code, 0, m.start()))
-                    functions = [h for h in heads if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                    functions = function_heads(code, m.start())
                     # The locals made from the function's head on (not only those after the last if).
                     argument = ' '.join(argument_names(code, functions[-1].start() if functions else 0, m.end()))
                     found.append((f, statement + ' ' + argument, functions[-1] if functions else None))
@@ -237,8 +245,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 continue
             code = sources[f]
             for m in store.finditer(code):
-                heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())
-                         if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                heads = function_heads(code, m.start())
                 statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
                 start = heads[-1].start() if heads else 0
                 names = names_with_locals(code[start:m.start()], statement)
@@ -254,11 +261,14 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
         """{name: body} of the functions of rel named for messages (uiConfirmMessage) that do not
         show one themselves."""
         code = sources[rel]
-        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
-                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
-        return {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
-                if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not calls.search(
-                    code[h.start():closing_end(code, h.end(), '{', '}')])}
+        bodies = {}
+        for h in function_heads(code):
+            name = h.group(1).split('::')[-1]
+            if message_uses.MESSAGE_WORDS.search(name):
+                body = code[h.start():closing_end(code, h.end(), '{', '}')]
+                if not calls.search(body):
+                    bodies[name] = body
+        return bodies
 
     bodies_of = {rel: message_bodies(rel) for rel in sources}
 
@@ -307,8 +317,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
         return numbers
 
     for rel, code in sources.items():
-        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
-                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
+        heads = function_heads(code)
         bodies = bodies_of[rel]
         tables = None
         for m in calls.finditer(code):
