@@ -155,6 +155,12 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 numbers.add(number)
         return {n for n in numbers if (rel, n) not in not_numbers}
 
+    parameter = re.compile(r'\b' + parameters_of + r'\s*(\w+)')
+
+    def parameter_names(text):
+        """The names of text's parameters of the types parameters_of names."""
+        return set(parameter.findall(text))
+
     def calls_of(function, rel):
         """The statements that call function, each (file, the statement and its argument's names, the
         head of the function it stands in or None): in rel and in the files that include a header of
@@ -187,7 +193,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 numbers |= stored(member, f, follow=depth == 0)
             if head is not None and depth < 2:
                 text = head.group(0)
-                handed = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', text[text.find('(') + 1:text.rfind(')')]))
+                handed = parameter_names(text[text.find('(') + 1:text.rfind(')')])
                 if handed & set(IDENTIFIER.findall(call)):
                     numbers |= from_callers(head.group(1).split('::')[-1], f, depth + 1)
         return numbers
@@ -253,7 +259,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 if not heads or not follow:
                     continue
                 head = heads[-1].group(0)
-                if set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', head[head.find('('):])) & names:
+                if parameter_names(head[head.find('('):]) & names:
                     numbers |= from_callers(heads[-1].group(1).split('::')[-1], f, 2)
         return numbers
 
@@ -373,7 +379,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             else:
                 function, parameters = '', ''
             # A parameter among the argument's names that is a number is the message.
-            numbers = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', parameters))
+            numbers = parameter_names(parameters)
             names = numbers & argument
             if function and names:
                 asked |= from_callers(function, rel)
