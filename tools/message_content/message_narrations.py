@@ -98,7 +98,7 @@ def constant_texts(src):
         if not constants:
             continue
         code = sources[rel]
-        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code) if h.group(1) not in ('if', 'for', 'while', 'switch')]
+        heads = message_questions.function_heads(code)
         for m in SHOW.finditer(code):
             if message_questions.is_head(code, m.start()):
                 continue

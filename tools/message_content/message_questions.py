@@ -50,6 +50,15 @@ EVENT_SET = re.compile(r'^set\s+(\S+)')
 EVENT_CHUNK = re.compile(r'^\s*chunk\s+(\d+)\s*$')
 EVENT_MESSAGE = re.compile(r'\\%([0-9A-Fa-f]{4})')
 EVENT_MESSAGE_BASE = 25000
+# The heads of blocks that are no function's.
+NOT_HEADS = ('if', 'for', 'while', 'switch')
+
+
+def function_heads(code, end=None):
+    """The FUNCTION_HEAD matches of code (before end) that head a function, not an if, for, while or
+    switch."""
+    return [h for h in message_uses.FUNCTION_HEAD.finditer(code, 0, len(code) if end is None else end)
+            if h.group(1) not in NOT_HEADS]
 
 
 def event_questions(events):
@@ -146,6 +155,12 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 numbers.add(number)
         return {n for n in numbers if (rel, n) not in not_numbers}
 
+    parameter = re.compile(r'\b' + parameters_of + r'\s*(\w+)')
+
+    def parameter_names(text):
+        """The names of text's parameters of the types parameters_of names."""
+        return set(parameter.findall(text))
+
     def calls_of(function, rel):
         """The statements that call function, each (file, the statement and its argument's names, the
         head of the function it stands in or None): in rel and in the files that include a header of
@@ -162,8 +177,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                     if is_head(code, m.start()):
                         continue
                     statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
-                    heads = list(message_uses.FUNCTION_HEAD.finditer(code, 0, m.start()))
-                    functions = [h for h in heads if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                    functions = function_heads(code, m.start())
                     # The locals made from the function's head on (not only those after the last if).
                     argument = ' '.join(argument_names(code, functions[-1].start() if functions else 0, m.end()))
                     found.append((f, statement + ' ' + argument, functions[-1] if functions else None))
@@ -179,7 +193,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 numbers |= stored(member, f, follow=depth == 0)
             if head is not None and depth < 2:
                 text = head.group(0)
-                handed = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', text[text.find('(') + 1:text.rfind(')')]))
+                handed = parameter_names(text[text.find('(') + 1:text.rfind(')')])
                 if handed & set(IDENTIFIER.findall(call)):
                     numbers |= from_callers(head.group(1).split('::')[-1], f, depth + 1)
         return numbers
@@ -237,8 +251,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 continue
             code = sources[f]
             for m in store.finditer(code):
-                heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code, 0, m.start())
-                         if h.group(1) not in ('if', 'for', 'while', 'switch')]
+                heads = function_heads(code, m.start())
                 statement, _, _ = message_uses.statement_at(code, m.start(), m.end())
                 start = heads[-1].start() if heads else 0
                 names = names_with_locals(code[start:m.start()], statement)
@@ -246,7 +259,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
                 if not heads or not follow:
                     continue
                 head = heads[-1].group(0)
-                if set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', head[head.find('('):])) & names:
+                if parameter_names(head[head.find('('):]) & names:
                     numbers |= from_callers(heads[-1].group(1).split('::')[-1], f, 2)
         return numbers
 
@@ -254,11 +267,14 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
         """{name: body} of the functions of rel named for messages (uiConfirmMessage) that do not
         show one themselves."""
         code = sources[rel]
-        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
-                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
-        return {h.group(1).split('::')[-1]: code[h.start():closing_end(code, h.end(), '{', '}')] for h in heads
-                if message_uses.MESSAGE_WORDS.search(h.group(1).split('::')[-1]) and not calls.search(
-                    code[h.start():closing_end(code, h.end(), '{', '}')])}
+        bodies = {}
+        for h in function_heads(code):
+            name = h.group(1).split('::')[-1]
+            if message_uses.MESSAGE_WORDS.search(name):
+                body = code[h.start():closing_end(code, h.end(), '{', '}')]
+                if not calls.search(body):
+                    bodies[name] = body
+        return bodies
 
     bodies_of = {rel: message_bodies(rel) for rel in sources}
 
@@ -307,8 +323,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
         return numbers
 
     for rel, code in sources.items():
-        heads = [h for h in message_uses.FUNCTION_HEAD.finditer(code)
-                 if h.group(1) not in ('if', 'for', 'while', 'switch')]
+        heads = function_heads(code)
         bodies = bodies_of[rel]
         tables = None
         for m in calls.finditer(code):
@@ -364,7 +379,7 @@ def scan_callers(src, calls, window_files, not_numbers, uses=None, parameters_of
             else:
                 function, parameters = '', ''
             # A parameter among the argument's names that is a number is the message.
-            numbers = set(re.findall(r'\b' + parameters_of + r'\s*(\w+)', parameters))
+            numbers = parameter_names(parameters)
             names = numbers & argument
             if function and names:
                 asked |= from_callers(function, rel)
