@@ -150,6 +150,24 @@ SLitRuns LitRuns(int32_t width, int32_t top, int32_t bottom, const std::function
     return out;
 }
 
+// Loaded pixels (R lowest, width x height) laid over the sheet at (x0, y0), at shownAlpha of their own
+// alpha.
+void LayLoaded(plat::SGx2Frame& sheet, const std::vector<uint32_t>& pixels, int32_t width, int32_t height, int32_t x0,
+               int32_t y0, uint32_t shownAlpha = 255)
+{
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t c = pixels[static_cast<size_t>(y) * width + x];
+            const uint32_t a = (c >> 24) * shownAlpha / 255;
+            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + y0) * sheet.uiWidth + x + x0) * 4];
+            for (int32_t k = 0; k < 3; ++k) {
+                const uint32_t v = (c >> (8 * k)) & 0xFF;
+                p[k] = static_cast<uint8_t>((v * a + p[k] * (255 - a)) / 255);
+            }
+        }
+    }
+}
+
 // The leftmost and rightmost columns a lettering inks at all; the right below the left for no ink.
 struct SInkColumns {
     int32_t nLeft;
@@ -1150,16 +1168,7 @@ TEST_F(PlayerParts, TheTitlesLogoIsTheGamesNameInGoldOverTheSky)
             }
         }
     }
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t c = logo.at(x, y);
-            const uint32_t a = alpha(c);
-            uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + 10) * sheet.uiWidth + x + 10) * 4];
-            for (int32_t k = 0; k < 3; ++k) {
-                p[k] = static_cast<uint8_t>((((c >> (8 * k)) & 0xFF) * a + p[k] * (255 - a)) / 255);
-            }
-        }
-    }
+    LayLoaded(sheet, logo.pixels, w, h, 10, 10);
     EXPECT_TRUE(picture_golden::MatchesGolden("player_title_logo", sheet));
 }
 
@@ -4186,17 +4195,7 @@ TEST_F(PlayerParts, TheTitlesLinesAreLetteredOverTheTitle)
             sheet.Pixels[i + 2] = 140;
         }
         // The part as loaded over the sky's blue, at the alpha the title shows it at.
-        for (int32_t y = 0; y < t.nHeight; ++y) {
-            for (int32_t x = 0; x < t.nWidth; ++x) {
-                const uint32_t c = line[static_cast<size_t>(y) * t.nWidth + x];
-                const uint32_t a = alpha(c) * t.uiShownAlpha / 255;
-                uint8_t* p = &sheet.Pixels[(static_cast<size_t>(y + 10) * sheet.uiWidth + x + 10) * 4];
-                for (int32_t k = 0; k < 3; ++k) {
-                    const uint32_t v = (c >> (8 * k)) & 0xFF;
-                    p[k] = static_cast<uint8_t>((v * a + p[k] * (255 - a)) / 255);
-                }
-            }
-        }
+        LayLoaded(sheet, line, t.nWidth, t.nHeight, 10, 10, t.uiShownAlpha);
         EXPECT_TRUE(picture_golden::MatchesGolden(t.pcGolden, sheet));
     }
 }

@@ -352,19 +352,21 @@ const std::map<uint32_t, int32_t>& EventMessageCells()
 // opens, or the message window.
 std::vector<SWindow> WindowsOf(uint32_t number)
 {
-    std::vector<SWindow> windows;
+    const bool bar = NarrationBarTexts().count(number) != 0;
+    const SWindow barRow{number, number, kNarrationBarCells, 1};
     for (const SWindow& w : kWindows) {
         if (number >= w.uiFirst && number <= w.uiLast) {
-            windows.push_back(w);
-            break;
+            if (bar && w.nCells != kNarrationBarCells) {
+                return {w, barRow};
+            }
+            return {w};
         }
     }
-    const bool bar = NarrationBarTexts().count(number) != 0;
-    const bool ownBar = !windows.empty() && windows.front().nCells == kNarrationBarCells;
-    if (bar && !ownBar) {
-        windows.push_back({number, number, kNarrationBarCells, 1});
+    std::vector<SWindow> windows;
+    if (bar) {
+        windows.push_back(barRow);
     }
-    if (windows.empty() || (!ownBar && windows.size() == 1 && bar && NarrationBarTextsUsedElsewhere().count(number) != 0)) {
+    if (!bar || NarrationBarTextsUsedElsewhere().count(number) != 0) {
         const auto event = EventMessageCells().find(number);
         windows.push_back(
             {number, number, event != EventMessageCells().end() ? event->second : kMessageWindowCells, 0});
