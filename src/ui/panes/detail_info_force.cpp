@@ -311,7 +311,12 @@ void CDetailsInfoForce::CreateSprite()
 void CDetailsInfoForce::CreateBoxes()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    for (int32_t group : {53, 22, 84, 276}) {
+    // The boxes' groups are held while all eighteen are built, the pips' (95, 282) among them: each box
+    // holds those two while it builds its pips, and were they loaded and let go eighteen times over,
+    // each load's pictures would come and go in device memory between the boxes' small surfaces, cutting
+    // it into pieces too small for a screen-sized picture (the display's own, made at its first frame,
+    // among them).
+    for (int32_t group : {53, 22, 84, 276, 95, 282}) {
         LoadDialogParts(group, 1);
     }
     for (int32_t t = 0; t < kBoxNum; ++t) {
@@ -324,7 +329,7 @@ void CDetailsInfoForce::CreateBoxes()
                     pcGetDialogView(), allocator);
         m_apcBox[t] = box;
     }
-    for (int32_t group : {276, 84, 22, 53}) {
+    for (int32_t group : {282, 95, 276, 84, 22, 53}) {
         LoadDialogParts(group, 0);
     }
 }

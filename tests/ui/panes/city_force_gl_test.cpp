@@ -171,6 +171,7 @@ TEST_F(CityForceGl, TheCityPanePages)
     ASSERT_EQ(pictures.size(), 3u);
     const char* names[3] = {"city_pane_basic", "city_pane_military", "city_pane_technology"};
     for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(picture_golden::ShowsDrawing(pictures[i])) << names[i];
         EXPECT_TRUE(picture_golden::MatchesGolden(names[i], pictures[i])) << names[i];
     }
 }
@@ -205,6 +206,7 @@ TEST_F(CityForceGl, TheForcePanePages)
     ASSERT_EQ(pictures.size(), 2u);
     const char* names[2] = {"force_pane_basic", "force_pane_technology"};
     for (uint32_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(picture_golden::ShowsDrawing(pictures[i])) << names[i];
         EXPECT_TRUE(picture_golden::MatchesGolden(names[i], pictures[i])) << names[i];
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/gx2/gx2_frame_dump.h"
@@ -98,6 +99,34 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
         }
     }
     return static_cast<double>(matching) / static_cast<double>(pixels);
+}
+
+::testing::AssertionResult ShowsDrawing(const plat::SGx2Frame& picture, double minShare)
+{
+    const size_t pixels = static_cast<size_t>(picture.uiWidth) * picture.uiHeight;
+    if (pixels == 0 || picture.Pixels.size() < pixels * 4) {
+        return ::testing::AssertionFailure() << "an empty picture";
+    }
+    std::unordered_map<uint32_t, size_t> counts;
+    size_t commonest = 0;
+    uint32_t colour = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint8_t* p = picture.Pixels.data() + i * 4;
+        const uint32_t rgb = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+        const size_t n = ++counts[rgb];
+        if (n > commonest) {
+            commonest = n;
+            colour = rgb;
+        }
+    }
+    const double drawn = static_cast<double>(pixels - commonest) / static_cast<double>(pixels);
+    if (drawn < minShare) {
+        char hex[8];
+        std::snprintf(hex, sizeof(hex), "%06x", colour);
+        return ::testing::AssertionFailure() << "only " << drawn * 100.0 << " % of the pixels differ from the colour #"
+                                             << hex << " (at least " << minShare * 100.0 << " % asked)";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult MatchesGolden(const std::string& name, const plat::SGx2Frame& picture)

@@ -98,6 +98,11 @@ bool bReadPng(const std::string& path, plat::SGx2Frame* out);
 double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& golden, uint32_t tolerance,
                       plat::SGx2Frame* diff);
 
+// Whether a picture shows a drawing: at least minShare of its pixels differ from its commonest colour.
+// A frame left black, or wholly covered by one fill, shows nothing, and a golden taken of it would
+// only keep it so.
+::testing::AssertionResult ShowsDrawing(const plat::SGx2Frame& picture, double minShare = 0.05);
+
 // Compares picture with the golden called name (or writes it under QUOR_UPDATE_GOLDEN=1), in the
 // test's golden folder or in folder.
 ::testing::AssertionResult MatchesGolden(const std::string& name, const plat::SGx2Frame& picture);
