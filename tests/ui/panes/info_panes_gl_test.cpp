@@ -150,6 +150,8 @@ TEST_F(InfoPanesGl, TheResultPane)
     }
     const plat::SGx2Frame picture =
         Picture([&] { CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0); });
+    // The frame, its headings and the result lines lie over the dialog's ground, not under it.
+    EXPECT_TRUE(picture_golden::ShowsDrawing(picture_golden::CropAt(picture, 40, 90, 560, 180)));
     EXPECT_TRUE(picture_golden::MatchesGolden("result_pane", picture));
 }
 
