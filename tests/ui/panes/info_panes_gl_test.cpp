@@ -79,6 +79,8 @@ TEST_F(InfoPanesGl, TheDistrictPane)
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";
+    // The pages' rows, face and list lie over the pane's ground, not under it.
+    EXPECT_TRUE(picture_golden::ShowsDrawing(picture_golden::CropAt(picture, 40, 90, 560, 180)));
     EXPECT_TRUE(picture_golden::MatchesGolden("district_pane", picture));
 }
 

@@ -109,6 +109,8 @@ TEST_F(PanesGl, TheOfficerPaneBasicPage)
     EXPECT_EQ(row, 0);
     EXPECT_EQ(exit, 5);
     ASSERT_EQ(nPictureFrames(), kPictureFrame);
+    // The pages' rows, face and list lie over the pane's ground, not under it.
+    EXPECT_TRUE(picture_golden::ShowsDrawing(picture_golden::CropAt(picture, 40, 90, 560, 180)));
     EXPECT_TRUE(picture_golden::MatchesGolden("officer_pane_basic", picture));
 }
 
