@@ -224,9 +224,10 @@ int32_t CDetailsInfoResult::nCollectResults(const CCity* city, CResult** out)
 void CDetailsInfoResult::Open()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    const uint32_t priority = uiGetPriority();
     const uint32_t base = rGetParam().uiDialogId;
     CreateBase();
+    // The window takes the dialog's priority as CreateBase makes it: the page lies over its ground.
+    const uint32_t priority = uiGetPriority();
     CView* view = pcGetDialogView();
     m_pcFrame = pane_parts::pcPlateSprite(allocator, view, CREGION(48, 15, 912, 392), priority + 1, 676, 684, 69);
     if (m_pcFrame != nullptr) {
