@@ -85,12 +85,20 @@ void COnlineBaseView::Create(const CNPOINT& size, int32_t bInitSurface, int32_t 
         InitSurface();
     }
     if (m_pBaseSurface != nullptr) {
-        const int32_t w = m_pBaseSurface->nGetWidth();
-        const int32_t h = m_pBaseSurface->nGetHeight();
-        if (CreateBaseSprite(CREGION{(size.x - w) / 2, (size.y - h) / 2, w, h})) {
-            SetBaseSpriteSurface(m_pBaseSurface);
-            SetBaseSpriteSurfaceRegion(CREGION{0, 0, w, h});
-        }
+        ShowBaseSurface((size.y - m_pBaseSurface->nGetHeight()) / 2);
+    }
+}
+
+void COnlineBaseView::ShowBaseSurface(int32_t top)
+{
+    if (m_pBaseSurface == nullptr) {
+        return;
+    }
+    const int32_t w = m_pBaseSurface->nGetWidth();
+    const int32_t h = m_pBaseSurface->nGetHeight();
+    if (CreateBaseSprite(CREGION{(rcGetArea().width - w) / 2, top, w, h})) {
+        SetBaseSpriteSurface(m_pBaseSurface);
+        SetBaseSpriteSurfaceRegion(CREGION{0, 0, w, h});
     }
 }
 
@@ -117,10 +125,10 @@ void COnlineBaseView::DrawBand(int32_t height, int32_t top)
     ReleaseShownSurface(nullptr, whole);
 }
 
-void COnlineBaseView::InitSurface()
+void COnlineBaseView::InitSurface(int32_t bandHeight)
 {
     DeleteSurface();
-    const int32_t height = rcGetArea().height;
+    const int32_t height = bandHeight > 0 ? bandHeight : rcGetArea().height;
     m_pBaseSurface = pNewWidgetSurface(m_pSceneAllocator);
     if (m_pBaseSurface == nullptr) {
         return;

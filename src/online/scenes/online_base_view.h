@@ -83,7 +83,11 @@ public:
     int32_t on_se_up(EVENT_DATA* event) override;
 
     // ---- what scenes call ----
-    void InitSurface();
+    // The band built as the base surface, bandHeight high (the view's height when 0).
+    void InitSurface(int32_t bandHeight = 0);
+    // The base sprite over the base surface, centred across the view, its top at top (nothing
+    // without a surface).
+    void ShowBaseSurface(int32_t top);
     void DeleteSurface();
     void SetEnableDialog(int32_t enable);
     void SetError(EONLINE_ERROR_MES_CODE code);

@@ -208,9 +208,12 @@ const CNetItem* COnlineGetCardView::pcItem(int32_t index) const
 
 void COnlineGetCardView::Create(const CNPOINT& size, int32_t withBackground)
 {
-    COnlineBaseView::Create(size, withBackground, 0);
-    // The band lies behind the scene view only.
-    ResizeBase(kSceneHeight, kSceneTop);
+    COnlineBaseView::Create(size, 0, 0);
+    // The band, its rims whole, lies behind the scene view only.
+    if (withBackground != 0) {
+        InitSurface(kSceneHeight);
+        ShowBaseSurface(kSceneTop);
+    }
 }
 
 void COnlineGetCardView::CreateOffer(int32_t index)

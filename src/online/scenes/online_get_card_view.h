@@ -106,6 +106,7 @@ public:
     // ---- what tests read ----
     CQuorNarButton* pcGetButton(int32_t i) const { return i >= 0 && i < kOffers ? m_aOffer[i].pButton : nullptr; }
     CParamView2* pcGetCountRow() const { return m_pcCountRow; }
+    const CView* pcGetSceneView() const { return m_pcSceneView; }
     int32_t nGetTabIndex() const { return m_nTabIndex; }
     int32_t nGetTabCount() const { return m_nTabCount; }
     ETabState eGetTabState() const { return m_eTabState; }

@@ -234,8 +234,9 @@ void CDetailsInfoForeignerForce::Open()
         m_dwButtonFlags &= ~kDecide;
     }
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    const uint32_t priority = uiGetPriority();
     CreateBase();
+    // The window takes the dialog's priority as CreateBase makes it: the page lies over its ground.
+    const uint32_t priority = uiGetPriority();
     CView* view = pcGetDialogView();
     CreateButton();
     pane_parts::MakeRows(allocator, view, kaForeignerRow, kRowNum, uiIdBase(), priority + 2, m_apcRow);

@@ -76,8 +76,9 @@ bool CDetailsInfoItem::hasOwner() const
 void CDetailsInfoItem::Open()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    const uint32_t priority = uiGetPriority();
     CreateBase();
+    // The window takes the dialog's priority as CreateBase makes it: the page lies over its ground.
+    const uint32_t priority = uiGetPriority();
     CView* view = pcGetDialogView();
     CreateButton();
     pane_parts::MakeRows(allocator, view, kaItemRow, kRowNum, uiIdBase(), priority + 2, m_apcRow);

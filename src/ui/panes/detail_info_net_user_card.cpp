@@ -100,8 +100,9 @@ void CDetailsInfoNetUserCard::Open()
     m_nCancelKind = 0;
     m_dwButtonFlags = (m_dwButtonFlags & ~(kDecide | kThird)) | kCancel;
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    const uint32_t priority = uiGetPriority();
     CreateBase();
+    // The window takes the dialog's priority as CreateBase makes it: the page lies over its ground.
+    const uint32_t priority = uiGetPriority();
     CView* view = pcGetDialogView();
     CreateTabScrollSprite();
     CreateButton();

@@ -226,7 +226,7 @@ void CDetailsInfoResult::Open()
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     const uint32_t base = rGetParam().uiDialogId;
     CreateBase();
-    // The dialog's priority, which the base's window takes on: the frame, headings and list lie over it.
+    // The window takes the dialog's priority as CreateBase makes it: the page lies over its ground.
     const uint32_t priority = uiGetPriority();
     CView* view = pcGetDialogView();
     m_pcFrame = pane_parts::pcPlateSprite(allocator, view, CREGION(48, 15, 912, 392), priority + 1, 676, 684, 69);

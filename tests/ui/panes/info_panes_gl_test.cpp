@@ -19,6 +19,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/sprite_list_dump.h"
 #include "ui/framework/window_system.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/lists/sel_data.h"
@@ -45,6 +46,26 @@ using widget_gl_fixture::SOwnGroup;
 // the campaign's card dialog loads round the presentation).
 std::vector<SOwnGroup> PaneGroups() { return panes_gl_fixture::SampleGroups({84, 22, 69, 44, 282, 276, 279, 336}); }
 
+// The visible sprites of the screen drawn no higher than the open pane's window, each as "offset
+// from the window's priority, area": the window's ground alone, under every row, plate and picture of
+// the page, which the pane places above its window.
+std::vector<std::string> SpritesUnderThePage()
+{
+    const CView* window = g_WindowSystem.pcGetActiveWindow();
+    const int64_t ground = window != nullptr ? window->uiGetPriority() : 0;
+    std::vector<std::string> under;
+    for (const SSpriteDumpRecord& r : SpriteListDump()) {
+        const int64_t offset = static_cast<int64_t>(r.uiPriority) - ground;
+        if (r.bVisible && r.rcArea.width > 0 && offset <= 0) {
+            under.push_back(std::to_string(offset) + " " + std::to_string(r.rcArea.x) + "," +
+                            std::to_string(r.rcArea.y) + " " + std::to_string(r.rcArea.width) + "x" +
+                            std::to_string(r.rcArea.height));
+        }
+    }
+    return under;
+}
+const std::vector<std::string> kOnlyTheGround = {"0 0,0 1280x720"};
+
 class InfoPanesGl : public panes_gl_fixture::TPanesGl<CRealm> {
 protected:
     void SetUp() override
@@ -69,6 +90,7 @@ TEST_F(InfoPanesGl, TheDistrictPane)
     const std::initializer_list<SSlotPart> kSprites = {{2, 1126}, {3, 1127}};
     const std::vector<int32_t> before = part_sprite_check::References({84});
     std::vector<int32_t> shown;
+    std::vector<std::string> under;
     const plat::SGx2Frame picture = Picture(
         [&] {
             CDetailsInfoDistrictCtrl::DoCommand(&m_Heap, rows.data(), 2, nullptr,
@@ -76,9 +98,11 @@ TEST_F(InfoPanesGl, TheDistrictPane)
         },
         [&] {
             shown = part_sprite_check::LivePartsOf<CDetailsInfoDistrict>(g_WindowSystem.pcGetActiveWindow(), kSprites);
+            under = SpritesUnderThePage();
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";
+    EXPECT_EQ(under, kOnlyTheGround);
     // The pages' rows, face and list lie over the pane's ground, not under it.
     EXPECT_TRUE(picture_golden::ShowsDrawing(picture_golden::CropAt(picture, 40, 90, 560, 180)));
     EXPECT_TRUE(picture_golden::MatchesGolden("district_pane", picture));
@@ -97,6 +121,7 @@ TEST_F(InfoPanesGl, TheForeignerPane)
     const std::initializer_list<SSlotPart> kSprites = {{3, 1126}, {4, 1127}};
     const std::vector<int32_t> before = part_sprite_check::References({84});
     std::vector<int32_t> shown;
+    std::vector<std::string> under;
     const plat::SGx2Frame picture = Picture(
         [&] {
             CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
@@ -105,9 +130,11 @@ TEST_F(InfoPanesGl, TheForeignerPane)
         },
         [&] {
             shown = part_sprite_check::LivePartsOf<CDetailsInfoForeignerForce>(g_WindowSystem.pcGetActiveWindow(), kSprites);
+            under = SpritesUnderThePage();
         });
     EXPECT_EQ(shown, part_sprite_check::Parts(kSprites)) << "each sprite shows its part's live picture";
     EXPECT_EQ(part_sprite_check::References({84}), before) << "the holds go with the pane";
+    EXPECT_EQ(under, kOnlyTheGround);
     EXPECT_TRUE(picture_golden::MatchesGolden("foreigner_pane", picture));
 }
 
@@ -117,9 +144,14 @@ TEST_F(InfoPanesGl, TheItemPane)
     g_GameData.cGetItemElement()->pGetRecord(kItem)->Set<SItemSaveData::kNumber>(kItem);
     std::vector<CSelData> rows{CSelData(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem)))};
     int32_t cancelled = -1;
-    const plat::SGx2Frame picture = Picture([&] {
-        CDetailsInfoItemCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr, static_cast<EItem>(kItem), cancelled, 0);
-    });
+    std::vector<std::string> under;
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            CDetailsInfoItemCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr, static_cast<EItem>(kItem), cancelled,
+                                            0);
+        },
+        [&] { under = SpritesUnderThePage(); });
+    EXPECT_EQ(under, kOnlyTheGround);
     EXPECT_TRUE(picture_golden::MatchesGolden("item_pane", picture));
 }
 
@@ -127,10 +159,14 @@ TEST_F(InfoPanesGl, TheItemPane)
 TEST_F(InfoPanesGl, TheCardPane)
 {
     g_GameData.cGetNetCardElement()->Bind();
-    const plat::SGx2Frame picture = Picture([&] {
-        CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr, static_cast<ENetCard>(3), 1, 0,
-                                               135);
-    });
+    std::vector<std::string> under;
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr, static_cast<ENetCard>(3), 1,
+                                                   0, 135);
+        },
+        [&] { under = SpritesUnderThePage(); });
+    EXPECT_EQ(under, kOnlyTheGround);
     EXPECT_TRUE(picture_golden::MatchesGolden("card_pane", picture));
 }
 
@@ -150,8 +186,11 @@ TEST_F(InfoPanesGl, TheResultPane)
         design->Set<SHouseDesignSaveData::kLevel>(2 + s);
         design->Set<SHouseDesignSaveData::kKind>(3);
     }
+    std::vector<std::string> under;
     const plat::SGx2Frame picture =
-        Picture([&] { CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0); });
+        Picture([&] { CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0); },
+                [&] { under = SpritesUnderThePage(); });
+    EXPECT_EQ(under, kOnlyTheGround);
     // The frame, its headings and the result lines lie over the dialog's ground, not under it.
     EXPECT_TRUE(picture_golden::ShowsDrawing(picture_golden::CropAt(picture, 40, 90, 560, 180)));
     EXPECT_TRUE(picture_golden::MatchesGolden("result_pane", picture));

@@ -1,7 +1,7 @@
 // The screens after an online battle on the gl backend over id-coded content: the brave change in
 // the middle of its bar run (the title plate, the gauge filled to the value, both rows and the title's
 // bounds) and the card acquisition scene's first tab with its three offers, each compared with its
-// golden.
+// golden; the scene's band is checked whole to its lower rim.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -131,6 +131,18 @@ void OnlineBraveCardGl::ExpectFirstTab(const char* golden)
     EXPECT_STREQ(g_GameData.cGetNetItemElement()->pcGetNetItem(static_cast<ENetItem>(8))->strGetName(),
                  "\x95\x90\x8F\xAB\x82\xAD\x82\xB6");
     const plat::SGx2Frame frame = Frame();
+    // The band behind the offers is whole: down a column of the scene view between two offers its
+    // lower rim mirrors its upper one (the outline lit), at the scene view's bottom.
+    const CView* scene = view.pcGetSceneView();
+    ASSERT_NE(scene, nullptr);
+    const CNPOINT at = scene->ptGetAreaPosAbs();
+    const uint32_t x = static_cast<uint32_t>(at.x + 372);
+    const uint32_t top = static_cast<uint32_t>(at.y);
+    const uint8_t* outline = &frame.Pixels[(static_cast<size_t>(top) * frame.uiWidth + x) * 4];
+    EXPECT_GT(outline[0] + outline[1] + outline[2], 0) << "the band's upper outline";
+    EXPECT_EQ(picture_golden::nFirstUnmirroredRow(frame, x, top, static_cast<uint32_t>(scene->rcGetArea().height), 4),
+              -1)
+        << "the band's lower rim";
     EXPECT_TRUE(picture_golden::MatchesGolden(golden, frame));
     view.Close();
 }

@@ -92,6 +92,9 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
         EXPECT_GT(uiLight(cards, CREGION(x + 6, 270, 200, 28)), 40u) << "the offer's title plate is lettered";
         EXPECT_GT(uiLight(cards, CREGION(x + 6, 464, 200, 72)), 150u) << "the offer's explanation is written";
     }
+    // The band behind the offers is whole down to its lower rim (its ground had been cut 10 rows
+    // above it): read between the first two offers, its 360 rows mirror at their ends.
+    EXPECT_EQ(picture_golden::nFirstUnmirroredRow(cards, 500, 224, 360, 4), -1) << "the offers' band is whole";
     // The first offer, focused as the scene opens, is a card draw: the narration bar's left part gives
     // its odds (it stood empty while the sample's draws were no card draws to the scene).
     EXPECT_GT(uiLight(cards, CREGION(96, 672, 520, 24)), 400u) << "the narration bar gives the focused draw's odds";
