@@ -348,7 +348,7 @@ void CInfoWin::RunAction(int32_t button)
             add(&SParamResult::ResultCityTmpData[i]);
         }
         rGetListCtrl(button).SetDistrict(district);
-        OpenList(button, LISTTYPE_NORMAL, kListDataResult, count, LBMODE_VIEW);
+        OpenList(button, LISTTYPE_NORMAL, kListDataResult, count, LBMODE_JUMP);
         break;
     }
     case 17:

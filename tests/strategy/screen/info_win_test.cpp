@@ -345,6 +345,22 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
     ASSERT_GE(cityTech, 0);
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(cityTech))->anArg[0], 5);
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
+    // The results, once the home district has one on the table: a row of the list opens its city's
+    // result pane, the list deciding with the open-detail command as the officers' and the cities'
+    // lists do.
+    CResult* result = g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(0));
+    ASSERT_NE(result, nullptr);
+    result->SetDistrict(pcCity(0)->eGetDistrict());
+    const uint32_t results = list_ctrl_script::uiGetOpenCount();
+    win.DoAction(15);
+    result->Clear();
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), results + 1);
+    const list_ctrl_script::SOpenCall* resultList = list_ctrl_script::pGetOpenCall(results);
+    ASSERT_NE(resultList, nullptr);
+    EXPECT_EQ(resultList->eType, LISTTYPE_NORMAL);
+    EXPECT_EQ(resultList->eKind, kListDataResult);
+    EXPECT_EQ(resultList->eMode, LBMODE_JUMP);
+    EXPECT_EQ(resultList->eCaption, 26);
 }
 
 // The tab record the button's list was opened on.
