@@ -367,6 +367,34 @@ if(NOT soldier_status EQUAL 0 OR NOT soldier_err STREQUAL "" OR soldier_orders S
   set(keep_work ON)
 endif()
 
+# The edge script: the cursor held at the field's top edge scrolls the camera up, so that A with the
+# cursor still at that edge sends the units to a point far above the first A's (a move of both, mask
+# 3): held there for 30 frames the camera moves some 240 pixels, a screen's sixth and more.
+run(edge --battle=first --battle-shown --battle-ticks=250 --gpu=gl
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/edge_scroll.txt" "--battle-log=${work}/edge.txt")
+file(STRINGS "${work}/edge.txt" edge_orders REGEX "^order [0-9]+ 0 m 1 3 ")
+set(edge_ys "")
+foreach(line IN LISTS edge_orders)
+  string(REGEX REPLACE "^order [0-9]+ 0 m 1 3 -?[0-9]+ (-?[0-9]+)$" "\\1" y "${line}")
+  list(APPEND edge_ys ${y})
+endforeach()
+list(LENGTH edge_ys edge_count)
+set(edge_scrolled OFF)
+if(edge_count EQUAL 2)
+  list(GET edge_ys 0 edge_first)
+  list(GET edge_ys 1 edge_second)
+  math(EXPR edge_rise "${edge_first} - ${edge_second}")
+  # 240 pixels of the field are some 3,500,000 of the order's units (a pixel some 14,600); a still
+  # camera leaves the two points within a few pixels of each other.
+  if(edge_rise GREATER 1000000)
+    set(edge_scrolled ON)
+  endif()
+endif()
+if(NOT edge_status EQUAL 0 OR NOT edge_err STREQUAL "" OR NOT edge_scrolled)
+  set(failures "${failures}\n  the edge script (status ${edge_status}, stderr: ${edge_err}) gives the moves '${edge_orders}': the camera did not scroll at the edge")
+  set(keep_work ON)
+endif()
+
 # The tactic and plan script: the player's side, its army sent at the enemy, orders one of its units'
 # tactic (type 9) and its secret plan (type 10, side 0 and plan 11).
 run(t --battle=first --battle-shown --battle-ticks=900

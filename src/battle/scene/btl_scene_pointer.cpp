@@ -320,15 +320,9 @@ void CBtlSceneManager::CameraMoveWithCursor()
     if (std::abs(m_Input.ptEdgeAccum.x) <= kEdgeScrollWait && std::abs(m_Input.ptEdgeAccum.y) <= kEdgeScrollWait) {
         return;
     }
-    CBtlCameraManager* camera = g_pBtlCameraManager;
-    if (camera != nullptr) {
-        SFocusCommand command;
-        command.nKind = SFocusCommand::kScroll;
-        command.ptStart = camera->ptGetFocus();
-        command.ptOffset = m_Input.ptEdgeAccum;
-        command.nDuration = kEdgeScrollMs;
-        camera->bSetCommand(command);
-    }
+    // The gathered pixels move the camera at once, as a touch drag does: a gliding record would be
+    // replaced by the next one two frames later, before its slow start had moved the camera at all.
+    ScrollCamera(m_Input.ptEdgeAccum);
     m_Input.ptEdgeAccum = CNPOINT(0, 0);
     // A camera slide hides the command bars while the field moves.
     if (m_nCameraSlide != 0) {

@@ -161,6 +161,15 @@ protected:
     static constexpr int32_t kFigureWidth = 24;
     static constexpr int32_t kFigureHeight = 40;
     bool bSelected(int32_t slot) { return (Unit(slot).dwGetDispFlags() & CUnitFormation::kDispSelected) != 0; }
+    // One 16 ms frame of the scene without the camera-slide option, the pointer then hidden: the
+    // cursor's place is the one kept (ptSavedCursor), which the edge tests set.
+    void StepEdgeFrame() {
+        m_Scene.SetCameraSlide(0);
+        m_Clock.uiNow += 16;
+        ASSERT_TRUE(m_Scene.bUpdate(0));
+        ASSERT_EQ(m_Scene.nGetFrameDelta(), 16);
+        m_Scene.HideMouse();
+    }
     // The recorded calls of the bars and of the scene's least actions, in order.
     static std::vector<std::string> Actions() {
         std::vector<std::string> out;
@@ -541,12 +550,7 @@ TEST_F(BtlSceneInputTest, RangeSelectionOfNoSizeIsAPointAndPointsOffTheScreenAre
 // nothing.
 TEST_F(BtlSceneInputTest, TheCursorScrollsTheCameraOnlyWithinTheEdgeBand) {
     ASSERT_EQ(m_Scene.nGetScrollSpeed(), 0);
-    m_Scene.SetCameraSlide(0);
-    m_Clock.uiNow += 16;
-    ASSERT_TRUE(m_Scene.bUpdate(0));
-    ASSERT_EQ(m_Scene.nGetFrameDelta(), 16);
-    // The pointer hidden, the cursor's place is the one kept.
-    m_Scene.HideMouse();
+    ASSERT_NO_FATAL_FAILURE(StepEdgeFrame());
     SBtlInputState& input = m_Scene.rGetInput();
     ASSERT_EQ(input.nDragButton, 0);
     input.ptSavedCursor = CNPOINT(31, 360);
@@ -575,6 +579,41 @@ TEST_F(BtlSceneInputTest, TheCursorScrollsTheCameraOnlyWithinTheEdgeBand) {
     m_Scene.SetCameraSlide(1);
     m_Scene.CameraMoveWithCursor();
     EXPECT_EQ(input.ptEdgeAccum, CNPOINT(0, 0));
+}
+
+// The cursor held at an edge scrolls the camera steadily: a second at 60 frames a second moves it by the
+// 480 pixels gathered (8 a frame at scroll speed 0), each send applied at once; the next send would
+// replace a gliding record before it had moved. Away from the edge the camera stays.
+TEST_F(BtlSceneInputTest, TheCursorHeldAtTheEdgeScrollsTheCameraAsItGathers) {
+    ASSERT_NO_FATAL_FAILURE(StepEdgeFrame());
+    SBtlInputState& input = m_Scene.rGetInput();
+    input.nDragButton = -1;
+    input.ptEdgeAccum = CNPOINT(0, 0);
+    m_Camera.ClearCommand();
+    const CNPOINT start(2000, 1500);
+    m_Camera.SetFocusDirect(start);
+    ASSERT_EQ(m_Camera.ptGetFocus(), start);
+    const unsigned int frame = 16;
+    struct SEdge {
+        const char* pszName;
+        CNPOINT ptCursor;
+        CNPOINT ptMoved;
+    };
+    const SEdge edges[] = {
+        {"left", CNPOINT(31, 360), CNPOINT(-480, 0)},
+        {"bottom", CNPOINT(640, 688), CNPOINT(0, 480)},
+        {"inside", CNPOINT(640, 360), CNPOINT(0, 0)},
+    };
+    for (const SEdge& edge : edges) {
+        m_Camera.SetFocusDirect(start);
+        input.ptSavedCursor = edge.ptCursor;
+        for (int32_t i = 0; i < 60; ++i) {
+            m_Scene.CameraMoveWithCursor();
+            m_Camera.Update(frame);
+        }
+        EXPECT_EQ(m_Camera.ptGetFocus() - start, edge.ptMoved) << edge.pszName;
+        EXPECT_EQ(input.ptEdgeAccum, CNPOINT(0, 0)) << edge.pszName;
+    }
 }
 
 // Touch: a drag step scrolls at most 32 pixels; a flick glides, losing about 20 pixels of speed a
