@@ -751,6 +751,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The research board's technology frames, over the inside of a technology's button.
         return kTechFrameSize;
     }
+    if (part >= 1767 && part <= 1771) {
+        // The ranking's place signs, in the strip over each record card: at the size the player's
+        // table gives, wide enough for the place the program letters over the fourth's on.
+        return PlayerPartSize(part);
+    }
     if (part == 1423 || part == 1424 || (part >= 1492 && part <= 1501) || (part >= 1562 && part <= 1572) ||
         part == 2359) {
         // The up and down arrows of the rank table's rows and the technologies' explanations, the

@@ -787,6 +787,13 @@ constexpr SPlayerPart kTable[] = {
     {1699, 1702, EPartRole::BUTTON, "Record card", "nfpd", kNoTableSize},
     {1707, 1710, EPartRole::BUTTON, "Battles", "nfpd", kNoTableSize},
     {1711, 1714, EPartRole::BUTTON, "Plans", "nfpd", kNoTableSize},
+    // The ranking's place signs over each record card, centred over it: the first three places
+    // lettered, the plates of the fourth place on and of the hundredth on bare (the program letters
+    // the place over them).
+    {1767, 1767, EPartRole::LOGO, "1st", "n", {160, 44}},
+    {1768, 1768, EPartRole::LOGO, "2nd", "n", {160, 44}},
+    {1769, 1769, EPartRole::LOGO, "3rd", "n", {160, 44}},
+    {1770, 1771, EPartRole::PLATE, nullptr, nullptr, {160, 44}},
     // The duel screen: the three kinds' card faces (normal, focused, pushed, refused, the played card)
     // and the card's back; the power and counter cards (normal, focused, pushed, refused (also the cover
     // over the other side's), and the look of the other side's and of a card the computer plays, which

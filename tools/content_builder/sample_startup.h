@@ -75,8 +75,17 @@ std::vector<SContentFile> BuildSampleBundles(std::vector<SContentResource> resou
 // message.
 inline constexpr const char kSampleBossDataName[] = "Card\\CommonData";
 std::vector<SContentFile> BuildSampleBossFiles();
-// The delivered configuration's announcement number (entry 85) and the login message.
+// The delivered configuration's announcement number (entry 85) and the login message: the operator's
+// word to a player entering the online mode, in the half-width letters the announcement window sets at
+// normal spacing, broken by hand between words so that no line reaches the window's 72-byte rows.
 inline constexpr int32_t kSampleAnnouncement = 1;
-inline constexpr const char kSampleLoginMessage[] = "\x82\xe6\x82\xa4\x82\xb1\x82\xbb";
+inline constexpr const char kSampleLoginMessage[] =
+    "Welcome to online battles!\n"
+    "\n"
+    "Build a deck of up to six officer cards at your home, then choose the\n"
+    "official battle to meet another player. Every battle brings brave\n"
+    "points, a win the most, and after it a chance at a new card.\n"
+    "\n"
+    "Play points return by the hour. Save your card data before you leave.";
 
 }  // namespace content_builder

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/sample_startup.h"
 #include "online/core/net_srv_data.h"
 #include "online/scenes/online_announce_window.h"
 #include "online/scenes/online_scene_announce_view.h"
@@ -89,6 +90,26 @@ TEST(OnlineAnnounceText, OnlyTheFirstFiftyLinesAreKept)
     // 50 full lines and more: the 51st is never written.
     Window::nSplitText(std::string(Window::kLineMax * Window::kLineBytes + 30, 'x').c_str(), lines);
     EXPECT_EQ(std::string(lines[49]), std::string(72, 'x'));
+}
+
+// The sample delivery's announcement, as the window lays it out: several lines of half-width English
+// (a full-width or Japanese text stood there, one word a new player could not read), each broken by
+// its writer, none reaching 72 bytes, so the window's own wrap never cuts a word.
+TEST(OnlineAnnounceText, TheSampleAnnouncementReadsInWholeWordsOnItsLines)
+{
+    Lines lines;
+    Window::nSplitText(content_builder::kSampleLoginMessage, lines);
+    const int32_t rows = Window::nRowCount(lines);
+    EXPECT_GE(rows, 3);
+    for (int32_t i = 0; i < rows; ++i) {
+        SCOPED_TRACE(lines[i]);
+        const std::string line = lines[i];
+        EXPECT_LT(line.size(), static_cast<size_t>(Window::kLineBytes)) << "the window would wrap line " << i;
+        for (const char c : line) {
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "a byte outside the half-width letters";
+        }
+    }
+    EXPECT_STREQ(lines[rows], "") << "the whole text is shown";
 }
 
 TEST(OnlineAnnounceScene, TheWindowsStandCentredOnTheScreen)

@@ -21,6 +21,7 @@
 #include "online/scenes/online_scene_customize_view.h"
 #include "online/scenes/online_scene_ranking_view.h"
 #include "support/online/online_layer_test.h"
+#include "support/screen/light_pixels.h"
 #include "ui/widgets/layout_helper.h"
 #include "widget_gl_fixture.h"
 
@@ -68,12 +69,15 @@ protected:
         g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
     }
 
+    plat::SGx2Frame RankingFirstPage();
+
     std::vector<uint8_t> m_Work;
     ovra::CSafeMemoryAllocator m_WorkHeap;
     uint32_t m_uiOwn = 0;
 };
 
-TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
+// The ranking's first page of three (100 players of 250), at half size.
+plat::SGx2Frame OnlineIdentityGl::RankingFirstPage()
 {
     // The parts the rows' cards wear.
     LoadParts({{3, 1, 0}, {12, 2, 0}, {164, 3, 0}});
@@ -119,7 +123,41 @@ TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
     for (const int32_t group : {108, 107}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
     }
-    EXPECT_TRUE(picture_golden::MatchesGolden("online_ranking", picture));
+    return picture;
+}
+
+TEST_F(OnlineIdentityGl, TheFirstOfThreeRankingPages)
+{
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_ranking", RankingFirstPage()));
+}
+
+constexpr int32_t kFirstSignsAt[] = {28, 155, 282};
+constexpr int32_t kSignTop = 25;
+
+// The player's parts: over each of the first three cards its place sign, a plate as wide as the strip
+// over the card, lettered with the place (a bare bar a few pixels wide stood there).
+class OnlineIdentityPlayerGl : public OnlineIdentityGl {
+protected:
+    OnlineIdentityPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(OnlineIdentityPlayerGl, TheFirstThreePlacesWearLetteredSigns)
+{
+    const plat::SGx2Frame picture = RankingFirstPage();
+    // The signs' boxes at half size: 80 x 22 over each card, the cards 127 apart.
+    for (const int32_t x : kFirstSignsAt) {
+        SCOPED_TRACE(x);
+        const CREGION sign(x, kSignTop, 80, 22);
+        // The plate's warm face over most of the box (the panel behind is a cool navy), lettered light.
+        EXPECT_GT(light_pixels::uiPixelsPassingIn(picture, sign, [](const uint8_t* p) { return p[0] > p[2] + 20; }),
+                  80u * 22u / 2u)
+            << "the sign is a plate as wide as its strip";
+        EXPECT_GT(light_pixels::uiPixelsPassingIn(picture, sign,
+                                                  [](const uint8_t* p) { return p[0] + p[1] + p[2] > 500; }),
+                  20u)
+            << "the sign is lettered";
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_ranking_player", picture));
 }
 
 TEST_F(OnlineIdentityGl, TheCustomisationOnItsBackgroundPage)
