@@ -110,10 +110,10 @@ TEST(ItemPaneProgramGl, ThePageShowsTheItemBesideTheList)
 #endif
 }
 
-// The tribes' map starts at a city no tribe holds, whose rows are empty and whose A opens nothing; the
-// player walks to a tribe's city. Its pane lists both tribes shown in the information: the one
-// picked, with no army, and the one whose army is in the field, with the army's rows and its unit's
-// card.
+// The tribes' map starts at the first city, which no tribe holds: its rows are empty (and A opens
+// nothing); at a city of a tribe they show the tribe. Its pane lists both tribes shown in the
+// information: the one picked, with no army, and the one whose army is in the field, with the army's
+// rows and its unit's card.
 TEST(ForeignerPaneProgramGl, ThePaneShowsThePickedTribeThenTheTribeWithItsArmy)
 {
 #ifndef QUOR_PROGRAM
@@ -121,9 +121,21 @@ TEST(ForeignerPaneProgramGl, ThePaneShowsThePickedTribeThenTheTribeWithItsArmy)
 #else
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork* work = nullptr;
+    plat::SGx2Frame firstCity;
+    plat::SGx2Frame tribeCity;
     plat::SGx2Frame picked;
     plat::SGx2Frame army;
-    ASSERT_NO_FATAL_FAILURE(ReadShots(&work, {{"foreigner_pane", &picked}, {"foreigner_pane_army", &army}}));
+    ASSERT_NO_FATAL_FAILURE(ReadShots(&work, {{"foreigner_map_first_city", &firstCity},
+                                              {"foreigner_map_tribe_city", &tribeCity},
+                                              {"foreigner_pane", &picked},
+                                              {"foreigner_pane_army", &army}}));
+    // The map's rows beside it: the values of the tribe's name and affinity, right of their labels.
+    const CREGION kMapName(262, 186, 86, 20);
+    const CREGION kMapAffinity(262, 216, 86, 20);
+    ExpectDrawn(firstCity, {{"the first city's tribe name (none)", kMapName, 0},
+                            {"the first city's tribe affinity (none)", kMapAffinity, 0}});
+    ExpectDrawn(tribeCity, {{"the tribe's name at its city", kMapName, 60},
+                            {"the tribe's affinity at its city", kMapAffinity, 60}});
     // Rows of the inner view at (128, 172) of the screen, read inside their plates' rims.
     const SDrawn kName{"the name and reading row", CREGION(350, 188, 222, 22), 80};
     const SDrawn kList{"the list's two tribes", CREGION(160, 186, 100, 52), 300};
