@@ -13,6 +13,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force.h"
 #include "modes/promotion/batteki_candidates.h"
+#include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_select.h"
 
 namespace promotion_sample_words_test {
@@ -24,7 +25,15 @@ constexpr int32_t kCards = 5;
 // clear second one, a steady candidate and a raw one.
 constexpr uint32_t kEveryKindsWords[] = {11127, 11128, 11129, 11130};
 
-class PromotionSampleWordsTest : public scn_test::FullRealmGameFixture {};
+// The special candidate's mark the candidates' draw leaves is taken away again.
+class PromotionSampleWordsTest : public scn_test::FullRealmGameFixture {
+protected:
+    void TearDown() override
+    {
+        batteki::SetSpecialCandidate(false);
+        FullRealmGameFixture::TearDown();
+    }
+};
 
 TEST_F(PromotionSampleWordsTest, TheFiveCardsOfAHouseTellTheirCandidatesApart)
 {
