@@ -70,34 +70,53 @@ uint32_t dwKindColour(uint32_t seed)
     return 0xFF000000u | ((seed * 73u + 40u) & 0xFFu) << 16 | ((seed * 151u + 90u) & 0xFFu) << 8 | ((seed * 29u + 200u) & 0xFFu);
 }
 
-// The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource; the
-// pictures follow their entries from 752 on) and the first city figure set (picture archive 29, the
-// marching army's soldier, animation resource 45).
+// The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource, the
+// set's drawn height; the pictures follow their entries from 752 on).
 constexpr uint32_t kFirstBattlePicture = 752;
 struct SSampleAnime {
     uint32_t uiPicture;
     uint32_t uiAnime;
-    bool bArchive;
-    uint32_t uiHeight;  // a battle set's drawn height (0: the city figure set)
+    uint32_t uiHeight;
 };
-constexpr SSampleAnime kSampleAnimes[] = {
-    {752, 39, false, 392}, {754, 40, false, 1416}, {757, 44, false, 912}, {29, 45, true, 0}};
+constexpr SSampleAnime kSampleAnimes[] = {{752, 39, 392}, {754, 40, 1416}, {757, 44, 912}};
+// The force map's figure sets, on the pictures, animations and drawn heights of the animation
+// manager's city entries 0 and 10 to 15: the marching army's soldier (picture archive 29) and the six
+// foreign tribes' figures (tribe t's entry 10 + t); tribe 0's shares the soldier's animation.
+struct SFigureSet {
+    uint32_t uiPicture;
+    uint32_t uiAnime;
+    uint32_t uiDrawnHeight;
+    int32_t nTribe;  // -1: the marching army's soldier
+};
+constexpr SFigureSet kFigureSets[] = {{29, 45, 1880, -1},  {1697, 45, 1880, 0}, {1701, 678, 1012, 1}, {1698, 680, 504, 2},
+                                      {1699, 681, 508, 3}, {1702, 682, 448, 4}, {1700, 679, 968, 5}};
 constexpr uint32_t kFlareArchive = 517;
 // The town walkers' figure sets (city entries 1-9: picture archives 30-38 on animation resources
 // 46-51, entries 1 and 2, 6 and 7, 8 and 9 sharing theirs) and the bird sheet.
 constexpr uint32_t kWalkerArchiveFirst = 30;
 constexpr uint32_t kBirdSheet = 1671;
 
-// Two motions of two variants: each cell two frames (the picture's halves) of 100 ms each.
-Bytes SampleGmia()
+// A figure set's table over its picture of four 16 x 16 cells: three motions (0 standing, 1 the
+// same from the lower cells, 2 walking) of twelve facings, anchored at the figure's feet; standing
+// holds the first cell, walking steps between the two cells of the top row every 150 ms. Heights are
+// fractions of the set's drawn height.
+Bytes FigureGmia(uint32_t drawnHeight)
 {
+    constexpr float kCell = 16.0f;
+    const float tall = kCell / static_cast<float>(drawnHeight);
     std::vector<std::vector<SGmiaFrame>> cells;
-    for (uint32_t c = 0; c < 4; ++c) {
-        const float top = c < 2 ? 0.0f : 0.5f;
-        cells.push_back({SGmiaFrame{100, 0.0f, top, 0.5f, 0.5f, 0.25f, top + 0.5f},
-                         SGmiaFrame{200, 0.5f, top, 0.5f, 0.5f, 0.75f, top + 0.5f}});
+    for (uint32_t row = 0; row < 3; ++row) {
+        const float top = row == 1 ? tall : 0.0f;
+        for (uint32_t column = 0; column < 12; ++column) {
+            if (row == 2) {
+                cells.push_back({SGmiaFrame{150, 0.0f, top, 0.5f, tall, 0.25f, top + tall},
+                                 SGmiaFrame{300, 0.5f, top, 0.5f, tall, 0.75f, top + tall}});
+            } else {
+                cells.push_back({SGmiaFrame{300, 0.0f, top, 0.5f, tall, 0.25f, top + tall}});
+            }
+        }
     }
-    return BuildGmiaFile(2, 2, cells);
+    return BuildGmiaFile(3, 12, cells);
 }
 
 // A walker's sheet: 4 motions (rows) of 12 facings (columns), each cell two frames of 120 ms, the
@@ -200,9 +219,15 @@ std::vector<SContentResource> BuildSampleEffectResources()
     }
     resources.push_back({kFlareArchive, BuildLzpArchive(PaintedPicture(kTitleFlareLog2Side, kTitleFlareLog2Side, dwTitleFlarePixel))});
     for (const SSampleAnime& a : kSampleAnimes) {
-        const Bytes picture = a.uiHeight == 0 ? BuildArmyFigurePicture() : BuildBattleFigurePicture(a.uiPicture - kFirstBattlePicture);
-        resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
-        resources.push_back({a.uiAnime, a.uiHeight != 0 ? BuildBattleGmia(a.uiHeight) : SampleGmia()});
+        resources.push_back({a.uiPicture, BuildBattleFigurePicture(a.uiPicture - kFirstBattlePicture)});
+        resources.push_back({a.uiAnime, BuildBattleGmia(a.uiHeight)});
+    }
+    for (const SFigureSet& f : kFigureSets) {
+        const Bytes picture = f.nTribe < 0 ? BuildArmyFigurePicture() : BuildTribeFigurePicture(f.nTribe);
+        resources.push_back({f.uiPicture, BuildLzpArchive(picture)});
+        if (f.nTribe != 0) {  // tribe 0's animation is the soldier's
+            resources.push_back({f.uiAnime, FigureGmia(f.uiDrawnHeight)});
+        }
     }
     // Each walker a person of his kind, 32 x 64 a frame.
     for (uint32_t k = 0; k < 9; ++k) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -585,24 +586,54 @@ Bytes BuildBirdSheet()
     return map_anime_paint::TextureFile(canvas, 9, 6);
 }
 
-Bytes BuildArmyFigurePicture()
+namespace map_anime_paint {
+
+// Four 16 x 16 cells of one soldier: legs in a stride (the right half's cells a step further), the
+// tunic and its light, the head under its cap, and the spear.
+Bytes FigurePicture(uint32_t tunic, uint32_t tunicLight, uint32_t cap)
 {
-    using map_anime_paint::Rgb;
     CCanvas canvas(32, 32);
     for (int32_t cell = 0; cell < 4; ++cell) {
         const float x = static_cast<float>(cell % 2 * 16);
         const float y = static_cast<float>(cell / 2 * 16);
         const float step = cell % 2 == 0 ? 1.5f : -1.5f;
-        // Legs in a stride, the tunic in the key colour, the head, and the spear.
         canvas.Line(x + 7, y + 10, x + 7 - step, y + 15, 2, Rgb(0x302010));
         canvas.Line(x + 9, y + 10, x + 9 + step, y + 15, 2, Rgb(0x302010));
-        canvas.Rect(x + 5, y + 5, 6, 6, Rgb(0xE040E0));
-        canvas.Rect(x + 6, y + 6, 4, 2, Rgb(0xF070F0));
+        canvas.Rect(x + 5, y + 5, 6, 6, Rgb(tunic));
+        canvas.Rect(x + 6, y + 6, 4, 2, Rgb(tunicLight));
         canvas.Ellipse(x + 8, y + 3, 2.2f, 2.2f, Rgb(0xF0C890));
+        if (cap != 0) {
+            canvas.Rect(x + 5.5f, y + 0.5f, 5, 2, Rgb(cap));
+        }
         canvas.Line(x + 13, y + 0.5f, x + 13, y + 15, 1.2f, Rgb(0x806040));
         canvas.Line(x + 13, y + 0.5f, x + 13, y + 3, 1.6f, Rgb(0xD0D0D0));
     }
-    return map_anime_paint::TextureFile(canvas, 5, 5);
+    return TextureFile(canvas, 5, 5);
+}
+
+// The tribes' tunics, their lights and fur caps, tribe 0 to 5: colours of hide, felt and dyes that
+// stand out on the map's greens and browns.
+struct STribeDress {
+    uint32_t uiTunic;
+    uint32_t uiLight;
+    uint32_t uiCap;
+};
+constexpr STribeDress kTribeDress[] = {{0xB05020, 0xE08040, 0x4A3020}, {0x2060A0, 0x4090D0, 0x503828},
+                                       {0xC09020, 0xF0C850, 0x3A2818}, {0x707070, 0xA8A8A8, 0x282020},
+                                       {0x208070, 0x40B0A0, 0x5A4030}, {0x902040, 0xC04870, 0x302018}};
+
+}  // namespace map_anime_paint
+
+Bytes BuildArmyFigurePicture()
+{
+    return map_anime_paint::FigurePicture(0xE040E0, 0xF070F0, 0);
+}
+
+Bytes BuildTribeFigurePicture(int32_t tribe)
+{
+    const map_anime_paint::STribeDress& d =
+        map_anime_paint::kTribeDress[static_cast<size_t>(tribe) % std::size(map_anime_paint::kTribeDress)];
+    return map_anime_paint::FigurePicture(d.uiTunic, d.uiLight, d.uiCap);
 }
 
 }  // namespace content_builder

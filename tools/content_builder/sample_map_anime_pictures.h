@@ -23,6 +23,10 @@ Bytes BuildDrawnMapAnimeGroupArchive(uint32_t firstPart, uint32_t lastPart);
 // green at most 128), the cells of the right half a step further in the walk.
 Bytes BuildArmyFigurePicture();
 
+// A foreign tribe's figure on the force map (city figure entries 10-15, archives 1697-1702; tribe 0
+// to 5): the same four cells as the army's soldier, in the tribe's own tunic and fur cap.
+Bytes BuildTribeFigurePicture(int32_t tribe);
+
 // A town walker's picture (city figure entry 1-9, archives 30-38; undecoded texture file of
 // 64 x 64): two frames of kWalkerFrameWidth x kWalkerFrameHeight side by side, a person of the
 // entry's kind (merchant, craftsman, farmer, traveller, soldier, official) in the two halves of a

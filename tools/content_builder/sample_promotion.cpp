@@ -26,8 +26,8 @@ constexpr SAdjustParamValue kPromotionAdjustParams[] = {
     {574, 10},   // special candidate: least chance in percent
     {575, 30},   // special candidate: most chance in percent
     {576, 60},   // candidate talk: best ability above which it is praised
-    {577, 50},   // candidate talk: second ability above which both are praised
-    {578, 200},  // candidate talk: sum of abilities below which he is called raw
+    {577, 45},   // candidate talk: second ability above which both are praised
+    {578, 180},  // candidate talk: sum of abilities below which he is called raw
     {580, 60},   // training senior: least ability in the trained column
     {581, 3},    // expedition rise in percent of an ability below 70
     {582, 2},    // expedition rise in percent of an ability from 70

@@ -1165,6 +1165,19 @@ protected:
 
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(PutFigureSets());
+        ForceMapGl::SetUp();
+        m_pAnimeMemory.reset(new uint8_t[kAnimeHeap]);
+        ASSERT_TRUE(m_AnimeHeap.Init(m_pAnimeMemory.get(), kAnimeHeap, 4, 4, 16));
+        ASSERT_TRUE(m_Anime.bCreateCity(&m_AnimeHeap));
+        m_pSavedAnime = g_pQuorAnimeManager;
+        g_pQuorAnimeManager = &m_Anime;
+    }
+
+    // The tribes' figure sets (city entries 10 to 15): the content's first figure picture under the
+    // table above.
+    virtual void PutFigureSets()
+    {
         content_builder::Bytes picture;
         for (const content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
             if (r.uiId == 29) {  // the content's first figure picture
@@ -1185,12 +1198,6 @@ protected:
             m_Resources[CQuorAnimeManager::kCityTable[entry].uiPicture] = picture;
             m_Resources.try_emplace(CQuorAnimeManager::kCityTable[entry].uiAnime, table);
         }
-        ForceMapGl::SetUp();
-        m_pAnimeMemory.reset(new uint8_t[kAnimeHeap]);
-        ASSERT_TRUE(m_AnimeHeap.Init(m_pAnimeMemory.get(), kAnimeHeap, 4, 4, 16));
-        ASSERT_TRUE(m_Anime.bCreateCity(&m_AnimeHeap));
-        m_pSavedAnime = g_pQuorAnimeManager;
-        g_pQuorAnimeManager = &m_Anime;
     }
 
     void TearDown() override
@@ -1334,6 +1341,46 @@ TEST_F(ForceMapFigures, AMarchWalksFromCityToCityInTwoSeconds)
     map.Close();
     map.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// The sample's own figure sets on the player's map: each tribe's army, placed at a city of its own,
+// stands there in the tribe's dress, its feet on the city's icon centre, seen in the picture. The
+// sample once held no tribe's figure, and an army of a tribe stood nowhere on the map.
+class ForceMapTribeFigures : public ForceMapFigures {
+protected:
+    ForceMapTribeFigures() { m_eMapLook = content_builder::EPartLook::PLAYER; }
+    void PutFigureSets() override
+    {
+        for (content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
+            m_Resources[r.uiId] = std::move(r.data);
+        }
+    }
+};
+
+TEST_F(ForceMapTribeFigures, EachTribesArmyStandsAtItsCityInTheSamplesFigures)
+{
+    const int32_t cities[CForceMap::kForeignerNum] = {2, 9, 15, 21, 28, 34};
+    for (int32_t t = 0; t < CForceMap::kForeignerNum; ++t) {
+        PlaceArmy(t, cities[t]);
+    }
+    CForceMap map;
+    ShowMap(map);
+    map.UpdateForeignerAnime();
+    for (int32_t t = 0; t < CForceMap::kForeignerNum; ++t) {
+        SCOPED_TRACE(t);
+        CQuorSprite& figure = map.rGetForeignerSprite(t);
+        const CNPOINT centre = ptIconCentre(cities[t]);
+        const CREGION& area = figure.rcGetArea();
+        EXPECT_TRUE(figure.isVisible());
+        EXPECT_EQ(area.width, 16);
+        EXPECT_EQ(area.height, 16);
+        EXPECT_EQ(area.x + area.width / 2, centre.x);
+        EXPECT_EQ(area.y + area.height, centre.y);
+    }
+    // At full size: a figure is 16 pixels tall.
+    Frame();
+    EXPECT_TRUE(picture_golden::MatchesGolden("force_map_tribes_player", Frame()));
+    TearDownMap(map);
 }
 
 // ---- the march ----

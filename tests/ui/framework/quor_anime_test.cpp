@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -404,14 +405,61 @@ TEST_F(QuorAnimeManagerTest, TheCitySetLoadsWhatItFindsAndASecondLoadReplacesThe
     StartArchives();
     const uint32_t used = m_Heap.GetUsedSize();
     ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
-    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu);  // the sample holds entries 0-9 (the figures and the town walkers)
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0xFFFFFFFFu);  // the sample holds every entry (the figures and the town walkers)
     const uint32_t once = m_Heap.GetUsedSize();
     ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
     EXPECT_EQ(m_Heap.GetUsedSize(), once);
-    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu);
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0xFFFFFFFFu);
     m_Anime.Destroy();
     EXPECT_EQ(m_Heap.GetUsedSize(), used);
     EXPECT_FALSE(m_Anime.isCityCreated());
+}
+
+// The force map's figures: the marching army's soldier (entry 0, walking row 2 in the direction of
+// its march) and each foreign tribe's (entries 10 to 15, standing row 0 or walking row 2 in any of the
+// twelve directions) have a frame for every direction, inside their picture, with the figure's feet
+// on the frame's bottom and something drawn in it. The sample once held no tribe's figure, so an army
+// of a tribe stood nowhere on the map, and the soldier's table had two motions of two facings.
+TEST_F(QuorAnimeManagerTest, EveryFigureOfTheForceMapHasAFrameForEachDirection)
+{
+    using T = CQuorAnimeManager;
+    StartArchives();
+    ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
+    for (uint32_t entry : {0u, 10u, 11u, 12u, 13u, 14u, 15u}) {
+        SCOPED_TRACE(entry);
+        CQuorSurface* picture = m_Anime.pcGetPicture(T::ANIME_TYPE_CITY, entry);
+        const CQuorAnime* anime = m_Anime.pcGetAnime(T::ANIME_TYPE_CITY, entry);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(anime, nullptr);
+        uint32_t* pixels = nullptr;
+        picture->pdwGetPixelDataAndLock(&pixels);
+        const int32_t width = picture->nGetWidth();
+        const int32_t height = picture->nGetHeight();
+        for (uint32_t row : {0u, 2u}) {
+            for (uint32_t dir = 0; dir < 12; ++dir) {
+                for (uint32_t time : {0u, 200u}) {
+                    CREGION frame;
+                    CNPOINT anchor;
+                    ASSERT_TRUE(anime->bGetSurfaceRegion(frame, anchor, row, dir, time, 1)) << row << " " << dir;
+                    ASSERT_GT(frame.width, 0);
+                    ASSERT_GT(frame.height, 0);
+                    EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= width &&
+                                frame.y + frame.height <= height)
+                        << row << " " << dir << ": " << frame.x << "," << frame.y << " " << frame.width << "x"
+                        << frame.height << " on " << width << "x" << height;
+                    EXPECT_EQ(anchor.y, frame.height) << row << " " << dir;
+                    int32_t drawn = 0;
+                    for (int32_t y = std::max(frame.y, 0); y < std::min(frame.y + frame.height, height); ++y) {
+                        for (int32_t x = std::max(frame.x, 0); x < std::min(frame.x + frame.width, width); ++x) {
+                            drawn += pixels[y * width + x] != 0 ? 1 : 0;
+                        }
+                    }
+                    EXPECT_GT(drawn, 20) << row << " " << dir;
+                }
+            }
+        }
+        picture->UnlockPixelData();
+    }
 }
 
 // The city set loaded again and again (its archives then read from their kept bytes, its frames
@@ -450,10 +498,10 @@ TEST_F(QuorAnimeManagerTest, TheCitySetLoadedAgainIsWhatFreshLoadsMake)
             StartResources();
         }
         ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
-        ASSERT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu) << load;
+        ASSERT_EQ(Loaded(T::ANIME_TYPE_CITY), 0xFFFFFFFFu) << load;
         CQuorAnimeManager fresh;
         ASSERT_TRUE(fresh.bCreateCity(&m_Heap));
-        for (uint32_t entry = 0; entry < 10; ++entry) {
+        for (uint32_t entry = 0; entry < T::kCityNum; ++entry) {
             CQuorSurface* surface = m_Anime.pcGetPicture(T::ANIME_TYPE_CITY, entry);
             const Bytes expected = copied(T::kCityTable[entry].uiPicture);
             ASSERT_FALSE(expected.empty()) << entry;
@@ -535,11 +583,11 @@ TEST_F(QuorAnimeManagerTest, TheCitySetMadeWhenReachedIsTheSetLoadedAtOnce)
             }
             asked |= entry < T::kCityNum ? 1u << entry : 0;
         }
-        // Nothing for the entries not asked for: the sample holds 0-9, so none of them means
-        // nothing beyond the slots, all of them what the set loaded at once (held beside) takes.
-        if ((asked & 0x3FFu) == 0) {
+        // Nothing for the entries not asked for: the sample holds every entry, so none of them
+        // means nothing beyond the slots, all of them what the set loaded at once (held beside) takes.
+        if ((asked & 0xFFFFu) == 0) {
             EXPECT_EQ(m_Heap.GetUsedSize(), slots) << c.pcName;
-        } else if ((asked & 0x3FFu) == 0x3FFu) {
+        } else if ((asked & 0xFFFFu) == 0xFFFFu) {
             EXPECT_EQ(m_Heap.GetUsedSize() - empty, 2 * all) << c.pcName;
         } else {
             EXPECT_LT(m_Heap.GetUsedSize() - empty, 2 * all) << c.pcName;
@@ -558,7 +606,7 @@ TEST_F(QuorAnimeManagerTest, TheCitySetMadeWhenReachedIsTheSetLoadedAtOnce)
     // Owed entries given back unmade, then a fresh owed set made over the same heap.
     ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap, true));
     ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap, true));
-    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu);
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0xFFFFFFFFu);
     EXPECT_EQ(m_Heap.GetUsedSize() - empty, 2 * all);
     m_Anime.Destroy();
     atOnce.Destroy();
