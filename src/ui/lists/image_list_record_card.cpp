@@ -28,8 +28,9 @@ constexpr char kRenownCaption[] = "\x97\x45\x96\xBC";
 const CREGION kCardSource(0, 0, 256, 360);
 const CREGION kCardPlace(13, 90, 256, 360);
 const CNPOINT kMarkerAt(45, 2);
-// The renown row: under the card, caption left and value right.
-const CParamView2::SLayoutParamBase kRowRegion{13, 372, 224, 30};
+// The renown row: in the band between the rank sign (45, 2, 160 x 44) and the card, caption left and
+// value right, so that it hides neither the sign nor the card's rank and win-rate line.
+const CParamView2::SLayoutParamBase kRowRegion{13, 53, 224, 30};
 const CParamView2::SLayoutParam kRowLayout{8, 80, TEXT_LOCATE_LEFT, 90, 126, TEXT_LOCATE_RIGHT, 0};
 // The cursor frame: parts 2192 to 2200, of group 111 for the focused states.
 constexpr int32_t kFrameFirst = 2192;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/refusing_heap.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_card.h"
 #include "ui/lists/image_list_kinds.h"
@@ -611,6 +612,30 @@ TEST_F(ImageListTest, EveryTypedListBuildsItsButtonsOfItsSize)
     EXPECT_EQ(part->pcGetOverSprite()->uiGetPriority(), part->uiGetPriority() + 1);
     part->ChangePriority(40);
     EXPECT_EQ(part->pcGetOverSprite()->uiGetPriority(), 41u);
+}
+
+// The renown row of a record card stands clear of what the card shows: inside the button, below the
+// rank sign over the card (160 x 44 at (45, 2)) and above the card itself (224 x 312 at (13, 90)),
+// whose bottom lines carry the rank and the win rate.
+TEST_F(ImageListTest, ARecordCardsRenownRowCoversNeitherTheSignNorTheCard)
+{
+    std::vector<CSelData> rows(8);
+    const int32_t columns[2] = {0, -1};
+    CRecordCardImageListCtrl list(1, CREGION(40, 100, 0, 0), 8, 8, rows.data(), 1, columns, nullptr, 3, &m_Root,
+                                  &m_Heap, CNPOINT(48, 6), 2, 10);
+    auto* button = static_cast<CImageListRecordCardBtn*>(list.pcGetButton(0));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->pcGetParamRow(), nullptr);
+    const CREGION& row = button->pcGetParamRow()->rcGetArea();
+    const auto overlaps = [&row](const CREGION& r) {
+        return row.x < r.x + r.width && r.x < row.x + row.width && row.y < r.y + r.height && r.y < row.y + row.height;
+    };
+    EXPECT_GE(row.x, 0);
+    EXPECT_GE(row.y, 0);
+    EXPECT_LE(row.x + row.width, CRecordCardImageListCtrl::kImageSize.x);
+    EXPECT_LE(row.y + row.height, CRecordCardImageListCtrl::kImageSize.y);
+    EXPECT_FALSE(overlaps(CREGION(45, 2, 160, 44))) << "the row covers the rank sign";
+    EXPECT_FALSE(overlaps(CREGION(13, 90, 224, 312))) << "the row covers the card";
 }
 
 TEST_F(ImageListTest, ParentsLearnTheRowOfTheFocusedPicture)
