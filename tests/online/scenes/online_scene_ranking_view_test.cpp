@@ -74,8 +74,9 @@ protected:
         }
     }
     // The scene under a manager whose history holds the home, then the ranking; run with lines, look
-    // at frame 3.
-    void RunRanking(const std::string& lines, const std::function<void(Ranking&, COnlineMainManager&)>& look)
+    // at frame 3 and, when given, once the scene has closed.
+    using FLook = std::function<void(Ranking&, COnlineMainManager&)>;
+    void RunRanking(const std::string& lines, const FLook& look, const FLook& after = nullptr)
     {
         COnlineMainManager manager;
         const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
@@ -89,6 +90,9 @@ protected:
             ranking.DoModal();
             return 0;
         }, {{3, [&] { look(ranking, manager); }}});
+        if (after) {
+            after(ranking, manager);
+        }
         m_pManager = nullptr;
     }
     static inline std::vector<std::string> m_Lines;
@@ -209,21 +213,13 @@ TEST_F(OnlineRankingTest, AnEmptyRankingIsToldAndTheSceneLeavesAtOnce)
             CCafeNet::EntryRankingCacheZero();
             ASSERT_TRUE(CCafeNet::IsRankingCacheZero());
         }
-        COnlineMainManager manager;
-        const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
-        const _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_RANKING, m_uiOwn);
-        manager.SetHistory(&home);
-        manager.SetNextHistory(&entry);
-        Ranking ranking;
-        ranking.Initialize(&manager, manager.pGetCurrentHistory(), &m_Heap);
-        Run("wait 3\npress A\nwait 3\n", [&] {
-            ranking.DoModal();
-            return 0;
-        });
-        EXPECT_EQ(ranking.isSkip(), 1);
-        EXPECT_EQ(ranking.pcGetList(), nullptr);
-        EXPECT_EQ(m_Lines, std::vector<std::string>{c.pszTold});
-        EXPECT_EQ(manager.nGetHistoryIndex(), 0) << "back to the home";
+        RunRanking("wait 3\npress A\nwait 3\n", [](Ranking&, COnlineMainManager&) {},
+                   [&](Ranking& ranking, COnlineMainManager& manager) {
+                       EXPECT_EQ(ranking.isSkip(), 1);
+                       EXPECT_EQ(ranking.pcGetList(), nullptr);
+                       EXPECT_EQ(m_Lines, std::vector<std::string>{c.pszTold});
+                       EXPECT_EQ(manager.nGetHistoryIndex(), 0) << "back to the home";
+                   });
     }
     CCafeNet::ClearRankingCacheZero();
 }
