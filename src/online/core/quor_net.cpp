@@ -457,9 +457,11 @@ bool bRequestGetUserRanking(const _SNetGetRanking& request, int32_t /*wait*/)
             limit = ranking->uiGetReadableTotal();
         }
         if (start + kRankingPageSize > limit) {
-            const bool ok = CCafeNet::bApplyRankingCachePage(page);
+            // Every readable page is read. The wanted one comes from the cache; a ranking nobody has
+            // entered caches no page and leaves the table empty, which is an answer, not a failure.
+            static_cast<void>(CCafeNet::bApplyRankingCachePage(page));
             CloseConnectAnime();
-            return bAnswer("GetUserRanking", ok);
+            return bAnswer("GetUserRanking", true);
         }
     }
     CloseConnectAnime();

@@ -46,6 +46,9 @@ public:
     static constexpr int32_t kSceneViewWidth = 1184;
     // The key guide kept while the scene is open.
     static constexpr uint32_t kKeyGuideBytes = 128;
+    // The drawing priority of the card lists a scene opens over itself: above every piece of the
+    // scene, below the one-line narration bar, where the list letters its keys.
+    static constexpr uint32_t kCardListPriority = 0x60000;
 
     COnlineBaseView();
     ~COnlineBaseView() override;

@@ -61,7 +61,6 @@ constexpr int32_t kMesReinforceQuestion = 6757;
 constexpr int32_t kMesMaterialExpQuestion = 6609;
 constexpr E_DLGCAPTION kComposeListCaption = static_cast<E_DLGCAPTION>(126);
 constexpr EDataKind kComposeListKind = static_cast<EDataKind>(76);
-constexpr uint32_t kComposeListFlags = 0x400000;
 constexpr ECancel kComposeListCancel = static_cast<ECancel>(2);
 // "条件に一致する武将カードはありませんでした"
 constexpr const char* kNoMatchingCard =
@@ -450,7 +449,7 @@ void COnlineSceneComposeView::ShowNetUserCardList(ECARD_POS pos)
                                                         : SParamNetUserCard::kRelatedComposeBase));
         if (!material) {
             answer = list.nOpen(LISTTYPE_NORMAL, kComposeListKind, s_aFiltered, static_cast<uint32_t>(filtered), 1, 1,
-                                LBMODE_NORMAL, this, tabs, kComposeListFlags, kComposeListCancel, pGetAllocator(), nullptr, -1, 0,
+                                LBMODE_NORMAL, this, tabs, kCardListPriority, kComposeListCancel, pGetAllocator(), nullptr, -1, 0,
                                 nullptr, 0);
         } else {
             int32_t outside = 0;
@@ -462,7 +461,7 @@ void COnlineSceneComposeView::ShowNetUserCardList(ECARD_POS pos)
             }
             const int32_t most = nMaterialListMax(count, base != nullptr, outside);
             answer = list.nOpen(LISTTYPE_NORMAL, kComposeListKind, s_aFiltered, static_cast<uint32_t>(filtered), 0, most,
-                                LBMODE_MULTI, this, tabs, kComposeListFlags, kComposeListCancel, pGetAllocator(), nullptr, -1, 0,
+                                LBMODE_MULTI, this, tabs, kCardListPriority, kComposeListCancel, pGetAllocator(), nullptr, -1, 0,
                                 nullptr, 0);
             list.SyncSelectedState(s_aFiltered, filtered, s_aRows, count);
         }

@@ -234,7 +234,6 @@ constexpr int32_t kReserveParam = 487;
 constexpr int32_t kCaptionDeckEdit = 2;
 constexpr E_DLGCAPTION kListCaption = static_cast<E_DLGCAPTION>(124);
 constexpr EDataKind kDeckListData = static_cast<EDataKind>(76);
-constexpr uint32_t kDeckListPriority = 0x60000;
 // Messages.
 constexpr int32_t kMesBelowLimit = 6606;
 constexpr int32_t kMesLeaveChanged = 6792;
@@ -505,7 +504,7 @@ int32_t COnlineSceneDeckEdit::nRunList(CSelData* rows, int32_t count, int32_t si
         }
         answer = list.nOpen(LISTTYPE_NORMAL, kDeckListData, shown, static_cast<uint32_t>(shownCount),
                             single != 0 ? 1 : 0, single != 0 ? 1 : kPlaces, single != 0 ? LBMODE_NORMAL : LBMODE_MULTI,
-                            this, pDeckListTabs(), kDeckListPriority,
+                            this, pDeckListTabs(), kCardListPriority,
                             static_cast<ECancel>(2), pGetAllocator(), nullptr, -1, -1, nullptr, -1);
         list.SyncSelectedState(shown, shownCount, rows, count);
         if (list.IsEndLimitList()) {

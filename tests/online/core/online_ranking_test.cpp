@@ -437,6 +437,23 @@ TEST_F(CardRankingRequestsTest, AFailedFirstPageRemembersAnEmptyRankingAndAsksNo
     EXPECT_EQ(plat::nex::uiNexJournalCount(), calls);
 }
 
+// A ranking nobody has entered yet is read, not failed: the table is left empty, so that the ranking
+// screen can tell the player there is no one in it rather than that it could not be read; nothing
+// about it is remembered, so that the next look asks the service again.
+TEST_F(CardRankingRequestsTest, AnEmptyRankingIsReadAsATableOfNoRows)
+{
+    const CNetRankingElement* table = g_GameData.cGetNetRankingElement();
+    for (const uint32_t index : {0u, 1u, 101u}) {
+        SCOPED_TRACE(index);
+        const uint32_t before = uiRequests();
+        EXPECT_TRUE(bRequestGetUserRanking(Page(index).GetData(), 1));
+        EXPECT_EQ(table->nGetCount(), 0);
+        EXPECT_EQ(table->GetInfo().nGet<SNetRankingInfo::kTotal>(), 0);
+        EXPECT_FALSE(CCafeNet::IsRankingCacheZero());
+        EXPECT_EQ(uiRequests() - before, 2u) << "the own score, then page 1";
+    }
+}
+
 TEST_F(CardRankingRequestsTest, AWrittenScoreIsReadByPlayerAndAPlayerWithoutOneIsRemembered)
 {
     const SNetUserData user = OwnUser();

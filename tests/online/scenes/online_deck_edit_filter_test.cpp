@@ -15,6 +15,7 @@
 #include "online/core/quor_net.h"
 #include "online/scenes/online_scene_deck_edit.h"
 #include "support/online/card_scene_data.h"
+#include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_card.h"
@@ -129,9 +130,11 @@ TEST_F(OnlineDeckEditFilter, ACostChosenInTheFilterDialogNarrowsTheListTheDeckIs
 
 namespace {
 std::vector<LIST_TAB_PARAM*> s_Tabs;
+std::vector<uint32_t> s_Priorities;
 bool bCancelNoting(const list_run_log::SListCall& call, int32_t* result)
 {
     s_Tabs.push_back(call.pTabs);
+    s_Priorities.push_back(call.uiPriority);
     *result = list_run_log::nAnswerList(call, -1);
     return true;
 }
@@ -157,6 +160,7 @@ TEST_F(OnlineDeckEditFilter, BothListsShowTheFiveTabsWithTheDeckEditsRelatedColu
     scene.Initialize(nullptr, &entry, &m_Heap);
     scene.Open();
     s_Tabs.clear();
+    s_Priorities.clear();
     list_run_log::SetListAnswer(&bCancelNoting);
     scene.SelectByList();
     scene.SelectCard(scene.pcGetPlace(0));
@@ -169,6 +173,11 @@ TEST_F(OnlineDeckEditFilter, BothListsShowTheFiveTabsWithTheDeckEditsRelatedColu
     ASSERT_EQ(s_Tabs.size(), 2u);
     EXPECT_EQ(strTabs(s_Tabs[0]), expected) << "the whole deck by list";
     EXPECT_EQ(strTabs(s_Tabs[1]), expected) << "one place's card";
+    // Both stand over the scene and under the one-line narration bar, where they letter their keys.
+    for (const uint32_t priority : s_Priorities) {
+        EXPECT_GT(priority, scene.uiGetPriority());
+        EXPECT_LT(priority, COneNarrationViewManager::kDefaultPriority);
+    }
 }
 
 }  // namespace online_deck_edit_filter_test

@@ -32,6 +32,7 @@
 #include "shell/frame_pump.h"
 #include "support/online/card_scene_data.h"
 #include "support/online/net_config_file.h"
+#include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -298,6 +299,7 @@ struct SListSeen {
     int32_t nMin;
     int32_t nMax;
     ELBMode eMode;
+    uint32_t uiPriority;
     std::vector<int32_t> slots;
     std::vector<bool> selectable;
     std::vector<bool> selected;
@@ -308,7 +310,7 @@ std::vector<std::vector<int32_t>> g_Choices;
 
 bool AnswerList(const list_run_log::SListCall& call, int32_t* result)
 {
-    SListSeen seen{call.nMinChoice, call.nMaxChoice, call.eMode, {}, {}, {}};
+    SListSeen seen{call.nMinChoice, call.nMaxChoice, call.eMode, call.uiPriority, {}, {}, {}};
     for (uint32_t i = 0; i < call.uiCount; ++i) {
         const auto* card = static_cast<const CNetUserCard*>(call.pRows[i].pGetData());
         seen.slots.push_back(card->nGetSlot());
@@ -384,6 +386,11 @@ TEST_F(ComposeScene, TheCardListsKeepTheBaseTheMaterialsAndTheDeckApart)
     scene.ShowNetUserCardList(View::CARD_POS_MATERIAL);
     EXPECT_EQ(scene.nGetMaterialSlot(0), 1);
     EXPECT_EQ(scene.nGetBaseSlot(), 0);
+    // Every list stands over the scene and under the one-line narration bar, where it letters its keys.
+    for (const SListSeen& seen : g_Lists) {
+        EXPECT_GT(seen.uiPriority, scene.uiGetPriority());
+        EXPECT_LT(seen.uiPriority, COneNarrationViewManager::kDefaultPriority);
+    }
     list_run_log::SetListAnswer(nullptr);
     scene.Close();
 }

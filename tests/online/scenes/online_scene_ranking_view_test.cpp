@@ -74,8 +74,9 @@ protected:
         }
     }
     // The scene under a manager whose history holds the home, then the ranking; run with lines, look
-    // at frame 3.
-    void RunRanking(const std::string& lines, const std::function<void(Ranking&, COnlineMainManager&)>& look)
+    // at frame 3 and, when given, once the scene has closed.
+    using FLook = std::function<void(Ranking&, COnlineMainManager&)>;
+    void RunRanking(const std::string& lines, const FLook& look, const FLook& after = nullptr)
     {
         COnlineMainManager manager;
         const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
@@ -89,6 +90,9 @@ protected:
             ranking.DoModal();
             return 0;
         }, {{3, [&] { look(ranking, manager); }}});
+        if (after) {
+            after(ranking, manager);
+        }
         m_pManager = nullptr;
     }
     static inline std::vector<std::string> m_Lines;
@@ -184,26 +188,40 @@ TEST_F(OnlineRankingTest, ADamagedRowIsDrawnFromItsCheckedCopy)
     });
 }
 
+// A ranking with no one in it and one that cannot be read are told apart (6765 against 6767), and
+// either way the scene leaves at once for the home.
 TEST_F(OnlineRankingTest, AnEmptyRankingIsToldAndTheSceneLeavesAtOnce)
 {
-    // The service found no one before: the emptiness is remembered with its time.
-    CCafeNet::EntryRankingCacheZero();
-    ASSERT_TRUE(CCafeNet::IsRankingCacheZero());
-    COnlineMainManager manager;
-    const _SOnlineHistory home = _SOnlineHistory::Make(ONLINE_SCENE_USER, m_uiOwn);
-    const _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_RANKING, m_uiOwn);
-    manager.SetHistory(&home);
-    manager.SetNextHistory(&entry);
-    Ranking ranking;
-    ranking.Initialize(&manager, manager.pGetCurrentHistory(), &m_Heap);
-    Run("wait 3\npress A\nwait 3\n", [&] {
-        ranking.DoModal();
-        return 0;
-    });
-    EXPECT_EQ(ranking.isSkip(), 1);
-    EXPECT_EQ(ranking.pcGetList(), nullptr);
-    EXPECT_EQ(m_Lines, std::vector<std::string>{"ranking not read"});
-    EXPECT_EQ(manager.nGetHistoryIndex(), 0) << "back to the home";
+    struct SCase {
+        const char* pszWhat;
+        bool bRememberedFailure;  // the service's first page failed before: nothing is asked again
+        const char* pszTold;
+    };
+    const SCase cases[] = {
+        {"a remembered failure", true, "ranking not read"},
+        {"a service with no one ranked", false, "ranking empty"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        m_Lines.clear();
+        CCafeNet::ResetRankingCache();
+        CCafeNet::ClearRankingCacheZero();
+        // The signed-in layer's ranking client over the null service, where no one has a score.
+        COnlineManager::GetInstance()->CreateRankingHandler();
+        if (c.bRememberedFailure) {
+            // The emptiness is remembered with its time.
+            CCafeNet::EntryRankingCacheZero();
+            ASSERT_TRUE(CCafeNet::IsRankingCacheZero());
+        }
+        RunRanking("wait 3\npress A\nwait 3\n", [](Ranking&, COnlineMainManager&) {},
+                   [&](Ranking& ranking, COnlineMainManager& manager) {
+                       EXPECT_EQ(ranking.isSkip(), 1);
+                       EXPECT_EQ(ranking.pcGetList(), nullptr);
+                       EXPECT_EQ(m_Lines, std::vector<std::string>{c.pszTold});
+                       EXPECT_EQ(manager.nGetHistoryIndex(), 0) << "back to the home";
+                   });
+    }
+    CCafeNet::ClearRankingCacheZero();
 }
 
 }  // namespace online_scene_ranking_view_test

@@ -157,9 +157,11 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
     }
 }
 
-// The start-up menus' guide is the main menu's too, where B asks whether to quit the game: its word
-// for B is one that is true there and on the screens B leaves for the one before.
-TEST(SharedKeyGuideContent, TheStartUpMenusGuideSaysWhatBDoesOnTheMainMenuToo)
+// The guide the start-up menus, the editors' pages, the online scenes and several command dialogs share:
+// on each of them B goes back a step (out of a sub-page, to the list or scene before, out of the
+// dialog; on the main menu it asks first whether to quit), so it names B "Back", the word every other
+// guide gives a B that goes back, and not "Leave", which would tell a player B ends the screen or mode.
+TEST(SharedKeyGuideContent, TheSharedDecideGuideNamesBBack)
 {
     std::vector<msgc::SMessage> messages;
     std::string error;
@@ -170,14 +172,24 @@ TEST(SharedKeyGuideContent, TheStartUpMenusGuideSaysWhatBDoesOnTheMainMenuToo)
     }
     ASSERT_NE(guide, nullptr);
     for (const msgc::SAlternative& alt : guide->alternatives) {
-        std::string letters;
+        // The word the B picture stands before: the letters up to the next picture, spaces trimmed.
+        std::string word;
+        bool afterB = false;
+        bool named = false;
         for (const msgc::STextItem& item : alt.text) {
+            if (item.eKind == msgc::STextItem::KEY) {
+                named = named || item.uiValue == kKeyB;
+                afterB = item.uiValue == kKeyB;
+                continue;
+            }
             for (const char32_t c : item.chars) {
-                letters += c < 0x80 ? static_cast<char>(c) : '?';
+                if (afterB && c != U' ') {
+                    word += c < 0x80 ? static_cast<char>(c) : '?';
+                }
             }
         }
-        EXPECT_EQ(letters.find("Back"), std::string::npos) << letters;
-        EXPECT_NE(letters.find("Leave"), std::string::npos) << letters;
+        EXPECT_TRUE(named);
+        EXPECT_EQ(word, "Back");
     }
 }
 
