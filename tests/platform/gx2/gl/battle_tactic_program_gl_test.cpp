@@ -83,6 +83,20 @@ uint32_t uiBannerWidth(const plat::SGx2Frame& frame)
     return width;
 }
 
+#ifdef QUOR_PROGRAM
+// The first battle shown on the player's content, played by a battle script of tests/battle/scripts/
+// for a number of ticks; its battle log is the work folder's battle.txt, its output battle.log.
+int nPlayBattle(const program_run::CProgramWork& work, const char* pszScript, int32_t nTicks)
+{
+    const program_run::SProgramRun battle{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
+                                                       pszScript, nTicks, work.strFile("battle.txt")),
+        .strLog = "battle.log"};
+    return work.nRun(battle);
+}
+#endif
+
 // The player's army's command points on each tick line of the battle log ("points <his>,<enemy's>"),
 // by tick.
 std::map<int32_t, int32_t> PlayerPointsByTick(const std::string& log)
@@ -108,12 +122,7 @@ TEST(BattleTacticProgramGl, YCastsTheTacticWithItsWholeCutinAndTheArmyPaysItsPoi
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork work("tactic_cutin");
     ASSERT_TRUE(work.bMade());
-    const program_run::SProgramRun battle{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
-                                                       "tactic_cutin.txt", kCutinBattleTicks, work.strFile("battle.txt")),
-        .strLog = "battle.log"};
-    ASSERT_EQ(work.nRun(battle), 0) << work.strLogText("battle.log");
+    ASSERT_EQ(nPlayBattle(work, "tactic_cutin.txt", kCutinBattleTicks), 0) << work.strLogText("battle.log");
     // Y's order for his first unit's tactic, then its cut-in, whole and carried out.
     const std::string log = work.strLogText("battle.txt");
     std::smatch order;
@@ -162,12 +171,7 @@ TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBa
     ASSERT_EQ(settings.nGet<CGameSystemData::kBattleEffect>(), BATTLE_EFFECT_TINY_TACTICS);
 
     ASSERT_TRUE(work.bClear("dump"));
-    const program_run::SProgramRun battle{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
-                                                       "tactic_and_plan.txt", kBattleTicks, work.strFile("battle.txt")),
-        .strLog = "battle.log"};
-    ASSERT_EQ(work.nRun(battle), 0) << work.strLogText("battle.log");
+    ASSERT_EQ(nPlayBattle(work, "tactic_and_plan.txt", kBattleTicks), 0) << work.strLogText("battle.log");
     // The player's tactic (his first unit's, unit 0) is cut in instantly.
     const std::string log = work.strLogText("battle.txt");
     EXPECT_TRUE(std::regex_search(log, std::regex("\norder [0-9]+ 0 m 9 ")));
