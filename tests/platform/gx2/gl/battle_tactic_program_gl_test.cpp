@@ -4,10 +4,13 @@
 // played by tests/battle/scripts/tactic_and_plan.txt. Its frame before Y shows the selected unit's face
 // button raised under the player's cursor frame, the unit's face seen through the frame, and the
 // tactic's Y sign on the face; once Y casts the tactic, its cut-in is the instant one (the battle log's
-// cut-in line) and its banner slides in from the left edge instead of the whole cut-in.
+// cut-in line) and its banner slides in from the left edge instead of the whole cut-in. With the
+// settings' default the same cast from the player's key (tests/battle/scripts/tactic_cutin.txt) plays
+// the whole cut-in, held against its golden, and his army pays the tactic's points.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -80,6 +83,70 @@ uint32_t uiBannerWidth(const plat::SGx2Frame& frame)
     return width;
 }
 
+#ifdef QUOR_PROGRAM
+// The first battle shown on the player's content, played by a battle script of tests/battle/scripts/
+// for a number of ticks; its battle log is the work folder's battle.txt, its output battle.log.
+int nPlayBattle(const program_run::CProgramWork& work, const char* pszScript, int32_t nTicks)
+{
+    const program_run::SProgramRun battle{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
+                                                       pszScript, nTicks, work.strFile("battle.txt")),
+        .strLog = "battle.log"};
+    return work.nRun(battle);
+}
+#endif
+
+// The player's army's command points on each tick line of the battle log ("points <his>,<enemy's>"),
+// by tick.
+std::map<int32_t, int32_t> PlayerPointsByTick(const std::string& log)
+{
+    std::map<int32_t, int32_t> points;
+    const std::regex line("\ntick ([0-9]+) [^\n]* points (-?[0-9]+),");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        points[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+    }
+    return points;
+}
+
+// His cavalry's tactic costs five command points, which the bar and the log count in tens.
+constexpr int32_t kCavalryTacticCost = 50;
+// The battle ends some ticks after the cut-in's frame (the tactic is cast at about tick 565).
+constexpr int32_t kCutinBattleTicks = 600;
+
+TEST(BattleTacticProgramGl, YCastsTheTacticWithItsWholeCutinAndTheArmyPaysItsPoints)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork work("tactic_cutin");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_EQ(nPlayBattle(work, "tactic_cutin.txt", kCutinBattleTicks), 0) << work.strLogText("battle.log");
+    // Y's order for his first unit's tactic, then its cut-in, whole and carried out.
+    const std::string log = work.strLogText("battle.txt");
+    std::smatch order;
+    ASSERT_TRUE(std::regex_search(log, order, std::regex("\norder ([0-9]+) 0 m 9 0 ")));
+    std::smatch cutin;
+    ASSERT_TRUE(std::regex_search(log, cutin, std::regex("\ncutin ([0-9]+) 2 0,[0-9]+,[0-9]+ instant ([01]) enabled ([01])\n")))
+        << "the player's tactic was not cut in";
+    EXPECT_EQ(cutin[2], "0") << "the cut-in was the short one";
+    EXPECT_EQ(cutin[3], "1") << "the cut-in found the tactic no longer usable";
+    const int32_t cast = std::stoi(cutin[1]);
+    EXPECT_GE(cast, std::stoi(order[1]));
+    // The army pays the tactic's points on the tick after the cut-in begins, not before.
+    const std::map<int32_t, int32_t> points = PlayerPointsByTick(log);
+    ASSERT_TRUE(points.contains(cast) && points.contains(cast + 1));
+    EXPECT_GE(points.at(cast), kCavalryTacticCost);
+    EXPECT_EQ(points.at(cast + 1), points.at(cast) - kCavalryTacticCost);
+
+    const plat::SGx2Frame whole = work.Shot("tactic_cutin");
+    ASSERT_EQ(whole.uiWidth, 1280u);
+    ASSERT_EQ(whole.uiHeight, 720u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "tactic_cutin_player", whole));
+#endif
+}
+
 TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBannerIn)
 {
 #ifndef QUOR_PROGRAM
@@ -104,12 +171,7 @@ TEST(BattleTacticProgramGl, TheFaceButtonSignsTheTacticAndShortTacticsSlideItsBa
     ASSERT_EQ(settings.nGet<CGameSystemData::kBattleEffect>(), BATTLE_EFFECT_TINY_TACTICS);
 
     ASSERT_TRUE(work.bClear("dump"));
-    const program_run::SProgramRun battle{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = program_run::strShownFirstBattle(std::string(QUOR_BATTLE_GOLDEN_DIR) + "/../../scripts/",
-                                                       "tactic_and_plan.txt", kBattleTicks, work.strFile("battle.txt")),
-        .strLog = "battle.log"};
-    ASSERT_EQ(work.nRun(battle), 0) << work.strLogText("battle.log");
+    ASSERT_EQ(nPlayBattle(work, "tactic_and_plan.txt", kBattleTicks), 0) << work.strLogText("battle.log");
     // The player's tactic (his first unit's, unit 0) is cut in instantly.
     const std::string log = work.strLogText("battle.txt");
     EXPECT_TRUE(std::regex_search(log, std::regex("\norder [0-9]+ 0 m 9 ")));
