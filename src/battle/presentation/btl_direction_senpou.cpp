@@ -31,6 +31,7 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/text_area_base.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -369,8 +370,12 @@ void CBtlDirectionSenpou::DrawTextWithAlpha(CQuorSurface* surface, const CREGION
         return;
     }
     area->DrawFillClear(1);
-    LayoutHelper::DrawTextInRegion(area, CREGION(0, 0, box.width, box.height), text, TEXT_LOCATE_CENTER,
-                                   static_cast<EFontColor>(senpou::kTextColour), static_cast<EFontType>(font));
+    // Centred by the font's own height: the name's 64-dot letters fill their 64-row box, where a line
+    // placed for the small font would lose their lower third.
+    CTextArea lettering(area);
+    lettering.SetFontType(static_cast<EFontType>(font));
+    lettering.SetFontColor(static_cast<EFontColor>(senpou::kTextColour));
+    lettering.strDrawTextXY(TEXT_LOCATE_CENTER, text != nullptr ? text : "", nullptr);
     surface->DrawSurfaceBlend(area, CREGION(0, 0, box.width, box.height), box, m_byTextAlpha);
     btl_bar::ReleaseImage(area);
 }
