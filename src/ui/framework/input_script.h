@@ -117,8 +117,9 @@ inline constexpr const char* kPointMiddleMap = "middlemap";
 // selection has opened (its fade-in and the cities' pulse run from the next frame).
 inline constexpr const char* kPointScenarios = "scenarios";
 inline constexpr const char* kPointSovereigns = "sovereigns";
-// An entry menu (the option menu, the edit menu) or an extras menu (the records', the collaboration's)
-// has opened: its fade-in and the focused button's pulse run from the next frame.
+// An entry menu (the option menu, the edit menu) or an extras menu (the records', the collaboration's,
+// the editor's new-officer and new-item menus) has opened: its fade-in and the focused button's pulse
+// run from the next frame.
 inline constexpr const char* kPointEntries = "entries";
 inline constexpr const char* kPointExtras = "extras";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
