@@ -18,6 +18,7 @@
 #include "startup/startup_util.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
@@ -172,6 +173,8 @@ void CExtrasMenuDlg::Open()
     }
     // Both menus answer A and B alike, with or without a help topic.
     DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
+    // Opened: the buttons' fade-in and the focused button's pulse run from the next frame on.
+    input_script::ReachPoint(input_script::kPointExtras);
 }
 
 void CExtrasMenuDlg::Update(float seconds)

@@ -12,6 +12,7 @@
 #include "startup/startup_util.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/child_button.h"
@@ -375,6 +376,8 @@ void CStartupEntryMenuDialog::Open()
     SetTitle(static_cast<E_DLGCAPTION>(m_nCaption), 0);
     CStartupBaseDialog::Open();
     DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
+    // Opened: the entries' fade-in and the focused entry's pulse run from the next frame on.
+    input_script::ReachPoint(input_script::kPointEntries);
 }
 
 void CStartupEntryMenuDialog::Close()

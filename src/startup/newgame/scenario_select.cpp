@@ -14,6 +14,7 @@
 #include "startup/newgame/startup_map.h"
 #include "startup/startup_util.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -237,6 +238,8 @@ void CStartupScenarioView::Create(uint32_t id, uint32_t priority, const CREGION&
     CreateStrButton();
     if (fadeMs != 0) {
         SetAnime(fadeMs);
+    } else {
+        input_script::ReachPoint(input_script::kPointScenarios);
     }
     UpdateScenarioButton();
     ChangeStatus(m_nVisible > 0 ? m_apcButton[0] : nullptr, 0);
@@ -591,6 +594,10 @@ void CStartupScenarioView::UpdateAnime()
 {
     if (m_Fade.Update() != 0) {
         SetAnimeAlpha(m_Fade.m_nValue);
+        if (!m_Fade.IsAnime()) {
+            // The selection has finished opening: an input script may go on from its faded-in screen.
+            input_script::ReachPoint(input_script::kPointScenarios);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "strategy/screen/middle_map.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
@@ -499,6 +500,10 @@ void CDavrOpeningMiddleMapSelectDialog::Open()
         g_WindowSystem.SetFocusView(m_pcView, 0);
     }
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
+    // Opened: the fade-in and the pulse of the focused force's cities run from the next frame on, so
+    // that an input script counting frames from here sees them at the same step however long the
+    // selection took to build.
+    input_script::ReachPoint(input_script::kPointSovereigns);
 }
 
 void CDavrOpeningMiddleMapSelectDialog::Close()

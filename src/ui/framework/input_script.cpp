@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -217,14 +218,20 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         return true;
     }
     if (verb == "await") {
-        if (w.size() != 2 ||
-            (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots && w[1] != kPointBattle &&
-             w[1] != kPointCouncil && w[1] != kPointResult && w[1] != kPointMap && w[1] != kPointStages &&
-             w[1] != kPointFormation && w[1] != kPointDirections && w[1] != kPointCards && w[1] != kPointDuel &&
-             w[1] != kPointRound && w[1] != kPointChoice && w[1] != kPointOfficers && w[1] != kPointCreation &&
-             w[1] != kPointItems && w[1] != kPointPage && w[1] != kPointMiddleMap)) {
-            *why = "await needs a point: title, menu, slots, council, battle, result, map, stages, formation, "
-                   "directions, cards, duel, round, choice, officers, creation, items, page or middlemap";
+        // Every point the program reaches, in the order the reason below lists them.
+        static constexpr const char* kPoints[] = {
+            kPointTitle,     kPointMenu,      kPointSlots,     kPointCouncil,    kPointBattle,   kPointResult,
+            kPointMap,       kPointStages,    kPointFormation, kPointDirections, kPointCards,    kPointDuel,
+            kPointRound,     kPointChoice,    kPointOfficers,  kPointCreation,   kPointItems,    kPointPage,
+            kPointMiddleMap, kPointScenarios, kPointSovereigns, kPointEntries,   kPointExtras};
+        bool known = false;
+        std::string list;
+        for (const char* point : kPoints) {
+            known = known || (w.size() == 2 && w[1] == point);
+            list += (list.empty() ? "" : point == kPoints[std::size(kPoints) - 1] ? " or " : ", ") + std::string(point);
+        }
+        if (!known) {
+            *why = "await needs a point: " + list;
             return false;
         }
         action->strAwait = w[1];

@@ -113,6 +113,15 @@ inline constexpr const char* kPointCreation = "creation";
 inline constexpr const char* kPointItems = "items";
 inline constexpr const char* kPointPage = "page";
 inline constexpr const char* kPointMiddleMap = "middlemap";
+// The new game's scenario selection has faded in (it takes the pad from then on); its sovereign
+// selection has opened (its fade-in and the cities' pulse run from the next frame).
+inline constexpr const char* kPointScenarios = "scenarios";
+inline constexpr const char* kPointSovereigns = "sovereigns";
+// An entry menu (the option menu, the edit menu) or an extras menu (the records', the collaboration's,
+// the editor's new-officer and new-item menus) has opened: its fade-in and the focused button's pulse
+// run from the next frame.
+inline constexpr const char* kPointEntries = "entries";
+inline constexpr const char* kPointExtras = "extras";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.
