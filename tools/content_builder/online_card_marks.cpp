@@ -25,14 +25,7 @@ constexpr int32_t kCardCorner = 10;
 const std::vector<uint8_t>& BoxLettering(int32_t part, const char* label, const SIdCodedPartSize& size, int32_t left,
                                          int32_t top, int32_t width, int32_t height)
 {
-    struct SCache {
-        int32_t nPart = -1;
-        uint16_t uiWidth = 0;
-        uint16_t uiHeight = 0;
-        std::vector<uint8_t> coverage;
-    };
-    thread_local SCache s_Cache;
-    if (s_Cache.nPart != part || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+    return KeptLettering(part, size, [&] {
         const SIdCodedPartSize box{static_cast<uint16_t>(width), static_cast<uint16_t>(height)};
         const std::vector<uint8_t> inner = InsetNameLettering(label, box, 0, 0, 2);
         std::vector<uint8_t> coverage(size_t{size.uiWidth} * size.uiHeight, 0);
@@ -45,9 +38,8 @@ const std::vector<uint8_t>& BoxLettering(int32_t part, const char* label, const 
                 }
             }
         }
-        s_Cache = SCache{part, size.uiWidth, size.uiHeight, std::move(coverage)};
-    }
-    return s_Cache.coverage;
+        return coverage;
+    });
 }
 
 // The colour over ground of the lettering's outlined ink at x, y (the ground where there is none).
@@ -65,6 +57,19 @@ SPartColour Lettered(const std::vector<uint8_t>& coverage, const SIdCodedPartSiz
 int32_t nCardDepth(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     return shape::nInsideRounded(x, y, 0, 0, size.uiWidth, size.uiHeight, kCardCorner);
+}
+
+// A card's rim at depth (from -1 outside to rim, its last row): see-through outside, a dark outline,
+// the gold lit along its outer half, darker on its inner rows.
+SPartColour CardRim(int32_t depth, int32_t rim)
+{
+    if (depth < 0) {
+        return kClear;
+    }
+    if (depth == 0) {
+        return kInk;
+    }
+    return depth <= rim / 2 ? kGoldLight : depth < rim ? kGold : kGoldDark;
 }
 
 // The empty place: a dark see-through well, a dashed gold line 5 in from its edge along the card's
@@ -104,17 +109,8 @@ SPartColour EmptyPlacePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 SPartColour MaterialTrayPixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t depth = nCardDepth(size, x, y);
-    if (depth < 0) {
-        return kClear;
-    }
-    if (depth == 0) {
-        return kInk;
-    }
-    if (depth <= 4) {
-        return depth <= 2 ? kGoldLight : kGold;
-    }
-    if (depth == 5) {
-        return kGoldDark;
+    if (depth <= 5) {
+        return CardRim(depth, 5);
     }
     if (depth == 9) {
         return SPartColour{96, 80, 52, 255};
@@ -233,14 +229,8 @@ SPartColour ReinforceSignPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
 SPartColour FusionResultFramePixel(const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     const int32_t depth = nCardDepth(size, x, y);
-    if (depth < 0) {
-        return kClear;
-    }
-    if (depth == 0) {
-        return kInk;
-    }
     if (depth <= 6) {
-        return depth <= 2 ? kGoldLight : depth <= 4 ? kGold : kGoldDark;
+        return CardRim(depth, 6);
     }
     const float cx = static_cast<float>(size.uiWidth) / 2.0f;
     const float cy = static_cast<float>(size.uiHeight) * 0.44f;

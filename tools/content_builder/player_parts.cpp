@@ -2134,6 +2134,22 @@ SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
 
 }  // namespace player_parts_cpp
 
+const std::vector<uint8_t>& KeptLettering(int32_t part, const SIdCodedPartSize& size,
+                                          const std::function<std::vector<uint8_t>()>& letter)
+{
+    struct SCache {
+        int32_t nPart = -1;
+        uint16_t uiWidth = 0;
+        uint16_t uiHeight = 0;
+        std::vector<uint8_t> coverage;
+    };
+    thread_local SCache s_Cache;
+    if (s_Cache.nPart != part || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+        s_Cache = SCache{part, size.uiWidth, size.uiHeight, letter()};
+    }
+    return s_Cache.coverage;
+}
+
 SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
     using namespace player_parts_cpp;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter();
 // Coverage bytes over the whole part (size.uiWidth x size.uiHeight); empty without the font.
 std::vector<uint8_t> InsetNameLettering(const char* name, const SIdCodedPartSize& size, int32_t insetX, int32_t insetY,
                                         int32_t cellMargin);
+
+// The lettering of the part last asked at this size, lettered by letter when another part or size was
+// asked since (the painters ask for a part's pixels one by one): kept for the asking thread.
+const std::vector<uint8_t>& KeptLettering(int32_t part, const SIdCodedPartSize& size,
+                                          const std::function<std::vector<uint8_t>()>& letter);
 
 // Lettering's pixel (coverage bytes of the part's size): light ink where the letters are, a dark
 // outline a pixel round them, so that they read over any ground; see-through elsewhere.
