@@ -42,6 +42,7 @@
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_online_images.h"
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_promotion_parts.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "ui/widgets/layout_helper.h"
@@ -247,7 +248,8 @@ private:
 
 // The default content folder holds the player's UI parts: each bundle there holds what the id-coded
 // folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
-// groups and the event map's group, the online frame buffer's image sets, and the digit sheets (resource 1672: the sprite numbers are
+// groups, the event map's group and the promotion's painted groups (the house choice's pictures), the
+// online frame buffer's image sets, and the digit sheets (resource 1672: the sprite numbers are
 // pictures of the widget layer, read beside its UI parts, and only the id-coded set's cells decode),
 // which are the player's as the builder draws them now, the portrait files, whose faces are painted (ThePlayersContentPaintsEveryOfficersOwnFaceInEverySize),
 // the event stills, which only the player's set holds or paints over the id-coded ones, and the
@@ -261,7 +263,8 @@ TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
     player[CSpriteNumberManager::kSheetResource] = BuildDigitSheets(EPartLook::PLAYER);
     for (std::vector<SContentResource> resources : {SampleBattleWindowGroupResources(EPartLook::PLAYER),
                                                     SampleEventMapResources(EPartLook::PLAYER),
-                                                    SampleOnlineImageSetResources(EPartLook::PLAYER)}) {
+                                                    SampleOnlineImageSetResources(EPartLook::PLAYER),
+                                                    SamplePromotionPartResources(EPartLook::PLAYER)}) {
         for (SContentResource& r : resources) {
             player[r.uiId] = std::move(r.data);
         }

@@ -268,13 +268,14 @@ SPartColour BuildingCardPixel(int32_t part, uint32_t picture, const char* name, 
     if (name != nullptr && y >= h - 2 - band) {
         struct SCache {
             int32_t nPart = -1;
+            const char* pcName = nullptr;
             int32_t nWidth = 0;
             int32_t nHeight = 0;
             std::vector<uint8_t> coverage;
         };
         thread_local SCache s_Cache;
-        if (s_Cache.nPart != part || s_Cache.nWidth != w - 4 || s_Cache.nHeight != band) {
-            s_Cache = SCache{part, w - 4, band, Lettered(name, w - 4, band - 2, 18)};
+        if (s_Cache.nPart != part || s_Cache.pcName != name || s_Cache.nWidth != w - 4 || s_Cache.nHeight != band) {
+            s_Cache = SCache{part, name, w - 4, band, Lettered(name, w - 4, band - 2, 18)};
             s_Cache.coverage.resize(static_cast<size_t>(w - 4) * band, 0);
         }
         const SPartColour ground = BlendColour(SPartColour{70, 48, 28, 255}, SPartColour{44, 28, 16, 255}, y - (h - 2 - band), band);
@@ -363,6 +364,15 @@ const char* pcFacilityKindName(int32_t kind)
     return kind >= 0 && kind < 8 ? kNames[kind] : "Vacant";
 }
 
+SPartColour FacilityCardPixel(int32_t kind, const char* name, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    using namespace city_view_pictures_cpp;
+    if (kind < 0 || kind >= 8 || x < 0 || y < 0 || x >= size.uiWidth || y >= size.uiHeight) {
+        return kClear;
+    }
+    return BuildingCardPixel(kDesignPictureFirst + kind, kCityHouseKindPart[kind], name, size, x, y);
+}
+
 SIdCodedPartSize CityWindowPartSize(int32_t part)
 {
     using namespace city_view_pictures_cpp;
@@ -425,7 +435,7 @@ SPartColour CityViewPicturePixel(int32_t part, const SIdCodedPartSize& size, int
     }
     if (part >= kDesignPictureFirst && part <= kDesignPictureLast) {
         const int32_t kind = part - kDesignPictureFirst;
-        return BuildingCardPixel(part, kCityHouseKindPart[kind], pcFacilityKindName(kind), size, x, y);
+        return FacilityCardPixel(kind, pcFacilityKindName(kind), size, x, y);
     }
     if (part >= kHousePictureFirst && part <= kHousePictureLast) {
         return BuildingCardPixel(part, uiHousePicture(part), nullptr, size, x, y);

@@ -60,4 +60,9 @@ SPartColour CityViewPicturePixel(int32_t part, const SIdCodedPartSize& size, int
 // The name a facility kind's pictures are lettered with (kinds 0-7); "Vacant" for any other.
 const char* pcFacilityKindName(int32_t kind);
 
+// A facility kind's building card (kinds 0-7; see-through for any other) at this size: the kind's
+// building between a sky and the ground in a rim, name lettered across a band at its foot (the
+// construction window's design pictures, the promotion's house choice).
+SPartColour FacilityCardPixel(int32_t kind, const char* name, const SIdCodedPartSize& size, int32_t x, int32_t y);
+
 }  // namespace content_builder

@@ -727,6 +727,12 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
                : part == kStarFrame           ? SIdCodedPartSize{80, 16}
                                               : SIdCodedPartSize{16, 16};
     }
+    if (part == 1609 || (part >= 1611 && part <= 1612) || (part >= 1647 && part <= 1650) ||
+        (part >= 1757 && part <= 1759) || part == 1761) {
+        // The online card scenes' marks and the paged lists' page turns, at the sizes their scenes
+        // draw them, which the player's table gives.
+        return PlayerPartSize(part);
+    }
     if (part == 4941 || part == 4942) {
         // The officer editor's voice-row arrows.
         return {16, 20};

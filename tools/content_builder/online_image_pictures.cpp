@@ -94,18 +94,151 @@ bool bInCrest(int32_t shape, float dx, float dy, float r)
     }
 }
 
-// A decoration: a crest in the card's free middle (between the name and the title) and brackets in
-// its four corners, in the variant's hue with a light edge, see-through elsewhere.
+// The avatar kinds the decorations take in turn: an officer, an animal, an item, a mascot, another
+// thing (a banner).
+enum class EAvatar { OFFICER, ANIMAL, ITEM, MASCOT, OTHER };
+constexpr int32_t kAvatarKinds = 5;
+
+// The avatar's figure at dx, dy from the medallion's middle (radius r): its colour, or see-through
+// where the figure is not.
+SPartColour AvatarFigure(EAvatar kind, const SPartColour& hue, float dx, float dy, float r)
+{
+    namespace sh = shape;
+    const float u = r / 58.0f;  // the figures are drawn for a medallion of radius 58
+    const auto in = [](float d) { return d <= 0.0f; };
+    constexpr SPartColour kSkin{236, 200, 164, 255};
+    constexpr SPartColour kDark{34, 28, 26, 255};
+    constexpr SPartColour kWhite{246, 242, 232, 255};
+    switch (kind) {
+    case EAvatar::OFFICER: {
+        // Helmet horns, the helmet, the face under it, lacquered shoulders.
+        const float horns = std::min(sh::Capsule(dx, dy, 0, -24 * u, -24 * u, -50 * u, 3.5f * u),
+                                     sh::Capsule(dx, dy, 0, -24 * u, 24 * u, -50 * u, 3.5f * u));
+        if (in(horns)) {
+            return kGold;
+        }
+        if (in(sh::Ellipse(dx, dy, 0, -10 * u, 26 * u, 20 * u)) && dy < -6 * u) {
+            return dy > -10 * u ? Scaled(kGold, 80) : SPartColour{70, 72, 86, 255};
+        }
+        if (in(sh::Ellipse(dx, dy, 0, 6 * u, 17 * u, 20 * u))) {
+            const bool eye = in(sh::Ellipse(dx, dy, -7 * u, 4 * u, 2.5f * u, 2.5f * u)) ||
+                             in(sh::Ellipse(dx, dy, 7 * u, 4 * u, 2.5f * u, 2.5f * u));
+            const bool mouth = in(sh::Capsule(dx, dy, -5 * u, 16 * u, 5 * u, 16 * u, 1.0f * u));
+            return eye || mouth ? kDark : kSkin;
+        }
+        if (in(sh::Ellipse(dx, dy, 0, 54 * u, 46 * u, 28 * u))) {
+            const bool lace = static_cast<int32_t>(dy / u) % 8 < 2;
+            return lace ? kGold : Scaled(SPartColour{176, 44, 36, 255}, 100);
+        }
+        return SPartColour{0, 0, 0, 0};
+    }
+    case EAvatar::ANIMAL: {
+        // A tiger's head: pointed ears, striped orange fur, a white muzzle, a dark nose.
+        const bool ear = in(sh::Ellipse(dx, dy, -24 * u, -24 * u, 10 * u, 13 * u)) ||
+                         in(sh::Ellipse(dx, dy, 24 * u, -24 * u, 10 * u, 13 * u));
+        const bool head = in(sh::Ellipse(dx, dy, 0, 4 * u, 34 * u, 30 * u));
+        if (!ear && !head) {
+            return SPartColour{0, 0, 0, 0};
+        }
+        if (in(sh::Ellipse(dx, dy, 0, 16 * u, 6 * u, 4 * u))) {
+            return kDark;
+        }
+        if (in(sh::Ellipse(dx, dy, -12 * u, -2 * u, 4 * u, 4 * u)) || in(sh::Ellipse(dx, dy, 12 * u, -2 * u, 4 * u, 4 * u))) {
+            return kDark;
+        }
+        if (in(sh::Ellipse(dx, dy, 0, 22 * u, 16 * u, 11 * u))) {
+            return kWhite;
+        }
+        const bool stripe = in(sh::Capsule(dx, dy, 0, -24 * u, 0, -12 * u, 2.5f * u)) ||
+                            in(sh::Capsule(dx, dy, -30 * u, 2 * u, -20 * u, 6 * u, 2.0f * u)) ||
+                            in(sh::Capsule(dx, dy, 30 * u, 2 * u, 20 * u, 6 * u, 2.0f * u)) ||
+                            in(sh::Capsule(dx, dy, -28 * u, 14 * u, -19 * u, 15 * u, 2.0f * u)) ||
+                            in(sh::Capsule(dx, dy, 28 * u, 14 * u, 19 * u, 15 * u, 2.0f * u));
+        return stripe ? kDark : SPartColour{226, 142, 48, 255};
+    }
+    case EAvatar::ITEM: {
+        // A sword across the medallion: a steel blade, a gold guard, a wrapped grip and pommel.
+        const float blade = sh::Capsule(dx, dy, -8 * u, 8 * u, 34 * u, -34 * u, 5 * u);
+        if (in(sh::Capsule(dx, dy, -20 * u, -4 * u, 4 * u, 20 * u, 4 * u))) {
+            return kGold;
+        }
+        if (in(sh::Capsule(dx, dy, -10 * u, 10 * u, -30 * u, 30 * u, 4 * u))) {
+            return SPartColour{96, 40, 36, 255};
+        }
+        if (in(sh::Ellipse(dx, dy, -33 * u, 33 * u, 6 * u, 6 * u))) {
+            return kGold;
+        }
+        if (in(blade)) {
+            return dx - dy > 26 * u * 1.0f ? SPartColour{250, 252, 255, 255} : SPartColour{188, 196, 210, 255};
+        }
+        return SPartColour{0, 0, 0, 0};
+    }
+    case EAvatar::MASCOT: {
+        // A round white creature: big eyes with a light in each, pink cheeks, a small smile.
+        if (!in(sh::Ellipse(dx, dy, 0, 8 * u, 38 * u, 34 * u)) && !in(sh::Ellipse(dx, dy, 0, -22 * u, 8 * u, 8 * u))) {
+            return SPartColour{0, 0, 0, 0};
+        }
+        for (const float ex : {-13.0f, 13.0f}) {
+            if (in(sh::Ellipse(dx, dy, (ex + 2) * u, 0, 2.5f * u, 2.5f * u))) {
+                return kWhite;
+            }
+            if (in(sh::Ellipse(dx, dy, ex * u, 2 * u, 6 * u, 8 * u))) {
+                return kDark;
+            }
+            if (in(sh::Ellipse(dx, dy, ex * 1.7f * u, 16 * u, 7 * u, 4 * u))) {
+                return SPartColour{244, 150, 160, 255};
+            }
+        }
+        if (in(sh::Capsule(dx, dy, -6 * u, 18 * u, 0, 22 * u, 1.5f * u)) ||
+            in(sh::Capsule(dx, dy, 0, 22 * u, 6 * u, 18 * u, 1.5f * u))) {
+            return kDark;
+        }
+        return dy < -20 * u ? Scaled(hue, 150) : kWhite;
+    }
+    case EAvatar::OTHER: {
+        // A war banner on its pole, a light disc on the cloth.
+        if (in(sh::Capsule(dx, dy, -22 * u, -44 * u, -22 * u, 46 * u, 3 * u))) {
+            return SPartColour{120, 84, 48, 255};
+        }
+        if (in(sh::Ellipse(dx, dy, -22 * u, -46 * u, 5 * u, 5 * u))) {
+            return kGold;
+        }
+        if (dx > -20 * u && dx < 30 * u && dy > -40 * u && dy < 10 * u) {
+            if (in(sh::Ellipse(dx, dy, 5 * u, -15 * u, 12 * u, 12 * u))) {
+                return kWhite;
+            }
+            return Scaled(hue, dx > 22 * u ? 110 : 140);
+        }
+        return SPartColour{0, 0, 0, 0};
+    }
+    }
+    return SPartColour{0, 0, 0, 0};
+}
+
+// A decoration, the player's avatar on the record card: a medallion in the card's free middle
+// (between the name and the title) holding the avatar of the variant's kind (an officer, an animal,
+// an item, a mascot, a banner in turn) on a ground of its hue in a gold ring, and brackets in the
+// card's four corners, see-through elsewhere.
 SPartColour DecorationPixel(int32_t variant, int32_t x, int32_t y)
 {
     const SPartColour hue = Hue(variant + 5);
-    const int32_t shape = (variant / 3) % 4;
+    const auto kind = static_cast<EAvatar>(variant % kAvatarKinds);
     const float dx = static_cast<float>(x) - 111.5f;
     const float dy = static_cast<float>(y) - 122.0f;
-    constexpr float kCrest = 58.0f;
-    if (bInCrest(shape, dx, dy, kCrest)) {
-        const bool edge = !bInCrest(shape, dx, dy, kCrest - 4.0f);
-        return edge ? WithAlpha(Scaled(hue, 160), 235) : WithAlpha(Scaled(hue, 90), 150);
+    constexpr float kMedallion = 58.0f;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d <= kMedallion) {
+        if (d > kMedallion - 1.5f) {
+            return kInk;
+        }
+        if (d > kMedallion - 5.0f) {
+            return d > kMedallion - 3.0f ? kGold : Scaled(kGold, 70);
+        }
+        const SPartColour figure = AvatarFigure(kind, hue, dx, dy, kMedallion - 6.0f);
+        if (figure.a != 0) {
+            return figure;
+        }
+        return WithAlpha(BlendColour(Scaled(hue, 110), Scaled(hue, 50), static_cast<int32_t>(dy + kMedallion), 116), 235);
     }
     // The corner brackets: two bars along each corner's edges, 40 long and 4 thick, 14 in from the rim.
     const int32_t cx = std::min(x, kCardSize.uiWidth - 1 - x);

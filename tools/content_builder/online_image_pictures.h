@@ -11,7 +11,7 @@ namespace content_builder {
 
 // What a set's images are, each kind with the size its pictures are drawn at.
 enum class EOnlinePicture {
-    DECORATION,  // over the whole record card (224 x 312), see-through but for its ornaments and crest
+    DECORATION,  // over the whole record card (224 x 312): the avatar's medallion and corner brackets
     BASE,        // the record card's ground (224 x 312), opaque
     FRAME,       // the card's rim by the player's class (224 x 312), see-through inside
     PLATE,       // the plates under the card's name and its figures (224 x 312), see-through elsewhere

@@ -162,17 +162,7 @@ constexpr SPartColour kPmHouseKindFill[8] = {{150, 112, 30, 255}, {58, 116, 48, 
 // The lettering of the last marker asked, kept while its pixels are asked one by one.
 const std::vector<uint8_t>& CachedTechLettering(int32_t part, const SIdCodedPartSize& size)
 {
-    struct SCache {
-        int32_t nPart = -1;
-        uint16_t uiWidth = 0;
-        uint16_t uiHeight = 0;
-        std::vector<uint8_t> coverage;
-    };
-    thread_local SCache s_Cache;
-    if (s_Cache.nPart != part || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
-        s_Cache = SCache{part, size.uiWidth, size.uiHeight, TechMarkerLettering(part, size)};
-    }
-    return s_Cache.coverage;
+    return KeptLettering(part, size, [&] { return TechMarkerLettering(part, size); });
 }
 
 uint8_t byAt(const std::vector<uint8_t>& c, const SIdCodedPartSize& size, int32_t x, int32_t y)

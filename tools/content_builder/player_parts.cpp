@@ -20,6 +20,7 @@
 #include "content_builder/land_map_pictures.h"
 #include "content_builder/loading_strip_pictures.h"
 #include "content_builder/middle_map_marks.h"
+#include "content_builder/online_card_marks.h"
 #include "content_builder/online_image_pictures.h"
 #include "content_builder/overlay_marks.h"
 #include "content_builder/plan_card_pictures.h"
@@ -794,6 +795,21 @@ constexpr SPlayerPart kTable[] = {
     {1768, 1768, EPartRole::LOGO, "2nd", "n", {160, 44}},
     {1769, 1769, EPartRole::LOGO, "3rd", "n", {160, 44}},
     {1770, 1771, EPartRole::PLATE, nullptr, nullptr, {160, 44}},
+    // The online card scenes' marks (online_card_marks.h), at the sizes their scenes draw them: the
+    // empty card place, the tray under a stack of materials, the collection's unknown card, the fusion
+    // signs either side of the result, the reinforcement sign and the fusion result's frame.
+    {1609, 1609, EPartRole::ONLINE_CARD_MARK, nullptr, nullptr, {144, 220}},
+    {1611, 1611, EPartRole::ONLINE_CARD_MARK, nullptr, nullptr, {144, 220}},
+    {1612, 1612, EPartRole::ONLINE_CARD_MARK, nullptr, nullptr, {90, 128}},
+    {1757, 1758, EPartRole::ONLINE_CARD_MARK, nullptr, nullptr, {64, 120}},
+    {1759, 1759, EPartRole::ONLINE_CARD_MARK, nullptr, nullptr, {200, 144}},
+    {1761, 1761, EPartRole::ONLINE_CARD_MARK, nullptr, nullptr, {128, 180}},
+    // The page turns of the paged lists (the collection's, the ranking's, the text choices'): a page
+    // back and forward, and to the first and the last page.
+    {1647, 1647, EPartRole::ARROW, nullptr, "l", {12, 20}},
+    {1648, 1648, EPartRole::ARROW, nullptr, "L", {20, 20}},
+    {1649, 1649, EPartRole::ARROW, nullptr, "r", {12, 20}},
+    {1650, 1650, EPartRole::ARROW, nullptr, "R", {20, 20}},
     // The duel screen: the three kinds' card faces (normal, focused, pushed, refused, the played card)
     // and the card's back; the power and counter cards (normal, focused, pushed, refused (also the cover
     // over the other side's), and the look of the other side's and of a card the computer plays, which
@@ -2123,10 +2139,27 @@ SPartColour EmptyPortraitPixel(const SIdCodedPartSize& size, int32_t x, int32_t 
     return BlendColour(SPartColour{50, 54, 70, 255}, SPartColour{28, 30, 42, 255}, y, std::max(size.uiHeight - 1, 1));
 }
 
-// Lettering's pixel (coverage bytes of the part's size): light ink where the letters are, a dark
-// outline a pixel round them, so that they read over any ground; see-through elsewhere.
+}  // namespace player_parts_cpp
+
+const std::vector<uint8_t>& KeptLettering(int32_t part, const SIdCodedPartSize& size,
+                                          const std::function<std::vector<uint8_t>()>& letter)
+{
+    struct SCache {
+        int32_t nPart = -1;
+        uint16_t uiWidth = 0;
+        uint16_t uiHeight = 0;
+        std::vector<uint8_t> coverage;
+    };
+    thread_local SCache s_Cache;
+    if (s_Cache.nPart != part || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+        s_Cache = SCache{part, size.uiWidth, size.uiHeight, letter()};
+    }
+    return s_Cache.coverage;
+}
+
 SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    using namespace player_parts_cpp;
     const auto at = [&](int32_t px, int32_t py) -> uint8_t {
         if (px < 0 || py < 0 || px >= size.uiWidth || py >= size.uiHeight) {
             return 0;
@@ -2146,6 +2179,8 @@ SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCode
     }
     return around >= 96 ? kOutline : kSeeThrough;
 }
+
+namespace player_parts_cpp {
 
 // Digits' pixel: the part's width shared into one cell for each of the digits, each cell's digit in
 // light ink as tall as the cell allows, outlined dark so that it reads over a gauge's bar and its
@@ -2926,8 +2961,18 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
         constexpr int32_t kBob[4] = {0, 1, 2, 1};
         return ArrowPixel('d', size, x, y, kBob[(part - row.nFirst) % 4] - 1);
     }
-    case EPartRole::ARROW:
-        return ArrowPixel(cStateOf(row, part), size, x, y);
+    case EPartRole::ARROW: {
+        // A capital letter points twice (to the list's end): two arrowheads, each in half the part.
+        const char direction = cStateOf(row, part);
+        if (direction == 'L' || direction == 'R') {
+            const int32_t half = size.uiWidth / 2;
+            const SIdCodedPartSize halfSize{static_cast<uint16_t>(half), size.uiHeight};
+            return ArrowPixel(direction == 'L' ? 'l' : 'r', halfSize, x < half ? x : x - half, y);
+        }
+        return ArrowPixel(direction, size, x, y);
+    }
+    case EPartRole::ONLINE_CARD_MARK:
+        return OnlineCardMarkPixel(part, size, x, y);
     case EPartRole::CALCULATOR_MARK:
         return CalculatorMarkPixel(size, x, y);
     case EPartRole::LOADING_LETTERING:

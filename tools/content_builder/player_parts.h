@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,15 @@ font_builder::IGlyphPainter* pcPlayerLetterPainter();
 // Coverage bytes over the whole part (size.uiWidth x size.uiHeight); empty without the font.
 std::vector<uint8_t> InsetNameLettering(const char* name, const SIdCodedPartSize& size, int32_t insetX, int32_t insetY,
                                         int32_t cellMargin);
+
+// The lettering of the part last asked at this size, lettered by letter when another part or size was
+// asked since (the painters ask for a part's pixels one by one): kept for the asking thread.
+const std::vector<uint8_t>& KeptLettering(int32_t part, const SIdCodedPartSize& size,
+                                          const std::function<std::vector<uint8_t>()>& letter);
+
+// Lettering's pixel (coverage bytes of the part's size): light ink where the letters are, a dark
+// outline a pixel round them, so that they read over any ground; see-through elsewhere.
+SPartColour OutlinedInkPixel(const std::vector<uint8_t>& coverage, const SIdCodedPartSize& size, int32_t x, int32_t y);
 
 // What a part is.
 enum class EPartRole {
@@ -208,7 +218,8 @@ enum class EPartRole {
     // arrowhead pointing down (read on), one pixel lower in each later frame and back, so that it bobs.
     PAGE_MARK,
     // A small arrowhead in gold with a dark outline, see-through round it, pointing the way its part's
-    // state letter says ('l' left, 'r' right, 'u' up, 'd' down): the pagers' and sort marks.
+    // state letter says ('l' left, 'r' right, 'u' up, 'd' down; 'L' and 'R' two arrowheads side by
+    // side, to a list's first or last page): the pagers' and sort marks.
     ARROW,
     // The number entry's small buttons, a face in the state of SPlayerPart::pcStates with a symbol in
     // light ink (player_control_marks.h): the slider's switch to the key pad (a key pad), the key
@@ -449,6 +460,10 @@ enum class EPartRole {
     // the side's outcome, or a side banner, a swallow-tailed pennant lettered with the side's part in
     // the battle; the versus presentation's rank-battle badges and emblem are badges of this kind.
     SIDE_MARK,
+    // The online card scenes' marks (online_card_marks.h), each drawn as its part number says: the
+    // empty card place, the material tray, the unknown card, the fusion and reinforcement signs, the
+    // fusion result's frame.
+    ONLINE_CARD_MARK,
 };
 
 // A spaced button's margin at each side: its 180-wide face, 148 wide, stands 135 wide on the large

@@ -11,6 +11,7 @@
 #include "content_builder/card_skill_icons.h"
 #include "content_builder/colour_mix.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/online_card_marks.h"
 #include "content_builder/player_parts.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -233,13 +234,14 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
                                      coverage.data());
         }
     }
-    // The name window's background and the connecting indicator's pictures, far larger than the
-    // captions and cards, stand on textures of their own, uncompressed (the thin gold lines and the
-    // soft edges kept), so that the shared one keeps its size and places.
+    // The name window's background, the connecting indicator's pictures and the card scenes' marks,
+    // far larger than the captions and cards, stand on textures of their own, uncompressed (the thin
+    // gold lines and the soft edges kept), so that the shared one keeps its size.
     std::vector<bool> alone;
     for (uint32_t part = firstPart; part <= lastPart; ++part) {
         const auto p = static_cast<int32_t>(part);
-        alone.push_back(p == kNameWindowPart || (p >= kConnectIndicatorFirst && p <= kConnectIndicatorLast));
+        alone.push_back(p == kNameWindowPart || (p >= kConnectIndicatorFirst && p <= kConnectIndicatorLast) ||
+                        bIsOnlineCardMark(p));
     }
     return BuildPaintedPartArchive(sizes, EIdCodedLayout::ROWS, [&](size_t i, int32_t x, int32_t y) {
         const SIdCodedPartSize& size = sizes[i];

@@ -1,12 +1,14 @@
 // The promotion screens' UI-part groups in the sample content (see sample_promotion_parts.h), drawn by
-// rule: gold-rimmed frames and plates, five houses under their kinds' colours, the radar's ground and
-// grid, glowing bars and the troop arms' coloured badges.
+// rule: gold-rimmed frames and plates, the five houses (under their kinds' colours in the id-coded set,
+// each kind's building under its name in the player's), the radar's ground and grid, glowing bars and
+// the troop arms' coloured badges.
 #include "content_builder/sample_promotion_parts.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/city_view_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "ui/framework/parts_mgr_rows.h"
@@ -37,6 +39,14 @@ constexpr int32_t kHouseWidth = 148;
 constexpr int32_t kHouseHeight = 160;
 constexpr SPartColour kHouseColours[5] = {
     {176, 52, 40, 255}, {196, 120, 36, 255}, {48, 92, 168, 255}, {52, 128, 80, 255}, {120, 64, 150, 255}};
+// The player's set draws each button's kind (the recruiting office, the patrol station, the stratagem
+// office, the trading house, the academy) as the construction window draws it, under the kind's name.
+struct SOfferedHouse {
+    int32_t nKind;
+    const char* pcName;
+};
+constexpr SOfferedHouse kOfferedHouses[5] = {
+    {2, "Recruiting office"}, {7, "Patrol station"}, {4, "Stratagem office"}, {0, "Trading house"}, {5, "Academy"}};
 
 // The radar's geometry: the ground's centre and the axis length of the value 100; the overlay lies
 // at (40, 20) over the ground.
@@ -173,7 +183,21 @@ std::vector<SIdCodedPartSize> PartSizes(const SG1TKnownRow& row, SIdCodedPartSiz
 
 }  // namespace
 
-Bytes BuildPromotionPartArchive(int32_t group)
+const char* pcOfferedHouseName(int32_t button)
+{
+    return button >= 0 && button < 5 ? kOfferedHouses[button].pcName : nullptr;
+}
+
+SPartColour OfferedHousePixel(int32_t button, EPartLook look, int32_t x, int32_t y)
+{
+    const auto k = static_cast<size_t>(std::clamp(button, 0, 4));
+    if (look == EPartLook::PLAYER) {
+        return FacilityCardPixel(kOfferedHouses[k].nKind, kOfferedHouses[k].pcName, {kHouseWidth, kHouseHeight}, x, y);
+    }
+    return HousePixel(k, x, y);
+}
+
+Bytes BuildPromotionPartArchive(int32_t group, EPartLook look)
 {
     const SG1TKnownRow* row = pcNamedRow(group);
     if (row == nullptr) {
@@ -193,7 +217,9 @@ Bytes BuildPromotionPartArchive(int32_t group)
                                        EIdCodedLayout::SHELVES, &Group246Pixel);
     case 247:
         return BuildPaintedPartArchive(PartSizes(*row, {kHouseWidth, kHouseHeight}), EIdCodedLayout::ROWS,
-                                       &HousePixel);
+                                       [look](size_t k, int32_t x, int32_t y) {
+                                           return OfferedHousePixel(static_cast<int32_t>(k % 5), look, x, y);
+                                       });
     case 335:
         return BuildPaintedPartArchive({{kIconSide * kIconCount, kIconSide}}, EIdCodedLayout::ROWS,
                                        [](size_t, int32_t x, int32_t y) { return IconPixel(x, y); });
@@ -202,18 +228,23 @@ Bytes BuildPromotionPartArchive(int32_t group)
     }
 }
 
-const std::vector<SContentResource>& SamplePromotionPartResources()
+const std::vector<SContentResource>& SamplePromotionPartResources(EPartLook look)
 {
-    static const std::vector<SContentResource> resources = [] {
+    const auto build = [](EPartLook l) {
         std::vector<SContentResource> out;
         for (const int32_t group : kPromotionPartGroups) {
             if (const SG1TKnownRow* row = pcNamedRow(group)) {
-                out.push_back({row->uiArchiveId, BuildLzpArchive(BuildPromotionPartArchive(group))});
+                out.push_back({row->uiArchiveId, BuildLzpArchive(BuildPromotionPartArchive(group, l))});
             }
         }
         return out;
-    }();
-    return resources;
+    };
+    if (look == EPartLook::PLAYER) {
+        static const std::vector<SContentResource> player = build(EPartLook::PLAYER);
+        return player;
+    }
+    static const std::vector<SContentResource> idCoded = build(EPartLook::ID_CODED);
+    return idCoded;
 }
 
 }  // namespace content_builder

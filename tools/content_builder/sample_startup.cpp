@@ -359,7 +359,7 @@ std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
     writers.push_back({"cavalry motion set", BuildCavalryMotionResources()});
     writers.push_back({"event map", SampleEventMapResources(look)});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
-    writers.push_back({"promotion parts", SamplePromotionPartResources()});
+    writers.push_back({"promotion parts", SamplePromotionPartResources(look)});
     writers.push_back({"field objects", SampleFieldObjectResources()});
     writers.push_back({"city buildings", SampleCityHouseResources()});
     writers.push_back({"online image sets", SampleOnlineImageSetResources(look)});

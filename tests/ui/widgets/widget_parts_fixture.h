@@ -107,7 +107,7 @@ protected:
             return;
         }
         for (const auto* painted :
-             {&content_builder::SampleCampaignMapResources(), &content_builder::SamplePromotionPartResources()}) {
+             {&content_builder::SampleCampaignMapResources(), &content_builder::SamplePromotionPartResources(m_eLook)}) {
             for (const content_builder::SContentResource& r : *painted) {
                 if (r.uiId == archive) {
                     m_Resources[archive] = r.data;
