@@ -2,7 +2,7 @@
 # Who the player is, as the program plays it: against a fresh game-server stand-in, the online run
 # registers the name QUOR1 on the first entry; then, with the script
 # "ranking", "customize 2 5 1", "save", "ranking", "leave", it opens the ranking, whose read from the
-# loopback service finds no score yet (the scene tells so and goes back), dresses the record card
+# loopback service finds no one ranked yet (the scene tells so and goes back), dresses the record card
 # with background 2, avatar 5 and plate 1 and stores them, saves the card data from the home, and
 # opens the ranking again, answered by the remembered empty ranking; the transcript tells each, and
 # the card file in the save folder holds the three parts and still the name (the customisation stores
@@ -21,7 +21,7 @@ source "$(dirname "$0")/one_player.sh" quor_online_identity
 run_online 'ranking\ncustomize 2 5 1\nsave\nranking\nleave\n'
 grep -E '^(scene [0-9]+ open|ranking |customize |mode result)' "$work/online.log"
 [ "$(grep -c '^scene 25 open$' "$work/online.log")" -eq 2 ] || fail "the ranking scene was not opened twice"
-[ "$(grep -c '^ranking not read$' "$work/online.log")" -eq 2 ] ||
+[ "$(grep -c '^ranking empty$' "$work/online.log")" -eq 2 ] ||
     fail "the empty ranking was not told: $(grep -E '^ranking|GetUserRanking' "$work/online.log")"
 grep -qx 'scene 4 open' "$work/online.log" || fail "the customisation scene was not opened"
 grep -qx 'customize stored background 2 avatar 5 plate 1' "$work/online.log" ||

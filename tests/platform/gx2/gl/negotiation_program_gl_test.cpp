@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +39,29 @@ double dMeanChannel(const plat::SGx2Frame& frame, uint32_t channel, uint32_t x0,
         }
     }
     return n != 0 ? sum / n : 0.0;
+}
+
+// The standard deviation of the pixels' level (the three channels' mean) over a region of a picture:
+// a few points on a smooth ground, tens over the map's coasts and cities.
+double dSpread(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
+{
+    double sum = 0.0;
+    double squares = 0.0;
+    uint32_t n = 0;
+    for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
+        for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
+            const uint8_t* pixel = picture_golden::pcPixel(frame, x, y);
+            const double level = (pixel[0] + pixel[1] + pixel[2]) / 3.0;
+            sum += level;
+            squares += level * level;
+            ++n;
+        }
+    }
+    if (n == 0) {
+        return 0.0;
+    }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, squares / n - mean * mean));
 }
 
 // The mean of the three channels over a region of a picture.
@@ -78,15 +102,19 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     for (uint32_t line = 0; line < 9; ++line) {
         EXPECT_EQ(picture_golden::nFirstUnmirroredRow(map, 245, 180 + 30 * line, 30, 3), -1) << "line " << line;
     }
-    // The salutation of the envoy's negotiation (the counterpart's ruler of the first rank) stands on
-    // the negotiation's background, which covers the map: the screen's left side, clear of the
-    // portrait and the message window, is the hall's deep red, not the map's sea and land (nor the
-    // two blended, which showed a purple sea).
+    // The salutation of the envoy's negotiation stands on the negotiation's background, which covers
+    // the map: the screen's left side, clear of the portrait and the message window, is the hall's
+    // smooth ground (the counterpart's ruler below the first rank: the plum hall), red above blue
+    // and green, not the map's sea and land (nor the two blended, which showed the map's coasts
+    // through a purple sea).
     const plat::SGx2Frame salutation = frame("negotiation_salutation");
     ASSERT_EQ(salutation.uiWidth, 1280u);
     const double red = dMeanChannel(salutation, 0, 30, 100, 150, 300);
+    const double green = dMeanChannel(salutation, 1, 30, 100, 150, 300);
     const double blue = dMeanChannel(salutation, 2, 30, 100, 150, 300);
-    EXPECT_GT(red, 2.0 * blue) << "red " << red << ", blue " << blue;
+    EXPECT_GT(red, blue) << "red " << red << ", blue " << blue;
+    EXPECT_GT(red, 1.5 * green) << "red " << red << ", green " << green;
+    EXPECT_LT(dSpread(salutation, 30, 100, 150, 300), 12.0) << "the ground is smooth, without the map's coasts";
     // The negotiation beside the window (its left portrait and plates) is darker while the window is
     // open than just before.
     const double before = dMeanLevel(frame("negotiation_before_window"), 130, 100, 200, 400);
