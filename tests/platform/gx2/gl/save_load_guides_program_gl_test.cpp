@@ -57,7 +57,9 @@ TEST(SaveLoadGuidesProgramGl, EachListShowsItsGuideAndTheScreenUnderItGetsItsOwn
         // behind it).
         EXPECT_GT(light_pixels::uiDifferingLightPixelsIn(before, list, kGuideStrip, kGuideInk), 300u)
             << "the list's guide is its own";
-        EXPECT_EQ(light_pixels::uiDifferingLightPixelsIn(before, after, kGuideStrip, kGuideInk), 0u)
+        // A letter's blended edge over a drifted cloud may cross the ink's line in a pixel or two; another
+        // guide differs in hundreds.
+        EXPECT_LE(light_pixels::uiDifferingLightPixelsIn(before, after, kGuideStrip, kGuideInk), 8u)
             << "the screen's own guide is back";
     }
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
