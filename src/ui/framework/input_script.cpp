@@ -2,6 +2,7 @@
 // lines.
 #include "ui/framework/input_script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -224,14 +225,15 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
             kPointMap,       kPointStages,    kPointFormation, kPointDirections, kPointCards,    kPointDuel,
             kPointRound,     kPointChoice,    kPointOfficers,  kPointCreation,   kPointItems,    kPointPage,
             kPointMiddleMap, kPointScenarios, kPointSovereigns, kPointEntries,   kPointExtras};
-        bool known = false;
-        std::string list;
-        for (const char* point : kPoints) {
-            known = known || (w.size() == 2 && w[1] == point);
-            list += (list.empty() ? "" : point == kPoints[std::size(kPoints) - 1] ? " or " : ", ") + std::string(point);
-        }
+        const bool known = w.size() == 2 && std::any_of(std::begin(kPoints), std::end(kPoints),
+                                                        [&w](const char* point) { return w[1] == point; });
         if (!known) {
-            *why = "await needs a point: " + list;
+            // The reason names them all: "a, b, ... or z".
+            *why = "await needs a point: ";
+            for (size_t i = 0; i < std::size(kPoints); ++i) {
+                *why += (i == 0 ? "" : i + 1 == std::size(kPoints) ? " or " : ", ");
+                *why += kPoints[i];
+            }
             return false;
         }
         action->strAwait = w[1];
