@@ -28,15 +28,8 @@ await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not 
 printf 'battle 1\nleave\n' >"$work/battle.txt"
 start 2
 second=$player_pid
-wait "$first"
-rc1=$?
-wait "$second"
-rc2=$?
-[ "$rc1" -eq 0 ] || fail "the first player's program exited $rc1"
-[ "$rc2" -eq 0 ] || fail "the second player's program exited $rc2"
+both_end "$first" "$second"
 
-field() { sed -n "$2" "$work/player$1.log" | head -n 1; }
-card_file() { printf '%s/save%d/%02d/QuorUx/NetCSSrvUx.vqx' "$work" "$1" "$1"; }
 declare -A side ending booked
 for k in 1 2; do
     side[$k]=$(field "$k" 's/^set-up side=\([01]\) .*/\1/p')
