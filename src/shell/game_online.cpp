@@ -19,6 +19,8 @@
 #include "online/scenes/online_btl_matching.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/scenes/online_matching_anime.h"
+#include "online/scenes/online_run_answers.h"
+#include "platform/vpad/vpad.h"
 #include "shell/cafe_cache_scenes.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
@@ -28,6 +30,7 @@
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -86,6 +89,27 @@ void KeepOutcome(void* context, CBtlSceneManager& /*scene*/)
     *static_cast<std::string*>(context) = battle_log::strOutcome();
 }
 
+// A scripted run's surrender: from the battle's first tick the player holds ZL and ZR and presses -
+// every few frames, as a player gives up; the battle takes the chord once it lets the side give up.
+struct SSurrenderChord {
+    uint32_t uiBattlesBefore = 0;
+    uint32_t uiFrame = 0;
+    uint32_t uiHeld = 0;
+    uint32_t uiPressed = 0;
+};
+constexpr uint32_t kSurrenderPressFrames = 8;
+
+void PressSurrenderChord(void* context)
+{
+    auto* chord = static_cast<SSurrenderChord*>(context);
+    if (input_script::uiPointCount(input_script::kPointBattle) <= chord->uiBattlesBefore) {
+        return;
+    }
+    input_script::SInputFrame frame;
+    frame.uiHold = chord->uiHeld | (chord->uiFrame++ % kSurrenderPressFrames == 0 ? chord->uiPressed : 0);
+    vpad_script::PushSample(input_script::MakeSample(frame));
+}
+
 // The online battle over the set-up, its end line told to the online transcript as the battle log
 // writes it.
 int32_t nPlayOnlineBattle(const CBtlSceneManager::SInitParam& setUp, int32_t* detail, _SNetEntryHistory* history)
@@ -95,9 +119,24 @@ int32_t nPlayOnlineBattle(const CBtlSceneManager::SInitParam& setUp, int32_t* de
     if (scene != nullptr) {
         scene->SetTickObserver(&KeepOutcome, &outcome);
     }
+    SSurrenderChord chord;
+    const bool surrender = online_run_answers::bActive() && online_run_answers::ePeek() == ONLINE_RUN_ANSWER_SURRENDER;
+    if (surrender) {
+        online_run_answers::eTake();
+        chord.uiBattlesBefore = input_script::uiPointCount(input_script::kPointBattle);
+        input_script::bButton("ZL", &chord.uiHeld);
+        input_script::bButton("ZR", &chord.uiHeld);
+        input_script::bButton("MINUS", &chord.uiPressed);
+        vpad_script::SetConnected(true);
+        SetFrameInputHook(&PressSurrenderChord, &chord);
+    }
     CBtlSceneManager::SInitParam copy = setUp;
     const int32_t result = eDoBattleOnline(copy, detail, history, -1);
     copy.ReleaseUnitSource();
+    if (surrender) {
+        SetFrameInputHook(nullptr, nullptr);
+        vpad_script::Clear();
+    }
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
         if (!outcome.empty()) {

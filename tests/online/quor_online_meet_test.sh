@@ -21,12 +21,7 @@ first=$player_pid
 await_line 1 "$first" 'online state 15 -> 16' || fail "the first player did not come to wait in a gathering of its own"
 start 2
 second=$player_pid
-wait "$second"
-rc2=$?
-wait "$first"
-rc1=$?
-[ "$rc1" -eq 0 ] || fail "the first player's program exited $rc1"
-[ "$rc2" -eq 0 ] || fail "the second player's program exited $rc2"
+both_end "$first" "$second"
 
 # Player K reads the match message of the other's slot (the first one owns slot 0).
 for k in 1 2; do

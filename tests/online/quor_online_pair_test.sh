@@ -55,18 +55,9 @@ await_grep 2 "$second" -E '^council plan received -?[0-9]+$' || fail "the second
 hold "$second"
 sleep 25
 release "$second"
-wait "$first"
-rc1=$?
-wait "$second"
-rc2=$?
-[ "$rc1" -eq 0 ] || fail "the first player's program exited $rc1"
-[ "$rc2" -eq 0 ] || fail "the second player's program exited $rc2"
+both_end "$first" "$second"
 
-# field K PATTERN: the first match of the sed pattern in player K's transcript.
-field() { sed -n "$2" "$work/player$1.log" | head -n 1; }
 declare -A setup ending booked
-# card_file K: player K's card file (under his account's folder).
-card_file() { printf '%s/save%d/%02d/QuorUx/NetCSSrvUx.vqx' "$work" "$1" "$1"; }
 for k in 1 2; do
     log="$work/player$k.log"
     setup[$k]=$(field "$k" 's/^set-up \(side=.*\)$/\1/p')

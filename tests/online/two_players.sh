@@ -1,7 +1,8 @@
 # The common ground of the tests in which two programs play online over the game-server stand-in,
 # sourced by them: the work folder, the clean-up of every process started, the failure report with
 # both players' transcripts, the server started on a fresh data folder, the wait for its lines, the
-# start of a player's program, its hold and release, and the wait for a line of a player's transcript.
+# start of a player's program, its hold and release, the wait for a line of a player's transcript, the
+# wait for both programs' end, and a line of a transcript and a player's card file named.
 # usage (after setting quor, server and content): source two_players.sh NAME
 # As every test of the program run as a child process: no leak reports (the program leaves what the
 # process end releases), no folder variables (the options alone decide).
@@ -85,3 +86,18 @@ await_grep() {
 }
 # await_line K PID LINE: until player K's transcript holds LINE (as await_grep).
 await_line() { await_grep "$1" "$2" -xF -- "$3"; }
+# both_end FIRST SECOND: waits for both players' programs (their pids) and fails when either exited
+# other than 0.
+both_end() {
+    local rc1 rc2
+    wait "$1"
+    rc1=$?
+    wait "$2"
+    rc2=$?
+    [ "$rc1" -eq 0 ] || fail "the first player's program exited $rc1"
+    [ "$rc2" -eq 0 ] || fail "the second player's program exited $rc2"
+}
+# field K PATTERN: the first match of the sed pattern in player K's transcript.
+field() { sed -n "$2" "$work/player$1.log" | head -n 1; }
+# card_file K: player K's card file (under his account's folder).
+card_file() { printf '%s/save%d/%02d/QuorUx/NetCSSrvUx.vqx' "$work" "$1" "$1"; }

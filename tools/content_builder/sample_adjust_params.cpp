@@ -279,6 +279,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {411, 60},      // online battle: seconds one wait for the peer's orders may last, far above its worst frame
     {412, 600},     // online battle: seconds all the waits for the peer's orders of one battle may add up to
     {413, 60},      // online duel: seconds the peer's choice is awaited before the duel breaks off
+    {415, 2000},    // online battle: soldiers (units and reserve) below which a side may give up
     {416, 30000},   // online matching: milliseconds a player waits for an opponent before the search gives up
     {417, 1000},    // online matching: milliseconds to the first look at the search (every later one half of it)
     {425, 1},       // online matching: allowed (0 refuses every search)
@@ -333,6 +334,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {485, 1000},    // least soldiers of a negotiated demand
     {486, 10},      // scale of the friendship a gift without a demand moves
     {487, 4000},    // online and mock battles: each side's headquarters troops
+    {488, 60000},   // online battle: milliseconds left below which a side may give up
     {489, 3},       // months of alliance or truce left at which a partner counts as an enemy
     {490, 5000},    // most soldiers an officer leads out of a cut-off city
     {491, 10000},   // most soldiers an army takes from a cut-off city

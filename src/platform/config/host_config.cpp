@@ -104,7 +104,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--online", nullptr,
      "run script: enter the online room at the first menu instead, and quit\nat the next"},
     {"--online-script", "FILE",
-     "the online scenes' answers, one a line: leave, battle, mock0, mock1,\ndeck K1..K6, compose BASE M1..., ranking [ID], customize B A P, save,\ndump NAME, gpu gl|null (the next scene ready to answer written as\nNAME.png under QUOR_GPU_DUMP; the next scene made, or the one ready to\nanswer, drawn by that backend; default: leave)"},
+     "the online scenes' answers, one a line: leave, battle, mock0, mock1,\ndeck K1..K6, compose BASE M1..., ranking [ID], customize B A P, save,\ndump NAME, gpu gl|null (the next scene ready to answer written as\nNAME.png under QUOR_GPU_DUMP; the next scene made, or the one ready to\nanswer, drawn by that backend), surrender (the next battle's player\nholds ZL and ZR and presses - again and again; default: leave)"},
     {"--online-log", "PATH",
      "the online layer's transcript: its state changes, application errors,\nhandlers and sockets; its folder must exist"},
     {"--online-name", "NAME",

@@ -35,6 +35,7 @@ constexpr SSceneWord kSceneWords[] = {
     {"save", ONLINE_RUN_ANSWER_SAVE, 0, 0},
     {"dump", ONLINE_RUN_ANSWER_DUMP, 0, 0},
     {"gpu", ONLINE_RUN_ANSWER_GPU, 0, 0},
+    {"surrender", ONLINE_RUN_ANSWER_SURRENDER, 0, 0},
 };
 
 // A line's name holds any dump name.
@@ -136,7 +137,7 @@ bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>
             ++parsed.nArgs;
         }
         if (found == nullptr || !numbers) {
-            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu)";
+            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender)";
             return false;
         }
         if (parsed.nArgs < found->nArgsMin || parsed.nArgs > found->nArgsMax) {

@@ -23,7 +23,8 @@ namespace online_run {
 // The lines of a script's text, a word and the numbers it takes a line (leave, battle with 1 after it
 // when the opponent is another program the test starts, mock0, mock1;
 // deck with six card ids; compose with the base card's id and one to a hundred materials' ids; ranking;
-// customize with background, avatar and plate; save; empty lines and lines starting with '#' are
+// customize with background, avatar and plate; save; surrender (the next battle's player holds ZL and
+// ZR and presses - again and again, the pad's give-up chord, from the battle's first tick); empty lines and lines starting with '#' are
 // skipped).
 // False with why naming the first bad line.
 bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>* lines, std::string* why);

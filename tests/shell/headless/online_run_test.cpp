@@ -180,7 +180,7 @@ TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesTakeInOrderThenLeave)
 
     std::ofstream(path) << "leave\nbattle\nnothing\n";
     EXPECT_FALSE(online_run::bLoadScript(path, &error));
-    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu)");
+    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender)");
     EXPECT_FALSE(online_run::bLoadScript(dir.str() + "/none.txt", &error));
     EXPECT_EQ(error, "--online-script=" + dir.str() + "/none.txt: cannot be read");
 }

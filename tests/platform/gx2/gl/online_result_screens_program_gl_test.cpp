@@ -8,7 +8,9 @@
 // each titled with their item's name over their explanation (two stood empty: the sample's items had
 // no names), and the narration bar gives the odds of the focused first draw. The frames are compared
 // with tests/shell/golden/online_result_program_player.png, online_brave_program_player.png and
-// online_get_card_program_player.png.
+// online_get_card_program_player.png. A second pair, in which the other player gives the battle up,
+// shows the winner's result and brave change (online_won_result_program_player.png,
+// online_won_brave_program_player.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,20 @@ uint32_t uiLight(const plat::SGx2Frame& frame, const CREGION& box)
     return light_pixels::uiPixelsPassingIn(frame, box, [](const uint8_t* p) { return p[0] + p[1] + p[2] > 400; });
 }
 
+#if defined(QUOR_PROGRAM) && defined(QUOR_GAME_SERVER)
+// Runs the pair's script with the outcome word after its folder (empty: the draw) into the work's
+// dump folder; the script's log must end in PASS.
+void RunPair(const program_run::CProgramWork& work, const std::string& outcome)
+{
+    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../../online/online_result_screens.sh";
+    const std::string command = "bash '" + script + "' '" + QUOR_PROGRAM + "' '" + QUOR_GAME_SERVER + "' '" +
+                                QUOR_PLAYER_CONTENT_DIR + "' '" + work.Dump().string() + "' " + outcome + " > '" +
+                                work.strFile("run.log") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << work.strLogText("run.log");
+    ASSERT_NE(work.strLogText("run.log").find("PASS"), std::string::npos) << work.strLogText("run.log");
+}
+#endif
+
 TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADraw)
 {
 #if !defined(QUOR_PROGRAM) || !defined(QUOR_GAME_SERVER)
@@ -39,12 +55,7 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork work("online_result_screens");
     ASSERT_TRUE(work.bMade());
-    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../../online/online_result_screens.sh";
-    const std::string command = "bash '" + script + "' '" + QUOR_PROGRAM + "' '" + QUOR_GAME_SERVER + "' '" +
-                                QUOR_PLAYER_CONTENT_DIR + "' '" + work.Dump().string() + "' > '" +
-                                work.strFile("run.log") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << work.strLogText("run.log");
-    ASSERT_NE(work.strLogText("run.log").find("PASS"), std::string::npos) << work.strLogText("run.log");
+    ASSERT_NO_FATAL_FAILURE(RunPair(work, ""));
 
     // The result: each side's badge (96 x 52 right of its plate) lettered.
     const plat::SGx2Frame result = work.Shot("online_result_program_player");
@@ -101,6 +112,37 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
     program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
                                   {"online_result_program_player", "online_brave_program_player",
                                    "online_get_card_program_player"},
+                                  program_run::EShotSize::Whole);
+#endif
+}
+
+// The same screens for the winner of a battle the other player gave up: the result's badges tell the
+// win on the winner's side (left) and the loss on the other's, no longer one badge on both; the
+// brave change has run into the next title's range, its plate naming that title.
+TEST(OnlineResultScreensProgramGl, TheWinnersResultAndBraveChangeAfterTheOtherGaveUp)
+{
+#if !defined(QUOR_PROGRAM) || !defined(QUOR_GAME_SERVER)
+    GTEST_SKIP() << "this build has no program or game server to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork work("online_won_result_screens");
+    ASSERT_TRUE(work.bMade());
+    ASSERT_NO_FATAL_FAILURE(RunPair(work, "won"));
+
+    // The win badge is a red plate, the loss badge a grey one: red pixels (red over green and blue by
+    // 60) fill much of the left badge and few of the right.
+    const plat::SGx2Frame result = work.Shot("online_won_result_program_player");
+    ASSERT_EQ(result.uiWidth, 1280u);
+    const auto red = [](const uint8_t* p) { return p[0] > p[1] + 60 && p[0] > p[2] + 60; };
+    const uint32_t won = light_pixels::uiPixelsPassingIn(result, CREGION(248, 182, 84, 40), red);
+    const uint32_t lost = light_pixels::uiPixelsPassingIn(result, CREGION(1004, 182, 84, 40), red);
+    EXPECT_GT(won, 1000u) << "the winner's badge is the red one";
+    EXPECT_LT(lost, won / 10) << "the loser's badge is another";
+    const plat::SGx2Frame brave = work.Shot("online_won_brave_program_player");
+    ASSERT_EQ(brave.uiWidth, 1280u);
+    EXPECT_GT(uiLight(brave, CREGION(560, 215, 156, 50)), 40u) << "the title plate is lettered";
+    program_run::ExpectShotsMatch(work, QUOR_SHELL_GOLDEN_DIR,
+                                  {"online_won_result_program_player", "online_won_brave_program_player"},
                                   program_run::EShotSize::Whole);
 #endif
 }
