@@ -365,7 +365,6 @@ int32_t CListCtrl::nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint
                 OpenPersonDictionary(allocator, rows, count, person, closeAll, parent,
                                      game != nullptr && game->byGetScenario() == 0 ? 1 : 0);
                 exit = kDetailPaneClosed;
-                shown = person;
             } else {
                 shown = CDetailsInfoPersonCtrl::DoCommand(allocator, rows, count, parent, person, exit, closeAll, word);
             }
@@ -378,8 +377,9 @@ int32_t CListCtrl::nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint
         break;
     case 82:
         if (pane) {
-            shown = CDetailsInfoResultCtrl::DoCommand(parent, allocator, static_cast<ECity>(*static_cast<int32_t*>(record)),
-                                                      0);
+            // The result pane answers its city, not a row: the list stays on the row it opened.
+            static_cast<void>(CDetailsInfoResultCtrl::DoCommand(
+                parent, allocator, static_cast<ECity>(*static_cast<int32_t*>(record)), 0));
         }
         CListManager::bSetListCtrlCmd(LISTCMD_CLOSE_DETAIL);
         break;
@@ -398,7 +398,9 @@ int32_t CListCtrl::nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint
     default:
         return -1;
     }
-    return shown >= 0 || !pane ? row : shown;
+    // The row the pane showed last: its cursor may have moved to another record, whose related list
+    // the pane asked for and on which the list or the map is shown again.
+    return bIsRow(shown, count) ? shown : row;
 }
 
 int32_t CListCtrl::nOpenEdit(int32_t row, EDataKind kind, CSelData* rows, uint32_t count, CView* parent,

@@ -375,7 +375,7 @@ protected:
 // call journalled as name with the record and background flag, the pane log given the kind, record
 // and scripted tab); otherwise the pane is built on the stack with the panes' dialog parameters and
 // caption, given the rows, set up by setup(pane), given the background, run, and its narrow-down kind
-// and cancelled flag written out. The row shown last (the record when scripted).
+// and cancelled flag written out. The row shown last (-1 when scripted: no pane showed a row).
 template <class TPane, class FSetup>
 int32_t nRunDetailPane(const char* kind, const char* name, int32_t record, uint32_t scriptedTab,
                        ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
@@ -384,7 +384,7 @@ int32_t nRunDetailPane(const char* kind, const char* name, int32_t record, uint3
     if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
         g_StandInJournal.Record(name, record, background);
         detail_pane_log::Record(kind, record, scriptedTab, exit, closeAll);
-        return record;
+        return -1;
     }
     TPane pane;
     SQuorDialogParam param;

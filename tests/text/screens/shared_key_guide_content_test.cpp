@@ -3,7 +3,9 @@
 // share one guide, which names no L or R (the information window, which turns pages on them, takes a
 // guide of its own); the middle map's plain picks move over the
 // cities with the cross keys and the stick, and only its city and disaster views turn tabs on L and R
-// (the sortie's city map among them), so those two take a guide of their own; the new
+// (the sortie's city map among them), so those two take a guide of their own; the tribes' maps and
+// the tribe's pane turn no tab, and of the tribes' maps only the information window's goes over to a
+// list on ZL (the foreign-tribe dialogs' guide is the raid's city map's, which has none); the new
 // game's confirmation and the game configuration share another, and only the configuration turns tabs
 // on L and R (its tab row shows them too). The start-up menus, the editors' pages and the online
 // scenes share one with command dialogs where X does nothing; the strategy commands' dialogs (the
@@ -85,6 +87,13 @@ TEST(SharedKeyGuideContent, ASharedGuideNamesOnlyTheKeysAllItsScreensAnswer)
         // the middle map's plain picks: any view, then the city and disaster views with their tabs
         {7153, {kKeyA, kKeyB, kKeyCross, kKeyStick}, {kKeyL, kKeyR}},
         {7160, {kKeyA, kKeyB, kKeyL, kKeyR, kKeyCross, kKeyStick}, {}},
+        // the tribes' maps under the foreign-tribe dialogs: the raid's city (no list to switch to) and
+        // the envoy's, which his list does not switch to; L and R turn no tab on either
+        {7244, {kKeyA, kKeyB, kKeyCross, kKeyStick}, {kKeyL, kKeyR, kKeyZL}},
+        // the information window's tribes' map: ZL its list, X as B; no tabs
+        {7247, {kKeyA, kKeyB, kKeyX, kKeyZL, kKeyCross, kKeyStick}, {kKeyL, kKeyR}},
+        // the foreign tribe's pane: A its related lists, X as B; one page, no tab on L or R
+        {7246, {kKeyA, kKeyB, kKeyX}, {kKeyL, kKeyR}},
         // the information window's own
         {7161, {kKeyA, kKeyB, kKeyL, kKeyR}, {}},
         {7116, {kKeyA, kKeyB}, {kKeyX}},

@@ -84,8 +84,9 @@ protected:
 };
 
 // Officers of the realm, the second of them one who owns a treasure: the pane opens on the first,
-// shows the second, turns to the family page and asks for the treasures; B on the treasure list goes
-// back to the pane, B closes it and B leaves the officer list.
+// shows the second, turns to the family page and asks for the treasures, which are the second's (the
+// row the pane showed last, not the one it opened on); B on the treasure list goes back to the pane on
+// the second, B closes it and B leaves the officer list.
 TEST_F(PaneWalk, AnOfficerPaneWalk)
 {
     CPersonElement* people = g_GameData.cGetPersonElement();
@@ -139,8 +140,8 @@ TEST_F(PaneWalk, ACityPaneWalk)
 }
 
 // Two treasures of the realm and a made one: the list opens the first one's pane, which moves down the
-// list to the next two (their descriptions, the made item's from its biography), and B closes it and
-// B leaves the list.
+// list to the next two (their descriptions, the made item's from its biography), and B closes it (the
+// run's result the third row, where the pane was) and B leaves the list.
 TEST_F(PaneWalk, AnItemPaneWalk)
 {
     std::vector<CSelData> rows;

@@ -1,9 +1,11 @@
 // The information window's panes as a player opens them in the program, on the player's content, in
 // one run from the first month's map (tests/startup/scripts/info_panes_from_information.txt): the
 // items list and the pane of its first item; the foreign tribes' map and the pane of the tribe the
-// player picks on it, then the tribe whose army is in the field. Each page is read for what it shows
-// (where the item page had shown the bare ground: it lay under its window's ground), and the frames
-// are held against pictures of the player's set (tests/platform/gx2/gl/golden/, at half size).
+// player picks on it, then the tribe whose army is in the field; that tribe's related lists on A, the
+// list of its officers, its pane and its map again, and ZL turning the map into the tribes' list.
+// Each page is read for what it shows (where the item page had shown the bare ground: it lay under its
+// window's ground), and the frames are held against pictures of the player's set
+// (tests/platform/gx2/gl/golden/, at half size).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +164,92 @@ TEST(ForeignerPaneProgramGl, ThePaneShowsThePickedTribeThenTheTribeWithItsArmy)
     program_run::ExpectShotsMatch(*work, QUOR_GOLDEN_DIR,
                                   {program_run::SShot{"foreigner_pane", "foreigner_pane_program_player"},
                                    program_run::SShot{"foreigner_pane_army", "foreigner_pane_army_program_player"}},
+                                  program_run::EShotSize::Half);
+#endif
+}
+
+// A on the pane of the tribe whose army is in the field offers its related lists: its officers, and
+// its treasures greyed (none of its officers holds one), so the cursor stays on the officers. The
+// officers listed are that tribe's (one), not those of the tribe the pane was opened on (three), and
+// B brings back the pane on the tribe it showed, with its army, where it had come back on the first.
+TEST(ForeignerPaneProgramGl, TheRelatedListsAreThoseOfTheTribeThePaneShows)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork* work = nullptr;
+    plat::SGx2Frame related;
+    plat::SGx2Frame right;
+    plat::SGx2Frame officers;
+    plat::SGx2Frame again;
+    ASSERT_NO_FATAL_FAILURE(ReadShots(&work, {{"foreigner_related", &related},
+                                              {"foreigner_related_right", &right},
+                                              {"foreigner_officers", &officers},
+                                              {"foreigner_pane_again", &again}}));
+    // The choice dialog, 640 x 120 in the screen's middle: its title, then the two choices of its
+    // row at x 210 and 310 of the row's 560 (the row at (40, 53) of the dialog).
+    const CREGION kDialog(320, 300, 640, 120);
+    const CREGION kOfficersChoice(556, 358, 70, 26);
+    const CREGION kItemsChoice(656, 358, 70, 26);
+    ExpectDrawn(related, {{"the dialog's title", CREGION(560, 305, 160, 24), 200},
+                          {"the officers' choice, lettered", kOfficersChoice, 60},
+                          {"the treasures' choice (greyed: no white letters)", kItemsChoice, 0}});
+    EXPECT_GT(light_pixels::uiPixelsPassingIn(related, kItemsChoice,
+                                              [](const uint8_t* p) {
+                                                  return std::max({p[0], p[1], p[2]}) > 60 &&
+                                                         std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 30;
+                                              }),
+              60u)
+        << "the treasures' choice is lettered in grey";
+    EXPECT_EQ(light_pixels::uiDifferingLightPixelsIn(related, right, kDialog, kInk), 0u)
+        << "RIGHT does not move onto the greyed choice";
+    // The officers' list: its rows' names, one of them.
+    ExpectDrawn(officers, {{"the first officer", CREGION(272, 186, 96, 24), 60},
+                           {"a second officer (the tribe has one)", CREGION(272, 218, 96, 24), 0}});
+    ExpectDrawn(again, {{"the shown tribe's army", CREGION(404, 362, 122, 28), 100},
+                        {"the shown tribe's unit card", CREGION(322, 408, 94, 118), 2500}});
+    program_run::ExpectShotsMatch(*work, QUOR_GOLDEN_DIR,
+                                  {program_run::SShot{"foreigner_related", "foreigner_related_program_player"},
+                                   program_run::SShot{"foreigner_officers", "foreigner_officers_program_player"}},
+                                  program_run::EShotSize::Half);
+#endif
+}
+
+// The tribes' map, back from the pane: its guide names A, B and X, ZL and the moves (it had named
+// L and R, which turn nothing here: L leaves the frame as it was), and ZL shows the tribes as a list.
+TEST(ForeignerPaneProgramGl, TheTribesMapsGuideNamesZLWhichShowsTheTribesList)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const program_run::CProgramWork* work = nullptr;
+    plat::SGx2Frame map;
+    plat::SGx2Frame afterL;
+    plat::SGx2Frame list;
+    ASSERT_NO_FATAL_FAILURE(ReadShots(
+        &work, {{"foreigner_map_back", &map}, {"foreigner_map_after_l", &afterL}, {"foreigner_list", &list}}));
+    // The bar's guide: its letters right-aligned in the 20 rows from y 674, ending at x 1180; its
+    // words reach from x 809 ("Details  Back  List  Move" with their five key pictures).
+    const light_pixels::SLightInk guideInk{light_pixels::ELightTest::EVERY_CHANNEL_ABOVE, 150};
+    int32_t left = 1180;
+    for (int32_t x = 500; x < 1180 && left == 1180; ++x) {
+        left = light_pixels::uiLightPixelsIn(map, CREGION(x, 674, 1, 20), guideInk) > 0 ? x : left;
+    }
+    EXPECT_NEAR(left, 809, 4) << "the guide's words";
+    EXPECT_EQ(light_pixels::uiDifferingLightPixelsIn(map, afterL, CREGION(0, 0, 1280, 720), kInk), 0u)
+        << "L turns nothing on the map";
+    // The list: both tribes' names in its first column where the map's panel had its labels, and no
+    // map beside it.
+    ExpectDrawn(list, {{"the first tribe", CREGION(162, 186, 96, 24), 100},
+                       {"the second tribe", CREGION(162, 218, 96, 24), 100},
+                       {"no third tribe", CREGION(162, 250, 96, 24), 0}});
+    EXPECT_LT(uiColouredPixelsIn(list, CREGION(380, 300, 600, 200)), 20000u) << "the map is gone";
+    EXPECT_GT(uiColouredPixelsIn(map, CREGION(380, 300, 600, 200)), 40000u) << "the map was there";
+    program_run::ExpectShotsMatch(*work, QUOR_GOLDEN_DIR,
+                                  {program_run::SShot{"foreigner_map_back", "foreigner_map_program_player"},
+                                   program_run::SShot{"foreigner_list", "foreigner_list_program_player"}},
                                   program_run::EShotSize::Half);
 #endif
 }
