@@ -57,6 +57,30 @@ inline std::string strShownFirstBattle(std::string_view folder, std::string_view
            strOption("--battle-input", folder, script) + strOption("--battle-log", log);
 }
 
+// A content folder's files linked into another (copied where the file system links none), those under
+// a leading path left out when one is given, so that its hundreds of megabytes are not copied; the
+// program refuses symbolic links. A test replaces a linked file (removes it and writes a new one),
+// never writes into it: a write through a link would change the build's own file.
+inline void LinkContent(const fs::path& from, const fs::path& to, std::string_view leftOut = {})
+{
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path relative = fs::relative(entry.path(), from);
+        if (!leftOut.empty() && relative.string().rfind(leftOut, 0) == 0) {
+            continue;
+        }
+        if (entry.is_directory()) {
+            fs::create_directories(to / relative);
+            continue;
+        }
+        std::error_code failed;
+        fs::create_hard_link(entry.path(), to / relative, failed);
+        if (failed) {
+            fs::copy_file(entry.path(), to / relative);
+        }
+    }
+}
+
 // What the program is started with beside the work folder's own.
 struct SProgramRun {
     std::string strContent;          // --content

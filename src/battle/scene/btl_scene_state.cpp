@@ -12,6 +12,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ void CBtlSceneManager::AnnounceEnd(int32_t winner, int32_t reason)
 {
     m_uiStateFlags &= ~kStateRunning;
     m_nEndReason = reason;
+    if (isMapWar() == 0) {
+        input_script::ReachPoint(input_script::kPointDecided);
+    }
     CBtlDirectionManager* cutins = g_pBtlDirectionManager;
     if (cutins == nullptr) {
         return;

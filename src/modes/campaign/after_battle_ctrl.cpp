@@ -23,6 +23,10 @@ constexpr E_DLGCAPTION kCaptionKilled = static_cast<E_DLGCAPTION>(50);
 constexpr int32_t kListBackground = 154;
 // The list mode of the two lists: a push opens the officer's detail pane.
 constexpr ELBMode kListMode = LBMODE_JUMP;
+// The lists' drawing priority: over the screen the result stood on (the strategy map after a sortie),
+// as the other lists over a standard dialog stand. At 0 a list's ground and caption lay under the map
+// and only its rows were drawn over it, unreadable.
+constexpr uint32_t kListPriority = 0x58000;
 // The kinds of officer list: captured, killed.
 constexpr int32_t kListKindNum = 2;
 
@@ -103,7 +107,7 @@ void ShowList(const SGathered& officers, E_DLGCAPTION caption, ovra::IMemoryAllo
         CListCtrl list;
         list.SetBGResID(kListBackground);
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 0, 0, kListMode, nullptr,
-                   campaign_list_tabs::pTabs(kListDataPerson), 0, CANCEL_CLOSE, allocator, work.pGetAllocator(), 0, 0, nullptr, 0);
+                   campaign_list_tabs::pTabs(kListDataPerson), kListPriority, CANCEL_CLOSE, allocator, work.pGetAllocator(), 0, 0, nullptr, 0);
         CListManager::RemoveCaption(caption);
     }
     allocator->Free(rows);

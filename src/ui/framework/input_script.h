@@ -100,6 +100,9 @@ inline constexpr const char* kPointSlots = "slots";
 inline constexpr const char* kPointBattle = "battle";
 inline constexpr const char* kPointCouncil = "council";
 inline constexpr const char* kPointResult = "result";
+// A shown battle's end has been announced (its end's cut-ins come next, then the settlement and its
+// result screen).
+inline constexpr const char* kPointDecided = "decided";
 inline constexpr const char* kPointMap = "map";
 inline constexpr const char* kPointStages = "stages";
 inline constexpr const char* kPointFormation = "formation";

@@ -367,13 +367,14 @@ TEST(InputPlayerAwait, AGpuLineAfterADumpWaitsForTheDumpedFrame) {
     ASSERT_TRUE(plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, &error)) << error;
 }
 
-// Every point the program reaches can be awaited, the battle's end at its result screen, the strategy
+// Every point the program reaches can be awaited, a shown battle's decision and its end at its result screen, the strategy
 // screen, the campaign's stage map and formation taking the pad and its cards, a duel's screen and its
 // rounds, the promoted officer's screens, the officer's creation dialog and the middle map among them.
 TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     input_script::CInputPlayer player;
     std::string error;
-    EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
+    EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait decided\n"
+                              "await result\n"
                               "await map\nawait stages\nawait formation\nawait directions\nawait cards\nawait duel\n"
                               "await round\nawait choice\nawait officers\nawait creation\nawait items\nawait page\n"
                               "await middlemap\nawait scenarios\nawait sovereigns\nawait entries\nawait extras\n",

@@ -56,29 +56,6 @@ bool isPainted(const uint8_t* p) { return p[0] > 150 && p[1] > 150 && p[2] < 110
 bool isPlate(const uint8_t* p) { return p[2] > p[0] && p[0] < 90 && p[1] < 70; }
 const uint8_t* pcAt(const plat::SGx2Frame& frame, const SPoint& p) { return picture_golden::pcPixel(frame, p.x, p.y); }
 
-// The content folder's files linked into work (the event folder left out), so that its hundreds
-// of megabytes are not copied; the program refuses symbolic links.
-void LinkContent(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path relative = fs::relative(entry.path(), from);
-        if (relative.string().rfind("Ux/event", 0) == 0) {
-            continue;
-        }
-        if (entry.is_directory()) {
-            fs::create_directories(to / relative);
-            continue;
-        }
-        std::error_code failed;
-        fs::create_hard_link(entry.path(), to / relative, failed);
-        if (failed) {
-            fs::copy_file(entry.path(), to / relative);
-        }
-    }
-    fs::create_directories(to / "Ux" / "event");
-}
-
 TEST(EventStillsProgramGl, TheOpeningEventShowsItsStillsAndTheEventMapAndTheyLeaveWithIt)
 {
 #if defined(QUOR_PROGRAM) && defined(QUOR_PLAYER_CONTENT_DIR) && defined(QUOR_EVENT_BUILDER)
@@ -86,7 +63,8 @@ TEST(EventStillsProgramGl, TheOpeningEventShowsItsStillsAndTheEventMapAndTheyLea
     // In the build tree, on the content's file system, so that its files can be linked.
     const program_run::CProgramWork work("event_stills", QUOR_TEST_WORK_DIR);
     ASSERT_TRUE(work.bMade());
-    LinkContent(QUOR_PLAYER_CONTENT_DIR, work / "content");
+    program_run::LinkContent(QUOR_PLAYER_CONTENT_DIR, work / "content", "Ux/event");
+    fs::create_directories(work / "content" / "Ux" / "event");
 
     std::ifstream in(QUOR_EVENT_SOURCE);
     ASSERT_TRUE(in.is_open());
