@@ -376,6 +376,25 @@ void FillTechnologies(CScenarioBuilder& builder)
     });
 }
 
+// The fame a rank asks of its holder's force rises with its grade: the lesser posts below the
+// governor's grade ask none (a sovereign reaches those by his provinces and soldiers), the grades a
+// sovereign then climbs by fame ask a step more each, up to the supreme general's (a sovereign's rank,
+// asked of no more than the least famed force of either realm at the start, 200), and the four
+// highest (emperor, king, duke, grand marshal) a long step beyond every force's fame at the start;
+// so a new game's sovereigns hold the rank their fame gives and rise as it grows.
+constexpr int32_t kRankFameGradeFrom = 4;
+constexpr int32_t kRankFameStep = 25;
+constexpr int32_t kRankTopGrade = 13;
+constexpr int32_t kRankTopFame[] = {2000, 1600, 1300, 1000};
+
+int32_t nRankFame(int32_t rank, int32_t grade)
+{
+    if (grade >= kRankTopGrade && rank >= 0 && rank < static_cast<int32_t>(std::size(kRankTopFame))) {
+        return kRankTopFame[rank];
+    }
+    return kRankFameStep * std::max(0, std::min(grade, kRankTopGrade - 1) - kRankFameGradeFrom);
+}
+
 void FillRanks(CScenarioBuilder& builder)
 {
     using S = SRankSaveData;
@@ -387,10 +406,11 @@ void FillRanks(CScenarioBuilder& builder)
         r.Set<S::kSoldier>(1000 + 100 * n);
         r.Set<S::kKind>(n % 4);
         r.Set<S::kBonus>(n % 6);
-        r.Set<S::kMeisei>(100 * n);
         // The grade falls as the number rises: the sovereigns' ranks 0..4 stand above all others,
         // so a sovereign has ranks below his own to grant.
-        r.Set<S::kIkai>((CRank::kRankNum - 1 - n) / 6);
+        const int32_t grade = (CRank::kRankNum - 1 - n) / 6;
+        r.Set<S::kIkai>(grade);
+        r.Set<S::kMeisei>(nRankFame(n, grade));
         r.Set<S::kSovereign>(n < 5 ? 1 : 0);
         PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kRankExplanations[n < 5 ? 0 : 1]);
     });

@@ -1,11 +1,11 @@
 // The month after a battle of the player's, as a player meets it in the program on the player's content,
 // played by tests/modes/promotion/scripts/battle_month_training.txt: the sortie of
-// tests/battle/scripts/sortie_to_result.txt and its battle fought to the end (on the null backend), the
-// result confirmed; the next month's promotion (house, candidate, edit page) and the training choice
-// that follows it ("Choose a training"), its first card taken; the month after that, the first
-// training's result sheet and the second training's choice. The run ends by itself once its script is
-// played, with status 0 and nothing on standard error. Its chronicle holds the battle, then the
-// promotion, then the training carried out. The three screens are held against
+// tests/battle/scripts/sortie_to_result.txt and its battle (the duel its tactic brings played) fought to
+// the end (on the null backend), the result confirmed; the next month's promotion (house, candidate,
+// edit page) and the training choice that follows it ("Choose a training"), its first card taken; the
+// month after that, the first training's result sheet and the second training's choice. The run ends by
+// itself once its script is played, with status 0 and nothing on standard error. Its chronicle holds the
+// battle, then the promotion, then the training carried out. The three screens are held against
 // tests/modes/promotion/golden/*_after_battle_program_player.png. Over the second choice ZL opens the
 // city information window and B closes it: the choice's darkening stays as it was around both.
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-// A player's battle from the strategy screen to its end, as the program shows it on the player's
-// content (tests/battle/scripts/sortie_to_result.txt): a new game, a sortie from the seat city into
-// the neighbouring enemy city ordered from the command bar's Army menu, the month ended; the battle the
+// A player's battle from the strategy screen to its end, as the program shows it on the player's content
+// (tests/battle/scripts/sortie_to_result.txt): a new game, a sortie from the seat city into the
+// neighbouring enemy city ordered from the command bar's Army menu, the month ended; the battle the
 // sortie brings watched on the gl backend (the war council, the opening, the orders, the delegation
-// dialog, a tactic), fought to its end by the battle AI on the null backend (too long a run to draw),
-// then on gl again the result screen confirmed, the settlement on the map, the new officer's house and
-// the man to raise chosen. The run ends by itself with status 0.
+// dialog, a tactic and the duel it brings, played by the player), fought to its end by the battle AI on
+// the null backend (too long a run to draw), then on gl again the result screen confirmed, the
+// settlement on the map, the new officer's house and the man to raise chosen. The run ends by itself
+// with status 0.
 // The battle with its windows (the command bars, the overall-information window, the mini-map, the
 // headquarters panel, the key guide) at half size against
 // tests/battle/scene/golden/sortie_battle_windows_player.png; its mini-map shows the headquarters of
