@@ -1380,8 +1380,8 @@ TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
                 const int32_t band = content_builder::kMessageFrameBand;
                 const auto decoded = [&](int32_t x, int32_t y, bool* rim) {
                     const uint32_t p = at(x, y);
-                    const uint8_t rgb[3] = {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8),
-                                            static_cast<uint8_t>(p >> 16)};
+                    const uint8_t rgb[3] = {static_cast<uint8_t>(red(p)), static_cast<uint8_t>(green(p)),
+                                            static_cast<uint8_t>(blue(p))};
                     return content_builder::nDecodeIdCodedPart(rgb, rim);
                 };
                 const bool framed = part == content_builder::kMessageFramePart;

@@ -12,6 +12,7 @@
 #include "gamedata/person.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
+#include "support/part_picture.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "text/mes_win.h"
 #include "ui/framework/window_system.h"
@@ -81,18 +82,14 @@ TEST_F(MesWinGl, ANarrationInTheWindow)
     EXPECT_TRUE(m_Window.pcGetTextSprite()->isVisible());
     // The id-coded frame reads back as the window's part along a band round its edges (twice the part's
     // band, stretched), its middle left white under the text.
-    const auto shown = [&frame](int32_t x, int32_t y) {
-        return content_builder::nDecodeIdCodedPart(picture_golden::pcPixel(frame, static_cast<uint32_t>(x),
-                                                                           static_cast<uint32_t>(y)),
-                                                   nullptr);
-    };
+    const part_picture::CPartPicture window =
+        part_picture::CPartPicture::FromFrame(frame, m_Window.pcGetBackSprite()->rcGetArea());
     const int32_t band = 2 * content_builder::kMessageFrameBand;
-    const CNPOINT edges[] = {{154 + band / 2, 456 + 106}, {154 + 972 - band / 2, 456 + 106},
-                             {640, 456 + band / 2},       {640, 456 + 212 - band / 2}};
+    const CNPOINT edges[] = {{band / 2, 106}, {972 - band / 2, 106}, {486, band / 2}, {486, 212 - band / 2}};
     for (const CNPOINT& at : edges) {
-        EXPECT_EQ(shown(at.x, at.y), CMesWin::kFramePart) << at.x << ", " << at.y;
+        EXPECT_EQ(window.nAt(at.x, at.y), CMesWin::kFramePart) << at.x << ", " << at.y;
     }
-    const uint8_t* middle = picture_golden::pcPixel(frame, 154 + 2 * band, 456 + 106);
+    const uint8_t* middle = window.pcPixel(2 * band, 106);
     EXPECT_EQ(std::min({middle[0], middle[1], middle[2]}), 255) << "the frame's middle stays white";
     EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_narration", Strip(frame)));
     m_Window.Close();
