@@ -1356,7 +1356,9 @@ TEST_F(PlayerParts, TheStartUpPicturesArePainted)
 
 // The message boxes' backgrounds (the narration window 878, the yes/no box 908, the notice box 986) are
 // opaque panels in the player's set, a dark outline and a gold rim around a dark fill under the
-// boxes' light text, the three fills each their own; in the id-coded set they stay white.
+// boxes' light text, the three fills each their own; in the id-coded set their middles stay white
+// under the dark text, and the narration window's frame decodes as itself along a band round its
+// edges (its outermost pixel the rim), so that a frame of the window shows part 878.
 TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
 {
     constexpr int32_t kBoxes[] = {878, 908, 986};
@@ -1375,6 +1377,36 @@ TEST_F(PlayerParts, TheMessageBoxesArePanelsOfTheirOwnFills)
             const uint32_t middle = at(rc.width / 2, rc.height / 2);
             if (look == EPartLook::ID_CODED) {
                 EXPECT_EQ(middle, 0xFFFFFFFFu);
+                const int32_t band = content_builder::kMessageFrameBand;
+                const auto decoded = [&](int32_t x, int32_t y, bool* rim) {
+                    const uint32_t p = at(x, y);
+                    const uint8_t rgb[3] = {static_cast<uint8_t>(red(p)), static_cast<uint8_t>(green(p)),
+                                            static_cast<uint8_t>(blue(p))};
+                    return content_builder::nDecodeIdCodedPart(rgb, rim);
+                };
+                const bool framed = part == content_builder::kMessageFramePart;
+                const struct {
+                    int32_t nX, nY;
+                    bool bRim;
+                } edges[] = {{band / 2, rc.height / 2, false},
+                             {rc.width - 1 - band / 2, rc.height / 2, false},
+                             {rc.width / 2, band / 2, false},
+                             {rc.width / 2, rc.height - 1 - band / 2, false},
+                             {0, rc.height / 2, true},
+                             {rc.width / 2, rc.height - 1, true}};
+                for (const auto& e : edges) {
+                    SCOPED_TRACE("at " + std::to_string(e.nX) + ", " + std::to_string(e.nY));
+                    if (!framed) {
+                        EXPECT_EQ(at(e.nX, e.nY), 0xFFFFFFFFu);
+                        continue;
+                    }
+                    bool rim = false;
+                    EXPECT_EQ(decoded(e.nX, e.nY, &rim), part);
+                    EXPECT_EQ(rim, e.bRim);
+                }
+                // The band ends where the middle's white begins.
+                EXPECT_EQ(at(band, rc.height / 2), 0xFFFFFFFFu);
+                EXPECT_EQ(at(rc.width / 2, rc.height - 1 - band), 0xFFFFFFFFu);
             } else {
                 const uint32_t rim = at(1, rc.height / 2);
                 EXPECT_LT(channel(at(0, rc.height / 2), 0), 60);

@@ -340,6 +340,10 @@ SPartColour PaintIdCodedPixel(int32_t part, const SIdCodedPartSize& size, int32_
         }
         return IdCodedPartColour(part, x == 0 || y == 0 || x + 1 == size.uiWidth || y + 1 == kNarrationBarCodedRows);
     }
+    if (part == kMessageFramePart && x >= kMessageFrameBand && y >= kMessageFrameBand &&
+        x < size.uiWidth - kMessageFrameBand && y < size.uiHeight - kMessageFrameBand) {
+        return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
+    }
     if (isSubCommandCursor(part) && x >= kCursorFrameBand && y >= kCursorFrameBand &&
         x < size.uiWidth - kCursorFrameBand && y < size.uiHeight - kCursorFrameBand) {
         return SPartColour{0x00, 0x00, 0x00, 0x00};

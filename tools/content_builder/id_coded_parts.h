@@ -167,6 +167,12 @@ inline bool bIsSubCommandCursorPart(int32_t part) { return part == 169 || part =
 inline bool bIsNarrationBarPart(int32_t part) { return part >= 796 && part <= 798; }
 constexpr uint16_t kNarrationBarHeight = 28;
 constexpr uint16_t kNarrationBarCodedRows = 8;
+// The message window's frame (878), one picture stretched over the whole 972 x 212 window at twice its
+// size in both sets. The id-coded set codes it as a band kMessageFrameBand wide along its edges (its
+// outermost pixel the rim) and keeps its middle plain white, so that the window's dark letters stand
+// on white as they always did and the frame still decodes.
+constexpr int32_t kMessageFramePart = 878;
+constexpr uint16_t kMessageFrameBand = 6;
 // The event result window's frame (1603), one picture as large as the window in both sets.
 constexpr int32_t kEventResultFramePart = 1603;
 constexpr SIdCodedPartSize kEventResultFrameSize{522, 438};

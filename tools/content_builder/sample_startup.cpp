@@ -214,7 +214,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
     if (!g.bIdCoded) {
         // White squares, but the start-up frame's and title's parts id-coded in their sizes; the parts
         // of the player's table in the table's sizes (white in the id-coded set, but the sub-command
-        // cursors' bands id-coded), the unit icons' in theirs.
+        // cursors' bands and the message window's frame id-coded), the unit icons' in theirs.
         std::vector<SIdCodedPartSize> sizes;
         std::vector<bool> white;
         bool sized = false;
@@ -224,7 +224,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
             const SIdCodedPartSize startup = StartupPartSize(p);
             const SIdCodedPartSize table = PlayerPartSize(p);
             const SIdCodedPartSize icon = UnitIconPartSize(p);
-            white.push_back(startup.uiWidth == 0 && !bIsSubCommandCursorPart(p));
+            white.push_back(startup.uiWidth == 0 && !bIsSubCommandCursorPart(p) && p != kMessageFramePart);
             sized = sized || startup.uiWidth != 0 || table.uiWidth != 0;
             tabled = tabled || table.uiWidth != 0;
             sizes.push_back(table.uiWidth != 0     ? table

@@ -89,6 +89,7 @@ inline const shown_parts::SShownParts kaScreens[] = {
      "the creation dialog's skill markers, held (38) and not held (42), its buttons (303), the key guide's plate",
      {484, 486, 487, 488, 490, 519, 520, 521, 522, 523, 524, 525, 526, 527, 303, 304, 305, 5252, 5253, 5254, 5255,
       5257, 5258, 5259, 5260}},
+    {"campaign_opening_event", "the message window's frame round the narration, the key guide's bar", {878, 797}},
     {"campaign_stage_map",
      "the band's title plate, the roads, the stage panels' pictures, name plates, mission rows and slots, the "
      "missions' count (digits, slash), the locked pictures, the stage officer's balloon",

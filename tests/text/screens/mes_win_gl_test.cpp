@@ -1,5 +1,5 @@
 // The message window on the gl backend, drawn through the display as the game shows it: the frame
-// composed from the id-coded window part, the narration in the synthetic fonts, a speech with the
+// composed from the id-coded window part (read back as that part along its edges), the narration in the synthetic fonts, a speech with the
 // speaker's portrait (a face of the sample content) and name plate, and a question with the yes/no box beside the window. The bottom of the presented TV frame is
 // compared with the goldens.
 #include <gtest/gtest.h>
@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content_builder/id_coded_parts.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
+#include "support/part_picture.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "text/mes_win.h"
 #include "ui/framework/window_system.h"
@@ -78,6 +80,17 @@ TEST_F(MesWinGl, ANarrationInTheWindow)
     EXPECT_TRUE(m_Window.pcGetBackSprite()->isInManager());
     EXPECT_EQ(m_Window.pcGetBackSprite()->rcGetArea(), CREGION(154, 456, 972, 212));
     EXPECT_TRUE(m_Window.pcGetTextSprite()->isVisible());
+    // The id-coded frame reads back as the window's part along a band round its edges (twice the part's
+    // band, stretched), its middle left white under the text.
+    const part_picture::CPartPicture window =
+        part_picture::CPartPicture::FromFrame(frame, m_Window.pcGetBackSprite()->rcGetArea());
+    const int32_t band = 2 * content_builder::kMessageFrameBand;
+    const CNPOINT edges[] = {{band / 2, 106}, {972 - band / 2, 106}, {486, band / 2}, {486, 212 - band / 2}};
+    for (const CNPOINT& at : edges) {
+        EXPECT_EQ(window.nAt(at.x, at.y), CMesWin::kFramePart) << at.x << ", " << at.y;
+    }
+    const uint8_t* middle = window.pcPixel(2 * band, 106);
+    EXPECT_EQ(std::min({middle[0], middle[1], middle[2]}), 255) << "the frame's middle stays white";
     EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_narration", Strip(frame)));
     m_Window.Close();
 }

@@ -13,8 +13,8 @@
 // at half size, against tests/modes/campaign/golden/campaign_new_officer.png. The campaign's opening
 // event (1001 of the sample's events, asked for by number and played on its own) shows its narration
 // over the full black before the map: against tests/modes/campaign/golden/campaign_opening_event.png.
-// The creation dialog and the map show the UI parts they are built to show
-// (tests/support/screen/edit_campaign_screens.h).
+// The creation dialog, the opening event's narration (in the message window's frame) and the map show
+// the UI parts they are built to show (tests/support/screen/edit_campaign_screens.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_opening_event",
                                               picture_golden::HalfSize(dumped("campaign_opening_event"))));
     shown_parts::ExpectShotsShowTheirParts(edit_campaign_screens::kaScreens, work,
-                                           {"campaign_new_officer", "campaign_stage_map"});
+                                           {"campaign_new_officer", "campaign_opening_event", "campaign_stage_map"});
     plat::SGx2Frame map = dumped("campaign_stage_map");
     ASSERT_EQ(map.uiWidth, 1280u);
     // The campaign officer's portrait and name row (screen pixels).
