@@ -6,6 +6,7 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -136,6 +137,8 @@ int32_t CMesWin::nWaitValue()
     // With nobody watching, the reader's answer needs no frame to carry it.
     int32_t value = 0;
     if (!reader || !mes_win_watch::isUnseen() || !mes_win_input_cpp::bAnswerNow(value)) {
+        // Shown: the page waits for the press from the next frame on.
+        input_script::ReachPoint(input_script::kPointMessages);
         value = g_InpEvent.dwInpEvent(1);
     }
     mes_win_reader::Disarm();

@@ -18,6 +18,7 @@
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/kao_face_table.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_surface.h"
@@ -346,6 +347,8 @@ void CFaceEditDlg::Open()
         g_WindowSystem.SetFocusView(m_pcView->pGetDefaultFocusView(), 0);
     }
     UpdateFocus(1);
+    // Opened: its faces drawn and the current one focused.
+    input_script::ReachPoint(input_script::kPointEditors);
 }
 
 void CFaceEditDlg::EventHandle(SEventRecord& record)

@@ -6,6 +6,7 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/widgets/quor_str_button.h"
@@ -184,17 +185,17 @@ void CEditFrameDlg::Open()
     CStrategyBaseCmdDialog2::Open();
     UpdateAll();
     DrawKeyGuide(CreateMessage(CMsgArgs(uiGetKeyGuideMessage())));
-    CQuorStrButton* first = m_nPageNum > 0 ? m_ppPage[0] : nullptr;
-    if (first == nullptr) {
-        return;
+    if (CQuorStrButton* first = m_nPageNum > 0 ? m_ppPage[0] : nullptr) {
+        if (m_eNav == NAV_FOCUS_LIST) {
+            InitializeFocus(pcGetDialogView(), nullptr, 1);
+        }
+        g_WindowSystem.SetFocusView(first, 0);
+        if (m_eNav == NAV_FOCUS_LIST) {
+            UpdateFocus(1);
+        }
     }
-    if (m_eNav == NAV_FOCUS_LIST) {
-        InitializeFocus(pcGetDialogView(), nullptr, 1);
-    }
-    g_WindowSystem.SetFocusView(first, 0);
-    if (m_eNav == NAV_FOCUS_LIST) {
-        UpdateFocus(1);
-    }
+    // Opened: its rows drawn and its first button focused.
+    input_script::ReachPoint(input_script::kPointEditors);
 }
 
 void CEditFrameDlg::Close()

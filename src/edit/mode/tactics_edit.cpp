@@ -17,6 +17,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_dialog.h"
 #include "ui/dialogs/slider_view.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/pad_info.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
@@ -465,6 +466,8 @@ void CTacticsEdit::Open()
         UpdateGuides(m_apcSlider[0]);
     }
     UpdateFocus(1);
+    // Opened: its rows drawn and its first slider focused.
+    input_script::ReachPoint(input_script::kPointEditors);
 }
 
 void CTacticsEdit::CreateParts()

@@ -16,6 +16,7 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
@@ -121,6 +122,8 @@ void CCampaignIkuseiDialog::Open()
         words.SetStr(0, hero->strGetFullName());
         PersonMes(guide, CreateMessage(words), 1, 0);
     }
+    // Opened, its explanation read: the screen takes the pad.
+    input_script::ReachPoint(input_script::kPointTraining);
 }
 
 void CCampaignIkuseiDialog::Close()

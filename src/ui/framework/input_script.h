@@ -53,7 +53,11 @@
 //                                    to read it: its decide reads on), middlemap (the map of the
 //                                    realm's cities where the player picks forces, districts or
 //                                    cities has opened, its pointer on its first city, and takes the
-//                                    pad)
+//                                    pad), lists (a list shows and waits for the pad), editors (an
+//                                    editor of the edit mode has opened, its first button focused),
+//                                    messages (a message window shows its page and waits for the
+//                                    player's press), training (the campaign's training screen has
+//                                    opened, its explanation over, and takes the pad)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -125,6 +129,16 @@ inline constexpr const char* kPointSovereigns = "sovereigns";
 // run from the next frame.
 inline constexpr const char* kPointEntries = "entries";
 inline constexpr const char* kPointExtras = "extras";
+// A list (the sortable lists of officers, items, tactics, records...) shows and waits for the pad: its
+// dimming and its cursor run from the next frame.
+inline constexpr const char* kPointLists = "lists";
+// An editor of the edit mode has opened (the officer's, the item's, the city's..., the tactic's, the
+// historical officer's face): its rows are drawn and its first button or slider has the focus.
+inline constexpr const char* kPointEditors = "editors";
+// A message window shows its page (or its question with the yes/no box) and waits for the player's press.
+inline constexpr const char* kPointMessages = "messages";
+// The campaign's training screen has opened, its guide's explanation over, and takes the pad.
+inline constexpr const char* kPointTraining = "training";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

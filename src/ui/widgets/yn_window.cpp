@@ -9,6 +9,7 @@
 #include "shell/startup_memory.h"
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/child_button.h"
@@ -309,6 +310,8 @@ bool bInpYesNo(const char* text, ovra::IMemoryAllocator* allocator, CMesWin* win
         yn_window_cpp::Ask(mesWin, text);
     }
     box.Open(yn_window_cpp::ptOpening(mesWin), &mesWin);
+    // Asked: the question and its box wait for the answer from the next frame on.
+    input_script::ReachPoint(input_script::kPointMessages);
     const int32_t answer = g_InpEvent.dwInpEvent(1);
     box.Close();
     if (text != nullptr) {
@@ -410,6 +413,8 @@ void InpConfirm(const char* text, ovra::IMemoryAllocator* allocator)
         yn_window_cpp::Ask(window, text);
     }
     box.Open(yn_window_cpp::ptOpening(window), &priority);
+    // Shown: the notice waits for its press from the next frame on.
+    input_script::ReachPoint(input_script::kPointMessages);
     g_InpEvent.dwInpEvent(1);
     box.Close();
     if (text != nullptr) {
