@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "content_builder/city_view_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/online_card_marks.h"
 #include "content_builder/online_image_pictures.h"
@@ -128,6 +129,21 @@ TEST(PlayerCardMarks, EachHouseOfTheChoiceIsItsKindsBuildingUnderItsName)
                 << "the id-coded set's houses, one drawing in five colours, are not told apart";
         }
     }
+}
+
+// A building offered in the house choice reads the name the construction window letters its kind with:
+// the buttons offer the recruiting office, the patrol station, the plot office, the market and the
+// academy, in that order.
+TEST(PlayerCardMarks, EachOfferedHouseReadsTheNameTheConstructionWindowGivesItsKind)
+{
+    constexpr int32_t kOfferedKinds[5] = {2, 7, 4, 0, 5};
+    for (int32_t button = 0; button < 5; ++button) {
+        SCOPED_TRACE(button);
+        ASSERT_NE(content_builder::pcOfferedHouseName(button), nullptr);
+        EXPECT_STREQ(content_builder::pcOfferedHouseName(button),
+                     content_builder::pcFacilityKindName(kOfferedKinds[button]));
+    }
+    EXPECT_EQ(content_builder::pcOfferedHouseName(5), nullptr);
 }
 
 // The card scenes' marks and the page turns are as large in both sets as their scenes draw them (the
