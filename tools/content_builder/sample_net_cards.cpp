@@ -64,6 +64,8 @@ constexpr int32_t kItemDrawsACard = 1;
 // The draw categories a sample card can come from: the ordinary, the better and the best.
 constexpr int32_t kSampleCardDrawCategories = 0b111;
 
+// The parts every player owns from the start (what each is: sample_net_cards.h); the avatars' pictures
+// are decorations whose figure is of their type.
 constexpr SSampleNetPart kParts[] = {{3, 1, 0, 0},  {12, 2, 0, 0}, {164, 3, 0, 0}, {1, 1, 0, 0},
                                      {2, 2, 2, 0},  {13, 2, 0, 0}, {5, 3, 1, 1},   {165, 3, 0, 5},
                                      {6, 3, 2, 2},  {7, 3, 3, 3},  {8, 3, 4, 4}};
@@ -100,6 +102,17 @@ const std::map<uint32_t, int32_t>& Entries()
         return e;
     }();
     return s_Entries;
+}
+
+// The catalogue record of one of the parts, owned from the start.
+void PutSampleNetPart(const SSampleNetPart& part, SNetPartsSaveData& record)
+{
+    using P = SNetPartsSaveData;
+    record.Set<P::kNumber>(part.nPart);
+    record.Set<P::kLayer>(part.nLayer);
+    record.Set<P::kGroup>(part.nGroup);
+    record.Set<P::kCondition>(1);  // owned from the start
+    record.Set<P::kCG>(part.nPicture);
 }
 
 }  // namespace
@@ -166,14 +179,17 @@ void FillSampleNetCards(CScenarioBuilder& builder)
 
 std::span<const SSampleNetPart> SampleNetParts() { return kParts; }
 
-void PutSampleNetPart(const SSampleNetPart& part, SNetPartsSaveData& record)
+std::vector<SNetPartsSaveData> SampleNetPartsCatalogue()
 {
-    using P = SNetPartsSaveData;
-    record.Set<P::kNumber>(part.nPart);
-    record.Set<P::kLayer>(part.nLayer);
-    record.Set<P::kGroup>(part.nGroup);
-    record.Set<P::kCondition>(1);  // owned from the start
-    record.Set<P::kCG>(part.nPicture);
+    constexpr size_t kCatalogueRecords = 287;
+    std::vector<SNetPartsSaveData> records(kCatalogueRecords);
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i].Set<SNetPartsSaveData::kNumber>(static_cast<int32_t>(i));
+    }
+    for (const SSampleNetPart& part : kParts) {
+        PutSampleNetPart(part, records[static_cast<size_t>(part.nPart)]);
+    }
+    return records;
 }
 
 int32_t nSampleNetConfigValue(uint32_t i)

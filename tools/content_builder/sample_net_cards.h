@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "gamedata/net_parts.h"
 
@@ -23,8 +24,8 @@ struct SSampleNetPart {
     int32_t nPicture;
 };
 std::span<const SSampleNetPart> SampleNetParts();
-// The catalogue record of one of them, owned from the start.
-void PutSampleNetPart(const SSampleNetPart& part, SNetPartsSaveData& record);
+// The whole parts catalogue (287 records, each carrying its number) with the sample's parts in it.
+std::vector<SNetPartsSaveData> SampleNetPartsCatalogue();
 
 // Writes the sample card kinds and parts into a scenario that carries the online catalogues.
 void FillSampleNetCards(CScenarioBuilder& builder);

@@ -74,9 +74,8 @@ protected:
         g_GameData.cGetNetCardElement()->Bind();
         g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
         // The sample's record-card parts; the player wears its mascot avatar.
-        std::vector<SNetPartsSaveData> parts(287);
+        std::vector<SNetPartsSaveData> parts = content_builder::SampleNetPartsCatalogue();
         for (const content_builder::SSampleNetPart& part : content_builder::SampleNetParts()) {
-            content_builder::PutSampleNetPart(part, parts[static_cast<size_t>(part.nPart)]);
             if (part.nLayer == 3 && part.nGroup == kMascot) {
                 m_nAvatar = part.nPart;
             }

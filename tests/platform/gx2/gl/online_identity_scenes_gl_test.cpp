@@ -83,12 +83,8 @@ protected:
     // The parts catalogue of the sample content, each part owned.
     static void LoadSampleParts()
     {
-        std::vector<SNetPartsSaveData> records(287);
-        for (size_t i = 0; i < records.size(); ++i) {
-            records[i].Set<SNetPartsSaveData::kNumber>(static_cast<int32_t>(i));
-        }
+        std::vector<SNetPartsSaveData> records = content_builder::SampleNetPartsCatalogue();
         for (const content_builder::SSampleNetPart& part : content_builder::SampleNetParts()) {
-            content_builder::PutSampleNetPart(part, records[static_cast<size_t>(part.nPart)]);
             g_NetSrvData.SetPartsGet(part.nPart);
         }
         g_GameData.cGetNetPartsElement()->Initialize();
