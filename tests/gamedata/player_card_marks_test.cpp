@@ -9,10 +9,12 @@
 #include <functional>
 #include <vector>
 
+#include "content_builder/city_view_pictures.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/online_card_marks.h"
 #include "content_builder/online_image_pictures.h"
 #include "content_builder/player_parts.h"
+#include "content_builder/sample_net_cards.h"
 #include "content_builder/sample_promotion_parts.h"
 #include "platform/gx2/gl/picture_golden.h"
 
@@ -130,6 +132,21 @@ TEST(PlayerCardMarks, EachHouseOfTheChoiceIsItsKindsBuildingUnderItsName)
     }
 }
 
+// A building offered in the house choice reads the name the construction window letters its kind with:
+// the buttons offer the recruiting office, the patrol station, the plot office, the market and the
+// academy, in that order.
+TEST(PlayerCardMarks, EachOfferedHouseReadsTheNameTheConstructionWindowGivesItsKind)
+{
+    constexpr int32_t kOfferedKinds[5] = {2, 7, 4, 0, 5};
+    for (int32_t button = 0; button < 5; ++button) {
+        SCOPED_TRACE(button);
+        ASSERT_NE(content_builder::pcOfferedHouseName(button), nullptr);
+        EXPECT_STREQ(content_builder::pcOfferedHouseName(button),
+                     content_builder::pcFacilityKindName(kOfferedKinds[button]));
+    }
+    EXPECT_EQ(content_builder::pcOfferedHouseName(5), nullptr);
+}
+
 // The card scenes' marks and the page turns are as large in both sets as their scenes draw them (the
 // sprite or button they are drawn into), not a small square stretched into a blur.
 TEST(PlayerCardMarks, TheCardScenesMarksAreDrawnAtTheSizesTheirScenesShowThem)
@@ -237,6 +254,45 @@ TEST(PlayerCardMarks, TheRecordCardsAvatarsAreFiguresOfTheirKinds)
     // Outside the medallion and the corner brackets the card shows through.
     EXPECT_EQ(avatar(0)(111, 30).a, 0);
     EXPECT_EQ(avatar(0)(111, 240).a, 0);
+}
+
+// The sample's players may wear an avatar of each of the five types the customisation offers (an
+// officer, an animal, an item, a mascot, another thing), owned from the start; the avatars of two
+// types draw figures told apart (so that the ranking's and homes' cards are), not the officer for every
+// type.
+TEST(PlayerCardMarks, TheSamplesAvatarsOfEachTypeDrawFiguresOfTheirOwn)
+{
+    constexpr int32_t kTypes = 5;
+    constexpr int32_t kDecorationPictures = 120;
+    std::vector<int32_t> picture(kTypes, -1);
+    for (const content_builder::SSampleNetPart& part : content_builder::SampleNetParts()) {
+        if (part.nLayer != 3) {
+            continue;
+        }
+        SCOPED_TRACE(part.nPart);
+        ASSERT_GE(part.nGroup, 0);
+        ASSERT_LT(part.nGroup, kTypes);
+        ASSERT_GE(part.nPicture, 0);
+        ASSERT_LT(part.nPicture, kDecorationPictures);
+        if (picture[static_cast<size_t>(part.nGroup)] < 0) {
+            picture[static_cast<size_t>(part.nGroup)] = part.nPicture;
+        }
+    }
+    const auto avatar = [](int32_t variant) -> Painter {
+        return [variant](int32_t x, int32_t y) {
+            return content_builder::OnlinePicturePixel(content_builder::EOnlinePicture::DECORATION, variant, x, y);
+        };
+    };
+    for (int32_t a = 0; a < kTypes; ++a) {
+        ASSERT_GE(picture[static_cast<size_t>(a)], 0) << "an avatar of type " << a;
+        for (int32_t b = 0; b < a; ++b) {
+            SCOPED_TRACE(testing::Message() << "types " << b << " and " << a);
+            EXPECT_GT(nOutlineDifference(avatar(picture[static_cast<size_t>(a)]),
+                                         avatar(picture[static_cast<size_t>(b)]), 64, 180, 224),
+                      300)
+                << "the medallions' figures";
+        }
+    }
 }
 
 // The pictures as a person sees them, on the dark grey of a screen: the five houses; the empty place,

@@ -153,7 +153,7 @@ SPartColour CityPicturePixel(int32_t kind, const SIdCodedPartSize& size, int32_t
 
 namespace player_marks_cpp {
 
-// The building kinds' colours (trading house, fields, recruiting office, workshop, stratagem office,
+// The building kinds' colours (market, fields, recruiting office, workshop, stratagem office,
 // academy, search, patrol station).
 constexpr SPartColour kPmHouseKindFill[8] = {{150, 112, 30, 255}, {58, 116, 48, 255}, {150, 44, 36, 255},
                                              {108, 84, 64, 255},  {92, 60, 140, 255}, {44, 80, 150, 255},

@@ -360,7 +360,7 @@ constexpr SPlayerPart kTable[] = {
     {1126, 1126, EPartRole::COLOUR_CHIP, nullptr, nullptr, {20, 20}},
     {1127, 1127, EPartRole::PICTURE_FRAME, nullptr, nullptr, {24, 24}},
     // The face lists' markers over an officer's face (in the officer pictures' group, whose sizes are
-    // the id-coded set's): his workplace by facility kind (trading house, fields, recruiting office,
+    // the id-coded set's): his workplace by facility kind (market, fields, recruiting office,
     // workshop, plot office, academy, search, patrol), and his treatment raised or lowered.
     {1473, 1473, EPartRole::BUTTON, "Market", "n", kNoTableSize},
     {1474, 1474, EPartRole::BUTTON, "Fields", "n", kNoTableSize},

@@ -64,16 +64,11 @@ constexpr int32_t kItemDrawsACard = 1;
 // The draw categories a sample card can come from: the ordinary, the better and the best.
 constexpr int32_t kSampleCardDrawCategories = 0b111;
 
-// The parts every player owns from the start: those a new player's record card names (plate 3,
-// base 12, decoration 164), and beside them plate 1, bases 2 (colour 2) and 13, and decorations 5
-// (type 1) and 165 for the customisation to choose from.
-struct SSampleParts {
-    int32_t nPart;
-    int32_t nLayer;
-    int32_t nGroup;
-};
-constexpr SSampleParts kParts[] = {{3, 1, 0},  {12, 2, 0}, {164, 3, 0}, {1, 1, 0},
-                                   {2, 2, 2},  {13, 2, 0}, {5, 3, 1},   {165, 3, 0}};
+// The parts every player owns from the start (what each is: sample_net_cards.h); the avatars' pictures
+// are decorations whose figure is of their type.
+constexpr SSampleNetPart kParts[] = {{3, 1, 0, 0},  {12, 2, 0, 0}, {164, 3, 0, 0}, {1, 1, 0, 0},
+                                     {2, 2, 2, 0},  {13, 2, 0, 0}, {5, 3, 1, 1},   {165, 3, 0, 5},
+                                     {6, 3, 2, 2},  {7, 3, 3, 3},  {8, 3, 4, 4}};
 
 const std::map<uint32_t, int32_t>& Entries()
 {
@@ -107,6 +102,17 @@ const std::map<uint32_t, int32_t>& Entries()
         return e;
     }();
     return s_Entries;
+}
+
+// The catalogue record of one of the parts, owned from the start.
+void PutSampleNetPart(const SSampleNetPart& part, SNetPartsSaveData& record)
+{
+    using P = SNetPartsSaveData;
+    record.Set<P::kNumber>(part.nPart);
+    record.Set<P::kLayer>(part.nLayer);
+    record.Set<P::kGroup>(part.nGroup);
+    record.Set<P::kCondition>(1);  // owned from the start
+    record.Set<P::kCG>(part.nPicture);
 }
 
 }  // namespace
@@ -165,15 +171,25 @@ void FillSampleNetCards(CScenarioBuilder& builder)
             });
         }
     }
-    using P = SNetPartsSaveData;
-    for (const SSampleParts& p : kParts) {
-        builder.EditRecord<P>(DATA_KIND_NET_PARTS, static_cast<uint32_t>(p.nPart), [&](P& r) {
-            r.Set<P::kNumber>(p.nPart);
-            r.Set<P::kLayer>(p.nLayer);
-            r.Set<P::kGroup>(p.nGroup);
-            r.Set<P::kCondition>(1);  // owned from the start
-        });
+    for (const SSampleNetPart& p : kParts) {
+        builder.EditRecord<SNetPartsSaveData>(DATA_KIND_NET_PARTS, static_cast<uint32_t>(p.nPart),
+                                              [&](SNetPartsSaveData& r) { PutSampleNetPart(p, r); });
     }
+}
+
+std::span<const SSampleNetPart> SampleNetParts() { return kParts; }
+
+std::vector<SNetPartsSaveData> SampleNetPartsCatalogue()
+{
+    constexpr size_t kCatalogueRecords = 287;
+    std::vector<SNetPartsSaveData> records(kCatalogueRecords);
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i].Set<SNetPartsSaveData::kNumber>(static_cast<int32_t>(i));
+    }
+    for (const SSampleNetPart& part : kParts) {
+        PutSampleNetPart(part, records[static_cast<size_t>(part.nPart)]);
+    }
+    return records;
 }
 
 int32_t nSampleNetConfigValue(uint32_t i)

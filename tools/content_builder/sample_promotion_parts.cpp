@@ -39,14 +39,10 @@ constexpr int32_t kHouseWidth = 148;
 constexpr int32_t kHouseHeight = 160;
 constexpr SPartColour kHouseColours[5] = {
     {176, 52, 40, 255}, {196, 120, 36, 255}, {48, 92, 168, 255}, {52, 128, 80, 255}, {120, 64, 150, 255}};
-// The player's set draws each button's kind (the recruiting office, the patrol station, the stratagem
-// office, the trading house, the academy) as the construction window draws it, under the kind's name.
-struct SOfferedHouse {
-    int32_t nKind;
-    const char* pcName;
-};
-constexpr SOfferedHouse kOfferedHouses[5] = {
-    {2, "Recruiting office"}, {7, "Patrol station"}, {4, "Stratagem office"}, {0, "Trading house"}, {5, "Academy"}};
+// The player's set draws each button's kind (the recruiting office, the patrol station, the plot
+// office, the market, the academy) as the construction window draws it, under the same name, so that
+// one building reads one name wherever it is offered.
+constexpr int32_t kOfferedHouseKinds[5] = {2, 7, 4, 0, 5};
 
 // The radar's geometry: the ground's centre and the axis length of the value 100; the overlay lies
 // at (40, 20) over the ground.
@@ -185,14 +181,15 @@ std::vector<SIdCodedPartSize> PartSizes(const SG1TKnownRow& row, SIdCodedPartSiz
 
 const char* pcOfferedHouseName(int32_t button)
 {
-    return button >= 0 && button < 5 ? kOfferedHouses[button].pcName : nullptr;
+    return button >= 0 && button < 5 ? pcFacilityKindName(kOfferedHouseKinds[button]) : nullptr;
 }
 
 SPartColour OfferedHousePixel(int32_t button, EPartLook look, int32_t x, int32_t y)
 {
     const auto k = static_cast<size_t>(std::clamp(button, 0, 4));
     if (look == EPartLook::PLAYER) {
-        return FacilityCardPixel(kOfferedHouses[k].nKind, kOfferedHouses[k].pcName, {kHouseWidth, kHouseHeight}, x, y);
+        return FacilityCardPixel(kOfferedHouseKinds[k], pcFacilityKindName(kOfferedHouseKinds[k]),
+                                 {kHouseWidth, kHouseHeight}, x, y);
     }
     return HousePixel(k, x, y);
 }

@@ -16,8 +16,8 @@ namespace content_builder {
 // The groups written, by number.
 inline constexpr int32_t kPromotionPartGroups[] = {52, 65, 245, 246, 247, 248, 335};
 
-// The house choice's pictures, one a button (0-4; 148 x 160): the name of its kind in the player's set
-// (null for another button), and its pixel x, y in look.
+// The house choice's pictures, one a button (0-4; 148 x 160): the name of its kind in the player's set,
+// the construction window's name of that kind (null for another button), and its pixel x, y in look.
 const char* pcOfferedHouseName(int32_t button);
 SPartColour OfferedHousePixel(int32_t button, EPartLook look, int32_t x, int32_t y);
 

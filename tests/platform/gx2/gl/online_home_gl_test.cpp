@@ -1,8 +1,9 @@
 // The online mode's home scene on the gl backend, from id-coded UI parts: the own home of a signed-in
 // player (over the online library's null backend) with three deck cards (named as the sample names its
 // cards, after their officers), a record of results fewer than the ten places, and the card button
-// focused so that its bar of four sub-commands stands open above it. The presented TV frame, at half
-// size, is compared with its golden.
+// focused so that its bar of four sub-commands stands open above it, and the player's record card drawn
+// from the sample's image sets through the online frame buffer, wearing the sample's mascot avatar.
+// The presented TV frame, at half size, is compared with its golden.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/sample_net_cards.h"
+#include "content_builder/sample_online_images.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
+#include "gamedata/net_parts.h"
 #include "gamedata/net_user.h"
 #include "online/core/net_card_requests.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_scene_user_deck_view.h"
 #include "online/scenes/online_scene_user_view.h"
 #include "online/scenes/online_sub_command_button.h"
@@ -36,7 +41,12 @@ protected:
         // The home's buttons and plates (107, 108), its bar (110), gauge (112, 113) and results (119,
         // 120), the band (44), the deck slots' name plates (52) and the title plate's frame (68), all
         // as the sample content carries them.
+        // The record card's image sets, which the online frame buffer draws the card from.
+        for (const content_builder::SContentResource& r : content_builder::SampleOnlineImageSetResources(m_eLook)) {
+            m_Resources[r.uiId] = r.data;
+        }
         StartScreen({107, 108, 110, 112, 113, 119, 120, 79, 44, 52, 68}, {});
+        ASSERT_NE(InitOnlineFrameBuffer(&m_Heap), nullptr);
         m_Work.resize(0x40000);
         ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
@@ -63,6 +73,15 @@ protected:
         // Bound, so that the deck's cards are drawn whichever test ran before.
         g_GameData.cGetNetCardElement()->Bind();
         g_GameData.cGetNetCardElement()->LoadFromMemory(cards.data(), static_cast<int32_t>(cards.size()));
+        // The sample's record-card parts; the player wears its mascot avatar.
+        std::vector<SNetPartsSaveData> parts = content_builder::SampleNetPartsCatalogue();
+        for (const content_builder::SSampleNetPart& part : content_builder::SampleNetParts()) {
+            if (part.nLayer == 3 && part.nGroup == kMascot) {
+                m_nAvatar = part.nPart;
+            }
+        }
+        g_GameData.cGetNetPartsElement()->Initialize();
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(parts.data(), static_cast<int32_t>(parts.size()));
     }
     void TearDown() override
     {
@@ -72,6 +91,8 @@ protected:
         catalogue->LoadFromMemory(catalogue->pGetRecord(0), 808);
         online_support::SignOutOverNullBackend();
         g_QuorNet.Destroy();
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(nullptr, 0);
+        TermOnlineFrameBuffer();
         WidgetGlFixture::TearDown();
     }
 
@@ -81,6 +102,8 @@ protected:
     void ExpectOwnHome(const char* golden);
 
     uint32_t m_uiOwn = 0;
+    static constexpr int32_t kMascot = 3;  // the avatars' type the player chose
+    int32_t m_nAvatar = 0;
     // Whether the deck slots' names are checked: the synthetic font holds only every eighth full-width
     // character, so that a name may show none of its letters.
     bool m_bNamesChecked = false;
@@ -96,6 +119,9 @@ void OnlineHomeGl::ExpectOwnHome(const char* golden)
     for (const int32_t group : {107, 108, 110}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
     }
+    ASSERT_NE(m_nAvatar, 0);
+    // The avatar as the customisation stores it, in the card data the home reads its card from.
+    g_NetSrvData.GetData().SetAt<_SNetCsSrvData::kParts>(2, m_nAvatar);
     Home home;
     home.Initialize(nullptr, &entry, &m_Heap);
     home.Open();

@@ -1,16 +1,20 @@
 // The online mode's customisation and ranking scenes on the gl backend, from id-coded UI parts, for a
-// signed-in player (over the online library's null backend): the first of three ranking pages from
-// the caches with the page keys' guide, and the customisation on its background page with colour 2
-// chosen and the preview of the card. The presented TV frames, at half size, are compared with their
-// goldens.
+// signed-in player (over the online library's null backend), the record cards drawn from the sample's
+// image sets through the online frame buffer: the first of three ranking pages from the caches with
+// the page keys' guide, its players wearing the sample's avatars of each type, and the customisation
+// on its background page with colour 2 chosen and the preview of the card. The presented TV frames,
+// at half size, are compared with their goldens.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "content_builder/sample_net_cards.h"
+#include "content_builder/sample_online_images.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_parts.h"
 #include "gamedata/net_ranking.h"
@@ -18,6 +22,7 @@
 #include "online/core/net_record_card.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "online/scenes/online_scene_customize_view.h"
 #include "online/scenes/online_scene_ranking_view.h"
 #include "support/online/online_layer_test.h"
@@ -34,7 +39,12 @@ protected:
         WidgetGlFixture::SetUp();
         // The frame's groups (107, 108), the band (44), the title frame (68), the results (119, 120),
         // the lists' and choosers' parts (111, 82, 237, 79) and the customisation's (143 to 146).
+        // The record cards' image sets, which the online frame buffer draws the cards from.
+        for (const content_builder::SContentResource& r : content_builder::SampleOnlineImageSetResources(m_eLook)) {
+            m_Resources[r.uiId] = r.data;
+        }
         StartScreen({107, 108, 44, 68, 119, 120, 111, 82, 237, 79, 143, 144, 145, 146}, {});
+        ASSERT_NE(InitOnlineFrameBuffer(&m_Heap), nullptr);
         m_Work.resize(0x40000);
         ASSERT_TRUE(m_WorkHeap.Init(m_Work.data(), static_cast<uint32_t>(m_Work.size()), 4, 4, 16));
         ASSERT_NE(g_QuorNet.Initialize(&m_WorkHeap), nullptr);
@@ -48,6 +58,7 @@ protected:
         g_GameData.cGetNetPartsElement()->LoadFromMemory(nullptr, 0);
         g_GameData.cGetNetRankingElement()->Initialize();
         g_QuorNet.Destroy();
+        TermOnlineFrameBuffer();
         WidgetGlFixture::TearDown();
     }
 
@@ -69,6 +80,18 @@ protected:
         g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
     }
 
+    // The parts catalogue of the sample content, each part owned.
+    static void LoadSampleParts()
+    {
+        std::vector<SNetPartsSaveData> records = content_builder::SampleNetPartsCatalogue();
+        for (const content_builder::SSampleNetPart& part : content_builder::SampleNetParts()) {
+            g_NetSrvData.SetPartsGet(part.nPart);
+        }
+        g_GameData.cGetNetPartsElement()->Initialize();
+        g_GameData.cGetNetUserPartsElement()->Initialize();
+        g_GameData.cGetNetPartsElement()->LoadFromMemory(records.data(), static_cast<int32_t>(records.size()));
+    }
+
     plat::SGx2Frame RankingFirstPage();
 
     std::vector<uint8_t> m_Work;
@@ -79,8 +102,15 @@ protected:
 // The ranking's first page of three (100 players of 250), at half size.
 plat::SGx2Frame OnlineIdentityGl::RankingFirstPage()
 {
-    // The parts the rows' cards wear.
-    LoadParts({{3, 1, 0}, {12, 2, 0}, {164, 3, 0}});
+    // The rows' cards wear the sample's parts: the fresh card's plate and base, and an avatar of each
+    // of the five types in turn (an officer, an animal, an item, a mascot, another thing).
+    LoadSampleParts();
+    std::vector<int32_t> avatars(5, 0);
+    for (const content_builder::SSampleNetPart& part : content_builder::SampleNetParts()) {
+        if (part.nLayer == 3 && avatars[static_cast<size_t>(part.nGroup)] == 0) {
+            avatars[static_cast<size_t>(part.nGroup)] = part.nPart;
+        }
+    }
     CNetRankingElement* table = g_GameData.cGetNetRankingElement();
     // The handles bound to their records, as the game data's start binds them: the cache reads each
     // row through its handle.
@@ -98,7 +128,7 @@ plat::SGx2Frame OnlineIdentityGl::RankingFirstPage()
             std::memcpy(row.aby, name.c_str(), name.size());
             row.Set<SNetRecordCardData::kPlate>(3);
             row.Set<SNetRecordCardData::kBase>(12);
-            row.Set<SNetRecordCardData::kDecoration>(164);
+            row.Set<SNetRecordCardData::kDecoration>(avatars[static_cast<size_t>(rank - 1) % avatars.size()]);
             row.Set<SNetRecordCardData::kBrave>(30000 - 10 * rank);
             row.Set<SNetRecordCardData::kRank>(rank);
             row.Set<SNetRanking::kPosition>(rank);
@@ -158,6 +188,37 @@ TEST_F(OnlineIdentityPlayerGl, TheFirstThreePlacesWearLetteredSigns)
             << "the sign is lettered";
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("online_ranking_player", picture));
+}
+
+// The four cards of the page wear avatars of four types (an officer, an animal, an item, a mascot):
+// their medallions' figures are told apart, not one officer on every card.
+TEST_F(OnlineIdentityPlayerGl, TheRankedPlayersCardsAreToldApartByTheirAvatars)
+{
+    const plat::SGx2Frame picture = RankingFirstPage();
+    // The medallions' middles at half size, the cards 127 apart; a square of 49 around each.
+    constexpr int32_t kFirstMedallionX = 67;
+    constexpr int32_t kMedallionY = 130;
+    constexpr int32_t kHalf = 24;
+    const auto light = [&picture](int32_t x, int32_t y) {
+        const uint8_t* p = &picture.Pixels[(static_cast<size_t>(y) * picture.uiWidth + static_cast<size_t>(x)) * 4];
+        return (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100;
+    };
+    for (int32_t a = 0; a < 4; ++a) {
+        for (int32_t b = a + 1; b < 4; ++b) {
+            SCOPED_TRACE(testing::Message() << "cards " << a + 1 << " and " << b + 1);
+            int32_t differing = 0;
+            for (int32_t dy = -kHalf; dy <= kHalf; ++dy) {
+                for (int32_t dx = -kHalf; dx <= kHalf; ++dx) {
+                    const int32_t y = kMedallionY + dy;
+                    differing += std::abs(light(kFirstMedallionX + 127 * a + dx, y) -
+                                          light(kFirstMedallionX + 127 * b + dx, y)) > 40
+                                     ? 1
+                                     : 0;
+                }
+            }
+            EXPECT_GT(differing, 200) << "the two avatars' figures";
+        }
+    }
 }
 
 TEST_F(OnlineIdentityGl, TheCustomisationOnItsBackgroundPage)
