@@ -224,7 +224,8 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
             kPointTitle,     kPointMenu,      kPointSlots,     kPointCouncil,    kPointBattle,   kPointResult,
             kPointMap,       kPointStages,    kPointFormation, kPointDirections, kPointCards,    kPointDuel,
             kPointRound,     kPointChoice,    kPointOfficers,  kPointCreation,   kPointItems,    kPointPage,
-            kPointMiddleMap, kPointScenarios, kPointSovereigns, kPointEntries,   kPointExtras};
+            kPointMiddleMap, kPointScenarios, kPointSovereigns, kPointEntries,   kPointExtras,   kPointDialog,
+            kPointList,      kPointBuilding,  kPointWatching};
         const bool known = w.size() == 2 && std::any_of(std::begin(kPoints), std::end(kPoints),
                                                         [&w](const char* point) { return w[1] == point; });
         if (!known) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "rules/sort_func.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -734,6 +735,8 @@ int32_t nRunListBase(CListBase& list, CListBaseData& data, const SListRunPolicy&
         if (policy.beforeWait) {
             policy.beforeWait(list);
         }
+        // Opened: the list takes the pad from here, and its focused row's pulse runs from the next frame.
+        input_script::ReachPoint(input_script::kPointList);
         value = g_InpEvent.dwInpEvent(1);
         g_WindowSystem.SetModalView(previous);
     }

@@ -376,7 +376,8 @@ TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
                               "await map\nawait stages\nawait formation\nawait directions\nawait cards\nawait duel\n"
                               "await round\nawait choice\nawait officers\nawait creation\nawait items\nawait page\n"
-                              "await middlemap\nawait scenarios\nawait sovereigns\nawait entries\nawait extras\n",
+                              "await middlemap\nawait scenarios\nawait sovereigns\nawait entries\nawait extras\nawait dialog\n"
+                              "await list\nawait building\nawait watching\n",
                               &error))
         << error;
 }
