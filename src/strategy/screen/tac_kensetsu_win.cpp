@@ -24,6 +24,7 @@
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/quor_dialog.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_surface.h"
@@ -274,6 +275,8 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
         m_eShownDesign = first->eGetNumber();
     }
     SetBalloonHouse(house);
+    // Opened: the window takes the pad from here, its designs' focused card pulsing from the next frame.
+    input_script::ReachPoint(input_script::kPointBuilding);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "strategy/turn/tacs_screen.h"
 #include "strategy/turn/turn_bonus.h"
 #include "strategy/turn/turn_tacs.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int32_t TurnTacsComp(const CForce* force, CTacMainBase* screen) {
     SetTacsWatchScreen(screen, false);
     FadeIn();
     if (isZeroNinMode() && screen != nullptr) {
+        // The watched force's turn has faded in, its seat city blinking from the next frame on.
+        input_script::ReachPoint(input_script::kPointWatching);
         screen->SetActive(1);
         if (!isZeroNinUnseen()) {
             WatchCompForce();

@@ -14,6 +14,7 @@
 #include "ui/dialogs/modal_state.h"
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/cafe_surface_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -557,6 +558,9 @@ int32_t CQuorDialog::nRunModal(CView* parent)
         parent->SetVisible(0);
     }
     Open();
+    if (const char* point = pszOpenedPoint(); point != nullptr) {
+        input_script::ReachPoint(point);
+    }
     g_InpEvent.dwInpEvent(1);
     Close();
     if (parent != nullptr) {

@@ -191,6 +191,9 @@ protected:
     // The modal run: what it disturbs saved, parent (null: none) hidden, Open, the wait, Close, parent
     // shown and everything given back; the result.
     int32_t nRunModal(CView* parent);
+    // The input script's point this dialog reaches in its modal run once it has opened (its fog's
+    // fade-in and its focused button's pulse run from the next frame on); null: none.
+    virtual const char* pszOpenedPoint() const { return nullptr; }
     ovra::IMemoryAllocator* pGetParamAllocator() const { return m_Param.pAllocator; }
     const SQuorDialogParam& rGetParam() const { return m_Param; }
     // The default places of the decide, cancel and third buttons by the flags.

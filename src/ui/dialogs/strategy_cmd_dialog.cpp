@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
@@ -14,6 +15,8 @@
 #include "ui/widgets/widget_alloc.h"
 
 int32_t CStrategyBaseCmdDialog2::DoModal(CView* parent) { return nRunModal(parent); }
+
+const char* CStrategyBaseCmdDialog2::pszOpenedPoint() const { return input_script::kPointDialog; }
 
 // ======== the older base ========
 

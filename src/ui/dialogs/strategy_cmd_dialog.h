@@ -16,6 +16,10 @@ public:
     // Hides parent (null: none), runs the dialog and shows parent again; the result field as the
     // button handlers left it.
     virtual int32_t DoModal(CView* parent);
+
+protected:
+    // Every dialog of this kind tells an input script it has opened ('dialog').
+    const char* pszOpenedPoint() const override;
 };
 
 // The creation parameters of the older command dialog base.

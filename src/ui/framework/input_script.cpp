@@ -225,7 +225,8 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
             kPointMap,       kPointStages,    kPointFormation, kPointDirections, kPointCards,    kPointDuel,
             kPointRound,     kPointChoice,    kPointOfficers,  kPointCreation,   kPointItems,    kPointPage,
             kPointMiddleMap, kPointScenarios, kPointSovereigns, kPointEntries,   kPointExtras,   kPointDecided,
-            kPointLists,     kPointEditors,   kPointMessages,  kPointTraining};
+            kPointLists,     kPointEditors,   kPointMessages,  kPointTraining, kPointDialog,   kPointBuilding,
+            kPointWatching};
         const bool known = w.size() == 2 && std::any_of(std::begin(kPoints), std::end(kPoints),
                                                         [&w](const char* point) { return w[1] == point; });
         if (!known) {

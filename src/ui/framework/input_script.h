@@ -139,6 +139,13 @@ inline constexpr const char* kPointEditors = "editors";
 inline constexpr const char* kPointMessages = "messages";
 // The campaign's training screen has opened, its guide's explanation over, and takes the pad.
 inline constexpr const char* kPointTraining = "training";
+// A dialog run over the strategy screen or a mode's screen (a command's, an editor's, the help's, the
+// middle map's) has opened: its fog's fade-in and its focused button's pulse run from the next frame.
+inline constexpr const char* kPointDialog = "dialog";
+// The city view's construction window has opened over its house selection and takes the pad.
+inline constexpr const char* kPointBuilding = "building";
+// A force's turn the player watches (the demo play) has faded in on its map.
+inline constexpr const char* kPointWatching = "watching";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

@@ -378,7 +378,8 @@ TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
                               "await map\nawait stages\nawait formation\nawait directions\nawait cards\nawait duel\n"
                               "await round\nawait choice\nawait officers\nawait creation\nawait items\nawait page\n"
                               "await middlemap\nawait scenarios\nawait sovereigns\nawait entries\nawait extras\n"
-                              "await lists\nawait editors\nawait messages\nawait training\n",
+                              "await lists\nawait editors\nawait messages\nawait training\nawait dialog\n"
+                              "await building\nawait watching\n",
                               &error))
         << error;
 }
