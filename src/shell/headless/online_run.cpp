@@ -36,6 +36,7 @@ constexpr SSceneWord kSceneWords[] = {
     {"dump", ONLINE_RUN_ANSWER_DUMP, 0, 0},
     {"gpu", ONLINE_RUN_ANSWER_GPU, 0, 0},
     {"surrender", ONLINE_RUN_ANSWER_SURRENDER, 0, 0},
+    {"collection", ONLINE_RUN_ANSWER_COLLECTION, 0, 0},
 };
 
 // A line's name holds any dump name.
