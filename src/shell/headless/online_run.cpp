@@ -138,7 +138,7 @@ bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>
             ++parsed.nArgs;
         }
         if (found == nullptr || !numbers) {
-            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender)";
+            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender, collection)";
             return false;
         }
         if (parsed.nArgs < found->nArgsMin || parsed.nArgs > found->nArgsMax) {
