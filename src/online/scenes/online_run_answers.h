@@ -19,6 +19,7 @@ enum EONLINE_RUN_ANSWER : int32_t {
     ONLINE_RUN_ANSWER_DUMP = 9,       // the next scene ready to answer has its frame dumped under a name first
     ONLINE_RUN_ANSWER_GPU = 10,       // the GPU backend (gl, null) switched as the next scene is made, or by the scene ready to answer
     ONLINE_RUN_ANSWER_SURRENDER = 11,  // in the next online battle, ZL and ZR held and - pressed again and again
+    ONLINE_RUN_ANSWER_COLLECTION = 12,  // the collection: its first obtained card's detail pane opened, then closed
 };
 
 namespace online_run_answers {

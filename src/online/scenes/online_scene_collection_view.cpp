@@ -7,7 +7,10 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_card.h"
 #include "gamedata/net_user_card_get.h"
+#include "online/core/online_layer_events.h"
 #include "online/core/quor_net.h"
+#include "online/scenes/online_run_answers.h"
+#include "platform/gx2/gx2_frame_dump.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/param_view2.h"
@@ -441,6 +444,67 @@ void COnlineSceneCollectionView::EventHandle(SEventRecord& record)
     if (record.uiId >= kCellIdBase && record.uiId < kCellIdBase + kCells) {
         ShowDetail(static_cast<int32_t>(record.uiId - kCellIdBase));
     }
+}
+
+void COnlineSceneCollectionView::AnswerRunScript()
+{
+    // The collection line presses the first obtained card of the page, as a player presses it; with the
+    // pane closed, or any other line, the scene goes back to the home, which answers the rest.
+    if (m_nAnswered != 0) {
+        return;
+    }
+    m_nAnswered = 1;
+    if (online_run_answers::ePeek() != ONLINE_RUN_ANSWER_COLLECTION) {
+        EnterCancelButton();
+        return;
+    }
+    online_run_answers::eTake();
+    int32_t cell = 0;
+    while (cell < kCells && !m_aCell[cell].bObtained) {
+        ++cell;
+    }
+    if (cell == kCells) {
+        online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, "collection: no obtained card");
+        EnterCancelButton();
+        return;
+    }
+    char line[160];
+    std::snprintf(line, sizeof(line), "collection: card pane of kind %d", static_cast<int>(m_aCell[cell].eKind));
+    online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, line);
+    CCallbackManager* callbacks = GetCallbackManager();
+    m_PaneCallback.m_nHold = 0;
+    m_PaneCallback.m_bDumped = false;
+    m_PaneCallback.m_nDepth = CInpEvent::s_nDepth + 1;
+    if (callbacks != nullptr) {
+        callbacks->AddCallback(&m_PaneCallback);
+    }
+    ShowDetail(cell);
+    if (callbacks != nullptr) {
+        callbacks->DeleteCallback(&m_PaneCallback);
+    }
+    online_layer_events::Notify(online_layer_events::EVENT_SCENE_TEXT, 0, 0, "collection: card pane closed");
+    m_nAnswered = 0;
+}
+
+void COnlineSceneCollectionView::CPaneCallback::Update()
+{
+    // Both the pane's own frames and an outer wait's may come here: only the pane's wait answers.
+    constexpr int32_t kHoldTurns = 8;
+    if (CInpEvent::s_nDepth != m_nDepth) {
+        return;
+    }
+    if (m_nHold < kHoldTurns) {
+        ++m_nHold;
+        return;
+    }
+    if (!m_bDumped && online_run_answers::ePeek() == ONLINE_RUN_ANSWER_DUMP) {
+        online_run_answers::eTake();
+        plat::Gx2DumpNextPresentAs(online_run_answers::pcLastName());
+        m_bDumped = true;
+        m_nHold = 0;
+        return;
+    }
+    CInpEvent::s_bCancel = 1;
 }
 
 void COnlineSceneCollectionView::EnterCancelButton()

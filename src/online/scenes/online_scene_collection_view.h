@@ -77,6 +77,7 @@ public:
     int32_t on_l2_up(EVENT_DATA* event) override;
     int32_t on_r2_up(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
+    void AnswerRunScript() override;
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
@@ -103,6 +104,18 @@ private:
     void UpdatePadInfo();
     void ShowDetail(int32_t cell);
     void DestroyAll();
+
+    // The run script's hand in the card pane the collection line opened: once the pane waits for
+    // input, a dump line has its frame written, and the pane is then closed as B closes it.
+    class CPaneCallback : public CCallbackBase {
+    public:
+        void Update() override;
+        // The pane's input depth; the updates still held before it is dumped or closed.
+        int32_t m_nDepth = 0;
+        int32_t m_nHold = 0;
+        bool m_bDumped = false;
+    };
+    CPaneCallback m_PaneCallback;
     // f over every sprite of the scene's own (name plates, names, indicators, page plate and number).
     template <class F>
     void ForEachSprite(F&& f);

@@ -122,6 +122,7 @@ constexpr SSubCommand kCardCommands[4] = {{56, 1687, kSceneCompose},
                                           {172, 1695, kSceneCollection},
                                           {172, 1699, kSceneCustomize}};
 constexpr SSubCommand kInfoCommands[2] = {{104, 1707, kSceneHistoryList}, {56, 1711, kSceneSecretPlan}};
+constexpr int32_t kCollectionCommand = 2;
 constexpr int32_t kCustomizeCommand = 3;
 const CNPOINT kCardBarOffset(-316, -32);
 const CNPOINT kInfoBarOffset(-46, -32);
@@ -1065,10 +1066,13 @@ void COnlineSceneUserView::AnswerRunScript()
     } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_RANKING) {
         // The ranking button; the ranking scene takes the line.
         ProcessButton(BUTTON_RANKING);
-    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_CUSTOMIZE) {
-        // The card bar's customisation; the customisation scene takes the line.
+    } else if (online_run_answers::ePeek() == ONLINE_RUN_ANSWER_CUSTOMIZE ||
+               online_run_answers::ePeek() == ONLINE_RUN_ANSWER_COLLECTION) {
+        // The card bar's customisation or collection; that scene takes the line.
         _SOnlineHistory entry{};
-        CardCommandEntry(kCustomizeCommand, entry);
+        CardCommandEntry(online_run_answers::ePeek() == ONLINE_RUN_ANSWER_COLLECTION ? kCollectionCommand
+                                                                                       : kCustomizeCommand,
+                         entry);
         if (m_pManager != nullptr) {
             m_pManager->SetNextHistory(&entry);
         }

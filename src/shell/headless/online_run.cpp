@@ -36,6 +36,7 @@ constexpr SSceneWord kSceneWords[] = {
     {"dump", ONLINE_RUN_ANSWER_DUMP, 0, 0},
     {"gpu", ONLINE_RUN_ANSWER_GPU, 0, 0},
     {"surrender", ONLINE_RUN_ANSWER_SURRENDER, 0, 0},
+    {"collection", ONLINE_RUN_ANSWER_COLLECTION, 0, 0},
 };
 
 // A line's name holds any dump name.
@@ -137,7 +138,7 @@ bool bParseLines(const std::string& text, std::vector<online_run_answers::SLine>
             ++parsed.nArgs;
         }
         if (found == nullptr || !numbers) {
-            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender)";
+            *why = at + "not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender, collection)";
             return false;
         }
         if (parsed.nArgs < found->nArgsMin || parsed.nArgs > found->nArgsMax) {

@@ -141,6 +141,7 @@ TEST(OnlineSceneScript, LinesCarryTheNumbersTheirWordTakes)
         {"customize 1 2 x\n", "line 1: not a scene answer"},
         {"ranking 3 4\n", "line 1: ranking takes 0 to 1 numbers"},
         {"battle 1 1\n", "line 1: battle takes 0 to 1 numbers"},
+        {"collection 2\n", "line 1: collection takes 0 numbers"},
         {"deck 1 2 3 4 5 99999999999\n", "line 1: not a scene answer"},
         {"dump\n", "line 1: dump takes one name"},
         {"dump result here\n", "line 1: dump takes one name"},
@@ -180,7 +181,7 @@ TEST(OnlineSceneScript, ALoadedScriptIsWhatTheScenesTakeInOrderThenLeave)
 
     std::ofstream(path) << "leave\nbattle\nnothing\n";
     EXPECT_FALSE(online_run::bLoadScript(path, &error));
-    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender)");
+    EXPECT_EQ(error, "--online-script=" + path + ": line 3: not a scene answer (leave, battle, mock0, mock1, deck, compose, ranking, customize, save, dump, gpu, surrender, collection)");
     EXPECT_FALSE(online_run::bLoadScript(dir.str() + "/none.txt", &error));
     EXPECT_EQ(error, "--online-script=" + dir.str() + "/none.txt: cannot be read");
 }

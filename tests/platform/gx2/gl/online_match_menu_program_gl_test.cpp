@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 #include "core/lowlib/geometry.h"
 #include "support/long_program_run.h"
+#include "support/online_screen_run.h"
 #include "support/program_run.h"
 #include "support/screen/light_pixels.h"
 
@@ -24,12 +23,7 @@ TEST(OnlineMatchMenuProgramGl, TheFocusedBattleIsNarratedAsTheMenuOpens)
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork work("online_match_menu_screen");
     ASSERT_TRUE(work.bMade());
-    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../../online/online_match_menu_screen.sh";
-    const std::string command = "bash '" + script + "' '" + QUOR_PROGRAM + "' '" + QUOR_GAME_SERVER + "' '" +
-                                QUOR_PLAYER_CONTENT_DIR + "' '" + work.Dump().string() + "' > '" +
-                                work.strFile("run.log") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << work.strLogText("run.log");
-    ASSERT_NE(work.strLogText("run.log").find("PASS"), std::string::npos) << work.strLogText("run.log");
+    ASSERT_NO_FATAL_FAILURE(online_screen_run::Run(work, "online_match_menu_screen.sh"));
 
     const plat::SGx2Frame menu = work.Shot("online_match_menu_program_player");
     ASSERT_EQ(menu.uiWidth, 1280u);

@@ -15,12 +15,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "core/lowlib/geometry.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/online_screen_run.h"
 #include "support/program_run.h"
 #include "support/screen/light_pixels.h"
 
@@ -38,12 +38,7 @@ uint32_t uiLight(const plat::SGx2Frame& frame, const CREGION& box)
 // dump folder; the script's log must end in PASS.
 void RunPair(const program_run::CProgramWork& work, const std::string& outcome)
 {
-    const std::string script = std::string(QUOR_SHELL_GOLDEN_DIR) + "/../../online/online_result_screens.sh";
-    const std::string command = "bash '" + script + "' '" + QUOR_PROGRAM + "' '" + QUOR_GAME_SERVER + "' '" +
-                                QUOR_PLAYER_CONTENT_DIR + "' '" + work.Dump().string() + "' " + outcome + " > '" +
-                                work.strFile("run.log") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << work.strLogText("run.log");
-    ASSERT_NE(work.strLogText("run.log").find("PASS"), std::string::npos) << work.strLogText("run.log");
+    online_screen_run::Run(work, "online_result_screens.sh", outcome);
 }
 #endif
 
