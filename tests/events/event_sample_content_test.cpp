@@ -192,4 +192,42 @@ TEST_F(EventSampleContentPlay, TheOpeningsResultLinesNameTheOfficersItsChunkKept
     SetRenderSceneHook(nullptr, nullptr);
 }
 
+// The officer the opening brings into force 1 comes to his new lord: wherever he was found (a city
+// no force holds, another force's city), he serves force 1's ruler's district and stands in the
+// ruler's city, not in a city outside every city of his force.
+TEST_F(EventSampleContentPlay, TheOpeningsOfficerStandsInACityOfHisNewDistrict) {
+    const std::string source = strEventSource();
+    const size_t set = source.find("set ECF00000");
+    ASSERT_NE(set, std::string::npos);
+    help_messages::CHelpMessages texts;
+    texts.Start(content_messages::strContentSource());
+    SetZeroNinMode(false);
+    SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(100)); }, nullptr);
+    const int32_t foundIn[] = {20, kCity};  // a neutral city; force 2's city
+    for (const int32_t where : foundIn) {
+        SCOPED_TRACE("found in city " + std::to_string(where));
+        AddRealm(1, 9, 10, 40);
+        AddCity(20, realm_test::kNone);
+        Person(50).Mibun(kMibunMihakken).Location(where);
+        Rebuild();
+        Compile(source.substr(set));
+        Event()->Initialize(static_cast<EPerson>(0), 1);
+        Event()->SetDoneFlag(3, 0);
+        CEvResultWin::ResetRecord();
+        EXPECT_TRUE(EventPullTrigger(CEventSituation(EVENT_TRIGGER_TURN_START)));
+        ASSERT_EQ(Var(66), 50);
+        const CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(50));
+        ASSERT_NE(officer, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetForce()), 1);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetDistrict()), 9);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetMibun()), kMibunGeneki);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetLocationCity()), 10);
+        const CCity* city = g_GameData.cGetCityElement()->pcGetCity(officer->eGetLocationCity());
+        ASSERT_NE(city, nullptr);
+        EXPECT_EQ(city->eGetDistrict(), officer->eGetDistrict());
+        Event()->Terminate();
+    }
+    SetRenderSceneHook(nullptr, nullptr);
+}
+
 }  // namespace
