@@ -1,7 +1,8 @@
 // The sample content's event sets as the build writes them: the game's readers gather them (triggers
 // of kinds 0, 3 and 5 from both sets) and their dump gives back the event source they were compiled from;
 // no event takes another's result title; the even months' event played in a player's game; the new
-// game's opening pulled, its result lines naming the officers its chunk named.
+// game's opening pulled, its result lines naming the officers its chunk named and the officer it brings
+// in standing in a city of his new district.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -114,10 +115,41 @@ TEST(EventSampleContent, EveryEventEndingInAResultWindowHasItsTitle) {
     }
 }
 
+// The sample events played over a small realm.
+class EventSampleContentPlay : public event_test::EventScriptTest {
+protected:
+    void TearDown() override {
+        SetRenderSceneHook(nullptr, nullptr);
+        m_Texts.Stop();  // before the realm and its message manager go
+        EventScriptTest::TearDown();
+    }
+    // Readies a play of the game's opening over the content's texts and gives the source of its set
+    // (empty when the source has none). The portraits fade in and out over frames: the stepped clock
+    // goes on a tenth of a second a frame.
+    std::string strStartOpening() {
+        const std::string source = strEventSource();
+        const size_t set = source.find("set ECF00000");
+        m_Texts.Start(content_messages::strContentSource());
+        SetZeroNinMode(false);
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(100)); }, nullptr);
+        return set == std::string::npos ? std::string() : source.substr(set);
+    }
+    // Pulls the first month's start over the realm as it stands, the opening not yet done.
+    void PullOpening(const std::string& set) {
+        Rebuild();
+        Compile(set);
+        Event()->Initialize(static_cast<EPerson>(0), 1);
+        Event()->SetDoneFlag(3, 0);
+        CEvResultWin::ResetRecord();
+        EXPECT_TRUE(EventPullTrigger(CEventSituation(EVENT_TRIGGER_TURN_START)));
+    }
+
+    help_messages::CHelpMessages m_Texts;
+};
+
 // The even months' settlement event of every scenario (chunk 1 of ECF00000): after the narration of
 // the granaries, the ruler who bids every store be filled is the player's own, not the ruler of force
 // 0, which in a player's game of another force is a stranger giving orders to the player's stewards.
-class EventSampleContentPlay : public event_test::EventScriptTest {};
 
 TEST_F(EventSampleContentPlay, TheEvenMonthsOrderIsGivenByThePlayersOwnRuler) {
     AddRealm(0, 9, 10, 40);  // force 0, a computer force, ruled by officer 40
@@ -156,14 +188,8 @@ TEST_F(EventSampleContentPlay, TheOpeningsResultLinesNameTheOfficersItsChunkKept
         {true, true, "SunTao entered the service of LuHan's house.",
          "GuanLin and MaChao swore an alliance for twelve months."},
     };
-    const std::string source = strEventSource();
-    const size_t set = source.find("set ECF00000");
-    ASSERT_NE(set, std::string::npos);
-    help_messages::CHelpMessages texts;
-    texts.Start(content_messages::strContentSource());
-    SetZeroNinMode(false);
-    // The portraits fade in and out over frames: the stepped clock goes on a tenth of a second a frame.
-    SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(100)); }, nullptr);
+    const std::string set = strStartOpening();
+    ASSERT_FALSE(set.empty());
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.szService);
         AddRealm(1, 9, 10, 40).Name("Lu", "Han");
@@ -174,12 +200,7 @@ TEST_F(EventSampleContentPlay, TheOpeningsResultLinesNameTheOfficersItsChunkKept
         if (c.bStranger) {
             Person(50).Name("Sun", "Tao").Mibun(kMibunMihakken).Location(10);
         }
-        Rebuild();
-        Compile(source.substr(set));
-        Event()->Initialize(static_cast<EPerson>(0), 1);
-        Event()->SetDoneFlag(3, 0);
-        CEvResultWin::ResetRecord();
-        EXPECT_TRUE(EventPullTrigger(CEventSituation(EVENT_TRIGGER_TURN_START)));
+        PullOpening(set);
         EXPECT_EQ(Var(64), 40);
         EXPECT_EQ(Var(65), kSovereign);
         EXPECT_EQ(Var(66), c.bStranger ? 50 : -1);
@@ -189,7 +210,33 @@ TEST_F(EventSampleContentPlay, TheOpeningsResultLinesNameTheOfficersItsChunkKept
         EXPECT_EQ(content_messages::strPlainText(CEvResultWin::pszGetLastLine(1)), c.szAlliance);
         Event()->Terminate();
     }
-    SetRenderSceneHook(nullptr, nullptr);
+}
+
+// The officer the opening brings into force 1 comes to his new lord: wherever he was found (a city
+// no force holds, another force's city), he serves force 1's ruler's district and stands in the
+// ruler's city, not in a city outside every city of his force.
+TEST_F(EventSampleContentPlay, TheOpeningsOfficerStandsInACityOfHisNewDistrict) {
+    const std::string set = strStartOpening();
+    ASSERT_FALSE(set.empty());
+    const int32_t foundIn[] = {20, kCity};  // a neutral city; force 2's city
+    for (const int32_t where : foundIn) {
+        SCOPED_TRACE("found in city " + std::to_string(where));
+        AddRealm(1, 9, 10, 40);
+        AddCity(20, realm_test::kNone);
+        Person(50).Mibun(kMibunMihakken).Location(where);
+        PullOpening(set);
+        ASSERT_EQ(Var(66), 50);
+        const CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(50));
+        ASSERT_NE(officer, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetForce()), 1);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetDistrict()), 9);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetMibun()), kMibunGeneki);
+        EXPECT_EQ(static_cast<int32_t>(officer->eGetLocationCity()), 10);
+        const CCity* city = g_GameData.cGetCityElement()->pcGetCity(officer->eGetLocationCity());
+        ASSERT_NE(city, nullptr);
+        EXPECT_EQ(city->eGetDistrict(), officer->eGetDistrict());
+        Event()->Terminate();
+    }
 }
 
 }  // namespace
