@@ -1776,6 +1776,80 @@ TEST_F(PlayerParts, ThePlayPointGaugesFillStandsOutOfItsBase)
     }
 }
 
+// The online gauges' base (its ends and middle, which a screen lays at their own height) is as high as
+// the 24 rows of the fills that lie over it, in both sets, so that a fill stands in its base and not
+// below a thin line of it; in the player's set the base is a rimmed track (nearly opaque from its top
+// row to its bottom one, its rim along the sides each piece has) and the brave change's fill a lit bar.
+TEST_F(PlayerParts, TheOnlineGaugesBaseIsAsHighAsTheFillsOverIt)
+{
+    const SGroupedPart cases[] = {
+        {113, 2204, 4, 24}, {113, 2205, 8, 24}, {113, 2206, 4, 24}, {117, 2217, 0, 0}, {112, 2202, 0, 0},
+    };
+    ExpectGroupedInBothLooks(cases);
+    const SLoaded left = LoadPlayers(2204);
+    const SLoaded middle = LoadPlayers(2205);
+    const SLoaded right = LoadPlayers(2206);
+    ASSERT_EQ(middle.rc.height, 24);
+    for (int32_t y = 1; y < 23; ++y) {
+        EXPECT_GT(alpha(middle.at(middle.rc.width / 2, y)), 200u) << y;
+        EXPECT_EQ(alpha(left.at(0, y)), 255u) << y;
+        EXPECT_EQ(alpha(right.at(right.rc.width - 1, y)), 255u) << y;
+    }
+    // The rim runs along the track's outer sides only: the middle's ends are the track's inside.
+    EXPECT_LT(sum(middle.at(0, 12)), sum(middle.at(middle.rc.width / 2, 1)));
+    EXPECT_EQ(middle.at(0, 12), middle.at(middle.rc.width - 1, 12));
+    EXPECT_NE(left.at(0, 12), left.at(left.rc.width - 1, 12));
+    for (const int32_t fillPart : {2202, 2217}) {
+        SCOPED_TRACE("fill " + std::to_string(fillPart));
+        const SLoaded fill = LoadPlayers(fillPart);
+        ASSERT_GE(fill.rc.height, 4);
+        const uint32_t lit = fill.at(fill.rc.width / 2, 2);
+        EXPECT_GT(blue(lit), red(lit));
+        EXPECT_GT(sum(lit), sum(middle.at(middle.rc.width / 2, 12)) + 120);
+    }
+}
+
+// The card acquisition's banner over the new card and the brave change's title-change banners are
+// lettered plates at half the regions they are drawn over, see-through at their corners so that what
+// they lie over shows round them (not a flat block over the card); the lights that fly onto the card,
+// glow on the brave gauge and meet in a fusion are glows, bright in the middle and see-through at the
+// edges, in the player's set.
+TEST_F(PlayerParts, TheNewCardAndTitleBannersAreLetteredAndTheLightsGlow)
+{
+    const SGroupedPart cases[] = {
+        {149, content_builder::kNewCardBanner, 240, 120}, {149, content_builder::kTitleFallBanner, 216, 90},
+        {149, content_builder::kTitleRiseBanner, 216, 90}, {149, content_builder::kCardLight, 48, 48},
+        {149, content_builder::kFusionLight, 154, 216},
+    };
+    ExpectGroupedInBothLooks(cases);
+    std::set<uint32_t> middles;
+    for (const int32_t part : {content_builder::kNewCardBanner, content_builder::kTitleFallBanner,
+                               content_builder::kTitleRiseBanner}) {
+        SCOPED_TRACE("banner " + std::to_string(part));
+        const SLoaded banner = LoadPlayers(part);
+        ASSERT_FALSE(banner.pixels.empty());
+        EXPECT_EQ(alpha(banner.at(0, 0)), 0u);
+        EXPECT_EQ(alpha(banner.at(banner.rc.width / 2, banner.rc.height / 2 + banner.rc.height / 4 + 8)), 255u);
+        // Lettered: its middle row holds light letters and the plate between them.
+        std::set<uint32_t> colours;
+        for (int32_t x = banner.rc.width / 4; x < banner.rc.width * 3 / 4; ++x) {
+            colours.insert(banner.at(x, banner.rc.height / 2));
+        }
+        EXPECT_GE(colours.size(), 3u);
+        middles.insert(banner.at(4 + banner.rc.width / 8, banner.rc.height / 2));
+    }
+    EXPECT_GE(middles.size(), 2u);  // the rise and the fall are told apart
+    for (const int32_t part : {content_builder::kCardLight, content_builder::kFusionLight}) {
+        SCOPED_TRACE("light " + std::to_string(part));
+        const SLoaded light = LoadPlayers(part);
+        ASSERT_FALSE(light.pixels.empty());
+        EXPECT_EQ(alpha(light.at(0, 0)), 0u);
+        EXPECT_EQ(alpha(light.at(light.rc.width / 2, 0)), 0u);
+        EXPECT_GT(alpha(light.at(light.rc.width / 2, light.rc.height / 2)), 200u);
+        EXPECT_GT(sum(light.at(light.rc.width / 2, light.rc.height / 2)), 600);
+    }
+}
+
 // The volume gauges' segments are lit blue bars with the gaps between them see-through, so that the
 // rimmed track they lie on shows round every one; the focused gauge's frame, drawn over all of them, is
 // a band round the gauge that hides none of them.

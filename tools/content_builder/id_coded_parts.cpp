@@ -505,6 +505,16 @@ SIdCodedPartSize OnlineHomePartSize(int32_t part)
     case 2202:
         // The play-point gauge's fill, at half the 268 x 24 it is drawn.
         return {134, 12};
+    case 2204:
+    case 2206:
+        // The gauge base's ends and middle (the play-point gauge's and the brave change's), as high as
+        // the gauges they lie under: the three pieces are laid at their own height.
+        return {4, 24};
+    case 2205:
+        return {8, 24};
+    case 2217:
+        // The brave change's gauge fill, at half the 392 x 24 it is drawn.
+        return {196, 12};
     case 2230:
     case 2232:
         return {12, 52};
@@ -887,6 +897,19 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (part == kVersusRankUpBadge || part == kVersusRankDownBadge) {
         // The versus presentation's rank-up and rank-down badges, at half their region.
         return {114, 40};
+    }
+    switch (part) {
+    case kFusionLight:
+        return {154, 216};
+    case kCardLight:
+        return {48, 48};
+    case kNewCardBanner:
+        return {240, 120};
+    case kTitleFallBanner:
+    case kTitleRiseBanner:
+        return {216, 90};
+    default:
+        break;
     }
     if (part == kVersusEmblem || part == 3049) {
         // Its versus emblem and the matching screens' background, at half and a quarter of the areas

@@ -231,6 +231,14 @@ constexpr bool bIsSideBannerPart(int32_t part)
 constexpr int32_t kVersusRankUpBadge = 3002;
 constexpr int32_t kVersusRankDownBadge = 3003;
 constexpr int32_t kVersusEmblem = 3005;
+// The same group's lights (3000 the card fusion's, 3001 the card acquisition's and the brave gauge's),
+// the card acquisition's banner over the new card (3004) and the brave change's title-change banners
+// (3006 a fall, 3007 a rise), at half the regions they are drawn over.
+constexpr int32_t kFusionLight = 3000;
+constexpr int32_t kCardLight = 3001;
+constexpr int32_t kNewCardBanner = 3004;
+constexpr int32_t kTitleFallBanner = 3006;
+constexpr int32_t kTitleRiseBanner = 3007;
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,

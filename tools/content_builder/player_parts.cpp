@@ -408,8 +408,11 @@ constexpr SPlayerPart kTable[] = {
     // the formation dialog's guide): a nine-piece plate of the header plates' ink blue.
     {5252, 5260, EPartRole::FRAME_PANEL, nullptr, "nnnnnnnnn", kNoTableSize},
     {2453, 2453, EPartRole::GAUGE_BAR_OTHER, nullptr, nullptr, kNoTableSize},
-    // The online screens' play-point gauge: its fill, cut to the points left over its base plate.
+    // The online screens' play-point gauge and the brave change's: the fills, cut to the points left
+    // or the brave reached, over the base both lie on (its left end, middle and right end).
     {2202, 2202, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {2217, 2217, EPartRole::GAUGE_BAR_OWN, nullptr, nullptr, kNoTableSize},
+    {2204, 2206, EPartRole::GAUGE_TRACK, nullptr, "lmr", kNoTableSize},
     // The options' volume gauges: the focus frame, the track they lie on and their ten segments, lit
     // up to the volume.
     {kVolumeGaugeFocusPart, kVolumeGaugeFocusPart, EPartRole::GAUGE_FOCUS_FRAME, nullptr, nullptr, kNoTableSize},
@@ -538,6 +541,12 @@ constexpr SPlayerPart kTable[] = {
     {kVersusRankUpBadge, kVersusRankUpBadge, EPartRole::SIDE_MARK, "Rank up", nullptr, kNoTableSize},
     {kVersusRankDownBadge, kVersusRankDownBadge, EPartRole::SIDE_MARK, "Rank down", nullptr, kNoTableSize},
     {kVersusEmblem, kVersusEmblem, EPartRole::SIDE_MARK, "VS", nullptr, kNoTableSize},
+    // The card acquisition's banner over the new card and the brave change's title-change banners;
+    // the lights that fly onto a new card, glow on the brave gauge and meet in a card fusion.
+    {kNewCardBanner, kNewCardBanner, EPartRole::SIDE_MARK, "New card", nullptr, kNoTableSize},
+    {kTitleFallBanner, kTitleFallBanner, EPartRole::SIDE_MARK, "Title lost", nullptr, kNoTableSize},
+    {kTitleRiseBanner, kTitleRiseBanner, EPartRole::SIDE_MARK, "New title", nullptr, kNoTableSize},
+    {kFusionLight, kCardLight, EPartRole::FLARE, nullptr, nullptr, kNoTableSize},
     // The line separator under each list line and the panes' upright divider lines.
     {607, 609, EPartRole::LIST_LINE, nullptr, "lmr", kNoTableSize},
     {610, 612, EPartRole::LIST_LINE, nullptr, "tmb", kNoTableSize},
@@ -3134,8 +3143,24 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::GAUGE_BAR_OWN:
     case EPartRole::GAUGE_BAR_OTHER:
         return GaugeBarPixel(row.eRole == EPartRole::GAUGE_BAR_OWN, size, y);
-    case EPartRole::GAUGE_TRACK:
-        return GaugeTrackPixel(size, x, y);
+    case EPartRole::GAUGE_TRACK: {
+        // A piece of a track laid in three ('l', 'm', 'r'): the whole track's look along the sides the
+        // piece has, as though the piece stood in a track wider than itself.
+        constexpr int32_t kBeyond = 8;
+        const auto wider = [&size](int32_t by) {
+            return SIdCodedPartSize{static_cast<uint16_t>(size.uiWidth + by), size.uiHeight};
+        };
+        switch (cStateOf(row, part)) {
+        case 'l':
+            return GaugeTrackPixel(wider(kBeyond), x, y);
+        case 'm':
+            return GaugeTrackPixel(wider(2 * kBeyond), x + kBeyond, y);
+        case 'r':
+            return GaugeTrackPixel(wider(kBeyond), x + kBeyond, y);
+        default:
+            return GaugeTrackPixel(size, x, y);
+        }
+    }
     case EPartRole::GAUGE_SEGMENT: {
         // Clear of the track's three-pixel rim on the left of the first segment and above and below
         // every one, and of a gap before the next segment.

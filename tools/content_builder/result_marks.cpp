@@ -98,8 +98,9 @@ SPartColour SideMarkPixel(int32_t part, const SIdCodedPartSize& size, int32_t x,
         return depth < 0 ? kClear : MarkPixel(look, depth, y, size.uiHeight, letter);
     }
     const int32_t depth = nRoundedDepth(size, x, y);
-    const SMarkLook& look = part == kSideBadgeWon || part == kVersusRankUpBadge      ? kWonBadge
-                            : part == kSideBadgeLost || part == kVersusRankDownBadge ? kLostBadge
+    const SMarkLook& look = part == kSideBadgeWon || part == kVersusRankUpBadge || part == kTitleRiseBanner ? kWonBadge
+                            : part == kSideBadgeLost || part == kVersusRankDownBadge || part == kTitleFallBanner
+                                ? kLostBadge
                             : part == kVersusEmblem                                  ? kEmblemBadge
                                                                                      : kPlainBadge;
     return depth < 0 ? kClear : MarkPixel(look, depth, y, size.uiHeight, letter);

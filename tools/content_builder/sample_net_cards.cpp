@@ -79,6 +79,8 @@ const std::map<uint32_t, int32_t>& Entries()
             {22, 150},  // reinforcing with the same card kind: percent of the training value
             {23, 40},   // reinforcing with another kind: percent per material level
             {71, 100},  // brave points added when a match raises the title
+            {72, 1000}, // how far an opponent's brave may lie from the player's own: a title's width, so
+                        // that a first battle's winner and loser still meet
             {89, 3},    // the level-limit bonus of a new card
             {90, 8},    // the highest level-limit bonus
             {317, 100}, // the card limit of a new player
