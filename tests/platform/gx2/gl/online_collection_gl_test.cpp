@@ -39,6 +39,20 @@ protected:
             g_NetSrvData.SetCardGet(kind, kind == 0 || kind == 18 || kind == 20 || kind == 21 || kind == 24);
         }
     }
+
+    // Opens the scene over the catalogue's 25 kinds, on its first page.
+    void OpenOverTheKinds(COnlineSceneCollectionView& scene)
+    {
+        for (int32_t k = 0; k < 25; ++k) {
+            m_Kinds.push_back(static_cast<ENetCard>(k));
+        }
+        scene.SetCard(m_Kinds.data(), static_cast<int32_t>(m_Kinds.size()));
+        scene.Initialize(nullptr, &m_Entry, &m_Heap);
+        scene.Open();
+    }
+
+    std::vector<ENetCard> m_Kinds;
+    _SOnlineHistory m_Entry = _SOnlineHistory::Make(ONLINE_SCENE_COLLECTION);
 };
 
 TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)
@@ -46,15 +60,8 @@ TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)
     for (const int32_t group : {107, 108}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
     }
-    std::vector<ENetCard> kinds;
-    for (int32_t k = 0; k < 25; ++k) {
-        kinds.push_back(static_cast<ENetCard>(k));
-    }
-    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COLLECTION);
     COnlineSceneCollectionView scene;
-    scene.SetCard(kinds.data(), static_cast<int32_t>(kinds.size()));
-    scene.Initialize(nullptr, &entry, &m_Heap);
-    scene.Open();
+    OpenOverTheKinds(scene);
     EXPECT_EQ(scene.nGetObtained(), 5);
     // The focus on cell 10 of the first page, then the page turned with R: cell 10 is beyond the
     // seven cells of the last page, so the focus goes to cell 0.
@@ -95,15 +102,8 @@ protected:
 
 TEST_F(OnlineCollectionPlayerGl, ThePageNumberReadsOnTheWellOfItsPlate)
 {
-    std::vector<ENetCard> kinds;
-    for (int32_t k = 0; k < 25; ++k) {
-        kinds.push_back(static_cast<ENetCard>(k));
-    }
-    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COLLECTION);
     COnlineSceneCollectionView scene;
-    scene.SetCard(kinds.data(), static_cast<int32_t>(kinds.size()));
-    scene.Initialize(nullptr, &entry, &m_Heap);
-    scene.Open();
+    OpenOverTheKinds(scene);
     const plat::SGx2Frame picture = HalfSize(Frame());
     scene.Close();
     // At half size the plate lies at (181, 15), 148 x 18, the page number's box at (235, 19), 40 x 10;
