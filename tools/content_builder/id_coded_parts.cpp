@@ -657,6 +657,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         // The choice control's cursor frame: two ends around a middle stretched to the text.
         return {static_cast<uint16_t>(part == 788 ? 8 : 12), 36};
     }
+    if (part >= kValuePlateFirst && part <= kValuePlateLast) {
+        // The value and page plates: two ends around a middle stretched along the plate, as high as
+        // the plates the slider, the item effect and the pages draw (36), so that they fill it.
+        return {static_cast<uint16_t>(part == kValuePlateFirst + 1 ? 8 : 12), 36};
+    }
     if (part >= 4943 && part <= 5014) {
         return ForceMapPartSize(part);
     }

@@ -250,6 +250,11 @@ constexpr int32_t kTitleRiseBanner = 3007;
 // 16 across the bar (the track's ends 8 and its middle 16 along it, the thumb's ends 5 and its middle
 // 6, so that the three fill its 16 x 16 picture), the online home's parts (OnlineHomePartSize), the
 // narration bar's background and the event result window's frame (above); 16 x 8 for any other part.
+// The value and page plates' three pieces (an end, the stretched middle, the other end), under a
+// slider's value, an item effect's value and a page number with its page-turn marks.
+constexpr int32_t kValuePlateFirst = 793;
+constexpr int32_t kValuePlateLast = 795;
+
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The online home's parts in their sizes: the sub-command bar's frame (2170, cut in three by the bar),

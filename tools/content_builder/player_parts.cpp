@@ -517,6 +517,9 @@ constexpr SPlayerPart kTable[] = {
     // The alternative plate of a row without a value (the configuration's and the war council's
     // captions).
     {574, 576, EPartRole::ALT_CAPTION_PLATE, nullptr, "lmr", kNoTableSize},
+    // The value plate under a slider's or an item effect's value, and the page plate under a page
+    // number with its page-turn marks.
+    {kValuePlateFirst, kValuePlateLast, EPartRole::VALUE_PLATE, nullptr, "lmr", kNoTableSize},
     // The one-line narration bar's background (an end, the stretched middle, the other end) and the
     // event result window's frame, both at their sizes in both sets.
     {796, 798, EPartRole::NARRATION_BAR, nullptr, nullptr, kNoTableSize},
@@ -1279,6 +1282,9 @@ constexpr SPartColour kOtherFacePlateFill{104, 32, 30, 255};
 constexpr SPartColour kPanelFills[] = {
     {46, 56, 78, 255}, {40, 66, 54, 255}, {78, 42, 46, 255}, {66, 54, 36, 255}, {36, 62, 72, 255}, {62, 46, 74, 255},
 };
+
+// The value and page plates' well, dark under their light figures.
+constexpr SPartColour kValueWellFill{22, 24, 38, 255};
 
 SPartColour Shade(const SPartColour& c, int32_t delta)
 {
@@ -3060,6 +3066,10 @@ SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartS
     case EPartRole::ALT_CAPTION_PLATE: {
         const char piece = cStateOf(row, part);
         return PanelPixel(kAltRowPlateGroup, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y);
+    }
+    case EPartRole::VALUE_PLATE: {
+        const char piece = cStateOf(row, part);
+        return RimmedFillPixel(kValueWellFill, SPartSides{piece == 'l', piece == 'r', true, true}, size, x, y, false);
     }
     case EPartRole::FONT_BASE:
         return FontBasePixel(part, size, x, y);

@@ -434,6 +434,9 @@ enum class EPartRole {
     // alternative row plates' caption along the sides its piece has, so that the rows of one list match
     // with or without a value.
     ALT_CAPTION_PLATE,
+    // A value or page plate's three pieces ('l', 'm', 'r'): a dark well in a gold rim, capped at both
+    // ends, on which the light value or page number and the page-turn marks read.
+    VALUE_PLATE,
     // A text plate's ribbon pieces (id_coded_parts.h, bIsFontBasePart), as high as the row: a rimmed
     // band through the row's middle, where its text stands, see-through above and below it, so that
     // rows laid closer than their height stand apart.

@@ -12,6 +12,7 @@
 #include "online/core/net_srv_data.h"
 #include "online/core/quor_net.h"
 #include "online/scenes/online_scene_collection_view.h"
+#include "support/screen/light_pixels.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -38,6 +39,20 @@ protected:
             g_NetSrvData.SetCardGet(kind, kind == 0 || kind == 18 || kind == 20 || kind == 21 || kind == 24);
         }
     }
+
+    // Opens the scene over the catalogue's 25 kinds, on its first page.
+    void OpenOverTheKinds(COnlineSceneCollectionView& scene)
+    {
+        for (int32_t k = 0; k < 25; ++k) {
+            m_Kinds.push_back(static_cast<ENetCard>(k));
+        }
+        scene.SetCard(m_Kinds.data(), static_cast<int32_t>(m_Kinds.size()));
+        scene.Initialize(nullptr, &m_Entry, &m_Heap);
+        scene.Open();
+    }
+
+    std::vector<ENetCard> m_Kinds;
+    _SOnlineHistory m_Entry = _SOnlineHistory::Make(ONLINE_SCENE_COLLECTION);
 };
 
 TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)
@@ -45,15 +60,8 @@ TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)
     for (const int32_t group : {107, 108}) {
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
     }
-    std::vector<ENetCard> kinds;
-    for (int32_t k = 0; k < 25; ++k) {
-        kinds.push_back(static_cast<ENetCard>(k));
-    }
-    _SOnlineHistory entry = _SOnlineHistory::Make(ONLINE_SCENE_COLLECTION);
     COnlineSceneCollectionView scene;
-    scene.SetCard(kinds.data(), static_cast<int32_t>(kinds.size()));
-    scene.Initialize(nullptr, &entry, &m_Heap);
-    scene.Open();
+    OpenOverTheKinds(scene);
     EXPECT_EQ(scene.nGetObtained(), 5);
     // The focus on cell 10 of the first page, then the page turned with R: cell 10 is beyond the
     // seven cells of the last page, so the focus goes to cell 0.
@@ -83,6 +91,37 @@ TEST_F(OnlineCollectionGl, TheLastPageWithObtainedAndUnknownCards)
         LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("online_collection", picture));
+}
+
+// The player's parts: the page plate is a bar with a dark well along it, on which the page number
+// and the page-turn marks read, capped at both ends; it had been one flat strip of the panels' purple.
+class OnlineCollectionPlayerGl : public OnlineCollectionGl {
+protected:
+    OnlineCollectionPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(OnlineCollectionPlayerGl, ThePageNumberReadsOnTheWellOfItsPlate)
+{
+    COnlineSceneCollectionView scene;
+    OpenOverTheKinds(scene);
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    scene.Close();
+    // At half size the plate lies at (181, 15), 148 x 18, the page number's box at (235, 19), 40 x 10;
+    // the well is looked at beside the number (this screen's test font letters only fragments).
+    const CREGION wellBeside(210, 20, 20, 8);
+    auto dark = [](const uint8_t* p) { return p[0] + p[1] + p[2] < 150; };
+    auto purple = [](const uint8_t* p) { return p[0] > p[1] + 10 && p[2] > p[1] + 10; };
+    EXPECT_EQ(light_pixels::uiPixelsPassingIn(picture, wellBeside, purple), 0u) << "no flat purple round the number";
+    EXPECT_GT(light_pixels::uiPixelsPassingIn(picture, wellBeside, dark), 20u * 8u * 3u / 4u)
+        << "the number sits on a dark well";
+    // The plate's ends: a rim, light against the well, at both ends of the bar.
+    for (const int32_t x : {182, 327}) {
+        EXPECT_GT(light_pixels::uiPixelsPassingIn(picture, CREGION(x, 18, 2, 12),
+                                                  [](const uint8_t* p) { return p[0] > 120 && p[0] > p[2] + 30; }),
+                  4u)
+            << "a gold end cap at x " << x;
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("online_collection_player", picture));
 }
 
 TEST_F(OnlineCollectionGl, AnEmptyCollectionShowsNoCellAndTurnsNoPage)
