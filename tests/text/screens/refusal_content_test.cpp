@@ -1,7 +1,9 @@
-// The sample content's refusals that one message gives for several causes: the text names every cause
-// the rules behind it refuse for, so that a player reading the bar learns which one to mend. The arm
-// choice of a sortie's formation disables an arm the officer's kind cannot take and an arm whose
-// weapons the city has too few of with the same text.
+// The sample content's refusals and warnings read as what they warn of. A refusal that one message gives
+// for several causes names every cause the rules behind it refuse for, so that a player reading the bar
+// learns which one to mend: the arm choice of a sortie's formation disables an arm the officer's kind
+// cannot take and an arm whose weapons the city has too few of with the same text. The negotiation's
+// question before a demand that has no chance at all (or an offer graded hopeless) tells of the
+// refusal to come: no refusal need have come before.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +35,17 @@ TEST(RefusalContent, ARefusalForSeveralCausesNamesEach)
             EXPECT_NE(shown.find(cause), std::string::npos) << refusal.uiNumber << ": \"" << shown << "\"";
         }
     }
+}
+
+TEST(RefusalContent, TheHopelessDemandsQuestionTellsOfTheRefusalToCome)
+{
+    const content_messages::CContentMessages content;
+    ASSERT_TRUE(content.bReady());
+    const CMsgArgs args(10944);
+    const std::string shown = content.strShown(&args);
+    EXPECT_NE(shown.find("will"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("before"), std::string::npos) << shown;
+    EXPECT_EQ(shown.back(), '?') << shown;
 }
 
 }  // namespace
