@@ -7,7 +7,8 @@
 // tests/strategy/diplomacy/golden/program_*.png: the lists show their columns, the move list's middle
 // map shows its panel's lines on whole plates, and the information window stands over a darkened
 // screen, and the focused prisoner button that cannot be pushed has its reason in the bar beside the
-// dialog's key guide.
+// dialog's key guide; then the tribute page, with its prisoner button and its "none" button refused and
+// their reasons in the bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +24,9 @@ namespace negotiation_program_gl_test {
 
 // The script's dump lines name the move dialog's destinations on the middle map, the new-corps dialog
 // and its city list, the technologies to demand, the negotiation just before the information window,
-// the window over it and the refused prisoner button; the run ends a little after the last (about
-// frame 3,550).
-constexpr int32_t kLastFrame = 3600;
+// the window over it, the refused prisoner button, and the tribute page's two refused buttons; the run
+// ends a little after the last (about frame 3,830).
+constexpr int32_t kLastFrame = 3880;
 
 // The mean of one channel (0 red, 1 green, 2 blue) over a region of a picture.
 double dMeanChannel(const plat::SGx2Frame& frame, uint32_t channel, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
@@ -89,7 +90,7 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     const auto frame = [&work](const char* name) { return work.Shot(name); };
     for (const char* name : {"program_move_list", "program_new_corps", "program_corps_list",
                              "program_tech_demand_list", "program_negotiation_info_window",
-                             "program_negotiation_refusal"}) {
+                             "program_negotiation_refusal", "program_tribute_refusal"}) {
         const plat::SGx2Frame picture = frame(name);
         ASSERT_EQ(picture.uiWidth, 1280u) << name;
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, name, picture_golden::HalfSize(picture)));
@@ -133,6 +134,11 @@ TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensThe
     };
     EXPECT_LT(brightest(frame("negotiation_before_window")), 120u);
     EXPECT_GT(brightest(frame("program_negotiation_refusal")), 180u);
+    // The tribute page, reached by asking for a tribute (the counterpart names none): the prisoner
+    // button (we hold none of theirs) and "none" (nothing is asked, so something must be offered) are
+    // refused, and the bar gives each reason.
+    EXPECT_GT(brightest(frame("program_tribute_captives_refusal")), 180u);
+    EXPECT_GT(brightest(frame("program_tribute_refusal")), 180u);
 #endif
 }
 
