@@ -4,6 +4,8 @@
 // backend (continue_campaign.txt). The stage map's information band shows the campaign officer's
 // all-clear sign beside his portrait, and the first stage's plate its all-missions seal in place of the
 // mission count; the frame is compared with tests/modes/campaign/golden/campaign_all_clear_player.png.
+// The first stage's field preview (continue_field_preview.txt) shows the sign in the adviser's column,
+// against campaign_all_clear_preview_player.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,11 +28,27 @@ namespace campaign_all_clear_gl_test {
 
 namespace fs = std::filesystem;
 
-// The all-clear sign's place on the screen: the information band's sprite.
-constexpr uint32_t kSignX = 311;
-constexpr uint32_t kSignY = 478;
+// The all-clear sign's place on the screen: the information band's sprite (311, 478) in the band.
+constexpr uint32_t kSignX = 439;
+constexpr uint32_t kSignY = 496;
 constexpr uint32_t kSignWidth = 48;
 constexpr uint32_t kSignHeight = 28;
+// The adviser's sign on the field preview: right of his name row, under his portrait.
+constexpr uint32_t kBadgeX = 230;
+constexpr uint32_t kBadgeY = 480;
+
+// The pixels of the sign's red plate in its box at (x, y).
+uint32_t uiSignPixels(const plat::SGx2Frame& frame, uint32_t x, uint32_t y)
+{
+    const auto red = [](const uint8_t* p) { return p[0] > 100 && p[0] > p[1] + 50 && p[0] > p[2] + 50; };
+    return light_pixels::uiPixelsPassingIn(
+        frame, CREGION(static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(kSignWidth),
+                       static_cast<int32_t>(kSignHeight)), red);
+}
+
+// The walk to the field preview: the map's frame of the continued campaign, the formation and the
+// preview's two seconds, with room to spare.
+constexpr int32_t kPreviewFrames = 2400;
 
 // The campaign file of the save folder rewritten with the fifteen stages cleared and stage 0's five
 // missions; false when there is no file or the loader refuses it.
@@ -92,14 +110,32 @@ TEST(CampaignAllClearGl, TheFinishedCampaignShowsTheAllClearSignAndTheStageSeal)
     plat::SGx2Frame map = {};
     ASSERT_TRUE(work.bReadShot("campaign_stage_map_cleared", &map)) << "the map was not dumped";
     ASSERT_EQ(map.uiWidth, 1280u);
-    // The sign, a gold plate lettered: a good part of its box lit where the band's dark ground shows
-    // without it.
-    EXPECT_GT(light_pixels::uiLightPixelsIn(map, CREGION(kSignX, kSignY, kSignWidth, kSignHeight)), kSignWidth * kSignHeight / 4);
+    // The sign, a red plate lettered, over a third of its box where the band's dark ground shows without it.
+    EXPECT_GT(uiSignPixels(map, kSignX, kSignY), kSignWidth * kSignHeight / 3);
     for (const auto& [x0, y0, w, h] : campaign_officer_boxes::kaBoxes) {
         picture_golden::Blank(map, x0, y0, w, h);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_all_clear_player",
                                               picture_golden::HalfSize(map)));
+
+    // The first stage's formation and its field preview (continue_field_preview.txt): the adviser's
+    // column carries the same sign under his portrait, right of his name.
+    const program_run::SProgramRun preview{
+        .strContent = QUOR_PLAYER_CONTENT_DIR,
+        .strOptions =
+            program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/continue_field_preview.txt", kPreviewFrames),
+        .strSave = work.Save().string(),
+        .strLog = "preview.log"};
+    ASSERT_EQ(work.nRun(preview), 0);
+    plat::SGx2Frame shown = {};
+    ASSERT_TRUE(work.bReadShot("continued_field_preview", &shown)) << "the preview was not dumped";
+    ASSERT_EQ(shown.uiWidth, 1280u);
+    EXPECT_GT(uiSignPixels(shown, kBadgeX, kBadgeY), kSignWidth * kSignHeight / 3);
+    // The campaign officer, made at random: his portrait and name.
+    picture_golden::Blank(shown, 131, 187, 201, 284);
+    picture_golden::Blank(shown, 130, 478, 100, 36);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_all_clear_preview_player",
+                                              picture_golden::HalfSize(shown)));
 #endif
 }
 
