@@ -101,16 +101,23 @@ TEST(CampaignAllClearGl, TheFinishedCampaignShowsTheAllClearSignAndTheStageSeal)
               0);
     ASSERT_TRUE(bFinishCampaign(work.Save())) << "the walk left no campaign file to finish";
 
-    const program_run::SProgramRun again{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions = program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/continue_campaign.txt", 1250),
-        .strSave = work.Save().string(),
-        .strLog = "run.log"};
-    ASSERT_EQ(work.nRun(again), 0);
-    plat::SGx2Frame map = {};
-    ASSERT_TRUE(work.bReadShot("campaign_stage_map_cleared", &map)) << "the map was not dumped";
-    ASSERT_EQ(map.uiWidth, 1280u);
-    // The sign, a red plate lettered, over a third of its box where the band's dark ground shows without it.
+    // A walk of the finished campaign on gl, its frame of the dump line named; empty when it fails.
+    const auto walk = [&work](const std::string& script, int32_t frameLimit, const std::string& shot) {
+        plat::SGx2Frame frame = {};
+        const int status = work.nRun(
+            {.strContent = QUOR_PLAYER_CONTENT_DIR,
+             .strOptions = program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/" + script, frameLimit),
+             .strSave = work.Save().string(),
+             .strLog = shot + ".log"});
+        if (status != 0 || !work.bReadShot(shot, &frame)) {
+            return plat::SGx2Frame{};
+        }
+        return frame;
+    };
+    plat::SGx2Frame map = walk("continue_campaign.txt", 1250, "campaign_stage_map_cleared");
+    ASSERT_EQ(map.uiWidth, 1280u) << "the map was not dumped";
+    // The sign, a red plate lettered, over a third of its box where the band's dark ground shows
+    // without it.
     EXPECT_GT(uiSignPixels(map, kSignX, kSignY), kSignWidth * kSignHeight / 3);
     for (const auto& [x0, y0, w, h] : campaign_officer_boxes::kaBoxes) {
         picture_golden::Blank(map, x0, y0, w, h);
@@ -120,16 +127,8 @@ TEST(CampaignAllClearGl, TheFinishedCampaignShowsTheAllClearSignAndTheStageSeal)
 
     // The first stage's formation and its field preview (continue_field_preview.txt): the adviser's
     // column carries the same sign under his portrait, right of his name.
-    const program_run::SProgramRun preview{
-        .strContent = QUOR_PLAYER_CONTENT_DIR,
-        .strOptions =
-            program_run::strScriptWalk(QUOR_CAMPAIGN_SCRIPT_DIR, "/continue_field_preview.txt", kPreviewFrames),
-        .strSave = work.Save().string(),
-        .strLog = "preview.log"};
-    ASSERT_EQ(work.nRun(preview), 0);
-    plat::SGx2Frame shown = {};
-    ASSERT_TRUE(work.bReadShot("continued_field_preview", &shown)) << "the preview was not dumped";
-    ASSERT_EQ(shown.uiWidth, 1280u);
+    plat::SGx2Frame shown = walk("continue_field_preview.txt", kPreviewFrames, "continued_field_preview");
+    ASSERT_EQ(shown.uiWidth, 1280u) << "the preview was not dumped";
     EXPECT_GT(uiSignPixels(shown, kBadgeX, kBadgeY), kSignWidth * kSignHeight / 3);
     // The campaign officer, made at random: his portrait and name.
     picture_golden::Blank(shown, 131, 187, 201, 284);
