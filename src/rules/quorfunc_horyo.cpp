@@ -141,7 +141,7 @@ int32_t nPlayerChoice(const CCity& city, const CDistrict& district, const CForce
         CListManager::AddCaption(kCaptionTouyou);
         CListCtrl list;
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 0, count, LBMODE_NORMAL,
-                   nullptr, SParamPerson::pUseRelatedTab(kRelatedTabCaptives), 0, CANCEL_NONE, work.pGetAllocator(),
+                   nullptr, SParamPerson::pUseRelatedTab(kRelatedTabCaptives), kListPriorityOverDialog, CANCEL_NONE, work.pGetAllocator(),
                    work.pGetAllocator(), 0, 0, nullptr, 0);
         CListManager::RemoveCaption(kCaptionTouyou);
         ticked = 0;

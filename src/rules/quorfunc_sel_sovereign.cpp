@@ -72,7 +72,7 @@ EPerson eSelSovereignList(EPerson deadSovereign, const CForce* force) {
         CListManager::AddCaption(DLGCAPTION_SELECT_SUCCESSOR);
         CListCtrl list;
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 1, 1, LBMODE_NORMAL, nullptr,
-                   SParamPerson::pUseRelatedTab(kRelatedTabSuccessor), 0, CANCEL_NONE, &work, &work, 0, 0, nullptr, 0);
+                   SParamPerson::pUseRelatedTab(kRelatedTabSuccessor), kListPriorityOverDialog, CANCEL_NONE, &work, &work, 0, 0, nullptr, 0);
         CListManager::RemoveCaption(DLGCAPTION_SELECT_SUCCESSOR);
         const CPerson* person = nullptr;
         for (int32_t i = 0; i < count && person == nullptr; ++i) {

@@ -269,6 +269,8 @@ TEST_F(TouyouHoryoAllTest, ThePlayerTicksAndConfirms) {
     EXPECT_EQ(call->nMaxChoice, 3);
     EXPECT_EQ(call->eCaption, 3);
     EXPECT_TRUE(call->bHasWorkAllocator);
+    // Over the strategy map the result stood on: at 0 its ground and caption would lie under the map.
+    EXPECT_EQ(call->uiPriority, kListPriorityOverDialog);
     // On the command set, its first tab the captives' columns (stipend first).
     ASSERT_NE(call->pcTabs, nullptr);
     EXPECT_EQ(call->pcTabs, SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));

@@ -612,6 +612,8 @@ TEST_F(SuccessorListTest, TheChosenOfficerOfTheSameDistrict) {
     EXPECT_TRUE(call->bHasAllocator);
     EXPECT_TRUE(call->bHasWorkAllocator);
     EXPECT_EQ(call->eCaption, 43);
+    // Over the strategy map the month stands on: at 0 its ground and caption would lie under the map.
+    EXPECT_EQ(call->uiPriority, kListPriorityOverDialog);
     // The command set with the successor choice's related tab first.
     EXPECT_EQ(call->pcTabs, SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));
     ASSERT_NE(call->pcTabs, nullptr);

@@ -150,6 +150,9 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {205, 150},     // endurance blow: base
     {206, 10},      // endurance blow: divisor
     {207, 2},       // endurance blow: extra divisor at range
+    {209, 5},       // death factor of a finished unit's officer (with the death setting on)
+    {210, 20},      // margin against death after a lost duel
+    {211, 120},     // base capture chance of a finished unit's officer, less his war ability
     // Reach of a soldier's direct attack, millimetres. Two formations that marched at each other stop
     // with their heads on neighbouring squares (50 mm), each front rank a row (20 mm) behind its head:
     // met straight their front ranks stand 92 mm apart, met across a corner 113.4 mm. With less reach
@@ -161,6 +164,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {217, 100},     // damage fixing: base divisor
     {218, 20},      // damage fixing: divisor per neighbouring unit
     {219, 10},      // ranged attack factor in tenths
+    {226, 20},      // capture chance taken off for the units of the losing side at the battle's end
     {228, 2000},    // divisor of the special-attack hit
     {229, 1000},    // divisor of the strength term
     {230, 100},     // smallest special-attack hit

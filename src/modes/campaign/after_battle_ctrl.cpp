@@ -23,10 +23,8 @@ constexpr E_DLGCAPTION kCaptionKilled = static_cast<E_DLGCAPTION>(50);
 constexpr int32_t kListBackground = 154;
 // The list mode of the two lists: a push opens the officer's detail pane.
 constexpr ELBMode kListMode = LBMODE_JUMP;
-// The lists' drawing priority: over the screen the result stood on (the strategy map after a sortie),
-// as the other lists over a standard dialog stand. At 0 a list's ground and caption lay under the map
-// and only its rows were drawn over it, unreadable.
-constexpr uint32_t kListPriority = 0x58000;
+// The lists' drawing priority: over the screen the result stood on (the strategy map after a sortie).
+constexpr uint32_t kListPriority = kListPriorityOverDialog;
 // The kinds of officer list: captured, killed.
 constexpr int32_t kListKindNum = 2;
 

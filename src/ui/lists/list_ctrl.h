@@ -52,6 +52,10 @@ inline constexpr EDataKind kListDataForeignerForce = static_cast<EDataKind>(186)
 inline constexpr EDataKind kListDataCityTechEntity = static_cast<EDataKind>(193);
 inline constexpr EDataKind kListDataKizuna = static_cast<EDataKind>(260);
 
+// The display priority of a list opened over a standard dialog or over the strategy map: at 0 a list's
+// ground, panel and caption lie under the map and only its rows are drawn over it, unreadable.
+inline constexpr uint32_t kListPriorityOverDialog = 0x58000;
+
 // The view a list run shows.
 enum E_LISTTYPE : int32_t {
     LISTTYPE_NORMAL = 0,           // a list; L2 switches to the kind's middle map

@@ -33,6 +33,7 @@ struct SOpenCall {
     E_DLGCAPTION eCaption;         // the caption on top while the list was open
     int32_t nResult;
     bool bUnderShown;  // the modal view the list stood over was shown while it was open (false: none or hidden)
+    uint32_t uiPriority;  // the list window's display priority
 };
 
 namespace detail {
@@ -62,7 +63,7 @@ inline bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
         call, state.uiNext < state.script.size() ? state.script[state.uiNext++] : list_run_log::nPlayerlessChoice(call));
     state.calls.push_back(SOpenCall{call.eType, call.eKind, call.uiCount, call.nMinChoice, call.nMaxChoice, call.eMode,
                                     call.pParent != nullptr, call.eCancel, call.bHasAllocator, call.bHasWorkAllocator,
-                                    call.pTabs, call.eCaption, choice, bUnderShown()});
+                                    call.pTabs, call.eCaption, choice, bUnderShown(), call.uiPriority});
     *result = choice;
     // A row of an editing list opens its editor, as the list does.
     if (choice >= 0 && call.eMode == LBMODE_JUMP_EDIT) {
