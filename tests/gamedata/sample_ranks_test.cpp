@@ -87,10 +87,10 @@ TEST_F(SampleRanksTest, TheFameARankAsksRisesWithItsGrade)
         ASSERT_NO_FATAL_FAILURE(realm.start());
         std::vector<std::string> faults;
         for (int32_t a = 0; a < CRank::kRankNum; ++a) {
-            for (int32_t b = 0; b < CRank::kRankNum; ++b) {
-                const CRank* high = pcValid(cGetRankElement()->pcGetRank(static_cast<ERank>(a)));
+            const CRank* high = pcValid(cGetRankElement()->pcGetRank(static_cast<ERank>(a)));
+            for (int32_t b = 0; high != nullptr && b < CRank::kRankNum; ++b) {
                 const CRank* low = pcValid(cGetRankElement()->pcGetRank(static_cast<ERank>(b)));
-                if (high != nullptr && low != nullptr && high->nGetIkai() > low->nGetIkai() &&
+                if (low != nullptr && high->nGetIkai() > low->nGetIkai() &&
                     high->nGetMeisei() < low->nGetMeisei()) {
                     faults.push_back("rank " + std::to_string(a) + " (grade " + std::to_string(high->nGetIkai()) +
                                      ") asks " + std::to_string(high->nGetMeisei()) + ", rank " + std::to_string(b) +

@@ -15,17 +15,27 @@
 
 namespace campaign_file {
 
-// The campaign file of the save folder (empty when there is none).
-inline std::vector<uint8_t> Read(const std::filesystem::path& save)
+// Where the save folder holds its campaign file (empty when there is none).
+inline std::filesystem::path Path(const std::filesystem::path& save)
 {
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(save, error)) {
         if (entry.path().filename() == "CampaignUx.vqx") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return entry.path();
         }
     }
     return {};
+}
+
+// The campaign file of the save folder (empty when there is none).
+inline std::vector<uint8_t> Read(const std::filesystem::path& save)
+{
+    const std::filesystem::path path = Path(save);
+    if (path.empty()) {
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The campaign's progress. Which officers the cards bring follows the campaign officer made at random,

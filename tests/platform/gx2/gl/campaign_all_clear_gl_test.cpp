@@ -72,15 +72,9 @@ bool bFinishCampaign(const fs::path& save)
     if (CCampaignDataManager::SaveCampaignData(file.data(), static_cast<uint32_t>(file.size())) != file.size()) {
         return false;
     }
-    std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(save, error)) {
-        if (entry.path().filename() == "CampaignUx.vqx") {
-            std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-            return static_cast<bool>(out);
-        }
-    }
-    return false;
+    std::ofstream out(campaign_file::Path(save), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return static_cast<bool>(out);
 }
 
 TEST(CampaignAllClearGl, TheFinishedCampaignShowsTheAllClearSignAndTheStageSeal)

@@ -200,7 +200,7 @@ TEST_F(OnlineIdentityPlayerGl, TheRankedPlayersCardsAreToldApartByTheirAvatars)
     constexpr int32_t kMedallionY = 130;
     constexpr int32_t kHalf = 24;
     const auto light = [&picture](int32_t x, int32_t y) {
-        const uint8_t* p = &picture.Pixels[(static_cast<size_t>(y) * picture.uiWidth + static_cast<size_t>(x)) * 4];
+        const uint8_t* p = picture_golden::pcPixel(picture, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
         return (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100;
     };
     for (int32_t a = 0; a < 4; ++a) {

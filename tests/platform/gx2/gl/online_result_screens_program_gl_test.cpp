@@ -33,15 +33,6 @@ uint32_t uiLight(const plat::SGx2Frame& frame, const CREGION& box)
     return light_pixels::uiPixelsPassingIn(frame, box, [](const uint8_t* p) { return p[0] + p[1] + p[2] > 400; });
 }
 
-#if defined(QUOR_PROGRAM) && defined(QUOR_GAME_SERVER)
-// Runs the pair's script with the outcome word after its folder (empty: the draw) into the work's
-// dump folder; the script's log must end in PASS.
-void RunPair(const program_run::CProgramWork& work, const std::string& outcome)
-{
-    online_screen_run::Run(work, "online_result_screens.sh", outcome);
-}
-#endif
-
 TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADraw)
 {
 #if !defined(QUOR_PROGRAM) || !defined(QUOR_GAME_SERVER)
@@ -50,7 +41,7 @@ TEST(OnlineResultScreensProgramGl, TheResultBraveChangeAndCardOffersReadAfterADr
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork work("online_result_screens");
     ASSERT_TRUE(work.bMade());
-    ASSERT_NO_FATAL_FAILURE(RunPair(work, ""));
+    ASSERT_NO_FATAL_FAILURE(online_screen_run::Run(work, "online_result_screens.sh"));
 
     // The result: each side's badge (96 x 52 right of its plate) lettered.
     const plat::SGx2Frame result = work.Shot("online_result_program_player");
@@ -122,7 +113,8 @@ TEST(OnlineResultScreensProgramGl, TheWinnersResultAndBraveChangeAfterTheOtherGa
     QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const program_run::CProgramWork work("online_won_result_screens");
     ASSERT_TRUE(work.bMade());
-    ASSERT_NO_FATAL_FAILURE(RunPair(work, "won"));
+    // The script's outcome word after its folder: the second player gives the battle up.
+    ASSERT_NO_FATAL_FAILURE(online_screen_run::Run(work, "online_result_screens.sh", "won"));
 
     // The win badge is a red plate, the loss badge a grey one: red pixels (red over green and blue by
     // 60) fill much of the left badge and few of the right.
