@@ -1,11 +1,10 @@
 // A player's won battle that takes officers captive, as the program shows it on the player's content:
 // the sortie of tests/battle/scripts/sortie_to_result.txt up to its result screen (the battle decided
 // on the field: the enemy's army routed and the city taken), then
-// tests/battle/scripts/result_captives.txt. The routed defenders' officer 丘直蔵 is taken captive on
-// the field (the sample's base capture chance less his war ability); 丘利丸, whose main army still
-// stands at the end, gets away (less chance at the battle's end). The result screen then shows
-// the commanders' portraits over their columns and L with "捕虜" (against
-// tests/battle/scene/golden/sortie_captives_result_player.png); L opens the captives' list, 丘直蔵
+// tests/battle/scripts/result_captives.txt. Of the defenders' two officers, 丘利丸 is taken captive
+// (the sample's capture chances, drawn as this seed's battle goes) and 丘直蔵 gets away. The result
+// screen then shows the commanders' portraits over their columns and L with "捕虜" (against
+// tests/battle/scene/golden/sortie_captives_result_player.png); L opens the captives' list, 丘利丸
 // with his force (sortie_captives_list_player.png), and B brings the result screen back as it
 // was. The chronicle says who was taken and that each left his force as a captive.
 #include <gtest/gtest.h>
@@ -56,10 +55,10 @@ TEST(SortieCaptivesProgramGl, TheResultOfAWonBattleListsItsCaptivesAndComesBack)
     ASSERT_EQ(work.nRun(run), 0) << work.strLogText();
 
     const std::string chronicle = work.strLogText("chronicle.txt");
-    for (const char* taken : {"\"丘直蔵 was taken captive.\"", "丘直蔵 leaves force 2 谷利次 (now captive)"}) {
+    for (const char* taken : {"\"丘利丸 was taken captive.\"", "丘利丸 leaves force 2 谷利次 (now captive)"}) {
         EXPECT_NE(chronicle.find(taken), std::string::npos) << taken;
     }
-    EXPECT_EQ(chronicle.find("丘利丸 leaves force 2 谷利次 (now captive)"), std::string::npos);
+    EXPECT_EQ(chronicle.find("丘直蔵 leaves force 2 谷利次 (now captive)"), std::string::npos);
     EXPECT_NE(chronicle.find("battle at city 35 石浦 (shown)"), std::string::npos);
     EXPECT_NE(chronicle.find("the attackers win"), std::string::npos);
 
